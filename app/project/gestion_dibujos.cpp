@@ -373,6 +373,13 @@ void M_Dibujo_Salta(const std::string& codigo, std::int32_t indice) {
     Deshacer(0);
 }
 
+bool Muestra_Documento_de_Listado(std::int32_t antes, std::int32_t actual) {
+    const auto& S = Dibujos;
+    if (S.a < 1 || S.a > S.N || !es_documento(reg(S.a).CLASE) || (S.a == actual && S.N == antes)) return false;
+    M_Dibujo_Salta("D", S.a);
+    return true;
+}
+
 void Dibujo_Salta_Clave(const std::string& texto) {
     if (Vista_3D.Activa && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
     if (texto == "I" || texto == "-" || texto == "+" || texto == "F") M_Dibujo(texto, 0);

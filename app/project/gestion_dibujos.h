@@ -76,6 +76,10 @@ void Inicia_Fichero_Vacio(bool conservar_capas);
 // Switching.
 void M_Dibujo(const std::string& codigo, std::int32_t indice);
 void M_Dibujo_Salta(const std::string& codigo, std::int32_t indice);
+// After a listing: the document it wrote (new, or an existing one of the
+// same name, replaced) is shown; `antes` and `actual` are the drawing count
+// and the current drawing before it. False when it left no document current.
+bool Muestra_Documento_de_Listado(std::int32_t antes, std::int32_t actual);
 void Dibujo_Salta_Clave(const std::string& texto);
 
 // The tree's events: a node clicked, a key pressed on the selected node

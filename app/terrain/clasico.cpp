@@ -93,7 +93,7 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         const bool bien = s.a >= 1 && s.a <= P.nPtos && s.b >= 1 && s.b <= P.nPtos && a_ordenado[s.a] > 0 &&
                           a_ordenado[s.b] > 0;
         if (!bien) {
-            r.no_respetadas.push_back({s.pol, s.ver});
+            r.no_respetadas.push_back({s.pol, s.ver, Rotura_No_Respetada::Motivo::Extremo});
             continue;
         }
         L1.push_back(a_ordenado[s.a]);
@@ -114,7 +114,10 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     dt.Saca(notr, A, B, C, pol);
     for (std::int32_t k : dt.Roturas_No_Respetadas()) {
         const auto& s = segs[origen[std::size_t(k - 1)]];
-        r.no_respetadas.push_back({s.pol, s.ver});
+        const double largo = std::hypot(P.X[s.b] - P.X[s.a], P.Y[s.b] - P.Y[s.a]);
+        // No triangle side is longer than `lado`, so neither is a side the model keeps.
+        const auto motivo = lado > 0 && largo > lado ? Rotura_No_Respetada::Motivo::Largo : Rotura_No_Respetada::Motivo::Cruce;
+        r.no_respetadas.push_back({s.pol, s.ver, motivo, largo});
     }
     r.n = notr + 1;
     if (notr < 0) return true;
@@ -129,14 +132,30 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     return true;
 }
 
-// The break segments of MDT: every polyline on an active layer except -71.
+// An axis drawn flat, at height 0 (the tangent polygon of a plan axis, of
+// a linear work or of an imported road): it says where the road goes, not
+// how the ground lies.
+bool eje_sin_cotas(const udt_Conexion& c) {
+    const std::int32_t t = c.Ver[0];
+    const bool eje = (t <= -3001 && t >= -3099) || t == -3200 || t == -600 || t == -601 || t == -603;
+    if (!eje) return false;
+    const auto& P = Dibujo_Actual.Pt;
+    for (std::int32_t l = 1; l <= c.nVer && l <= c.Ver.UBound(); ++l) {
+        const std::int32_t q = c.Ver[l];
+        if (q >= 1 && q <= P.nPtos && P.z[q] != 0) return false;
+    }
+    return true;
+}
+
+// The break segments of MDT: every polyline on an active layer except -71
+// and the axes without heights.
 std::vector<Segmento> segmentos_activos() {
     const auto& D = Dibujo_Actual;
     std::vector<Segmento> s;
     if (D.Pols.DibujaPol != 1) return s;
     for (std::int32_t k = 1; k <= D.Cn.NoPoli; ++k) {
         const auto& c = D.Cn.Cn[k];
-        if (c.Ver.UBound() < 0 || c.Ver[0] == -71 || !capa_on(c.Capa)) continue;
+        if (c.Ver.UBound() < 0 || c.Ver[0] == -71 || !capa_on(c.Capa) || eje_sin_cotas(c)) continue;
         for (std::int32_t l = 2; l <= c.nVer; ++l) s.push_back({c.Ver[l - 1], c.Ver[l], k, l});
     }
     return s;
@@ -173,15 +192,30 @@ void pon_modelo(const Triangulacion_Clasica& r) {
     MDT_Modificado();
 }
 
-std::string lista_no_respetadas(const std::vector<Rotura_No_Respetada>& v) {
-    std::string t;
+// The report of the break lines the model could not keep, each with its
+// cause and, for those longer than the longest side, what to change.
+std::string aviso_no_respetadas(const std::vector<Rotura_No_Respetada>& v, double lado) {
+    using M = Rotura_No_Respetada::Motivo;
+    std::string t = "Líneas de rotura no respetadas en el MDT: " + std::to_string(v.size());
     const std::size_t max = 20;
-    for (std::size_t i = 0; i < v.size() && i < max; ++i) {
+    double mas_largo = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i].motivo == M::Largo) mas_largo = std::max(mas_largo, v[i].largo);
+        if (i >= max) continue;
         t += "\r\n  Polilínea " + std::to_string(v[i].polilinea);
         if (v[i].vertice > 0)
             t += ", tramo " + std::to_string(v[i].vertice - 1) + "-" + std::to_string(v[i].vertice);
+        switch (v[i].motivo) {
+        case M::Largo:
+            t += ": mide " + S_FM0(v[i].largo, 2) + " m, más que el lado máximo de los triángulos (" + S_FM0(lado, 2) + " m)";
+            break;
+        case M::Extremo: t += ": un extremo no se triangula (cota 0 excluida o código BIM)"; break;
+        case M::Cruce: t += ": se cruza con otra línea de rotura"; break;
+        }
     }
     if (v.size() > max) t += "\r\n  ... y " + std::to_string(v.size() - max) + " más";
+    if (mas_largo > 0)
+        t += "\r\nPara respetarlas, triangula con una distancia máxima mayor de " + S_FM0(std::ceil(mas_largo), 0) + " metros.";
     return t;
 }
 
@@ -459,10 +493,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         reloj.marca("Limpia_MDT");
         MDT_Modificado();
         std::string aviso;
-        if (!g_no_respetadas.empty())
-            aviso = "Líneas de rotura no respetadas en el MDT (se cruzan con otras o un extremo no se "
-                    "triangula): " +
-                    std::to_string(g_no_respetadas.size()) + lista_no_respetadas(g_no_respetadas);
+        if (!g_no_respetadas.empty()) aviso = aviso_no_respetadas(g_no_respetadas, Distancia * Factor);
         if (!ordenado) {
             // Stopped by the user: no report.
         } else if (Mostrar) {

@@ -40,6 +40,10 @@ namespace vlm::terreno {
 // and the vertex its segment ends at.
 struct Rotura_No_Respetada {
     std::int32_t polilinea = 0, vertice = 0;
+    // Why: an end the model leaves out (height 0, "BIM"), a side longer
+    // than the longest triangle side asked for, or a crossing.
+    enum class Motivo { Cruce, Extremo, Largo } motivo = Motivo::Cruce;
+    double largo = 0;  // plan length of the segment
 };
 const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas();
 

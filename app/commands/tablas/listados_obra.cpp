@@ -422,13 +422,14 @@ void Instala_Listados_Obra() {
     s.Listados_Materiales = [](std::int16_t t) { ::Listados_Materiales(t, 0); };
     using ordenes::Modifica;
     using ordenes::Registra_Rama;
-    // Each listing leaves its document drawing, the project's last, current;
-    // a cancelled listing made none and leaves the drawing shown as it was.
+    // Each listing leaves its document drawing current, a new one or the
+    // one of its name it replaced; a cancelled listing made none and leaves
+    // the drawing shown as it was.
     auto rama = [](const char* n, void (*f)(std::int16_t)) {
         Registra_Rama(n, [f] {
             const std::int32_t antes = Dibujos.N, actual = Dibujos.a;
             f(0);
-            if (Dibujos.N != antes || Dibujos.a != actual) M_Dibujo_Salta("F", 0);
+            if (!Muestra_Documento_de_Listado(antes, actual) && Dibujos.N != antes) M_Dibujo_Salta("F", 0);
         }, Modifica::Si);
     };
     rama("5511", &::Listado_Eje_Alzado_Obra);

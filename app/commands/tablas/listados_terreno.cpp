@@ -141,11 +141,13 @@ void Instala_Listados_Terreno() {
     s.Listado__Guitarra = [](std::int16_t t) { ::Listado__Guitarra(t); };
     using ordenes::Modifica;
     using ordenes::Registra_Rama;
-    // Each listing leaves its document drawing, the project's last, current.
+    // Each listing leaves its document drawing current, a new one or the
+    // one of its name it replaced.
     auto rama = [](const char* n, void (*f)(std::int16_t)) {
         Registra_Rama(n, [f] {
+            const std::int32_t antes = Dibujos.N, actual = Dibujos.a;
             f(0);
-            M_Dibujo_Salta("F", 0);
+            if (!Muestra_Documento_de_Listado(antes, actual)) M_Dibujo_Salta("F", 0);
         }, Modifica::Si);
     };
     rama("5513", &::Listado_Terreno);

@@ -185,6 +185,11 @@ double Cl_Arco(T_Obra& o, const Curva& c, double PK, std::int32_t Vertice) {
     const Punto SC = c.arco(0, az);
     const double az_sc = az;
     muestra(o, SC, az, PK, inicio);
+    // The point first, then its heading: both come from one call.
+    auto en_arco = [&](double phi, double pk_m, const std::string& rotulo = {}) {
+        const Punto p = c.arco(phi, az);
+        muestra(o, p, az, pk_m, rotulo);
+    };
     const double s = Dev < 10 ? 0.1 : 1;
     bool medio = false;
     const double f = primero(PK, s);
@@ -192,13 +197,13 @@ double Cl_Arco(T_Obra& o, const Curva& c, double PK, std::int32_t Vertice) {
         const double d = f + static_cast<double>(k) * s;
         if (d >= Dev - kMismoPK) break;
         if (!medio && d > Dev / 2) {
-            muestra(o, c.arco(theta / 2, az), az, PK + Dev / 2, "M.");
+            en_arco(theta / 2, PK + Dev / 2, "M.");
             medio = true;
         }
         if (d <= kMismoPK) continue;
-        muestra(o, c.arco(d / R, az), az, PK + d);
+        en_arco(d / R, PK + d);
     }
-    if (!medio) muestra(o, c.arco(theta / 2, az), az, PK + Dev / 2, "M.");
+    if (!medio) en_arco(theta / 2, PK + Dev / 2, "M.");
     const Punto CS = c.arco(theta, az);
     const double az_cs = az;
     muestra(o, CS, az, PK + Dev, fin);

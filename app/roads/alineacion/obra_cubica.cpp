@@ -13,6 +13,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/importa.h"
 #include "app/core/servicios/obra_lineal.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/alineacion/obra_datos.h"
@@ -26,6 +27,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -171,6 +173,18 @@ bool Clo_Elige_Una_Secc() {
         if (vuelta >= 1 && vuelta <= Dibujos.N) M_Dibujo_Pon(vuelta, false);
     }, vlm::informe_errores);
     return hecho;
+}
+
+std::string Seccion_Tipo_Ruta(const std::string& escrita) {
+    namespace fs = std::filesystem;
+    const std::string t = Trim(escrita);
+    if (t.empty() || fs::path(t).is_absolute() || existe(t)) return t;
+    const fs::path programa = vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa()
+                                                                      : vlm::Carpeta_Programa();
+    for (const fs::path& carpeta : {programa, programa / kGaleria})
+        for (const std::string& n : {t, t + ".vel"})
+            if (const fs::path r = carpeta / n; existe(r.string())) return r.string();
+    return t;
 }
 
 bool Clo_Seccion_Tipo() {

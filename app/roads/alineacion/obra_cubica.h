@@ -26,6 +26,11 @@ std::int32_t Clo_Secciones_Elimina();
 // sections replaced by the file's (loaded first: a file that cannot be read
 // leaves them as they were). The drawing current before stays current.
 bool Clo_Elige_Una_Secc();
+// A typical-section file as the user types it: a relative name is the
+// program folder's (where the gallery "Secciones Tipo" lies) or, failing
+// that, the gallery's own; ".vel" may be left out. As typed when no such
+// file exists.
+std::string Seccion_Tipo_Ruta(const std::string& escrita);
 // Command 5114: the file's typical sections added to the project, the first
 // of them shown.
 bool Clo_Seccion_Tipo();

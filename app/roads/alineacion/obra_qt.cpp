@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "app/profiles/servicio_perfil.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
@@ -210,7 +212,22 @@ void f_Obra::crea() {
     d.Trasv_Singulares = chkPerf->isChecked();
     d.Secc_Guitarra = ChkTr_Gui->isChecked();
     d.Secc_Volumenes = ChkTraVol->isChecked();
-    if (txtSeccion) d.Seccion_Tipo_Fichero = txtSeccion->text().toStdString();
+    if (txtSeccion) {
+        const std::string escrita = Trim(txtSeccion->text().toStdString());
+        d.Seccion_Tipo_Fichero = Seccion_Tipo_Ruta(escrita);
+        // Without typical sections the earthworks cannot run: the window
+        // stays for the user to name one that exists.
+        std::error_code ec;
+        if (Clo_Secc_Hay() == 0 && !std::filesystem::is_regular_file(d.Seccion_Tipo_Fichero, ec)) {
+            vlm::platform::dialogos().MsgBox(
+                (escrita.empty() ? std::string("No hay Secciones Tipo.")
+                                 : "No encuentro la Sección Tipo \"" + escrita + "\".") +
+                    "\r\nEscribe el nombre de un fichero de la carpeta \"Secciones Tipo\" del programa "
+                    "(por ejemplo \"Secciones Tipo/Camino rural.vel\") o elígela con \"Sección Tipo...\".",
+                vlm::platform::msg::Information, "Obra Lineal:");
+            return;
+        }
+    }
     if (chkPeralte) d.Aplicar_Peraltes = chkPeralte->isChecked();
     if (chkModificado) d.Terreno_Modificado = chkModificado->isChecked();
     if (const auto error = Obra_Datos_Valida(d); !error.empty()) {

@@ -64,14 +64,17 @@ Parametros_Cajeo Parametros_Cajeo_Lee() {
             return p;
         }
     }
-    p.Aplicar_Peralte = ajuste("Peralte_SiNo", 0) == 1 ? 1 : 0;
-    p.Peralte = ajuste("Peralte", 0);
-    p.Bombeo = ajuste("Bombeo", 0);
-    p.Sobreancho = ajuste("Sobreancho", 0);
-    p.Sobreancho_Dbl = ajuste("Sobreancho_Dbl", 0) == 1 ? 1 : 0;
-    p.Transicion = ajuste("Trancision", 0);
-    p.Singulares = ajuste("Trasv_pSing", 0) == 1 ? 1 : 0;
-    p.Desbroce = std::abs(ajuste("Desbroce", 0.3));
+    // A project without them takes the settings, and a fresh profile the
+    // same defaults as the superelevation the work computes with.
+    const vlm::roads::T_Peralte_Parametros d{};
+    p.Aplicar_Peralte = ajuste("Peralte_SiNo", d.Aplicar) == 1 ? 1 : 0;
+    p.Peralte = ajuste("Peralte", d.p);
+    p.Bombeo = ajuste("Bombeo", d.b);
+    p.Sobreancho = ajuste("Sobreancho", d.W);
+    p.Sobreancho_Dbl = ajuste("Sobreancho_Dbl", d.Sobreancho_Dbl) == 1 ? 1 : 0;
+    p.Transicion = ajuste("Trancision", d.T);
+    p.Singulares = ajuste("Trasv_pSing", d.Trasv_pSing) == 1 ? 1 : 0;
+    p.Desbroce = std::abs(ajuste("Desbroce", d.Desbroce));
     return p;
 }
 
@@ -162,7 +165,8 @@ bool Taludes_Propiedades(bool solo_carga) {
         graba("Sobreancho", p.Sobreancho);
         graba("Sobreancho_Dbl", p.Sobreancho_Dbl);
         graba("Trancision", p.Transicion);
-        graba("Trasv_pSing", p.Singulares);
+        // The sections at the singular points are the linear-works window's
+        // to set: text 120 carries the flag as loaded, the settings keep theirs.
         graba("Desbroce", p.Desbroce);
         return true;
     }, &informe_errores);

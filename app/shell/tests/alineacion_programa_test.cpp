@@ -959,6 +959,37 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
     EXPECT_TRUE(rojo);
 }
 
+// The earthworks typed as the guide says: a typical section named relative
+// to the program folder ("Secciones Tipo/Camino rural.vel"). A name that
+// does not exist keeps the window open with what to do; the right one runs.
+TEST_F(Cubica_Programa, LaSeccionTipoEscritaComoDiceLaGuiaSeBuscaEnLaCarpetaDelPrograma) {
+    crea_obra_tecleada(*w, medio.first, medio.second, "10", "8", "8");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    guion.cajas.llamadas.clear();
+    bool abierta = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.txtSeccion, nullptr);
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino sin nombre.vel");
+            f.cmdCrear->click();
+            abierta = f.isVisible();
+            EXPECT_TRUE(mensaje_visto("No encuentro la Sección Tipo \"Secciones Tipo/Camino sin nombre.vel\""));
+            EXPECT_TRUE(mensaje_visto("Sección Tipo..."));
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_TRUE(abierta) << "a missing typical section leaves the window open";
+    EXPECT_FALSE(mensaje_visto("No hay Secciones Tipo"));
+    EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), "");
+    EXPECT_GT(dibujo_llamado("Camino rural"), 0);
+    std::size_t cajeadas = 0;
+    for (const auto* p : secciones_del_eje(vlm::roads::Obra_Actual().Numero)) cajeadas += p->Cb.Otro.rfind("Seccion", 0) == 0;
+    EXPECT_GT(cajeadas, 0u);
+}
+
 // 5114: a typical section picked from the gallery of the program folder is
 // added to the project and shown.
 TEST_F(Cubica_Programa, LaSeccionTipoDeLaGaleriaSeAñadeAlProyecto) {

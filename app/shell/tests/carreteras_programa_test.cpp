@@ -257,6 +257,9 @@ TEST_F(Carreteras_Programa, LaObraImportadaTieneSeccionesRasanteYCubica) {
     guion.ficheros.push_back(eje);
     guion.cajas.respuestas.push_front(vlm::platform::resp::No);
     orden("1426");
+    // The axis's tangent polygon (polyline 1) carries no heights: it is no
+    // break line of the ground.
+    EXPECT_FALSE(mensaje_visto("Polilínea 1,"));
     const auto s = secciones_del_eje(1);
     ASSERT_GE(s.size(), 5u);
     const std::int32_t rasante = dibujo("LONGITUDINAL", "Rasante Eje 1");

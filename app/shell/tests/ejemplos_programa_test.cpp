@@ -11,8 +11,13 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +194,12 @@ struct Vertice_Eje {
     double x, y, R, L;
 };
 constexpr Vertice_Eje kEje[] = {{20, 150, 0, 0}, {170, 150, 200, 50}, {330, 40, 150, 40}, {460, 40, 0, 0}};
+// The same axis worked out apart from the program.
+Eje_a_Mano eje_a_mano() {
+    std::vector<Vertice_Mano> v;
+    for (const auto& k : kEje) v.push_back({k.x, k.y, k.R, k.L});
+    return Eje_a_Mano(v);
+}
 
 // The stations of the axis worked out by hand: for each curve its entry
 // (T.E.), clothoid to circle (R.E.), circle to clothoid (R.S.) and exit
@@ -332,6 +343,43 @@ struct Carretera_Programa : Ejemplos_Programa {
     }
 };
 
+// Axes of our own on the road example's survey, drawn as polylines whose
+// vertex codes give the curves (radii 120 to 350 m, turning both ways, with
+// and without clothoids): every station, its heading and its section line
+// where the geometry worked out here puts them.
+TEST_F(Carretera_Programa, CadaEstacionDeUnEjeDeCurvasAmbosLadosEstaDondeLaGeometria) {
+    const std::vector<std::vector<Vertice_Mano>> ejes = {
+        {{10, 50, 0, 0}, {170, 50, 350, 40}, {330, 130, 120, 30}, {470, 80, 0, 0}},
+        {{10, 140, 0, 0}, {160, 140, 350, 0}, {320, 60, 120, 0}, {470, 120, 0, 0}},
+    };
+    const std::int32_t planta = dibujo("Carretera", "PLANTA");
+    ASSERT_GT(planta, 0);
+    for (const auto& v : ejes) {
+        SCOPED_TRACE("axis through (" + std::to_string(v[1].x) + ", " + std::to_string(v[1].y) + ")");
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        elige(planta);
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(v.size()));
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            std::string codigo = "EJE";
+            if (v[k].R > 0) codigo += " R=" + S_FM0(v[k].R, 0) + (v[k].L > 0 ? " L=" + S_FM0(v[k].L, 0) : std::string());
+            Punto_crea("", kC_X + v[k].x, kC_Y + v[k].y, 650, codigo, 1);
+            l[k + 1] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        Haz_Dibujo_Actual();
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        pinta();
+        crea_obra_tecleada(*w, kC_X + (v[0].x + v[1].x) / 2, kC_Y + v[0].y, "20", "25", "25");
+        const auto& o = vlm::roads::Obra_Actual();
+        ASSERT_TRUE(o.Obra_Calculada);
+        const Eje_a_Mano a(v);
+        EXPECT_NEAR(o.PK_Final, a.final(), 1e-6);
+        estaciones_como_a_mano(a, kC_X, kC_Y, 25, 25, o.Numero);
+    }
+}
+
 // The road chain as an engineer runs it on the road example's survey, each
 // step through its command and its real dialog, each result against the
 // road worked out here; what it ends with is the example "Carretera 04 -
@@ -383,6 +431,9 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         ASSERT_EQ(vistos.size(), E.pk.size());
         for (std::size_t i = 0; i < vistos.size(); ++i) EXPECT_NEAR(vistos[i], E.pk[i], 1e-3) << i;
     }
+    // Every station where the geometry puts it, heading and section line too.
+    const Eje_a_Mano a_mano = eje_a_mano();
+    estaciones_como_a_mano(a_mano, kC_X, kC_Y, 25, 25, eje);
     // A section at every station, at the axis and on the terrain.
     const auto s = secciones(eje);
     ASSERT_GT(s.size(), 20u);
@@ -591,6 +642,27 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
             perimetro = perimetro || Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -200;
         EXPECT_TRUE(perimetro);
         EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+        // Each setting-out point of a station on the line square to the
+        // axis there, at the offset its code gives ("DE=").
+        std::map<std::string, double> pk_de;
+        for (auto* p : secciones(eje)) {
+            std::int16_t ancho = 0;
+            pk_de[PK_a_Texto(p->Cb.Pk, ancho)] = p->Cb.Pk;
+        }
+        int vistos = 0;
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Pt.nPtos; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            const std::string codigo = Dibujo_Actual.Pt.Codigo[q].str();
+            const auto pk = pk_de.find(Dibujo_Actual.Pt.Nmb[q].str());
+            if (codigo.rfind("DE=", 0) != 0 || codigo.find("Interpolado") != std::string::npos || pk == pk_de.end()) continue;
+            SCOPED_TRACE(pk->first + " " + codigo);
+            const auto e = a_mano.en(pk->second);
+            const double dx = Dibujo_Actual.Pt.X[q] - (kC_X + e.x), dy = Dibujo_Actual.Pt.Y[q] - (kC_Y + e.y);
+            EXPECT_NEAR(dx * e.ux + dy * e.uy, 0, 1e-6) << "along the axis";
+            EXPECT_NEAR(dy * e.ux - dx * e.uy, -S_Val(codigo.substr(3)), 6e-4) << "across it";
+            ++vistos;
+        }
+        EXPECT_GE(vistos, 2 * static_cast<int>(secciones(eje).size()));
         const QImage vista = imagen();
         ASSERT_FALSE(vista.isNull());
         const auto& P = Dibujo_Actual.Pt;
@@ -626,7 +698,9 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
             EXPECT_NE(t.find(S_FM0(cv.T, 3, 8)), std::string::npos) << k << " " << cv.T << "\n" << t;
             EXPECT_NE(t.find(S_FM0(cv.Dev, 3, 8)), std::string::npos) << k << " " << cv.Dev;
         }
-        for (auto* p : secciones(eje)) EXPECT_NE(t.find(" " + p->Nombre), std::string::npos) << p->Nombre;
+        // Each station by its chainage (a singular one's name adds its mark).
+        for (auto* p : secciones(eje))
+            EXPECT_NE(t.find(" " + p->Nombre.substr(0, p->Nombre.find(' '))), std::string::npos) << p->Nombre;
     }
     {
         // The grade line: its vertices and Kv.
@@ -641,7 +715,8 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
     for (auto [n, nombre] : {std::pair{"5513", "PERFILES DEL TERRENO - EJE 1"},
                              std::pair{"5514", "LONGITUDINAL DEL TERRENO - EJE 1"}}) {
         const std::string t = listado(n, nombre);
-        for (auto* p : secciones(eje)) EXPECT_NE(t.find(p->Nombre), std::string::npos) << n << " " << p->Nombre;
+        for (auto* p : secciones(eje))
+            EXPECT_NE(t.find(p->Nombre.substr(0, p->Nombre.find(' '))), std::string::npos) << n << " " << p->Nombre;
     }
     {
         // The compound longitudinal: terrain, grade, cut and fill of every section.
@@ -849,6 +924,66 @@ TEST_F(Carretera_Enviada, AbreConSusResultados) {
     EXPECT_EQ(clases["SECCION"], 2);
     EXPECT_GE(clases["PLANOS"], 1);
     EXPECT_GE(clases["LONGITUDINAL"], 1);
+}
+
+// Every listing of the road run on the shipped example, which already holds
+// documents of the same names: each shows its own text at once, in the
+// document view, as a table (no wrapped rows, a fixed pitch, both scroll
+// bars); its record holds that text and nothing else.
+TEST_F(Carretera_Enviada, CadaListadoMuestraSuTextoEnSeguida) {
+    std::int32_t planta = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" && Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Carretera") planta = i;
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    const std::pair<const char*, const char*> listados[] = {
+        {"5511", "EJE 1 EN PLANTA DE OBRA"},
+        {"5512", "RASANTE 1"},
+        {"5513", "PERFILES DEL TERRENO - EJE 1"},
+        {"5514", "LONGITUDINAL DEL TERRENO - EJE 1"},
+        {"5515", "PERFIL LONGITUDINAL COMPUESTO - EJE 1"},
+        {"5516", "SECCIONES TIPO"},
+        {"5517", "Volúmenes de Tierra - Eje 1"},
+    };
+    for (auto [n, nombre] : listados) {
+        SCOPED_TRACE(n);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = "No";
+        r.textos[4] = "Si";
+        guion.propiedades.push_back(r);
+        desde_los_listados(*w, n);
+        ASSERT_GE(Dibujos.a, 1);
+        const auto& d = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        EXPECT_EQ(d.CLASE, "OTROS");
+        EXPECT_EQ(d.Nombre, nombre);
+        auto sin_cr = [](std::string t) {
+            t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+            return t;
+        };
+        const std::string texto = sin_cr(w->Text1->toPlainText().toStdString());
+        EXPECT_GT(texto.size(), 200u);
+        EXPECT_EQ(texto, sin_cr(d.OT)) << "the view shows the document's own text";
+        EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0) << "a document holds no drawing";
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0) << "a document holds no drawing";
+        ASSERT_TRUE(w->Text1->isVisible());
+        EXPECT_EQ(w->Text1->geometry(), w->fradraw->geometry());
+        // The view: the text's ink over the page where the drawing was.
+        const QImage img = w->grab(w->fradraw->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        long tinta = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) tinta += qGray(img.pixel(x, y)) < 100;
+        EXPECT_GT(tinta, 200) << "no listing's text on the screen";
+        // A table: one line on the screen for each of its rows.
+        EXPECT_EQ(w->Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_TRUE(QFontInfo(w->Text1->font()).fixedPitch());
+        EXPECT_EQ(w->Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(w->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        int partidas = 0;
+        for (QTextBlock b = w->Text1->document()->begin(); b.isValid(); b = b.next())
+            partidas += b.layout() && b.layout()->lineCount() > 1;
+        EXPECT_EQ(partidas, 0) << "rows broken over two lines";
+        elige(planta);
+    }
 }
 
 }  // namespace

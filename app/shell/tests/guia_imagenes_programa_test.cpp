@@ -105,13 +105,14 @@ std::int32_t dibujo_llamado(const std::string& nombre) {
 }
 
 // The earthworks of the linear work: "Movimiento de tierras" with the
-// shipped gallery's typical section "Camino rural" typed into its box. The
+// shipped gallery's typical section "Camino rural" typed into its box as the
+// tutorial writes it, relative to the program folder. The
 // one run places it, makes the first grade line, boxes the sections, lists
 // the volumes and draws the setting-out plan.
 void movimiento_de_tierras(Toma& t) {
     obra_lineal(t);
     if (t.f->HasFatalFailure()) return;
-    const std::string galeria = std::string(VLM_RECURSOS) + "/Secciones Tipo/Camino rural.vel";
+    const std::string galeria = "Secciones Tipo/Camino rural.vel";
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtSeccion, nullptr);

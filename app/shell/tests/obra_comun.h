@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,4 +117,181 @@ inline Curva curva(double ax, double ay, double bx, double by, double cx, double
     c.T = (R + dR) * std::tan(d / 2) + Xm;
     c.Dev = 2 * L + R * (d - 2 * tau);
     return c;
+}
+
+// The axis of a polyline with curves at its vertices, worked out here on
+// its own: the straights between the tangent points, each clothoid by
+// integrating its heading l^2 / (2 A^2) numerically (Simpson's rule), each
+// circle by turning its first point about the centre. Chainage 0 at the
+// first vertex.
+struct Vertice_Mano {
+    double x, y, R, L;
+};
+class Eje_a_Mano {
+public:
+    struct Pose {
+        double x = 0, y = 0, ux = 0, uy = 1;  // the point and the unit vector of travel
+        // Azimuth of travel in grads, clockwise from north, in [0, 400).
+        double acimut() const {
+            const double a = std::atan2(ux, uy) * 200 / std::numbers::pi;
+            return a < 0 ? a + 400 : a;
+        }
+        // The point at `d` to the left of the axis (negative: to the right).
+        std::pair<double, double> a_la_izquierda(double d) const { return {x - uy * d, y + ux * d}; }
+    };
+
+    explicit Eje_a_Mano(const std::vector<Vertice_Mano>& v) {
+        double pk = 0;
+        V2 desde{v[0].x, v[0].y};
+        for (std::size_t k = 1; k + 1 < v.size(); ++k) {
+            const V2 a{v[k - 1].x, v[k - 1].y}, b{v[k].x, v[k].y}, c{v[k + 1].x, v[k + 1].y};
+            Curva_Mano cv;
+            cv.ui = unidad(a, b), cv.uo = unidad(b, c);
+            const double cruz = cv.ui.x * cv.uo.y - cv.ui.y * cv.uo.x, punto = cv.ui.x * cv.uo.x + cv.ui.y * cv.uo.y;
+            const double giro = std::fabs(std::atan2(cruz, punto));
+            cv.s = cruz >= 0 ? 1 : -1;
+            cv.R = v[k].R, cv.L = v[k].L;
+            double xm = 0, dR = 0, tau = 0;
+            if (cv.L > 0) {
+                const V2 f = local(cv.L, cv.R * cv.L);
+                tau = cv.L / (2 * cv.R);
+                dR = f.y - cv.R * (1 - std::cos(tau));
+                xm = f.x - cv.R * std::sin(tau);
+            }
+            const double T = (cv.R + dR) * std::tan(giro / 2) + xm;
+            cv.TE = mas(b, cv.ui, -T), cv.TS = mas(b, cv.uo, T);
+            cv.C = mas(mas(cv.TE, cv.ui, xm), izquierda(cv.ui), cv.s * (cv.R + dR));
+            cv.SC = cv.L > 0 ? sobre_entrada(cv, cv.L) : cv.TE;
+            cv.arco = cv.R * (giro - 2 * tau);
+            rectas_.push_back({pk, desde, cv.ui, std::hypot(cv.TE.x - desde.x, cv.TE.y - desde.y)});
+            pk += rectas_.back().largo;
+            cv.pk_te = pk;
+            pk += 2 * cv.L + cv.arco;
+            curvas_.push_back(cv);
+            desde = cv.TS;
+        }
+        const V2 fin{v.back().x, v.back().y};
+        rectas_.push_back({pk, desde, unidad(desde, fin), std::hypot(fin.x - desde.x, fin.y - desde.y)});
+        final_ = pk + rectas_.back().largo;
+    }
+    double final() const { return final_; }
+    // The chainages of each curve's T.E., R.E., R.S. and T.S.
+    std::vector<double> singulares() const {
+        std::vector<double> r;
+        for (const auto& c : curvas_) r.insert(r.end(), {c.pk_te, c.pk_te + c.L, c.pk_te + c.L + c.arco, c.pk_te + 2 * c.L + c.arco});
+        return r;
+    }
+    Pose en(double pk) const {
+        for (std::size_t k = 0; k < curvas_.size(); ++k) {
+            const auto& c = curvas_[k];
+            if (pk < c.pk_te) return en_recta(rectas_[k], pk);
+            const double l = pk - c.pk_te;
+            if (l <= c.L) {
+                const V2 p = sobre_entrada(c, l);
+                return {p.x, p.y, gira(c.ui, c.s * l * l / (2 * c.R * c.L)).x, gira(c.ui, c.s * l * l / (2 * c.R * c.L)).y};
+            }
+            if (l <= c.L + c.arco) {
+                const double phi = c.s * (l - c.L) / c.R;
+                const V2 r = gira({c.SC.x - c.C.x, c.SC.y - c.C.y}, phi);
+                const V2 u = gira(c.ui, c.s * (c.L / (2 * c.R)) + phi);
+                return {c.C.x + r.x, c.C.y + r.y, u.x, u.y};
+            }
+            if (l <= 2 * c.L + c.arco) {
+                const double q = 2 * c.L + c.arco - l;  // before TS
+                const V2 f = local(q, c.R * c.L);
+                const V2 p = mas(mas(c.TS, c.uo, -f.x), izquierda(c.uo), c.s * f.y);
+                const V2 u = gira(c.uo, -c.s * q * q / (2 * c.R * c.L));
+                return {p.x, p.y, u.x, u.y};
+            }
+        }
+        return en_recta(rectas_.back(), pk);
+    }
+
+private:
+    struct V2 {
+        double x = 0, y = 0;
+    };
+    struct Recta {
+        double pk;
+        V2 desde, u;
+        double largo;
+    };
+    struct Curva_Mano {
+        V2 ui, uo, TE, TS, C, SC;
+        double s = 1, R = 0, L = 0, arco = 0, pk_te = 0;
+    };
+    static V2 unidad(V2 a, V2 b) {
+        const double d = std::hypot(b.x - a.x, b.y - a.y);
+        return {(b.x - a.x) / d, (b.y - a.y) / d};
+    }
+    static V2 mas(V2 p, V2 u, double k) { return {p.x + u.x * k, p.y + u.y * k}; }
+    static V2 izquierda(V2 u) { return {-u.y, u.x}; }
+    static V2 gira(V2 u, double a) {
+        return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
+    }
+    // The clothoid of parameter A2 in its own frame at arc length l.
+    static V2 local(double l, double A2) {
+        constexpr int n = 4000;
+        const double h = l / n;
+        V2 r;
+        for (int i = 0; i <= n; ++i) {
+            const double t = i * h, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2), a = t * t / (2 * A2);
+            r.x += w * std::cos(a), r.y += w * std::sin(a);
+        }
+        return {r.x * h / 3, r.y * h / 3};
+    }
+    static V2 sobre_entrada(const Curva_Mano& c, double l) {
+        const V2 f = local(l, c.R * c.L);
+        return mas(mas(c.TE, c.ui, f.x), izquierda(c.ui), c.s * f.y);
+    }
+    static Pose en_recta(const Recta& r, double pk) {
+        const V2 p = mas(r.desde, r.u, pk - r.pk);
+        return {p.x, p.y, r.u.x, r.u.y};
+    }
+    std::vector<Recta> rectas_;
+    std::vector<Curva_Mano> curvas_;
+    double final_ = 0;
+};
+
+// Grads between two azimuths, the short way round.
+inline double entre_acimuts(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 400.0);
+    return std::min(d, 400 - d);
+}
+
+// Every station of the work in hand and every section of its axis against
+// the axis worked out by hand (`origen` the survey's origin): the point and
+// its heading, and the ends of the section line at the widths `izq`, `dch`.
+inline void estaciones_como_a_mano(const Eje_a_Mano& a, double x0, double y0, double izq, double dch,
+                                   std::int32_t eje) {
+    constexpr double kPos = 1e-6, kAz = 1e-6;
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_GT(o.Eje.size(), 20u);
+    for (const auto& m : o.Eje) {
+        SCOPED_TRACE("station " + std::to_string(m.Eje_PK));
+        const auto p = a.en(m.Eje_PK);
+        EXPECT_NEAR(m.Eje_X, x0 + p.x, kPos);
+        EXPECT_NEAR(m.Eje_Y, y0 + p.y, kPos);
+        EXPECT_LT(entre_acimuts(m.Eje_Dir + 200, p.acimut()), kAz) << m.Eje_Dir + 200 << " " << p.acimut();
+        const auto [xi, yi] = p.a_la_izquierda(izq);
+        const auto [xd, yd] = p.a_la_izquierda(-dch);
+        EXPECT_NEAR(m.Izq_X, x0 + xi, kPos);
+        EXPECT_NEAR(m.Izq_Y, y0 + yi, kPos);
+        EXPECT_NEAR(m.Dch_X, x0 + xd, kPos);
+        EXPECT_NEAR(m.Dch_Y, y0 + yd, kPos);
+    }
+    const auto s = secciones_del_eje(eje);
+    ASSERT_GT(s.size(), 20u);
+    for (const auto* q : s) {
+        SCOPED_TRACE(q->Nombre);
+        const auto p = a.en(q->Cb.Pk);
+        const auto [xi, yi] = p.a_la_izquierda(izq);
+        const auto [xd, yd] = p.a_la_izquierda(-dch);
+        EXPECT_NEAR(q->Cb.Xeje, x0 + p.x, kPos);
+        EXPECT_NEAR(q->Cb.Yeje, y0 + p.y, kPos);
+        EXPECT_NEAR(q->Cb.XIzq, x0 + xi, kPos);
+        EXPECT_NEAR(q->Cb.YIzq, y0 + yi, kPos);
+        EXPECT_NEAR(q->Cb.XDch, x0 + xd, kPos);
+        EXPECT_NEAR(q->Cb.YDrh, y0 + yd, kPos);
+    }
 }

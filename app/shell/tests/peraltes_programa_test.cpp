@@ -26,6 +26,7 @@
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "common/registro.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
 #include "vlm_test/modal.h"
 
@@ -188,6 +189,8 @@ TEST_F(Programa_Fixture, SinEjeLaTeclaBNoCreaElDiagrama) {
 // to the full superelevation on each side and comes back to its points; the
 // second button drops the typical section only after the OK.
 TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoMuestraSuPeralte) {
+    // A profile whose superelevation was switched off.
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view("0"));
     const std::int32_t base = seccion_tipo();
     auto& c = Dibujo_Actual.Cn.Cn[1];
     auto* i1 = w->FraPDF->findChild<QToolButton*>("IcoN1_1");
@@ -264,6 +267,8 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoMuestraSuPeralte) {
 // A click on the panel's text of a typical section opens its properties,
 // then the preview; with superelevation off nothing moves.
 TEST_F(Peraltes_Programa, ElTextoDelPanelAbreLasPropiedadesDeLaSeccion) {
+    // A profile whose superelevation was switched off.
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view("0"));
     seccion_tipo();
     auto& c = Dibujo_Actual.Cn.Cn[1];
     auto* texto = w->FraPDF->findChild<QLabel*>("labPDF");

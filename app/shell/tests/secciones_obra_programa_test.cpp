@@ -612,9 +612,10 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
     double zmax = -1e300;
     for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
     const double z = std::round(zmax) + 1;
-    // Superelevation 8 % over a crown of 2 %, no widening nor clearing.
+    // Superelevation 8 % over a crown of 2 %, no widening nor clearing, no
+    // crown run-out ahead of the clothoids.
     vlm::Servicio_Guionado::Respuesta_Prop peralte;
-    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}, {15, "0"}};
     seccion_tipo({{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}}, peralte);
     rasante_a_nivel(eje, z, {-5, o.PK_Final + 5});
     if (HasFatalFailure()) return;
@@ -632,7 +633,7 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
 // superelevation lists the work's first run made stay for the box-cut).
 TEST_F(Secciones_Obra, ElCajeoConPeralteDeLasPropiedadesPreviasGiraLaSeccion) {
     vlm::Servicio_Guionado::Respuesta_Prop peralte;
-    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}, {15, "0"}};
     guion.propiedades.push_back(peralte);
     orden("5119");
     añade_eje({{x0, y0 - 2, ""}, {x0 + 17, y0 - 2, "R=30 L=6"}, {x0 + 35, y0 + 3, ""}});
@@ -654,6 +655,53 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteDeLasPropiedadesPreviasGiraLaSeccion) {
     elige(planta);
     vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
     peralte_en_la_curva(eje);
+}
+
+// The box-cut's properties (5119) on a fresh profile open with the
+// superelevation of a new project (applied, 8 %, crown 2 %, widening 1.5 m,
+// one side, 30 m of transition); accepting a slope leaves the sections at
+// the singular points, which that window does not show, as they were: the
+// linear-works window keeps its box ticked and the work has a section at
+// each end of each clothoid and arc.
+TEST_F(Secciones_Obra, LasPropiedadesDelCajeoAbrenConElPeralteNuevoYDejanLosPerfilesSingulares) {
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<vlm::prop::Ventana_Filas>(
+        [&](vlm::prop::Ventana_Filas& f) {
+            EXPECT_EQ(f.Text[9]->text().toStdString(), "Si");
+            for (auto [fila, valor] : {std::pair{11, 8.0}, {12, 2.0}, {13, 1.5}, {15, 30.0}})
+                EXPECT_EQ(S_Val(f.Text[static_cast<std::size_t>(fila - 1)]->text().toStdString()), valor) << fila;
+            EXPECT_EQ(f.Text[13]->text().toStdString(), "No");
+            auto* caja = f.Text[1];
+            QTest::mouseClick(caja, Qt::LeftButton);
+            caja->selectAll();
+            QTest::keyClicks(caja, "3/2");
+            vlm::set_servicio_dialogos(guionado);
+            f.cmdAceptar->click();
+        },
+        [] { orden("5119"); });
+    vlm::set_servicio_dialogos(guionado);
+    añade_eje({{x0, y0 - 2, ""}, {x0 + 17, y0 - 2, "R=30 L=6"}, {x0 + 35, y0 + 3, ""}});
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            EXPECT_TRUE(f.chkPerf->isChecked());
+            f.cmdCrear->click();
+        },
+        [&] { clic(*w, x0 + 1.5, y0 - 2); });
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    std::vector<double> pks;
+    for (auto* p : secciones(o.Numero)) pks.push_back(p->Cb.Pk);
+    int singulares = 0;
+    for (std::size_t i = 0; i < o.Sing_PK.size(); ++i) {
+        bool marca = false;
+        for (const char* m : {"T.E.", "R.E.", "R.S.", "T.S."}) marca = marca || o.Sing_Rotulo[i].find(m) != std::string::npos;
+        if (!marca) continue;
+        ++singulares;
+        EXPECT_TRUE(std::any_of(pks.begin(), pks.end(), [&](double pk) { return std::fabs(pk - o.Sing_PK[i]) < 1e-6; }))
+            << o.Sing_Rotulo[i] << " " << o.Sing_PK[i];
+    }
+    EXPECT_EQ(singulares, 4);
 }
 
 // "Obra Explanada" from the finder's 5118: the plain axis polyline picked

@@ -25,6 +25,7 @@
 #include "app/shell/vista/vista_caja.h"
 #include "app/terrain/medidas.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
+#include "common/texto.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -73,6 +74,54 @@ struct Terreno : Programa_Fixture {
         return false;
     }
 };
+
+// The parcel's boundary side M-1 to M-2 is 106 m long: with the window's
+// maximum side of 100 m no triangle can have it as its side, and the report
+// says that, and what to type; with 110 m the side is in the model.
+TEST_F(Terreno, UnLindeMasLargoQueElLadoMaximoLoDiceYConUnLadoMayorSeRespeta) {
+    const auto& P = Dibujo_Actual.Pt;
+    std::int32_t m1 = 0, m2 = 0;
+    for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+        if (P.Nmb[static_cast<std::size_t>(k)] == "M-1") m1 = k;
+        if (P.Nmb[static_cast<std::size_t>(k)] == "M-2") m2 = k;
+    }
+    ASSERT_GT(m1, 0);
+    ASSERT_GT(m2, 0);
+    const double largo = std::hypot(P.X[static_cast<std::size_t>(m2)] - P.X[static_cast<std::size_t>(m1)],
+                                    P.Y[static_cast<std::size_t>(m2)] - P.Y[static_cast<std::size_t>(m1)]);
+    ASSERT_GT(largo, 106);
+    ASSERT_LT(largo, 107);
+    auto lado_en_el_modelo = [&] {
+        const auto& T = Dibujo_Actual.Tr;
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+            if (v.count(m1) && v.count(m2)) return true;
+        }
+        return false;
+    };
+    auto triangula = [&](const char* lado) {
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_Tril>(
+            [&](f_Tril& f) {
+                if (lado) {
+                    f.txtDistMax->selectAll();
+                    QTest::keyClicks(f.txtDistMax, lado);
+                } else {
+                    EXPECT_EQ(S_Val(f.txtDistMax->text().toStdString()), 100);
+                }
+                f.Aceptar();
+            },
+            [] { orden("2611"); });
+    };
+    triangula(nullptr);
+    EXPECT_FALSE(lado_en_el_modelo());
+    EXPECT_TRUE(visto("Polilínea 1, tramo 1-2: mide " + S_FM0(largo, 2) + " m, más que el lado máximo de los triángulos (100.00 m)"));
+    EXPECT_TRUE(visto("triangula con una distancia máxima mayor de 107 metros"));
+    EXPECT_FALSE(visto("se cruza"));
+    triangula("110");
+    EXPECT_TRUE(lado_en_el_modelo());
+    EXPECT_FALSE(visto("no respetadas"));
+}
 
 TEST_F(Terreno, LosTriangulosVaciosSeEncuentranYSeAnaden) {
     auto& T = Dibujo_Actual.Tr;

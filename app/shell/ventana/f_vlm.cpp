@@ -231,7 +231,13 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     Vista_Lengua = std::make_unique<Vista_Idioma_Ventana>(*this);
     FraPDF = marco(fondo, "FraPDF");
     FraPDF->hide();
+    // The view of document drawings: listings are tables laid out with
+    // tabs and blanks, so their rows stay whole and their columns aligned.
     Text1 = new QPlainTextEdit(fondo);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->hide();
     fraaPDF = marco(fondo, "fraaPDF");
     fraaPDF->hide();
