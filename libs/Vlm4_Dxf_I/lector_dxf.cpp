@@ -960,7 +960,7 @@ struct Lectura {
     std::unordered_map<std::string, std::size_t> por_nombre;
     std::vector<std::array<std::size_t, 7>> leidos;  // each record's counts before placing
     std::int64_t colocadas = 0;
-    static constexpr std::int64_t kMaxColocadas = 2000000;  // entities and inserts placed, in all
+    static constexpr std::int64_t kMaxColocadas = 1000000;  // entities and inserts placed, in all
 
     void coloca_bloques() {
         for (std::size_t k = 2; k < L.Dib.size(); ++k) por_nombre.emplace(L.Dib[k].Dib_Nomb, k);
@@ -994,7 +994,8 @@ struct Lectura {
         const bool semejante = m.plano_semejante(espejo, escala, grados);
         const T_DibujoN& o = L.Dib[b];
         const auto& n = leidos[b];
-        colocadas += 1 + static_cast<std::int64_t>(n[0] + n[1] + n[2] + n[3] + n[4] + n[5] + n[6] + inserciones[b].size());
+        // Each list holds an empty element 0.
+        colocadas += 1 + static_cast<std::int64_t>(n[0] + n[1] + n[2] + n[3] + n[4] + n[5] + n[6] - 7 + inserciones[b].size());
         // The block's layer 0 is the insert's.
         const auto capa = [&](std::int32_t c) {
             const std::string& nombre = o.cap[static_cast<std::size_t>(c)].Nombr;
