@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     try {
         vlm::dxf::Lee_Texto_Dxf(vlm::fuzz::bytes_de(datos, n), L);
     } catch (const vlm::VbError& e) {
-        VLM_FUZZ_CUMPLE(e.descripcion().find("línea ") != std::string::npos);
+        // A damaged file names its line; a binary one says what it is.
+        VLM_FUZZ_CUMPLE(e.descripcion().find("línea ") != std::string::npos ||
+                        e.descripcion().find("DXF binario") != std::string::npos);
         return 0;
     }
     VLM_FUZZ_CUMPLE(L.Dib.size() >= 2);

@@ -53,6 +53,104 @@ std::string texto_plano_mtext(std::string_view s) {
     return o;
 }
 
+// The control codes of a TEXT's or an attribute's value: "%%d" degrees,
+// "%%p" plus-minus, "%%c" diameter, "%%%" a percent sign; "%%u", "%%o" and
+// "%%k" switch underline, overline and strike-through, which a plan text
+// has not. Any other "%%" stays as it is.
+std::string con_codigos_de_control(std::string_view s) {
+    if (s.find("%%") == std::string_view::npos) return std::string(s);
+    std::string o;
+    o.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '%' || i + 2 >= s.size() || s[i + 1] != '%') {
+            o += s[i];
+            continue;
+        }
+        switch (s[i + 2]) {
+            case 'd': case 'D': o += "\xC2\xB0"; break;
+            case 'p': case 'P': o += "\xC2\xB1"; break;
+            case 'c': case 'C': o += "\xC3\x98"; break;
+            case '%': o += '%'; break;
+            case 'u': case 'U': case 'o': case 'O': case 'k': case 'K': break;
+            default: o += "%%"; i += 1; continue;
+        }
+        i += 2;
+    }
+    return o;
+}
+
+// An affine map of the space, rows of [linear part | translation]: from a
+// block's coordinates (less its base point) to where an insert puts them.
+struct Afin {
+    double m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+
+    Tz_XYZ aplica(double x, double y, double z) const {
+        return {m[0][0] * x + m[0][1] * y + m[0][2] * z + m[0][3], m[1][0] * x + m[1][1] * y + m[1][2] * z + m[1][3],
+                m[2][0] * x + m[2][1] * y + m[2][2] * z + m[2][3]};
+    }
+    // This map after b: first b, then this.
+    Afin tras(const Afin& b) const {
+        Afin r;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 4; ++j) {
+                double v = j == 3 ? m[i][3] : 0;
+                for (int k = 0; k < 3; ++k) v += m[i][k] * b.m[k][j];
+                r.m[i][j] = v;
+            }
+        return r;
+    }
+    static Afin traslada(double x, double y, double z) {
+        Afin r;
+        r.m[0][3] = x, r.m[1][3] = y, r.m[2][3] = z;
+        return r;
+    }
+    // The plan image of a plan figure is the figure turned, scaled evenly
+    // and (espejo) mirrored: heights do not move the plan nor plan
+    // positions the heights. Gives the scale and the turn of the X axis.
+    bool plano_semejante(bool& espejo, double& escala, double& grados) const {
+        const double a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+        escala = std::hypot(a, b);
+        const double e = 1e-9 * std::max(escala, 1e-300);
+        if (!(escala > 0) || std::fabs(m[0][2]) > e || std::fabs(m[1][2]) > e || std::fabs(m[2][0]) > e ||
+            std::fabs(m[2][1]) > e)
+            return false;
+        espejo = a * d - b * c < 0;
+        const bool bien = espejo ? std::fabs(c - b) <= e && std::fabs(d + a) <= e : std::fabs(c + b) <= e && std::fabs(d - a) <= e;
+        grados = std::atan2(b, a) * 180 / 3.14159265358979323846;
+        return bien;
+    }
+    // The plan direction of a plan angle (degrees) after the map.
+    double angulo(double grados) const {
+        const double r = grados * 3.14159265358979323846 / 180, c = std::cos(r), s = std::sin(r);
+        return std::atan2(m[1][0] * c + m[1][1] * s, m[0][0] * c + m[0][1] * s) * 180 / 3.14159265358979323846;
+    }
+};
+
+// The vertices of a circle (cerrado) or an arc of centre c and radius r on
+// the plane whose angles are degrees, each taken where f puts it: one every
+// 5 degrees at most, the ends on the arc's own ends.
+template <class F>
+std::vector<Tz_XYZ> vertices_de_arco(double cx, double cy, double cz, double r, double ini, double fin, bool cerrado,
+                                     const F& f) {
+    double barrido = 360;
+    if (!cerrado) {
+        barrido = std::fmod(fin - ini, 360.0);
+        if (barrido <= 0) barrido += 360;
+    }
+    const int n = std::max(2, static_cast<int>(std::ceil(barrido / 5 - 1e-9)));
+    std::vector<Tz_XYZ> v(1);
+    v.reserve(static_cast<std::size_t>(n) + 2);
+    for (int i = 0; i <= n; ++i) {
+        if (cerrado && i == n) {
+            v.push_back(v[1]);
+            break;
+        }
+        const double g = (ini + barrido * i / n) * 3.14159265358979323846 / 180;
+        v.push_back(f(cx + r * std::cos(g), cy + r * std::sin(g), cz));
+    }
+    return v;
+}
+
 // The object coordinate system of an entity drawn on a plane of its own
 // (extrusion direction, groups 210/220/230): the DXF arbitrary-axis rule
 // gives the plane's X and Y axes, and its points and angles are taken to the
@@ -94,6 +192,23 @@ struct Ocs {
         return std::atan2(c * ax[1] + s * ay[1], c * ax[0] + s * ay[0]) * 180 / kPi;
     }
     bool espejo() const { return n[2] < 0; }
+    // The plane as a map into the world.
+    Afin afin() const {
+        Afin r;
+        for (int i = 0; i < 3; ++i) r.m[i][0] = ax[i], r.m[i][1] = ay[i], r.m[i][2] = n[i];
+        if (mundo) r = Afin{};
+        return r;
+    }
+};
+
+// An insert as the file has it: its block, its layer, the map from the
+// block (less its base point) into the record, and its data as a point.
+struct Insercion {
+    std::string nomb, capa;
+    Afin m;
+    Tz_Inserta_Blq datos;
+    bool punto = false;  // it carries a point's attributes: a point, not a figure
+    bool codigo = false;  // it went into the record as a coded point
 };
 
 struct Lectura {
@@ -104,6 +219,15 @@ struct Lectura {
     std::vector<std::unordered_map<std::string, std::int32_t>> mapas = std::vector<std::unordered_map<std::string, std::int32_t>>(2);
     std::unordered_map<std::string, std::int32_t> tabla;  // LAYER table entry by name
     bool papel = false;  // the entity being read lies in the paper space (group 67 = 1)
+    bool invisible = false;  // ... or is invisible (group 60 = 1)
+    // Every record's inserts; those not coded wait to have their block placed.
+    std::vector<std::vector<Insercion>> inserciones = std::vector<std::vector<Insercion>>(2);
+
+    void comun() {
+        const bool si = p.entero() == 1;
+        if (p.codigo() == 67) papel = si;
+        else invisible = si;
+    }
 
     std::string texto() const {
         return utf8 ? std::string(p.valor()) : vlm::cp1252_a_utf8(p.valor());
@@ -231,6 +355,7 @@ struct Lectura {
             if (!fuera) {
                 L.Dib.emplace_back();
                 mapas.emplace_back();
+                inserciones.emplace_back();
                 d = L.Dib.size() - 1;
                 L.Dib[d].Dib_Nomb = b.nomb;
             }
@@ -274,8 +399,10 @@ struct Lectura {
         const std::string_view tipo = p.valor();
         auto& r = L.Dib[d];
         const std::size_t antes[] = {r.Tri.size(), r.Cnx.size(), r.Pun.size(), r.Lin.size(),
-                                     r.Cir.size(), r.Arc.size(), r.Ins.size(), r.Tex.size(), r.cap.size()};
+                                     r.Cir.size(), r.Arc.size(), r.Ins.size(), r.Tex.size(), r.cap.size(),
+                                     inserciones[d].size()};
         papel = false;
+        invisible = false;
         if (!lee_entidad(d, tipo)) {
             const std::string t(tipo);
             p.avanza();
@@ -287,9 +414,11 @@ struct Lectura {
             else if (t != "SEQEND" && t != "VERTEX" && t != "ATTRIB" && t != "ATTDEF") ++L.Omitidas[t];
             return;
         }
-        // The paper space's entities are the sheet's, not the plan's.
-        if (papel && d == 1) {
-            ++L.En_Papel;
+        // The paper space's entities are the sheet's, not the plan's; an
+        // invisible one is not drawn anywhere.
+        if ((papel && d == 1) || invisible) {
+            ++(papel && d == 1 ? L.En_Papel : L.Invisibles);
+            inserciones[d].resize(antes[9]);
             r.Tri.resize(antes[0]), r.Cnx.resize(antes[1]), r.Pun.resize(antes[2]), r.Lin.resize(antes[3]);
             r.Cir.resize(antes[4]), r.Arc.resize(antes[5]), r.Ins.resize(antes[6]), r.Tex.resize(antes[7]);
             // Nor a layer only it used.
@@ -325,7 +454,7 @@ struct Lectura {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
                 case 5: l.nom = std::string(recorta(p.valor())); break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 10: l.X1 = p.numero(); break;
                 case 20: l.Y1 = p.numero(); break;
                 case 30: l.Z1 = p.numero(); break;
@@ -353,7 +482,7 @@ struct Lectura {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
                 case 5: t.nom = std::string(recorta(p.valor())); break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 10: t.X = p.numero(); break;
                 case 20: t.Y = p.numero(); break;
                 case 30: t.Z = p.numero(); break;
@@ -379,7 +508,7 @@ struct Lectura {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
                 case 5: a.nom = std::string(recorta(p.valor())); break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 10: a.X = p.numero(); break;
                 case 20: a.Y = p.numero(); break;
@@ -392,6 +521,18 @@ struct Lectura {
             p.avanza();
         }
         o.prepara();
+        if (!o.mundo && (o.n[0] != 0 || o.n[1] != 0)) {
+            // On a tilted plane the plan sees an ellipse: a polyline along
+            // it, whose ends are where the arc's ends project.
+            Tz_Conexion c;
+            c.cap = Busca_Capa(d, capa);
+            c.C = color(d, c.cap, dado, n);
+            c.VER = vertices_de_arco(a.X, a.Y, a.Z, a.RAD, a.INI, a.FIN, !arco,
+                                     [&](double x, double y, double z) { return o.wcs(x, y, z); });
+            c.VT = static_cast<std::int32_t>(c.VER.size()) - 1;
+            L.Dib[d].Cnx.push_back(std::move(c));
+            return;
+        }
         if (!o.mundo) {
             const Tz_XYZ c = o.wcs(a.X, a.Y, a.Z);
             a.X = c.X, a.Y = c.Y, a.Z = c.Z;
@@ -421,7 +562,7 @@ struct Lectura {
         while (p.hay() && p.codigo() != 0) {
             const int c = p.codigo();
             if (c == 8) capa = nombre();
-            else if (c == 67) papel = p.entero() == 1;
+            else if (c == 60 || c == 67) comun();
             else if (c == 62) { n = p.entero(); dado = true; }
             else if (c >= 10 && c <= 13) { v[c - 10][0] = p.numero(); if (c == 13) cuarto = true; }
             else if (c >= 20 && c <= 23) v[c - 20][1] = p.numero();
@@ -459,7 +600,7 @@ struct Lectura {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 10: t.X1 = p.numero(); break;
                 case 20: t.Y1 = p.numero(); break;
@@ -469,7 +610,7 @@ struct Lectura {
                 case 21: if (mtext) dir_y = p.numero(); else t.Y2 = p.numero(); break;
                 case 50: t.Angl = p.numero(); angulo = true; break;
                 case 40: t.Alto = p.numero(); break;
-                case 1: t.Text = texto(); break;
+                case 1: t.Text = mtext ? texto() : con_codigos_de_control(texto()); break;
                 case 3: partes += texto(); break;
                 case 7: t.estilo = nombre(); break;
                 case 72: if (!mtext) t.JustH = static_cast<std::int16_t>(p.entero()); break;
@@ -582,7 +723,7 @@ struct Lectura {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 70: banderas = p.entero(); break;
                 case 40: case 41: case 43: c.G = static_cast<float>(p.numero()); break;
@@ -625,7 +766,7 @@ struct Lectura {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 30: elev = p.numero(); break;
                 case 70: banderas = p.entero(); break;
@@ -716,7 +857,7 @@ struct Lectura {
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
-                case 67: papel = p.entero() == 1; break;
+                case 60: case 67: comun(); break;
                 case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 // A MINSERT's array: columns along the block's X, rows along its Y.
                 case 70: columnas = p.entero(); break;
@@ -757,22 +898,192 @@ struct Lectura {
         s.cap = Busca_Capa(d, capa);
         o.prepara();
         columnas = std::max(columnas, 1), filas = std::max(filas, 1);
-        if (static_cast<std::int64_t>(columnas) * filas > 100000)
-            dañado_dxf(p.linea(), "un MINSERT de más de cien mil copias");
+        // An array past the bound comes in as its first copies, row by row;
+        // the notice counts the rest.
+        const std::int64_t todas = static_cast<std::int64_t>(columnas) * filas;
+        const std::int64_t cabe = std::min(todas, kCopiasMinsert);
+        L.Copias_Fuera += todas - cabe;
         const double g = s.Ang * kPi / 180, cg = std::cos(g), sg = std::sin(g);
-        const double x0 = s.X, y0 = s.Y, z0 = s.Z;
-        // The plane's image: the block's X axis turns with it, and seen from
-        // below the block is mirrored (its Y scale changes sign).
-        const double giro = o.angulo(s.Ang);
-        if (o.espejo()) s.dY = -s.dY;
-        for (std::int32_t f = 0; f < filas; ++f)
-            for (std::int32_t k = 0; k < columnas; ++k) {
+        // The block turned and scaled on the insert's plane, then the plane
+        // into the world.
+        Afin giro;
+        giro.m[0][0] = cg * s.dx, giro.m[0][1] = -sg * s.dY;
+        giro.m[1][0] = sg * s.dx, giro.m[1][1] = cg * s.dY;
+        giro.m[2][2] = s.Dz;
+        const Afin plano = o.afin();
+        Insercion ins;
+        ins.nomb = s.nomb;
+        ins.capa = L.Dib[d].cap[static_cast<std::size_t>(s.cap)].Nombr;
+        ins.punto = s.pNivel == "-100";
+        ins.datos = std::move(s);
+        std::int64_t hechas = 0;
+        for (std::int32_t f = 0; f < filas && hechas < cabe; ++f)
+            for (std::int32_t k = 0; k < columnas && hechas < cabe; ++k, ++hechas) {
                 const double dx = k * paso_columnas, dy = f * paso_filas;
-                const Tz_XYZ w = o.wcs(x0 + cg * dx - sg * dy, y0 + sg * dx + cg * dy, z0);
-                Tz_Inserta_Blq copia = s;
-                copia.X = w.X, copia.Y = w.Y, copia.Z = w.Z, copia.Ang = giro;
-                L.Dib[d].Ins.push_back(std::move(copia));
+                Afin m = giro;
+                m.m[0][3] = ins.datos.X + cg * dx - sg * dy, m.m[1][3] = ins.datos.Y + sg * dx + cg * dy;
+                m.m[2][3] = ins.datos.Z;
+                ins.m = plano.tras(m);
+                ins.codigo = ins.punto || se_codifica(ins.m);
+                if (ins.codigo) L.Dib[d].Ins.push_back(codificada(d, ins));
+                // A block's inserts all go where the block is placed; the
+                // model space's only when their block is to be placed.
+                if (!ins.codigo || d != 1) inserciones[d].push_back(ins);
             }
+    }
+
+    // An insert the drawing's block code holds: the block turned and scaled
+    // evenly in the plan, not mirrored.
+    static bool se_codifica(const Afin& m) {
+        bool espejo = false;
+        double escala = 1, grados = 0;
+        return m.plano_semejante(espejo, escala, grados) && !espejo;
+    }
+
+    // The insert as the drawing's coded point: where the map puts the base
+    // point, the plan turn of the block's X axis and its scale.
+    Tz_Inserta_Blq codificada(std::size_t d, const Insercion& ins) {
+        Tz_Inserta_Blq c = ins.datos;
+        const Tz_XYZ w = ins.m.aplica(0, 0, 0);
+        c.X = w.X, c.Y = w.Y, c.Z = w.Z;
+        const auto& m = ins.m.m;
+        c.Ang = std::atan2(m[1][0], m[0][0]) * 180 / kPi;
+        c.dx = std::hypot(m[0][0], m[1][0]);
+        c.dY = std::hypot(m[0][1], m[1][1]);
+        if (m[0][0] * m[1][1] - m[1][0] * m[0][1] < 0) c.dY = -c.dY;
+        c.cap = Busca_Capa(d, ins.capa);
+        return c;
+    }
+
+    // After the whole file: the blocks of the inserts the code cannot hold
+    // are placed, their geometry put where the insert puts it.
+    std::unordered_map<std::string, std::size_t> por_nombre;
+    std::vector<std::array<std::size_t, 7>> leidos;  // each record's counts before placing
+    std::int64_t colocadas = 0;
+    static constexpr std::int64_t kMaxColocadas = 1000000;  // entities and inserts placed, in all
+
+    void coloca_bloques() {
+        for (std::size_t k = 2; k < L.Dib.size(); ++k) por_nombre.emplace(L.Dib[k].Dib_Nomb, k);
+        leidos.resize(L.Dib.size());
+        for (std::size_t k = 1; k < L.Dib.size(); ++k) {
+            const auto& r = L.Dib[k];
+            leidos[k] = {r.Pun.size(), r.Lin.size(), r.Tri.size(), r.Cnx.size(), r.Cir.size(), r.Arc.size(), r.Tex.size()};
+        }
+        for (std::size_t d = 1; d < L.Dib.size(); ++d)
+            for (std::size_t i = 0; i < inserciones[d].size(); ++i) {
+                if (inserciones[d][i].codigo) continue;
+                std::vector<std::size_t> pila{d};
+                coloca(d, inserciones[d][i], pila);
+            }
+    }
+
+    void coloca(std::size_t d, const Insercion& ins, std::vector<std::size_t>& pila) {
+        const auto it = por_nombre.find(ins.nomb);
+        const std::size_t b = it == por_nombre.end() ? 0 : it->second;
+        if (b == 0 || std::find(pila.begin(), pila.end(), b) != pila.end() || pila.size() > 16 ||
+            colocadas > kMaxColocadas) {
+            // The code then holds what it can: the point, the X axis's turn and scale.
+            ++L.Sin_Colocar[ins.nomb];
+            L.Dib[d].Ins.push_back(codificada(d, ins));
+            return;
+        }
+        const Tz_bloque& q = L.Dib[1].BLQ[b - 1];
+        const Afin m = ins.m.tras(Afin::traslada(-q.X, -q.Y, -q.Z));
+        bool espejo = false;
+        double escala = 1, grados = 0;
+        const bool semejante = m.plano_semejante(espejo, escala, grados);
+        const T_DibujoN& o = L.Dib[b];
+        const auto& n = leidos[b];
+        // Each list holds an empty element 0.
+        colocadas += 1 + static_cast<std::int64_t>(n[0] + n[1] + n[2] + n[3] + n[4] + n[5] + n[6] - 7 + inserciones[b].size());
+        // The block's layer 0 is the insert's.
+        const auto capa = [&](std::int32_t c) {
+            const std::string& nombre = o.cap[static_cast<std::size_t>(c)].Nombr;
+            return Busca_Capa(d, nombre == "0" ? ins.capa : nombre);
+        };
+        const auto en = [&](double x, double y, double z) { return m.aplica(x, y, z); };
+        auto& r = L.Dib[d];
+        for (std::size_t i = 1; i < n[0]; ++i) {
+            Tz_Punto x = o.Pun[i];
+            const Tz_XYZ w = en(x.X, x.Y, x.Z);
+            x.X = w.X, x.Y = w.Y, x.Z = w.Z, x.cap = capa(x.cap);
+            r.Pun.push_back(std::move(x));
+        }
+        for (std::size_t i = 1; i < n[1]; ++i) {
+            Tz_Linea x = o.Lin[i];
+            const Tz_XYZ a = en(x.X1, x.Y1, x.Z1), e = en(x.X2, x.Y2, x.Z2);
+            x.X1 = a.X, x.Y1 = a.Y, x.Z1 = a.Z, x.X2 = e.X, x.Y2 = e.Y, x.Z2 = e.Z, x.cap = capa(x.cap);
+            r.Lin.push_back(std::move(x));
+        }
+        for (std::size_t i = 1; i < n[2]; ++i) {
+            Tz_Triangulo x = o.Tri[i];
+            const Tz_XYZ a = en(x.X1, x.Y1, x.Z1), b2 = en(x.X2, x.Y2, x.Z2), c = en(x.X3, x.Y3, x.Z3);
+            x.X1 = a.X, x.Y1 = a.Y, x.Z1 = a.Z, x.X2 = b2.X, x.Y2 = b2.Y, x.Z2 = b2.Z, x.X3 = c.X, x.Y3 = c.Y, x.Z3 = c.Z;
+            x.cap = capa(x.cap);
+            r.Tri.push_back(x);
+        }
+        for (std::size_t i = 1; i < n[3]; ++i) {
+            Tz_Conexion x = o.Cnx[i];
+            for (std::size_t k = 1; k < x.VER.size(); ++k) x.VER[k] = en(x.VER[k].X, x.VER[k].Y, x.VER[k].Z);
+            x.cap = capa(x.cap);
+            r.Cnx.push_back(std::move(x));
+        }
+        // Circles and arcs stay so under an even scale; otherwise they are
+        // ellipses, polylines along them.
+        const auto elipse = [&](std::int32_t cap, std::int32_t co, std::vector<Tz_XYZ> v) {
+            Tz_Conexion x;
+            x.cap = capa(cap), x.C = co, x.VER = std::move(v);
+            x.VT = static_cast<std::int32_t>(x.VER.size()) - 1;
+            r.Cnx.push_back(std::move(x));
+        };
+        for (std::size_t i = 1; i < n[4]; ++i) {
+            Tz_Circulo x = o.Cir[i];
+            if (!semejante) {
+                elipse(x.cap, x.co, vertices_de_arco(x.X, x.Y, x.Z, x.RAD, 0, 360, true, en));
+                continue;
+            }
+            const Tz_XYZ c = en(x.X, x.Y, x.Z);
+            x.X = c.X, x.Y = c.Y, x.Z = c.Z, x.RAD *= escala, x.cap = capa(x.cap);
+            r.Cir.push_back(std::move(x));
+        }
+        for (std::size_t i = 1; i < n[5]; ++i) {
+            Tz_Arco x = o.Arc[i];
+            if (!semejante) {
+                elipse(x.cap, x.co, vertices_de_arco(x.X, x.Y, x.Z, x.RAD, x.INI, x.FIN, false, en));
+                continue;
+            }
+            const Tz_XYZ c = en(x.X, x.Y, x.Z);
+            x.X = c.X, x.Y = c.Y, x.Z = c.Z, x.RAD *= escala, x.cap = capa(x.cap);
+            double ini = m.angulo(x.INI), fin = m.angulo(x.FIN);
+            // A mirror runs the arc the other way: its ends change places.
+            if (espejo) std::swap(ini, fin);
+            x.INI = ini < 0 ? ini + 360 : ini;
+            x.FIN = fin < 0 ? fin + 360 : fin;
+            r.Arc.push_back(std::move(x));
+        }
+        const double area = std::sqrt(std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]));
+        const auto acimut = [](double dx, double dy) { return std::atan2(dx, dy) * 200 / kPi; };
+        for (std::size_t i = 1; i < n[6]; ++i) {
+            Tz_Texto x = o.Tex[i];
+            const double dx = x.X2 - x.X1, dy = x.Y2 - x.Y1;
+            const Tz_XYZ a = en(x.X1, x.Y1, 0), e = en(x.X2, x.Y2, 0), c = en(x.X3, x.Y3, 0);
+            x.X1 = a.X, x.Y1 = a.Y, x.X2 = e.X, x.Y2 = e.Y, x.X3 = c.X, x.Y3 = c.Y;
+            if (dx != 0 || dy != 0)
+                x.Angl += acimut(m.m[0][0] * dx + m.m[0][1] * dy, m.m[1][0] * dx + m.m[1][1] * dy) - acimut(dx, dy);
+            x.Alto *= area;
+            x.CAP = static_cast<std::int16_t>(capa(x.CAP));
+            r.Tex.push_back(std::move(x));
+        }
+        // The block's own inserts, through this one.
+        pila.push_back(b);
+        for (const Insercion& j : inserciones[b]) {
+            Insercion k = j;
+            k.m = m.tras(j.m);
+            k.capa = j.capa == "0" ? ins.capa : j.capa;
+            if (k.punto || se_codifica(k.m)) r.Ins.push_back(codificada(d, k));
+            else coloca(d, k, pila);
+        }
+        pila.pop_back();
     }
 
     void atributo(Tz_Inserta_Blq& s) {
@@ -782,7 +1093,7 @@ struct Lectura {
         double alto = 0;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
-                case 1: valor = texto(); break;
+                case 1: valor = con_codigos_de_control(texto()); break;
                 case 2: marca = nombre(); break;
                 case 40: alto = p.numero(); break;
                 default: break;
@@ -813,10 +1124,17 @@ std::int32_t Col_NuVB_de_NuCad(std::int32_t n) {
 }
 
 std::string Aviso_Omitidas(const Dxf_Leido& L) {
-    if (L.Omitidas.empty() && L.En_Papel == 0) return {};
+    if (L.Omitidas.empty() && L.En_Papel == 0 && L.Invisibles == 0 && L.Copias_Fuera == 0 && L.Sin_Colocar.empty())
+        return {};
     std::string r = "Entidades del fichero DXF que no se han leído:\r\n";
     for (const auto& [tipo, n] : L.Omitidas) r += "\r\n    " + tipo + ": " + std::to_string(n);
     if (L.En_Papel > 0) r += "\r\n    en el espacio papel: " + std::to_string(L.En_Papel);
+    if (L.Invisibles > 0) r += "\r\n    invisibles: " + std::to_string(L.Invisibles);
+    if (L.Copias_Fuera > 0)
+        r += "\r\n    copias de MINSERT más allá de las " + std::to_string(kCopiasMinsert) + " de cada uno: " +
+             std::to_string(L.Copias_Fuera);
+    for (const auto& [bloque, n] : L.Sin_Colocar)
+        r += "\r\n    inserciones del bloque " + bloque + " que no se han podido colocar: " + std::to_string(n);
     return r;
 }
 
@@ -850,6 +1168,12 @@ void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& L, const Avance_Dxf& avanc
     L = Dxf_Leido{};
     // A byte-order mark before the first code is no part of it.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // A binary DXF opens with its own sentinel: not damaged, another form.
+    if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
+        throw Dxf_Dañado(62,
+                         "El fichero es un DXF binario, que Velmora no lee: grábalo como DXF ASCII (de texto) "
+                         "desde el programa de CAD y se podrá leer",
+                         "Vlm4_Dxf_I");
     Pares p(bytes, avance);
     Lectura r(p, L);
     bool eof = false;
@@ -877,6 +1201,7 @@ void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& L, const Avance_Dxf& avanc
     }
     L.Lineas = p.lineas();
     if (!eof) dañado_dxf(p.lineas(), "el fichero termina sin EOF");
+    r.coloca_bloques();
     L.Paso = "5";
 }
 

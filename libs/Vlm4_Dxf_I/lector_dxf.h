@@ -30,7 +30,15 @@ struct Dxf_Leido {
     // kind (in the model space and in the blocks), and the paper space's.
     std::map<std::string, std::int64_t> Omitidas;
     std::int64_t En_Papel = 0;
+    std::int64_t Invisibles = 0;      // entities marked invisible (group 60 = 1)
+    std::int64_t Copias_Fuera = 0;    // MINSERT copies past the bound of one array
+    // Inserts whose block could not be placed as the file has it (no such
+    // block, a block that holds itself, too deep or too large), by block.
+    std::map<std::string, std::int64_t> Sin_Colocar;
 };
+
+// The copies one MINSERT brings in at most; the rest are counted out.
+inline constexpr std::int64_t kCopiasMinsert = 100000;
 
 // The message that tells what the reading left out; empty when nothing was.
 std::string Aviso_Omitidas(const Dxf_Leido& leido);

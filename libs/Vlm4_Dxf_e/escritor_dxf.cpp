@@ -501,6 +501,13 @@ void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
     };
     for (const auto& v : fin) {
         var(v.nombre);
+        // The sheet's origin is the drawing's lower left corner: a plotter
+        // that places the drawing by it (dxf2pdf, at 1 unit a millimetre)
+        // puts the drawing on its page, not millions of units off it.
+        if (std::strcmp(v.nombre, "$PINSBASE") == 0) {
+            texto(" 10"), real(0.0 - c.minX), texto(" 20"), real(0.0 - c.minY), cod(" 30", "0.0");
+            continue;
+        }
         for (const auto& [g, x] : v.pares) cod(g, x);
     }
     // The sheet's limits are the drawing's extents: a plotter that pages by

@@ -667,7 +667,7 @@ void c_ZCad26x64::Autocad_Genera_Puntos() {
             paso = "6";
             if (p.Codigo[z(i)] == "/") continue;
             paso = "7";
-            Entity& e = ms.AddPoint({p.X[z(i)], p.Y[z(i)], modo_2d_ ? 0.0 : p.z[z(i)]});
+            Entity& e = ms.AddPoint({p.X[z(i)], p.Y[z(i)], modo_2d_ ? 0.0 : p.z[z(i)] * factor_z_});
             paso = "9";
             e.Color(2);
             paso = "10";
@@ -793,7 +793,7 @@ void c_ZCad26x64::textos_puntos(double AlturaR, bool antiguo) {
                 const int q = pCod;
                 const double w = q >= 1 && q <= 3 ? W[q] : 0;
                 pon(" " + cod,
-                    vertical  ? Punto{x - 1.4 * h, y, modo_2d_ ? 0 : p.z[z(i)]}
+                    vertical  ? Punto{x - 1.4 * h, y, zf}
                     : antiguo ? Punto{x, y + 1.4 * h, zf}
                               : Punto{x + h / 2 + w, fila(q), zf},
                     3, "P_Codigo");
@@ -1452,7 +1452,9 @@ void c_ZCad26x64::Autocad_crea_Bloques() {
             if (nombre.empty()) continue;
             double a = -giro;
             if (a < 0) a += 400;
-            Entity& r = ms.InsertBlock({p.X[z(i)], p.Y[z(i)], modo_2d_ ? 0.0 : p.z[z(i)]}, nombre, escala, escala, escala,
+            // The insert stands at its point's height as the terrain does: the export's one height factor.
+            Entity& r = ms.InsertBlock({p.X[z(i)], p.Y[z(i)], modo_2d_ ? 0.0 : p.z[z(i)] * factor_z_}, nombre, escala,
+                                       escala, escala,
                                        a * 90 / 100 * PI_CAD / 180);
             r.Layer(capa_de(p.CapaP[z(i)]));
         }

@@ -11,6 +11,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "platform/errorwin/ventana_error_guion.h"
 
 namespace {
@@ -136,6 +137,61 @@ TEST_F(Dxf_Programa, UnDxfDeOtroCadDiceLoQueDejaFueraYSuContornoCerradoNoRepiteP
     EXPECT_NE(aviso.find("HATCH: 1"), std::string::npos) << aviso;
     EXPECT_NE(aviso.find("en el espacio papel: 1"), std::string::npos) << aviso;
     for (std::int32_t k = 1; k <= d.Cp.nocap; ++k) EXPECT_NE(d.Cp.Capas[static_cast<std::size_t>(k)].Nombre, "CAJETIN");
+}
+
+// A mirrored insert made by ezdxf comes into the plan drawing where ezdxf's
+// own explosion puts the block's outline (x from -100 to -120, y from 20 to
+// 40), with no coded point for it; the invisible line is left out and the
+// notice counts it.
+TEST_F(Dxf_Programa, UnBloqueEspejadoLlegaDondeLoPoneElFicheroYElAvisoCuentaLasInvisibles) {
+    const std::string ruta = (carpeta.path() / "espejo.dxf").string();
+    const std::string ref = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys\n"
+        "d = ezdxf.new('R2000'); m = d.modelspace(); b = d.blocks.new('CAJA')\n"
+        "b.add_lwpolyline([(0, 0), (20, 0), (20, 20), (0, 20)], close=True)\n"
+        "e = m.add_blockref('CAJA', (100, 20), dxfattribs={'layer': 'ESPEJO', 'extrusion': (0, 0, -1)})\n"
+        "m.add_line((0, 0), (5, 5), dxfattribs={'layer': 'OCULTA'})\n"
+        "d.saveas(sys.argv[1])\n"
+        "t = open(sys.argv[1]).read().replace('  8\\nOCULTA\\n', '  8\\nOCULTA\\n 60\\n1\\n')\n"
+        "open(sys.argv[1], 'w').write(t)\n"
+        "(p,) = e.virtual_entities()\n"
+        "print(' '.join(repr(c) for v in p.vertices_in_wcs() for c in v))\n"
+        "\" '" + ruta + "'");
+    const auto v = vlm::test::trozos(ref.substr(0, ref.find('\n')), ' ');
+    ASSERT_EQ(v.size(), 12u) << ref;
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    importa(ruta);
+    ASSERT_EQ(Dibujos.N, antes + 2);
+    ASSERT_EQ(Dibujos.a, antes + 1);
+    const auto& d = Dibujo_Actual;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+        EXPECT_EQ(d.Pt.Codigo[static_cast<std::size_t>(i)].rfind("**", 0), std::string::npos) << i;
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto& c = d.Cn.Cn[1];
+    ASSERT_EQ(c.nVer, 5);
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto p = static_cast<std::size_t>(c.Ver[k + 1]);
+        EXPECT_NEAR(d.Pt.X[p], vlm::test::numero(v[3 * (k % 4)]), 1e-9) << k;
+        EXPECT_NEAR(d.Pt.Y[p], vlm::test::numero(v[3 * (k % 4) + 1]), 1e-9) << k;
+    }
+    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    const std::string aviso = guion.cajas.llamadas.back().prompt;
+    EXPECT_NE(aviso.find("invisibles: 1"), std::string::npos) << aviso;
+}
+
+// A binary DXF is named as such, with the way to read it, and adds nothing.
+TEST_F(Dxf_Programa, UnDxfBinarioDiceQueSeGrabeComoAscii) {
+    const std::string ruta = (carpeta.path() / "binario.dxf").string();
+    vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf,sys\nd = ezdxf.new('R2000')\n"
+                         "d.modelspace().add_line((0, 0), (1, 1))\nd.saveas(sys.argv[1], fmt='bin')\n\" '" + ruta + "'");
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.llamadas.clear();
+    en_el_dialogo_de_ficheros(ruta, [] { orden("1311"); });
+    EXPECT_TRUE(mensaje_visto("DXF binario"));
+    EXPECT_TRUE(mensaje_visto("DXF ASCII"));
+    EXPECT_EQ(Dibujos.N, antes);
 }
 
 TEST_F(Dxf_Programa, UnDxfSinEntidadesAñadeUnaPlantaVacia) {

@@ -239,6 +239,32 @@ TEST_F(Dxf_Exporta_Programa, LaHojaTieneLosLimitesDelDibujo) {
     // A unit a millimetre: points are 72 to the inch.
     EXPECT_NEAR(x, ancho * 72 / 25.4, 1.5) << info;
     EXPECT_NEAR(y, alto * 72 / 25.4, 1.5) << info;
+    // The page drawn at 10 dots an inch: the ink lies on the page
+    // where the entities are (ezdxf's extents of the model space, taken
+    // from the sheet's lower left corner), not off it.
+    const std::string tinta = vlm::test::salida_de(
+        "cd '" + carpeta.str() + "' && pdftoppm -r 10 -gray hoja.pdf hoja && /usr/bin/python3 -c \"import ezdxf,sys\n"
+        "from ezdxf import bbox\n"
+        "d = open('hoja-1.pgm', 'rb').read().split(b'\\n', 3)\n"
+        "w, h = map(int, d[1].split())\n"
+        "t = [(i % w, i // w) for i, b in enumerate(d[3][:w * h]) if b < 160]\n"
+        "e = bbox.extents(ezdxf.readfile('hoja.dxf').modelspace())\n"
+        "m = ezdxf.readfile('hoja.dxf').header['\\$PLIMMIN']\n"
+        "print(w, h, len(t), min(x for x, y in t), max(x for x, y in t), min(y for x, y in t), max(y for x, y in t), "
+        "e.extmin.x - m[0], e.extmax.x - m[0], e.extmin.y - m[1], e.extmax.y - m[1])\n"
+        "\" 2>/dev/null");
+    // The figures are the last line (ezdxf may warn about fonts before it).
+    const std::string ultima = tinta.substr(0, tinta.find_last_not_of('\n') + 1);
+    const auto n = vlm::test::trozos(ultima.substr(ultima.rfind('\n') + 1), ' ');
+    ASSERT_EQ(n.size(), 11u) << tinta << "\n" << info;
+    const double ancho_px = vlm::test::numero(n[0]), alto_px = vlm::test::numero(n[1]), px = 10 / 25.4;
+    EXPECT_GT(vlm::test::numero(n[2]), 20) << tinta;
+    // Ink from the entities' left to their right and bottom to top, within two dots.
+    EXPECT_NEAR(vlm::test::numero(n[3]), vlm::test::numero(n[7]) * px, 2) << tinta;
+    EXPECT_NEAR(vlm::test::numero(n[4]), vlm::test::numero(n[8]) * px, 2) << tinta;
+    EXPECT_NEAR(vlm::test::numero(n[5]), alto_px - vlm::test::numero(n[10]) * px, 2) << tinta;
+    EXPECT_NEAR(vlm::test::numero(n[6]), alto_px - vlm::test::numero(n[9]) * px, 2) << tinta;
+    EXPECT_LE(vlm::test::numero(n[4]), ancho_px);
 }
 
 // 1412 writes heights: 3D polylines through the points' elevations.

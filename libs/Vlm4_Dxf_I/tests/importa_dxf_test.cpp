@@ -26,7 +26,7 @@ std::string dxf(const std::string& entidades) {
 }
 std::string inserta(const char* nombre, const char* escala, const char* giro) {
     std::string s = std::string("0\nINSERT\n8\nA\n2\n") + nombre + "\n10\n1\n20\n2\n30\n0\n";
-    if (*escala) s += std::string("41\n") + escala + "\n";
+    if (*escala) s += std::string("41\n") + escala + "\n42\n" + escala + "\n";
     if (*giro) s += std::string("50\n") + giro + "\n";
     return s;
 }

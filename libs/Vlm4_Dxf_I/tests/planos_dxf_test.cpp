@@ -93,7 +93,7 @@ TEST(Lector_Planos, LasPolilineasDeUnPlanoPropioVanAlMundoComoLasPoneEzdxf) {
 TEST(Lector_Planos, CirculosArcosTextosYBloquesDeUnPlanoPropioVanAlMundo) {
     const auto& p = planos();
     const auto& d = p.L.Dib[1];
-    for (const char* clave : {"CIRCULO_ESPEJO", "CIRCULO_INCLINADO"}) {
+    for (const char* clave : {"CIRCULO_ESPEJO"}) {
         const auto& r = p.ref.at(clave);
         const auto c = en_capa(d.Cir, clave, [](const Tz_Circulo& x) { return x.cap; });
         ASSERT_EQ(c.size(), 1u) << clave;
@@ -102,7 +102,7 @@ TEST(Lector_Planos, CirculosArcosTextosYBloquesDeUnPlanoPropioVanAlMundo) {
         EXPECT_NEAR(c[0]->Z, r[2], kTol) << clave;
         EXPECT_NEAR(c[0]->RAD, r[3], kTol) << clave;
     }
-    for (const char* clave : {"ARCO_ESPEJO", "ARCO_INCLINADO"}) {
+    for (const char* clave : {"ARCO_ESPEJO"}) {
         SCOPED_TRACE(clave);
         const auto& r = p.ref.at(clave);
         const auto a = en_capa(d.Arc, clave, [](const Tz_Arco& x) { return x.cap; });
@@ -128,17 +128,68 @@ TEST(Lector_Planos, CirculosArcosTextosYBloquesDeUnPlanoPropioVanAlMundo) {
         EXPECT_NEAR((t[0]->X2 - t[0]->X1) / 10, r[3] / l, 1e-9);
         EXPECT_NEAR((t[0]->Y2 - t[0]->Y1) / 10, r[4] / l, 1e-9);
     }
+}
+
+// On a tilted plane a circle or an arc is an ellipse in the plan: it comes
+// as a polyline through ezdxf's own points of it every 5 degrees, the arc
+// ending on its ends.
+TEST(Lector_Planos, UnCirculoOArcoInclinadoEsUnaPolilineaPorSusPuntosEnElMundo) {
+    const auto& p = planos();
+    const auto& d = p.L.Dib[1];
+    for (const char* clave : {"CIRCULO_INCLINADO", "ARCO_INCLINADO"}) {
+        SCOPED_TRACE(clave);
+        const bool arco = std::string(clave) == "ARCO_INCLINADO";
+        const auto& r = p.ref.at(clave);
+        EXPECT_TRUE(en_capa(d.Cir, clave, [](const Tz_Circulo& x) { return x.cap; }).empty());
+        EXPECT_TRUE(en_capa(d.Arc, clave, [](const Tz_Arco& x) { return x.cap; }).empty());
+        const auto c = en_capa(d.Cnx, clave, [](const Tz_Conexion& x) { return x.cap; });
+        ASSERT_EQ(c.size(), 1u);
+        const std::size_t desde = arco ? 9 : 4, n = (r.size() - desde) / 3;
+        // A circle closes on its first vertex.
+        ASSERT_EQ(static_cast<std::size_t>(c[0]->VT), arco ? n : n + 1);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(c[0]->VT); ++k) {
+            const Tz_XYZ& v = c[0]->VER[k + 1];
+            const std::size_t j = desde + 3 * (k % n);
+            EXPECT_NEAR(v.X, r[j], kTol) << k;
+            EXPECT_NEAR(v.Y, r[j + 1], kTol) << k;
+            EXPECT_NEAR(v.Z, r[j + 2], kTol) << k;
+        }
+        if (arco)
+            for (int e = 0; e < 3; ++e) {
+                EXPECT_NEAR((&c[0]->VER[1].X)[e], r[3 + static_cast<std::size_t>(e)], kTol);
+                EXPECT_NEAR((&c[0]->VER.back().X)[e], r[6 + static_cast<std::size_t>(e)], kTol);
+            }
+    }
+}
+
+// A block seen from below or on a tilted plane is placed as ezdxf places it:
+// its circle where the insert puts it, a circle of the plan when mirrored,
+// a polyline on its tilted plane otherwise; no coded point stands for it.
+TEST(Lector_Planos, UnBloqueEspejadoOInclinadoSeColocaComoLoPoneEzdxf) {
+    const auto& p = planos();
+    const auto& d = p.L.Dib[1];
     for (const char* clave : {"BLOQUE_ESPEJO", "BLOQUE_INCLINADO"}) {
         SCOPED_TRACE(clave);
         const auto& r = p.ref.at(clave);
-        const auto b = en_capa(d.Ins, clave, [](const Tz_Inserta_Blq& x) { return x.cap; });
-        ASSERT_EQ(b.size(), 1u);
-        EXPECT_NEAR(b[0]->X, r[0], kTol);
-        EXPECT_NEAR(b[0]->Y, r[1], kTol);
-        EXPECT_NEAR(b[0]->Z, r[2], kTol);
-        misma_direccion(b[0]->Ang, std::cos(r[3] * M_PI / 180), std::sin(r[3] * M_PI / 180), "rotation");
-        // Seen from below the block is its mirror image.
-        EXPECT_EQ(b[0]->dY < 0, std::string(clave) == "BLOQUE_ESPEJO");
+        EXPECT_TRUE(en_capa(d.Ins, clave, [](const Tz_Inserta_Blq& x) { return x.cap; }).empty());
+        const double cx = r[4], cy = r[5], cz = r[6], radio = r[7];
+        if (std::string(clave) == "BLOQUE_ESPEJO") {
+            const auto c = en_capa(d.Cir, clave, [](const Tz_Circulo& x) { return x.cap; });
+            ASSERT_EQ(c.size(), 1u);
+            EXPECT_NEAR(c[0]->X, cx, kTol);
+            EXPECT_NEAR(c[0]->Y, cy, kTol);
+            EXPECT_NEAR(c[0]->Z, cz, kTol);
+            EXPECT_NEAR(c[0]->RAD, radio, kTol);
+            continue;
+        }
+        const auto c = en_capa(d.Cnx, clave, [](const Tz_Conexion& x) { return x.cap; });
+        ASSERT_EQ(c.size(), 1u);
+        ASSERT_EQ(c[0]->VT, 73);
+        for (std::size_t k = 1; k < c[0]->VER.size(); ++k) {
+            const double x = c[0]->VER[k].X - cx, y = c[0]->VER[k].Y - cy, z = c[0]->VER[k].Z - cz;
+            EXPECT_NEAR(std::sqrt(x * x + y * y + z * z), radio, 1e-9) << k;
+            EXPECT_NEAR(x * r[8] + y * r[9] + z * r[10], 0, 1e-9) << k;
+        }
     }
 }
 

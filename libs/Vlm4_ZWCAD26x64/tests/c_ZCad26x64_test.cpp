@@ -339,6 +339,34 @@ TEST_F(Puente, SinNadaQueExportarAvisaYNoMuestraLaVentana) {
     EXPECT_EQ(visto, "No hay nada activado en el dibujo");
 }
 
+// With a height factor every element of the export takes it: the points,
+// the coded-point blocks and the point blocks as the terrain's faces, each
+// at twice its stored height (ezdxf reads the heights back).
+TEST_F(Puente, ConUnFactorDeAlturasTodoElDibujoLoToma) {
+    const u_Velmora2 s = dibujos();
+    cad.Mete(s, {});
+    Opciones_Acad o;
+    o.Factor_Z = 2;
+    cad.Peticiones(o);
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "factor.dxf").string();
+    Guarda_Documento_Dxf(cad.Documento(), ruta);
+    const std::string h = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys\n"
+        "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+        "  t = e.dxftype()\n"
+        "  if t == 'POINT': print('POINT', repr(e.dxf.location.z))\n"
+        "  if t == 'INSERT': print(e.dxf.name, repr(e.dxf.insert.z))\n"
+        "  if t == '3DFACE': print('3DFACE', *(repr(v.z) for v in e.wcs_vertices()))\n"
+        "\" '" + ruta + "' | LC_ALL=C sort");
+    // Points 1, 3, 4, 5 and 6 (10, 12, 13, 0, 0); the tree at points 4 and
+    // 5; the face on points 1, 2, 3 (10, 11, 12), closed on its first.
+    std::string esperado = "3DFACE 20.0 22.0 24.0 20.0\nARBOL 0.0\nARBOL 26.0\n";
+    for (const char* z : {"0.0", "0.0", "20.0", "24.0", "26.0"}) esperado += std::string("POINT ") + z + "\n";
+    for (const char* z : {"0.0", "0.0", "20.0", "24.0", "26.0"}) esperado += std::string("PUNTO ") + z + "\n";
+    EXPECT_EQ(h, esperado);
+}
+
 TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
     cad.Mete(dibujos(), {});
     Opciones_Acad o;

@@ -35,13 +35,16 @@ ocs = e.ocs()
 fila("P2D_ESPEJO", [c for v in e.vertices for c in ocs.to_wcs(Vec3(v.dxf.location.x, v.dxf.location.y,
                                                                     e.dxf.elevation.z))])
 
-# Circles and arcs: the centre in the world; an arc by its two ends.
+# Circles and arcs: the centre in the world; an arc by its two ends; a
+# tilted one also by its points every 5 degrees, in the world.
 for clave, ext, centro in (("CIRCULO_ESPEJO", ESPEJO, (5, 6, 2)), ("CIRCULO_INCLINADO", INCLINADO, (100, 200, 50))):
     e = msp.add_circle(centro, 1.5, dxfattribs={"layer": clave, "extrusion": ext})
-    fila(clave, list(e.ocs().to_wcs(e.dxf.center)) + [e.dxf.radius])
+    cada5 = [c for v in e.vertices(range(0, 360, 5)) for c in v] if ext == INCLINADO else []
+    fila(clave, list(e.ocs().to_wcs(e.dxf.center)) + [e.dxf.radius] + cada5)
 for clave, ext in (("ARCO_ESPEJO", ESPEJO), ("ARCO_INCLINADO", INCLINADO)):
     e = msp.add_arc((5, 5, 1), 2, 30, 120, dxfattribs={"layer": clave, "extrusion": ext})
-    fila(clave, list(e.ocs().to_wcs(e.dxf.center)) + list(e.start_point) + list(e.end_point))
+    cada5 = [c for v in e.vertices(range(30, 121, 5)) for c in v] if ext == INCLINADO else []
+    fila(clave, list(e.ocs().to_wcs(e.dxf.center)) + list(e.start_point) + list(e.end_point) + cada5)
 
 # Texts and inserts: the point in the world and the plan direction of their X axis.
 for clave, ext in (("TEXTO_ESPEJO", ESPEJO), ("TEXTO_INCLINADO", INCLINADO)):
@@ -53,7 +56,10 @@ for clave, ext in (("TEXTO_ESPEJO", ESPEJO), ("TEXTO_INCLINADO", INCLINADO)):
 for clave, ext in (("BLOQUE_ESPEJO", ESPEJO), ("BLOQUE_INCLINADO", INCLINADO)):
     e = msp.add_blockref("MOJON", (10, 20, 0.5), dxfattribs={"layer": clave, "rotation": 30, "extrusion": ext})
     m = e.matrix44()
-    fila(clave, list(e.ocs().to_wcs(e.dxf.insert)) + [math.degrees(math.atan2(m.ux.y, m.ux.x))])
+    # The block's circle where the insert puts it: centre, radius, plane.
+    (c,) = e.virtual_entities()
+    fila(clave, list(e.ocs().to_wcs(e.dxf.insert)) + [math.degrees(math.atan2(m.ux.y, m.ux.x))] +
+         list(c.ocs().to_wcs(c.dxf.center)) + [c.dxf.radius] + list(c.dxf.extrusion))
 
 # A MINSERT array: every copy's insertion point.
 e = msp.add_blockref("MOJON", (50, 60), dxfattribs={"layer": "MINSERT", "rotation": 90})
