@@ -39,7 +39,7 @@ IMAGENES = [
     (1312, "img/puntos_ascii.png", "Topo.pun (number, X, Y, Z, code by commas) imported into a new drawing"),
     (1422, "img/lidar_vista.png", "the preview window of a LAS file, the example cloud LIDAR_37000 by class"),
     (1422, "img/lidar.png", "the cloud imported into a new drawing, one layer per class"),
-    (1411, "img/dxf_librecad.png", "the DXF of Parcela.vel with its model and contours, as LibreCAD draws it"),
+    (1411, "img/dxf_librecad.png", "the DXF of Parcela.vel with its contours and outline, as LibreCAD draws it"),
     (1614, "img/pdf_dibujo.png", "the PDF page of Parcela.vel with its contours, as pdftoppm draws it"),
     (1814, "../ventana_principal.png", "Parcela.vel at its extents"),
     (2611, "img/modelo_terreno.png", "the terrain model of Parcela.vel"),
