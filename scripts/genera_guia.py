@@ -51,6 +51,13 @@ IMAGENES = [
     (5113, "img/seccion_cajeada.png", "a cross-section boxed with the typical section \"Camino rural\""),
     (5113, "img/replanteo.png", "the setting-out plan of the road"),
     (5411, "img/plataforma.png", "the isolated platform of the outline of Plataforma 01.vel"),
+    (2111, "img/crear_puntos.png", "five points clicked across Parcela.vel"),
+    (2311, "img/circulo.png", "a circle of 30 m by its centre and radius, clicked on Parcela.vel"),
+    (2525, "img/rotulo_superficie.png", "the area of the parcel's outline written on it"),
+    (2461, "img/color_capa.png", "the current layer, the points', coloured red"),
+    (3071, "img/relleno.png", "the parcel's outline filled"),
+    (4203, "img/perfil_polilinea.png", "the profile of the parcel's outline over its terrain model"),
+    (5107, "img/solido.png", "the solid raised on the parcel's outline, on the plan"),
 ]
 
 # Commands whose entry point is neither a menu row, a bar nor a key, and where it is.

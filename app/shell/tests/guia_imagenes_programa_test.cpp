@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLayout>
+#include <QMenu>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
@@ -33,6 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/render/escalas_vista.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
@@ -212,6 +216,20 @@ std::int32_t dibujo_de_clase(const std::string& clase) {
     return 0;
 }
 
+// The middle of the parcel's points, where the commands on Parcela.vel are clicked.
+std::pair<double, double> centro_de_los_puntos() {
+    const auto& P = Dibujo_Actual.Pt;
+    double x = 0, y = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) x += P.X[static_cast<std::size_t>(i)], y += P.Y[static_cast<std::size_t>(i)];
+    return {x / P.nPtos, y / P.nPtos};
+}
+
+// A command's mouse steps ended as a user ends them: the right button's "Cancelar".
+void termina_orden() {
+    vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
+    Programa_Fixture::pinta();
+}
+
 const Toma kTomas[] = {
     // The README's picture: the example project as it opens, at its extents.
     {"ventana_principal", "docs", "Parcela.vel", [](Toma&) { extension(); }},
@@ -362,8 +380,96 @@ const Toma kTomas[] = {
          t.fichero = QImage(QString::fromStdString(png + ".png"));
          ASSERT_FALSE(t.fichero.isNull()) << "no picture of pdftoppm's: the shot would show the main window";
      }},
+    // "Puntos > crear puntos" (2111): five points clicked across the parcel.
+    {"crear_puntos", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.Pt.nPtos;
+         const auto [x, y] = centro_de_los_puntos();
+         Programa_Fixture::orden("2111");
+         vlm::ordenes::interaccion().Snap_Punto = false;
+         for (int k = -2; k <= 2; ++k) clic(*t.w, x + 12 * k, y - 25 + 3 * k * k);
+         termina_orden();
+         ASSERT_EQ(Dibujo_Actual.Pt.nPtos, n0 + 5);
+     }},
+    // "Polilíneas > figuras > círculo centro y radio" (2311): centre and radius clicked, kept as a circle.
+    {"circulo", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.Cn.NoPoli;
+         const auto [x, y] = centro_de_los_puntos();
+         t.f->guion.cajas.respuestas.clear();
+         t.f->guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+         Programa_Fixture::orden("2311");
+         vlm::ordenes::interaccion().Snap_Punto = false;
+         clic(*t.w, x, y);
+         clic(*t.w, x + 30, y);
+         termina_orden();
+         ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, n0 + 1) << "no circle";
+     }},
+    // "Textos > rotular superficie de polilínea" (2525): the outline picked, its label's properties accepted.
+    {"rotulo_superficie", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.TeX.NoTex;
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("2525");
+         clic(*t.w, x, y);
+         termina_orden();
+         ASSERT_GT(Dibujo_Actual.TeX.NoTex, n0) << "no label";
+     }},
+    // "Capas > color de la capa actual..." (2461): the current layer, the points', made red (colour 1).
+    {"color_capa", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         t.f->guion.colores.push_back({true, false, std::string("1")});
+         Programa_Fixture::orden("2461");
+         ASSERT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(Dibujo_Actual.Capa_Actual)].Color, 255);
+         extension();
+     }},
+    // "Herr. > rellenar polilínea" (3071): the outline picked and filled.
+    {"relleno", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("3071");
+         clic(*t.w, x, y);
+         termina_orden();
+         ASSERT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -60) << "the outline is not filled";
+     }},
+    // "Perfiles > perfil de una polilínea" (4203) over the model: the outline picked, its profile shown.
+    {"perfil_polilinea", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         modelo(t);
+         extension();
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("4203");
+         clic(*t.w, x, y);
+         Programa_Fixture::pinta();
+         ASSERT_GE(vlm::perfiles::Perfil_Rapido_Datos().Ptos, 3) << "no profile";
+         // The profile's own window: the picture.
+         QWidget* perfil = nullptr;
+         for (QWidget* v : QApplication::topLevelWidgets())
+             if (v != t.w && v->isVisible() && !qobject_cast<QMenu*>(v) &&
+                 (!perfil || v->width() * v->height() > perfil->width() * perfil->height()))
+                 perfil = v;
+         ASSERT_NE(perfil, nullptr) << "no profile window";
+         t.fichero = perfil->grab().toImage();
+         t.minimo = kMinimo_Dibujado;
+     }},
+    // "3D > crear sólido" (5107): the outline picked, its properties accepted, the solid's faces on the plan.
+    {"solido", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.Cn.NoPoli;
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("5107");
+         clic(*t.w, x, y);
+         termina_orden();
+         ASSERT_GT(Dibujo_Actual.Cn.NoPoli, n0) << "no solid";
+         extension();
+     }},
 };
-
 
 void redibuja() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
