@@ -167,6 +167,7 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
     const double mediana = z[z.size() / 2];
     const double lado = 1.0;  // the example's point spacing
     const auto base = t.f->carpeta.path() / "vuelo.las";
+    long escritos = 0;
     {
         std::ofstream f(base.string() + ".pts");
         f.imbue(std::locale::classic());
@@ -177,6 +178,7 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
             if (std::lround((P.X[k] - P.X[1]) / lado) % paso != 0 || std::lround((P.Y[k] - P.Y[1]) / lado) % paso != 0)
                 continue;
             const bool suelo = P.z[k] < mediana;
+            ++escritos;
             f << P.X[k] << ' ' << P.Y[k] << ' ' << P.z[k] << ' ' << (suelo ? 2 : 4) << ' ' << (suelo ? 150 << 8 : 40 << 8)
               << ' ' << (suelo ? 110 << 8 : 170 << 8) << ' ' << (60 << 8) << '\n';
         }
@@ -185,6 +187,8 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
                             std::to_string(static_cast<long>(P.X[1])) + "," + std::to_string(static_cast<long>(P.Y[1])) +
                             ",0 < '" + base.string() + ".pts'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // The guide's tutorial gives these two counts.
+    std::printf("%s: %ld of the example's %d points written to the LAS file\n", t.nombre, escritos, P.nPtos);
     bool visto = false;
     vlm::test::responde<f_Laz1>(
         [&](f_Laz1& w) {
