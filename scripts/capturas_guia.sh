@@ -5,8 +5,9 @@
 # a user gives on it, the window's picture) and writes it into docs/ and
 # docs/guide/img/; then the guide's pages are written again, so a picture
 # added or gone shows in its menu's page. A shot whose drawing area comes out
-# empty or black fails, here as in CI (where the same test writes into a
-# temporary folder).
+# empty fails, here as in CI; CI (where the same test writes into a
+# temporary folder) also fails on a picture that is no longer the committed
+# one, which this script then makes again.
 #   scripts/capturas_guia.sh [build folder] [shot...]   (default build/test, every shot)
 set -euo pipefail
 cd "$(dirname "$0")/.."

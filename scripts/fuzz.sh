@@ -35,6 +35,8 @@ TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idio
        perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento
        lector_dxf documento_dxf landxml kml las laz_texto carreteras fuentes_cad numero_tecleado punto_tecleado
        sel_id)
+# The command box's typed coordinates and a work file's drawings merged into the project.
+TODOS+=(entrada_caja suma_vel)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -82,6 +84,7 @@ semillas() {
         fi
       done ;;
     pegado_ascii) cp fuzz/semillas/puntos_ascii/* "$d" ;;
+    suma_vel) find resources/Ejemplos "resources/Formatos DIM" -name '*.vel' -size -200k -exec cp {} "$d" \; ;;
     lector_dxf|documento_dxf) cp libs/Vlm4_Dxf_I/tests/data/*.dxf "$d" ;;
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
@@ -110,6 +113,10 @@ max_len() {
     fuentes|fuentes_cad) echo 32768 ;;
     # One typed line of the number prompt and of the point box.
     numero_tecleado|punto_tecleado) echo 4096 ;;
+    # The command box's line: its flag byte and what was typed.
+    entrada_caja) echo 4096 ;;
+    # The work files merged are the ones above.
+    suma_vel) echo 98304 ;;
     # Only the file's last 64 bytes are read, the clipboard's text whole.
     sel_id) echo 8192 ;;
     *) echo 8192 ;;

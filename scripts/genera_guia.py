@@ -39,7 +39,7 @@ IMAGENES = [
     (1312, "img/puntos_ascii.png", "Topo.pun (number, X, Y, Z, code by commas) imported into a new drawing"),
     (1422, "img/lidar_vista.png", "the preview window of a LAS file, the example cloud LIDAR_37000 by class"),
     (1422, "img/lidar.png", "the cloud imported into a new drawing, one layer per class"),
-    (1411, "img/dxf_librecad.png", "the DXF of Parcela.vel with its model and contours, as LibreCAD draws it"),
+    (1411, "img/dxf_librecad.png", "the DXF of Parcela.vel with its contours and outline, as LibreCAD draws it"),
     (1614, "img/pdf_dibujo.png", "the PDF page of Parcela.vel with its contours, as pdftoppm draws it"),
     (1814, "../ventana_principal.png", "Parcela.vel at its extents"),
     (2611, "img/modelo_terreno.png", "the terrain model of Parcela.vel"),
@@ -51,6 +51,13 @@ IMAGENES = [
     (5113, "img/seccion_cajeada.png", "a cross-section boxed with the typical section \"Camino rural\""),
     (5113, "img/replanteo.png", "the setting-out plan of the road"),
     (5411, "img/plataforma.png", "the isolated platform of the outline of Plataforma 01.vel"),
+    (2111, "img/crear_puntos.png", "five points clicked across Parcela.vel"),
+    (2311, "img/circulo.png", "a circle of 30 m by its centre and radius, clicked on Parcela.vel"),
+    (2525, "img/rotulo_superficie.png", "the area of the parcel's outline written on it"),
+    (2461, "img/color_capa.png", "the current layer, the points', coloured red"),
+    (3071, "img/relleno.png", "the parcel's outline filled"),
+    (4203, "img/perfil_polilinea.png", "the profile of the parcel's outline over its terrain model"),
+    (5107, "img/solido.png", "the solid raised on the parcel's outline, on the plan"),
 ]
 
 # Commands whose entry point is neither a menu row, a bar nor a key, and where it is.

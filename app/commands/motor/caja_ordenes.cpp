@@ -1,7 +1,9 @@
 #include "app/commands/motor/caja_ordenes.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -28,7 +30,13 @@ bool es_numero(const std::string& t) {
         else if (t[i] == '.') ++puntos;
         else return false;
     }
-    return digitos > 0 && puntos <= 1;
+    if (digitos == 0 || puntos > 1) return false;
+    // Past the largest double the reading would give 0, the point at the
+    // origin or along azimuth 0: refused as malformed. Below the smallest
+    // one it is 0, which it is worth.
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec != std::errc::result_out_of_range || t.find_first_of("123456789") >= t.find('.');
 }
 }  // namespace
 

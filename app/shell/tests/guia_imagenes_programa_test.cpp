@@ -2,14 +2,19 @@
 // itself: each shot opens a shipped example in the installed program
 // (offscreen), runs the user's commands on it through the dispatcher, with
 // the dialogs typed into and the picks clicked on the view, and takes the
-// window's picture. A shot whose drawing area comes out empty or black fails,
-// so the guide never shows what the program no longer draws.
+// window's picture. A shot whose drawing fails to cover its share of the
+// drawing area fails, and so does one whose picture is no longer the
+// committed one (CI runs these), so the guide never shows what the program
+// no longer draws.
 //
 // With VLM_GUIA_IMAGENES naming the repository's top folder, the pictures
 // are written where the README and the guide take them (docs/ and
-// docs/guide/img/; scripts/capturas_guia.sh does it); without it, into the
-// test's temporary folder.
+// docs/guide/img/; scripts/capturas_guia.sh does it), each drift told but
+// not failed; without it, into the test's temporary folder, compared.
+#include <QApplication>
 #include <QComboBox>
+#include <QLayout>
+#include <QMenu>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
@@ -29,6 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/render/escalas_vista.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
@@ -40,6 +48,15 @@
 #include "vlm_test/modal.h"
 
 namespace {
+
+// The least share of the drawing area a shot's drawing covers, measured on
+// the drawing alone (below). Line drawings cover little: the 100 points of
+// puntos_ascii 0.13 %, a profile 0.19 %, the parcel as it opens 0.47 %; a
+// plan with its coloured terrain model 41-48 %, and the same plan whose
+// model stops drawing keeps its points and outline, 0.5 %: the shots of a
+// coloured model ask for kModelo_Coloreado.
+constexpr double kMinimo_Dibujado = 0.001;
+constexpr double kModelo_Coloreado = 0.20;
 
 struct Toma;
 using Pasos = std::function<void(Toma&)>;
@@ -56,6 +73,8 @@ struct Toma {
     QImage fichero{};
     // The part of `fichero` that must show a drawing; empty: all of it.
     QImage zona{};
+    // The least share of it the drawing covers.
+    double minimo = kMinimo_Dibujado;
 };
 
 void extension() {
@@ -63,10 +82,12 @@ void extension() {
     Programa_Fixture::pinta();
 }
 
-// The command "Crear el MDT" with its dialog accepted as it opens.
-void modelo(Toma&) {
+// The command "Crear el MDT" with its dialog accepted as it opens: the
+// model drawn in its colours by height.
+void modelo(Toma& t) {
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { Programa_Fixture::orden("2611"); });
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+    t.minimo = kModelo_Coloreado;
 }
 
 // The first polyline of the current drawing whose first vertex word is `tipo`.
@@ -147,6 +168,7 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
     const double mediana = z[z.size() / 2];
     const double lado = 1.0;  // the example's point spacing
     const auto base = t.f->carpeta.path() / "vuelo.las";
+    long escritos = 0;
     {
         std::ofstream f(base.string() + ".pts");
         f.imbue(std::locale::classic());
@@ -157,6 +179,7 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
             if (std::lround((P.X[k] - P.X[1]) / lado) % paso != 0 || std::lround((P.Y[k] - P.Y[1]) / lado) % paso != 0)
                 continue;
             const bool suelo = P.z[k] < mediana;
+            ++escritos;
             f << P.X[k] << ' ' << P.Y[k] << ' ' << P.z[k] << ' ' << (suelo ? 2 : 4) << ' ' << (suelo ? 150 << 8 : 40 << 8)
               << ' ' << (suelo ? 110 << 8 : 170 << 8) << ' ' << (60 << 8) << '\n';
         }
@@ -165,6 +188,8 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
                             std::to_string(static_cast<long>(P.X[1])) + "," + std::to_string(static_cast<long>(P.Y[1])) +
                             ",0 < '" + base.string() + ".pts'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // The guide's tutorial gives these two counts.
+    std::printf("%s: %ld of the example's %d points written to the LAS file\n", t.nombre, escritos, P.nPtos);
     bool visto = false;
     vlm::test::responde<f_Laz1>(
         [&](f_Laz1& w) {
@@ -194,6 +219,20 @@ std::int32_t dibujo_de_clase(const std::string& clase) {
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == clase) return i;
     return 0;
+}
+
+// The middle of the parcel's points, where the commands on Parcela.vel are clicked.
+std::pair<double, double> centro_de_los_puntos() {
+    const auto& P = Dibujo_Actual.Pt;
+    double x = 0, y = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) x += P.X[static_cast<std::size_t>(i)], y += P.Y[static_cast<std::size_t>(i)];
+    return {x / P.nPtos, y / P.nPtos};
+}
+
+// A command's mouse steps ended as a user ends them: the right button's "Cancelar".
+void termina_orden() {
+    vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
+    Programa_Fixture::pinta();
 }
 
 const Toma kTomas[] = {
@@ -264,10 +303,14 @@ const Toma kTomas[] = {
          Programa_Fixture::pinta();
          ASSERT_EQ(Dibujos.N, n0 + 1) << "no platform drawing was made";
          elige_llamado(t, "Plataforma_Aislada");
+         t.minimo = kModelo_Coloreado;
      }},
     // A LiDAR file: its preview window, then the cloud imported with a layer per class.
     {"lidar_vista", "docs/guide/img", "LIDAR_37000.vel",
      [](Toma& t) { lidar(t, [&](f_Laz1& w) {
+             // The first pass hides its progress bar: its row is laid out again before the picture.
+             QApplication::processEvents();
+             if (w.layout()) w.layout()->activate();
              t.fichero = w.grab().toImage();
              t.zona = w.Draw->grab().toImage();
          }, 3); }},
@@ -325,8 +368,12 @@ const Toma kTomas[] = {
          vlm::test::responde<f_Dxf_e>([](f_Dxf_e& d) { d.cmdDatosaceptar->click(); },
                                       [&] { en_el_dialogo_de_ficheros(ruta, [] { Programa_Fixture::orden("1411"); }); });
          ASSERT_TRUE(std::filesystem::exists(ruta));
-         // LibreCAD fits the page to the drawing: a small page, read at a high resolution.
-         const auto d = dibuja_en_librecad(t.f->carpeta, "parcela.dxf", (t.f->carpeta.path() / "dxf").string(), 1800);
+         // LibreCAD draws the model's triangles as lines, not filled.
+         t.minimo = kMinimo_Dibujado;
+         // LibreCAD fits the page to the drawing: a small page, drawn 1280 pixels across its longer side
+         // (the window's width), well inside what Qt loads.
+         const auto d = dibuja_en_librecad(t.f->carpeta, "parcela.dxf", (t.f->carpeta.path() / "dxf").string(), 0, 1280);
+         ASSERT_FALSE(d.imagen.isNull()) << "no picture of LibreCAD's: the shot would show the main window";
          t.fichero = d.imagen;
      }},
     // The PDF of the whole drawing (1614), its page as pdftoppm draws it.
@@ -340,16 +387,131 @@ const Toma kTomas[] = {
          const std::string png = (t.f->carpeta.path() / "pagina").string();
          vlm::test::salida_de("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + png + "'");
          t.fichero = QImage(QString::fromStdString(png + ".png"));
+         ASSERT_FALSE(t.fichero.isNull()) << "no picture of pdftoppm's: the shot would show the main window";
+     }},
+    // "Puntos > crear puntos" (2111): five points clicked across the parcel.
+    {"crear_puntos", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.Pt.nPtos;
+         const auto [x, y] = centro_de_los_puntos();
+         Programa_Fixture::orden("2111");
+         vlm::ordenes::interaccion().Snap_Punto = false;
+         for (int k = -2; k <= 2; ++k) clic(*t.w, x + 12 * k, y - 25 + 3 * k * k);
+         termina_orden();
+         ASSERT_EQ(Dibujo_Actual.Pt.nPtos, n0 + 5);
+     }},
+    // "Polilíneas > figuras > círculo centro y radio" (2311): centre and radius clicked, kept as a circle.
+    {"circulo", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.Cn.NoPoli;
+         const auto [x, y] = centro_de_los_puntos();
+         t.f->guion.cajas.respuestas.clear();
+         t.f->guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+         Programa_Fixture::orden("2311");
+         vlm::ordenes::interaccion().Snap_Punto = false;
+         clic(*t.w, x, y);
+         clic(*t.w, x + 30, y);
+         termina_orden();
+         ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, n0 + 1) << "no circle";
+     }},
+    // "Textos > rotular superficie de polilínea" (2525): the outline picked, its label's properties accepted.
+    {"rotulo_superficie", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.TeX.NoTex;
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("2525");
+         clic(*t.w, x, y);
+         termina_orden();
+         ASSERT_GT(Dibujo_Actual.TeX.NoTex, n0) << "no label";
+     }},
+    // "Capas > color de la capa actual..." (2461): the current layer, the points', made red (colour 1).
+    {"color_capa", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         t.f->guion.colores.push_back({true, false, std::string("1")});
+         Programa_Fixture::orden("2461");
+         ASSERT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(Dibujo_Actual.Capa_Actual)].Color, 255);
+         extension();
+     }},
+    // "Herr. > rellenar polilínea" (3071): the outline picked and filled.
+    {"relleno", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("3071");
+         clic(*t.w, x, y);
+         termina_orden();
+         ASSERT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -60) << "the outline is not filled";
+     }},
+    // "Perfiles > perfil de una polilínea" (4203) over the model: the outline picked, its profile shown.
+    {"perfil_polilinea", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         modelo(t);
+         extension();
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("4203");
+         clic(*t.w, x, y);
+         Programa_Fixture::pinta();
+         ASSERT_GE(vlm::perfiles::Perfil_Rapido_Datos().Ptos, 3) << "no profile";
+         // The profile's own window: the picture.
+         QWidget* perfil = nullptr;
+         for (QWidget* v : QApplication::topLevelWidgets())
+             if (v != t.w && v->isVisible() && !qobject_cast<QMenu*>(v) &&
+                 (!perfil || v->width() * v->height() > perfil->width() * perfil->height()))
+                 perfil = v;
+         ASSERT_NE(perfil, nullptr) << "no profile window";
+         t.fichero = perfil->grab().toImage();
+         t.minimo = kMinimo_Dibujado;
+     }},
+    // "3D > crear sólido" (5107): the outline picked, its properties accepted, the solid's faces on the plan.
+    {"solido", "docs/guide/img", "Parcela.vel",
+     [](Toma& t) {
+         extension();
+         const std::int32_t n0 = Dibujo_Actual.Cn.NoPoli;
+         const auto [x, y] = medio_del_primer_tramo(1);
+         Programa_Fixture::orden("5107");
+         clic(*t.w, x, y);
+         termina_orden();
+         ASSERT_GT(Dibujo_Actual.Cn.NoPoli, n0) << "no solid";
+         extension();
      }},
 };
 
+void redibuja() {
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    Programa_Fixture::pinta();
+}
+
+// The drawing area as the drawing alone draws it: one redraw with the text
+// entities, the point labels, the height legend and the scale bar switched
+// off (drawn whatever the drawing holds, the legend alone 2.5 % of the
+// area), then each switch put back and the drawing drawn again for its
+// picture.
+QImage solo_el_dibujo(F_vlm& w) {
+    auto& P = Dibujo_Actual.Pun;
+    const T_Puntos puntos = P;
+    auto& e = vlm::render::Escalas_Vista;
+    const vlm::render::t_Escalas_Vista escalas = e;
+    P.posNum = 0;
+    P.posNom = 0;
+    e.Escala_Color_Visible = e.Escala_Grafica_Visible = false;
+    redibuja();
+    QImage r = w.draw->grab().toImage();
+    P = puntos;
+    e = escalas;
+    redibuja();
+    return r;
+}
+
 // Pixels of the drawing area that differ from its most common colour (the
-// background), as a fraction of the area. What the view draws whatever the
-// drawing holds is left out: the scale bar and the axes' mark along the
-// bottom, and the pointer's cross around `cursor` (outside the area: none).
+// background), as a fraction of the area, the pointer's cross around
+// `cursor` left out (outside the area: none).
 double fraccion_dibujada(const QImage& area, QPoint cursor) {
     std::map<QRgb, long> cuenta;
-    const int alto = area.height() * 3 / 4;
+    const int alto = area.height();
     auto fuera = [&](int x, int y) { return std::abs(x - cursor.x()) <= 60 && std::abs(y - cursor.y()) <= 60; };
     long total = 0;
     for (int y = 0; y < alto; ++y)
@@ -359,6 +521,56 @@ double fraccion_dibujada(const QImage& area, QPoint cursor) {
     for (const auto& [c, n] : cuenta) fondo = std::max(fondo, n);
     return total > 0 ? static_cast<double>(total - fondo) / static_cast<double>(total) : 0.0;
 }
+
+// The committed pictures are what the program draws now: each shot made
+// again is compared, pixel by pixel, with its picture in the repository. A
+// pixel differs when a channel moves by more than kCanal; a picture has
+// drifted when its size changed or more than kDeriva of its pixels differ.
+// Two runs of a shot on one machine give the same bytes, so the tolerance
+// is for what a machine with other font hinting or another Qt release
+// draws differently (the edges of texts and of antialiased lines, a few
+// hundred pixels of a 1280 x 800 window); a moved line, a colour band of
+// another colour, a text changed or a window's layout differ by thousands.
+constexpr int kCanal = 48;
+constexpr double kDeriva = 0.0015;
+
+struct Diferencia {
+    bool tamaño = false;  // the sizes differ
+    long pixeles = 0;     // pixels that differ
+    long total = 0;
+};
+
+Diferencia compara(const QImage& hecha, const QImage& guardada) {
+    Diferencia d;
+    if (hecha.size() != guardada.size()) {
+        d.tamaño = true;
+        return d;
+    }
+    const QImage a = hecha.convertToFormat(QImage::Format_RGB32), b = guardada.convertToFormat(QImage::Format_RGB32);
+    d.total = static_cast<long>(a.width()) * a.height();
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* fa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* fb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qRed(fa[x]) - qRed(fb[x])) > kCanal || std::abs(qGreen(fa[x]) - qGreen(fb[x])) > kCanal ||
+                std::abs(qBlue(fa[x]) - qBlue(fb[x])) > kCanal)
+                ++d.pixeles;
+    }
+    return d;
+}
+
+bool deriva(const Diferencia& d) {
+    return d.tamaño || static_cast<double>(d.pixeles) > kDeriva * static_cast<double>(d.total);
+}
+
+// The share of the drawing area the shot's check measures on the main window.
+double parte_dibujada(F_vlm& w) {
+    return fraccion_dibujada(solo_el_dibujo(w), w.draw->mapFromGlobal(QCursor::pos()));
+}
+
+struct Guia_Imagenes_Modelo : Programa_Fixture {
+    Guia_Imagenes_Modelo() : Programa_Fixture("Parcela.vel") {}
+};
 
 struct Guia_Imagenes : Programa_Fixture, ::testing::WithParamInterface<std::size_t> {
     Guia_Imagenes() : Programa_Fixture(kTomas[GetParam()].ejemplo) {}
@@ -380,9 +592,9 @@ TEST_P(Guia_Imagenes, LaImagenMuestraLoQueElProgramaDibuja) {
     ASSERT_FALSE(area.isNull());
     ASSERT_GE(area.width(), 300) << t.nombre;
     ASSERT_GE(area.height(), 200) << t.nombre;
-    const double f = fraccion_dibujada(area, ventana ? w->draw->mapFromGlobal(QCursor::pos()) : QPoint(-1000, -1000));
+    const double f = ventana ? parte_dibujada(*w) : fraccion_dibujada(area, QPoint(-1000, -1000));
     std::printf("%s: %.2f %% of the drawing area drawn\n", t.nombre, 100 * f);
-    EXPECT_GT(f, 0.001) << t.nombre << ": the drawing area is empty or all one colour";
+    EXPECT_GT(f, t.minimo) << t.nombre << ": the drawing area is empty or holds little but its texts and legend";
     const char* raiz = std::getenv("VLM_GUIA_IMAGENES");
     const std::filesystem::path dir = raiz && *raiz ? std::filesystem::path(raiz) / t.carpeta : carpeta.path();
     std::filesystem::create_directories(dir);
@@ -390,7 +602,82 @@ TEST_P(Guia_Imagenes, LaImagenMuestraLoQueElProgramaDibuja) {
     const QImage imagen =
         (t.fichero.isNull() ? w->grab().toImage() : t.fichero).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     const auto ruta = dir / (std::string(t.nombre) + ".png");
+    const auto guardada = std::filesystem::path(VLM_FUENTES) / t.carpeta / (std::string(t.nombre) + ".png");
+    const QImage antes(QString::fromStdString(guardada.string()));
     ASSERT_TRUE(imagen.save(QString::fromStdString(ruta.string()), "PNG", 9)) << ruta;
+    // Making the pictures again (VLM_GUIA_IMAGENES) writes over the committed ones: the drift is told, not failed.
+    ASSERT_FALSE(antes.isNull()) << guardada << " is not committed: scripts/capturas_guia.sh makes it";
+    const Diferencia d = compara(imagen, antes);
+    std::printf("%s: %ld of %ld pixels differ from the committed picture%s\n", t.nombre, d.pixeles, d.total,
+                d.tamaño ? " (its size differs)" : "");
+    if (raiz && *raiz) return;
+    EXPECT_FALSE(deriva(d)) << t.nombre << ": the program no longer draws the committed picture " << guardada << " ("
+                            << d.pixeles << " of " << d.total << " pixels differ"
+                            << (d.tamaño ? ", and its size" : "")
+                            << "): look at the change; if it is the program's, bash scripts/capturas_guia.sh";
+}
+
+// The check sees a terrain shot that no longer draws its model: the shot
+// of the terrain model with the model's renderers (colour bands, filled
+// triangles, their edges) drawing nothing leaves the parcel's points and
+// outline, its texts and the height legend, and fails the shot's check.
+TEST_F(Guia_Imagenes_Modelo, UnModeloQueNoSeDibujaNoPasa) {
+    w->resize(1280, 800);
+    pinta();
+    vlm::render::Escalas_Carga();
+    Toma t{"modelo_terreno", "docs/guide/img", "Parcela.vel", modelo};
+    t.w = w.get();
+    t.f = this;
+    modelo(t);
+    ASSERT_FALSE(HasFatalFailure());
+    extension();
+    auto& sv = vlm::servicio_vista();
+    const double con_modelo = parte_dibujada(*w);
+    const auto colores = sv.Dibujo_Curvado_Color1, triangulos = sv.Dibuja_Triangulos,
+               lineas = sv.Dibuja_Triangulos_Lineas;
+    sv.Dibujo_Curvado_Color1 = {};
+    sv.Dibuja_Triangulos = {};
+    sv.Dibuja_Triangulos_Lineas = {};
+    redibuja();
+    const double sin_modelo = parte_dibujada(*w);
+    sv.Dibujo_Curvado_Color1 = colores;
+    sv.Dibuja_Triangulos = triangulos;
+    sv.Dibuja_Triangulos_Lineas = lineas;
+    std::printf("the model drawn: %.2f %%, not drawn: %.2f %%\n", 100 * con_modelo, 100 * sin_modelo);
+    EXPECT_GT(con_modelo, t.minimo);
+    EXPECT_LT(sin_modelo, t.minimo) << "a terrain shot without its model passes the check";
+}
+
+// The comparison sees a drift: the picture of the README's shot with one
+// polyline of the example moved by a tenth of the view, and with another
+// colour for one band of the terrain's colours (a 20 x 40 pixel block), is
+// not the committed one; the same picture again is.
+TEST(Guia_Imagenes_Deriva, UnCambioDelDibujoEsDeriva) {
+    QImage base(1280, 800, QImage::Format_RGB32);
+    base.fill(qRgb(0, 0, 0));
+    QImage linea = base, banda = base, ruido = base;
+    for (int x = 100; x < 1100; ++x)
+        for (int k = 0; k < 2; ++k) {
+            base.setPixel(x, 400 + k, qRgb(255, 255, 0));
+            linea.setPixel(x, 480 + k, qRgb(255, 255, 0));
+            banda.setPixel(x, 400 + k, qRgb(255, 255, 0));
+            ruido.setPixel(x, 400 + k, qRgb(255, 255, 0));
+        }
+    for (int y = 100; y < 140; ++y)
+        for (int x = 20; x < 60; ++x) {
+            base.setPixel(x, y, qRgb(0x99, 0xFF, 0x00));
+            linea.setPixel(x, y, qRgb(0x99, 0xFF, 0x00));
+            banda.setPixel(x, y, qRgb(0x66, 0xFF, 0x00));
+            ruido.setPixel(x, y, qRgb(0x99, 0xFF, 0x00));
+        }
+    // The antialiasing of another machine: the line's edge one shade off, a few hundred pixels a step darker.
+    for (int x = 100; x < 1100; x += 3) ruido.setPixel(x, 399, qRgb(40, 40, 0));
+    for (int x = 100; x < 400; ++x) ruido.setPixel(x, 402, qRgb(160, 160, 0));
+    EXPECT_FALSE(deriva(compara(base, base)));
+    EXPECT_FALSE(deriva(compara(ruido, base)));
+    EXPECT_TRUE(deriva(compara(linea, base)));
+    EXPECT_TRUE(deriva(compara(banda, base)));
+    EXPECT_TRUE(deriva(compara(base.copy(0, 0, 1280, 799), base)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tomas, Guia_Imagenes, ::testing::Range<std::size_t>(0, std::size(kTomas)),

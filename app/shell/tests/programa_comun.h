@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -171,8 +172,10 @@ inline std::vector<int> vertices_de(int pol) {
 }
 
 // A DXF file of `carpeta` as LibreCAD draws it: printed to PDF there and the
-// page made the PNG `png` (a path without its ending) at `ppp` dots per inch;
-// how much ink it holds and the box around it.
+// page made the PNG `png` (a path without its ending) at `ppp` dots per inch,
+// or, with `lado`, with its longer side `lado` pixels; how much ink it holds
+// and the box around it. A picture that is not there, or that Qt does not
+// load (one past its allocation limit, 128 MB), fails the calling test.
 struct Dibujo_LibreCad {
     std::filesystem::path pdf;
     QImage imagen;
@@ -180,13 +183,19 @@ struct Dibujo_LibreCad {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 inline Dibujo_LibreCad dibuja_en_librecad(const vlm::test::TempDir& carpeta, const std::string& dxf,
-                                          const std::string& png, int ppp) {
+                                          const std::string& png, int ppp, int lado = 0) {
     Dibujo_LibreCad r;
     vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a " + dxf + " 2>&1");
     r.pdf = carpeta.path() / (std::filesystem::path(dxf).stem().string() + ".pdf");
-    vlm::test::salida_de("pdftoppm -r " + std::to_string(ppp) + " -png -singlefile '" + r.pdf.string() + "' '" + png +
-                         "'");
-    r.imagen = QImage(QString::fromStdString(png + ".png"));
+    const std::string tamaño = lado > 0 ? "-scale-to " + std::to_string(lado) : "-r " + std::to_string(ppp);
+    vlm::test::salida_de("pdftoppm " + tamaño + " -png -singlefile '" + r.pdf.string() + "' '" + png + "'");
+    const QString fichero = QString::fromStdString(png + ".png");
+    QImageReader lector(fichero);
+    const QSize tamaño_png = lector.size();
+    r.imagen = lector.read();
+    if (r.imagen.isNull())
+        ADD_FAILURE() << "LibreCAD's drawing of " << dxf << " is not there or not loaded (" << png << ".png, "
+                      << tamaño_png.width() << " x " << tamaño_png.height() << "): " << lector.errorString().toStdString();
     const QImage& img = r.imagen;
     r.x0 = img.width(), r.y0 = img.height();
     for (int y = 0; y < img.height(); ++y)

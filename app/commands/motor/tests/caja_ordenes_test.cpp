@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/motor/estado_interaccion.h"
@@ -38,6 +39,15 @@ TEST(CajaOrdenes, EntradasMalEscritasSeRechazan) {
         EXPECT_EQ(Comprueba_Entrada(bien), "") << bien;
     for (const char* mal : {"1.5,2.5,3", "1,2,3", "1.2.3", "1..2,3", "<10,50", "1-2,3", ",", "-", "@", "1,", "1 2 3"})
         EXPECT_NE(Comprueba_Entrada(mal), "") << mal;
+    // A number past the largest double (1.8e308) would be read as 0: the point would go to the origin, or a
+    // polar entry along azimuth 0. One of 400 digits is refused; one whose digits all come after a row of
+    // zeros below the smallest double is as good as 0 and taken.
+    const std::string enorme = "1" + std::string(399, '1'), diminuto = "0." + std::string(400, '0') + "1";
+    for (const std::string& mal : {enorme + ",5", "5," + enorme, "-" + enorme + " 5", "@" + enorme + ",0",
+                                   "10<" + enorme, ".5<" + enorme})
+        EXPECT_EQ(Comprueba_Entrada(mal), Aviso_Mal_Escrita) << mal.substr(0, 12);
+    EXPECT_EQ(Comprueba_Entrada(diminuto + ",5"), "");
+    EXPECT_EQ(Comprueba_Entrada("1" + std::string(300, '0') + ",5"), "");
 }
 
 namespace {
