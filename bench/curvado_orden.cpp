@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <type_traits>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -48,13 +49,26 @@ vlm::bench::Programa_Lidar& programa() {
     return *p;
 }
 
-// Bytes of the drawing's points and triangles.
+// Bytes of the drawing's points and triangles as it holds them: each
+// array's reserved elements at their own size (a point's texts are 8-byte
+// compact texts), and the blocks of the texts too long to be held inline
+// (their bytes and a length word each).
+template <class A>
+double bytes_de(const A& a) {
+    return double(a.vec().capacity() * sizeof(typename std::decay_t<decltype(a.vec())>::value_type));
+}
+double bytes_de_textos(const VArray<Texto_Compacto>& a) {
+    double b = bytes_de(a);
+    for (const auto& t : a.vec())
+        if (t.size() > Texto_Compacto::kEnLinea) b += double(t.size() + sizeof(std::size_t));
+    return b;
+}
 double bytes_del_dibujo() {
     const auto& D = Dibujo_Actual;
-    const double n = D.Pt.nPtos + 1.0, t = D.Tr.NoTri + 1.0;
-    // X, Y, z, name, code, information, layer; three corners.
-    return n * (3 * sizeof(double) + 3 * sizeof(std::string) + sizeof(std::int16_t)) +
-           t * 3 * sizeof(std::int32_t);
+    const auto& P = D.Pt;
+    const auto& T = D.Tr;
+    return bytes_de(P.X) + bytes_de(P.Y) + bytes_de(P.z) + bytes_de_textos(P.Nmb) + bytes_de_textos(P.Codigo) +
+           bytes_de_textos(P.Inform) + bytes_de(P.CapaP) + bytes_de(T.V1) + bytes_de(T.V2) + bytes_de(T.V3);
 }
 
 void BM_Curvado(benchmark::State& st) {
@@ -103,6 +117,11 @@ void BM_Curvado(benchmark::State& st) {
     st.counters["curvas_MB"] = registro / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice and its model, before the command
     st.counters["dibujo_MB"] = bytes_del_dibujo() / 1e6;
+    // The peak against the drawing as held (goal: within 2x), and the record's
+    // bytes a vertex beside the floor of two doubles (16 B: X and Y; the
+    // height is the line's own).
+    st.counters["pico_x_dibujo"] = pico / bytes_del_dibujo();
+    st.counters["curvas_B_vertice"] = vertices > 0 ? registro / double(vertices) : 0;
 }
 BENCHMARK(BM_Curvado)
     ->Args({40, 1, 0})

@@ -15,7 +15,8 @@
 // the corners' pixels sit in huge pages and the bands sift the triangles on
 // their pixels (1, as installed) or none of these (0: the reference, in the
 // same run).
-// Beside them, the model's height range alone, with its reference. The
+// Beside them, "Zoom extensiones" to its picture, and the model's height
+// range alone, each with its reference. The
 // lattice side is VLM_BENCH_LADO.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/render/colores_cota.h"
@@ -129,6 +131,62 @@ void BM_Estilo(benchmark::State& st) {
 }
 BENCHMARK(BM_Estilo)
     ->ArgsProduct({{Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// "Zoom extensiones" as the user gives it (its command through the
+// dispatcher) from the 100 m window to the finished picture of the whole
+// lattice, with the longest wait of an event meanwhile. Args: style, the
+// extents counted on the threads (1, as installed) or in one pass on the
+// interface thread (0: the reference, in the same run), and whether one
+// point layer is off (1: its points do not count, so the model's corners
+// are read). Beside them, the full redraw alone at the same extents (the
+// floor the command cannot go under): redibujo_ms.
+void BM_Zoom_Extensiones(benchmark::State& st) {
+    (void)programa();
+    const int e = int(st.range(0));
+    auto& teselas = vlm::render::Teselas_Planta;
+    const auto antes = teselas;
+    auto& capas = Dibujo_Actual.Cp;
+    const auto activa = capas.Capas[1].activa;
+    teselas.Extension_en_Trozos = st.range(1) == 1;
+    if (st.range(2) == 1) capas.Capas[1].activa = VFalse;
+    double zoom = 0, redibujo = 0, bloqueo = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        pon_estilo(e);
+        pon_vista(true);
+        std::optional<vlm::bench::Sonda_Eventos> sonda;
+        sonda.emplace();
+        vlm::bench::Programa_Lidar::eventos(20);
+        st.ResumeTiming();
+        const auto t0 = reloj::now();
+        vlm::ordenes::Orden_Ejecuta("1814");
+        vlm::render::Redibujo_Aplazado_Espera();
+        QApplication::processEvents();
+        const auto t1 = reloj::now();
+        st.PauseTiming();
+        zoom = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bloqueo = sonda->mayor(t0, t1);
+        sonda.reset();
+        vlm::bench::Programa_Lidar::eventos(20);
+        const auto r0 = reloj::now();
+        Dibuja_Vista();
+        vlm::render::Redibujo_Aplazado_Espera();
+        QApplication::processEvents();
+        redibujo = std::chrono::duration<double, std::milli>(reloj::now() - r0).count();
+        st.ResumeTiming();
+    }
+    teselas = antes;
+    capas.Capas[1].activa = activa;
+    st.counters["zoom_ms"] = zoom;
+    st.counters["redibujo_ms"] = redibujo;
+    st.counters["bloqueo_ms"] = bloqueo;
+}
+BENCHMARK(BM_Zoom_Extensiones)
+    ->ArgsProduct({{Rellenos, Bandas}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

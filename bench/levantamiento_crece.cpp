@@ -4,7 +4,8 @@
 // 1920 x 1080), each step timed from the command to the finished picture
 // with the resident peak during it:
 //   abrir     the open command, the file picked in its dialog, over "Nuevo";
-//   mdt       "Crear el MDT", its dialog accepted as it opens;
+//   mdt       "Crear el MDT", its dialog accepted as it opens (and its own
+//             steps' times, mdt_<step>_ms);
 //   curvas    "Calcular curvas de nivel", 200 levels over the model's heights,
 //             smoothing on with 5 segments;
 //   guardar   Archivo > "Guardar" to the same file.
@@ -25,11 +26,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/mdt.h"
 #include "bench/carpeta_temporal.h"
 #include "bench/levantamiento_programa.h"
 #include "bench/memoria_proceso.h"
@@ -93,6 +97,7 @@ void BM_Levantamiento(benchmark::State& st) {
     }
     Paso abrir, mdt, curvas, guardar;
     double fichero = 0, triangulos = 0, vertices = 0;
+    std::vector<std::pair<std::string, double>> pasos_mdt;
     for (auto _ : st) {
         st.PauseTiming();
         vlm::ordenes::Orden_Ejecuta("1101");  // "Nuevo"
@@ -115,6 +120,8 @@ void BM_Levantamiento(benchmark::State& st) {
             vlm::bench::Acepta_Al_Abrirse<f_Tril> acepta;
             vlm::ordenes::Orden_Ejecuta("2611");
         });
+        pasos_mdt.clear();
+        for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) pasos_mdt.emplace_back(q.nombre, q.segundos);
         vlm::bench::Responde_Curvado(p, 200, true);
         curvas = mide([] { vlm::ordenes::Orden_Ejecuta("2711"); });
         guardar = mide([] { vlm::ordenes::Orden_Ejecuta("1202"); });
@@ -144,6 +151,14 @@ void BM_Levantamiento(benchmark::State& st) {
     pon("mdt", mdt);
     pon("curvas", curvas);
     pon("guardar", guardar);
+    // "Crear el MDT" step by step (its own clock); what the steps leave out
+    // of mdt_ms is the redraw after them and the dialog.
+    double en_pasos = 0;
+    for (const auto& [nombre, sg] : pasos_mdt) {
+        st.counters["mdt_" + nombre + "_ms"] += sg * 1e3;
+        en_pasos += sg * 1e3;
+    }
+    st.counters["mdt_fuera_de_pasos_ms"] = mdt.ms - en_pasos;
     st.counters["triangulos"] = triangulos;
     st.counters["vertices"] = vertices;
     st.counters["fichero_MB"] = fichero / 1e6;

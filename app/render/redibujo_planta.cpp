@@ -227,6 +227,7 @@ void tras_redibujo() {
 std::uint64_t generacion = 0;
 std::int32_t pan_dx = 0, pan_dy = 0;
 bool pan_pedido = false;
+bool conserva_pedido = false;  // the kept picture stays whole until the end
 
 class Redibujo_Aplazado {
 public:
@@ -234,6 +235,7 @@ public:
     gdi::Superficie_Imagen& caja_;
     const std::uint64_t gen_;
     QImage provisional;                   // what the view shows until the end
+    bool conserva = false;                // no tile goes into it before the end
     std::size_t siguiente = 0, pasos = 0;  // the next pass; how many run
     std::unique_ptr<Teselas_Pendientes> teselas;
     std::unique_ptr<Recogida> recogida;  // what the tiles of the pass need, gathered in slices
@@ -252,7 +254,7 @@ void pide_turno(Redibujo_Aplazado& r);
 
 // Shows the tiles put back: in the picture the view shows meanwhile.
 void muestra(Redibujo_Aplazado& r, const std::vector<QRect>& zonas, bool ya) {
-    if (!zonas.empty() && !r.provisional.isNull()) {
+    if (!zonas.empty() && !r.provisional.isNull() && !r.conserva) {
         const QImage& img = r.caja_.Imagen();
         for (const QRect& z : zonas) {
             const auto bytes = static_cast<std::size_t>(z.width()) * 4;
@@ -447,7 +449,12 @@ void Pan_Pedido(std::int32_t dx, std::int32_t dy) {
     pan_dx = dx, pan_dy = dy;
 }
 
-void Pan_Pedido_Anula() { pan_pedido = false; }
+void Pan_Pedido_Anula() { pan_pedido = conserva_pedido = false; }
+
+void Redibujo_Conserva_Imagen() {
+    Pan_Pedido(0, 0);
+    conserva_pedido = true;
+}
 
 bool Redibujo_Aplazado_En_Curso() { return aplazado != nullptr; }
 
@@ -483,8 +490,8 @@ bool Redibujo_Aplazado_Espera(int ms) {
 }
 
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
-    const bool pan = pan_pedido;
-    pan_pedido = false;
+    const bool pan = pan_pedido, conserva = conserva_pedido;
+    pan_pedido = conserva_pedido = false;
     const bool misma = aplazado && &aplazado->caja_ == &caja;
     const bool anidado = aplazado && aplazado->en_paso;
     // The picture the view shows now: the one being finished, if any.
@@ -499,6 +506,7 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
         if (antes.isNull()) antes = img.Imagen();
         aplazado = std::make_unique<Redibujo_Aplazado>(img, generacion);
         auto& r = *aplazado;
+        r.conserva = conserva;
         // The kept picture moved by the pan; the strip it leaves shows the background.
         r.provisional = QImage(antes.size(), antes.format());
         r.provisional.fill(gdi::Color_Qt(caja.BackColor));

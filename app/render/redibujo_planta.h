@@ -32,6 +32,11 @@ std::int32_t Color_control_por_capa(const platform::Superficie& caja);
 void Pan_Pedido(std::int32_t dx, std::int32_t dy);
 // A request no redraw took (redraws suppressed) is dropped.
 void Pan_Pedido_Anula();
+// The next full redraw of the view, of a drawing large enough for the tiles,
+// runs as the redraw after a pan that did not move, and the view keeps the
+// picture it shows until the new one is finished ("Redibujar"): never blank
+// meanwhile. Pan_Pedido_Anula drops it too.
+void Redibujo_Conserva_Imagen();
 bool Redibujo_Aplazado_En_Curso();
 // What the view shows while it runs (nullptr when none runs).
 const QImage* Imagen_Provisional();

@@ -38,6 +38,9 @@ namespace vlm::render {
 // Criba: the colour bands drop the triangles that cover no pixel's centre on
 // their corners' pixels alone, before reading any coordinate of the rest
 // (off: one triangle at a time, the benchmarks' reference).
+// Extension_en_Trozos: the extents of a large drawing are counted on the
+// threads, and the model's corners not at all when every point counted
+// (off: one pass on this thread, the benchmarks' reference).
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
@@ -47,6 +50,7 @@ struct t_Teselas_Planta {
     bool Por_Pixeles = true;
     bool Paginas_Grandes = true;
     bool Criba = true;
+    bool Extension_en_Trozos = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 

@@ -471,7 +471,17 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::vector<std::uint32_t> segun_quien;
         std::vector<std::uint8_t> marcados;
         std::vector<Aparte> aparte;
+        // Triangles too large for the pixels (or reaching beyond the picture): counted, and
+        // among the set aside; the outlines and sides of theirs that are first go to the
+        // segments' painter.
+        std::atomic<std::size_t> n_grandes{0};
+        std::vector<Contorno_Teselas> contornos_grandes;
+        std::vector<Segmento_Teselas> lados_grandes;
     };
+    // Past this many triangles too large for the pixels, the lists are quicker than setting
+    // their sides aside one thread.
+    constexpr std::size_t Grandes_Max = 20000;
+    constexpr std::size_t Muestra_Paso = 997;
     // Side e of a triangle with corners v: from v[e] to v[e + 1].
     const auto bajo = [](const std::size_t v[3], int e) { return std::min(v[e], v[(e + 1) % 3]); };
     const auto alto = [](const std::size_t v[3], int e) { return std::max(v[e], v[(e + 1) % 3]); };
@@ -499,11 +509,13 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     d->cubiertos = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(Wi) * static_cast<std::size_t>(Hi), 0);
     const std::uint64_t* const lados = Tabla_Lados_Pequeños();  // made here, not by a worker
     if (!Teselas_Planta.Por_Pixeles) d->listas = true;
-    // The visible triangles' sides to their pixels, while every one is small and within the
+    // The visible triangles' sides to their pixels, while most are small and within the
     // picture: the work is bounded by the pixels, each side covering a few whoever draws it.
     // Where a triangle's sides paint otherwise as its closed outline (or one either way round),
-    // its corners are marked, and a second pass takes the sides between marked corners aside:
-    // of each, its first triangle draws it, as the loop does, the rest as before.
+    // or it is too large for the pixels or reaches beyond the picture, its corners are marked,
+    // and a second pass takes the sides between marked corners aside: of each, its first
+    // triangle draws it, as the loop does (a large one's through the segments' painter), the
+    // rest as before.
     struct Triangulo_Pixeles {
         std::size_t v[3];
         std::int32_t x[3], y[3];
@@ -548,8 +560,9 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             bool malo = false;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
-            for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += 997)
-                if (pequeño(R, np, k, malo, q, l) == 2) {
+            std::size_t grandes = 0;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += Muestra_Paso)
+                if (pequeño(R, np, k, malo, q, l) == 2 && ++grandes * Muestra_Paso > Grandes_Max) {
                     d->listas.store(true, std::memory_order_relaxed);
                     return;
                 }
@@ -569,8 +582,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 if (clase == 1) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
                 else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
                 else if (clase == 2) {
-                    d->listas.store(true, std::memory_order_relaxed);
-                    break;
+                    suyos.push_back(static_cast<std::uint32_t>(k));
+                    if (d->n_grandes.fetch_add(1, std::memory_order_relaxed) + 1 > Grandes_Max) {
+                        d->listas.store(true, std::memory_order_relaxed);
+                        break;
+                    }
                 }
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
@@ -623,7 +639,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 adelanta(R, np, k, fin);
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 0) continue;
-                if (clase == 2) {  // the drawing changed since the first pass
+                // A large one whose corners were not marked: the drawing changed since the first pass.
+                if (clase == 2 && !(d->marcados[q.v[0]] && d->marcados[q.v[1]] && d->marcados[q.v[2]])) {
                     d->listas.store(true, std::memory_order_relaxed);
                     break;
                 }
@@ -663,12 +680,22 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::size_t j = i;
             while (j < primeros.size() && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
             const Datos::Aparte& p = primeros[i];
+            // Within the picture and small, to the pixels; else as the segments' painter draws it.
+            const auto dentro = [&] {
+                for (int e = 0; e < 3; ++e)
+                    if (p.x[e] < 0 || p.y[e] < 0 || p.x[e] >= Wi || p.y[e] >= Hi) return false;
+                return true;
+            }();
             if (j - i == 3) {
-                if (Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                if (dentro && Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                else d->contornos_grandes.push_back({{p.x[0], p.x[1], p.x[2]}, {p.y[0], p.y[1], p.y[2]}});
             } else {
                 for (std::size_t k = i; k < j; ++k) {
                     const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
-                    if (Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    if (dentro && Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l))
+                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    else
+                        d->lados_grandes.push_back({p.x[e], p.y[e], p.x[f], p.y[f]});
                 }
             }
             i = j;
@@ -831,10 +858,19 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     });
     auto S = std::make_shared<Segmentos_Teselas>();
     S->cubiertos = d->cubiertos;
-    S->cuantos = [d] { return d->n_visible; };
+    // The lists: every visible triangle's sides drawn by it; else the large ones' alone.
+    S->cuantos = [d] {
+        return d->listas.load() ? d->n_visible : d->contornos_grandes.size() + d->lados_grandes.size();
+    };
     S->recoge_contornos = [d, px, esquinas, arreglos](std::size_t a, std::size_t b,
                                                       std::vector<Segmento_Teselas>& salida,
                                                       std::vector<Contorno_Teselas>& contornos) {
+        if (!d->listas.load()) {
+            const std::size_t nc = d->contornos_grandes.size(), nl = d->lados_grandes.size();
+            for (std::size_t k = a; k < std::min(b, nc); ++k) contornos.push_back(d->contornos_grandes[k]);
+            for (std::size_t k = std::max(a, nc); k < std::min(b, nc + nl); ++k) salida.push_back(d->lados_grandes[k - nc]);
+            return;
+        }
         const auto R = arreglos();
         const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0))});
         const auto cabe = [&](std::size_t p) { return p >= 1 && p + 1 < d->n_inicio && p < px->x.size(); };

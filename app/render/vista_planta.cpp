@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
@@ -89,6 +90,250 @@ struct Extension {
 
 std::int32_t N(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
+// The extents of a range of points or corners, as the running count makes
+// them: the first sets, the others widen, a tie keeping the earlier value.
+// Ranges joined in order give what one pass gives, unless a coordinate is
+// not a number (which the order decides): `raro` then.
+struct Caja_Tramo {
+    bool hay = false, raro = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
+    std::int64_t n = 0;
+    void pon(double x, double y, double z) {
+        raro = raro || std::isnan(x) || std::isnan(y) || std::isnan(z);
+        ++n;
+        if (!hay) {
+            x0 = x1 = x, y0 = y1 = y, z0 = z1 = z;
+            hay = true;
+            return;
+        }
+        x1 = std::max(x1, x), x0 = std::min(x0, x);
+        y1 = std::max(y1, y), y0 = std::min(y0, y);
+        z1 = std::max(z1, z), z0 = std::min(z0, z);
+    }
+    void pon_xy(double x, double y) {
+        raro = raro || std::isnan(x) || std::isnan(y);
+        if (!hay) {
+            x0 = x1 = x, y0 = y1 = y;
+            hay = true;
+            return;
+        }
+        x1 = std::max(x1, x), x0 = std::min(x0, x);
+        y1 = std::max(y1, y), y0 = std::min(y0, y);
+    }
+};
+
+// A large drawing's passes go on the threads, in ranges joined in order.
+bool en_hilos(std::int64_t n) { return Teselas_Planta.Extension_en_Trozos && n >= Teselas_Planta.Umbral; }
+
+template <class F>
+std::vector<Caja_Tramo> por_tramos(std::size_t desde, std::size_t hasta, F f) {
+    const std::size_t n = hasta - desde;
+    std::vector<Caja_Tramo> t(Trozos_de(n));
+    En_Trozos(n, t.size(), [&](std::size_t a, std::size_t b, std::size_t k) {
+        Caja_Tramo c;
+        for (std::size_t i = desde + a; i < desde + b; ++i) f(c, i);
+        t[k] = c;
+    });
+    return t;
+}
+
+// Points 1..nc on layers that are on, into the count; how many were counted.
+std::int64_t cuenta_puntos(Extension& e, std::int32_t nc) {
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t nocap = Dibujo_Actual.Cp.nocap;
+    std::int64_t contados = 0;
+    const auto secuencial = [&] {
+        contados = 0;
+        for (std::int32_t i = 1; i <= nc; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const std::int32_t c = P.CapaP[k];
+            if (c < 1 || c > nocap) {
+                Marca_Pon(Marca_Puntos);  // the repair gives it a layer
+                continue;
+            }
+            if (capa_visible(c)) e.cuenta(P.X[k], P.Y[k], P.z[k], true), ++contados;
+        }
+    };
+    if (nc < 1 || !en_hilos(nc) || e.hay) {
+        secuencial();
+        return contados;
+    }
+    std::vector<char> visible(static_cast<std::size_t>(std::max(nocap, 0)) + 1, 0);
+    for (std::int32_t c = 1; c <= nocap; ++c) visible[static_cast<std::size_t>(c)] = capa_visible(c) ? 1 : 0;
+    std::atomic<bool> sin_capa{false};
+    const auto* capa = P.CapaP.data();
+    const double *X = P.X.data(), *Y = P.Y.data(), *Z = P.z.data();
+    const auto tramos = por_tramos(1, static_cast<std::size_t>(nc) + 1, [&](Caja_Tramo& t, std::size_t k) {
+        const std::int32_t c = capa[k];
+        if (c < 1 || c > nocap) {
+            sin_capa.store(true, std::memory_order_relaxed);
+            return;
+        }
+        if (visible[static_cast<std::size_t>(c)]) t.pon(X[k], Y[k], Z[k]);
+    });
+    if (sin_capa.load()) Marca_Pon(Marca_Puntos);
+    for (const auto& t : tramos)
+        if (t.raro) {
+            secuencial();
+            return contados;
+        }
+    for (const auto& t : tramos) {
+        if (!t.hay) continue;
+        contados += t.n;
+        e.cuenta(t.x0, t.y0, t.z0, true);
+        e.cuenta(t.x1, t.y1, t.z1, true);
+    }
+    return contados;
+}
+
+// The extremes of points 1..nP in X and Y and the points that hold each
+// (a few at most); `raro` when that cannot tell the corners' extremes (a
+// coordinate not a number, an extreme of 0 whose sign the order would pick,
+// too many points on one).
+struct Extremos_Puntos {
+    static constexpr int Cupo = 4;
+    bool hay = false, raro = false;
+    double v[4] = {0, 0, 0, 0};  // min X, max X, min Y, max Y
+    std::int32_t quien[4][Cupo] = {};
+    int n[4] = {0, 0, 0, 0};
+    void pon(int d, double x, std::int32_t k) {
+        const bool mejor = d % 2 == 0 ? x < v[d] : x > v[d];
+        if (mejor) v[d] = x, n[d] = 0;
+        if (x == v[d]) {
+            if (n[d] < Cupo) quien[d][n[d]] = k;
+            ++n[d];
+        }
+    }
+    void pon(double x, double y, std::int32_t k) {
+        if (std::isnan(x) || std::isnan(y)) raro = true;
+        if (!hay) {
+            v[0] = v[1] = x, v[2] = v[3] = y;
+            hay = true;
+        }
+        pon(0, x, k), pon(1, x, k), pon(2, y, k), pon(3, y, k);
+    }
+    void junta(const Extremos_Puntos& o) {
+        raro = raro || o.raro;
+        if (!o.hay) return;
+        if (!hay) {
+            *this = o;
+            return;
+        }
+        for (int d = 0; d < 4; ++d) {
+            const bool mejor = d % 2 == 0 ? o.v[d] < v[d] : o.v[d] > v[d];
+            if (mejor) v[d] = o.v[d], n[d] = 0;
+            if (o.v[d] == v[d])
+                for (int i = 0; i < o.n[d]; ++i) {
+                    if (n[d] < Cupo) quien[d][n[d]] = i < Cupo ? o.quien[d][i] : 0;
+                    ++n[d];
+                }
+        }
+    }
+};
+
+// The corners' extremes of triangles t..nt read off the points, in passes
+// in memory order: when each extreme of all the points is a corner of a
+// triangle of real points, the corners reach exactly as far. False when
+// that cannot tell; then the walk over every corner does.
+bool extension_por_los_puntos(Extension& e, std::int32_t t, std::int32_t nt, std::int32_t nP) {
+    const auto& R = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    if (nP < 1 || t > nt) return false;
+    const auto m = static_cast<std::size_t>(nP);
+    const double *X = P.X.data(), *Y = P.Y.data();
+    std::vector<Extremos_Puntos> partes(Trozos_de(m));
+    En_Trozos(m, partes.size(), [&](std::size_t a, std::size_t b, std::size_t k) {
+        Extremos_Puntos x;
+        for (std::size_t i = a + 1; i <= b; ++i) x.pon(X[i], Y[i], static_cast<std::int32_t>(i));
+        partes[k] = x;
+    });
+    Extremos_Puntos x;
+    for (const auto& p : partes) x.junta(p);
+    if (!x.hay || x.raro) return false;
+    for (int d = 0; d < 4; ++d)
+        if (x.v[d] == 0 || x.n[d] > Extremos_Puntos::Cupo) return false;
+    const std::int32_t *v1 = R.V1.data(), *v2 = R.V2.data(), *v3 = R.V3.data();
+    const auto real = [nP](std::int32_t p) { return p >= 1 && p <= nP; };
+    std::atomic<int> hallados{0};  // bit d: extreme d is a corner
+    const auto ini = static_cast<std::size_t>(t), n = static_cast<std::size_t>(nt) + 1 - ini;
+    En_Trozos(n, Trozos_de(n), [&](std::size_t a, std::size_t b, std::size_t) {
+        constexpr std::size_t Tanda = 4096;  // between looks at what the others found
+        for (std::size_t i = ini + a; i < ini + b; i += Tanda) {
+            int ya = hallados.load(std::memory_order_relaxed);
+            if (ya == 15) return;
+            const std::size_t j = std::min(ini + b, i + Tanda);
+            for (int d = 0; d < 4; ++d) {
+                if (ya & (1 << d)) continue;
+                for (int q = 0; q < x.n[d]; ++q) {
+                    const std::int32_t c = x.quien[d][q];
+                    int hay = 0;
+                    for (std::size_t k = i; k < j; ++k)
+                        hay |= ((v1[k] == c) | (v2[k] == c) | (v3[k] == c)) & real(v1[k]) & real(v2[k]) & real(v3[k]);
+                    if (hay) {
+                        ya = hallados.fetch_or(1 << d, std::memory_order_relaxed) | (1 << d);
+                        break;
+                    }
+                }
+            }
+        }
+    });
+    if (hallados.load() != 15) return false;
+    e.ensancha(x.v[0], x.v[2]);
+    e.ensancha(x.v[1], x.v[3]);
+    return true;
+}
+
+// The corners of triangles 0..nt that are all real points (1..nP) into the
+// count; the heights only from the first corner when nothing was counted.
+void cuenta_triangulos(Extension& e, std::int32_t nt, std::int32_t nP) {
+    const auto& R = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t *v1 = R.V1.data(), *v2 = R.V2.data(), *v3 = R.V3.data();
+    const auto real = [nP](std::int32_t p) { return p >= 1 && p <= nP; };
+    const auto bueno = [&](std::size_t k) { return real(v1[k]) && real(v2[k]) && real(v3[k]); };
+    std::int32_t t = 0;
+    const auto secuencial = [&] {
+        for (; t <= nt; ++t) {
+            const auto k = static_cast<std::size_t>(t);
+            if (!bueno(k)) continue;
+            for (const std::int32_t p : {v1[k], v2[k], v3[k]}) {
+                const auto q = static_cast<std::size_t>(p);
+                e.cuenta(P.X[q], P.Y[q], P.z[q], false);
+            }
+        }
+    };
+    if (nt < 0 || !en_hilos(std::int64_t(nt) + 1)) return secuencial();
+    // The first real triangle alone when it sets the heights.
+    if (!e.hay) {
+        while (t <= nt && !bueno(static_cast<std::size_t>(t))) ++t;
+        if (t > nt) return;
+        const auto k = static_cast<std::size_t>(t);
+        for (const std::int32_t p : {v1[k], v2[k], v3[k]}) {
+            const auto q = static_cast<std::size_t>(p);
+            e.cuenta(P.X[q], P.Y[q], P.z[q], false);
+        }
+        ++t;
+    }
+    if (extension_por_los_puntos(e, t, nt, nP)) return;
+    const double *X = P.X.data(), *Y = P.Y.data();
+    const auto tramos = por_tramos(static_cast<std::size_t>(t), static_cast<std::size_t>(nt) + 1,
+                                   [&](Caja_Tramo& c, std::size_t k) {
+        if (!bueno(k)) return;
+        for (const std::int32_t p : {v1[k], v2[k], v3[k]}) {
+            const auto q = static_cast<std::size_t>(p);
+            c.pon_xy(X[q], Y[q]);
+        }
+    });
+    for (const auto& c : tramos)
+        if (c.raro) return secuencial();
+    for (const auto& c : tramos) {
+        if (!c.hay) continue;
+        e.ensancha(c.x0, c.y0);
+        e.ensancha(c.x1, c.y1);
+    }
+}
+
+
 // Colour of an elevation from the palette renderer; the class of the
 // drawing's height range while none is installed.
 std::int32_t Color_Cota(double z) {
@@ -130,18 +375,12 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     const bool hay_otros = D.Cn.NoPoli > 0 || D.TeX.NoTex > 0;
     // The drawing's own display switches: what the redraw shows is what counts.
     const bool ver_textos = D.Pun.posNum == 1;
+    // Every point 1..nP counted: no triangle corner can widen the extents.
+    bool todos_los_puntos = false;
     if (D.Pun.DibujaPtos == 1 || !hay_otros) {
         const std::int32_t nc = std::min(nP, P.CapaP.UBound());
         if (nc < nP) Marca_Pon(Marca_Puntos);
-        for (std::int32_t i = 1; i <= nc; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const std::int32_t c = P.CapaP[k];
-            if (c < 1 || c > nocap) {
-                Marca_Pon(Marca_Puntos);  // the repair gives it a layer
-                continue;
-            }
-            if (capa_visible(c)) e.cuenta(P.X[k], P.Y[k], P.z[k], true);
-        }
+        todos_los_puntos = cuenta_puntos(e, nc) == nP && nP > 0;
     }
     const auto& C = D.Cn;
     if (D.Pols.DibujaPol == 1 && C.NoPoli > 0) {
@@ -183,16 +422,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         const bool modelo_visible = D.Tri.DibujarTrianulos == 1 || D.Tri.DibujarCurvado == 1;
         const std::int32_t nt =
             R.NoTri > 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
-        for (std::int32_t t = 0; t <= nt; ++t) {
-            const auto k = static_cast<std::size_t>(t);
-            const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
-            if (std::any_of(v, v + 3, [&](std::int32_t p) { return p < 1 || p > nP; })) continue;
-            // Heights come from the first vertex only when nothing was counted before.
-            for (const std::int32_t p : v) {
-                const auto q = static_cast<std::size_t>(p);
-                e.cuenta(P.X[q], P.Y[q], P.z[q], false);
-            }
-        }
+        if (!todos_los_puntos || !Teselas_Planta.Extension_en_Trozos) cuenta_triangulos(e, nt, nP);
     }
     if (P.nPtos == 1 && nP == 1) {
         z.MinX = P.X[1] - 50, z.MaxX = P.X[1] + 50;

@@ -2,10 +2,14 @@
 // origin mark painted into an offscreen picture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/limpieza.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/tests/comun.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
@@ -171,6 +175,94 @@ TEST_F(Vista, HiddenKindsDoNotWidenTheExtents) {
     Dibujo_Actual.Tri.DibujarCurvado = 1;
     MaximosyMinimos();
     EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.MaxX, 900);
+}
+
+// A large drawing's extents are counted in ranges on the threads (and the
+// model's corners skipped once every point counted): the same box as the
+// one pass, bit for bit, on a drawing cut into many ranges. Points k at
+// (k, 10k, 100 + k); a model that reaches a point the layers hide.
+TEST_F(Vista, ExtentsInRangesMatchOnePass) {
+    auto& teselas = vlm::render::Teselas_Planta;
+    const auto antes = teselas;
+    teselas.Umbral = 1;
+    constexpr int n = 5000;
+    struct Caso {
+        const char* que;
+        int puntos;     // the points' display switch (polylines present)
+        int capa_off;   // the point whose layer is off (0 none)
+        int sin_capa;   // a point with no layer (0 none)
+        int mal;        // a triangle with a corner that is no point (-1 none)
+        bool con_uno;   // a last triangle on point 1: the model reaches every point
+        double MinX, MaxX, MinY, MaxY, MinZ, MaxZ;
+    };
+    const Caso casos[] = {
+        {"all points", 1, 0, 0, -1, false, 1, n, 10, 10 * n, 101, 100 + n},
+        {"last point's layer off: the model reaches it", 1, n, 0, -1, false, 1, n, 10, 10 * n, 101, 100 + n - 1},
+        {"points hidden: the model alone, heights of its first corner", 0, 0, 0, -1, false, 2, n, 20, 10 * n, 102, 102},
+        {"first triangle has no point: the next sets the heights", 0, 0, 0, 0, false, 2, n, 20, 10 * n, 103, 103},
+        {"a point without layer", 1, 0, 7, -1, false, 1, n, 10, 10 * n, 101, 100 + n},
+        {"points hidden, the model on every point", 0, 0, 0, -1, true, 1, n, 10, 10 * n, 102, 102},
+        {"point 1 only in a triangle with no point", 0, 0, 0, 0, true, 2, n, 20, 10 * n, 102, 102},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        vlm::Estado_Reinicia();
+        capas(2);
+        pon_puntos(Dibujo_Actual.Pt, n);
+        auto& P = Dibujo_Actual.Pt;
+        if (c.capa_off) P.CapaP[c.capa_off] = 2, Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+        if (c.sin_capa) P.CapaP[c.sin_capa] = 0;
+        std::vector<std::array<std::int32_t, 3>> t;
+        for (int k = 2; k + 1 <= n; ++k) t.push_back({k, k + 1, k == 2 ? 2 : k - 1});
+        if (c.con_uno) t.push_back({1, 2, 3});
+        if (c.mal >= 0) t[static_cast<std::size_t>(c.mal == 0 && c.con_uno ? t.size() - 1 : c.mal)][1] = n + 1;
+        pon_triangulos(Dibujo_Actual.Tr, t);
+        // A polyline, not shown, makes the points' switch count.
+        vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({1, 1})});
+        muestra(c.puntos, 0, 0, 1);
+        auto& z = Dibujo_Actual.Zm;
+        double una[6], trozos[6];
+        for (bool en_trozos : {false, true}) {
+            teselas.Extension_en_Trozos = en_trozos;
+            Marcas_Limpieza = "00000000";
+            z = u_Zoom1{};
+            MaximosyMinimos();
+            double* r = en_trozos ? trozos : una;
+            r[0] = z.MinX, r[1] = z.MaxX, r[2] = z.MinY, r[3] = z.MaxY, r[4] = z.MinZ, r[5] = z.MaxZ;
+            EXPECT_EQ(vlm::Marca_Puesta(vlm::Marca_Puntos), c.sin_capa != 0) << en_trozos;
+        }
+        EXPECT_EQ(0, std::memcmp(una, trozos, sizeof una));
+        EXPECT_EQ(z.MinX, c.MinX);
+        EXPECT_EQ(z.MaxX, c.MaxX);
+        EXPECT_EQ(z.MinY, c.MinY);
+        EXPECT_EQ(z.MaxY, c.MaxY);
+        EXPECT_EQ(z.MinZ, c.MinZ);
+        EXPECT_EQ(z.MaxZ, c.MaxZ);
+    }
+    // A coordinate that is not a number: whatever the order makes of it, the same.
+    for (const int k : {1, 2, 2500}) {
+        SCOPED_TRACE(k);
+        vlm::Estado_Reinicia();
+        capas(1);
+        pon_puntos(Dibujo_Actual.Pt, n);
+        Dibujo_Actual.Pt.X[k] = std::nan("");
+        pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}, {n - 2, n - 1, n}});
+        for (const int puntos : {0, 1}) {
+            muestra(puntos, 1, 0, 1);
+            vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({1, 1})});
+            double r[2][6];
+            for (bool en_trozos : {false, true}) {
+                teselas.Extension_en_Trozos = en_trozos;
+                auto& z = Dibujo_Actual.Zm;
+                z = u_Zoom1{};
+                MaximosyMinimos();
+                double* q = r[en_trozos];
+                q[0] = z.MinX, q[1] = z.MaxX, q[2] = z.MinY, q[3] = z.MaxY, q[4] = z.MinZ, q[5] = z.MaxZ;
+            }
+            EXPECT_EQ(0, std::memcmp(r[0], r[1], sizeof r[0])) << puntos;
+        }
+    }
+    teselas = antes;
 }
 
 // A clipping box that is on is what the view fits; one without width is

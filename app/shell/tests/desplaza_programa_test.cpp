@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -381,6 +382,44 @@ TEST_F(Desplaza_Programa, TheDrawingMayShrinkBetweenSlicesOfTheGathering) {
         EXPECT_EQ(distintos(hecho, completo()), 0);
     }
     Dibujo_Actual = copia;
+}
+
+// "Redibujar" (keypad 5) of a large drawing: what the area paints while the
+// new picture is made is the last one, whole, at every moment events run
+// (never the cleared background or part of a picture), and the end is the
+// full redraw's picture.
+TEST_F(Desplaza_Programa, RedrawKeepsTheLastPictureOnTheViewUntilTheNewOneIsDone) {
+    const QImage antes = imagen();
+    const auto mostrada = [this] { return area().grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    std::vector<QImage> vistas;
+    QTimer t;
+    t.setInterval(0);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (vistas.size() < 64) vistas.push_back(mostrada());
+    });
+    t.start();
+    vlm::ordenes::Orden_Ejecuta("9355");
+    while (Redibujo_Aplazado_En_Curso() && vistas.size() < 64) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    t.stop();
+    ASSERT_TRUE(Redibujo_Aplazado_Espera());
+    const QImage hecho = imagen();
+    const QImage luego = mostrada();
+    ASSERT_EQ(distintos(hecho, antes), 0);  // the same view, the same picture
+    ASSERT_FALSE(vistas.empty());
+    for (std::size_t i = 0; i < vistas.size(); ++i) {
+        const QImage& v = vistas[i];
+        ASSERT_EQ(v.size(), luego.size());
+        int otros = 0, vistos = 0;
+        for (int y = 0; y < hecho.height(); ++y)
+            for (int x = 0; x < hecho.width(); ++x) {
+                if (luego.pixel(x, y) != hecho.pixel(x, y)) continue;  // an overlay of the area
+                ++vistos;
+                otros += v.pixel(x, y) != antes.pixel(x, y);
+            }
+        EXPECT_GT(vistos, hecho.width() * hecho.height() / 2);
+        EXPECT_EQ(otros, 0) << "moment " << i << " of " << vistas.size();
+    }
+    EXPECT_EQ(distintos(hecho, completo()), 0);
 }
 
 // A small drawing keeps the plain path: the pan redraws at once.

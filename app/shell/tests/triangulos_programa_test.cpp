@@ -630,6 +630,69 @@ TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
     }
 }
 
+// A survey's model seen from afar: small triangles, and long ones at its
+// edge (a fan to a far point, sharing the lattice's bottom sides) that are
+// too large for the pixels, first in the model's order or shuffled among
+// the small ones, wholly in view or cut by the picture's edge. Only those
+// go the general way; the picture is the loop's and the general way's.
+TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
+    constexpr int lado = 40;
+    struct Caso {
+        const char* que;
+        bool grandes_primero;  // the fan first in the order, else shuffled among the cells
+        double desvio;         // the view's middle moved up by this share of the window's width
+    };
+    const Caso casos[] = {
+        {"los grandes primero", true, 0},
+        {"los grandes entre los pequenos", false, 0},
+        {"cortada por el borde", false, 0.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::mt19937 azar(17);
+        M_Añade_planta(c.que, false);
+        for (int j = 0; j < lado; ++j)
+            for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
+        Ptos_crea_uno_NXYZC("", 13.3, -35.7, 40, "", 0);
+        const std::int32_t lejos = lado * lado + 1;
+        std::vector<std::array<std::int32_t, 3>> grandes, celdas;
+        for (int i = 0; i + 1 < lado; ++i) grandes.push_back({i + 2, i + 1, lejos});
+        for (int j = 0; j + 1 < lado; ++j)
+            for (int i = 0; i + 1 < lado; ++i) {
+                const std::int32_t a = j * lado + i + 1, b = a + 1, d = a + lado + 1, e = a + lado;
+                celdas.push_back({a, b, d});
+                celdas.push_back({a, d, e});
+            }
+        std::vector<std::array<std::int32_t, 3>> orden_tri;
+        if (c.grandes_primero) {
+            std::shuffle(celdas.begin(), celdas.end(), azar);
+            orden_tri = grandes;
+            orden_tri.insert(orden_tri.end(), celdas.begin(), celdas.end());
+        } else {
+            orden_tri = celdas;
+            orden_tri.insert(orden_tri.end(), grandes.begin(), grandes.end());
+            std::shuffle(orden_tri.begin(), orden_tri.end(), azar);
+        }
+        for (const auto& t : orden_tri) MDT_crear_triangulo(t[0], t[1], t[2], true);
+        ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(orden_tri.size()));
+        Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
+        if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) orden("9311");
+        ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
+        ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
+        vista_de_malla(lado, 2.0 * lado, c.desvio);
+        const auto r = lazo_y_teselas();
+        const QImage general = teselas_sin_pixeles();
+        const QRgb fondo = r[0].pixel(0, 0),
+                   linea = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+        int lineas = 0;
+        for (int j = 0; j < r[0].height(); ++j)
+            for (int i = 0; i < r[0].width(); ++i) lineas += r[0].pixel(i, j) != fondo && r[0].pixel(i, j) == linea;
+        EXPECT_GT(lineas, 4 * lado);  // the sides are on the picture
+        EXPECT_EQ(general, r[0]);
+        EXPECT_EQ(r[1], r[0]);
+    }
+}
+
 // The example's survey, points and no model: the triangle made on three of
 // its points shows on the view's redraw, by its edges in the model's colour.
 TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {

@@ -332,6 +332,8 @@ void Dibujar(std::int32_t n) {
             default: break;
         }
         vlm::render::Pan_Pedido(mx, my);
+    } else {
+        vlm::render::Redibujo_Conserva_Imagen();
     }
     Dibuja_Vista();
 }
