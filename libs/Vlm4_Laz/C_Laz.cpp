@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "common/errores.h"
@@ -68,27 +69,110 @@ void C_Laz::A_Laz(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli) {
     A_Laz_Poli(me2, Fich_Laz, Poli, 0, 0, 0, 0, 0, {}, {});
 }
 
-std::string C_Laz::Ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& txt) {
+namespace {
+// The name a conversion writes under until it is complete: beside the file
+// it becomes, so that the rename is one step on the same disk. A conversion
+// stopped or killed leaves this name, which no import offers as whole.
+std::string a_medias(const std::string& destino) {
+    const std::filesystem::path d(destino);
+    return (d.parent_path() / ("~" + d.stem().string() + ".parcial" + d.extension().string())).string();
+}
+
+// The folder takes the conversion: a file can be made in it and its disk
+// has room for what the conversion will write (an estimate from the input).
+bool carpeta_admite(const std::string& destino, std::uintmax_t estimado) {
+    const std::string prueba = a_medias(destino);
+    {
+        std::FILE* f = std::fopen(prueba.c_str(), "wb");
+        if (!f) return false;
+        std::fclose(f);
+    }
+    std::error_code ec;
+    std::filesystem::remove(prueba, ec);
+    const auto sitio = std::filesystem::space(std::filesystem::path(destino).parent_path(), ec);
+    return ec || sitio.available >= estimado;
+}
+
+std::uintmax_t tamaño_de(const std::vector<std::string>& ficheros) {
+    std::uintmax_t t = 0;
+    for (const auto& f : ficheros) {
+        std::error_code ec;
+        const auto n = std::filesystem::file_size(f, ec);
+        if (!ec) t += n;
+    }
+    return t;
+}
+}  // namespace
+
+C_Laz::Carpeta_Temporal::~Carpeta_Temporal() { Borra(); }
+
+void C_Laz::Carpeta_Temporal::Borra() {
+    if (ruta.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(ruta, ec);
+    ruta.clear();
+}
+
+std::string C_Laz::Carpeta_Temporal::Crea() {
+    Borra();
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    for (int k = 0; k < 100; ++k) {
+        const auto r = base / ("Velmora_Lidar_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
+                               std::to_string(k));
+        if (std::filesystem::create_directory(r, ec)) return ruta = r.string();
+    }
+    return {};
+}
+
+// Where the conversion goes: beside the user's file (`destino`), or, when
+// that folder cannot take it, into a temporary folder of the program's,
+// removed once the import is over (the user is told so). Empty: nowhere.
+std::string C_Laz::Destino_Conversion(const std::string& destino, const std::vector<std::string>& entradas,
+                                      std::uintmax_t por_byte, const std::string& titulo) {
+    if (carpeta_admite(destino, tamaño_de(entradas) * por_byte)) return destino;
+    const std::string dir = temporal_.Crea();
+    if (dir.empty()) return destino;  // the converter then says why it cannot write
+    const std::string otro = (std::filesystem::path(dir) / std::filesystem::path(destino).filename()).string();
+    vlm::platform::dialogos().MsgBox(
+        "No se puede escribir en la carpeta:\r\n" + std::filesystem::path(destino).parent_path().string() +
+            "\r\n(de solo lectura o sin sitio).\r\n\r\nEl fichero se convierte en la carpeta temporal:\r\n" + dir +
+            "\r\nque se borra al terminar la importación.",
+        msg::Information, titulo);
+    return otro;
+}
+
+std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std::vector<std::string>(const std::string&)>& args,
+                           const std::string& txt) {
+    const std::string medias = a_medias(txt);
     QProcess p;
     QStringList a;
-    for (const auto& s : args) a << QString::fromStdString(s);
+    for (const auto& s : args(medias)) a << QString::fromStdString(s);
     QEventLoop espera;
     QObject::connect(&p, &QProcess::finished, &espera, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &espera, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) espera.quit();
     });
     std::error_code ec;
-    std::filesystem::remove(txt, ec);
+    std::filesystem::remove(medias, ec);
     Inicia_Progreso(true);
     p.start(QString::fromStdString(programa), a);
     // The program stays live while the converter runs.
     if (p.state() != QProcess::NotRunning || p.error() != QProcess::FailedToStart) espera.exec();
     Inicia_Fin();
     const std::string salida = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString();
-    if (p.error() == QProcess::FailedToStart) return "No se puede ejecutar " + programa;
+    const auto fallo = [&](std::string e) {
+        std::filesystem::remove(medias, ec);
+        return e;
+    };
+    if (p.error() == QProcess::FailedToStart) return fallo("No se puede ejecutar " + programa);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return salida.empty() ? "el conversor terminó con error" : salida;
-    if (!existe(txt)) return "el conversor no escribió " + txt;
+        return fallo(salida.empty() ? "el conversor terminó con error" : salida);
+    if (!existe(medias)) return fallo("el conversor no escribió " + txt);
+    // Only a complete conversion takes the name the next import offers.
+    std::filesystem::rename(medias, txt, ec);
+    if (ec) return fallo("No se puede escribir " + txt + ": " + ec.message());
     return {};
 }
 
@@ -128,7 +212,13 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
             }
             Fich_Laz = ficheros.front();
         }
-        const std::string txt = Nombre_Txt(ficheros[0], static_cast<int>(ficheros.size()), poli);
+        const std::string junto = Nombre_Txt(ficheros[0], static_cast<int>(ficheros.size()), poli);
+        // A text already beside the file is offered again; else the folder
+        // must take the new one (a LAZ gives some 15 times its size of text,
+        // a LAS some twice).
+        const bool laz = ficheros[0].size() >= 4 && (ficheros[0].substr(ficheros[0].size() - 4) == ".laz" ||
+                                                      ficheros[0].substr(ficheros[0].size() - 4) == ".LAZ");
+        const std::string txt = existe(junto) ? junto : Destino_Conversion(junto, ficheros, laz ? 15 : 2, "Ficheros Lidar:");
         A_Nombre_RutaTxt = txt;
         const std::string comando = Comando_Las2txt(Lista_Entrada(ficheros), ficheros.size() > 1, txt,
                                                     Clausula_Ventana(poli, P1x, P1y, P2x, P2y));
@@ -140,7 +230,9 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
                             msg::YesNoCancel, "Ficheros Lidar:") == resp::Yes;
         }
         if (convierte) {
-            const std::string e = Ejecuta(Conversor(), Argumentos_Las2txt(ficheros, txt, poli, P1x, P1y, P2x, P2y), txt);
+            const std::string e = Ejecuta(Conversor(), [&](const std::string& salida) {
+                return Argumentos_Las2txt(ficheros, salida, poli, P1x, P1y, P2x, P2y);
+            }, txt);
             if (!e.empty()) {
                 vlm::platform::dialogos().MsgBox(
                     "El archivo LAZ no se ha decomprimido\r\n"
@@ -155,6 +247,8 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
         // Left without importing: the caller adds nothing.
         if (b.Laz_Nptos() == 0) Poli = 0;
     }, informa);
+    // The points are in the buffer: a temporary conversion has done its work.
+    temporal_.Borra();
 }
 
 void C_Laz::Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vector<double>& Vx,
@@ -231,8 +325,11 @@ void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
             Fich_E57 = vlm::Fichero_Elige(p);
         }
         if (!existe(Fich_E57)) return;
-        // A LAS, not a LAZ, beside it: no LAZ writer is at hand.
-        const std::string las = Fich_E57.substr(0, Fich_E57.size() - 3) + "las";
+        // A LAS, not a LAZ, beside it: no LAZ writer is at hand. A folder
+        // that cannot take it sends it to a temporary one, removed once
+        // the import is over.
+        const std::string junto = Fich_E57.substr(0, Fich_E57.size() - 3) + "las";
+        const std::string las = existe(junto) ? junto : Destino_Conversion(junto, {Fich_E57}, 2, "Ficheros E57 a LAZ:");
         const std::string comando = "e572las -v -i \"" + Fich_E57 + "\" -o \"" + las + "\"";
         bool convierte = true;
         if (!existe(las)) {
@@ -246,7 +343,9 @@ void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
                                  msg::YesNoCancel, "Ficheros E57 a LAZ:") == resp::Yes;
         }
         if (convierte) {
-            const std::string e = Ejecuta(Conversor_E57(), {"-v", "-i", Fich_E57, "-o", las}, las);
+            const std::string e = Ejecuta(Conversor_E57(), [&](const std::string& salida) {
+                return std::vector<std::string>{"-v", "-i", Fich_E57, "-o", salida};
+            }, las);
             if (!e.empty()) {
                 d.MsgBox("El archivo E57 no se ha convertido\r\n\r\n" + e + "\r\n\r\n" + comando, msg::Information,
                          "Ficheros E57 a LAZ:");

@@ -43,9 +43,27 @@ public:
     static std::string Conversor();
     static std::string Conversor_E57();
 
+    // The temporary folder a conversion went to when the user's folder
+    // could not take it (empty: none); removed with the instance at the latest.
+    const std::string& Carpeta_Temporal_Usada() const { return temporal_.ruta; }
+    // Removes it (the caller is done with the converted file).
+    void Borra_Temporal() { temporal_.Borra(); }
+
 private:
-    // Runs the converter; empty when it wrote the text whole, else why not.
-    std::string Ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& txt);
+    struct Carpeta_Temporal {
+        std::string ruta;
+        ~Carpeta_Temporal();
+        std::string Crea();
+        void Borra();
+    };
+    Carpeta_Temporal temporal_;
+    std::string Destino_Conversion(const std::string& destino, const std::vector<std::string>& entradas,
+                                   std::uintmax_t por_byte, const std::string& titulo);
+    // Runs the converter, its arguments made for the output path it is given
+    // (another name beside `txt`, renamed to `txt` once the converter has
+    // ended well); empty when it wrote the text whole, else why not.
+    std::string Ejecuta(const std::string& programa,
+                        const std::function<std::vector<std::string>(const std::string&)>& args, const std::string& txt);
     void Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vector<double>& Vx,
                     const std::vector<double>& Vy, double P1x, double P1y, double P2x, double P2y);
 };

@@ -379,18 +379,22 @@ void f_Laz1::Rellena() {
     cmbFil->clear();
     const std::int64_t N = Total_P_eleg();
     const double area = (Xmax - Xmin) * (Ymax - Ymin);
-    auto entrada = [&](double s, std::int64_t C) {
+    // The counts are what the filter may keep, not what it keeps: at the
+    // mean spacing the ticked points are the most it can keep (a cloud
+    // spread at random fills some two thirds of its cells), and the
+    // fixed spacings' counts are their cells. The entries say so.
+    auto entrada = [&](double s, std::int64_t C, const char* cuanto) {
         const std::string n = Pon_miles(C);
-        return S_FM0(s, 2, 2) + "m ->" + std::string(n.size() < 12 ? 12 - n.size() : 0, ' ') + n + " ptos";
+        return S_FM0(s, 2, 2) + "m -> " + cuanto + std::string(n.size() < 12 ? 12 - n.size() : 0, ' ') + n + " ptos";
     };
     std::string texto;
     if (N > 0 && area != 0) {
-        cmbFil->addItem(q(entrada(std::sqrt(std::fabs(area) / static_cast<double>(N)), N)));
+        cmbFil->addItem(q(entrada(std::sqrt(std::fabs(area) / static_cast<double>(N)), N, "hasta ")));
         for (double s : kEspaciados) {
             const auto C = static_cast<std::int64_t>(std::fabs(area) / (s * s)) + 1;
             if (C >= N || C >= 2000000) continue;
-            cmbFil->addItem(q(entrada(s, C)));
-            if (C > 249000) texto = entrada(s, C);
+            cmbFil->addItem(q(entrada(s, C, "aprox.")));
+            if (C > 249000) texto = entrada(s, C, "aprox.");
         }
     }
     cmbFil->blockSignals(false);
@@ -485,6 +489,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
     Nelegidos = 0;
     auto& b = buffer_laz();
     Leyendo = true;
+    importando_ = true;
     pon_lienzo();
     // The points of the preview's whole pass when it has them; else the
     // text is read, and no copy is kept of what nothing reads again.
@@ -493,6 +498,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
         return avanza(n, true);
     }, [this](double x, double y, std::int32_t col, bool) { pon_punto(x, y, col); }, nube_.entera ? &nube_ : nullptr);
     Leyendo = false;
+    importando_ = false;
     ProgressBar1->hide();
     labPun->hide();
     muestra();
@@ -506,9 +512,17 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
     if (r.parado) {
         b.Vacia();
         Npuntos_Cabecera = 0;
+        // Stopped by the user: the window closes with nothing imported.
+        Error = true;
+        if (Parar) {
+            saliendo_ = true;
+            QDialog::reject();
+        }
         return;
     }
     Nelegidos = b.Laz_Nptos();
+    b.Laz_Marcados = N;
+    b.Laz_Espaciado = s.equi > 0 ? s.equi : 0;
     labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
     if (Nelegidos == 0)
         vlm::platform::dialogos().MsgBox("La ventana no contiene ningun punto del fichero/s Laz", msg::Information,
@@ -516,6 +530,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
 }
 
 void f_Laz1::bt_importa_Click() {
+    if (importando_) return;  // already importing: a second Enter changes nothing
     if (Esc_Pulsado || Leyendo) {
         Esc_Pulsado = false;
         Importar_Pendiente = true;
@@ -540,7 +555,21 @@ void f_Laz1::bt_importa_Click() {
     accept();
 }
 
+// Esc or Cancelar while the points are being imported: the pass waits on
+// the question; a confirmed stop ends it and nothing is imported.
+bool f_Laz1::confirma_parada() {
+    const std::int64_t N = Total_P_eleg();
+    return vlm::platform::dialogos().MsgBox("¿Quieres abortar el proceso en curso " + Pon_miles(Nelegidos) + " de" +
+                                                Pon_miles(N) + " ?",
+                                            msg::YesNoCancel | msg::Critical, "Importar Puntos Laz:") ==
+           vlm::platform::resp::Yes;
+}
+
 void f_Laz1::bt_salir_Click() {
+    if (Leyendo && importando_) {
+        if (!Parar && confirma_parada()) Parar = true;
+        return;
+    }
     if (Leyendo) {
         Parar = true;
         return;
@@ -554,7 +583,12 @@ void f_Laz1::bt_salir_Click() {
 }
 
 void f_Laz1::reject() {
-    // The close box and Esc: a running pass is asked to stop first.
+    // The close box and Esc: a running pass is asked to stop first; an
+    // import asks the user.
+    if (Leyendo && importando_) {
+        if (!Parar && confirma_parada()) Parar = true;
+        return;
+    }
     if (Leyendo) {
         Parar = true;
         Esc_Pulsado = true;

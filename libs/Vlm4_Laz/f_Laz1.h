@@ -101,6 +101,8 @@ private:
     bool avanza(std::int64_t lineas, bool elegidos = false);
     QPointF mundo(QPointF p) const;
     bool primera_pintura_ = false, arrastre_ = false, saliendo_ = false;
+    bool importando_ = false;  // the import pass is running
+    bool confirma_parada();
     QPointF inicio_;
     vlm::laz::Nube_Txt nube_;  // the points of the first whole pass, for the passes after it
     std::chrono::steady_clock::time_point refresco_{};

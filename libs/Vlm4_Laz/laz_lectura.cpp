@@ -214,6 +214,8 @@ void Buffer_Laz::Vacia() {
     X.clear(), Y.clear(), Z.clear(), Color.clear(), Capa.clear(), CpNmb.clear(), CpCol.clear();
     X.shrink_to_fit(), Y.shrink_to_fit(), Z.shrink_to_fit(), Color.shrink_to_fit(), Capa.shrink_to_fit();
     Laz_Filtro = 0;
+    Laz_Marcados = 0;
+    Laz_Espaciado = 0;
 }
 
 Buffer_Laz& buffer_laz() {

@@ -89,6 +89,11 @@ struct Buffer_Laz {
     std::vector<std::int32_t> CpCol;
     double Laz_Filtro = 0;
     bool Laz_Poli = false;
+    // What the import pass was asked for: the points of the ticked classes
+    // and the spacing of the filter (0: none). The user is told them beside
+    // the points kept.
+    std::int64_t Laz_Marcados = 0;
+    double Laz_Espaciado = 0;
     std::int64_t Laz_Nptos() const { return static_cast<std::int64_t>(X.size()); }
     void Vacia();
 };

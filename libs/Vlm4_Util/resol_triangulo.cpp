@@ -106,6 +106,41 @@ bool triangulo_propio(int caso, const Triangulo& t) {
     }
 }
 
+// What the given elements allow before any formula runs. Angle sums are
+// compared with 200 within Tolerancia_Angulos, since 150.3 + 49.7 (and any
+// such pair typed with few decimals) rounds to exactly 200 or a hair on
+// either side: the third angle would be a rounding, the sides beside it
+// divisions by next to nothing.
+bool hay_triangulo(int caso, const Triangulo& t) {
+    auto angulo = [](double g) { return g > 0 && g < 200 - Tolerancia_Angulos; };
+    auto lado = [](double l) { return l > 0 && std::isfinite(l); };
+    switch (caso) {
+        case 0: {
+            if (!lado(t.a) || !lado(t.b) || !lado(t.c)) return false;
+            double l[3] = {t.a, t.b, t.c};
+            std::sort(l, l + 3);
+            return l[2] < l[0] + l[1];  // a flat triangle is none
+        }
+        case 1: return angulo(t.A) && lado(t.b) && lado(t.c);
+        case 2:
+            // An angle B of a quarter turn or more leaves room only for a
+            // side c shorter than b.
+            return angulo(t.B) && lado(t.b) && lado(t.c) && (t.B < 100 || t.c < t.b);
+        case 3: return angulo(t.A) && angulo(t.B) && t.A + t.B < 200 - Tolerancia_Angulos && lado(t.c);
+        case 4: return angulo(t.A) && angulo(t.B) && t.A + t.B < 200 - Tolerancia_Angulos && lado(t.a);
+        default: return true;  // an unknown case is the caller's error
+    }
+}
+
+// The answer is a triangle: three positive finite sides and three positive
+// angles summing to 200. Anything else the formulas gave is not an answer.
+bool triangulo_valido(const Triangulo& t) {
+    auto lado = [](double l) { return l > 0 && std::isfinite(l); };
+    auto angulo = [](double g) { return g > 0 && g < 200; };
+    return lado(t.a) && lado(t.b) && lado(t.c) && angulo(t.A) && angulo(t.B) && angulo(t.C) &&
+           std::fabs(t.A + t.B + t.C - 200) < 0.0001;
+}
+
 }  // namespace
 
 bool Dato_Conocido(int caso, int e) {
@@ -120,12 +155,7 @@ bool Dato_Conocido(int caso, int e) {
 Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) {
     Triangulo t = entrada;
     try {
-        // A given angle of a half turn or more, or two that leave the third
-        // negative, make no triangle: the formulas would give negative sides
-        // and angles as if they were an answer.
-        const bool da_A = caso == 1 || caso == 3 || caso == 4, da_B = caso >= 2;
-        if ((da_A && t.A >= 200) || (da_B && t.B >= 200) || (da_A && da_B && t.A + t.B > 200))
-            throw Sin_Solucion{};
+        if (!hay_triangulo(caso, t)) throw Sin_Solucion{};
         switch (caso) {
             case 0: {
                 const double cA = divide(t.b * t.b + t.c * t.c - t.a * t.a, 2 * t.b * t.c);
@@ -173,6 +203,7 @@ Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) 
             auto igual = [](double x, double y) { return std::fabs(x - y) < 0.001; };
             if (igual(t.A, fino.A) && igual(t.B, fino.B) && igual(t.C, fino.C)) t = fino;
         }
+        if (!triangulo_valido(t)) throw Sin_Solucion{};
     } catch (const Sin_Solucion&) {
         return Resolucion::Sin_Solucion;
     } catch (const VbError& e) {

@@ -20,13 +20,17 @@ inline constexpr const char* Casos_Triangulo[5] = {
 // Which elements a case gives (a, b, c, A, B, C).
 bool Dato_Conocido(int caso, int elemento);
 
+// Grads: angles whose sum comes this near 200 leave no third angle.
+inline constexpr double Tolerancia_Angulos = 1e-9;
+
 enum class Resolucion { Hecha, Sin_Solucion, Error };
 
-// Solves `t` for the case in place. Sin_Solucion when an arcsine or
-// arccosine argument is above 1, or the given angles make no triangle (one of
-// 200 grads or more, or A + B above 200) (t untouched); Error for any other failure
-// (the square root of a negative, a division by zero), with `error` the
-// number and description as "n ) description" (t untouched).
+// Solves `t` for the case in place. Sin_Solucion whenever the data make no
+// triangle (t untouched): a given side of zero or less, or one not shorter
+// than the other two together; a given angle of zero or less, or of 200
+// grads less Tolerancia_Angulos or more; two given angles summing to that;
+// an arcsine or arccosine argument above 1. Error for any other failure,
+// with `error` the number and description as "n ) description" (t untouched).
 Resolucion Resuelve_Triangulo(int caso, Triangulo& t, std::string& error);
 
 inline constexpr const char* Sin_Solucion_Texto = "El triángulo no tiene soluci¢n";

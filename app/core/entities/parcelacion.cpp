@@ -36,6 +36,12 @@ struct Barrido {
     const std::vector<double>* xs = nullptr;  // outline corners, local coordinates
     const std::vector<double>* ys = nullptr;
     std::vector<double> cortes;  // s of each accepted cut, 1-based through cortes[k - 1]
+    // Corners this near a cut lie on it: corners on one line across the
+    // sweep differ in t by roundings (the direction's cosine of a right
+    // angle is 1e-16, not 0), and a cut put through one of them would
+    // otherwise cross the sides beside the others a rounding away from
+    // their corners, leaving spikes of no width.
+    double sobre_corte = 0;
     std::vector<Cruce>* cruces = nullptr;
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> indice;  // (side, cut) -> crossing
 
@@ -115,7 +121,10 @@ double cuerda(const Anillo& r, const Barrido& b, double s) {
 std::vector<Anillo> corta(const Anillo& r, Barrido& b, std::int32_t k, bool arriba) {
     const double s = b.cortes[static_cast<std::size_t>(k - 1)];
     const double sg = arriba ? 1.0 : -1.0;
-    auto f = [&](const Nodo& p) { return sg * (b.t(p.x, p.y) - s); };
+    auto f = [&](const Nodo& p) {
+        const double v = sg * (b.t(p.x, p.y) - s);
+        return std::fabs(v) <= b.sobre_corte ? 0.0 : v;
+    };
     struct Q {
         Nodo n;
         bool dentro = true;
@@ -207,17 +216,57 @@ std::vector<Anillo> corta(const Anillo& r, Barrido& b, std::int32_t k, bool arri
             c = mejor;
             if (c == i) break;
         }
-        // Two chains meeting at one corner of the cut give that corner twice:
-        // the later copy stays, as it knows the edge that leaves it.
         auto igual = [](const Nodo& x, const Nodo& y) { return x.x == y.x && x.y == y.y; };
+        // A corner where the outline only touches the cut lies on the ring's
+        // own edge along the cut: the ring is pinched there. The corner goes
+        // into that edge too, so the ring passes it twice and falls below
+        // into the two rings it is.
+        auto w_de = [&](const Nodo& x) { return dx * x.x + dy * x.y; };
+        std::vector<Nodo> toques;
+        for (const auto& x : a)
+            if (sobre(x)) toques.push_back(x);
+        if (toques.size() > 2) {
+            Anillo con_toques;
+            for (std::size_t i = 0, na = a.size(); i < na; ++i) {
+                const Nodo& u = a[i];
+                const Nodo& v = a[(i + 1) % na];
+                con_toques.push_back(u);
+                if (!sobre(u) || !sobre(v)) continue;
+                const double wu = w_de(u), wv = w_de(v);
+                std::vector<Nodo> dentro;
+                for (const auto& x : toques) {
+                    const double wx = w_de(x);
+                    if (!igual(x, u) && !igual(x, v) && wx > std::min(wu, wv) + b.sobre_corte &&
+                        wx < std::max(wu, wv) - b.sobre_corte) {
+                        Nodo c = x;
+                        c.lado = -1;  // it leaves along the cut
+                        dentro.push_back(c);
+                    }
+                }
+                std::sort(dentro.begin(), dentro.end(), [&](const Nodo& p1, const Nodo& p2) {
+                    return (w_de(p1) - wu) * (wv - wu) < (w_de(p2) - wu) * (wv - wu);
+                });
+                con_toques.insert(con_toques.end(), dentro.begin(), dentro.end());
+            }
+            a = std::move(con_toques);
+        }
+        // Two chains meeting at one corner of the cut give that corner twice:
+        // the later copy stays, as it knows the edge that leaves it. A
+        // corner met again further on closes a loop of its own: a ring.
+        std::vector<Anillo> anillos;
         Anillo unico;
         for (const auto& x : a) {
-            if (!unico.empty() && igual(unico.back(), x)) unico.pop_back();
+            auto it = std::find_if(unico.begin(), unico.end(), [&](const Nodo& y) { return igual(x, y); });
+            if (it != unico.end()) {
+                Anillo lazo(it, unico.end());
+                unico.erase(it, unico.end());
+                anillos.push_back(std::move(lazo));
+            }
             unico.push_back(x);
         }
-        while (unico.size() > 1 && igual(unico.front(), unico.back())) unico.pop_back();
-        a = std::move(unico);
-        if (a.size() >= 3 && std::fabs(area_con_signo(a)) > 0) piezas.push_back(std::move(a));
+        anillos.push_back(std::move(unico));
+        for (auto& r1 : anillos)
+            if (r1.size() >= 3 && std::fabs(area_con_signo(r1)) > 0) piezas.push_back(std::move(r1));
     }
     return piezas;
 }
@@ -280,6 +329,7 @@ Division Divide(const std::vector<double>& xs0, const std::vector<double>& ys0, 
         rango(tmin, tmax);
     }
 
+    b.sobre_corte = p.tolerancia / std::max(1.0, std::hypot(maxx - minx, maxy - miny));
     const double T = p.por_area ? p.A : total / p.N;
     const std::int32_t maximo = p.por_area ? p.N : p.N - 1;
     double lo = tmin;
@@ -313,8 +363,7 @@ Division Divide(const std::vector<double>& xs0, const std::vector<double>& ys0, 
         // A cut that meets its area a rounding away from a corner runs
         // through the corner: otherwise the parcels beside it get a sliver
         // of no width. The shift moves at most the area tolerance.
-        const double cerca = p.tolerancia / std::max(1.0, std::hypot(maxx - minx, maxy - miny));
-        double mejor = cerca;
+        double mejor = b.sobre_corte;
         for (std::size_t i = 0; i < n; ++i)
             if (const double dt = std::fabs(b.t(xs[i], ys[i]) - s); dt <= mejor) mejor = dt, s = b.t(xs[i], ys[i]);
         b.cortes.push_back(s);

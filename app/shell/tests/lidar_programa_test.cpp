@@ -11,10 +11,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "app/commands/motor/despachador.h"
@@ -24,8 +29,10 @@
 #include "app/core/servicios/proceso.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/registro.h"
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Laz/laz_lectura.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -112,6 +119,25 @@ void sin_espaciado(f_Laz1& w) {
     w.cmbFil->lineEdit()->selectAll();
     QTest::keyClicks(w.cmbFil->lineEdit(), "0");
     ASSERT_EQ(w.txtEqui->text(), "0");
+}
+
+// Answers the preview once its first pass has drawn a cloud too large for
+// one turn of the window's events: the answer is tried again until then (a
+// wait inside the answer would sit inside the pass it waits for), and is
+// given once.
+void responde_tras_la_vista(const std::function<void(f_Laz1&)>& paso, const std::function<void()>& llamada) {
+    bool dado = false;
+    vlm::test::Opciones_Respuesta o;
+    o.reintenta = true;
+    o.reintento_ms = 100;
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            if (dado || !w.Primera_Vista || w.Leyendo) return;
+            dado = true;
+            paso(w);
+        },
+        llamada, o);
+    EXPECT_TRUE(dado);
 }
 
 // Waits in the preview window until its first pass has drawn the cloud.
@@ -208,10 +234,11 @@ TEST_F(Programa, LidarImportaLosPuntosDeLaVistaEnOrdenEstableDeAltura) {
 }
 
 // Esc while the imported cloud is sorted by height, answered Yes: the
-// question is asked and the cloud stays imported, in the file's order.
+// question is asked and the import is cancelled, the project as it was.
 TEST_F(Programa, EscAlOrdenarLaNubeImportadaLaDejaEnElOrdenDelFichero) {
     const std::vector<P> pts = nube_de_alturas_iguales();
     guion.ficheros.push_back(escribe_las(carpeta.path() / "esc.las", pts));
+    const std::int32_t N0 = Dibujos.N, a0 = Dibujos.a, n0 = Dibujo_Actual.Pt.nPtos;
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar ...?"
     bool pulsada = false, importando = false;
@@ -238,7 +265,9 @@ TEST_F(Programa, EscAlOrdenarLaNubeImportadaLaDejaEnElOrdenDelFichero) {
     EXPECT_TRUE(pulsada) << "the sort let no events through";
     EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
     EXPECT_TRUE(Estado_Proceso.empty()) << "the busy state is left on";
-    puntos_en_su_orden(pts, marcados_al_abrir(pts));
+    EXPECT_EQ(Dibujos.N, N0);
+    EXPECT_EQ(Dibujos.a, a0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
 }
 
 // Two files chosen together in the open dialog are read as one merged cloud,
@@ -418,4 +447,218 @@ TEST_F(Programa, LidarDeUnSoloPuntoLoPoneEnLaCapaDeSuClase) {
     ASSERT_EQ(D.Cp.nocap, 1);
     EXPECT_EQ(D.Cp.Capas[1].Nombre, "Laz_Edificios");
     EXPECT_EQ(D.Pt.CapaP[1], 1);
+}
+
+namespace {
+
+// The spacing filter worked apart: the first point of each cell of side s
+// counted from the extents' corner, halves rounded to even.
+std::size_t guardados_por_celdas(const std::vector<P>& pts, int clase, double s, double x0, double y0) {
+    std::set<std::pair<long, long>> celdas;
+    for (const auto& p : pts)
+        if (p.c == clase) celdas.insert({std::lround(std::nearbyint((p.x - x0) / s)), std::lround(std::nearbyint((p.y - y0) / s))});
+    return celdas.size();
+}
+
+// The preview's entries and, after Enter, the status line, with the new drawing's count.
+struct Visto_Lidar {
+    std::vector<std::string> entradas;
+    std::string estado;
+};
+Visto_Lidar importa_con_la_entrada_por_defecto(const std::string& las, const std::function<void()>& lanza,
+                                               const std::function<void(f_Laz1&)>& mira) {
+    Visto_Lidar v;
+    responde_tras_la_vista(
+        [&](f_Laz1& w) {
+            for (int i = 0; i < w.cmbFil->count(); ++i) v.entradas.push_back(w.cmbFil->itemText(i).toStdString());
+            if (mira) mira(w);
+            QTest::keyClick(&w, Qt::Key_Return);
+        },
+        [&] { en_el_dialogo_de_ficheros(las, lanza); });
+    return v;
+}
+
+}  // namespace
+
+// A 3 m grid of 3 600 points, its lower half ground and its upper half
+// medium vegetation (unticked at first): the preview's first entry, the
+// mean spacing, says the ticked points are the most it keeps, the others
+// that theirs are estimates; after Enter the status line says how many
+// came in, of how many ticked, by which spacing, and those are the
+// drawing's points and the cells of the spacing counted apart. A random
+// cloud keeps some 1 - 1/e of its points at the mean spacing: told as well.
+TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado) {
+    std::vector<P> rejilla;
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 60; ++j)
+            rejilla.push_back({451000 + 3.0 * i, 4612000 + 3.0 * j, 600 + 0.01 * i, j < 30 ? 2 : 4, 0, 0, 0});
+    const std::string las = escribe_las(carpeta.path() / "rejilla.las", rejilla);
+    const Visto_Lidar v = importa_con_la_entrada_por_defecto(las, [&] { orden("1422"); }, [](f_Laz1& w) {
+        EXPECT_EQ(w.Label3[2]->text(), " 1.800");
+        EXPECT_TRUE(w.Check1[2]->isChecked());
+        EXPECT_FALSE(w.Check1[4]->isChecked());
+        EXPECT_EQ(w.txtEqui->text(), "4.17");
+    });
+    // sqrt(177 m x 177 m / 1 800) = 4.1719 m.
+    ASSERT_GE(v.entradas.size(), 2u);
+    EXPECT_EQ(v.entradas[0], " 4.17m -> hasta        1.800 ptos");
+    for (std::size_t i = 1; i < v.entradas.size(); ++i) EXPECT_NE(v.entradas[i].find("m -> aprox."), std::string::npos) << v.entradas[i];
+    const std::size_t celdas = guardados_por_celdas(rejilla, 2, 4.17, 451000, 4612000);
+    EXPECT_EQ(celdas, 946u);
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, static_cast<std::int32_t>(celdas));
+    EXPECT_EQ(w->LabXYZ[1]->text().toStdString(), "Importados 946 de 1.800 puntos marcados, espaciado 4.17 m");
+
+    // 15 000 points at random over 200 m x 100 m, all ground.
+    std::vector<P> azar;
+    std::mt19937 g(7);
+    std::uniform_real_distribution<double> ux(0, 200), uy(0, 100);
+    for (int k = 0; k < 15000; ++k) azar.push_back({451000 + ux(g), 4612000 + uy(g), 600, 2, 0, 0, 0});
+    const std::string las2 = escribe_las(carpeta.path() / "azar.las", azar);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& p : azar) {
+        // To the file's millimetre, as the converter's header gives them.
+        x0 = std::min(x0, std::round(p.x * 1000) / 1000), y0 = std::min(y0, std::round(p.y * 1000) / 1000);
+        x1 = std::max(x1, std::round(p.x * 1000) / 1000), y1 = std::max(y1, std::round(p.y * 1000) / 1000);
+    }
+    std::string espaciado;
+    const Visto_Lidar v2 = importa_con_la_entrada_por_defecto(las2, [&] { orden("1422"); }, [&](f_Laz1& w) { espaciado = w.txtEqui->text().toStdString(); });
+    const double s = std::sqrt((x1 - x0) * (y1 - y0) / 15000);
+    double mostrado = 0;
+    {
+        std::istringstream l(espaciado);
+        l.imbue(std::locale::classic());
+        l >> mostrado;
+    }
+    EXPECT_NEAR(mostrado, s, 0.005 + 1e-9);
+    ASSERT_FALSE(v2.entradas.empty());
+    EXPECT_EQ(v2.entradas[0], " " + espaciado + "m -> hasta       15.000 ptos");
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    EXPECT_GT(n, 0.55 * 15000);
+    EXPECT_LT(n, 0.70 * 15000);
+    EXPECT_EQ(w->LabXYZ[1]->text().toStdString(),
+              "Importados " + vlm::laz::Pon_miles(n).substr(1) + " de 15.000 puntos marcados, espaciado " + espaciado + " m");
+}
+
+// Esc while the points are being imported asks; No goes on and imports,
+// Yes stops and the project stays as it was. Esc while the imported cloud
+// is sorted by height, answered Yes: nothing comes in either.
+TEST_F(Programa, EscAlImportarLidarPreguntaYCancelarDejaElProyectoComoEstaba) {
+    std::vector<P> pts;
+    // More points than the pass reads between two looks at the window.
+    for (int i = 0; i < 150; ++i)
+        for (int j = 0; j < 100; ++j) pts.push_back({451000 + 0.5 * i, 4612000 + 0.5 * j, 600 + 0.001 * (i * j % 97), 2, 0, 0, 0});
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si ? "Yes" : "No");
+        const std::int32_t N0 = Dibujos.N, a0 = Dibujos.a, n0 = Dibujo_Actual.Pt.nPtos;
+        guion.ficheros.push_back(escribe_las(carpeta.path() / (si ? "esc_si.las" : "esc_no.las"), pts));
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(si ? vlm::platform::resp::Yes : vlm::platform::resp::No);
+        const std::size_t antes = guion.cajas.llamadas.size();
+        bool pulsada = false;
+        responde_tras_la_vista(
+            [&](f_Laz1& v) {
+                sin_espaciado(v);
+                // Esc once the import pass has begun, from inside it.
+                QTimer::singleShot(0, &v, [&] {
+                    pulsada = v.Leyendo;
+                    QTest::keyClick(&v, Qt::Key_Escape);
+                });
+                v.bt_importa->click();
+            },
+            [] { orden("1422"); });
+        EXPECT_TRUE(pulsada);
+        bool preguntado = false;
+        for (std::size_t k = antes; k < guion.cajas.llamadas.size(); ++k)
+            preguntado = preguntado || guion.cajas.llamadas[k].prompt.rfind("¿Quieres abortar el proceso en curso", 0) == 0;
+        EXPECT_TRUE(preguntado);
+        if (si) {
+            EXPECT_EQ(Dibujos.N, N0);
+            EXPECT_EQ(Dibujos.a, a0);
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+        } else {
+            ASSERT_EQ(Dibujos.N, N0 + 1);
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 15000);
+        }
+    }
+}
+
+// A converter killed halfway leaves no text under the name the next import
+// offers as whole: that import asks nothing and converts again. A folder
+// the program cannot write (read-only) still imports: the text goes to a
+// temporary folder of the program's, the user is told, and the folder is
+// gone afterwards; nothing is written beside the file.
+TEST_F(Programa, LidarConversionMatadaOCarpetaDeSoloLecturaNoDejanTextoAMedias) {
+    const std::string las = escribe_las(carpeta.path() / "matada.las", nube());
+    {
+        // Writes a first line of text where it is told to and is killed.
+        std::filesystem::create_directories(carpeta.path() / "lastools" / "bin");
+        const auto guion_conversor = carpeta.path() / "lastools" / "bin" / "las2txt";
+        std::ofstream(guion_conversor) << "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -o ] && o=\"$2\"; shift; done\n"
+                                          "printf '# a medias\\n451000 4612000 600 2 0 0 0\\n' > \"$o\"\nkill -9 $$\n";
+        std::filesystem::permissions(guion_conversor, std::filesystem::perms::owner_all);
+    }
+    const std::int32_t N0 = Dibujos.N;
+    const std::string propios = (carpeta.path() / "lastools").string();
+    R_Grabar_un_dato_en_Win("Velmora", "Control", "LASTools", std::string_view(propios));
+    guion.ficheros.push_back(las);
+    orden("1422");
+    R_Grabar_un_dato_en_Win("Velmora", "Control", "LASTools", std::string_view(""));
+    EXPECT_TRUE(mensaje_visto("El archivo LAZ no se ha decomprimido"));
+    EXPECT_EQ(Dibujos.N, N0);
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "matada.TXT"));
+    for (const auto& e : std::filesystem::directory_iterator(carpeta.path()))
+        EXPECT_EQ(e.path().filename().string().find("TXT"), std::string::npos) << e.path();
+    guion.cajas.llamadas.clear();
+    guion.ficheros.push_back(las);
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); sin_espaciado(w); w.bt_importa->click(); },
+                                [] { orden("1422"); });
+    EXPECT_FALSE(mensaje_visto("Ya existe el fichero TXT"));
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 25);
+    EXPECT_TRUE(std::filesystem::exists(carpeta.path() / "matada.TXT"));
+
+    // A folder no file can be made in, even by root.
+    const auto cerrada = carpeta.path() / "cerrada";
+    std::filesystem::create_directories(cerrada);
+    std::filesystem::copy_file(escribe_las(carpeta.path() / "vuelo.las", nube()), cerrada / "vuelo.las");
+    const std::string las2 = (cerrada / "vuelo.las").string();
+    std::filesystem::permissions(cerrada, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    bool cerrada_de_verdad = !std::ofstream(cerrada / "prueba");
+    if (!cerrada_de_verdad) {
+        std::filesystem::remove(cerrada / "prueba");
+        cerrada_de_verdad = std::system(("chattr +i '" + cerrada.string() + "' 2>/dev/null").c_str()) == 0 &&
+                            !std::ofstream(cerrada / "prueba");
+    }
+    struct Abre {
+        std::filesystem::path p;
+        ~Abre() {
+            (void)std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str());
+            std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+        }
+    } abre{cerrada};
+    if (!cerrada_de_verdad) GTEST_SKIP() << "no folder can be made read-only here";
+    const std::string temporal_prefijo = "Velmora_Lidar_" + std::to_string(QCoreApplication::applicationPid()) + "_";
+    bool temporal_visto = false;
+    guion.cajas.llamadas.clear();
+    guion.ficheros.push_back(las2);
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            espera_vista(w);
+            // The text the preview reads is in the temporary folder.
+            temporal_visto = w.Ruta_Txt.find(temporal_prefijo) != std::string::npos;
+            sin_espaciado(w);
+            w.bt_importa->click();
+        },
+        [] { orden("1422"); });
+    EXPECT_TRUE(mensaje_visto("No se puede escribir en la carpeta"));
+    EXPECT_TRUE(mensaje_visto("carpeta temporal"));
+    EXPECT_TRUE(temporal_visto);
+    ASSERT_EQ(Dibujos.N, N0 + 2);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 25);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "vuelo.las");
+    std::vector<std::string> dentro;
+    for (const auto& e : std::filesystem::directory_iterator(cerrada)) dentro.push_back(e.path().filename().string());
+    EXPECT_EQ(dentro, std::vector<std::string>{"vuelo.las"});
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        EXPECT_NE(e.path().filename().string().rfind(temporal_prefijo, 0), 0u) << e.path() << " left behind";
 }

@@ -24,13 +24,27 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Laz/C_Laz.h"
+#include "libs/Vlm4_Laz/laz_lectura.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace {
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
+
+std::string& resumen_pendiente() {
+    static std::string r;
+    return r;
+}
+// The last import's summary into the status line, after the command's redraw.
+void muestra_resumen() {
+    std::string r;
+    r.swap(resumen_pendiente());
+    if (r.empty()) return;
+    if (auto& f = vlm::servicio_ventana().Etiqueta) f(1, r);
+}
 }  // namespace
 
 void Laz_Pol(std::string& ruta, std::int32_t& pol) {
+    resumen_pendiente().clear();
     vlm::Atrapa("Laz_Pol - Error nº ", [&] {
         C_Laz laz;
         auto& d = Dibujo_Actual;
@@ -63,13 +77,19 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
         VArray<VBool> act;
         VArray<std::int32_t> col;
         // Sorted by height as they are copied out: one copy of each array
-        // instead of a copy and a sorted copy. A sort stopped with Esc
-        // leaves the cloud imported in the file's order.
+        // instead of a copy and a sorted copy. A sort stopped with Esc (the
+        // stop confirmed) is the import cancelled: nothing comes in.
+        bool parado = false;
+        const auto& b = vlm::laz::buffer_laz();
+        const std::int64_t marcados = b.Laz_Marcados;
+        const double espaciado = b.Laz_Espaciado;
         laz.A_Datos(n, X, Y, Z, cod, capa, ncap, nmb, act, col,
-                    [](const double* z, std::int32_t m, std::vector<std::int32_t>& orden) {
-                        return m > 1 && Orden_de_Puntos("Z", z, m, orden);
+                    [&parado](const double* z, std::int32_t m, std::vector<std::int32_t>& orden) {
+                        if (m <= 1) return false;
+                        parado = !Orden_de_Puntos("Z", z, m, orden);
+                        return !parado;
                     });
-        if (n < 1) return;
+        if (n < 1 || parado) return;
         Velmora_Haz();
         M_Añade_planta(S_Extrae_Nomb_sin_Ext(S_Extrae_Nombre_de_Ruta(laz.A_Nombre_RutaTxt)), false);
         auto& P = Dibujo_Actual.Pt;
@@ -97,16 +117,25 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
         }
         Arbol_de_Trabajo();
         if (auto& f = vlm::servicio_ventana().Capas_Actualiza) f();
+        // What came in, of what was ticked, by which spacing: the preview's
+        // counts are what the filter may keep. Shown once the command has
+        // drawn (the drawing's progress clears the status line).
+        resumen_pendiente() = Resumen_Importacion_Lidar(n, marcados, espaciado);
     }, informa);
+}
+
+std::string Resumen_Importacion_Lidar(std::int64_t importados, std::int64_t marcados, double espaciado) {
+    return "Importados" + vlm::laz::Pon_miles(importados) + " de" + vlm::laz::Pon_miles(marcados) +
+           " puntos marcados, " + (espaciado > 0 ? "espaciado " + S_FM0(espaciado, 2) + " m" : std::string("sin espaciado"));
 }
 
 void E57(std::string& ruta) {
     vlm::Atrapa("E57 - Error nº ", [&] {
         std::string las;
-        {
-            C_Laz laz;
-            laz.A_E57(nullptr, ruta, las);
-        }
+        // Kept until the import is over: a LAS it had to write into a
+        // temporary folder goes with it.
+        C_Laz laz;
+        laz.A_E57(nullptr, ruta, las);
         if (las.empty()) return;
         std::int32_t pol = 0;
         Laz_Pol(las, pol);
@@ -129,6 +158,7 @@ void Instala_Ordenes_Lidar() {
         std::string ruta;
         Laz_Pol(ruta, pol);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        muestra_resumen();
     });
     Registra_Rama("1422", [] {
         std::string ruta;
@@ -136,14 +166,17 @@ void Instala_Ordenes_Lidar() {
         Laz_Pol(ruta, pol);
         Entidades_Vista_Activa();
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        muestra_resumen();
     }, Modifica::Si);
     vlm::servicio_edicion().E57 = [] {
         std::string ruta;
         ::E57(ruta);
+        muestra_resumen();
     };
     Registra_Rama("1428", [] {
         if (auto& f = vlm::servicio_edicion().E57) f();
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        muestra_resumen();
     }, Modifica::Si);
 }
 

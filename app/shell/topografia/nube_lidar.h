@@ -13,6 +13,10 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol);
 // itself and imported as Laz_Pol imports the whole cloud.
 void E57(std::string& ruta);
 
+// The status line after an import: the points that came in, of the points
+// of the ticked classes, and the spacing of the filter (0: none).
+std::string Resumen_Importacion_Lidar(std::int64_t importados, std::int64_t marcados, double espaciado);
+
 namespace vlm::topografia {
 // 1421 (a picked closed polyline), 1422 (the whole cloud) and 1428 (E57,
 // also the Q key) with the hook it runs.

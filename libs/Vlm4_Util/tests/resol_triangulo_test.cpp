@@ -39,7 +39,10 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         {"3-4-5", 0, {3, 4, 5, 0, 0, 0}, Resolucion::Hecha, Triangulo{3, 4, 5, 40.9666, 59.0334, 100}},
         {"obtuse at A", 0, {4, 2, 3, 0, 0, 0}, Resolucion::Hecha, Triangulo{4, 2, 3, 116.0861, 32.1722, 51.7416}},
         {"b beyond a + c", 0, {1, 5, 2, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
-        {"a beyond b + c", 0, {10, 2, 3, 0, 0, 0}, Resolucion::Error, std::nullopt},
+        {"a beyond b + c", 0, {10, 2, 3, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"a equal to b + c", 0, {5, 2, 3, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"c equal to a + b", 0, {0.1, 0.2, 0.30000000000000004, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"a zero side", 0, {0, 4, 4, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"right angle given", 1, {0, 3, 4, 100, 0, 0}, Resolucion::Hecha, Triangulo{5, 3, 4, 100, 40.9666, 59.0334}},
         // The sine of B comes out a rounding above 1: a right angle, not "no solution".
         {"right angle found", 1, {0, 54.538040357441297, 28.552182592578554, 64.923121006578697, 0, 0},
@@ -50,7 +53,22 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         {"B, b, c impossible", 2, {0, 2, 3, 0, 100, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"A, B, c", 3, {0, 0, 10, 50, 50, 0}, Resolucion::Hecha, Triangulo{7.071, 7.071, 10, 50, 50, 100}},
         {"A, B, a", 4, {10, 0, 0, 50, 50, 0}, Resolucion::Hecha, Triangulo{10, 10, 14.142, 50, 50, 100}},
-        {"no third angle", 3, {0, 0, 10, 100, 100, 0}, Resolucion::Error, std::nullopt},
+        {"no third angle", 3, {0, 0, 10, 100, 100, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"A + B of a half turn once rounded", 3, {0, 0, 10, 150.3, 49.7, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"A + B of a half turn, a given", 4, {10, 0, 0, 120.1, 79.9, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"A + B a hair below a half turn", 3, {0, 0, 10, 120.1, 79.8999999999, 0}, Resolucion::Sin_Solucion,
+         std::nullopt},
+        {"A zero, a given", 4, {10, 0, 0, 0, 50, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"B zero, c given", 3, {0, 0, 10, 50, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"A zero, b, c given", 1, {0, 3, 4, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"c zero, A given", 1, {0, 3, 0, 50, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"side zero, A and B given", 3, {0, 0, 0, 50, 50, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"B zero, b, c given", 2, {0, 4, 3, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"B obtuse, c as long as b", 2, {0, 4, 4, 0, 150, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"B obtuse, c longer than b", 2, {0, 4, 4.5, 0, 120, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        // A thin but real triangle is still solved: C = 0.01 grads, a = 10 sin A / sin C.
+        {"A + B just short of a half turn", 3, {0, 0, 10, 150.3, 49.69, 0}, Resolucion::Hecha,
+         Triangulo{44803.18491950155, 44796.08005596591, 10, 150.3, 49.69, 0.01}},
         {"A + B beyond a half turn", 3, {0, 0, 10, 120, 90, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"A + B beyond a half turn, a given", 4, {10, 0, 0, 150, 60, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"A of a half turn", 1, {0, 3, 4, 200, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
@@ -184,6 +202,22 @@ TEST(Resol_Triangulo, TheWindowOpensSolvedAndSolvesTheCaseChosen) {
             f.Text1[1]->setText("4");
             f.findChild<QPushButton*>("bt_calcular")->click();
             EXPECT_EQ(f.Text1[5]->text(), "35.5864");
+            // A + B typed to a half turn: no triangle, said once, fields as they were.
+            f.Option1[3]->click();
+            const QString c_antes = f.Text1[2]->text(), a_antes = f.Text1[0]->text();
+            for (auto [i, v] : {std::pair{3, "150.3"}, {4, "49.7"}}) {
+                f.Text1[i]->clear();
+                f.Text1[i]->setFocus();
+                QTest::keyClicks(f.Text1[i], v);
+            }
+            const auto m = dlg.cajas.llamadas.size();
+            f.findChild<QPushButton*>("bt_calcular")->click();
+            ASSERT_EQ(dlg.cajas.llamadas.size(), m + 1);
+            EXPECT_EQ(dlg.cajas.llamadas.back().prompt, vlm::util::Sin_Solucion_Texto);
+            EXPECT_EQ(f.Text1[0]->text(), a_antes);
+            EXPECT_EQ(f.Text1[2]->text(), c_antes);
+            EXPECT_EQ(f.Text1[3]->text(), "150.3");
+            EXPECT_EQ(f.Text1[4]->text(), "49.7");
             f.findChild<QPushButton*>("BT_cancelar")->click();
         },
         [&] { r.A_Triangulo_Resolucion(); });

@@ -176,6 +176,41 @@ TEST(Parcelacion, CadaParcelaTieneSuSuperficieYTodasCubrenElContorno) {
     }
 }
 
+// Rectilinear outlines whose sides lie on the cuts at the right angles:
+// a cut running along collinear sides leaves no spike of no width and no
+// corner twice; each parcel is a valid ring and they tile the outline.
+TEST(Parcelacion, LosCortesALoLargoDeLadosAlineadosDejanAnillosValidos) {
+    const Contorno te{{20, 40, 40, 60, 60, 0, 0, 20}, {0, 0, 30, 30, 50, 50, 30, 30}};
+    const Contorno escalera{{0, 30, 30, 20, 20, 10, 10, 0}, {0, 0, 10, 10, 20, 20, 30, 30}};
+    // Two notches on one line: the cut through them runs along four sides.
+    const Contorno peine{{0, 50, 50, 40, 40, 30, 30, 20, 20, 10, 10, 0}, {0, 0, 40, 40, 20, 20, 40, 40, 20, 20, 40, 40}};
+    const Contorno cruz{{10, 20, 20, 30, 30, 20, 20, 10, 10, 0, 0, 10}, {0, 0, 10, 10, 20, 20, 30, 30, 20, 20, 10, 10}};
+    struct Figura {
+        const char* nombre;
+        Contorno c;
+    };
+    const Figura figuras[] = {{"te", te}, {"escalera", escalera}, {"peine", peine}, {"cruz", cruz}};
+    const double azimuts[] = {0, 50, 100, 150, 200, 300};
+    const std::int32_t partes[] = {2, 3, 6};
+    for (const auto& f : figuras)
+        for (const double az : azimuts)
+            for (const std::int32_t N : partes)
+                for (const bool desde_minimo : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << f.nombre << " az " << az << " N " << N << " desde_minimo "
+                                                      << desde_minimo);
+                    const Division d = Divide(f.c.x, f.c.y, iguales(N, az, desde_minimo));
+                    ASSERT_TRUE(d.completa);
+                    ASSERT_EQ(d.parcelas.size(), static_cast<std::size_t>(N));
+                    const double objetivo = vlm::parcelas::Area_Anillo(f.c.x, f.c.y) / N;
+                    const Oraculo o = pregunta(f.c, d);
+                    ASSERT_EQ(o.areas.size(), d.parcelas.size()) << "python3 with shapely is needed";
+                    EXPECT_EQ(o.validas, 1);
+                    EXPECT_LT(o.diferencia, 1e-6);
+                    EXPECT_LT(o.solape, 1e-6);
+                    for (std::size_t i = 0; i < o.areas.size(); ++i) EXPECT_NEAR(o.areas[i], objetivo, 1e-4) << i;
+                }
+}
+
 // A square of side 100 cut north-south into 4: the cuts lie at x = 25, 50,
 // 75 counted from the west (first order) or from the east; two crossings
 // per cut, named in cut order.
