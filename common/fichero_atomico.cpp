@@ -18,11 +18,47 @@
 #include "common/hilos.h"
 
 namespace vlm {
+
+std::string Razon_Sistema(int error) {
+    switch (error) {
+        case ENOSPC: return "el disco está lleno";
+        case EDQUOT: return "se ha agotado tu cuota de disco";
+        case EACCES:
+        case EPERM: return "no tienes permiso de acceso";
+        case EISDIR: return "es una carpeta, no un fichero";
+        case ENOENT: return "no existe";
+        case ENOTDIR: return "una parte de la ruta no es una carpeta";
+        case EROFS: return "el disco es de solo lectura";
+        case EIO: return "el disco no responde bien (error de entrada/salida)";
+        case ELOOP: return "sus enlaces simbólicos forman un bucle";
+        case ENAMETOOLONG: return "el nombre es demasiado largo";
+        case EFBIG: return "el fichero es demasiado grande para este disco";
+        case EMFILE:
+        case ENFILE: return "hay demasiados ficheros abiertos";
+        case ENOMEM: return "no queda memoria";
+        default: return std::strerror(error);
+    }
+}
+
 namespace {
 
-std::string razon(int err) { return std::strerror(err); }
+// What every failed save adds: the file that was there is as it was.
+constexpr const char* kSin_Cambios = "El fichero que había en el disco no ha cambiado.";
+
+// Where the disk is full: the folder the save went into.
+std::string en_carpeta(int err, const std::string& carpeta) {
+    return err == ENOSPC || err == EDQUOT ? " (en " + carpeta + ")" : std::string();
+}
+
+std::string razon(int err) { return Razon_Sistema(err); }
+
+std::atomic<int> fallo_simulado{0};
 
 bool escribe_todo(int fd, std::string_view datos) {
+    if (const int e = fallo_simulado.load(); e != 0 && !datos.empty()) {
+        errno = e;
+        return false;
+    }
     const char* p = datos.data();
     std::size_t quedan = datos.size();
     while (quedan > 0) {
@@ -68,7 +104,7 @@ fs::path sigue_enlaces(const fs::path& ruta) {
         if (ec) return p;
         p = destino.is_absolute() ? destino : p.parent_path() / destino;
     }
-    throw ErrorFichero("No se puede escribir " + ruta.string() + ": " + razon(ELOOP));
+    throw ErrorFichero("No se puede escribir " + ruta.string() + ": " + razon(ELOOP), ELOOP);
 }
 
 bool proceso_vivo(long pid) {
@@ -76,20 +112,21 @@ bool proceso_vivo(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
-// Removes the temporaries that earlier saves of `destino` left beside it
-// when they were killed: only those named with this machine and a process
-// that no longer runs, so a save in progress keeps its file.
-void limpia_temporales_de(const fs::path& destino) {
-    fs::path carpeta = destino.parent_path();
+// Removes the temporaries that earlier saves into `carpeta` left when they
+// were killed, whatever file they were for (a "save as" to a new name is
+// never saved again under that name): only those named with this machine
+// and a process that no longer runs, so a save in progress keeps its file.
+void limpia_temporales_en(fs::path carpeta) {
     if (carpeta.empty()) carpeta = ".";
-    const std::string prefijo = prefijo_temporal(destino);
     const std::string yo = maquina();
     std::error_code ec;
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string n = it->path().filename().string();
-        if (n.size() <= prefijo.size() + 7 || n.compare(0, prefijo.size(), prefijo) != 0) continue;
-        // <pid>@<host>-XXXXXX
-        const std::string resto = n.substr(prefijo.size());
+        // .<name>.tmp-<pid>@<host>-XXXXXX
+        const std::size_t marca = n.rfind(".tmp-");
+        if (n.size() < 2 || n[0] != '.' || marca == std::string::npos || marca < 2) continue;
+        const std::string resto = n.substr(marca + 5);
+        if (resto.size() < 8) continue;
         const std::size_t arroba = resto.find('@');
         if (arroba == 0 || arroba == std::string::npos || resto[resto.size() - 7] != '-') continue;
         if (resto.find_first_not_of("0123456789") != arroba || arroba > 9) continue;
@@ -125,9 +162,18 @@ std::string segundo_nombre(const std::string& real, const std::string& temporal)
 
 void Limpia_Temporales(const std::string& ruta) noexcept {
     try {
-        limpia_temporales_de(sigue_enlaces(ruta));
+        limpia_temporales_en(sigue_enlaces(ruta).parent_path());
     } catch (...) {
         // Tidying is a courtesy: it never stops an open or a save.
+    }
+}
+
+void Simula_Fallo_Escritura(int error) noexcept { fallo_simulado.store(error); }
+
+void Limpia_Temporales_En(const std::string& carpeta) noexcept {
+    try {
+        limpia_temporales_en(carpeta);
+    } catch (...) {
     }
 }
 
@@ -158,7 +204,10 @@ Fichero_Atomico::Fichero_Atomico(const std::string& ruta) : ruta_(ruta) {
     temporal_ =
         (carpeta / (prefijo_temporal(destino) + std::to_string(::getpid()) + "@" + maquina() + "-XXXXXX")).string();
     fd_ = ::mkstemp(temporal_.data());
-    if (fd_ < 0) throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(errno));
+    if (fd_ < 0) {
+        const int err = errno;
+        throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(err) + ". " + kSin_Cambios, err);
+    }
 }
 
 Fichero_Atomico::~Fichero_Atomico() { Abandona(); }
@@ -173,7 +222,7 @@ void Fichero_Atomico::Abandona() noexcept {
 void Fichero_Atomico::falla(const std::string& que) {
     const int err = errno;
     Abandona();
-    throw ErrorFichero(que + " " + ruta_ + ": " + razon(err));
+    throw ErrorFichero(que + " " + ruta_ + ": " + razon(err) + en_carpeta(err, carpeta_) + ". " + kSin_Cambios, err);
 }
 
 void Fichero_Atomico::Escribe(std::string_view pieza) {
@@ -210,7 +259,8 @@ void Fichero_Atomico::Confirma() {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporal_.c_str());
-        throw ErrorFichero("No se pudo cerrar " + ruta_ + ": " + razon(err));
+        throw ErrorFichero("No se pudo cerrar " + ruta_ + ": " + razon(err) + en_carpeta(err, carpeta_) + ". " + kSin_Cambios,
+                           err);
     }
     // A large file being replaced keeps a second name through the rename,
     // so the rename does not free its blocks and cached pages here (a third
@@ -222,7 +272,7 @@ void Fichero_Atomico::Confirma() {
         const int err = errno;
         ::unlink(temporal_.c_str());
         if (!viejo.empty()) ::unlink(viejo.c_str());
-        throw ErrorFichero("No se pudo reemplazar " + ruta_ + ": " + razon(err));
+        throw ErrorFichero("No se pudo reemplazar " + ruta_ + ": " + razon(err) + ". " + kSin_Cambios, err);
     }
     // The rename itself reaches the disk with the folder's entry.
     const int dfd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY);
@@ -239,7 +289,10 @@ void Fichero_Atomico::Confirma() {
 
 std::string Lee_Fichero_Entero(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_RDONLY);
-    if (fd < 0) throw ErrorFichero("No se puede abrir " + ruta + ": " + razon(errno));
+    if (fd < 0) {
+        const int err = errno;
+        throw ErrorFichero("No se puede abrir " + ruta + ": " + razon(err), err);
+    }
     struct stat st{};
     std::string datos;
     std::size_t usado = 0;
@@ -253,7 +306,7 @@ std::string Lee_Fichero_Entero(const std::string& ruta) {
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err));
+            throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err), err);
         }
         if (n == 0) break;
         usado += static_cast<std::size_t>(n);
@@ -265,7 +318,10 @@ std::string Lee_Fichero_Entero(const std::string& ruta) {
 
 Fichero_Leido::Fichero_Leido(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_RDONLY);
-    if (fd < 0) throw ErrorFichero("No se puede abrir " + ruta + ": " + razon(errno));
+    if (fd < 0) {
+        const int err = errno;
+        throw ErrorFichero("No se puede abrir " + ruta + ": " + razon(err), err);
+    }
     struct stat st{};
     constexpr std::size_t kGrande = std::size_t{2} << 20;  // below this, an ordinary read
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= kGrande) {
@@ -287,7 +343,7 @@ Fichero_Leido::Fichero_Leido(const std::string& ruta) {
                     ::close(fd);
                     ::munmap(mapa_, tamaño_);
                     mapa_ = nullptr;
-                    throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err));
+                    throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err), err);
                 }
                 if (n == 0) break;
                 usado_ += static_cast<std::size_t>(n);

@@ -4,7 +4,7 @@
 // disk, and the temporary file is renamed over the target in one step. The
 // target is then either the old file or the new one, whole. The temporary is
 // named ".<name>.tmp-<pid>@<machine>-XXXXXX"; what a killed save left is
-// removed by the next save or open of the same file. A large file being
+// removed by the next save into the same folder or open of a file there. A large file being
 // replaced keeps a second name of that form through the rename, dropped on
 // the kept thread of suelta_aparte: its freeing does not hold the save. A
 // target that is a
@@ -20,7 +20,17 @@ namespace vlm {
 class ErrorFichero : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // With the system's error number behind it (0 for none).
+    ErrorFichero(const std::string& mensaje, int error) : std::runtime_error(mensaje), error_(error) {}
+    int error() const { return error_; }
+
+private:
+    int error_ = 0;
 };
+
+// The system's reason for a failed read or write, in the interface's
+// language ("el disco está lleno", "no tienes permiso para leerlo"...).
+std::string Razon_Sistema(int error);
 
 // Writes the pieces, in order, as the new content of `ruta`. Throws
 // ErrorFichero with a message naming the file and the system's reason; the old
@@ -56,9 +66,16 @@ private:
     std::size_t escritos_ = 0, en_camino_ = 0;  // bytes written; of them, sent on to the disk
 };
 
-// Removes the temporaries earlier saves of `ruta` left beside it (those of
-// processes of this machine that no longer run). Never fails.
+// Removes the temporaries earlier saves into the folder of `ruta` left
+// there (those of processes of this machine that no longer run, whatever
+// file they were saving). Never fails.
 void Limpia_Temporales(const std::string& ruta) noexcept;
+// The same for the folder `carpeta` itself.
+void Limpia_Temporales_En(const std::string& carpeta) noexcept;
+
+// From now on every piece a save writes fails with the system error
+// `error` (0 ends it): how a full disk (ENOSPC) is met without filling one.
+void Simula_Fallo_Escritura(int error) noexcept;
 
 // Reads a whole file. Throws ErrorFichero when it cannot be read.
 std::string Lee_Fichero_Entero(const std::string& ruta);

@@ -18,7 +18,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DV
 cmake --build build/test -j "$JOBS"
 ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 900
 # The program's tests once more, all in one process and in a random order:
-# what one test leaves behind must not change the next one's result.
+# what one test leaves behind must not change the next one's result. A run
+# that ends before its summary, or with fewer tests than it lists, fails
+# whatever its exit status.
 for t in build/test/app/shell/tests/vlm_programa_tests build/test/app/shell/tests/vlm_programa_ganchos_tests; do
-  QT_QPA_PLATFORM=offscreen "$t" --gtest_shuffle --gtest_brief=1
+  QT_QPA_PLATFORM=offscreen bash scripts/un_proceso.sh "$t"
 done

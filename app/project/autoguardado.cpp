@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
@@ -62,6 +63,18 @@ std::string Autoguardado_Huerfano() {
         }
     }
     return mejor.string();
+}
+
+void Autoguardado_Quita_Huerfanos(const std::string& salvo) {
+    std::error_code ec;
+    const fs::path propio = Ruta_Autoguardado();
+    std::vector<fs::path> fuera;
+    for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario(), ec)) {
+        const std::string n = e.path().filename().string();
+        const bool copia = n == "Bak.vel" || (n.rfind("Bak-", 0) == 0 && e.path().extension() == ".vel");
+        if (copia && e.path() != propio && e.path() != fs::path(salvo) && !instancia_viva(n)) fuera.push_back(e.path());
+    }
+    for (const auto& p : fuera) fs::remove(p, ec);
 }
 
 void Autoguardado_Cierre() {
@@ -191,6 +204,8 @@ void Autoguardado_Intervalo() {
 void Leer_Bak() {
     std::string paso;
     try {
+        // What autosaves killed while writing left: their temporaries go.
+        vlm::Limpia_Temporales_En(vlm::Carpeta_Datos_Usuario());
         const std::string copia = vlm::Autoguardado_Huerfano();
         paso = "0-" + copia;
         if (copia.empty() || !Existe_Fichero(copia)) return;
@@ -198,10 +213,10 @@ void Leer_Bak() {
         const int r = vlm::platform::dialogos().MsgBox(
             "¿Quieres recuperar el último archivo no guardado?\n" + ruta_guardada, 48 + 3,
             "Velmora no se cerró correctamente");
-        if (r == 2) return;  // Cancel: the copy stays for a later offer
+        if (r == 2) return;  // Cancel: the copies stay for a later offer
+        // Declined, the newest copy and the older ones of dead instances go.
         if (r != 6) {
-            std::error_code ec;
-            fs::remove(copia, ec);
+            vlm::Autoguardado_Quita_Huerfanos("");
             return;
         }
         // Unsaved work of the running session is offered to be saved first.
@@ -209,6 +224,8 @@ void Leer_Bak() {
         paso = "1-" + copia;
         Carga_Velmora(copia, true);
         recuperado = copia;
+        // Taken: the older copies are of no further use.
+        vlm::Autoguardado_Quita_Huerfanos(copia);
         std::string ruta;
         if (Dibujos.D.UBound() >= 1) {
             u_Velmora1& d1 = Dibujos.D[1];

@@ -20,6 +20,8 @@ void Aviso_compativilidad();
 namespace vlm {
 // At a clean close: deletes this instance's copy and a recovered one.
 void Autoguardado_Cierre();
-// The copy of an earlier run that ended badly, or empty.
+// The newest copy of an earlier run that ended badly, or empty.
 std::string Autoguardado_Huerfano();
+// Removes the copies of earlier runs that ended badly but `salvo`.
+void Autoguardado_Quita_Huerfanos(const std::string& salvo);
 }  // namespace vlm

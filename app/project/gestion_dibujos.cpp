@@ -683,7 +683,11 @@ void Editod_Dibujos(std::int16_t&) {
 
 void Ejemplo_Abre(std::int32_t orden) {
     const std::string f = vlm::Ejemplo_Fichero(orden);
-    if (!f.empty()) Ejemplo_Lee(f);
+    if (f.empty()) return;
+    // The example takes the place of the open project: its unsaved work is
+    // offered to be saved first, and Cancel keeps it.
+    if (!vlm::Pregunta_Guardar_Con("Abrir fichero de Velmora:", "¿Quieres guardar los cambios?", true)) return;
+    Ejemplo_Lee(f);
 }
 
 void Ejemplo_Lee(const std::string& f) {
@@ -724,6 +728,7 @@ void Ejemplos(const std::string& linea) {
         }
         std::error_code ec;
         if (p.empty() || !std::filesystem::is_regular_file(std::filesystem::path(p), ec)) return;
+        if (!vlm::Pregunta_Guardar_Con("Abrir fichero de Velmora:", "¿Quieres guardar los cambios?", true)) return;
         respira();
         Carga_Velmora(p, true);
         redibuja();

@@ -138,9 +138,12 @@ std::size_t huella_actual() {
 
 // A file the user picked that cannot be read or decoded: the file is the
 // cause, not the program, and the open project stays as it was.
-void Avisa_Fichero_Dañado(const std::string& ruta, const std::string& causa, const std::string& titulo) {
+// `motivo`, when the system gave one, says what it found.
+void Avisa_Fichero_Dañado(const std::string& ruta, const std::string& causa, const std::string& titulo,
+                          const std::string& motivo = {}) {
     MsgBox("Fichero no valido  >> " + ruta + "\r\n\r\nEl fichero " + causa +
-               ": está dañado, incompleto o no es un fichero de Velmora. El proyecto abierto no ha cambiado.",
+               ": está dañado, incompleto o no es un fichero de Velmora." +
+               (motivo.empty() ? std::string() : " Motivo: " + motivo + ".") + " El proyecto abierto no ha cambiado.",
            kCritico, titulo);
 }
 
@@ -163,6 +166,10 @@ std::optional<vlm::Fichero_Leido> lee_y_examina(const std::string& ruta, const s
     std::optional<vlm::Fichero_Leido> bytes;
     try {
         bytes.emplace(ruta);
+    } catch (const vlm::ErrorFichero& e) {
+        Avisa_Fichero_Dañado(ruta, "no se puede leer", titulo_no_valido,
+                             e.error() ? vlm::Razon_Sistema(e.error()) : std::string());
+        return std::nullopt;
     } catch (const std::exception&) {
         Avisa_Fichero_Dañado(ruta, "no se puede leer", titulo_no_valido);
         return std::nullopt;

@@ -280,6 +280,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     };
     herramientas.Conectado = [] { return vlm::printer::Conectado(); };
     herramientas.Abre_Obra = [](const std::string& ruta) {
+        if (!vlm::Pregunta_Guardar_Con("Abrir fichero de Velmora:", "¿Quieres guardar los cambios?", true)) return;
         if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
         Carga_Velmora(ruta, true);
         if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();

@@ -95,9 +95,10 @@ pid_t proceso_terminado() {
 }
 }  // namespace
 
-// Only leftovers of the same file, from this machine, of a process that no
-// longer runs are removed; a save still running (a live process, or one on
-// another machine) keeps its temporary, and so do other files' ones.
+// Only leftovers from this machine, of a process that no longer runs, are
+// removed, of any file saved into the folder (a killed "save as" to a new
+// name too); a save still running (a live process, or one on another
+// machine) keeps its temporary.
 TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
     test::TempDir d;
     const std::string ruta = (d.path() / "obra.vel").string();
@@ -116,7 +117,7 @@ TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
     EXPECT_FALSE(fs::exists(huerfano));
     EXPECT_TRUE(fs::exists(en_curso));
     EXPECT_TRUE(fs::exists(otra_maquina));
-    EXPECT_TRUE(fs::exists(otro_fichero));
+    EXPECT_FALSE(fs::exists(otro_fichero));
     EXPECT_TRUE(fs::exists(antiguo));
     // Opening goes through the same tidying.
     const fs::path otro = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-p6Q7r8");

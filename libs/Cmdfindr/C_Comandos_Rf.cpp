@@ -239,12 +239,21 @@ void fmComandos::done(int r) {
 
 // ---- Settings reset ---------------------------------------------------------
 
+// Every section of the program's settings and of its libraries' (each
+// keeps a file of its own: the grid formats of the point editor, the
+// coordinate converter...): one key of the count when all of them go.
 int Borra_Ajustes_Programa() {
     try {
-        const auto secciones = vlm::platform::settings_sections("Velmora");
-        if (secciones.empty()) return 0;
-        for (const std::string& s : secciones) vlm::platform::settings_delete_section("Velmora", s);
-        return vlm::platform::settings_sections("Velmora").empty() ? 1 : 0;
+        bool habia = false;
+        for (const std::string& app : vlm::platform::settings_apps()) {
+            const auto secciones = vlm::platform::settings_sections(app);
+            habia = habia || !secciones.empty();
+            for (const std::string& s : secciones) vlm::platform::settings_delete_section(app, s);
+        }
+        if (!habia) return 0;
+        for (const std::string& app : vlm::platform::settings_apps())
+            if (!vlm::platform::settings_sections(app).empty()) return 0;
+        return 1;
     } catch (...) {
         return 0;
     }

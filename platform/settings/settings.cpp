@@ -3,7 +3,11 @@
 #include <QHash>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +64,10 @@ QString pliega(std::string_view nombre) {
 }
 
 QString pliega_raw(const QString& raw) { return QString::fromStdString(desescapa(raw)).toCaseFolded(); }
+
+// The one rule for two names as stored (escaped): the same name whatever
+// their case, in the file's lines as in the index.
+bool mismo_nombre(const QString& a, const QString& b) { return pliega_raw(a) == pliega_raw(b); }
 
 // What identifies one version of the file on disk.
 struct Sello {
@@ -287,9 +295,14 @@ std::string_view recorta(std::string_view s) {
 struct Texto_Ini {
     std::vector<std::string> lineas;
     std::string fin = "\n";  // the file's own line end, for lines added
+    std::string bom;         // a UTF-8 byte-order mark an editor put first, kept
 
     explicit Texto_Ini(const std::string& bytes) {
         std::size_t i = 0;
+        if (bytes.starts_with("\xEF\xBB\xBF")) {
+            bom = bytes.substr(0, 3);
+            i = 3;
+        }
         while (i < bytes.size()) {
             std::size_t j = bytes.find('\n', i);
             j = j == std::string::npos ? bytes.size() : j + 1;
@@ -299,7 +312,7 @@ struct Texto_Ini {
         if (!lineas.empty() && lineas.front().size() >= 2 && lineas.front().ends_with("\r\n")) fin = "\r\n";
     }
     std::string bytes() const {
-        std::string b;
+        std::string b = bom;
         for (const auto& l : lineas) b += l;
         return b;
     }
@@ -329,12 +342,16 @@ struct Texto_Ini {
     std::vector<std::pair<std::size_t, std::size_t>> bloques(const QString& grupo) const {
         std::vector<std::pair<std::size_t, std::size_t>> b;
         for (std::size_t i = 0; i < lineas.size(); ++i) {
-            if (!es_seccion(lineas[i]) || seccion_de(lineas[i]) != grupo) continue;
+            if (!es_seccion(lineas[i]) || !mismo_nombre(seccion_de(lineas[i]), grupo)) continue;
             std::size_t j = i + 1;
             while (j < lineas.size() && !es_seccion(lineas[j])) ++j;
             b.emplace_back(i, j);
         }
         return b;
+    }
+    static bool es_clave(const std::string& l, const QString& clave) {
+        const auto k = clave_de(l);
+        return k && mismo_nombre(*k, clave);
     }
     void termina_ultima() {
         if (!lineas.empty() && !lineas.back().ends_with('\n')) lineas.back() += fin;
@@ -347,7 +364,7 @@ struct Texto_Ini {
         bool puesta = false;
         for (const auto& [ini, fin_b] : b)
             for (std::size_t i = ini + 1; i < fin_b; ++i)
-                if (clave_de(lineas[i]) == clave) {
+                if (es_clave(lineas[i], clave)) {
                     const std::string& l = lineas[i];
                     const std::string resto = l.ends_with("\r\n") ? "\r\n" : l.ends_with('\n') ? "\n" : "";
                     lineas[i] = linea + resto;
@@ -372,7 +389,7 @@ struct Texto_Ini {
         const auto b = bloques(grupo);
         for (auto it = b.rbegin(); it != b.rend(); ++it)
             for (std::size_t i = it->second; i-- > it->first + 1;)
-                if (clave_de(lineas[i]) == clave) lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(i));
+                if (es_clave(lineas[i], clave)) lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(i));
     }
     void quita_seccion(const QString& grupo) {
         const auto b = bloques(grupo);
@@ -389,6 +406,25 @@ struct Clave {
 struct Seccion {
     QString grupo;                // escaped name, as first written
     QHash<QString, Clave> claves; // folded key -> its name and value
+};
+
+// An exclusive lock on "<file>.lock" for as long as it lives; a folder that
+// takes no lock file leaves the write to fail or succeed on its own.
+struct Cerrojo {
+    int fd = -1;
+    explicit Cerrojo(const fs::path& ruta) {
+        std::error_code ec;
+        fs::create_directories(ruta.parent_path(), ec);
+        fd = ::open((ruta.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~Cerrojo() {
+        if (fd >= 0) ::close(fd);
+    }
+    Cerrojo(const Cerrojo&) = delete;
+    Cerrojo& operator=(const Cerrojo&) = delete;
 };
 
 // One application's file: its sections and keys with their values, by
@@ -452,9 +488,14 @@ struct Almacen {
     // store writes on every change a window makes, and a waiting flush for
     // each cost tens of milliseconds; the new file replaces the old one
     // whole, so a crash leaves one or the other.
+    // Another process (a second program window) may edit the same file: the
+    // read, the change and the rename are done holding a lock on a file
+    // beside it, so neither write undoes the other's.
     template <class F>
     void edita(F&& cambio) {
+        const Cerrojo cerrojo(ruta);
         Texto_Ini t(lee());
+        indexa(t);  // the names of what is on disk now, for the change
         cambio(t);
         escribe(t.bytes());
         indexa(t);
@@ -543,6 +584,19 @@ void exige_nombre(std::string_view nombre, const char* que) {
 
 fs::path settings_file(std::string_view app) {
     return carpeta_config() / "Velmora" / nombre_fichero(app);
+}
+
+std::vector<std::string> settings_apps() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta_config() / "Velmora", ec), fin; !ec && it != fin; it.increment(ec)) {
+        const fs::path& p = it->path();
+        // A file's name is its application's, "/" and "\\" aside (never in the
+        // program's names).
+        if (p.extension() == ".ini" && it->is_regular_file(ec)) out.push_back(p.stem().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 namespace {

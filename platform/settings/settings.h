@@ -53,6 +53,11 @@ std::vector<std::pair<std::string, std::string>> settings_all(std::string_view a
 // Names of every section of an application (a hand-edited "[]" is none).
 std::vector<std::string> settings_sections(std::string_view app);
 
+// Every application with a settings file of its own in the user's
+// settings folder: the program and each of its libraries' windows (the
+// grid formats keep theirs as "<window>:<format>").
+std::vector<std::string> settings_apps();
+
 // What a call did with one key: read it (found or missing, the caller then
 // taking its default), or wrote or removed it.
 enum class SettingUse { found, missing, written, removed };

@@ -48,10 +48,14 @@ void Visor_Vel() {
     v.Visor1("Ejemplos", numero, "Velmora Viewer", "Choose the work file to open", ruta, visor);
     if (ruta.empty()) return;
     if (!vlm::Pregunta_Guardar_Con("Abrir fichero de Velmora:", "¿Quieres guardar los cambios?", true)) return;
-    const std::filesystem::path p(ruta), ejemplos = std::filesystem::path(vlm::Carpeta_del_Programa()) / "Ejemplos";
+    // An example anywhere below the program's examples folder (the road's
+    // ones live in sub-folders) opens as the user's own copy.
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::equivalent(p.parent_path(), ejemplos, ec)) {
-        Ejemplo_Lee(p.filename().string());
+    const fs::path ejemplos = fs::weakly_canonical(fs::path(vlm::Carpeta_del_Programa()) / "Ejemplos", ec);
+    const fs::path dentro = fs::weakly_canonical(fs::path(ruta), ec).lexically_relative(ejemplos);
+    if (!vlm::Carpeta_del_Programa().empty() && !dentro.empty() && *dentro.begin() != "..") {
+        Ejemplo_Lee(dentro.generic_string());
     } else {
         Carga_Velmora(ruta, false);
     }

@@ -147,7 +147,9 @@ std::string nombre_de(const pugi::xml_node& n) {
 }
 
 // Numbers separated by blanks, "," or "." taken as the decimal separator.
-std::size_t numeros(const char* s, double* v, std::size_t max) {
+// `malo`, when given, gets the first token that is no finite number (a
+// height of "-1e400" or of 400 digits), where the reading stopped.
+std::size_t numeros(const char* s, double* v, std::size_t max, std::string* malo = nullptr) {
     std::size_t k = 0;
     while (k < max) {
         while (*s == ' ' || *s == '\t' || *s == '\r' || *s == '\n') ++s;
@@ -161,7 +163,10 @@ std::size_t numeros(const char* s, double* v, std::size_t max) {
             for (char& c : t)
                 if (c == ',') c = '.';
             r = std::from_chars(t.data(), t.data() + t.size(), x);
-            if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(x)) break;
+            if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(x)) {
+                if (malo) *malo = std::string(s, e);
+                break;
+            }
         }
         v[k++] = x;
         s = e;
@@ -377,7 +382,11 @@ Documento Lee_LandXML(std::string_view texto, std::int64_t* caras_sueltas) {
             // Triples of numbers, as many as the list holds.
             std::size_t n = std::strlen(t) / 2 + 3;
             v.resize(n);
-            n = numeros(t, v.data(), n);
+            std::string malo;
+            n = numeros(t, v.data(), n, &malo);
+            if (!malo.empty())
+                throw Error_LandXML("El elemento <PntList3D> de " + nombre_de(b) + " tiene un valor que no es un número válido: " +
+                                    malo.substr(0, 40));
             if (n % 3) throw Error_LandXML("El elemento <PntList3D> de " + nombre_de(b) + " no tiene ternas de números");
             for (std::size_t k = 0; k + 2 < n; k += 3) l.vertices.push_back({v[k], v[k + 1], v[k + 2]});
             s.roturas.push_back(std::move(l));
@@ -419,8 +428,13 @@ Documento Lee_LandXML(std::string_view texto, std::int64_t* caras_sueltas) {
         grupo.nombre = g.attribute("name").value();
         for (auto p : g.children("CgPoint")) {
             double v[3] = {0, 0, 0};
-            if (numeros(p.child_value(), v, 3) < 2)
-                throw Error_LandXML("El elemento " + nombre_de(p) + " no tiene norte y este");
+            std::string malo;
+            const std::size_t n = numeros(p.child_value(), v, 3, &malo);
+            if (n < 2) throw Error_LandXML("El elemento " + nombre_de(p) + " no tiene norte y este");
+            // A height that is there but no number is refused, never read as 0.
+            if (n == 2 && !malo.empty())
+                throw Error_LandXML("La cota del elemento " + nombre_de(p) + " no es un número válido: " +
+                                    malo.substr(0, 40));
             grupo.puntos.push_back({p.attribute("name").value(), p.attribute("code").value(),
                                     p.attribute("oID").value(), {v[0], v[1], v[2]}});
         }

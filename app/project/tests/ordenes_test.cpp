@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
@@ -590,6 +592,80 @@ TEST(Autoguardado, UnaCopiaQueNoSeEscribeSeAvisaUnaVez) {
     Autoguardado_Graba();
     EXPECT_EQ(m.preguntas(), 1u);
     fs::remove_all(Ruta_Autoguardado());
+}
+
+namespace {
+// Runs instances of the program that autosave a survey-sized project, each
+// killed inside one of its autosaves after its first one was written
+// whole: each leaves its copy, and mostly a temporary of the next one.
+// Gives the copies' paths, newest last.
+std::vector<std::string> autoguardados_matados(int veces) {
+    pon_puntos(300000);
+    std::vector<std::string> copias;
+    for (int vez = 0; vez < veces; ++vez) {
+        int tubo[2];
+        EXPECT_EQ(::pipe(tubo), 0);
+        const pid_t hijo = ::fork();
+        EXPECT_GE(hijo, 0);
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            Autoguardado_Graba();
+            const char listo = 1;
+            (void)!::write(tubo[1], &listo, 1);
+            for (;;) Autoguardado_Graba();
+        }
+        ::close(tubo[1]);
+        char listo = 0;
+        (void)!::read(tubo[0], &listo, 1);
+        ::close(tubo[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 11 * vez));
+        ::kill(hijo, SIGKILL);
+        ::waitpid(hijo, nullptr, 0);
+        copias.push_back(Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(hijo) + ".vel");
+        // Their times apart, so that the newest is plain.
+        fs::last_write_time(copias.back(), fs::file_time_type::clock::now() - std::chrono::hours(veces - vez));
+    }
+    pon_puntos(0);
+    return copias;
+}
+
+std::vector<std::string> en_la_carpeta_de_datos() {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario())) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+}  // namespace
+
+// After autosaves killed in the middle, the next start removes their
+// temporaries and offers the newest copy; taken or declined, the older
+// copies go too. Cancel keeps them for a later offer.
+TEST(Autoguardado, LosRestosDeAutoguardadosMatadosSeQuitanAlEmpezar) {
+    Mundo m;
+    auto copias = autoguardados_matados(4);
+    for (const auto& c : copias) ASSERT_TRUE(Existe_Fichero(c)) << c;
+    const auto antes = en_la_carpeta_de_datos();
+    // The kills landed inside autosaves: their temporaries are there.
+    EXPECT_GT(std::count_if(antes.begin(), antes.end(), [](const std::string& n) { return n.find(".tmp-") != std::string::npos; }),
+              0);
+    m.dlg.cajas.respuestas = {kCancelar};
+    Leer_Bak();
+    ASSERT_EQ(m.preguntas(), 1u);
+    EXPECT_NE(m.dlg.cajas.llamadas[0].title.find("no se cerró correctamente"), std::string::npos);
+    for (const auto& c : copias) EXPECT_TRUE(Existe_Fichero(c)) << c;
+    for (const auto& n : en_la_carpeta_de_datos()) EXPECT_EQ(n.find(".tmp-"), std::string::npos) << n;
+    m.dlg.cajas.respuestas = {kNo};
+    Leer_Bak();
+    EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{}) << antes.size();
+
+    // Taken: the newest is opened and kept until a clean close, the rest go.
+    copias = autoguardados_matados(3);
+    m.dlg.cajas.respuestas = {kSi};
+    Leer_Bak();
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 300000);
+    EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{fs::path(copias.back()).filename().string()});
+    Autoguardado_Cierre();
+    EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{});
 }
 
 // A save killed at any moment leaves the old file or the new one, whole.

@@ -91,6 +91,38 @@ TEST_F(LandXML_Programa, FicheroDañadoNoTocaElProyecto) {
     EXPECT_EQ(Dibujo_Actual.Pt, antes);
 }
 
+// A height that is there but is no finite number (out of range, or 400
+// digits) refuses the file as a northing would, naming the element and the
+// value; it is never read as 0.
+TEST_F(LandXML_Programa, UnaCotaQueNoEsUnNumeroRechazaElFichero) {
+    const std::string digitos(400, '9');
+    const struct {
+        std::string cuerpo, elemento;
+    } casos[] = {
+        {"<CgPoints><CgPoint name=\"7\">10 20 -1e400</CgPoint></CgPoints>", "<CgPoint name=\"7\">"},
+        {"<CgPoints><CgPoint name=\"8\">10 20 " + digitos + "</CgPoint></CgPoints>", "<CgPoint name=\"8\">"},
+        {"<Surfaces><Surface name=\"s\"><SourceData><Breaklines><Breakline name=\"b\"><PntList3D>1 2 3 -1e400 5 6"
+         "</PntList3D></Breakline></Breaklines></SourceData><Definition><Pnts><P id=\"1\">1 2 3</P><P id=\"2\">4 5 6</P>"
+         "<P id=\"3\">7 9 6</P></Pnts><Faces><F>1 2 3</F></Faces></Definition></Surface></Surfaces>",
+         "<Breakline name=\"b\">"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.elemento);
+        const auto ruta = carpeta.path() / "cota.xml";
+        std::ofstream(ruta, std::ios::trunc) << "<LandXML>" << c.cuerpo << "</LandXML>";
+        const auto antes = Dibujo_Actual.Pt;
+        const std::int32_t n0 = Dibujos.N, a0 = Dibujos.a;
+        guion.cajas.llamadas.clear();
+        guion.ficheros.push_back(ruta.string());
+        orden("1424");
+        EXPECT_TRUE(mensaje_visto(c.elemento)) << "the message names the element";
+        EXPECT_TRUE(mensaje_visto("no es un número válido"));
+        EXPECT_EQ(Dibujos.N, n0);
+        EXPECT_EQ(Dibujos.a, a0);
+        EXPECT_EQ(Dibujo_Actual.Pt, antes);
+    }
+}
+
 TEST_F(LandXML_Programa, AlineacionComoEjeEnPlantaDibujado) {
     const auto ruta = carpeta.path() / "eje.xml";
     // Line, arc of radius 100 turning left, line: northing before easting.

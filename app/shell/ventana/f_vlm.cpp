@@ -772,9 +772,9 @@ void F_vlm::Load_10(const std::string& linea) {
         Carga_Velmora(l.ruta, true);
         bool b = false;
         CAPAS_ACTUALIZA(b);
-    } else if (l.leer_bak) {
-        Leer_Bak();
     }
+    // A run that ended badly is offered back whatever this one opened with.
+    if (!l.ruta.empty() || l.leer_bak) Leer_Bak();
     Combo1->clear();
     for (const auto& e : Lista_EV()) Combo1->addItem(QString::fromStdString(e));
     Mascara_Reparar = "00000000";

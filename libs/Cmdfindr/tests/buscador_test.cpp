@@ -128,6 +128,9 @@ TEST_F(Buscador, SinListaAvisaYDevuelveCero) {
 TEST_F(Buscador, BorrarAjustesPideConfirmacionYCuentaLoBorrado) {
     R_Grabar_un_dato_en_Win("Velmora", "Colores", "Menu", std::string_view("1"));
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Idioma", std::string_view("IN"));
+    // The grid formats of the library windows keep files of their own.
+    const char* const formatos[] = {"Editor de Puntos:Puntos 1", "Utm a Geográficas:UTM 1"};
+    for (const char* f : formatos) vlm::platform::settings_save(f, "Puntos", "Datos", "True");
     frmRegistro w;
     d.respuestas = {vlm::platform::resp::No};
     w.cmdBorrar_Click();
@@ -136,6 +139,7 @@ TEST_F(Buscador, BorrarAjustesPideConfirmacionYCuentaLoBorrado) {
     w.cmdBorrar_Click();
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Idioma", "?"), "?");
     EXPECT_TRUE(vlm::platform::settings_sections("Velmora").empty());
+    for (const char* f : formatos) EXPECT_TRUE(vlm::platform::settings_sections(f).empty()) << f;
     ASSERT_EQ(d.llamadas.size(), 3u);
     EXPECT_EQ(d.llamadas[2].title, "Finalizado");
     EXPECT_NE(d.llamadas[2].prompt.find("Se han eliminado 1 clave(s)"), std::string::npos);

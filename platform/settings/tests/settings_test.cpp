@@ -142,6 +142,10 @@ TEST(SettingsChild, Act) {
         settings_save(APP, "Velmora Proceso", "Termina", "1");
         std::exit(0);
     }
+    if (a.starts_with("keys:")) {  // 300 keys of its own, one write each
+        for (int i = 0; i < 300; ++i) settings_save(APP, "Velmora Ventanas", a.substr(5) + std::to_string(i), "1");
+        std::exit(0);
+    }
     std::exit(4);
 }
 
@@ -153,6 +157,67 @@ TEST(Settings, AnotherProcessSeesWritesBothWays) {
     // process must still notice it.
     EXPECT_EQ(corre_hijo("SettingsChild.Act", "write"), 0);
     EXPECT_EQ(settings_get(APP, "Velmora Proceso", "Termina"), "1");
+}
+
+// Two program windows writing at once: every key of each is kept.
+TEST(Settings, TwoProcessesWritingAtOnceLoseNothing) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Ventanas", "inicio", "1");
+    const char* cfg = std::getenv("XDG_CONFIG_HOME");
+    auto hijo = [&](const std::string& arg) {
+        return "ASAN_OPTIONS=detect_leaks=0 VLM_SETTINGS_CHILD='" + arg + "' VLM_SETTINGS_CHILD_CONFIG='" +
+               std::string(cfg) + "' /proc/" + std::to_string(getpid()) +
+               "/exe --gtest_filter=SettingsChild.Act >/dev/null 2>&1";
+    };
+    const std::string cmd = "(" + hijo("keys:a") + ") & (" + hijo("keys:b") + ") & wait";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const auto todo = settings_all(APP, "Velmora Ventanas");
+    EXPECT_EQ(todo.size(), 601u);
+    for (const char* q : {"a", "b"})
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(settings_get(APP, "Velmora Ventanas", q + std::to_string(i)), "1") << q << i;
+}
+
+// A name the file holds in other spellings is the same name for a write
+// and a delete as for a read: a key or a section repeated in another case,
+// and a file an editor began with a UTF-8 byte-order mark.
+TEST(Settings, AWriteReachesEverySpellingOfItsNameAndABomHidesNothing) {
+    struct Caso {
+        const char* fichero;
+        const char* seccion;
+        const char* clave;
+        const char* antes;
+    };
+    const Caso casos[] = {
+        {"[Velmora Colores]\nColor=1\nCOLOR=2\n", "Velmora Colores", "Color", "2"},
+        {"[Velmora Fuzz]\nClave=1\nCLAVE=2\n", "Velmora Fuzz", "Clave", "2"},
+        {"[Velmora Fuzz]\nClave=1\n[VELMORA FUZZ]\nClave=2\n", "Velmora Fuzz", "Clave", "2"},
+        {"[velmora fuzz]\nclave=1\n", "Velmora Fuzz", "Clave", "1"},
+        {"\xEF\xBB\xBF[Opciones]\nColor=2\n", "Opciones", "Color", "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        vlm::test::FreshProfile p;
+        settings_save(APP, "Otra", "x", "1");
+        std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << c.fichero;
+        EXPECT_EQ(settings_get(APP, c.seccion, c.clave), c.antes);
+        settings_save(APP, c.seccion, c.clave, "9");
+        EXPECT_EQ(settings_get(APP, c.seccion, c.clave), "9");
+        // As the next run reads it.
+        std::filesystem::last_write_time(settings_file(APP), std::filesystem::file_time_type(std::chrono::seconds(7)));
+        EXPECT_EQ(settings_get(APP, c.seccion, c.clave), "9");
+        std::ifstream f(settings_file(APP), std::ios::binary);
+        const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string bytes = c.fichero;
+        // The mark stays first and no second section of the name is added.
+        EXPECT_EQ(t.starts_with("\xEF\xBB\xBF"), bytes.starts_with("\xEF\xBB\xBF"));
+        EXPECT_EQ(std::count(t.begin(), t.end(), '['), std::count(bytes.begin(), bytes.end(), '['));
+        settings_delete_key(APP, c.seccion, c.clave);
+        EXPECT_FALSE(settings_get(APP, c.seccion, c.clave).has_value());
+        settings_save(APP, c.seccion, "otra", "1");
+        settings_delete_section(APP, c.seccion);
+        EXPECT_FALSE(settings_get(APP, c.seccion, "otra").has_value());
+    }
 }
 
 // A hand-edited line with no key ("=5") is no key of the store: it is not

@@ -1,0 +1,240 @@
+// What opening another project does to the one open: every command that
+// replaces it asks first about its unsaved work, and Cancel keeps it; an
+// example opens as the user's own copy, wherever in the examples folder it
+// ships; a file that cannot be read or saved is told with the system's
+// reason in Spanish, and nothing is lost.
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "app/commands/menus/abridores.h"
+#include "app/core/model/estado.h"
+#include "app/project/gestion_dibujos.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "app/shell/tests/programa_comun.h"
+#include "common/carpetas.h"
+#include "common/fichero_atomico.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
+#include "platform/errorwin/ventana_error_guion.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Abrir_Sobre_Proyecto = Programa_Fixture;
+
+std::string bytes_de(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool pregunta_guardar(const vlm::Servicio_Guionado& g) {
+    for (const auto& l : g.cajas.llamadas)
+        if (l.prompt.find("¿Quieres guardar") != std::string::npos) return true;
+    return false;
+}
+
+// The viewer of 1205 shows `carpeta`, then the file `nombre` is clicked and
+// accepted.
+void elige_en_el_visor(const fs::path& carpeta, const std::string& nombre) {
+    bool visto = false;
+    vlm::test::responde<f_Visor1>(
+        [&](f_Visor1& f) {
+            visto = true;
+            f.Pon_Carpeta(carpeta.string());
+            const auto h = f.File1->findItems(QString::fromStdString(nombre), Qt::MatchExactly);
+            ASSERT_FALSE(h.isEmpty()) << nombre;
+            f.File1->setCurrentItem(h.front());
+            QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(h.front()).center());
+            QTest::mouseClick(f.CmdAceptar, Qt::LeftButton);
+        },
+        [] { vlm::ordenes::Orden_Ejecuta("1205"); });
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace
+
+// Each command that loads or creates a project, run on a project with
+// unsaved work: it asks, and Cancel leaves the project as it was.
+TEST_F(Abrir_Sobre_Proyecto, CadaOrdenQueCambiaElProyectoPreguntaYCancelarLoDeja) {
+    const fs::path otra = carpeta.path() / "otra.vel";
+    fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "Bloques.vel", otra);
+    const fs::path ejemplos = fs::path(VLM_RECURSOS) / "Ejemplos";
+    auto& herramientas = vlm::ordenes::ventanas_herramientas();
+    const auto recursos = herramientas.Recursos;
+    struct Caso {
+        std::string orden;
+        std::function<void()> corre;
+        std::vector<int> respuestas;  // up to the Cancel of the save question
+    };
+    const auto ejecuta = [](const std::string& n) { return [n] { vlm::ordenes::Orden_Ejecuta(n.c_str()); }; };
+    std::vector<Caso> casos = {
+        {"1101", ejecuta("1101"), {vlm::platform::resp::Cancel}},
+        {"1201", [&] { guion.ficheros.push_back(otra.string()); vlm::ordenes::Orden_Ejecuta("1201"); },
+         {vlm::platform::resp::Cancel}},
+        {"1205", [&] { elige_en_el_visor(ejemplos, "Bloques.vel"); }, {vlm::platform::resp::Cancel}},
+        {"1702",
+         [&] {
+             R_Grabar_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", std::string_view(otra.string()));
+             vlm::ordenes::Orden_Ejecuta("1702");
+         },
+         {vlm::platform::resp::Cancel}},
+        // The copy of a run that ended badly, taken back.
+        {"1102",
+         [&] {
+             fs::copy_file(otra, fs::path(vlm::Carpeta_Datos_Usuario()) / "Bak.vel", fs::copy_options::overwrite_existing);
+             vlm::ordenes::Orden_Ejecuta("1102");
+         },
+         {vlm::platform::resp::Yes, vlm::platform::resp::Cancel}},
+        // An example chosen in the resources window (F1).
+        {"F1",
+         [&] {
+             herramientas.Recursos = [&](std::int16_t) { return otra.string(); };
+             Recursos();
+             herramientas.Recursos = recursos;
+         },
+         {vlm::platform::resp::Cancel}},
+    };
+    for (int n = 8111; n <= 8122; ++n)
+        if (!vlm::Ejemplo_Fichero(n).empty())
+            casos.push_back({std::to_string(n), ejecuta(std::to_string(n)), {vlm::platform::resp::Cancel}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.orden);
+        Carga_Velmora(obra, false);
+        pinta();
+        Dibujo_Actual.Pt.z[1] += 0.125;  // unsaved work
+        ASSERT_TRUE(vlm::Proyecto_Con_Cambios());
+        const double z = Dibujo_Actual.Pt.z[1];
+        const std::int32_t n = Dibujos.N, pts = Dibujo_Actual.Pt.nPtos;
+        const std::string titulo = vlm::Caption_Actual();
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
+        c.corre();
+        pinta();
+        EXPECT_TRUE(pregunta_guardar(guion)) << "replaced the project without asking";
+        EXPECT_EQ(vlm::Caption_Actual(), titulo);
+        EXPECT_EQ(Dibujos.N, n);
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, pts);
+        EXPECT_EQ(Dibujo_Actual.Pt.z[1], z);
+        EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
+        guion.ficheros.clear();
+        std::error_code ec;
+        fs::remove(fs::path(vlm::Carpeta_Datos_Usuario()) / "Bak.vel", ec);
+    }
+}
+
+// Every shipped example, opened from the viewer (in its sub-folder too) and
+// from its own command, then saved: the project is the user's copy, outside
+// the program folder, and the shipped file keeps its bytes.
+TEST_F(Abrir_Sobre_Proyecto, CadaEjemploSeAbreComoCopiaDelUsuario) {
+    // The program folder is a copy of the shipped one: a faulty save must not
+    // reach the sources' examples.
+    vlm::test::TempDir programa;
+    const fs::path ejemplos = programa.path() / "Ejemplos";
+    fs::copy(fs::path(VLM_RECURSOS) / "Ejemplos", ejemplos, fs::copy_options::recursive);
+    vlm::set_carpeta_programa(programa.str());
+    std::map<std::string, std::int32_t> por_orden;
+    for (int n = 8111; n <= 8122; ++n)
+        if (!vlm::Ejemplo_Fichero(n).empty()) por_orden[vlm::Ejemplo_Fichero(n)] = n;
+    auto comprueba = [&](const fs::path& ejemplo, const std::string& original) {
+        guion.cajas.respuestas = {vlm::platform::resp::No};
+        Dibujo_Actual.Pt.z[1] += 0.5;  // work to save
+        vlm::ordenes::Orden_Ejecuta("1202");
+        pinta();
+        const fs::path titulo = vlm::Ruta_del_Titulo();
+        EXPECT_FALSE(titulo.empty());
+        EXPECT_TRUE(fs::relative(titulo, programa.path()).begin()->string() == "..") << titulo;
+        EXPECT_TRUE(fs::is_regular_file(titulo)) << titulo;
+        EXPECT_EQ(bytes_de(ejemplo), original) << ejemplo;
+        EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+    };
+    int vistos = 0;
+    for (const auto& e : fs::recursive_directory_iterator(ejemplos)) {
+        if (e.path().extension() != ".vel") continue;
+        SCOPED_TRACE(e.path().string());
+        ++vistos;
+        const std::string original = bytes_de(e.path());
+        guion.cajas.respuestas = {vlm::platform::resp::No};
+        elige_en_el_visor(e.path().parent_path(), e.path().filename().string());
+        pinta();
+        EXPECT_NE(vlm::Ruta_del_Titulo().find(e.path().stem().string()), std::string::npos) << vlm::Ruta_del_Titulo();
+        comprueba(e.path(), original);
+        const auto k = por_orden.find(e.path().filename().string());
+        if (k == por_orden.end()) continue;
+        guion.cajas.respuestas = {vlm::platform::resp::No};
+        orden(std::to_string(k->second).c_str());
+        EXPECT_NE(vlm::Ruta_del_Titulo().find(e.path().stem().string()), std::string::npos) << vlm::Ruta_del_Titulo();
+        comprueba(e.path(), original);
+    }
+    EXPECT_GE(vistos, 13);
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+}
+
+// A save into a full disk: the central report says so in Spanish, names
+// the folder and that the file on disk is unchanged; and it is.
+TEST_F(Abrir_Sobre_Proyecto, GuardarEnUnDiscoLlenoLoDiceYNoTocaElFichero) {
+    vlm::ordenes::Orden_Ejecuta("1202");  // the title's file, saved once as the program writes it
+    const std::string antes = bytes_de(obra);
+    Dibujo_Actual.Pt.z[1] += 1;
+    vlm::platform::VentanaErrorGuionada informes;
+    vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+    vlm::Simula_Fallo_Escritura(ENOSPC);
+    vlm::ordenes::Orden_Ejecuta("1202");
+    vlm::Simula_Fallo_Escritura(0);
+    pinta();
+    ASSERT_EQ(informes.llamadas.size(), 1u);  // the central error report
+    const std::string informe = informes.llamadas[0].donde + "\n" + informes.llamadas[0].lugar;
+    EXPECT_NE(informe.find("el disco está lleno"), std::string::npos) << informe;
+    EXPECT_NE(informe.find(fs::path(obra).parent_path().string()), std::string::npos) << informe;
+    EXPECT_NE(informe.find("no ha cambiado"), std::string::npos) << informe;
+    EXPECT_EQ(informe.find("No space left"), std::string::npos) << informe;
+    EXPECT_EQ(bytes_de(obra), antes);
+    EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
+}
+
+// A folder, or a file that cannot be read, given on the command line: the
+// message keeps its words and adds the system's reason, in Spanish.
+TEST_F(Abrir_Sobre_Proyecto, UnaCarpetaOUnFicheroIlegibleDiceElMotivo) {
+    w->close();
+    w.reset();
+    instalado = {};
+    const fs::path dir = carpeta.path() / "carpeta.vel";
+    fs::create_directories(dir);
+    const fs::path cerrado = carpeta.path() / "cerrado.vel";
+    fs::copy_file(obra, cerrado);
+    ::chmod(cerrado.c_str(), 0);
+    const bool legible = std::ifstream(cerrado).good();  // a super-user reads it all the same
+    struct Caso {
+        fs::path ruta;
+        const char* motivo;
+    };
+    std::vector<Caso> casos = {{dir, "Motivo: es una carpeta, no un fichero."}};
+    if (!legible) casos.push_back({cerrado, "Motivo: no tienes permiso de acceso."});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta.string());
+        guion.cajas.llamadas.clear();
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        w->Form_Load("\"" + c.ruta.string() + "\"");
+        pinta();
+        EXPECT_TRUE(mensaje_visto("está dañado, incompleto o no es un fichero de Velmora."));
+        EXPECT_TRUE(mensaje_visto(c.motivo));
+        w->close();
+        w.reset();
+        instalado = {};
+    }
+    ::chmod(cerrado.c_str(), 0644);
+}
