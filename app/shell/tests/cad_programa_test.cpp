@@ -714,8 +714,8 @@ TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
 TEST_F(Cad_Programa, LaGuiaDeLosDwgSeAbreDesdeElBuscadorYSeLee) {
     std::ifstream in(std::filesystem::path(VLM_RECURSOS) / "Comandos Velmora 2025.txt", std::ios::binary);
     const std::string lista = vlm::cp1252_a_utf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    EXPECT_NE(lista.find("\n7312|7312|Autocad -> Guía para leer dibujos DWG desde el CAD|"), std::string::npos);
-    EXPECT_NE(lista.find("\n7313|7313|Autocad -> Descomponer los bloques de CAD|"), std::string::npos);
+    EXPECT_NE(lista.find("\n7312|7312|Guía para leer dibujos DWG desde el CAD|"), std::string::npos);
+    EXPECT_NE(lista.find("\n7313|7313|Descomponer los bloques de CAD|"), std::string::npos);
 
     vlm::platform::ShellGrabador shell;
     vlm::platform::ShellGrabador::Instala con{shell};
