@@ -179,6 +179,18 @@ TEST(Lector_Bloques, UnBloqueQueElCodigoNoGuardaSeColocaComoLoPoneEzdxf) {
     EXPECT_TRUE(c.L.Sin_Colocar.empty());
 }
 
+// A placed insert's attributes stay on a point at its base point.
+TEST(Lector_Bloques, LosAtributosDeUnBloqueColocadoQuedanEnSuPuntoBase) {
+    const auto r = referencias("ATR_ESPEJO", "BASE");
+    ASSERT_EQ(r.size(), 1u) << colocados().salida;
+    const auto b = en_capa(plano().Ins, "ATR_ESPEJO", [](const Tz_Inserta_Blq& x) { return x.cap; });
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0]->pNivel, "-100");
+    EXPECT_EQ(b[0]->Atributos, "NOTA=norte");
+    EXPECT_TRUE(cerca({b[0]->X, b[0]->Y, b[0]->Z}, &r[0]->v[0]));
+    EXPECT_EQ(en_capa(plano().Cnx, "ATR_ESPEJO", [](const Tz_Conexion& x) { return x.cap; }).size(), 1u);
+}
+
 // A block the code holds (an even scale and a turn, or two mirrors that
 // undo each other) stays one coded insert where ezdxf puts its base point.
 TEST(Lector_Bloques, UnBloqueQueElCodigoGuardaQuedaComoInsercion) {
