@@ -59,9 +59,8 @@ const Colocados& colocados() {
             r.ref.push_back(std::move(x));
         }
         Lee_Texto_Dxf(vlm::Lee_Fichero_Entero(ruta), r.L);
-        // The binary file goes on to its own test, in a folder of its own.
-        const std::string copia = vlm::Lee_Fichero_Entero(r.binario);
-        r.binario = copia;
+        // The binary file's bytes, for its own test: the folder goes with this scope.
+        r.binario = vlm::Lee_Fichero_Entero(std::string(r.binario));
         return r;
     }();
     return c;
