@@ -6,6 +6,10 @@
 //   abrir     the open command, the file picked in its dialog, over "Nuevo";
 //   mdt       "Crear el MDT", its dialog accepted as it opens (and its own
 //             steps' times, mdt_<step>_ms);
+//   zoom      "Zoom extensiones" (its command) on the model just made;
+//   alambre   the wireframe alone on the survey's model, its full redraw, as
+//             installed and (alambre_listas, the reference) with every side
+//             by the lists;
 //   curvas    "Calcular curvas de nivel", 200 levels over the model's heights,
 //             smoothing on with 5 segments;
 //   guardar   Archivo > "Guardar" to the same file.
@@ -23,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +37,7 @@
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/render/redibujo_planta.h"
+#include "app/render/teselas_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
 #include "bench/carpeta_temporal.h"
@@ -69,17 +75,24 @@ double memoria_libre() {
 
 // One step: its wall time and the resident peak while it ran.
 struct Paso {
-    double ms = 0, pico = 0;
+    double ms = 0, pico = 0, cpu_ms = 0;  // cpu_ms: of every thread (a busy machine stretches the wall time)
 };
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
+}
 template <class F>
 Paso mide(F&& f) {
     malloc_trim(0);
     vlm::bench::Reinicia_Pico_Residente();
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = cpu_ms();
     f();
     termina_dibujo();
     Paso p;
     p.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    p.cpu_ms = cpu_ms() - c0;
     p.pico = double(vlm::bench::Memoria_Residente().pico);
     return p;
 }
@@ -95,7 +108,7 @@ void BM_Levantamiento(benchmark::State& st) {
         }
         return;
     }
-    Paso abrir, mdt, curvas, guardar;
+    Paso abrir, mdt, zoom, alambre, alambre_listas, curvas, guardar;
     double fichero = 0, triangulos = 0, vertices = 0;
     std::vector<std::pair<std::string, double>> pasos_mdt;
     for (auto _ : st) {
@@ -122,6 +135,23 @@ void BM_Levantamiento(benchmark::State& st) {
         });
         pasos_mdt.clear();
         for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) pasos_mdt.emplace_back(q.nombre, q.segundos);
+        zoom = mide([] { vlm::ordenes::Orden_Ejecuta("1814"); });
+        {
+            // The wireframe alone on the survey's model, as installed and all by the lists.
+            auto& D = Dibujo_Actual;
+            const auto tri = D.Tri;
+            const auto ptos = D.Pun.DibujaPtos;
+            D.Pun.DibujaPtos = 0;
+            D.Tri.DibujarTrianulos = 1, D.Tri.ContornoCol = 1, D.Tri.EstiloTriangulos = 0;
+            D.Tri.DibujarCurvado = 0, D.Tri.Contorno = 0, D.Tri.DibujaCentroT = 0;
+            auto& teselas = vlm::render::Teselas_Planta;
+            alambre = mide([] { Dibuja_Vista(); });
+            teselas.Por_Pixeles = false;
+            alambre_listas = mide([] { Dibuja_Vista(); });
+            teselas.Por_Pixeles = true;
+            D.Tri = tri;
+            D.Pun.DibujaPtos = ptos;
+        }
         vlm::bench::Responde_Curvado(p, 200, true);
         curvas = mide([] { vlm::ordenes::Orden_Ejecuta("2711"); });
         guardar = mide([] { vlm::ordenes::Orden_Ejecuta("1202"); });
@@ -143,12 +173,16 @@ void BM_Levantamiento(benchmark::State& st) {
     const auto pon = [&](const char* nombre, const Paso& s) {
         const std::string k = nombre;
         st.counters[k + "_ms"] = s.ms;
+        st.counters[k + "_cpu_ms"] = s.cpu_ms;
         st.counters[k + "_ms_M"] = s.ms / M;
         st.counters[k + "_pico_MB"] = s.pico / 1e6;
         st.counters[k + "_B_punto"] = s.pico / double(n);
     };
     pon("abrir", abrir);
     pon("mdt", mdt);
+    pon("zoom", zoom);
+    pon("alambre", alambre);
+    pon("alambre_listas", alambre_listas);
     pon("curvas", curvas);
     pon("guardar", guardar);
     // "Crear el MDT" step by step (its own clock); what the steps leave out

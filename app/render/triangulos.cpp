@@ -478,9 +478,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::vector<Contorno_Teselas> contornos_grandes;
         std::vector<Segmento_Teselas> lados_grandes;
     };
-    // Past this many triangles too large for the pixels, the lists are quicker than setting
-    // their sides aside one thread.
-    constexpr std::size_t Grandes_Max = 20000;
+    // Past this many triangles set aside (too large for the pixels, or whose sides depend on
+    // who draws them), or where the large ones are more than an eighth of those in view, the
+    // lists are quicker than sorting their sides on one thread. A survey seen from afar has a
+    // few hundred thousand long ones, beside its forced break lines, among millions.
+    constexpr std::size_t Grandes_Max = 500000;
     constexpr std::size_t Muestra_Paso = 997;
     // Side e of a triangle with corners v: from v[e] to v[e + 1].
     const auto bajo = [](const std::size_t v[3], int e) { return std::min(v[e], v[(e + 1) % 3]); };
@@ -560,12 +562,17 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             bool malo = false;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
-            std::size_t grandes = 0;
-            for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += Muestra_Paso)
-                if (pequeño(R, np, k, malo, q, l) == 2 && ++grandes * Muestra_Paso > Grandes_Max) {
-                    d->listas.store(true, std::memory_order_relaxed);
-                    return;
-                }
+            std::size_t grandes = 0, vistos = 0;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += Muestra_Paso) {
+                const int clase = pequeño(R, np, k, malo, q, l);
+                vistos += clase != 0;
+                if (clase == 2 && ++grandes * Muestra_Paso > Grandes_Max) break;
+            }
+            // A share told by enough of them (a small model takes the pixels' way whatever).
+            if (grandes * Muestra_Paso > Grandes_Max || (vistos >= 64 && 8 * grandes > vistos)) {
+                d->listas.store(true, std::memory_order_relaxed);
+                return;
+            }
         }
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
@@ -599,9 +606,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     // Their corners marked; the pixels taken again in the second pass.
     r->Paso([d] {
         if (d->listas.load() || d->segun_quien.empty()) return std::size_t{0};
-        // Many of them (a survey of irregular triangles seen from afar): the lists are quicker
-        // than sorting their sides at once here.
-        if (d->segun_quien.size() > 50000) {
+        // Too many of them: the lists are quicker than sorting their sides at once here.
+        if (d->segun_quien.size() > Grandes_Max) {
             d->listas = true;
             return std::size_t{0};
         }
@@ -639,8 +645,14 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 adelanta(R, np, k, fin);
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 0) continue;
+                // Fewer than two corners marked: no side set aside, its sides to their pixels at once.
+                const int marcas = d->marcados[q.v[0]] + d->marcados[q.v[1]] + d->marcados[q.v[2]];
+                if (clase == 1 && marcas < 2) {
+                    Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    continue;
+                }
                 // A large one whose corners were not marked: the drawing changed since the first pass.
-                if (clase == 2 && !(d->marcados[q.v[0]] && d->marcados[q.v[1]] && d->marcados[q.v[2]])) {
+                if (clase == 2 && marcas < 3) {
                     d->listas.store(true, std::memory_order_relaxed);
                     break;
                 }

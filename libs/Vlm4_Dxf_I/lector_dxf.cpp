@@ -994,6 +994,13 @@ struct Lectura {
         const bool semejante = m.plano_semejante(espejo, escala, grados);
         const T_DibujoN& o = L.Dib[b];
         const auto& n = leidos[b];
+        // Its attributes stay on a point at its base point, as a point
+        // block's do: no coded point draws the block twice.
+        if (!ins.datos.Atributos.empty()) {
+            Tz_Inserta_Blq c = codificada(d, ins);
+            c.pNivel = "-100";
+            L.Dib[d].Ins.push_back(std::move(c));
+        }
         // Each list holds an empty element 0.
         colocadas += 1 + static_cast<std::int64_t>(n[0] + n[1] + n[2] + n[3] + n[4] + n[5] + n[6] - 7 + inserciones[b].size());
         // The block's layer 0 is the insert's.

@@ -44,7 +44,10 @@ inline constexpr std::int64_t kCopiasMinsert = 100000;
 std::string Aviso_Omitidas(const Dxf_Leido& leido);
 
 // Reads a whole DXF text (the file's bytes). Throws vlm::VbError on damage,
-// its description naming the line; `leido.Paso` then holds the stage.
+// its description naming the line (`leido.Paso` then holds the stage), and
+// on a binary DXF, saying that it is one and how to have it read. Inserts
+// the drawing's block code cannot hold have their block placed once the
+// whole file is read.
 void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& leido, const Avance_Dxf& avance = {});
 
 // The name the version warning shows for an $ACADVER text, and whether the

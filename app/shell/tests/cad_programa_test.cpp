@@ -128,7 +128,7 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
                                      ";CODIGO= " + p.Codigo[z(primero)] + ";COTA= " + S_FM0(p.z[z(primero)], 3));
     EXPECT_EQ(vlm::test::coordenadas(ins[0]->campos[3])[0], vlm::test::numero(S_FM(p.X[z(primero)], 3)));
     // Every point's block and its attributes at the point's height times the
-    // exaggeration, the point itself at its height as stored.
+    // exaggeration, and the point itself too: one height factor for the export.
     for (std::size_t k = 0, i = 1; k < ins.size(); ++k, ++i) {
         while (d.Pt.Codigo[i] == "/") ++i;
         const double alto = vlm::test::numero(S_FM(2 * p.z[i], 3));
@@ -137,7 +137,7 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
         for (const auto& a : vlm::test::trozos(ins[k]->campos[7], ';'))
             EXPECT_EQ(vlm::test::coordenadas(a)[2], alto) << i;
     }
-    EXPECT_EQ(vlm::test::coordenadas(l.de("POINT")[0]->campos[2])[2], vlm::test::numero(S_FM(p.z[z(primero)], 3)));
+    EXPECT_EQ(vlm::test::coordenadas(l.de("POINT")[0]->campos[2])[2], vlm::test::numero(S_FM(2 * p.z[z(primero)], 3)));
     // The attributes as high as typed in the window.
     const std::string alto = vlm::test::salida_de(
         "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
@@ -714,8 +714,8 @@ TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
 TEST_F(Cad_Programa, LaGuiaDeLosDwgSeAbreDesdeElBuscadorYSeLee) {
     std::ifstream in(std::filesystem::path(VLM_RECURSOS) / "Comandos Velmora 2025.txt", std::ios::binary);
     const std::string lista = vlm::cp1252_a_utf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    EXPECT_NE(lista.find("\n7312|7312|Autocad -> Guía para leer dibujos DWG desde el CAD|"), std::string::npos);
-    EXPECT_NE(lista.find("\n7313|7313|Autocad -> Descomponer los bloques de CAD|"), std::string::npos);
+    EXPECT_NE(lista.find("\n7312|7312|Guía para leer dibujos DWG desde el CAD|"), std::string::npos);
+    EXPECT_NE(lista.find("\n7313|7313|Descomponer los bloques de CAD|"), std::string::npos);
 
     vlm::platform::ShellGrabador shell;
     vlm::platform::ShellGrabador::Instala con{shell};

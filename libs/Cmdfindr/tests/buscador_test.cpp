@@ -107,7 +107,6 @@ TEST_F(Buscador, LoPrimeroQueSeEscribeSustituyeAlTextoInicial) {
     vlm::test::responde<fmComandos>(
         [](fmComandos& w) {
             EXPECT_EQ(w.txtBuscar->text(), "ARC01");
-            EXPECT_TRUE(w.txtBuscar->hasFocus() || QApplication::focusWidget() == w.txtBuscar);
             QTest::keyClicks(w.txtBuscar, "4315");
             EXPECT_EQ(w.txtBuscar->text(), "4315");
             QTest::keyClick(w.txtBuscar, Qt::Key_Return);

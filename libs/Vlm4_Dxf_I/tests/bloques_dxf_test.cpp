@@ -59,9 +59,8 @@ const Colocados& colocados() {
             r.ref.push_back(std::move(x));
         }
         Lee_Texto_Dxf(vlm::Lee_Fichero_Entero(ruta), r.L);
-        // The binary file goes on to its own test, in a folder of its own.
-        const std::string copia = vlm::Lee_Fichero_Entero(r.binario);
-        r.binario = copia;
+        // The binary file's bytes, for its own test: the folder goes with this scope.
+        r.binario = vlm::Lee_Fichero_Entero(std::string(r.binario));
         return r;
     }();
     return c;
@@ -177,6 +176,18 @@ TEST(Lector_Bloques, UnBloqueQueElCodigoNoGuardaSeColocaComoLoPoneEzdxf) {
         }
     }
     EXPECT_TRUE(c.L.Sin_Colocar.empty());
+}
+
+// A placed insert's attributes stay on a point at its base point.
+TEST(Lector_Bloques, LosAtributosDeUnBloqueColocadoQuedanEnSuPuntoBase) {
+    const auto r = referencias("ATR_ESPEJO", "BASE");
+    ASSERT_EQ(r.size(), 1u) << colocados().salida;
+    const auto b = en_capa(plano().Ins, "ATR_ESPEJO", [](const Tz_Inserta_Blq& x) { return x.cap; });
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0]->pNivel, "-100");
+    EXPECT_EQ(b[0]->Atributos, "NOTA=norte");
+    EXPECT_TRUE(cerca({b[0]->X, b[0]->Y, b[0]->Z}, &r[0]->v[0]));
+    EXPECT_EQ(en_capa(plano().Cnx, "ATR_ESPEJO", [](const Tz_Conexion& x) { return x.cap; }).size(), 1u);
 }
 
 // A block the code holds (an even scale and a turn, or two mirrors that

@@ -78,6 +78,10 @@ def en_el_mundo(clave, insercion):
 
 for capa, (bloque, atr) in colocados.items():
     en_el_mundo(capa, msp.add_blockref(bloque, atr["insert"], dxfattribs={**atr, "layer": capa}))
+# A mirrored insert with an attribute: where ezdxf puts its base point.
+e = msp.add_blockref("CAJA", (800, 10, 2), dxfattribs={"layer": "ATR_ESPEJO", "extrusion": (0, 0, -1)})
+e.add_attrib("NOTA", "norte", (800, 10))
+fila("ATR_ESPEJO BASE", e.matrix44().transform(Vec3()))
 for capa, (bloque, atr) in codificados.items():
     e = msp.add_blockref(bloque, atr["insert"], dxfattribs={**atr, "layer": capa})
     m = e.matrix44()
