@@ -7,7 +7,9 @@
 // drawn (hasta_vista_s: conversion and that pass; resto_s: the import,
 // the sort by height and the redraw). Beside it, the reference: a plain
 // std::sort of the same heights paired with their indices, the least the
-// sort by height could cost on one thread.
+// sort by height could cost on one thread. Importacion_Como_El_Usuario
+// runs the same command with the entry the preview shows (the mean
+// spacing, Enter), as a user imports.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -91,6 +93,50 @@ void Importacion(benchmark::State& st) {
     st.counters["resto_s"] = resto;
 }
 BENCHMARK(Importacion)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
+// The command as the user runs it: the file chosen, the preview's first
+// pass drawn, Enter on the entry the list shows (the mean spacing), the
+// points kept imported, sorted by height and drawn. Timed from the command
+// to the drawn picture, with what the status line says of the points kept.
+void Importacion_Como_El_Usuario(benchmark::State& st) {
+    const std::string ruta = las();
+    auto& p = programa();
+    double vista = 0, resto = 0;
+    std::int32_t n = 0;
+    for (auto _ : st) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ruta).parent_path()))
+            if (e.path().extension() == ".TXT") std::filesystem::remove(e.path(), ec);
+        const auto t0 = std::chrono::steady_clock::now();
+        auto t1 = t0;
+        QTimer t;
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<f_Laz1*>(v); f && f->isVisible() && f->Primera_Vista && !f->Leyendo) {
+                    t.stop();
+                    t1 = std::chrono::steady_clock::now();
+                    f->bt_importa_Click();  // Enter: the entry shown
+                    return;
+                }
+        });
+        t.start();
+        std::string r = ruta;
+        std::int32_t pol = 0;
+        Laz_Pol(r, pol);
+        p.eventos(0);
+        const auto t2 = std::chrono::steady_clock::now();
+        vista = std::chrono::duration<double>(t1 - t0).count();
+        resto = std::chrono::duration<double>(t2 - t1).count();
+        n = Dibujo_Actual.Pt.nPtos;
+        st.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    if (n < 1) st.SkipWithError("nothing was imported");
+    st.counters["puntos"] = n;
+    st.counters["hasta_vista_s"] = vista;
+    st.counters["resto_s"] = resto;
+}
+BENCHMARK(Importacion_Como_El_Usuario)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 // The same heights as the converter gives them, sorted with their indices.
 void Orden_Referencia(benchmark::State& st) {

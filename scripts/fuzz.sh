@@ -37,6 +37,8 @@ TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idio
        sel_id)
 # The command box's typed coordinates and a work file's drawings merged into the project.
 TODOS+=(entrada_caja suma_vel)
+# The LiDAR converters under Node (E57 reader, LAZ decompressor): a mutation harness, no clang build.
+TODOS+=(e57 laz)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -47,6 +49,13 @@ cmake -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g
       -DCMAKE_CXX_COMPILER=clang++ "${LANZADOR[@]}" -DVLM_WERROR=ON \
       -DVLM_FUZZ=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=OFF >/dev/null
 cmake --build "$B" -j "$(nproc)" --target "${OBJETIVOS[@]/#/fuzz_}"
+# The Node converters' targets need Node and the LASzip decoder, as the import does (scripts/setup.sh).
+if printf '%s\n' "${OBJETIVOS[@]}" | grep -qxE 'e57|laz'; then
+  command -v node >/dev/null || { echo "fuzz: node is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+  if [ ! -f tools/lidar/node_modules/laz-perf/package.json ]; then
+    (cd tools/lidar && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+fi
 
 # The project's own files of each target's kind, copied into one folder.
 semillas() {
@@ -86,6 +95,7 @@ semillas() {
     pegado_ascii) cp fuzz/semillas/puntos_ascii/* "$d" ;;
     suma_vel) find resources/Ejemplos "resources/Formatos DIM" -name '*.vel' -size -200k -exec cp {} "$d" \; ;;
     lector_dxf|documento_dxf) cp libs/Vlm4_Dxf_I/tests/data/*.dxf "$d" ;;
+    # e57, laz: the seeds of fuzz/semillas (small files of the tests' independent writers).
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
 }
@@ -111,6 +121,9 @@ max_len() {
     idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii) echo 65536 ;;
     # A font list: 116 (window) or 500 (CAD) entries of a few dozen bytes.
     fuentes|fuentes_cad) echo 32768 ;;
+    # E57 seeds of three 1024-byte pages, LAZ of 1.1-1.5 KB: a header, its
+    # records and some dozens of points; a larger cloud repeats them.
+    e57|laz) echo 16384 ;;
     # One typed line of the number prompt and of the point box.
     numero_tecleado|punto_tecleado) echo 4096 ;;
     # The command box's line: its flag byte and what was typed.

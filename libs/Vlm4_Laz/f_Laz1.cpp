@@ -469,7 +469,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
     }
     Seleccion s;
     for (int i = 0; i < kFilas; ++i) s.filas[static_cast<std::size_t>(i)] = Check1[static_cast<std::size_t>(i)]->isChecked();
-    s.equi = Equi, s.Xmin = Xmin, s.Ymin = Ymin;
+    s.equi = Equi, s.Xmin = Xmin, s.Ymin = Ymin, s.Xmax = Xmax, s.Ymax = Ymax;
     if (modo == 2 && PolX.size() >= 3) {
         s.region = Region(PolX, PolY);
     } else if (modo == 2 && Vx.size() >= 3) {

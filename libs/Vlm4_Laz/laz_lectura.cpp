@@ -152,10 +152,28 @@ bool Lee_Linea_Txt(std::string_view l, Punto_Txt& p) {
     return true;
 }
 
+Filtro_Espaciado::Filtro_Espaciado(double equi, double x0, double y0, double x1, double y1)
+    : equi_(equi), x0_(x0), y0_(y0) {
+    if (!(equi > 0)) return;
+    const double ni = std::nearbyint((x1 - x0) / equi) + 1, nj = std::nearbyint((y1 - y0) / equi) + 1;
+    // At most 2^30 cells: 128 MB of bits; a larger grid keeps the hash alone.
+    if (!(ni >= 1 && nj >= 1 && ni * nj <= static_cast<double>(1ll << 30))) return;
+    ni_ = static_cast<std::int64_t>(ni), nj_ = static_cast<std::int64_t>(nj);
+    rejilla_.assign(static_cast<std::size_t>((ni_ * nj_ + 63) / 64), 0);
+}
+
 bool Filtro_Espaciado::Filtra(double x, double y) {
     if (!(equi_ > 0)) return true;
     const double i = std::nearbyint((x - x0_) / equi_), j = std::nearbyint((y - y0_) / equi_);
     if (!std::isfinite(i) || !std::isfinite(j) || std::fabs(i) > 2e9 || std::fabs(j) > 2e9) return false;
+    if (i >= 0 && j >= 0 && i < static_cast<double>(ni_) && j < static_cast<double>(nj_)) {
+        const auto k = static_cast<std::uint64_t>(static_cast<std::int64_t>(i) + ni_ * static_cast<std::int64_t>(j));
+        std::uint64_t& w = rejilla_[static_cast<std::size_t>(k >> 6)];
+        const std::uint64_t b = std::uint64_t{1} << (k & 63);
+        if (w & b) return false;
+        w |= b;
+        return true;
+    }
     const std::uint64_t k = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(i))) << 32) |
                             static_cast<std::uint32_t>(static_cast<std::int32_t>(j));
     return ocupado_.insert(k).second;
@@ -348,7 +366,9 @@ Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_L
         const auto m = static_cast<std::size_t>(s.previstos);
         b.X.reserve(m), b.Y.reserve(m), b.Z.reserve(m), b.Color.reserve(m), b.Capa.reserve(m);
     }
-    Filtro_Espaciado filtro(s.equi, s.Xmin, s.Ymin);
+    Filtro_Espaciado filtro = s.Xmax > s.Xmin || s.Ymax > s.Ymin
+                                  ? Filtro_Espaciado(s.equi, s.Xmin, s.Ymin, s.Xmax, s.Ymax)
+                                  : Filtro_Espaciado(s.equi, s.Xmin, s.Ymin);
     Informe_Pasada r = Recorre_Txt(ruta, [&](const Punto_Txt& p) {
         ++cuenta[static_cast<std::size_t>(p.fila)];
         if (!s.filas[static_cast<std::size_t>(p.fila)]) return;

@@ -54,15 +54,21 @@ struct Punto_Txt {
 bool Lee_Linea_Txt(std::string_view l, Punto_Txt& p);
 
 // The spacing filter: the first point of each cell of side `equi` centred on
-// (x0, y0) in file order; a spacing of 0 or less keeps every point.
+// (x0, y0) in file order; a spacing of 0 or less keeps every point. Given
+// the cloud's far corner (x1, y1), the cells between the corners are one
+// bit each (one look a point, where a hash of millions of cells took most
+// of the import); a point outside them still gets its cell, in a hash.
 class Filtro_Espaciado {
 public:
     Filtro_Espaciado(double equi, double x0, double y0) : equi_(equi), x0_(x0), y0_(y0) {}
+    Filtro_Espaciado(double equi, double x0, double y0, double x1, double y1);
     bool Filtra(double x, double y);
 
 private:
     double equi_, x0_, y0_;
     std::unordered_set<std::uint64_t> ocupado_;
+    std::vector<std::uint64_t> rejilla_;  // bit i + ni * j: cell (i, j) taken
+    std::int64_t ni_ = 0, nj_ = 0;
 };
 
 // The selection region: the polygon in whole centimetres from its first
@@ -134,6 +140,7 @@ struct Seleccion {
     std::array<bool, kFilas> filas{};
     double equi = 0;
     double Xmin = 0, Ymin = 0;
+    double Xmax = 0, Ymax = 0;  // the far corner: the filter's cells between them in a grid
     Region region;
     std::int64_t previstos = 0;  // at most this many points kept: room made for them at once
 };

@@ -10,9 +10,11 @@
 // the colour limits, each scan moved by its pose; points marked as having no
 // coordinates are left out.
 // Usage: node e57_a_las.mjs in.e57 out.las [node_modules folder, not read]  (exit 1 on failure)
+// Imported, it gives convierte(entrada, salida), which throws an Error with
+// the reason when the file cannot be read (the fuzz harness calls it).
 import { promises as fs } from 'fs';
-
-const [entrada, salida] = process.argv.slice(2);
+import path from 'path';
+import { fileURLToPath } from 'url';
 
 const PAGINA = 1024, UTIL = 1020;
 
@@ -92,7 +94,9 @@ function lee_xml(s) {
       }
       const sola = cuerpo.endsWith('/');
       if (sola) cuerpo = cuerpo.slice(0, -1);
-      const nombre = /^\S+/.exec(cuerpo)[0];
+      const m = /^[^\s/>]+/.exec(cuerpo);
+      if (!m) mal();  // "<>", "< x>": no element name
+      const nombre = m[0];
       const nodo = { nombre, attrs: {}, hijos: [], texto: '' };
       for (const a of cuerpo.slice(nombre.length).matchAll(/([^\s=]+)\s*=\s*(?:"([^"]*)"|'([^']*)')/g))
         nodo.attrs[a[1]] = ent(a[2] ?? a[3]);
@@ -237,8 +241,11 @@ async function recorre(pag, lista, cada) {
       if (p + largo > fin) throw new Error('el fichero E57 está cortado: faltan ' + quedan + ' puntos');
       if (h[0] === 1) {
         const pq = Buffer.from(await pag.lee(p, largo));
+        // Its header and the table of its fields' lengths lie within it.
+        if (largo < 6) throw new Error('un paquete del fichero E57 no es válido');
         const nf = pq.readUInt16LE(4);
         if (nf !== flujos.length) throw new Error('un paquete del fichero E57 no tiene los campos de sus puntos');
+        if (6 + 2 * nf > largo) throw new Error('un paquete del fichero E57 no es válido');
         let o = 6 + 2 * nf;
         for (let k = 0; k < nf; ++k) {
           const l = pq.readUInt16LE(6 + 2 * k);
@@ -306,7 +313,7 @@ function arregla(e, t, m) {
   return [X, Y, Z, ...col, j];
 }
 
-async function main() {
+export async function convierte(entrada, salida) {
   if (!entrada || !salida) throw new Error('uso: e57_a_las.mjs entrada.e57 salida.las');
   const fh = await fs.open(entrada, 'r');
   try {
@@ -401,8 +408,19 @@ async function main() {
   await fs.rename(salida + '.tmp', salida);
 }
 
-main().catch(async (e) => {
-  try { await fs.unlink(salida + '.tmp'); } catch (_) {}
-  process.stderr.write('e572las: ' + (e && e.message ? e.message : e) + '\n');
-  process.exit(1);
-});
+export async function convierte_sin_resto(entrada, salida) {
+  try {
+    await convierte(entrada, salida);
+  } catch (e) {
+    try { await fs.unlink(salida + '.tmp'); } catch (_) {}
+    throw e;
+  }
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [entrada, salida] = process.argv.slice(2);
+  convierte_sin_resto(entrada, salida).catch((e) => {
+    process.stderr.write('e572las: ' + (e && e.message ? e.message : e) + '\n');
+    process.exit(1);
+  });
+}

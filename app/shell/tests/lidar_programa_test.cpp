@@ -235,7 +235,7 @@ TEST_F(Programa, LidarImportaLosPuntosDeLaVistaEnOrdenEstableDeAltura) {
 
 // Esc while the imported cloud is sorted by height, answered Yes: the
 // question is asked and the import is cancelled, the project as it was.
-TEST_F(Programa, EscAlOrdenarLaNubeImportadaLaDejaEnElOrdenDelFichero) {
+TEST_F(Programa, EscAlOrdenarLaNubeImportadaYConfirmarNoTraeNada) {
     const std::vector<P> pts = nube_de_alturas_iguales();
     guion.ficheros.push_back(escribe_las(carpeta.path() / "esc.las", pts));
     const std::int32_t N0 = Dibujos.N, a0 = Dibujos.a, n0 = Dibujo_Actual.Pt.nPtos;

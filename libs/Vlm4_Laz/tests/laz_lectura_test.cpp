@@ -109,6 +109,32 @@ TEST(Laz_Lectura, FiltroDeEspaciado) {
     EXPECT_TRUE(f.Filtra(100 + 25000.0, 200));
     EXPECT_FALSE(f.Filtra(100 + 25000.2, 200));
     EXPECT_TRUE(f.Filtra(100 - 3.0, 200));
+    // With the cloud's far corner the cells inside are a grid: the same
+    // answers, inside the corners and outside them.
+    Filtro_Espaciado g(1.0, 100, 200, 150, 260);
+    EXPECT_TRUE(g.Filtra(100.5, 200));
+    EXPECT_TRUE(g.Filtra(101.5, 200));
+    EXPECT_FALSE(g.Filtra(100.2, 200.1));
+    EXPECT_TRUE(g.Filtra(150.4, 260.4));   // the far corner's cell
+    EXPECT_FALSE(g.Filtra(149.6, 259.6));
+    EXPECT_TRUE(g.Filtra(100 + 25000.0, 200));
+    EXPECT_FALSE(g.Filtra(100 + 25000.2, 200));
+    EXPECT_TRUE(g.Filtra(100 - 3.0, 200));
+    EXPECT_FALSE(g.Filtra(100 - 3.2, 200));
+    EXPECT_TRUE(g.Filtra(120, 260.6));     // one row past the corner: the hash
+    EXPECT_FALSE(g.Filtra(120.1, 261.4));
+    // Random points: the grid keeps exactly the points the hash keeps.
+    {
+        Filtro_Espaciado h(0.7, 10, 20), r(0.7, 10, 20, 60, 50);
+        std::uint64_t s = 12345;
+        for (int k = 0; k < 20000; ++k) {
+            s = s * 6364136223846793005ull + 1442695040888963407ull;
+            const double x = 8 + 54.0 * static_cast<double>(s >> 11) / 9007199254740992.0;
+            s = s * 6364136223846793005ull + 1442695040888963407ull;
+            const double y = 18 + 34.0 * static_cast<double>(s >> 11) / 9007199254740992.0;
+            ASSERT_EQ(h.Filtra(x, y), r.Filtra(x, y)) << k;
+        }
+    }
     // No spacing (the box still holds no number): every point is kept.
     Filtro_Espaciado cero(0, 0, 0);
     EXPECT_TRUE(cero.Filtra(1, 1));

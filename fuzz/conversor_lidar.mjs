@@ -1,0 +1,210 @@
+// The fuzz target of the LiDAR converters that run under Node (the E57
+// reader platform/lidar/e57_a_las.mjs and the LAZ decompressor
+// platform/lidar/laz_a_las.js): no libFuzzer reaches into Node, so this
+// harness mutates the corpus itself and calls the converter's own function
+// on each input, in a worker watched from here.
+//
+//   node fuzz/conversor_lidar.mjs e57|laz [-runs=N] [-max_total_time=S] [-max_len=N]
+//        [-timeout=S] [-rss_limit_mb=N] [-artifact_prefix=DIR/] [-seed=N] FOLDER...
+//
+// The options are libFuzzer's (others are ignored), so scripts/fuzz.sh runs
+// it as it runs the others; the folders hold the seeds and the inputs that
+// once failed. An input passes when the converter writes its LAS or refuses
+// the file with an Error of its own (a plain Error, its reason in words). A
+// TypeError, RangeError or any other error of the language or the engine
+// (a read past a buffer, a null taken for a node), a hang past the timeout
+// or memory past the limit fails the run, and the input is left under the
+// artifact prefix.
+//
+// Mutations: bit flips, interesting bytes and 32-bit words, runs inserted,
+// deleted, copied or crossed over from another input, the end cut. An E57
+// file whose pages no longer pass their CRC-32C is refused at its first
+// page, so most E57 mutants get their checksums made again.
+import { Worker, isMainThread, parentPort, workerData } from 'worker_threads';
+import { promises as fs, readdirSync, readFileSync, statSync, writeFileSync, mkdirSync } from 'fs';
+import { createHash } from 'crypto';
+import { createRequire } from 'module';
+import path from 'path';
+import os from 'os';
+import { fileURLToPath, pathToFileURL } from 'url';
+
+const RAIZ = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+
+function opciones(argv) {
+  const o = { tipo: argv[0], runs: 4000, tiempo: 0, max_len: 65536, timeout: 5, rss: 2048, prefijo: '', semilla: 1,
+              carpetas: [] };
+  for (const a of argv.slice(1)) {
+    const m = /^-([a-z_]+)=(.*)$/.exec(a);
+    if (!m) { o.carpetas.push(a); continue; }
+    const v = m[2];
+    if (m[1] === 'runs') o.runs = Number(v);
+    else if (m[1] === 'max_total_time') o.tiempo = Number(v), o.runs = Infinity;
+    else if (m[1] === 'max_len') o.max_len = Number(v);
+    else if (m[1] === 'timeout') o.timeout = Number(v);
+    else if (m[1] === 'rss_limit_mb') o.rss = Number(v);
+    else if (m[1] === 'artifact_prefix') o.prefijo = v;
+    else if (m[1] === 'seed') o.semilla = Number(v);
+  }
+  if (o.tipo !== 'e57' && o.tipo !== 'laz') throw new Error('uso: conversor_lidar.mjs e57|laz [opciones] carpetas...');
+  return o;
+}
+
+// ---- the worker: mutates and converts ------------------------------------
+
+// xorshift32: the same run for the same seed.
+function azar(semilla) {
+  let s = (semilla >>> 0) || 1;
+  const r = () => { s ^= s << 13; s >>>= 0; s ^= s >>> 17; s ^= s << 5; s >>>= 0; return s; };
+  return { u: r, n: (k) => (k > 0 ? r() % k : 0) };
+}
+
+const TABLA_CRC = new Uint32Array(256);
+for (let i = 0; i < 256; ++i) {
+  let c = i;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? (c >>> 1) ^ 0x82f63b78 : c >>> 1;
+  TABLA_CRC[i] = c >>> 0;
+}
+function sella_paginas(b) {
+  for (let o = 0; o + 1024 <= b.length; o += 1024) {
+    let c = 0xffffffff;
+    for (let i = o; i < o + 1020; ++i) c = TABLA_CRC[(c ^ b[i]) & 0xff] ^ (c >>> 8);
+    b.writeUInt32BE((c ^ 0xffffffff) >>> 0, o + 1020);
+  }
+}
+
+const BYTES = [0, 1, 0x7f, 0x80, 0xff, 0x20, 0x3c, 0x3e, 0x2f, 0x22];
+const PALABRAS = [0, 1, 2, 0xffffffff, 0x7fffffff, 0x80000000, 0xffff, 0x10000, 1024, 1020, 48];
+
+function muta(base, otros, r, max_len) {
+  let b = Buffer.from(base);
+  const veces = 1 + r.n(4);
+  for (let v = 0; v < veces; ++v) {
+    const n = b.length;
+    switch (r.n(8)) {
+      case 0: if (n) b[r.n(n)] ^= 1 << r.n(8); break;
+      case 1: if (n) b[r.n(n)] = BYTES[r.n(BYTES.length)]; break;
+      case 2: if (n >= 4) b.writeUInt32LE(PALABRAS[r.n(PALABRAS.length)] >>> 0, r.n(n - 3)); break;
+      case 3: if (n >= 8) { const a = r.n(n), k = 1 + r.n(Math.min(64, n - a)); b = Buffer.concat([b.subarray(0, a), b.subarray(a + k)]); } break;
+      case 4: { const a = r.n(n + 1), k = 1 + r.n(32); b = Buffer.concat([b.subarray(0, a), Buffer.alloc(k, BYTES[r.n(BYTES.length)]), b.subarray(a)]); break; }
+      case 5: if (n) { const a = r.n(n), k = 1 + r.n(Math.min(256, n - a)), d = r.n(n); b = Buffer.concat([b.subarray(0, d), b.subarray(a, a + k), b.subarray(d)]); } break;
+      case 6: if (n > 1) b = b.subarray(0, 1 + r.n(n - 1)); break;
+      case 7: {
+        const o = otros[r.n(otros.length)];
+        if (o && o.length && n) { const a = r.n(o.length), k = 1 + r.n(Math.min(512, o.length - a)), d = r.n(n); Buffer.from(o.subarray(a, a + k)).copy(b, d); }
+        break;
+      }
+    }
+  }
+  if (b.length > max_len) b = b.subarray(0, max_len);
+  return Buffer.from(b);
+}
+
+// An error of the converter's own: a plain Error with its reason.
+const propio = (e) => e instanceof Error && Object.getPrototypeOf(e) === Error.prototype && typeof e.message === 'string';
+
+async function trabaja() {
+  const o = workerData;
+  const r = azar(o.semilla);
+  const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'vlm_conversor_'));
+  const entrada = path.join(dir, 'entrada.' + o.tipo), salida = path.join(dir, 'salida.las');
+  let convierte;
+  if (o.tipo === 'e57') {
+    convierte = (await import(pathToFileURL(path.join(RAIZ, 'platform/lidar/e57_a_las.mjs')).href)).convierte_sin_resto;
+  } else {
+    const modulos = path.join(RAIZ, 'tools/lidar/node_modules');
+    const laz = createRequire(import.meta.url)(path.join(RAIZ, 'platform/lidar/laz_a_las.js'));
+    convierte = (e, s) => laz.convierte(e, s, modulos);
+  }
+  const corpus = o.corpus.map((c) => Buffer.from(c));
+  const fin = o.tiempo ? Date.now() + 1000 * o.tiempo : Infinity;
+  const vistos = new Set();
+  let i = 0, escritos = 0;
+  for (; i < o.runs && Date.now() < fin; ++i) {
+    // The seeds first as they are, then mutants of them.
+    const datos = i < corpus.length ? corpus[i] : muta(corpus[r.n(corpus.length)], corpus, r, o.max_len);
+    if (o.tipo === 'e57' && i >= corpus.length && r.n(10) < 8) sella_paginas(datos);
+    parentPort.postMessage({ i, datos });
+    await fs.writeFile(entrada, datos);
+    try {
+      await convierte(entrada, salida);
+      ++escritos;
+      vistos.add('escrito');
+    } catch (e) {
+      if (!propio(e)) {
+        parentPort.postMessage({ fallo: String(e && e.stack ? e.stack : e), i, datos });
+        return;
+      }
+      vistos.add(e.message.replace(/[0-9]+/g, '#'));
+    }
+    await fs.rm(salida, { force: true });
+  }
+  await fs.rm(dir, { recursive: true, force: true });
+  parentPort.postMessage({ hecho: true, i, escritos, salidas: vistos.size });
+}
+
+// ---- the main thread: the corpus, the watch, the report -------------------
+
+function lee_corpus(carpetas, max_len) {
+  const c = [];
+  for (const d of carpetas) {
+    let nombres = [];
+    try { nombres = readdirSync(d).sort(); } catch (_) { continue; }
+    for (const n of nombres) {
+      const f = path.join(d, n);
+      try {
+        if (statSync(f).isFile()) c.push(readFileSync(f).subarray(0, max_len));
+      } catch (_) { /* gone meanwhile */ }
+    }
+  }
+  return c;
+}
+
+function deja(prefijo, clase, datos) {
+  const nombre = prefijo + clase + '-' + createHash('sha1').update(datos).digest('hex');
+  if (path.dirname(nombre)) mkdirSync(path.dirname(nombre), { recursive: true });
+  writeFileSync(nombre, datos);
+  console.log('Test unit written to ' + nombre);
+}
+
+function principal() {
+  const o = opciones(process.argv.slice(2));
+  const corpus = lee_corpus(o.carpetas, o.max_len);
+  if (!corpus.length) throw new Error('no hay semillas en ' + o.carpetas.join(' '));
+  console.log(`INFO: ${o.tipo}: ${corpus.length} inputs in the corpus, seed ${o.semilla}`);
+  const w = new Worker(fileURLToPath(import.meta.url), {
+    workerData: { ...o, runs: o.runs === Infinity ? Number.MAX_SAFE_INTEGER : o.runs, corpus },
+    resourceLimits: { maxOldGenerationSizeMb: o.rss },
+  });
+  let ultimo = null, visto = Date.now(), acabado = false;
+  const falla = (clase, texto) => {
+    if (acabado) return;
+    acabado = true;
+    console.log('==ERROR: ' + clase + (texto ? '\n' + texto : ''));
+    if (ultimo) deja(o.prefijo, clase, ultimo);
+    console.log('SUMMARY: ' + clase + ' in the ' + o.tipo + ' converter');
+    w.terminate().finally(() => process.exit(1));
+  };
+  const reloj = setInterval(() => {
+    if (Date.now() - visto > 1000 * o.timeout) falla('timeout', `an input ran past ${o.timeout} s`);
+  }, 250);
+  w.on('message', (m) => {
+    visto = Date.now();
+    if (m.datos) ultimo = Buffer.from(m.datos);
+    if (m.fallo) falla('crash', m.fallo);
+    else if (m.hecho) {
+      acabado = true;
+      clearInterval(reloj);
+      console.log(`#${m.i}: DONE ${m.escritos} written, ${m.salidas} distinct outcomes`);
+      console.log('stat::number_of_executed_units: ' + m.i);
+      console.log('stat::distinct_outcomes: ' + m.salidas);
+    }
+  });
+  w.on('error', (e) => falla(e && e.code === 'ERR_WORKER_OUT_OF_MEMORY' ? 'oom' : 'crash', String(e && e.stack ? e.stack : e)));
+  w.on('exit', (c) => {
+    clearInterval(reloj);
+    if (!acabado) falla('crash', 'the worker ended with code ' + c);
+  });
+}
+
+if (isMainThread) principal();
+else trabaja().catch((e) => parentPort.postMessage({ fallo: String(e && e.stack ? e.stack : e) }));
