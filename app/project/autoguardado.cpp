@@ -46,19 +46,29 @@ bool instancia_viva(const std::string& nombre) {
 
 namespace vlm {
 
-std::string Autoguardado_Huerfano() {
+namespace {
+// The copies of earlier runs whose instance no longer runs.
+std::vector<fs::path> copias_huerfanas() {
     std::error_code ec;
-    const fs::path carpeta = Carpeta_Datos_Usuario();
     const fs::path propio = Ruta_Autoguardado();
-    fs::path mejor;
-    fs::file_time_type t_mejor{};
-    for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+    std::vector<fs::path> r;
+    for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario(), ec)) {
         const std::string n = e.path().filename().string();
         const bool copia = n == "Bak.vel" || (n.rfind("Bak-", 0) == 0 && e.path().extension() == ".vel");
-        if (!copia || e.path() == propio || instancia_viva(n)) continue;
-        const auto t = fs::last_write_time(e.path(), ec);
+        if (copia && e.path() != propio && !instancia_viva(n)) r.push_back(e.path());
+    }
+    return r;
+}
+}  // namespace
+
+std::string Autoguardado_Huerfano() {
+    std::error_code ec;
+    fs::path mejor;
+    fs::file_time_type t_mejor{};
+    for (const fs::path& p : copias_huerfanas()) {
+        const auto t = fs::last_write_time(p, ec);
         if (mejor.empty() || t > t_mejor) {
-            mejor = e.path();
+            mejor = p;
             t_mejor = t;
         }
     }
@@ -67,14 +77,8 @@ std::string Autoguardado_Huerfano() {
 
 void Autoguardado_Quita_Huerfanos(const std::string& salvo) {
     std::error_code ec;
-    const fs::path propio = Ruta_Autoguardado();
-    std::vector<fs::path> fuera;
-    for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario(), ec)) {
-        const std::string n = e.path().filename().string();
-        const bool copia = n == "Bak.vel" || (n.rfind("Bak-", 0) == 0 && e.path().extension() == ".vel");
-        if (copia && e.path() != propio && e.path() != fs::path(salvo) && !instancia_viva(n)) fuera.push_back(e.path());
-    }
-    for (const auto& p : fuera) fs::remove(p, ec);
+    for (const fs::path& p : copias_huerfanas())
+        if (p != fs::path(salvo)) fs::remove(p, ec);
 }
 
 void Autoguardado_Cierre() {

@@ -239,20 +239,28 @@ void fmComandos::done(int r) {
 
 // ---- Settings reset ---------------------------------------------------------
 
-// Every section of the program's settings and of its libraries' (each
-// keeps a file of its own: the grid formats of the point editor, the
-// coordinate converter...): one key of the count when all of them go.
+// The settings stores of the program and of its libraries: the program's
+// own, and the grids' ("Tabla", and each grid's formats under its window's
+// title and the format's name, "Editor de Puntos:Puntos 1").
+namespace {
+bool Ajustes_Del_Programa(const std::string& app) {
+    return app == "Velmora" || app == "Tabla" || app.find(':') != std::string::npos;
+}
+}  // namespace
+
+// Every section of those stores: one key of the count when all of them go.
 int Borra_Ajustes_Programa() {
     try {
         bool habia = false;
         for (const std::string& app : vlm::platform::settings_apps()) {
+            if (!Ajustes_Del_Programa(app)) continue;
             const auto secciones = vlm::platform::settings_sections(app);
             habia = habia || !secciones.empty();
             for (const std::string& s : secciones) vlm::platform::settings_delete_section(app, s);
         }
         if (!habia) return 0;
         for (const std::string& app : vlm::platform::settings_apps())
-            if (!vlm::platform::settings_sections(app).empty()) return 0;
+            if (Ajustes_Del_Programa(app) && !vlm::platform::settings_sections(app).empty()) return 0;
         return 1;
     } catch (...) {
         return 0;

@@ -128,7 +128,7 @@ TEST_F(Buscador, BorrarAjustesPideConfirmacionYCuentaLoBorrado) {
     R_Grabar_un_dato_en_Win("Velmora", "Colores", "Menu", std::string_view("1"));
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Idioma", std::string_view("IN"));
     // The grid formats of the library windows keep files of their own.
-    const char* const formatos[] = {"Editor de Puntos:Puntos 1", "Utm a Geográficas:UTM 1"};
+    const char* const formatos[] = {"Editor de Puntos:Puntos 1", "Utm a Geográficas:UTM 1", "Tabla"};
     for (const char* f : formatos) vlm::platform::settings_save(f, "Puntos", "Datos", "True");
     frmRegistro w;
     d.respuestas = {vlm::platform::resp::No};
