@@ -44,6 +44,7 @@
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/roads/alineacion/parametros_obra.h"
 #include "app/core/entities/comun.h"
 #include "app/terrain/mdt.h"
 #include "common/texto.h"
@@ -424,6 +425,14 @@ struct Censo : Programa_Fixture {
         if (HasFatalFailure()) return;
         con_lo_que_le_falta();
         con_decimas_de_milimetro();
+        // The linear work's own values too: its label heights.
+        auto& o = vlm::roads::Obra_Actual();
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        vlm::roads::T_Parametros_Obra p = o.P;
+        p.Altura += 0.000123;
+        p.Altura_Esp += 0.000456;
+        vlm::roads::Clo_Datos_Guarda(p);
+        o.P = p;
         base = guardado();
         // Opened again: the project the commands start from is the file's.
         reabre();
