@@ -161,7 +161,6 @@ void Bloque_Inserta_Proyecto() {
 void Bloque_Referencia_Dibujo() {
     std::string nombre;
     Inserta_Bloque_referencia(nombre);
-    if (nombre.empty()) return;  // nothing chosen: the slot keeps what it named
     auto& p = Dibujo_Actual.Pt;
     if (p.Codigo.UBound() < 0) Puntos_Arrays_Tamaño(std::max(p.nPtos, 0));
     p.Codigo[0] = nombre;

@@ -379,6 +379,7 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
         {"5514", "cancelada su ventana, cambia la planta"},
         {"5515", "cancelada su ventana, cambia la planta"},
         {"7201", "cancelada su ventana, cambia el proyecto"},
+        {"9252", "cancelada la elección, quita el dibujo superpuesto (el código del punto 0)"},
     };
     static const std::map<std::string, const char*> acepta{
         {"2154", "aceptada la libreta sin tocar, cambia el proyecto"},
@@ -1023,7 +1024,6 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         {"5512", Modo::Cancela, "listado de la rasante"},
         {"2711", Modo::Cancela, "parámetros del curvado dejados con Esc"},
         {"1422", Modo::Cancela, "LiDAR sin fichero"},
-        {"9252", Modo::Cancela, "dibujo de referencia sin elegir"},
         {"2141", Modo::Acepta, "editor de puntos, con el punto base del dibujo"},
         {"2144", Modo::Acepta, "propiedades de los puntos"},
         {"2641", Modo::Acepta, "propiedades del MDT"},
@@ -1228,9 +1228,10 @@ TEST_F(Censo, UnClicFueraDeLaEntidadNoAbreElEditor) {
     }
 }
 
-// Clicks that look the terrain model up and then make nothing (a circle or
-// an arc through three aligned points, refused) leave the project saved as
-// it was: the point looked up is no point of the drawing.
+// The terrain model's lookup of a place, and clicks on the model that then
+// make nothing (a circle or an arc through three aligned points, refused),
+// leave the project saved as it was: the place looked up is no point of the
+// drawing (slot 0 is a block's base point).
 TEST_F(Censo, LosClicsSobreElMdtQueNoHacenNadaNoCambianNada) {
     const auto& d = Dibujo_Actual;
     ASSERT_GT(d.Tr.NoTri, 10);
@@ -1245,7 +1246,19 @@ TEST_F(Censo, LosClicsSobreElMdtQueNoHacenNadaNoCambianNada) {
     }
     const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2, paso = (x1 - x0) / 10;
     const std::vector<QPointF> p{{xm - paso, ym}, {xm, ym}, {xm + paso, ym}};
-    for (const auto& q : p) ASSERT_GE(MDT_Triangulo_en(q.x(), q.y(), 0), 0) << q.x() << " " << q.y();
+    // The contours drawn: the pointer's tip then looks the model up for the
+    // contour under it.
+    ASSERT_GT(d.Cv.NoCurvas, 0);
+    Dibujo_Actual.Tri.DibujarCurvado = 1;
+    Dibujo_Actual.Tri.EstiloCurvas = 2;
+    base = guardado();
+    {
+        const double x0 = d.Pt.X[0], y0 = d.Pt.Y[0];
+        for (const auto& q : p) EXPECT_GE(MDT_Triangulo_en(q.x(), q.y(), 0), 0);
+        EXPECT_EQ(d.Pt.X[0], x0);
+        EXPECT_EQ(d.Pt.Y[0], y0);
+        EXPECT_TRUE(guardado() == base) << "las consultas del MDT cambian el fichero guardado";
+    }
     for (const char* n : {"2313", "2314"}) {
         SCOPED_TRACE(n);
         restaura();
