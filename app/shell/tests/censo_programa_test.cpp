@@ -375,9 +375,6 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
         {"5108", "dejada con Esc en su paso, cambia la planta"},
         {"5132", "dejada con Esc en su paso, cambia la planta"},
         {"5431", "dejada con Esc en su paso, cambia los triángulos de la planta"},
-        {"5513", "cancelada su ventana, cambia la planta"},
-        {"5514", "cancelada su ventana, cambia la planta"},
-        {"5515", "cancelada su ventana, cambia la planta"},
         {"7201", "cancelada su ventana, cambia el proyecto"},
         {"9252", "cancelada la elección, quita el dibujo superpuesto (el código del punto 0)"},
     };
@@ -1024,6 +1021,7 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         {"5512", Modo::Cancela, "listado de la rasante"},
         {"2711", Modo::Cancela, "parámetros del curvado dejados con Esc"},
         {"1422", Modo::Cancela, "LiDAR sin fichero"},
+        {"5514", Modo::Cancela, "listado del longitudinal del terreno"},
         {"2141", Modo::Acepta, "editor de puntos, con el punto base del dibujo"},
         {"2144", Modo::Acepta, "propiedades de los puntos"},
         {"2641", Modo::Acepta, "propiedades del MDT"},
