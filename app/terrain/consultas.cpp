@@ -237,8 +237,8 @@ namespace {
 std::int32_t localiza(double X, double Y, std::int32_t Desde, bool atento_al_puntero) {
     try {
         auto& Tr = Dibujo_Actual.Tr;
-        auto& P = Dibujo_Actual.Pt;
-        // A model of one triangle (slot 0) is searched too.
+        // A model of one triangle (slot 0) is searched too. The point looked
+        // up stays out of the points: their slot 0 is a block's base point.
         if (!MDT_Existe()) return -1;
         if (Tr.V1.UBound() < Tr.NoTri || Tr.V2.UBound() < Tr.NoTri || Tr.V3.UBound() < Tr.NoTri) {
             Limpia_MDT();
@@ -246,10 +246,6 @@ std::int32_t localiza(double X, double Y, std::int32_t Desde, bool atento_al_pun
             if (!MDT_Existe()) return -1;
         }
         if (auto& f = vlm::servicio_proceso().Movimiento_Pendiente; atento_al_puntero && f && f()) return -1;
-        if (!P.X.empty() && !P.Y.empty()) {
-            P.X[0] = X;
-            P.Y[0] = Y;
-        }
         if (!g_ind.listo || g_ind.huella != huella_modelo()) {
             if (hay_degenerado()) {
                 // A slot naming one point twice: repair, as the scan always did.

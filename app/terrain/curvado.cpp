@@ -25,12 +25,22 @@ void Calcula_curvado(bool Show) {
         Estado_Triangulacion = 3;
         c_Curvado1 c;
         auto& T = D.Tri;
+        // Cancelled, the window leaves the drawing as it was: its contours,
+        // their settings and the heights it showed.
+        const auto antes = T;
+        const auto extension = D.Zm;
         T.DibujarCurvado = 1;
         T.EstiloCurvas = 2;
         vlm::MaxMin_MDT_Basico();
         bool mostrar = Show;
         c.Parametros_Curvado1(D.Zm.MaxZ, D.Zm.MinZ, mostrar, T.EquidFinas, T.EquidMaestras, T.ColorFinas,
                               T.ColorMaestras);
+        if (Show && c.Cancelado_Dialogo) {
+            T = antes;
+            D.Zm = extension;
+            Estado_Triangulacion = 0;
+            return;
+        }
         if (!(T.EquidFinas > 0) || !(T.EquidMaestras > 0)) {
             vlm::platform::dialogos().MsgBox("La equidistancia debe ser mayor de 0.000", vlm::platform::msg::Critical,
                                              "Curvado");

@@ -394,7 +394,16 @@ void Tabla0::Graba_Casilla() {
         if (es_numerica(f.Formato)) {
             // A box holding only a sign is a number too: 0.
             v = vlm::texto_de(S_Val(t));
-            if (es_real(f.Formato)) v = Formatea_Numero(v, f.Decimales);
+            // The column's decimals at least; digits typed beyond them are
+            // the value the user gave, and the cell keeps them.
+            if (es_real(f.Formato) && f.Decimales > 0) {
+                const auto punto = v.find('.');
+                const int tecleados = punto == std::string::npos ? 0 : static_cast<int>(v.size() - punto - 1);
+                if (tecleados <= f.Decimales) v = Formatea_Numero(v, f.Decimales);
+                pon_texto(r, c, v);
+                emit CambiaCasilla();
+                return;
+            }
         }
         TextMatrix(r, c, v);
     }

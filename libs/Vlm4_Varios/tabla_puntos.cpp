@@ -120,16 +120,19 @@ Resultado_Lectura Lee_Celdas_Puntos(const vlm::tabla::Celdas& t, Disposicion d, 
     VArray<std::string> Nom, Cod;
     VArray<std::int32_t> Niv;
     VArray<std::int16_t> Cap;
-    for (auto* a : {&X, &Y, &Z}) {
+    // Slot 0 is no row of the table: in a block drawing it is the base point,
+    // and it stays as it was.
+    auto cero = [](const auto& a) { return a.empty() ? typename std::decay_t<decltype(a)>::value_type{} : a[0]; };
+    for (auto [a, de] : {std::pair{&X, &p.X}, std::pair{&Y, &p.Y}, std::pair{&Z, &p.Z}}) {
         a->reserve(static_cast<std::size_t>(n) + 1);
-        a->push_back(0);
+        a->push_back(cero(*de));
     }
     Nom.reserve(static_cast<std::size_t>(n) + 1);
     Cod.reserve(static_cast<std::size_t>(n) + 1);
     Niv.reserve(static_cast<std::size_t>(n) + 1);
     Cap.reserve(static_cast<std::size_t>(n) + 1);
-    Nom.push_back({});
-    Cod.push_back({});
+    Nom.push_back(cero(p.Nombre));
+    Cod.push_back(cero(p.Código));
     Niv.push_back(0);
     Cap.push_back(0);
 

@@ -120,14 +120,19 @@ std::vector<Perfil_Listado> Perfiles_Del_Eje() {
 namespace {
 
 
+// Whether the last run made its listing (its options were not cancelled).
+bool hecho = false;
+
 // The standard run: the options asked under the listing's title, the text
 // built from the sections of the axis, then the chosen outputs.
 void corre(std::int16_t todos, const std::string& titulo, const std::function<Listado(const std::string&)>& texto) {
+    hecho = false;
     std::int32_t cancelado = 0, pdf = 0, documento = 0, cuenta = 0;
     Listados_Propiedades(cancelado, pdf, documento, cuenta, titulo, todos);
     if (cuenta == 0) return;
     const Listado l = texto(S_Extrae_Nombre_de_Ruta(Caption_Actual()));
     Salida(l, pdf, documento, todos);
+    hecho = true;
 }
 
 std::string titulo(const char* palabras) { return palabras + std::to_string(Eje_De_Trabajo()); }
@@ -141,13 +146,13 @@ void Instala_Listados_Terreno() {
     s.Listado__Guitarra = [](std::int16_t t) { ::Listado__Guitarra(t); };
     using ordenes::Modifica;
     using ordenes::Registra_Rama;
-    // Each listing leaves its document drawing current, a new one or the
-    // one of its name it replaced.
+    // Each listing made leaves its document drawing current, a new one or
+    // the one of its name it replaced; cancelled, the drawing shown stays.
     auto rama = [](const char* n, void (*f)(std::int16_t)) {
         Registra_Rama(n, [f] {
             const std::int32_t antes = Dibujos.N, actual = Dibujos.a;
             f(0);
-            if (!Muestra_Documento_de_Listado(antes, actual)) M_Dibujo_Salta("F", 0);
+            if (hecho && !Muestra_Documento_de_Listado(antes, actual)) M_Dibujo_Salta("F", 0);
         }, Modifica::Si);
     };
     rama("5513", &::Listado_Terreno);

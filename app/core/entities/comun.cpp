@@ -32,12 +32,8 @@ namespace vlm {
 // negative when none (also without a terrain model).
 std::int32_t Triangulo_Tocado(double X, double Y, std::int32_t desde) {
     if (auto& f = servicio_terreno().MDT_tocado) return f(X, Y, desde);
-    auto& d = Dibujo_Actual;
-    auto& p = d.Pt;
-    if (p.X.size() > 0 && p.Y.size() > 0) {
-        p.X[0] = X;
-        p.Y[0] = Y;
-    }
+    const auto& d = Dibujo_Actual;
+    const auto& p = d.Pt;
     const auto& t = d.Tr;
     if (t.NoTri <= 0) return -1;
     using vlm::entidades::en;

@@ -1,14 +1,17 @@
 // Nothing changes that the user did not change, over the whole installed
 // program: every command the menu offers and the dispatcher runs, on the
-// shipped example whose coordinates carry digits below the millimetre, is
-// run with every window and box it opens cancelled (Cancel, No, Esc; Esc at
-// each of its mouse steps) and then with every editor accepted untouched
-// (those the menu names and those found by the windows their commands open);
-// after each the project saved has the very bytes it had and the undo stack
-// no new level. The commands come from the menu the program loaded, each
-// checked against the dispatcher's registry, in four shards. The same run
-// also finds every setting the program reads with a default that nothing
-// writes.
+// shipped road example (survey, terrain model with contours, axis with its
+// linear work, sections, grade line, typical sections, sheets) with digits
+// below the millimetre added to every point, is run with every window and
+// box it opens cancelled (Cancel, No, Esc; Esc at each of its mouse steps)
+// and then with every editor accepted untouched (those the menu names and
+// those found by the windows their commands open). Each command starts
+// from that project as saved: what one command changed is undone by
+// opening the saved file again before the next. After each the project
+// saved has the very bytes it had and the undo stack no new level. The
+// commands come from the menu the program loaded, each checked against the
+// dispatcher's registry, in four shards. The same run also finds every
+// setting the program reads with a default that nothing writes.
 #include <QDialog>
 #include <QVBoxLayout>
 #include <QKeyEvent>
@@ -38,8 +41,12 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/transformadas.h"
 #include "app/project/deshacer.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/core/entities/comun.h"
+#include "app/terrain/mdt.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Tabla/tabla_datos.h"
@@ -244,28 +251,157 @@ const std::map<std::string, const char*>& no_censadas() {
 }
 
 // Commands whose unedited acceptance changes the project by its own rule
-// (they recompute what they show, or open or insert what was chosen), each
-// with the reason.
+// (they build what their window sets up, or open or insert what was
+// chosen), each with what it does.
 const std::map<std::string, const char*>& acepta_cambia() {
     static const std::map<std::string, const char*> m{
         {"1205", "aceptado, abre el proyecto de ejemplo elegido"},
         {"9254", "aceptado, inserta como bloque el formato de hoja elegido"},
         {"2743", "aceptadas, copia las equidistancias y los colores a los parámetros del curvado hecho"},
+        {"5402", "aceptado, hace los planos de perfiles: añade el dibujo de los planos y pone el punto base de "
+                 "cada sección en su celda"},
+        {"5408", "aceptado, hace los planos de las secciones tipo"},
+        {"1522", "aceptado, inserta el dibujo elegido en el actual"},
+        {"2119", "aceptado, crea las bases"},
+        {"2122", "aceptado, elimina los puntos repetidos"},
+        {"2171", "aceptado, quita los vértices sobrantes de las polilíneas activas"},
+        {"7308", "aceptado, quita los vértices sobrantes de las curvas de nivel"},
+        {"2173", "aceptado, pasa de capa los puntos del código"},
+        {"2175", "aceptado, elimina los puntos del código"},
+        {"2271", "aceptado, une los puntos por sus códigos"},
+        {"2382", "aceptado, escala los textos por el factor mostrado"},
+        {"2582", "aceptado, escala los textos elegidos por el factor mostrado"},
+        {"2411", "aceptado, crea la capa"},
+        {"2538", "aceptado, rotula la superficie de cada polilínea"},
+        {"2611", "crea el MDT y después dice lo que tardó"},
+        {"2711", "aceptado, calcula las curvas de nivel"},
+        {"2752", "aceptado, rotula las curvas de nivel"},
+        {"3052", "aceptado, escala las Y por el factor mostrado"},
+        {"3056", "aceptado, pone a la capa actual las cotas del otro MDT"},
+        {"5312", "aceptado, acota la cuadrícula"},
+        {"5313", "aceptado, acota la escala"},
+        {"5404", "aceptado, crea la malla de puntos sobre el MDT"},
+        {"5511", "aceptado, hace el listado en su dibujo de documento"},
+        {"5512", "aceptado, hace el listado en su dibujo de documento"},
+        {"5513", "aceptado, hace el listado en su dibujo de documento"},
+        {"5514", "aceptado, hace el listado en su dibujo de documento"},
+        {"5515", "aceptado, hace el listado en su dibujo de documento"},
+        {"5516", "aceptado, hace el listado en su dibujo de documento"},
+        {"5517", "aceptado, hace el listado en su dibujo de documento"},
+        {"9251", "aceptado, inserta el bloque elegido"},
+        {"9252", "aceptado, superpone el dibujo elegido"},
     };
     return m;
+}
+
+// Commands that do their work at once and then tell it in a box whose
+// answer they do not use, each with what it does.
+const std::map<std::string, const char*>& cuenta_lo_hecho() {
+    static const std::map<std::string, const char*> m{
+        {"2232", "pasa los puntos a la capa de su polilínea y dice cuántos (Sí, No y Cancelar, sin uso)"},
+    };
+    return m;
+}
+
+// The drawing of the example the census runs its commands on: the road's plan.
+constexpr const char* kEjemplo = "Carretera/Carretera 04 - Resultados.vel";
+constexpr const char* kPlanta = "Carretera";
+
+std::int32_t dibujo_llamado(const std::string& nombre, const char* clase) {
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.Nombre == nombre && d.CLASE == clase) return i;
+    }
+    return 0;
+}
+
+// What the road's plan lacks of what the commands work on, added to it:
+// plain polylines through its survey points (break lines of the model), a
+// platform outline, more texts, and a block drawing inserted at a point.
+void con_lo_que_le_falta() {
+    auto& d = Dibujo_Actual;
+    auto polilinea = [&](std::int32_t tipo, const std::vector<std::int32_t>& v) {
+        ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+        auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+        r.Capa = d.Pt.CapaP[static_cast<std::size_t>(v[0])];
+        r.col = 0;
+        r.nVer = static_cast<std::int32_t>(v.size());
+        r.Ver.ReDim(r.nVer);
+        r.Ver[0] = tipo;
+        for (std::size_t k = 0; k < v.size(); ++k) r.Ver[k + 1] = v[k];
+    };
+    polilinea(0, {1, 2, 3, 4, 5, 6});
+    polilinea(0, {40, 41, 42, 43});
+    polilinea(-4001, {60, 61, 62, 63, 60});
+    vlm::entidades::texto_crea("Vértice 7", d.Pt.X[7] + 0.0004, d.Pt.Y[7] - 0.0003, 12.5, 1.5, "Arial", 0, 0);
+    vlm::entidades::texto_crea("Cuneta", d.Pt.X[30], d.Pt.Y[30], 0, 2, "Arial", 0, 0);
+    // A block: a copy of a typical section's drawing, its base point at its
+    // first point, inserted at survey point 20 scaled and turned.
+    u_Velmora1 b = Dibujos.D[static_cast<std::size_t>(dibujo_llamado("Camino rural", "SECCION"))];
+    b.CLASE = "BLOQUE";
+    b.Nombre = "Señal";
+    b.Pt.X[0] = b.Pt.X[1];
+    b.Pt.Y[0] = b.Pt.Y[1];
+    ++Dibujos.N;
+    Dibujos.D.ReDimPreserve(Dibujos.N);
+    Dibujos.D[static_cast<std::size_t>(Dibujos.N)] = std::move(b);
+    Punto_crea("B1", d.Pt.X[20] + 1.5, d.Pt.Y[20] - 2.25, d.Pt.z[20], "**Señal/2/50", d.Pt.CapaP[20]);
+}
+
+// Digits below the millimetre on every point of every drawing, its base
+// point (slot 0) included: a window that writes back what it showed with
+// three decimals would lose them.
+void con_decimas_de_milimetro() {
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        // The current record lends its points to the drawing shown.
+        auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+        auto& p = r.Prestado.activo() ? Dibujo_Actual.Pt : r.Pt;
+        const std::int32_t hasta = std::min<std::int32_t>({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+        for (std::int32_t k = 0; k <= hasta; ++k) {
+            const auto j = static_cast<std::size_t>(k);
+            p.X[j] += 0.000123 + 1e-5 * (k % 7);
+            p.Y[j] += 0.000456;
+            p.z[j] += 0.00078;
+        }
+    }
 }
 
 // Faults the census found that are not mended yet, by mode: each command
 // with what it changes. The census fails on any other command, and on one
 // of these once it is mended (so the list only shrinks).
 const std::map<std::string, const char*>& pendientes(Modo m) {
-    static const std::map<std::string, const char*> cancela{};
-    static const std::map<std::string, const char*> acepta{};
+    static const std::map<std::string, const char*> cancela{
+        {"5108", "dejada con Esc en su paso, cambia la planta"},
+        {"5132", "dejada con Esc en su paso, cambia la planta"},
+        {"5431", "dejada con Esc en su paso, cambia los triángulos de la planta"},
+        {"7201", "cancelada su ventana, cambia el proyecto"},
+        {"9252", "cancelada la elección, quita el dibujo superpuesto (el código del punto 0)"},
+    };
+    static const std::map<std::string, const char*> acepta{
+        {"2154", "aceptada la libreta sin tocar, cambia el proyecto"},
+        {"2156", "aceptada la ventana sin tocar, cambia el proyecto"},
+        {"2391", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
+        {"2392", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
+        {"2393", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
+        {"2395", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
+        {"2396", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
+        {"2514", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
+        {"5114", "aceptada la sección tipo sin tocar, cambia el proyecto"},
+        {"5405", "aceptada sin tocar, cambia el proyecto"},
+        {"6011", "aceptada sin tocar, cambia el proyecto"},
+        {"9259", "aceptados los atributos sin tocar, cambia el proyecto"},
+    };
     return m == Modo::Cancela ? cancela : acepta;
 }
 
 struct Censo : Programa_Fixture {
-    explicit Censo(int vigilancia = 60) : Programa_Fixture("Parcela.vel", vigilancia) {}
+    explicit Censo(int vigilancia = 120) : Programa_Fixture(kEjemplo, vigilancia) {}
+    // The project every command starts from, as saved, and its plan.
+    std::string base;
+    std::int32_t planta = 0;
+    // The reopenings of the saved project, for the run's summary.
+    int reaperturas = 0;
     // The report of a program fault is a fault of the command that shows it.
     vlm::platform::VentanaErrorGuionada informes;
     vlm::platform::VentanaErrorGuionada::Instala instala_informes{informes};
@@ -281,15 +417,39 @@ struct Censo : Programa_Fixture {
         if (HasFatalFailure()) return;
         g = std::make_unique<Guion_Censo>();
         inst_g = std::make_unique<vlm::Servicio_Guionado::Instala>(*g);
-        // Digits below the millimetre on every point: a window that writes
-        // back what it showed with three decimals would lose them.
-        auto& p = Dibujo_Actual.Pt;
-        for (std::int32_t i = 1; i <= p.nPtos; ++i) {
-            p.X[static_cast<std::size_t>(i)] += 0.000123 + 1e-5 * (i % 7);
-            p.Y[static_cast<std::size_t>(i)] += 0.000456;
-            p.z[static_cast<std::size_t>(i)] += 0.00078;
-        }
+        planta = dibujo_llamado(kPlanta, "PLANTA");
+        ASSERT_GT(planta, 0);
+        elige(planta);
+        if (HasFatalFailure()) return;
+        con_lo_que_le_falta();
+        con_decimas_de_milimetro();
+        // The linear work's own values too: its label heights.
+        auto& o = vlm::roads::Obra_Actual();
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        vlm::roads::T_Parametros_Obra p = o.P;
+        p.Altura += 0.000123;
+        p.Altura_Esp += 0.000456;
+        vlm::roads::Clo_Datos_Guarda(p);
+        o.P = p;
+        base = guardado();
+        // Opened again: the project the commands start from is the file's.
+        reabre();
+        ASSERT_EQ(guardado(), base);
     }
+    // The saved project opened again, as it was before the last command.
+    void reabre() {
+        {
+            std::ofstream f(obra, std::ios::binary | std::ios::trunc);
+            f.write(base.data(), static_cast<std::streamsize>(base.size()));
+        }
+        Carga_Velmora(obra, false);
+        pinta();
+        ++reaperturas;
+    }
+    // Before each command: the project as saved, on its plan. Opened again
+    // whatever the last command did: what it left outside the file (the
+    // linear work computed, a pick, the view) must not reach the next.
+    void restaura() { reabre(); }
     void TearDown() override {
         for (QWidget* v : QApplication::topLevelWidgets())
             if (v != w.get() && v->isVisible()) v->close();
@@ -354,8 +514,8 @@ struct Censo : Programa_Fixture {
     std::vector<std::string> censa(const std::vector<std::string>& numeros, Modo modo) {
         std::vector<std::string> fallos;
         g->modo = modo;
-        std::string base = guardado();
         for (const std::string& n : numeros) {
+            restaura();
             // The undo stack holds the state the command starts from, as it
             // does after any command: a level the command then takes is its own.
             Deshacer(0);
@@ -365,13 +525,16 @@ struct Censo : Programa_Fixture {
             Portero portero(modo, g->una_vez);
             const bool abrio = corre(n, modo, &portero);
             g->una_vez = una_vez;
-            const std::string ahora = guardado();
+            const bool deshacer = Estado_Proyecto.Nivel_Deshacer != nivel || Estado_Proyecto.Nivel_Maximo != maximo;
+            const bool bytes = guardado() != base;
             if (abrio) abiertas.push_back(n);
             if (!informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
-            if (abrio && !acepta_cambia().count(n)) {
+            if (std::getenv("CENSO_TRAZA"))
+                for (const auto& v : g->vistos) std::cerr << n << " vio " << v << std::endl;
+            if (abrio && !(modo == Modo::Acepta && acepta_cambia().count(n)) && !cuenta_lo_hecho().count(n)) {
                 std::string que;
-                if (ahora != base) que += " bytes";
-                if (Estado_Proyecto.Nivel_Deshacer != nivel || Estado_Proyecto.Nivel_Maximo != maximo) que += " deshacer";
+                if (bytes) que += " bytes";
+                if (deshacer) que += " deshacer";
                 if (!que.empty()) {
                     std::string como;
                     for (const auto& v : g->vistos) como += " [" + v + "]";
@@ -379,7 +542,6 @@ struct Censo : Programa_Fixture {
                     fallos.push_back(n + ":" + que + como);
                 }
             }
-            base = ahora;
         }
         return fallos;
     }
@@ -394,6 +556,7 @@ struct Censo : Programa_Fixture {
         const double valor = 12.345;
         std::vector<std::string> fallos;
         for (const std::string& n : numeros) {
+            restaura();
             g->teclea.clear();
             corre(n, Modo::Cancela);
             const auto filas = g->filas;
@@ -453,6 +616,7 @@ struct Censo : Programa_Fixture {
         };
         std::vector<std::string> fallos;
         for (const std::string& n : numeros) {
+            restaura();
             std::vector<Tecleada> tecleadas;
             std::vector<std::string> sin_celda;
             Portero teclea(Modo::Acepta, true);
@@ -564,6 +728,7 @@ struct Censo : Programa_Fixture {
     std::vector<std::string> editores_de(const std::vector<std::string>& numeros) {
         std::vector<std::string> r;
         for (const auto& n : numeros) {
+            restaura();
             g->aceptables = 0;
             Portero p(Modo::Cancela);
             corre(n, Modo::Cancela, &p);
@@ -854,6 +1019,10 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         {"5114", Modo::Cancela, "sección tipo dejada con Esc"},
         {"5125", Modo::Cancela, "eliminar eje"},
         {"5512", Modo::Cancela, "listado de la rasante"},
+        {"2711", Modo::Cancela, "parámetros del curvado dejados con Esc"},
+        {"1422", Modo::Cancela, "LiDAR sin fichero"},
+        {"5514", Modo::Cancela, "listado del longitudinal del terreno"},
+        {"2141", Modo::Acepta, "editor de puntos, con el punto base del dibujo"},
         {"2144", Modo::Acepta, "propiedades de los puntos"},
         {"2641", Modo::Acepta, "propiedades del MDT"},
         {"5111", Modo::Acepta, "propiedades del eje"},
@@ -862,7 +1031,10 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
     };
     for (const auto& c : casos) {
         if (c.antes == Antes::Ampliada) {
+            // The zoomed view is part of what is saved: the command starts from it.
+            restaura();
             if (auto& z = vlm::servicio_vista().Zoom_dibuja) z(1);
+            base = guardado();
         }
         const auto fallos = censa({c.orden}, c.modo);
         EXPECT_TRUE(fallos.empty()) << c.orden << " (" << c.que << "):" << lista(fallos);
@@ -969,7 +1141,8 @@ QPointF en_el_dibujo(Entidad e) {
 // the bytes and undo level changed, or no editor seen.
 std::vector<std::string> acepta_tras_clic(Censo& t, const std::string& n, Entidad e) {
     std::vector<std::string> fallos;
-    const std::string base = t.guardado();
+    t.restaura();
+    const std::string& base = t.base;
     Deshacer(0);
     const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
     const auto antes_ventanas = t.ventanas();
@@ -1050,5 +1223,60 @@ TEST_F(Censo, UnClicFueraDeLaEntidadNoAbreElEditor) {
         const auto fallos = acepta_tras_clic(*this, n, Entidad::Nada);
         ASSERT_EQ(fallos.size(), 1u) << n << lista(fallos);
         EXPECT_EQ(fallos[0], std::string(n) + ": ningún editor a la vista") << n;
+    }
+}
+
+// The terrain model's lookup of a place, and clicks on the model that then
+// make nothing (a circle or an arc through three aligned points, refused),
+// leave the project saved as it was: the place looked up is no point of the
+// drawing (slot 0 is a block's base point).
+TEST_F(Censo, LosClicsSobreElMdtQueNoHacenNadaNoCambianNada) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Tr.NoTri, 10);
+    // Three points on one row of the screen through the middle of the
+    // survey, a tenth of its width apart: aligned on the screen as in the
+    // drawing, each inside the model.
+    double x0 = d.Pt.X[1], x1 = x0, y0 = d.Pt.Y[1], y1 = y0;
+    for (std::int32_t k = 1; k <= d.Pt.nPtos; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        x0 = std::min(x0, d.Pt.X[i]), x1 = std::max(x1, d.Pt.X[i]);
+        y0 = std::min(y0, d.Pt.Y[i]), y1 = std::max(y1, d.Pt.Y[i]);
+    }
+    const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2, paso = (x1 - x0) / 10;
+    const std::vector<QPointF> p{{xm - paso, ym}, {xm, ym}, {xm + paso, ym}};
+    // The contours drawn: the pointer's tip then looks the model up for the
+    // contour under it.
+    ASSERT_GT(d.Cv.NoCurvas, 0);
+    Dibujo_Actual.Tri.DibujarCurvado = 1;
+    Dibujo_Actual.Tri.EstiloCurvas = 2;
+    base = guardado();
+    {
+        const double x0 = d.Pt.X[0], y0 = d.Pt.Y[0];
+        for (const auto& q : p) EXPECT_GE(MDT_Triangulo_en(q.x(), q.y(), 0), 0);
+        EXPECT_EQ(d.Pt.X[0], x0);
+        EXPECT_EQ(d.Pt.Y[0], y0);
+        EXPECT_TRUE(guardado() == base) << "las consultas del MDT cambian el fichero guardado";
+    }
+    for (const char* n : {"2313", "2314"}) {
+        SCOPED_TRACE(n);
+        restaura();
+        Deshacer(0);
+        const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
+        const auto polilineas = d.Cn.NoPoli;
+        g->cajas.llamadas.clear();
+        orden(n);
+        vlm::ordenes::interaccion().Snap_Punto = false;
+        for (const auto& q : p) clic_en_vista(*w, q.x(), q.y());
+        for (int k = 0; k < 4 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+            QTest::keyClick(w->draw, Qt::Key_Escape);
+            pinta();
+        }
+        bool avisado = false;
+        for (const auto& l : g->cajas.llamadas) avisado = avisado || l.prompt.find("alineados") != std::string::npos;
+        EXPECT_TRUE(avisado);
+        EXPECT_EQ(d.Cn.NoPoli, polilineas);
+        EXPECT_TRUE(guardado() == base) << "el fichero guardado cambia";
+        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, nivel);
+        EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, maximo);
     }
 }

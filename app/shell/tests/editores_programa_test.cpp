@@ -125,6 +125,31 @@ TEST_F(Editores_Programa, LaTablaDePuntosTomaLaComaDecimalYGuardaLosDigitosSinEd
     EXPECT_EQ(d.Pt, esperado);
 }
 
+// The digits typed into a cell are the value stored, however many more
+// the column shows: the cell's display is no reason to round what the user
+// gave. Each typed into the real cell editor, in the X, Y and Z columns.
+TEST_F(Editores_Programa, LaTablaDePuntosGuardaTodasLasCifrasTecleadas) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Pt.nPtos, 3);
+    const struct {
+        std::int32_t fila, col;
+        const char* tecleado;
+        double valor;
+    } casos[] = {
+        {1, 5, "640,95178", 640.95178}, {2, 5, "640.9", 640.9},      {3, 5, "0,0004", 0.0004},
+        {1, 3, "5123,1234567", 5123.1234567}, {2, 4, "77,00001", 77.00001},
+    };
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        for (const auto& c : casos) teclea_celda(*f.tabla, c.fila, c.col, c.tecleado);
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    for (const auto& c : casos) {
+        const auto i = static_cast<std::size_t>(c.fila);
+        const double v = c.col == 3 ? d.Pt.X[i] : c.col == 4 ? d.Pt.Y[i] : d.Pt.z[i];
+        EXPECT_EQ(v, c.valor) << c.tecleado;
+    }
+}
+
 TEST_F(Editores_Programa, UnaFilaBorradaSaleDeSusPolilineasYUnaCapaTecleadaSeAñade) {
     auto& d = Dibujo_Actual;
     // A vertex of some polyline, not its only point.

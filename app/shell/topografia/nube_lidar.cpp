@@ -163,8 +163,10 @@ void Instala_Ordenes_Lidar() {
     Registra_Rama("1422", [] {
         std::string ruta;
         std::int32_t pol = 0;
+        const std::int32_t antes = Dibujo_Actual.Pt.nPtos;
         Laz_Pol(ruta, pol);
-        Entidades_Vista_Activa();
+        // Shown once there is something imported to show.
+        if (Dibujo_Actual.Pt.nPtos != antes) Entidades_Vista_Activa();
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         muestra_resumen();
     }, Modifica::Si);

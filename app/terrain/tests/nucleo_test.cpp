@@ -313,6 +313,7 @@ TEST_F(Terreno, TocadoYCota) {
     const auto a = pon_punto(0, 0, 10), b = pon_punto(10, 0, 20), c = pon_punto(10, 10, 30), d = pon_punto(0, 10, 40);
     pon_punto(20, 0, 5);  // on the line of side a-b, beyond it
     pon_triangulos({{0, 0, 0}, {a, b, c}, {a, c, d}});
+    const double x0 = Dibujo_Actual.Pt.X[0];
     // The placeholder slot is skipped; the shared side goes to the lower slot.
     EXPECT_EQ(MDT_tocado(5, 5, 0, 0), 1);
     EXPECT_EQ(MDT_tocado(2, 8, 0, 0), 2);
@@ -327,7 +328,7 @@ TEST_F(Terreno, TocadoYCota) {
     EXPECT_EQ(fuera, 0);
     EXPECT_EQ(MDT_Cota_en_XY(50, 50, fuera), 0);
     EXPECT_EQ(fuera, -1);
-    EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[0], 50);  // the probe slot
+    EXPECT_EQ(Dibujo_Actual.Pt.X[0], x0);  // the place looked up is no point
     // The pointer moved: the read-out gives up.
     vlm::servicio_proceso().Movimiento_Pendiente = [] { return true; };
     EXPECT_EQ(MDT_tocado(5, 5, 0, 0), -1);
@@ -393,7 +394,9 @@ TEST_F(Terreno, CotaIgualQueInterpolacionLinealEnModeloAleatorio) {
         const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
         const double plano = P.z[a] - (nx * (x - P.X[a]) + ny * (y - P.Y[a])) / nz;
         EXPECT_NEAR(z, plano, 1e-6);
-        // And the slot found is the lowest containing the point.
+        // And the slot found is the lowest containing the point (slot 0 the
+        // reference scan's probe).
+        Dibujo_Actual.Pt.X[0] = x, Dibujo_Actual.Pt.Y[0] = y;
         for (std::int32_t j = 0; j < i; ++j)
             if (Tr.V1[j] > 0) {
                 EXPECT_NE(Pto_en_Triangulo_Idx(0, Tr.V1[j], Tr.V2[j], Tr.V3[j]), -1);
@@ -424,6 +427,8 @@ TEST_F(Terreno, TocadoComoElRecorridoDeTodosLosTriangulos) {
     }
     for (auto [x, y] : q) {
         const std::int32_t i = MDT_tocado(x, y, 0, 0);
+        // The reference: every slot scanned, point 0 its probe.
+        Dibujo_Actual.Pt.X[0] = x, Dibujo_Actual.Pt.Y[0] = y;
         std::int32_t esperado = -1;
         for (std::int32_t t = 0; t <= Tr.NoTri && esperado < 0; ++t)
             if (Pto_en_Triangulo_Idx(0, Tr.V1[t], Tr.V2[t], Tr.V3[t]) == -1) esperado = t;
