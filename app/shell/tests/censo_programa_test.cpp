@@ -379,6 +379,7 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
         {"9252", "cancelada la elección, quita el dibujo superpuesto (el código del punto 0)"},
     };
     static const std::map<std::string, const char*> acepta{
+        {"2128", "aceptada sin tocar y respondido No a la pregunta, cambia los triángulos del MDT"},
         {"2154", "aceptada la libreta sin tocar, cambia el proyecto"},
         {"2156", "aceptada la ventana sin tocar, cambia el proyecto"},
         {"2391", "aceptadas las propiedades y dejada con Esc, cambia el proyecto"},
