@@ -32,6 +32,8 @@
 #include "app/shell/tests/textos_legibles.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
+#include "libs/Vlm4_Textos/f_textos.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "app/shell/ventana/f_perfil.h"
 #include "common/registro.h"
@@ -298,4 +300,23 @@ TEST_F(Ventanas_Programa, LaPistaDeLaBarraNoTapaLaAyudaDeSusBotones) {
             QToolTip::hideText();
         }
     }
+}
+
+// The text editor opens at its designed size (8700 x 5700 twips, 580 x 380
+// pixels at 96 DPI) with its grid in sight, every text of it whole.
+TEST_F(Ventanas_Programa, ElEditorDeTextosSeAbreConSuRejillaALaVista) {
+    ASSERT_GT(Dibujo_Actual.TeX.NoTex, 0);
+    bool visto = false;
+    vlm::test::responde<vlm::textos::f_Textos>(
+        [&](vlm::textos::f_Textos& f) {
+            visto = true;
+            EXPECT_GE(f.frameGeometry().width(), 580);
+            EXPECT_GE(f.frameGeometry().height(), 380);
+            ASSERT_TRUE(f.tblPol->isVisible());
+            EXPECT_GT(f.tblPol->Tablero->viewport()->height(), 3 * f.fontMetrics().height());
+            EXPECT_EQ(lista(vlm::test::Textos_Cortados(f)), "");
+            f.Cancelar->click();
+        },
+        [] { orden("2341"); });
+    EXPECT_TRUE(visto);
 }
