@@ -124,7 +124,9 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             const QRect b = fm.boundingRect(c, i->Caption_Formato(), i->caption);
             cortado(*i, i->caption, b.width(), c.width());
             cortado(*i, i->caption, b.height(), c.height());
-            cortado(*i, i->caption, c.right() + 1, i->width());
+            // What the button clips: the caption's drawn text past its edges.
+            cortado(*i, i->caption, b.right() + 1, i->width());
+            cortado(*i, i->caption, b.bottom() + 1, i->height());
         }
     }
     return r;

@@ -320,3 +320,19 @@ TEST_F(Ventanas_Programa, ElEditorDeTextosSeAbreConSuRejillaALaVista) {
         [] { orden("2341"); });
     EXPECT_TRUE(visto);
 }
+
+// The main window's own strips at its default size: the drawings tree's
+// header (its kind, name, index and place) and the captions of the icon
+// ribbon's groups read whole, on each drawing the arrows reach.
+TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
+    auto& panel = *w->FraArbol;
+    panel.Item("mn_arb_c_Long")->trigger();
+    pinta();
+    for (int paso = 0; paso < 3; ++paso) {
+        SCOPED_TRACE(panel.labArbol->text().toStdString() + panel.labClase->text().toStdString());
+        for (QWidget* v : {static_cast<QWidget*>(w->FraArbol), static_cast<QWidget*>(w->CooBarH1)})
+            EXPECT_EQ(lista(vlm::test::Textos_Cortados(*v)), "") << v->objectName().toStdString();
+        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        pinta();
+    }
+}
