@@ -304,10 +304,10 @@ void f_Novedades::CargarDesdeFichero() {
             Labinfo->setText(q(l.informacion));
         } else {
             Labinfo->setText(QStringLiteral(
-                "Bienvenido a Velmora 2026Software Profesional de CAD y Topografía\r\n\r\n"
+                "Bienvenido a Velmora 2026 Software Profesional de CAD y Topografía\r\n\r\n"
                 "Aquí encontrará todos los recursos disponibles:\r\n"
                 "manuales, tutoriales, vídeos, infografías, podcast y ejemplos prácticos.\r\n\r\n"
-                "F1 para abrir este panel de recursos.F12 para buscar y ejecutar comandos rápidamente.\r\n"
+                "F1 para abrir este panel de recursos. F12 para buscar y ejecutar comandos rápidamente.\r\n"
                 "¡Explore las herramientas avanzadas y optimice sus proyectos topográficos con eficiencia!"));
         }
     } catch (const std::exception& e) {

@@ -60,7 +60,7 @@ std::string Linea_Compilado(const std::string& carpeta_programa) {
 
 frmSplash::frmSplash(QWidget* dueño) : QDialog(dueño) {
     setObjectName("frmSplash");
-    setWindowTitle(QStringLiteral("Velmora 2024"));
+    setWindowTitle(QStringLiteral("Velmora 2026"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const vlm::printer::Twips t(this);
     resize(t.px(9135), t.px(6300));

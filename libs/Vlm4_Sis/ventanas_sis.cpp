@@ -1,6 +1,8 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QEvent>
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 
 #include "common/registro.h"
+#include "common/sitio_ventana.h"
 #include "common/texto.h"
 #include "platform/window/ventana_qt.h"
 
@@ -52,6 +55,45 @@ public:
 }  // namespace
 
 void Mantiene_en_Pantalla(QWidget& w) { w.installEventFilter(new Guardian_Pantalla(&w)); }
+
+namespace {
+vlm::Marco_Px marco_de(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+class Colocador : public QObject {
+public:
+    Colocador(QWidget& principal, std::function<int()> bajo_menus)
+        : QObject(&principal), principal_(&principal), bajo_menus_(std::move(bajo_menus)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) coloca(*static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    void coloca(QWidget& w) const {
+        if (!principal_ || &w == principal_ || !w.isWindow()) return;
+        const Qt::WindowType tipo = w.windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return;
+        QScreen* s = principal_->isVisible() ? principal_->screen() : w.screen();
+        if (!s) s = QGuiApplication::primaryScreen();
+        const vlm::Marco_Px pantalla = s ? marco_de(s->availableGeometry()) : vlm::Marco_Px{};
+        const vlm::Marco_Px principal =
+            principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
+        const QRect f = w.frameGeometry();
+        const bool flotante = !w.isModal();
+        const vlm::Marco_Px r =
+            vlm::Sitio_Ventana(marco_de(f), principal, pantalla, bajo_menus_ ? bajo_menus_() : 0, flotante);
+        if (r.ancho != f.width() || r.alto != f.height())
+            w.resize(std::max(1, w.width() - (f.width() - r.ancho)), std::max(1, w.height() - (f.height() - r.alto)));
+        if (r.x != f.x() || r.y != f.y()) w.move(r.x, r.y);
+    }
+    QPointer<QWidget> principal_;
+    std::function<int()> bajo_menus_;
+};
+}  // namespace
+
+void Coloca_Ventanas(QWidget& principal, std::function<int()> bajo_menus) {
+    if (qApp) qApp->installEventFilter(new Colocador(principal, std::move(bajo_menus)));
+}
 
 void Centra(QWidget& w, bool horizontal, bool vertical) {
     QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();

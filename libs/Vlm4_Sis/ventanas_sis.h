@@ -4,6 +4,7 @@
 // exists, centring, and the screen colour as a QColor.
 #include <QColor>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 class QWidget;
@@ -23,6 +24,13 @@ void Ajusta_a_Pantallas(QWidget& w);
 void Mantiene_en_Pantalla(QWidget& w);
 // Centres the window's axis on its screen (horizontally, vertically or both).
 void Centra(QWidget& w, bool horizontal, bool vertical);
+
+// Every window the program opens, from now on, placed when it is shown as
+// vlm::Sitio_Ventana says against `principal` (the main window) and its
+// screen: inside the screen always, inside the main window where it fits,
+// and a floating one below the desktop row `bajo_menus` gives (the bottom
+// of the main window's menus and ribbon).
+void Coloca_Ventanas(QWidget& principal, std::function<int()> bajo_menus);
 
 // R_Lee_Pos_Form, then centring on each axis whose stored (or default)
 // position is exactly 100 twips, then Ajusta_a_Pantallas.

@@ -85,6 +85,10 @@ f_Textos::f_Textos(QWidget* parent) : QDialog(parent) {
     tblPol->FormatoColumnas(kCol_Origen, true, true, F::Alfanm, 0, Al::Izqda, Ac::Nada__, 0, "Id");
     tblPol->Tablero_Lee_Formato_Win(std::string(kTitulo) + "Editar Tex", "*.tex");
     platform::VentanaQt v(*this);
+    // Its designed size: the position alone is restored, and the layout's
+    // own hint is too small to show the grid.
+    v.SetWidth(8700);
+    v.SetHeight(5700);
     R_Lee_Pos_Form(v, "Editor de Textos", "Editar Tex");
     tblPol->Tablero_Fila_0_Off();
     tblPol->Tablero_establece_Formato();
@@ -141,6 +145,10 @@ f_DIM::f_DIM(QWidget* parent) : QDialog(parent) {
     tblPol->FormatoColumnas(2, false, false, F::Alfanm, 0, Al::Izqda, Ac::Nada__, 30, "Texto");
     tblPol->Tablero_Lee_Formato_Win(std::string(kTitulo) + "Editor DIM", "*.DIM");
     platform::VentanaQt v(*this);
+    // Its designed size: the position alone is restored, and the layout's
+    // own hint is too small to show the grid.
+    v.SetWidth(8700);
+    v.SetHeight(5700);
     R_Lee_Pos_Form(v, "Editor DIM", "Editar DIM");
     tblPol->Tablero_Fila_0_Off();
     tblPol->Tablero_establece_Formato();

@@ -61,8 +61,8 @@ f_cmd::f_cmd(QWidget* parent) : QDialog(parent) {
                                                                      : QRect(0, 0, 1024, 768);
             const double tw = 15;
             R_Lee_tamaño_y_pos_Obj_en_Win(v, "Editor de comndos 1", "Teclas rapidas",
-                                          static_cast<std::int16_t>(pantalla.width() * tw / 5),
-                                          static_cast<std::int16_t>(pantalla.height() * tw / 5), 8700, 10700);
+                                          static_cast<std::int16_t>(pantalla.height() * tw / 5),
+                                          static_cast<std::int16_t>(pantalla.width() * tw / 5), 8700, 10700);
             if (v.Left() < 0) v.SetLeft(0);
         },
         informe_caja);

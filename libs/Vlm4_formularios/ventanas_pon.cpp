@@ -1,7 +1,10 @@
 #include "libs/Vlm4_formularios/ventanas_pon.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -102,7 +105,16 @@ frmTip::frmTip(QWidget* padre) : QDialog(padre ? padre : QApplication::activeWin
     cmdAyuda->setDefault(true);
     cmdOK = boton(QStringLiteral("Aceptar"), 5820);
     cmdNextTip = boton(QStringLiteral("&Siguiente sugerencia"), 7440);
+    // Its designed width, widened by what its caption lacks in the style's
+    // room for it.
     cmdNextTip->setGeometry(cmdNextTip->x(), cmdNextTip->y(), vlm::sis::pixeles(this, 1900), cmdNextTip->height());
+    {
+        QStyleOptionButton o;
+        o.initFrom(cmdNextTip);
+        const int sitio = cmdNextTip->style()->subElementRect(QStyle::SE_PushButtonContents, &o, cmdNextTip).width();
+        const int texto = cmdNextTip->fontMetrics().horizontalAdvance(QStringLiteral("Siguiente sugerencia"));
+        if (texto > sitio) cmdNextTip->resize(cmdNextTip->width() + texto - sitio, cmdNextTip->height());
+    }
     connect(cmdAyuda, &QPushButton::clicked, this, [this] { ayuda(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdNextTip, &QPushButton::clicked, this, [this] { siguiente(); });

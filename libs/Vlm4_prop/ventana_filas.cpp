@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,9 +62,31 @@ void Ventana_Filas::carga(const std::string& titulo) {
     cierre_ = vlm::Cierre::Ventana;
     const int H = ALTO_FILA;
     auto px = [this](double tw) { return vlm::sis::pixeles(this, tw); };
-    const int L = px(forma_.L_twips), W = forma_.W_px, B = px(240);
-    const int LL = px(60), LW = px(forma_.LW_twips);
-    const int ancho = px(forma_.ancho_twips);
+    int L = px(forma_.L_twips);
+    const int W = forma_.W_px, B = px(240);
+    const int LL = px(60);
+    int LW = px(forma_.LW_twips);
+    int ancho = px(forma_.ancho_twips);
+    {
+        // A label longer than its designed column widens the column and the
+        // window by what it lacks: every caption reads whole.
+        QFont normal = font(), negrita = font();
+        negrita.setBold(true);
+        const QFontMetrics fn(normal), fb(negrita);
+        std::string sangria;
+        int falta = 0;
+        for (std::int32_t i = 1; i <= nfilas_ && i <= filas_.UBound(); ++i) {
+            const T_FilaProp& f = filas_[static_cast<std::size_t>(i)];
+            const bool cabecera = f.Tipo == p5_Encabez;
+            const int necesita =
+                (cabecera ? fb : fn).horizontalAdvance(q(cabecera ? f.Label : sangria + f.Label)) + 2;
+            if (cabecera) sangria = "     ";
+            falta = std::max(falta, necesita - (LW - 1));
+        }
+        LW += falta;
+        L += falta;
+        ancho += falta;
+    }
 
     fraBot = new QWidget(this);
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), fraBot);

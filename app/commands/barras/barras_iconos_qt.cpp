@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -198,6 +200,18 @@ std::int64_t Barras_Iconos::Sitio() const {
 }
 
 bool Barras_Iconos::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ToolTip && (o == m_.CooBarH1 || o == m_.CooBarV1)) {
+        // The bar's own hint is for its empty room: over a button the
+        // program's help panel speaks, in the interface's language, and the
+        // hint would cover it.
+        auto* barra = static_cast<QWidget*>(o);
+        for (QWidget* h = barra->childAt(static_cast<QHelpEvent*>(e)->pos()); h && h != barra; h = h->parentWidget())
+            if (qobject_cast<IcoN*>(h)) {
+                QToolTip::hideText();
+                e->accept();
+                return true;
+            }
+    }
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == m_.CooBarH1) vlm::ordenes::Orden_Ejecuta("1871");
         else if (o == m_.CooBarV1) vlm::ordenes::Orden_Ejecuta("1872");

@@ -141,7 +141,7 @@ void editor_de_puntos(bool excel) {
     auto& d = Dibujo_Actual;
     const std::int32_t viejos = d.Pt.nPtos;
     Inicia_Barra_Progreso(true);
-    etiqueta((excel ? "Editando " : "editando ") + std::to_string(viejos) + "puntos...");
+    etiqueta((excel ? "Editando " : "editando ") + std::to_string(viejos) + " puntos...");
     Copia_Puntos c;
     c.n = viejos;
     c.X = d.Pt.X;
@@ -196,7 +196,7 @@ void Editor_puntos_Sel() {
             return;
         }
         Inicia_Barra_Progreso(true);
-        etiqueta("Editando " + std::to_string(m) + "puntos...");
+        etiqueta("Editando " + std::to_string(m) + " puntos...");
         Copia_Puntos c;
         c.n = m;
         for (auto* a : {&c.X, &c.Y, &c.Z}) a->ReDim(m);

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "libs/Vlm4_Ico1/imagen_icono.h"
+#include "libs/Vlm4_Sis/ventanas_sis.h"
 
 using vlm::ico::color_cara_boton;
 
@@ -116,9 +118,11 @@ void IcoN::Tipo_Haz() {
         caption = " " + Infomacion + "  ";
         caption_color = colores_.Texto;
         caption_fondo = colores_.Menu;
-        control = QRectF(0, 0, ancho_texto(caption), 200);
+        // As tall as a line of its caption: a fixed 200 twips cut it through.
+        const double alto = std::max(200.0, fontMetrics().height() * vlm::sis::twips_por_pixel(this));
+        control = QRectF(0, 0, ancho_texto(caption), alto);
         Image1.visible = false;
-        Label1 = {QRectF(0, 0, 5500, 360), !caption.trimmed().isEmpty()};
+        Label1 = {QRectF(0, 0, 5500, alto), !caption.trimmed().isEmpty()};
         break;
     }
     case 9:

@@ -53,15 +53,27 @@ bool Tiene_Rasante_Sec_Tipo(std::int16_t indice) { return tiene_tipo(indice, -50
 
 namespace vlm {
 const Arbol_Vista& Arbol_Ultimo() { return ultimo(); }
-Posicion_Arbol Arbol_Posicion(std::int32_t indice) {
+Posicion_Arbol Arbol_Posicion(std::int32_t indice, const std::vector<Nodo_Arbol>& nodos) {
     std::int32_t datos = 0;
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == Clase_Datos1) {
             datos = i;
             break;
         }
-    return {indice - ((datos > 0 && datos < indice) ? 1 : 0), Dibujos.N - (datos > 0 ? 1 : 0)};
+    const std::int32_t cuenta = Dibujos.N - (datos > 0 ? 1 : 0);
+    if (indice <= 0) return {0, cuenta};
+    // The place in the tree's order, the one its arrows walk: folders group
+    // the drawings by kind, so it is not the store's.
+    const std::string clave = "X" + std::to_string(indice);
+    std::int32_t posicion = 0;
+    for (const Nodo_Arbol& n : nodos) {
+        if (Indice_de_Clave(n.clave) <= 0) continue;
+        ++posicion;
+        if (n.clave == clave) return {posicion, cuenta};
+    }
+    return {indice - ((datos > 0 && datos < indice) ? 1 : 0), cuenta};
 }
+Posicion_Arbol Arbol_Posicion(std::int32_t indice) { return Arbol_Posicion(indice, ultimo().nodos); }
 
 std::int32_t Indice_de_Clave(const std::string& clave) {
     if (clave.size() < 2) return 0;
@@ -189,7 +201,7 @@ void Arbol_de_Trabajo() {
                 clase_txt += std::string(ancho < 40 ? 40 - ancho : 1, ' ');
                 vista.labClase = clase_txt + "(" + std::to_string(Dibujos.a) + ")";
             }
-            const vlm::Posicion_Arbol p = vlm::Arbol_Posicion(Dibujos.a);
+            const vlm::Posicion_Arbol p = vlm::Arbol_Posicion(Dibujos.a, vista.nodos);
             vista.labD = std::to_string(p.posicion) + " / " + std::to_string(p.cuenta);
         } catch (...) {
         }

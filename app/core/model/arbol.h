@@ -5,6 +5,7 @@
 // (servicio_ventana().arbol); the last rebuild is also kept for tests.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/core/model/interaccion.h"
 
@@ -19,9 +20,11 @@ const Arbol_Vista& Arbol_Ultimo();
 // store index, folder keys 0.
 std::int32_t Indice_de_Clave(const std::string& clave);
 // What the tree's header shows for store index `indice` (0 for a folder): its
-// place among the drawings and their count, the project's data record left out.
+// place among the drawings in the order of the tree's nodes (the last
+// rebuild's, or `nodos`) and their count, the project's data record left out.
 struct Posicion_Arbol {
     std::int32_t posicion = 0, cuenta = 0;
 };
 Posicion_Arbol Arbol_Posicion(std::int32_t indice);
+Posicion_Arbol Arbol_Posicion(std::int32_t indice, const std::vector<Nodo_Arbol>& nodos);
 }  // namespace vlm

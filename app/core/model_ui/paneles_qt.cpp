@@ -1,6 +1,7 @@
 #include "app/core/model_ui/paneles_qt.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
@@ -57,6 +58,17 @@ QAction* Panel_Arbol_Qt::añade(QMenu* m, const char* nombre, const char* texto)
     return a;
 }
 
+namespace {
+// The drawing's name as the header shows it: the blanks that pad it to a
+// column of fixed-pitch characters closed up, so the name and its index
+// read whole in a proportional font.
+QString a_la_vista(const std::string& clase) {
+    QString t = QString::fromStdString(clase);
+    t.replace(QRegularExpression(QStringLiteral(" {2,}\\(")), QStringLiteral(" ("));
+    return t;
+}
+}  // namespace
+
 Panel_Arbol_Qt::Panel_Arbol_Qt(QWidget* padre) : QFrame(padre) {
     setObjectName("FraArbol");
     TreeView1 = new Arbol_Trabajo_Qt(this);
@@ -70,10 +82,13 @@ Panel_Arbol_Qt::Panel_Arbol_Qt(QWidget* padre) : QFrame(padre) {
     chkArbol->setObjectName("chkArbol");
     chkArbol->setToolTip(QString::fromUtf8(
         "Activa las casillas de selección para eliminar dibujos con el menú contextual."));
+    // The header's texts on a row of their own, whole at the panel's
+    // narrowest; the arrows and the delete switch below them.
     auto* fila = new QHBoxLayout;
     fila->addWidget(labArbol);
     fila->addWidget(labClase, 1);
     fila->addWidget(labD);
+    auto* flechas = new QHBoxLayout;
     // In the order they stand: "<<", "<", ">", ">>".
     const char* textos[4] = {"<", ">", ">>", "<<"};
     for (int i : {3, 0, 1, 2}) {
@@ -81,12 +96,14 @@ Panel_Arbol_Qt::Panel_Arbol_Qt(QWidget* padre) : QFrame(padre) {
         cmDbj[i]->setObjectName(QString("cmDbj%1").arg(i));
         cmDbj[i]->setFixedWidth(cmDbj[i]->fontMetrics().horizontalAdvance("<<") + 14);
         connect(cmDbj[i], &QPushButton::clicked, this, [this, i] { cmDbj_Click(i); });
-        fila->addWidget(cmDbj[i]);
+        flechas->addWidget(cmDbj[i]);
     }
+    flechas->addWidget(chkArbol);
+    flechas->addStretch(1);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->addLayout(fila);
-    v->addWidget(chkArbol);
+    v->addLayout(flechas);
     v->addWidget(TreeView1, 1);
     TreeView1->labArbol = nullptr;  // the frame writes its labels itself
 
@@ -143,7 +160,7 @@ void Panel_Arbol_Qt::Muestra(const Arbol_Vista& a) {
     cascada_ = false;
     aplica_casillas();
     labArbol->setText(QString::fromStdString(a.labArbol));
-    labClase->setText(QString::fromStdString(a.labClase));
+    labClase->setText(a_la_vista(a.labClase));
     labD->setText(QString::fromStdString(a.labD));
 }
 
@@ -174,7 +191,7 @@ void Panel_Arbol_Qt::cmDbj_Click(int Index) {
 void Panel_Arbol_Qt::etiquetas() {
     const auto& P = Panel_Arbol();
     if (!P.labArbol.empty()) labArbol->setText(QString::fromStdString(P.labArbol));
-    if (!P.labClase.empty()) labClase->setText(QString::fromStdString(P.labClase));
+    if (!P.labClase.empty()) labClase->setText(a_la_vista(P.labClase));
     if (!P.labD.empty()) labD->setText(QString::fromStdString(P.labD));
 }
 

@@ -428,3 +428,26 @@ TEST_F(Editores_Programa, ElEditorAnaliticoConservaLoNoEditadoYCreaUnaPolilinea)
     orden("1831");
     EXPECT_EQ(d.Cn.NoPoli, n);
 }
+
+// While a point editor is open the status line says how many points it
+// edits, the count and the word apart.
+TEST_F(Editores_Programa, LaLineaDeEstadoNombraLosPuntosQueSeEditan) {
+    auto& d = Dibujo_Actual;
+    const std::string todos = std::to_string(d.Pt.nPtos);
+    d.Sel_Pun.n = 2;
+    d.Sel_Pun.L.ReDim(2);
+    d.Sel_Pun.L[1] = 2;
+    d.Sel_Pun.L[2] = 3;
+    const struct {
+        const char* orden;
+        std::string estado;
+    } casos[] = {{"2145", "Editando 2 puntos..."}, {"2141", "editando " + todos + " puntos..."}};
+    for (const auto& c : casos) {
+        std::string visto;
+        vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+            visto = w->LabXYZ[0]->text().toStdString();
+            f.cmdCancelar->click();
+        }, [&] { orden(c.orden); });
+        EXPECT_EQ(visto, c.estado) << c.orden;
+    }
+}

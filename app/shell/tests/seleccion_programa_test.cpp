@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -586,4 +587,38 @@ TEST_F(Seleccion_Programa, ElMenuDelAreaTrasCambiarDeDibujoNoOfreceLaPolilineaDe
     ASSERT_EQ(d.Cn.NoPoli, 1);
     EXPECT_FALSE(polilinea_ofrecida());
     if (!con_cercano) orden("1862");  // the snap as it was
+}
+
+// A longitudinal and then a plan made from the tree's menu: the plan, stored
+// last, stands in the tree under the plans, before the longitudinal. ">"
+// walks the tree's order, and its header gives each drawing's place in that
+// order: one more at each step, round to 1 after the last.
+TEST_F(Seleccion_Programa, LaCabeceraDelArbolDaElPuestoQueRecorrenLasFlechas) {
+    auto& panel = *w->FraArbol;
+    panel.Item("mn_arb_c_Long")->trigger();
+    pinta();
+    panel.Item("mn_arb_c_Planta")->trigger();
+    pinta();
+    std::vector<std::int32_t> orden_arbol;  // store indices, in the tree's order
+    for (QTreeWidgetItemIterator it(panel.TreeView1); *it; ++it) {
+        const std::string k = panel.TreeView1->Clave(*it);
+        if (!vlm::Nodo_Carpeta(k)) orden_arbol.push_back(vlm::Indice_de_Clave(k));
+    }
+    ASSERT_GE(orden_arbol.size(), 3u);
+    ASSERT_FALSE(std::is_sorted(orden_arbol.begin(), orden_arbol.end())) << "the tree's order is the store's";
+    const int cuenta = static_cast<int>(orden_arbol.size());
+    QTest::mouseClick(panel.cmDbj[3], Qt::LeftButton);  // "<<": the first drawing
+    pinta();
+    for (int paso = 0; paso <= cuenta; ++paso) {
+        SCOPED_TRACE(paso);
+        const int puesto = paso % cuenta + 1;
+        EXPECT_EQ(Dibujos.a, orden_arbol[static_cast<std::size_t>(puesto - 1)]);
+        int pos = -1, total = -1;
+        ASSERT_EQ(std::sscanf(panel.labD->text().toStdString().c_str(), "%d / %d", &pos, &total), 2)
+            << panel.labD->text().toStdString();
+        EXPECT_EQ(pos, puesto);
+        EXPECT_EQ(total, cuenta);
+        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        pinta();
+    }
 }

@@ -4,6 +4,7 @@
 // too close in lightness to its background cannot be read.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,8 @@ inline double contraste(const QColor& a, const QColor& b) {
 // mnemonic is not drawn).
 inline int ancho_de(const QFontMetrics& fm, QString t, bool mnemonico) {
     if (mnemonico) t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    // A carriage return breaks the line as a line feed does.
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     int w = 0;
     for (const QString& l : t.split('\n')) w = std::max(w, fm.horizontalAdvance(l));
     return w;
@@ -54,7 +58,8 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             r.push_back(nombre_de(w, t) + " needs " + std::to_string(necesita) + " px, has " + std::to_string(tiene));
     };
     auto legible = [&](const QWidget& w, const QString& t, const QColor& texto, const QColor& fondo) {
-        if (!t.trimmed().isEmpty() && contraste(texto, fondo) < 3.0)
+        // A control switched off may be drawn faint, as every style draws it.
+        if (!t.trimmed().isEmpty() && w.isEnabled() && contraste(texto, fondo) < 3.0)
             r.push_back(nombre_de(w, t) + " unreadable: " + texto.name().toStdString() + " on " +
                         fondo.name().toStdString());
     };
@@ -72,7 +77,8 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
                 const QRect b = fm.boundingRect(c, Qt::TextWordWrap | int(l->alignment()), t);
                 cortado(*l, t, b.height(), c.height());
             } else {
-                cortado(*l, t, ancho_de(fm, t, false) + std::max(0, l->indent()), c.width());
+                // A label with a buddy draws its '&' as the mnemonic's underline.
+                cortado(*l, t, ancho_de(fm, t, l->buddy() != nullptr) + std::max(0, l->indent()), c.width());
                 cortado(*l, t, fm.boundingRect(c, int(l->alignment()), t).height(), c.height());
             }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -93,6 +99,18 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
                 }
                 cortado(*b, t, ancho_de(fm, t, true) + icono, sitio);
             }
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // The choice shown, in the room the style leaves it beside the arrow.
+            const QString t = c->currentText();
+            if (t.isEmpty()) continue;
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = c->isEditable();
+            o.currentText = t;
+            const QRect sitio = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            const int icono = c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4;
+            cortado(*c, t, ancho_de(fm, t, false) + icono + (c->isEditable() ? 4 : 0), sitio.width());
+            cortado(*c, t, fm.height(), sitio.height());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (!g->title().isEmpty()) cortado(*g, g->title(), ancho_de(fm, g->title(), true) + 12, g->width());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -106,7 +124,9 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             const QRect b = fm.boundingRect(c, i->Caption_Formato(), i->caption);
             cortado(*i, i->caption, b.width(), c.width());
             cortado(*i, i->caption, b.height(), c.height());
-            cortado(*i, i->caption, c.right() + 1, i->width());
+            // What the button clips: the caption's drawn text past its edges.
+            cortado(*i, i->caption, b.right() + 1, i->width());
+            cortado(*i, i->caption, b.bottom() + 1, i->height());
         }
     }
     return r;

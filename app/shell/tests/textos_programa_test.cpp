@@ -3,6 +3,7 @@
 // wider than the widget that shows it and none is drawn too dark on a dark
 // background. The windows are opened as the user opens them.
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -112,14 +113,20 @@ TEST(TextosLegibles, EncuentraUnTextoCortadoYUnoIlegible) {
     p.setColor(QPalette::Base, QColor(0, 0, 255));
     p.setColor(QPalette::Text, Qt::black);
     e->setPalette(p);
+    // A list whose choice is wider than its box.
+    auto* c = new QComboBox(&v);
+    c->addItem(QStringLiteral("DXF (LibreCAD y otros programas DXF)"));
+    c->setGeometry(0, 60, 60, 24);
     v.show();
     const auto r = vlm::test::Textos_Cortados(v);
-    ASSERT_EQ(r.size(), 2u) << junta(r);
+    ASSERT_EQ(r.size(), 3u) << junta(r);
     EXPECT_NE(r[0].find("Elimina"), std::string::npos);
     EXPECT_NE(r[1].find("unreadable"), std::string::npos);
+    EXPECT_NE(r[2].find("QComboBox"), std::string::npos);
     b->setGeometry(0, 0, 290, 24);
     p.setColor(QPalette::Text, Qt::white);
     e->setPalette(p);
+    c->setGeometry(0, 60, 290, 24);
     EXPECT_EQ(junta(vlm::test::Textos_Cortados(v)), "");
 }
 

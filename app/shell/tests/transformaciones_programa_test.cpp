@@ -263,7 +263,7 @@ TEST_F(Programa, DeGeograficasAUtmAñadeElPuntoYSuCapa) {
             f.Aceptar->click();
         },
         [] { orden("2157"); });
-    EXPECT_EQ(estado, "Editando " + std::to_string(n0) + "puntos...");
+    EXPECT_EQ(estado, "Editando " + std::to_string(n0) + " puntos...");
     ASSERT_EQ(d.Pt.nPtos, n0 + 1);
     const auto k = static_cast<std::size_t>(d.Pt.nPtos);
     EXPECT_EQ(d.Pt.Nmb[k], "G1");

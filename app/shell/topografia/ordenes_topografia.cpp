@@ -103,7 +103,7 @@ void Editor_Coordenadas(bool utm) {
     VArray<std::string> inform_antes = pt.Inform;
     // The bar and the status line say the editor is open, until it closes.
     Inicia_Barra_Progreso(true);
-    vlm::render::Etiqueta_Estado(0, "Editando " + std::to_string(antes) + "puntos...");
+    vlm::render::Etiqueta_Estado(0, "Editando " + std::to_string(antes) + " puntos...");
     struct Fin {
         ~Fin() {
             Inicia_Barra_Progreso(false);

@@ -24,6 +24,7 @@
 #include <utility>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
@@ -93,6 +94,7 @@
 #include "libs/Vlm4_MWheel1/MWheel0.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/teclas/teclas.h"
 #include "platform/window/ventana_qt.h"
@@ -242,6 +244,14 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     fraaPDF = marco(fondo, "fraaPDF");
     fraaPDF->hide();
     Menu011 = new Menu01(fondo);
+    // Every window opens on the screen and, where it fits, over the main
+    // window; a floating one never over the menus and the icon ribbon.
+    vlm::sis::Coloca_Ventanas(*this, [this] {
+        int y = 0;
+        for (QWidget* m : {static_cast<QWidget*>(Menu011), static_cast<QWidget*>(CooBarH1)})
+            if (m && m->isVisible()) y = std::max(y, m->mapToGlobal(QPoint(0, m->height())).y());
+        return y;
+    });
     Image3 = new QLabel(QString::fromUtf8("Velmora"), fondo);
     Image3->setObjectName("Image3");
     Image3->setAlignment(Qt::AlignCenter);
@@ -828,7 +838,16 @@ void F_vlm::Form_Resize() {
     const int alto = coolStatus->height();
     const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}, {cmbColor, 900}, {cmbEscala, 900}};
     for (auto [lista, ancho] : listas) {
-        const int w = std::min(px(ancho), std::max(0, derecha));
+        // At least as wide as its longest choice, which it shows whole.
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        int texto = 0;
+        for (int i = 0; i < lista->count(); ++i)
+            texto = std::max(texto, lista->fontMetrics().horizontalAdvance(lista->itemText(i)));
+        const int cabe =
+            lista->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(texto + 4, lista->fontMetrics().height()), lista)
+                .width();
+        const int w = std::min(std::max(px(ancho), std::min(cabe, coolStatus->width() / 3)), std::max(0, derecha));
         derecha -= w;
         lista->setGeometry(derecha, 0, w, alto);
     }

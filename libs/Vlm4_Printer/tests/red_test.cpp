@@ -298,6 +298,10 @@ TEST_F(Red, VentanaDeRecursos) {
         EXPECT_EQ(w.Listas[0]->topLevelItem(0)->text(3).toStdString(), "Parcela local");
         EXPECT_EQ(w.Listas[3]->topLevelItem(0)->text(3).toStdString(), "Infografía");  // system code page
         EXPECT_EQ(w.Labinfo->text().left(25).toStdString(), "Bienvenido a Velmora 2026");
+        // Each sentence of the welcome stands apart from the next.
+        const QString bienvenida = w.Labinfo->text();
+        EXPECT_TRUE(bienvenida.contains(QStringLiteral("Velmora 2026 Software Profesional"))) << bienvenida.toStdString();
+        EXPECT_TRUE(bienvenida.contains(QStringLiteral("recursos. F12 para"))) << bienvenida.toStdString();
         EXPECT_NEAR(Twips(&w).tw(w.width()), 12500, 15);
     }
     Servidor srv(Rutas{{"/txt_api.php?archivo=recursos.txt", kRecursosHostiles}});

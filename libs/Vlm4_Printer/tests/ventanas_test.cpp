@@ -76,7 +76,7 @@ TEST_F(Splash, AlIniciarSinEsperar) {
     EXPECT_TRUE(guion.cajas.llamadas.empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isMaximized());
-    EXPECT_EQ(w->windowTitle().toStdString(), "Velmora 2024");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Velmora 2026");  // as the main window says
     EXPECT_EQ(texto(w->lblVersion), " 2026 - v1.2.600");
     EXPECT_EQ(texto(w->Label1), "Compilado el hoy");
     EXPECT_EQ(texto(w->labConec), "Conectando con Velmora, espera...");

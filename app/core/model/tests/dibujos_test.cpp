@@ -196,6 +196,21 @@ TEST_F(Arbol_Modelo, LabelsSkipTheDataRecordAndDataIsNeverCurrent) {
     EXPECT_EQ(Dibujos.a, 1);
 }
 
+// The header's place is the drawing's place in the tree, whose folders
+// group the drawings by kind: the plan stored third stands second, under
+// its folder before the longitudinal's.
+TEST_F(Arbol_Modelo, LaCabeceraDaElPuestoEnElOrdenDelArbol) {
+    const struct {
+        std::int32_t actual;
+        const char* labD;
+    } casos[] = {{1, "1 / 3"}, {3, "2 / 3"}, {2, "3 / 3"}};
+    for (const auto& c : casos) {
+        pon_almacen({{"PLANTA", "A"}, {"LONGITUDINAL", "L"}, {"PLANTA", "B"}}, c.actual);
+        Arbol_de_Trabajo();
+        EXPECT_EQ(vlm::Arbol_Ultimo().labD, c.labD) << c.actual;
+    }
+}
+
 TEST_F(Dibujos_Modelo, FilesOfAProgramSubFolder) {
     vlm::test::TempDir d;
     std::filesystem::create_directories(d.path() / "Bloques");
