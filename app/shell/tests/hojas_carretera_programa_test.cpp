@@ -2,11 +2,14 @@
 // cross-sections laid out on a format's sheets (5409) and printed by the
 // command that prints the frames of the current drawing (1613), read back
 // with poppler (pdfinfo, pdftotext -bbox).
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/core/model/almacen.h"
+#include "app/render/escalas_vista.h"
 #include "app/shell/tests/programa_comun.h"
 
 namespace {
@@ -61,6 +64,26 @@ struct Hojas_Carretera : Programa_Fixture {
         ASSERT_GT(planta, 0);
         elige(planta);
     }
+    // The sections on A0 sheets at 1/200 (5409), the sheet drawing current.
+    void hojas_a0() {
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "Se crearan n planos"
+        vlm::Servicio_Guionado::Respuesta_Prop hoja;
+        hoja.elegidos[1] = 1;   // the templates in name order: A0 first
+        hoja.elegidos[2] = 12;  // 1/200
+        guion.propiedades.push_back(hoja);
+        orden("5409");
+        ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANOS");
+    }
+    // Its frames printed (1613) to `nombre` in the test's folder.
+    std::string imprime(const std::string& nombre) {
+        const std::string pdf = (carpeta.path() / nombre).string();
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres imprimirlos?"
+        guion.ficheros.push_back(pdf);
+        orden("1613");
+        return pdf;
+    }
 };
 
 // The road's cross-sections on A0 at 1/200: every sheet is a page of the A0
@@ -69,14 +92,8 @@ struct Hojas_Carretera : Programa_Fixture {
 // and every word of the page inside the drawing frame (20 mm from the left
 // edge, 10 mm from the others), the title block saying "1/200".
 TEST_F(Hojas_Carretera, LasHojasEnA0SalenEnSuPapelConCadaSeccionYSuTituloEnSuCelda) {
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "Se crearan n planos"
-    vlm::Servicio_Guionado::Respuesta_Prop hoja;
-    hoja.elegidos[1] = 1;   // the templates in name order: A0 first
-    hoja.elegidos[2] = 12;  // 1/200
-    guion.propiedades.push_back(hoja);
-    orden("5409");
-    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANOS");
+    hojas_a0();
+    if (HasFatalFailure()) return;
     Haz_Dibujo_Actual();
     struct Celda {
         double x, y;
@@ -105,12 +122,7 @@ TEST_F(Hojas_Carretera, LasHojasEnA0SalenEnSuPapelConCadaSeccionYSuTituloEnSuCel
     ASSERT_LT(ch, 1e299);
     ASSERT_LT(cw, 1e299);
 
-    const std::string pdf = (carpeta.path() / "hojas_a0.pdf").string();
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres imprimirlos?"
-    guion.ficheros.push_back(pdf);
-    orden("1613");
-    const std::vector<Pagina> pags = paginas(pdf);
+    const std::vector<Pagina> pags = paginas(imprime("hojas_a0.pdf"));
     ASSERT_EQ(pags.size(), marcos.size() + 1) << "the overview and a page a sheet";
     const double mm = 1000.0 / 200 * Pt_por_mm;  // points of paper per metre
     int vistas = 0;
@@ -159,6 +171,37 @@ TEST_F(Hojas_Carretera, LasHojasEnA0SalenEnSuPapelConCadaSeccionYSuTituloEnSuCel
         }
     }
     EXPECT_EQ(vistas, static_cast<int>(celdas.size())) << "every section on its sheet's page";
+}
+
+// The overview page of those sheets (the drawing with its five frames, on
+// A4) carries the scale bar: its five labels are the multiples of one step,
+// left to right, none over the next.
+TEST_F(Hojas_Carretera, LaEscalaGraficaDeLaVistaGeneralTieneSusRotulosSeparados) {
+    vlm::render::Escalas_Vista.Escala_Grafica_Visible = true;
+    struct Fin {
+        ~Fin() { vlm::render::Escalas_Reinicia(); }
+    } fin;
+    hojas_a0();
+    if (HasFatalFailure()) return;
+    const std::vector<Pagina> pags = paginas(imprime("vista_general.pdf"));
+    ASSERT_GE(pags.size(), 3u);
+    std::vector<Palabra> rotulos;
+    for (const Palabra& w : pags[0].palabras) {
+        const std::string& t = w.texto;
+        if (t.size() > 1 && t.back() == 'm' && t.find_first_not_of("0123456789.,Km") == std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(t[0])))
+            rotulos.push_back(w);
+    }
+    std::sort(rotulos.begin(), rotulos.end(), [](const Palabra& a, const Palabra& b) { return a.x0 < b.x0; });
+    ASSERT_EQ(rotulos.size(), 5u);
+    const double paso = std::stod(rotulos[0].texto);
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        SCOPED_TRACE(rotulos[i].texto);
+        EXPECT_NEAR(std::stod(rotulos[i].texto), paso * static_cast<double>(i + 1), 1e-9);
+        if (i > 0) {
+            EXPECT_GT(rotulos[i].x0, rotulos[i - 1].x1 + 1) << "over " << rotulos[i - 1].texto;
+        }
+    }
 }
 
 }  // namespace
