@@ -12,9 +12,12 @@ import genera_ejemplo as g
 
 g.DEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'Formatos DIM')
 
-# Paper: width, height (mm), as the paper dialog offers them.
-PAPELES = (('A4', 297.0, 210.0), ('A3', 410.0, 297.0), ('A2', 596.0, 410.0), ('A1', 820.0, 596.0),
-           ('A0', 1192.0, 820.0))
+# Paper: width, height (mm) of the landscape ISO sheet each format names; the
+# sheets of cross-sections fill a drawable area of each that reaches 10 mm
+# from the right and upper edges and 20 mm from the left one, which the
+# drawing frame encloses.
+PAPELES = (('A4', 297.0, 210.0), ('A3', 420.0, 297.0), ('A2', 594.0, 420.0), ('A1', 841.0, 594.0),
+           ('A0', 1189.0, 841.0))
 
 BLANCO = 0xFFFFFF
 
@@ -43,7 +46,7 @@ SITIO = {
 
 
 def formato(nombre, W, H):
-    m = 10.0 if W < 400 else 15.0           # margin
+    m = 10.0                                 # margin
     izq = 2 * m                              # binding margin on the left
     # Points 1-4: the sheet edge; 5-8: the drawing frame (the block drawer
     # masks what lies between them). Point 0 is the base point (0, 0).

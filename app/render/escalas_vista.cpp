@@ -153,8 +153,19 @@ void Escala_Grafica_Dibuja() {
     const double yb = N(pagina ? alto - 50 : alto - kFranja_Escala + 10);
     const float cuarto = ancho_area() / 4;
     double tramo = pagina ? Pixeles_a_Metros_DPI(cuarto) : Pixeles_a_Metros(cuarto);
-    const double s = Intervalo_Redondo(tramo);
+    double s = Intervalo_Redondo(tramo);
     if (!(s > 0)) return;
+    // Each label stands right of the tick before its own: a step narrower
+    // than the widest label (the last) goes up the 1-2-5 series until it
+    // holds it, or the labels would be covered by each other and by the bar.
+    for (int k = 0; k < 12; ++k) {
+        double w = 0;
+        Escala_Grafica_Rotulo(5, s, w);
+        if (Metros_a_Pixeles(static_cast<float>(s)) >= w + 4) break;
+        const double m = std::pow(10.0, std::floor(std::log10(s) + 1e-9));
+        const double d = s / m;
+        s = (d < 1.5 ? 2 : d < 3.5 ? 5 : 10) * m;
+    }
     for (std::int32_t i = 5; i >= 0; --i) {
         const double p = N(Metros_a_Pixeles(static_cast<float>(i * s)));
         paso([&] { rectangulo(x0, yb + 18, x0 + p, yb, i % 2 ? Azul_Oscuro : Azul, Blanco); });

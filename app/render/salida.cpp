@@ -234,6 +234,9 @@ Salida_Pdf::~Salida_Pdf() { Termina(); }
 
 bool Salida_Pdf::Valida() const { return pdf_->Valida(); }
 bool Salida_Pdf::Nueva_Pagina() { return !terminada_ && pdf_->Nueva_Pagina(); }
+void Salida_Pdf::Hoja_Siguiente(double ancho_mm, double alto_mm) {
+    if (!terminada_) pdf_->Hoja_Siguiente(ancho_mm, alto_mm);
+}
 vlm::platform::Superficie& Salida_Pdf::Superficie() { return *pdf_; }
 void Salida_Pdf::Gira_Pagina(double grados, double cx, double cy) {
     if (!terminada_) pdf_->Gira_Pagina(grados, cx, cy);

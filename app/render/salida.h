@@ -88,6 +88,8 @@ public:
     // False when the file could not be opened.
     bool Valida() const;
     bool Nueva_Pagina();
+    // The sheet (millimetres) of the pages begun after this call.
+    void Hoja_Siguiente(double ancho_mm, double alto_mm);
     // The page turned counter-clockwise by `grados` about the device point
     // (cx, cy) for what is drawn next (0: upright again).
     void Gira_Pagina(double grados, double cx, double cy);

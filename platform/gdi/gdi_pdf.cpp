@@ -15,12 +15,9 @@ struct Superficie_Pdf::Datos {
     bool valida = false;
 };
 
-Superficie_Pdf::Superficie_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp,
-                               const std::string& titulo)
-    : d_(std::make_unique<Datos>()) {
-    d_->escritor = std::make_unique<QPdfWriter>(QString::fromStdString(ruta));
-    auto& w = *d_->escritor;
-    w.setResolution(ppp > 0 ? ppp : 600);
+namespace {
+// A sheet of ancho x alto millimetres, no margins, as given.
+void pon_hoja(QPdfWriter& w, double ancho_mm, double alto_mm) {
     w.setPageLayout(QPageLayout(QPageSize(QSizeF(ancho_mm, alto_mm), QPageSize::Millimeter),
                                 ancho_mm >= alto_mm ? QPageLayout::Landscape : QPageLayout::Portrait,
                                 QMarginsF(0, 0, 0, 0)));
@@ -28,6 +25,16 @@ Superficie_Pdf::Superficie_Pdf(const std::string& ruta, double ancho_mm, double 
     if (w.width() < w.height() && ancho_mm > alto_mm)
         w.setPageLayout(QPageLayout(QPageSize(QSizeF(alto_mm, ancho_mm), QPageSize::Millimeter),
                                     QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+}
+}  // namespace
+
+Superficie_Pdf::Superficie_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp,
+                               const std::string& titulo)
+    : d_(std::make_unique<Datos>()) {
+    d_->escritor = std::make_unique<QPdfWriter>(QString::fromStdString(ruta));
+    auto& w = *d_->escritor;
+    w.setResolution(ppp > 0 ? ppp : 600);
+    pon_hoja(w, ancho_mm, alto_mm);
     if (!titulo.empty()) w.setTitle(QString::fromStdString(titulo));
     w.setCreator(QStringLiteral("Velmora"));
     d_->pintor = std::make_unique<QPainter>();
@@ -41,6 +48,10 @@ int32_t Superficie_Pdf::Ancho() const { return d_->escritor->width(); }
 int32_t Superficie_Pdf::Alto() const { return d_->escritor->height(); }
 
 bool Superficie_Pdf::Nueva_Pagina() { return d_->valida && d_->pintor->isActive() && d_->escritor->newPage(); }
+
+void Superficie_Pdf::Hoja_Siguiente(double ancho_mm, double alto_mm) {
+    if (d_->valida && ancho_mm > 0 && alto_mm > 0) pon_hoja(*d_->escritor, ancho_mm, alto_mm);
+}
 
 void Superficie_Pdf::Gira_Pagina(double grados, double cx, double cy) {
     if (!d_->pintor->isActive()) return;

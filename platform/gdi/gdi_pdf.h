@@ -29,6 +29,9 @@ public:
     // A PDF cannot be read back.
     int32_t GetPixel(int32_t, int32_t) const override { return -1; }
     bool Nueva_Pagina();
+    // The sheet of the pages begun after this call (the page under way
+    // keeps its own), in millimetres.
+    void Hoja_Siguiente(double ancho_mm, double alto_mm);
     // Turns all that is drawn next on the page by `grados` counter-clockwise
     // as seen, about the device point (cx, cy); 0 puts the page upright.
     // The page's content turns, never the coordinates it is drawn from.

@@ -65,15 +65,15 @@ Parametros_Cajeo Parametros_Cajeo_Lee() {
         }
     }
     // A project without them takes the settings, and a fresh profile the
-    // same defaults as the superelevation the work computes with.
-    const vlm::roads::T_Peralte_Parametros d{};
-    p.Aplicar_Peralte = ajuste("Peralte_SiNo", d.Aplicar) == 1 ? 1 : 0;
-    p.Peralte = ajuste("Peralte", d.p);
-    p.Bombeo = ajuste("Bombeo", d.b);
-    p.Sobreancho = ajuste("Sobreancho", d.W);
+    // new project's values.
+    const Parametros_Cajeo d{};
+    p.Aplicar_Peralte = ajuste("Peralte_SiNo", d.Aplicar_Peralte) == 1 ? 1 : 0;
+    p.Peralte = ajuste("Peralte", d.Peralte);
+    p.Bombeo = ajuste("Bombeo", d.Bombeo);
+    p.Sobreancho = ajuste("Sobreancho", d.Sobreancho);
     p.Sobreancho_Dbl = ajuste("Sobreancho_Dbl", d.Sobreancho_Dbl) == 1 ? 1 : 0;
-    p.Transicion = ajuste("Trancision", d.T);
-    p.Singulares = ajuste("Trasv_pSing", d.Trasv_pSing) == 1 ? 1 : 0;
+    p.Transicion = ajuste("Trancision", d.Transicion);
+    p.Singulares = ajuste("Trasv_pSing", d.Singulares) == 1 ? 1 : 0;
     p.Desbroce = std::abs(ajuste("Desbroce", d.Desbroce));
     return p;
 }

@@ -7,17 +7,21 @@
 #include <cstdint>
 #include <string>
 
+#include "app/roads/peralte/peralte.h"
+
 namespace vlm::secciones {
 
 struct Parametros_Cajeo {
     // Fill left, cut left, fill right, cut right, as the record holds them.
     std::string Terraplen_Iz = "2/1", Desmonte_Iz = "1/2", Terraplen_Dc = "2/1", Desmonte_Dc = "1/2";
-    double Desbroce = 0.3;
-    std::int32_t Aplicar_Peralte = 0;
-    double Peralte = 0, Bombeo = 0, Sobreancho = 0;
-    std::int32_t Sobreancho_Dbl = 0;
-    double Transicion = 0;
-    std::int32_t Singulares = 0;
+    // The rest as a new project has them: those the superelevation computes with.
+    double Desbroce = vlm::roads::T_Peralte_Parametros{}.Desbroce;
+    std::int32_t Aplicar_Peralte = vlm::roads::T_Peralte_Parametros{}.Aplicar;
+    double Peralte = vlm::roads::T_Peralte_Parametros{}.p, Bombeo = vlm::roads::T_Peralte_Parametros{}.b,
+           Sobreancho = vlm::roads::T_Peralte_Parametros{}.W;
+    std::int32_t Sobreancho_Dbl = vlm::roads::T_Peralte_Parametros{}.Sobreancho_Dbl;
+    double Transicion = vlm::roads::T_Peralte_Parametros{}.T;
+    std::int32_t Singulares = vlm::roads::T_Peralte_Parametros{}.Trasv_pSing;
     bool operator==(const Parametros_Cajeo&) const = default;
 };
 

@@ -254,6 +254,64 @@ void compone(Pagina_Contexto& c, std::string& paso) {
 
 bool empieza_por(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
+// A page's sheet in millimetres.
+struct Hoja {
+    double ancho = Ancho_A4_mm, alto = Alto_A4_mm;
+};
+
+// The sheet of the pages that are no format's: A4 landscape, or the paper of
+// a series.
+Hoja hoja_del_papel() {
+    Hoja h;
+    vlm::pdf::Tamaño_Papel(Impresion_Pdf.Papel, h.ancho, h.alto);
+    return h;
+}
+
+// A format's page is the format's own sheet, the extents of its drawing in
+// millimetres of paper: its width times the insertion scale spans the page,
+// so the scale its title block writes is the one it prints at. A drawing
+// without sensible extents prints on the paper of the other pages.
+Hoja hoja_del_formato(const std::string& formato) {
+    for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
+        const auto& r = Dibujos.D[static_cast<std::size_t>(j)];
+        if (r.Nombre != formato) continue;
+        const double w = std::fabs(r.Pr.Zm.MaxX - r.Pr.Zm.MinX), h = std::fabs(r.Pr.Zm.MaxY - r.Pr.Zm.MinY);
+        // A PDF page spans at most 200 inches.
+        if (std::isfinite(w) && std::isfinite(h) && w >= 10 && h >= 10 && w <= 5080 && h <= 5080) return {w, h};
+        break;
+    }
+    return hoja_del_papel();
+}
+
+// The page's extent in device units, as the A4 page's is worked out.
+void pon_tamaño(const Hoja& h) {
+    Pdf_Salida.W = static_cast<std::int32_t>(std::nearbyint(Resolucion * 7014.0 / 600 * h.ancho / Ancho_A4_mm));
+    Pdf_Salida.H = static_cast<std::int32_t>(std::nearbyint(Resolucion * 4958.0 / 600 * h.alto / Alto_A4_mm));
+}
+
+// The next page of the run on sheet h: the document's next page takes it
+// (its first page has the sheet it was opened with).
+void pon_hoja(const Hoja& h) {
+    pon_tamaño(h);
+    if (auto* d = vlm::pdf::Documento(); d && vlm::pdf::Paginas() > 0) d->Hoja_Siguiente(h.ancho, h.alto);
+}
+
+// The sheet of the run's first page: the overview's with two formats or more,
+// else the first format's.
+Hoja primera_hoja(const std::string& modo, std::int32_t formatos) {
+    if (modo != "Cajetin" || formatos != 1) return hoja_del_papel();
+    const auto& P = Dibujo_Actual.Pt;
+    for (std::int32_t i = 1; i <= P.nPtos && i <= P.Codigo.UBound(); ++i) {
+        std::string codigo = P.Codigo[static_cast<std::size_t>(i)];
+        if (!empieza_por(codigo, "***")) continue;
+        std::string formato;
+        double giro = 0, escala = 1;
+        Bloque_Codigo_Lee(codigo, formato, giro, escala);
+        return hoja_del_formato(formato);
+    }
+    return hoja_del_papel();
+}
+
 }  // namespace
 
 // ---- scales and fits ---------------------------------------------------------
@@ -500,18 +558,16 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
         if (secuencia == 0 || secuencia == 1) {
             paso = "2";
             if (vlm::pdf::Documento_Abierto()) vlm::pdf::Documento_Termina(false);
-            if (!vlm::pdf::Documento_Abre(documento, false, Impresion_Pdf.Papel)) return false;
+            const Hoja h = primera_hoja(modo, formatos);
+            if (!vlm::pdf::Documento_Abre(documento, h.ancho, h.alto)) return false;
         } else if (!vlm::pdf::Documento_Abierto()) {
             // The caller's first sheet was refused: nothing to print into.
             return false;
         }
         paso = "3";
-        // The page is the document's sheet: A4 landscape, or the paper of a
-        // series of section sheets, whose template spans its width.
-        double ancho_mm = Ancho_A4_mm, alto_mm = Alto_A4_mm;
-        vlm::pdf::Tamaño_Papel(Impresion_Pdf.Papel, ancho_mm, alto_mm);
-        Pdf_Salida.W = static_cast<std::int32_t>(std::nearbyint(Resolucion * 7014.0 / 600 * ancho_mm / Ancho_A4_mm));
-        Pdf_Salida.H = static_cast<std::int32_t>(std::nearbyint(Resolucion * 4958.0 / 600 * alto_mm / Alto_A4_mm));
+        // The page: A4 landscape, or the paper of a series; a format's
+        // page is set below, before its fit.
+        pon_tamaño(hoja_del_papel());
         paso = "4";
         run.ocupa();
         draw->BackColor = Blanco_Papel;
@@ -537,6 +593,7 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
                          "Dibujo de Formatos DIN insertados");
             } else {
                 if (formatos >= 2) {
+                    pon_hoja(hoja_del_papel());
                     Vista_Estado.Marco_Modo = "P";
                     Zoom_dibuja(2, true);
                     Zoom_dibuja(2, true);
@@ -561,6 +618,7 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
                     for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
                         if (Dibujos.D[static_cast<std::size_t>(j)].Nombre != formato) continue;
                         ++contadas;
+                        pon_hoja(hoja_del_formato(formato));
                         Dibujo_Actual.Zm = Dibujos.D[static_cast<std::size_t>(j)].Pr.Zm;
                         Dibujo_Actual.Zm.Ox = X;
                         Dibujo_Actual.Zm.oY = Y;
@@ -595,6 +653,12 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
 namespace vlm::pdf {
 
 bool Documento_Abre(const std::string& nombre, bool vertical, const std::string& papel) {
+    double ancho = Ancho_A4_mm, alto = Alto_A4_mm;
+    Tamaño_Papel(papel, ancho, alto);
+    return vertical ? Documento_Abre(nombre, alto, ancho) : Documento_Abre(nombre, ancho, alto);
+}
+
+bool Documento_Abre(const std::string& nombre, double ancho, double alto) {
     if (g_doc) Documento_Termina(false);
     g_texto = {};
     c_Dialog d;
@@ -608,10 +672,7 @@ bool Documento_Abre(const std::string& nombre, bool vertical, const std::string&
     Documento_Abierto_ doc;
     doc.ruta = ruta;
     doc.provisional = ruta + ".parcial";
-    double ancho = Ancho_A4_mm, alto = Alto_A4_mm;
-    Tamaño_Papel(papel, ancho, alto);
-    doc.salida = std::make_unique<render::Salida_Pdf>(doc.provisional, vertical ? alto : ancho, vertical ? ancho : alto,
-                                                       Resolucion, nombre);
+    doc.salida = std::make_unique<render::Salida_Pdf>(doc.provisional, ancho, alto, Resolucion, nombre);
     if (!doc.salida->Valida()) {
         doc.salida.reset();
         std::error_code e;

@@ -2,7 +2,8 @@
 // PDF output of the drawing: the view as shown, the whole drawing with the
 // logo only, and one page per sheet format inserted in the drawing, composed
 // by redrawing the current drawing onto landscape pages of a vector PDF
-// document (A4, or the paper chosen for a series of section sheets). One document can span several runs (sequence 1 begins it, 2 and
+// document (A4, or the paper chosen for a series of section sheets; a sheet
+// format's page is the format's own sheet). One document can span several runs (sequence 1 begins it, 2 and
 // above print into it, the caller ends it), as the section sheets do.
 //
 // The print state of the other layers is used as they name it: the page
@@ -79,6 +80,8 @@ bool Tamaño_Papel(const std::string& papel, double& ancho_mm, double& alto_mm);
 // one leaves no file. Pages are of the paper given (A4 when it is unknown),
 // landscape unless vertical.
 bool Documento_Abre(const std::string& nombre, bool vertical = false, const std::string& papel = "A4");
+// The same with its first page of ancho x alto millimetres.
+bool Documento_Abre(const std::string& nombre, double ancho, double alto);
 bool Documento_Abierto();
 render::Salida_Pdf* Documento();
 // The next page of the open document (the document's first page is begun

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
@@ -49,7 +50,8 @@ int paginas(const std::string& pdf) {
 }
 
 // "apaisado" or "vertical" for an A4 page, the paper dialog's text for a
-// landscape sheet of its list ("A3 - 410x297"), else what pdfinfo says.
+// landscape sheet of its list ("A3 - 410x297"), the name of a landscape ISO
+// sheet ("A3": 420 x 297 mm), else what pdfinfo says.
 std::string tamaño(const std::string& pdf) {
     std::smatch m;
     const std::string info = salida_de("pdfinfo " + citado(pdf));
@@ -64,6 +66,8 @@ std::string tamaño(const std::string& pdf) {
         std::sscanf(t + 5, "%lfx%lf", &a, &b);
         if (cerca(w, pt(a)) && cerca(h, pt(b))) return t;
     }
+    for (auto [n, a, b] : {std::tuple{"A3", 420, 297}, {"A2", 594, 420}, {"A1", 841, 594}, {"A0", 1189, 841}})
+        if (cerca(w, pt(a)) && cerca(h, pt(b))) return n;
     return m[0];
 }
 
@@ -476,7 +480,9 @@ TEST_F(Hojas_Pdf_Test, FiveCrossSectionsOnA3GiveFivePagesAtOneScaleAndTheProject
     Pdf_Carpeta("PERFIL");
     ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
     EXPECT_EQ(paginas(pdf), 5);
-    EXPECT_EQ(tamaño(pdf), "A3 - 410x297");  // the paper the dialog proposed
+    // The paper the dialog proposed: the sheet of its template, on which the
+    // template prints at the scale its title block writes.
+    EXPECT_EQ(tamaño(pdf), "A3");
     for (int p = 1; p <= 5; ++p) {
         const std::string t = texto(pdf, p);
         EXPECT_NE(t.find("PERFILES TRANSVERSALES"), std::string::npos) << p;
@@ -493,7 +499,8 @@ TEST_F(Hojas_Pdf_Test, FiveCrossSectionsOnA3GiveFivePagesAtOneScaleAndTheProject
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Imprimir Dibujos en PDF:");
 }
 
-// Each paper of the dialog gives pages of that paper.
+// Each paper of the dialog gives pages of that paper, the sheet of its
+// template (ISO 216).
 TEST_F(Hojas_Pdf_Test, ThePagesAreOfThePaperChosen) {
     perfiles(2);
     const char* papeles[] = {"A4 - 297x210", "A3 - 410x297", "A2 - 596x410", "A1 - 820x596", "A0 - 1192x820"};
@@ -507,7 +514,7 @@ TEST_F(Hojas_Pdf_Test, ThePagesAreOfThePaperChosen) {
         Pdf_Carpeta("PERFIL");
         ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
         EXPECT_EQ(paginas(pdf), 2);
-        EXPECT_EQ(tamaño(pdf), elegido == 1 ? std::string(A4_apaisado) : papel);
+        EXPECT_EQ(tamaño(pdf), elegido == 1 ? std::string(A4_apaisado) : papel.substr(0, 2));
         EXPECT_TRUE(Impresion_Pdf.Papel.empty());
     }
     // A later view to PDF is A4 again.
