@@ -276,6 +276,7 @@ const std::map<std::string, const char*>& acepta_cambia() {
         {"2611", "crea el MDT y después dice lo que tardó"},
         {"2711", "aceptado, calcula las curvas de nivel"},
         {"2752", "aceptado, rotula las curvas de nivel"},
+        {"3051", "aceptado, escala los puntos por el factor mostrado"},
         {"3052", "aceptado, escala las Y por el factor mostrado"},
         {"3056", "aceptado, pone a la capa actual las cotas del otro MDT"},
         {"5312", "aceptado, acota la cuadrícula"},
@@ -401,8 +402,6 @@ struct Censo : Programa_Fixture {
     // The project every command starts from, as saved, and its plan.
     std::string base;
     std::int32_t planta = 0;
-    // The reopenings of the saved project, for the run's summary.
-    int reaperturas = 0;
     // The report of a program fault is a fault of the command that shows it.
     vlm::platform::VentanaErrorGuionada informes;
     vlm::platform::VentanaErrorGuionada::Instala instala_informes{informes};
@@ -445,7 +444,6 @@ struct Censo : Programa_Fixture {
         }
         Carga_Velmora(obra, false);
         pinta();
-        ++reaperturas;
     }
     // Before each command: the project as saved, on its plan. Opened again
     // whatever the last command did: what it left outside the file (the
