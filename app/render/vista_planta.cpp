@@ -268,7 +268,9 @@ bool extension_por_los_puntos(Extension& e, std::int32_t t, std::int32_t nt, std
                     const std::int32_t c = x.quien[d][q];
                     int hay = 0;
                     for (std::size_t k = i; k < j; ++k)
-                        hay |= ((v1[k] == c) | (v2[k] == c) | (v3[k] == c)) & real(v1[k]) & real(v2[k]) & real(v3[k]);
+                        // Without branches: each test as 0 or 1, so the loop vectorises.
+                        hay |= (int{v1[k] == c} | int{v2[k] == c} | int{v3[k] == c}) & int{real(v1[k])} &
+                               int{real(v2[k])} & int{real(v3[k])};
                     if (hay) {
                         ya = hallados.fetch_or(1 << d, std::memory_order_relaxed) | (1 << d);
                         break;

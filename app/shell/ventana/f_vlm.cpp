@@ -554,7 +554,7 @@ bool F_vlm::Load_6() {
     Menu011->show();
     Paneles = std::make_unique<vlm::ordenes::PanelesMenu>(*Menu011, *fondo, Menu);
     Paneles->Habilitada = vlm::ordenes::Hay_Rama;  // a command not in the program yet shows greyed
-    Paneles->Tecla_Arriba = [this](int key, int shift) {
+    Paneles->Tecla_Arriba = [](int key, int shift) {
         std::int16_t c = static_cast<std::int16_t>(key);
         if (shift == 0) Teclas_rápidas(c);
         if (c != 0) {
