@@ -2,9 +2,10 @@
 # change it) through the installed program: from the command to the cloud
 # drawn in its new drawing (conversion, preview, import, the sort by height,
 # the redraw), whole (spacing 0) and with the preview's own entry (Enter),
-# beside a plain sort of the same heights with their indices.
+# beside a plain sort of the same heights with their indices; and the E57
+# command on a scan of the same points beside the LAS command on a LAS of them.
 vlm_add_bench(importar_lidar SOURCES ${CMAKE_CURRENT_LIST_DIR}/importar_lidar.cpp LIBS vlm_programa vlm_shell vlm_render vlm_platform_lidar)
 if(TARGET importar_lidar)
-  add_dependencies(importar_lidar las2txt)
+  add_dependencies(importar_lidar las2txt e572las)
   target_compile_definitions(importar_lidar PRIVATE VLM_RECURSOS="${CMAKE_SOURCE_DIR}/resources")
 endif()

@@ -171,7 +171,7 @@ class Flujo {
       if (this.bits > 64) throw new Error('el campo ' + nodo.nombre + ' del fichero E57 no es válido');
       this.escala = tipo === 'ScaledInteger' ? Number(a.scale ?? 1) : 1;
       this.desp = tipo === 'ScaledInteger' ? Number(a.offset ?? 0) : 0;
-    } else if (tipo === undefined) {
+    } else if (tipo === undefined || tipo.trim() === '') {
       throw new Error('el campo ' + nodo.nombre + ' del fichero E57 no dice de qué tipo es');
     } else throw new Error('el campo ' + nodo.nombre + ' del fichero E57 es de un tipo que no se lee: ' + tipo);
   }
@@ -381,13 +381,12 @@ function escribe(fd, pag, lista, des, esc, fuera) {
   const min = [Infinity, Infinity, Infinity], max = [-Infinity, -Infinity, -Infinity];
   let d0 = 0, d1 = 0, d2 = 0, e0 = 0, e1 = 0, e2 = 0;
   if (des) [d0, d1, d2] = des, [e0, e1, e2] = esc;
-  let dentro = true;
   const vacia = () => {
     for (let k = 0; k < lleno * L;) k += fs.writeSync(fd, b, k, lleno * L - k, pos + k);
     pos += lleno * L, lleno = 0;
   };
-  recorre(pag, lista, (X, Y, Z, R, G, B, m) => {
-    if (!dentro) return;
+  const FUERA = {};
+  const paquete = (X, Y, Z, R, G, B, m) => {
     if (!des && m > 0) {
       // The first point's own metre: any cloud within 2 147 km of it fits.
       des = [Math.floor(X[0]), Math.floor(Y[0]), Math.floor(Z[0])], esc = [0.001, 0.001, 0.001];
@@ -409,8 +408,7 @@ function escribe(fd, pag, lista, des, esc, fuera) {
       if (!(qx >= -2147483648 && qx <= 2147483647 && qy >= -2147483648 && qy <= 2147483647 &&
             qz >= -2147483648 && qz <= 2147483647)) {
         if (fuera) throw new Error('punto fuera del alcance de LAS: ' + (n + i + 1));
-        dentro = false;
-        return;
+        throw FUERA;
       }
       if (lleno === POR_BLOQUE) vacia();
       const o = lleno * L;
@@ -422,8 +420,13 @@ function escribe(fd, pag, lista, des, esc, fuera) {
       ++lleno;
     }
     n += m;
-  });
-  if (!dentro) return null;
+  };
+  try {
+    recorre(pag, lista, paquete);
+  } catch (x) {
+    if (x === FUERA) return null;
+    throw x;
+  }
   vacia();
   return { n, min, max, des: des ?? [0, 0, 0], esc: esc ?? [0.001, 0.001, 0.001] };
 }

@@ -338,23 +338,40 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
     EXPECT_FALSE(std::filesystem::exists(las));
 }
 
-// A field whose type the file does not give is named, and said to lack it.
-TEST(Conversor_E57, UnCampoSinTipoSeNombraYSeDiceQueLeFaltaElTipo) {
+// A field the converter cannot read is named with what the file says of
+// it: no type, a blank one, a type that holds no point values (as the file
+// spells it), a range wider than an E57 integer. Nothing is written.
+TEST(Conversor_E57, UnCampoQueNoSeLeeSeNombraConLoQueElFicheroDiceDeEl) {
     if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
-    vlm::test::TempDir t;
-    const std::string e57 = (t.path() / "escaneo.e57").string(), las = (t.path() / "escaneo.las").string(),
-                      err = (t.path() / "err.txt").string();
-    std::ofstream(t.path() / "p.txt") << "1 2 3 4 5 6\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' --sin-tipo Red < '" +
-                           (t.path() / "p.txt").string() + "'").c_str()),
-              0);
-    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>'" + err + "'").c_str()),
-              0);
-    std::ifstream in(err);
-    const std::string dicho((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(dicho.find("el campo colorRed del fichero E57 no dice de qué tipo es"), std::string::npos) << dicho;
-    EXPECT_EQ(dicho.find("undefined"), std::string::npos) << dicho;
-    EXPECT_FALSE(std::filesystem::exists(las));
+    struct Caso {
+        const char *opcion, *dicho;
+    };
+    const Caso casos[] = {
+        {"--sin-tipo Red", "el campo colorRed del fichero E57 no dice de qué tipo es"},
+        {"--tipo 'Red:'", "el campo colorRed del fichero E57 no dice de qué tipo es"},
+        {"--tipo 'Red:  '", "el campo colorRed del fichero E57 no dice de qué tipo es"},
+        {"--tipo Green:String", "el campo colorGreen del fichero E57 es de un tipo que no se lee: String"},
+        {"--tipo Blue:Structure", "el campo colorBlue del fichero E57 es de un tipo que no se lee: Structure"},
+        // 2^71: 72 bits a value.
+        {"--maximo Blue:2361183241434822606848", "el campo colorBlue del fichero E57 no es válido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        vlm::test::TempDir t;
+        const std::string e57 = (t.path() / "escaneo.e57").string(), las = (t.path() / "escaneo.las").string(),
+                          err = (t.path() / "err.txt").string();
+        std::ofstream(t.path() / "p.txt") << "1 2 3 4 5 6\n";
+        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' " + c.opcion + " < '" +
+                               (t.path() / "p.txt").string() + "'").c_str()),
+                  0);
+        EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>'" + err + "'").c_str()),
+                  0);
+        std::ifstream in(err);
+        const std::string dicho((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(dicho.find(std::string("e572las: ") + c.dicho + "\n"), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("undefined"), std::string::npos) << dicho;
+        EXPECT_FALSE(std::filesystem::exists(las));
+    }
 }
 
 // Each scan is moved by its pose (here half a turn about Z and a

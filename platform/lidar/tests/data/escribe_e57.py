@@ -2,7 +2,8 @@
 """An independent E57 writer after the public ASTM E2807 layout.
 
 usage: escribe_e57.py OUT [--paquete N] [--escala S] [--esfericas 1]
-                      [--pose W,X,Y,Z,TX,TY,TZ] < points
+                      [--pose W,X,Y,Z,TX,TY,TZ] [--sin-tipo COLOUR]
+                      [--tipo COLOUR:TYPE] [--maximo COLOUR:MAXIMUM] < points
 (one "x y z r g b" line a point; "range azimuth elevation r g b" with
 --esfericas, angles in radians)
 One scan of Cartesian coordinates and 8-bit colours: the 48-byte file header,
@@ -12,7 +13,9 @@ The coordinates are doubles, or with --escala scaled integers of that scale,
 bit-packed at the fewest bits their spread needs (the colours then
 bit-packed too); --paquete cuts each field's bytestream into packets of
 about N points each, so that a value may straddle two packets. --pose gives
-the scan a pose: its rotation quaternion and its translation.
+the scan a pose: its rotation quaternion and its translation. --sin-tipo,
+--tipo and --maximo change what the XML says of one colour field (Red,
+Green or Blue), its bytes left as they are.
 """
 import struct
 import sys
@@ -80,6 +83,13 @@ def main():
     proto += ''.join('<color%s type="Integer" minimum="0" maximum="255"/>' % c for c in ('Red', 'Green', 'Blue'))
     if '--sin-tipo' in opc:  # a field that does not say its type
         proto = proto.replace('<color%s type="Integer"' % opc['--sin-tipo'], '<color%s' % opc['--sin-tipo'])
+    if '--tipo' in opc:  # a colour field given another type, as COLOUR:TYPE
+        c, t = opc['--tipo'].split(':', 1)
+        proto = proto.replace('<color%s type="Integer"' % c, '<color%s type="%s"' % (c, t))
+    if '--maximo' in opc:  # a colour field given another maximum, as COLOUR:MAXIMUM
+        c, m = opc['--maximo'].split(':', 1)
+        proto = proto.replace('<color%s type="Integer" minimum="0" maximum="255"' % c,
+                              '<color%s type="Integer" minimum="0" maximum="%s"' % (c, m))
     if '--esfericas' in opc:
         for a, b in (('cartesianX', 'sphericalRange'), ('cartesianY', 'sphericalAzimuth'),
                      ('cartesianZ', 'sphericalElevation')):
