@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstring>
@@ -385,6 +386,12 @@ TEST(Conversor_E57, LosPuntosVuelvenMovidosPorLaPoseDelEscaneo) {
     const Caso casos[] = {
         {"--escala 0.001 --pose 0,0,0,1,100.5,-20.25,3", "1.25 2.5 -0.75 1 2 3\n-3 4.125 10 4 5 6\n",
          {"99.250 -22.750 2.250 0 1 2 3", "103.500 -24.375 13.000 0 4 5 6"}},
+        // Integers of 31 to 44 bits, a packet a point, so that each value
+        // straddles two packets.
+        {"--escala 1e-9 --paquete 1 --pose 0,0,0,1,100.5,-20.25,3", "1.25 2.5 -0.75 1 2 3\n-3 4.125 10 4 5 6\n",
+         {"99.250 -22.750 2.250 0 1 2 3", "103.500 -24.375 13.000 0 4 5 6"}},
+        {"--escala 1e-12 --paquete 1 --pose 0,0,0,1,100.5,-20.25,3", "1.25 2.5 -0.75 1 2 3\n-3 4.125 10 4 5 6\n",
+         {"99.250 -22.750 2.250 0 1 2 3", "103.500 -24.375 13.000 0 4 5 6"}},
         {"--esfericas 1 --pose 0,0,0,1,100.5,-20.25,3",
          "10 0 0 1 2 3\n10 1.5707963267948966 0 4 5 6\n5 0 1.5707963267948966 7 8 9\n",
          {"90.500 -20.250 3.000 0 1 2 3", "100.500 -30.250 3.000 0 4 5 6", "100.500 -20.250 8.000 0 7 8 9"}},
@@ -410,6 +417,7 @@ TEST(Conversor_E57, LosPuntosVuelvenMovidosPorLaPoseDelEscaneo) {
 // 17 bits) in packets of 997 points, so that values straddle packets, read
 // with the converter's script heap held to 8 MB: a converter that held the
 // cloud whole would run out of it; every point comes back to the millimetre.
+// Then one page among the points is damaged.
 TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
     if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
@@ -449,6 +457,27 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
     for (std::size_t i = 0; i < esperado.size(); ++i)
         if (l[19 + i] != esperado[i] && ++distintas <= 5) ADD_FAILURE() << "point " << i << ": " << l[19 + i] << " != " << esperado[i];
     EXPECT_EQ(distintas, 0);
+    // A page half way through the points damaged: the file is refused by
+    // that page's number, and neither the LAS nor any part of it is left.
+    const auto paginas = std::filesystem::file_size(e57) / 1024;
+    {
+        std::fstream f(e57, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(paginas / 2 * 1024 + 500));
+        f.put('\x5a');
+    }
+    std::filesystem::remove(las);
+    const std::string err = (t.path() / "err.txt").string();
+    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>'" + err + "'").c_str()),
+              0);
+    std::ifstream in(err);
+    const std::string dicho((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dicho.find("e572las: la página " + std::to_string(paginas / 2) + " del fichero E57 no pasa su suma de comprobación\n"),
+              std::string::npos)
+        << dicho;
+    std::vector<std::string> quedan;
+    for (const auto& e : std::filesystem::directory_iterator(t.path())) quedan.push_back(e.path().filename().string());
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<std::string>{"err.txt", "grande.e57", "grande.las.txt", "p.txt"}));
 }
 
 }  // namespace
