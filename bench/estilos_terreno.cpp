@@ -26,6 +26,8 @@
 #include <ctime>
 #include <cstdlib>
 #include <optional>
+#include <thread>
+#include <algorithm>
 #include <vector>
 
 #include "app/commands/motor/despacho.h"
@@ -95,18 +97,14 @@ void pon_vista(bool ventana) {
     vlm::bench::Programa_Lidar::eventos(50);
 }
 
-void BM_Estilo(benchmark::State& st) {
-    auto& p = programa();
-    (void)p;
-    const int e = int(st.range(0));
-    auto& teselas = vlm::render::Teselas_Planta;
-    const auto antes = teselas;
-    teselas.Por_Pixeles = teselas.Paginas_Grandes = teselas.Criba = st.range(2) == 1;
+// The full redraw of style e (on the window or at full extent), timed as
+// the benchmarks below give it, with the tiles' settings as they stand.
+void mide_estilo(benchmark::State& st, int e, bool ventana) {
     double redibujo = 0, bloqueo = 0, cpu = 0;
     for (auto _ : st) {
         st.PauseTiming();
         pon_estilo(e);
-        pon_vista(st.range(1) == 1);
+        pon_vista(ventana);
         std::optional<vlm::bench::Sonda_Eventos> sonda;
         sonda.emplace();
         vlm::bench::Programa_Lidar::eventos(20);
@@ -124,13 +122,41 @@ void BM_Estilo(benchmark::State& st) {
         sonda.reset();
         st.ResumeTiming();
     }
-    teselas = antes;
     st.counters["redibujo_ms"] = redibujo;
     st.counters["bloqueo_ms"] = bloqueo;
     st.counters["cpu_ms"] = cpu;
 }
+
+void BM_Estilo(benchmark::State& st) {
+    (void)programa();
+    auto& teselas = vlm::render::Teselas_Planta;
+    const auto antes = teselas;
+    teselas.Por_Pixeles = teselas.Paginas_Grandes = teselas.Criba = st.range(2) == 1;
+    mide_estilo(st, int(st.range(0)), st.range(1) == 1);
+    teselas = antes;
+}
 BENCHMARK(BM_Estilo)
     ->ArgsProduct({{Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The full redraw of a style at full extent on as many workers as the
+// cores the process may run on (Arg 1 0, as installed) or one for each of
+// the machine's cores (1: the reference, in the same run); under taskset
+// the two differ.
+void BM_Estilo_Hilos(benchmark::State& st) {
+    (void)programa();
+    auto& teselas = vlm::render::Teselas_Planta;
+    const auto antes = teselas;
+    if (st.range(1) == 1) teselas.Hilos = std::max(1, int(std::thread::hardware_concurrency()));
+    st.counters["hilos"] = vlm::render::Hilos_Teselas();
+    mide_estilo(st, int(st.range(0)), false);
+    teselas = antes;
+}
+BENCHMARK(BM_Estilo_Hilos)
+    ->ArgsProduct({{Alambre, Bandas, Flechas}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

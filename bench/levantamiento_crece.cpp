@@ -8,8 +8,10 @@
 //             steps' times, mdt_<step>_ms);
 //   zoom      "Zoom extensiones" (its command) on the model just made;
 //   alambre   the wireframe alone on the survey's model, its full redraw, as
-//             installed and (alambre_listas, the reference) with every side
-//             by the lists;
+//             installed (the first after the model is made, then once more:
+//             alambre_otra) and, the references, with its corners read by
+//             the drawing's numbers (alambre_sin_lugar) and with every side
+//             by the lists (alambre_listas);
 //   curvas    "Calcular curvas de nivel", 200 levels over the model's heights,
 //             smoothing on with 5 segments;
 //   guardar   Archivo > "Guardar" to the same file.
@@ -108,7 +110,7 @@ void BM_Levantamiento(benchmark::State& st) {
         }
         return;
     }
-    Paso abrir, mdt, zoom, alambre, alambre_listas, curvas, guardar;
+    Paso abrir, mdt, zoom, alambre, alambre_otra, alambre_sin_lugar, alambre_listas, curvas, guardar;
     double fichero = 0, triangulos = 0, vertices = 0;
     std::vector<std::pair<std::string, double>> pasos_mdt;
     for (auto _ : st) {
@@ -146,6 +148,10 @@ void BM_Levantamiento(benchmark::State& st) {
             D.Tri.DibujarCurvado = 0, D.Tri.Contorno = 0, D.Tri.DibujaCentroT = 0;
             auto& teselas = vlm::render::Teselas_Planta;
             alambre = mide([] { Dibuja_Vista(); });
+            alambre_otra = mide([] { Dibuja_Vista(); });
+            teselas.Esquinas_en_Lugar = false;
+            alambre_sin_lugar = mide([] { Dibuja_Vista(); });
+            teselas.Esquinas_en_Lugar = true;
             teselas.Por_Pixeles = false;
             alambre_listas = mide([] { Dibuja_Vista(); });
             teselas.Por_Pixeles = true;
@@ -182,6 +188,8 @@ void BM_Levantamiento(benchmark::State& st) {
     pon("mdt", mdt);
     pon("zoom", zoom);
     pon("alambre", alambre);
+    pon("alambre_otra", alambre_otra);
+    pon("alambre_sin_lugar", alambre_sin_lugar);
     pon("alambre_listas", alambre_listas);
     pon("curvas", curvas);
     pon("guardar", guardar);

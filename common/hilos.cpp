@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+#include <sched.h>
+
 namespace vlm {
 
 namespace {
@@ -145,7 +147,13 @@ void suelta_aparte(std::shared_ptr<const void> p) {
 
 int hilos_de_calculo(int pedidos) {
     if (pedidos > 0) return pedidos;
-    const int n = static_cast<int>(std::thread::hardware_concurrency());
+    // The cores this process may run on (a machine shared by taskset or a
+    // container's cpuset has fewer than it holds): more workers than those
+    // take turns on them, and every join waits for the one left out.
+    cpu_set_t mios;
+    CPU_ZERO(&mios);
+    int n = sched_getaffinity(0, sizeof mios, &mios) == 0 ? CPU_COUNT(&mios) : 0;
+    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(n, 1, kHilosMax);
 }
 

@@ -41,6 +41,9 @@ namespace vlm::render {
 // Extension_en_Trozos: the extents of a large drawing are counted on the
 // threads, and the model's corners not at all when every point counted
 // (off: one pass on this thread, the benchmarks' reference).
+// Esquinas_en_Lugar: the wireframe by pixels reads its corners numbered by
+// where the triangles first meet them, kept beside the drawing (off: by the
+// drawing's own numbers, the benchmarks' reference).
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
@@ -51,6 +54,7 @@ struct t_Teselas_Planta {
     bool Paginas_Grandes = true;
     bool Criba = true;
     bool Extension_en_Trozos = true;
+    bool Esquinas_en_Lugar = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -35,9 +36,33 @@ namespace vlm::render {
 t_Triangulos_Vista Triangulos_Vista;
 t_Caja_Recorte Caja_Recorte;
 
+namespace {
+
+// The wireframe's corners numbered by where the triangles first meet them,
+// kept beside the drawing from redraw to redraw (the user's point numbers
+// stay as they are): a survey holds its points in the order they were
+// measured, and its triangles (by X) would read every corner's pixels pages
+// apart, on every pass of every redraw. 12 bytes a triangle and 4 a point.
+// Each corner is checked against the drawing's as it is read, so an edit
+// since (corners changed in place, points renumbered) sends that redraw the
+// general way and the next one numbers them again.
+struct Esquinas_Lugar {
+    std::unique_ptr<std::uint32_t[]> c;     // 3 a triangle: its corners' numbers here (0: no point then)
+    std::unique_ptr<std::int32_t[]> viejo;  // by number here (1..np): the drawing's point; [0] unused
+    std::size_t nt = 0, np = 0;             // triangles 0..nt-1, points 1..np
+    std::atomic<bool> caduco{false};
+};
+std::shared_ptr<Esquinas_Lugar>& esquinas_lugar() {
+    static std::shared_ptr<Esquinas_Lugar> e;  // read and replaced on the interface thread only
+    return e;
+}
+
+}  // namespace
+
 void Triangulos_Vista_Reinicia() {
     Triangulos_Vista = {};
     Caja_Recorte = {};
+    esquinas_lugar().reset();
 }
 
 namespace {
@@ -422,6 +447,134 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
 
 namespace {
 
+// The numbering of Esquinas_Lugar as it is made: each point gets 1 + the first triangle that
+// has it as a corner, the points are filed by it in bins of 2^s triangles (the last bin those
+// no triangle has), a block of points at a time, each block's count of each bin kept so that
+// the blocks file their points on the threads without waiting for one another.
+struct Obra_Lugar {
+    static constexpr std::size_t Bloque = 65536;  // points
+    static constexpr std::size_t Bins_Max = 4096;
+    std::shared_ptr<Esquinas_Lugar> e = std::make_shared<Esquinas_Lugar>();
+    // By point (0..np): 1 + its first triangle (0: none), then its number here.
+    std::unique_ptr<std::uint32_t[], decltype(&std::free)> primero{nullptr, &std::free};
+    std::unique_ptr<std::uint32_t[]> cuenta;  // by block and bin
+    std::size_t bins = 0, bloques = 0;
+    int s = 0;
+    Obra_Lugar(std::size_t nt, std::size_t np) {
+        e->nt = nt, e->np = np;
+        while ((nt >> s) + 2 > Bins_Max) ++s;
+        bins = (nt >> s) + 2;
+        bloques = (np + Bloque - 1) / Bloque;
+        primero.reset(static_cast<std::uint32_t*>(std::calloc(np + 1, sizeof(std::uint32_t))));
+        cuenta.reset(new std::uint32_t[bloques * bins]);
+        e->c.reset(new std::uint32_t[3 * nt]);
+        e->viejo.reset(new std::int32_t[np + 1]);
+        e->viejo[0] = 0;
+        if (!primero) throw std::bad_alloc();
+    }
+    std::size_t bin(std::size_t v) const { return primero[v] == 0 ? bins - 1 : (primero[v] - 1) >> s; }
+    // Block b's points.
+    std::size_t desde(std::size_t b) const { return 1 + b * Bloque; }
+    std::size_t hasta(std::size_t b) const { return std::min(e->np + 1, 1 + (b + 1) * Bloque); }
+};
+
+// Steps of `r` that take the numbering kept when it fits the valid triangles and points, or
+// make it (published once made; `d->lugar` gets it). `arreglos` gives the triangles as they stand.
+template <class Datos, class Lee>
+void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
+    r.Paso([] { return std::size_t{1}; }, [d](std::size_t, std::size_t) {
+        if (d->listas.load()) return;
+        const Triangulos_Validos lim;
+        const auto nt = static_cast<std::size_t>(lim.nt + 1), np = static_cast<std::size_t>(std::max(lim.np, 0));
+        auto& e = esquinas_lugar();
+        if (e && (e->caduco.load() || e->nt != nt || e->np != np)) e.reset();
+        if (!Teselas_Planta.Esquinas_en_Lugar) return;
+        if (e) d->lugar = e;
+        else if (nt > 0 && np > 0 && nt < (std::size_t{1} << 31)) d->obra = std::make_shared<Obra_Lugar>(nt, np);
+    });
+    const auto corre = [](std::size_t a, std::size_t b, const auto& f) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) { f(a + i, a + j); });
+    };
+    // Each point's first triangle.
+    r.Paso([d] { return d->obra ? d->obra->e->nt : 0; }, [d, arreglos, corre](std::size_t a, std::size_t b) {
+        Obra_Lugar& o = *d->obra;
+        corre(a, b, [&](std::size_t i, std::size_t j) {
+            const auto R = arreglos();
+            const std::size_t fin = std::min(j, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0)));
+            for (std::size_t k = i; k < fin; ++k)
+                for (const std::int32_t* V : {R.v1, R.v2, R.v3}) {
+                    const auto v = static_cast<std::size_t>(static_cast<std::uint32_t>(V[k]));
+                    if (v < 1 || v > o.e->np) continue;
+                    std::atomic_ref<std::uint32_t> p(o.primero[v]);
+                    const auto mio = static_cast<std::uint32_t>(k + 1);
+                    std::uint32_t ya = p.load(std::memory_order_relaxed);
+                    while ((ya == 0 || ya > mio) && !p.compare_exchange_weak(ya, mio, std::memory_order_relaxed)) {
+                    }
+                }
+        });
+    });
+    // Each block's count of each bin.
+    r.Paso([d] { return d->obra ? d->obra->bloques : 0; }, [d, corre](std::size_t a, std::size_t b) {
+        Obra_Lugar& o = *d->obra;
+        corre(a, b, [&](std::size_t i, std::size_t j) {
+            for (std::size_t q = i; q < j; ++q) {
+                std::uint32_t* c = o.cuenta.get() + q * o.bins;
+                std::fill(c, c + o.bins, 0u);
+                for (std::size_t v = o.desde(q); v < o.hasta(q); ++v) ++c[o.bin(v)];
+            }
+        });
+    });
+    // Where each block's points of each bin start: bin by bin, block by block.
+    r.Paso([d] { return d->obra ? std::size_t{1} : 0; }, [d](std::size_t, std::size_t) {
+        Obra_Lugar& o = *d->obra;
+        std::uint32_t sitio = 1;
+        for (std::size_t b = 0; b < o.bins; ++b)
+            for (std::size_t q = 0; q < o.bloques; ++q) {
+                std::uint32_t& c = o.cuenta[q * o.bins + b];
+                const std::uint32_t n = c;
+                c = sitio;
+                sitio += n;
+            }
+    });
+    // The points filed; each one's number here replaces its first triangle.
+    r.Paso([d] { return d->obra ? d->obra->bloques : 0; }, [d, corre](std::size_t a, std::size_t b) {
+        Obra_Lugar& o = *d->obra;
+        corre(a, b, [&](std::size_t i, std::size_t j) {
+            for (std::size_t q = i; q < j; ++q) {
+                std::uint32_t* c = o.cuenta.get() + q * o.bins;
+                for (std::size_t v = o.desde(q); v < o.hasta(q); ++v) {
+                    const std::uint32_t n = c[o.bin(v)]++;
+                    o.e->viejo[n] = static_cast<std::int32_t>(v);
+                    o.primero[v] = n;
+                }
+            }
+        });
+    });
+    // The corners by their numbers here (0 where no point, or past the triangles now there).
+    r.Paso([d] { return d->obra ? d->obra->e->nt : 0; }, [d, arreglos, corre](std::size_t a, std::size_t b) {
+        Obra_Lugar& o = *d->obra;
+        corre(a, b, [&](std::size_t i, std::size_t j) {
+            const auto R = arreglos();
+            const std::size_t hay = static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0));
+            std::uint32_t* c = o.e->c.get();
+            for (std::size_t k = i; k < j; ++k) {
+                const std::int32_t* V[3] = {R.v1, R.v2, R.v3};
+                for (std::size_t e = 0; e < 3; ++e) {
+                    const auto v = k < hay ? static_cast<std::size_t>(static_cast<std::uint32_t>(V[e][k])) : 0;
+                    c[3 * k + e] = v >= 1 && v <= o.e->np ? o.primero[v] : 0;
+                }
+            }
+        });
+    });
+    r.Paso([d] { return d->obra ? std::size_t{1} : 0; }, [d](std::size_t, std::size_t) {
+        d->obra->primero.reset();
+        d->obra->cuenta.reset();
+        esquinas_lugar() = d->obra->e;
+        d->lugar = d->obra->e;
+        d->obra.reset();
+    });
+}
+
 // A large model's edges in tiles on threads, the loop's picture: a side
 // shared by visible triangles is drawn by the first of them, and a triangle
 // drawing all three sides draws them as one closed outline (whose pixels are
@@ -477,6 +630,39 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::atomic<std::size_t> n_grandes{0};
         std::vector<Contorno_Teselas> contornos_grandes;
         std::vector<Segmento_Teselas> lados_grandes;
+        // The corners as numbered beside the drawing (none: the drawing's own), and their pixels
+        // by those numbers, gathered for this redraw.
+        std::shared_ptr<Esquinas_Lugar> lugar;
+        std::shared_ptr<Obra_Lugar> obra;
+        std::unique_ptr<std::int32_t[]> lx, ly;
+        const std::int32_t *px_x = nullptr, *px_y = nullptr;
+        // Triangle k's corners in v, by the numbers its pixels are read by: false when one is no
+        // point (`malo`) or the numbering kept no longer fits the drawing (the lists then).
+        bool esquinas_de(const Triangulos_Teselas::Arreglos& R, std::size_t np, std::size_t k, std::size_t v[3],
+                         bool& malo) {
+            const std::size_t w[3] = {static_cast<std::uint32_t>(R.v1[k]), static_cast<std::uint32_t>(R.v2[k]),
+                                      static_cast<std::uint32_t>(R.v3[k])};
+            if (w[0] < 1 || w[0] > np || w[1] < 1 || w[1] > np || w[2] < 1 || w[2] > np) {
+                malo = true;
+                return false;
+            }
+            if (!lugar) {
+                v[0] = w[0], v[1] = w[1], v[2] = w[2];
+                return true;
+            }
+            const Esquinas_Lugar& L = *lugar;
+            bool vale = k < L.nt;
+            for (int e = 0; e < 3 && vale; ++e) {
+                const std::size_t c = L.c[3 * k + static_cast<std::size_t>(e)];
+                vale = c >= 1 && c <= L.np && static_cast<std::size_t>(static_cast<std::uint32_t>(L.viejo[c])) == w[e];
+                v[e] = c;
+            }
+            if (!vale) {
+                lugar->caduco.store(true, std::memory_order_relaxed);
+                listas.store(true, std::memory_order_relaxed);
+            }
+            return vale;
+        }
     };
     // Past this many triangles set aside (too large for the pixels, or whose sides depend on
     // who draws them), or where the large ones are more than an eighth of those in view, the
@@ -493,7 +679,9 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         v[2] = static_cast<std::uint32_t>(R.v3[k]);
     };
     // The pixels of the corners of a triangle a few ahead, asked of memory early.
-    const auto adelanta = [px, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t np, std::size_t k, std::size_t fin) {
+    const auto adelanta = [px, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t np, std::size_t k, std::size_t fin,
+                                         bool en_lugar) {
+        if (en_lugar) return;  // numbered by place: the pixels are at hand
         if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
             std::size_t w[3];
             esquinas(R, u, w);
@@ -524,18 +712,14 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     };
     // Triangle k of the arrays R into `q`: 0 not visible (or not of points: `malo`), 1 small,
     // 2 too large for the pixels, 3 small but its sides depend on how they are drawn.
-    const auto pequeño = [px, W, H, Wi, Hi, lados, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t np,
-                                                               std::size_t k, bool& malo, Triangulo_Pixeles& q,
-                                                               Lados_Pequeños& l) {
-        esquinas(R, k, q.v);
+    const auto pequeño = [d, W, H, Wi, Hi, lados](const Triangulos_Teselas::Arreglos& R, std::size_t np,
+                                                   std::size_t k, bool& malo, Triangulo_Pixeles& q,
+                                                   Lados_Pequeños& l) {
+        if (!d->esquinas_de(R, np, k, q.v, malo)) return 0;
         const std::size_t* v = q.v;
-        if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
-            malo = true;
-            return 0;
-        }
         std::int32_t* x = q.x;
         std::int32_t* y = q.y;
-        for (int e = 0; e < 3; ++e) x[e] = (*px).x[v[e]], y[e] = (*px).y[v[e]];
+        for (int e = 0; e < 3; ++e) x[e] = d->px_x[v[e]], y[e] = d->px_y[v[e]];
         auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
         if (todos([&](int e) { return x[e] < -50; }) || todos([&](int e) { return x[e] > W; }) ||
             todos([&](int e) { return y[e] < -50; }) || todos([&](int e) { return y[e] > H; }) ||
@@ -551,6 +735,35 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             default: return 2;
         }
     };
+    lugar_en_pasos(*r, d, arreglos);
+    // The corners' pixels by the numbers kept (or the drawing's own).
+    r->Paso([d, px] {
+        d->px_x = px->x.data(), d->px_y = px->y.data();
+        if (!d->lugar || d->listas.load()) {
+            d->lugar.reset();
+            return std::size_t{0};
+        }
+        const std::size_t n = d->lugar->np + 1;
+        d->lx.reset(new std::int32_t[n]);
+        d->ly.reset(new std::int32_t[n]);
+        d->lx[0] = d->ly[0] = 0;
+        d->px_x = d->lx.get(), d->px_y = d->ly.get();
+        return d->lugar->np;
+    }, [d, px](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const std::int32_t* viejo = d->lugar->viejo.get();
+            const std::size_t fin = a + j + 1, n = px->x.size();
+            for (std::size_t c = a + i + 1; c < fin; ++c) {
+                if (c + Adelanto_Pixeles < fin) {
+                    const auto u = static_cast<std::size_t>(static_cast<std::uint32_t>(viejo[c + Adelanto_Pixeles]));
+                    if (u < n) __builtin_prefetch(px->x.data() + u), __builtin_prefetch(px->y.data() + u);
+                }
+                const auto v = static_cast<std::size_t>(static_cast<std::uint32_t>(viejo[c]));
+                d->lx[c] = v < n ? px->x[v] : 0;
+                d->ly[c] = v < n ? px->y[v] : 0;
+            }
+        });
+    });
     r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
             [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
@@ -584,7 +797,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
-                adelanta(R, np, k, fin);
+                adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 1) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
                 else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
@@ -612,14 +825,17 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             return std::size_t{0};
         }
         std::fill(d->cubiertos->begin(), d->cubiertos->end(), std::uint8_t{0});
-        d->marcados.assign(static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2, 0);
+        const std::size_t np = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0));
+        d->marcados.assign(std::max(np, d->lugar ? d->lugar->np : 0) + 2, 0);
         return std::size_t{1};
-    }, [d, esquinas, arreglos](std::size_t, std::size_t) {
+    }, [d, px, arreglos](std::size_t, std::size_t) {
         const auto R = arreglos();
+        const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
         for (const std::uint32_t k : d->segun_quien) {
             if (static_cast<std::int32_t>(k) > R.nt) continue;
             std::size_t v[3];
-            esquinas(R, k, v);
+            bool malo = false;
+            if (!d->esquinas_de(R, np, k, v, malo)) continue;
             for (const std::size_t c : v)
                 if (c < d->marcados.size()) d->marcados[c] = 1;
         }
@@ -642,7 +858,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
-                adelanta(R, np, k, fin);
+                adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 0) continue;
                 // Fewer than two corners marked: no side set aside, its sides to their pixels at once.

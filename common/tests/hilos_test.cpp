@@ -3,6 +3,7 @@
 // keeps it alive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "common/hilos.h"
+
+#include <sched.h>
 
 namespace {
 
@@ -52,6 +55,30 @@ TEST(Hilos, SueltaAparteDropsTheLastHoldOnItsOwnThreadInOrder) {
     ASSERT_EQ(r.soltados.size(), 3u);
     EXPECT_EQ(r.soltados[2].first, 0);
     EXPECT_EQ(r.soltados[2].second, std::this_thread::get_id());
+}
+
+// A process held to some of the machine's cores (taskset, a container's
+// cpuset) computes on as many threads as it may run on, not on every core.
+TEST(Hilos, LosHilosDeCalculoSonLosNucleosQueElProcesoPuedeUsar) {
+    cpu_set_t antes;
+    CPU_ZERO(&antes);
+    ASSERT_EQ(sched_getaffinity(0, sizeof antes, &antes), 0);
+    std::vector<int> mios;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &antes)) mios.push_back(c);
+    EXPECT_EQ(vlm::hilos_de_calculo(), std::min<int>(int(mios.size()), vlm::kHilosMax));
+    if (mios.size() < 2) GTEST_SKIP() << "one core: nothing to hold back";
+    for (const std::size_t k : {std::size_t{1}, std::size_t{2}, mios.size() - 1}) {
+        SCOPED_TRACE(k);
+        cpu_set_t pocos;
+        CPU_ZERO(&pocos);
+        for (std::size_t i = 0; i < k; ++i) CPU_SET(mios[i], &pocos);
+        ASSERT_EQ(sched_setaffinity(0, sizeof pocos, &pocos), 0);
+        const int n = vlm::hilos_de_calculo();
+        sched_setaffinity(0, sizeof antes, &antes);
+        EXPECT_EQ(n, std::min<int>(int(k), vlm::kHilosMax));
+    }
+    EXPECT_EQ(vlm::hilos_de_calculo(7), 7);  // asked for: as asked
 }
 
 }  // namespace
