@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The language files of the program folder say what a user of each language needs: no help text
 only repeats its caption (an untranslated one carries the "** " mark), and no caption of another
-language is the Spanish one, unless it is the same word in that language (listed below).
+language is the Spanish one, unless it is the same word in that language (listed below). The
+languages whose help texts are all written (TODAS_ESCRITAS) have no entry marked untranslated and
+none in English or Spanish, and each keeps the numbers, key names and quoted names of its English
+help.
 
 Run: python3 scripts/tests/idiomas_test.py [program folder]   (resources/ when none is given)
 """
@@ -35,6 +38,10 @@ MISMAS = {
 }
 
 
+# The languages whose every help text is written in the language itself.
+TODAS_ESCRITAS = {"Inglés", "Italiano", "Portugués", "Francés", "Alemán"}
+
+
 def lee(lengua):
     r = {}
     for l in (carpeta / f"Ayuda 2025 {lengua}.txt").read_bytes().decode("cp1252").split("\r\n"):
@@ -44,8 +51,24 @@ def lee(lengua):
     return r
 
 
+# What a translation carries over unchanged: numbers, shortcut keys and quoted names.
+def fijos(ayuda):
+    return sorted(re.findall(r'\d+|Ctrl\+\w+|Shift\+\w+|Alt\+\w+|"[^"]*"', ayuda))
+
+
 espanol = lee("Español")
+ingles = lee("Inglés")
 fallos = []
+for lengua in sorted(TODAS_ESCRITAS - {"Inglés"}):
+    for ident, (texto, ayuda) in lee(lengua).items():
+        en, es = ingles.get(ident, ("", ""))[1], espanol.get(ident, ("", ""))[1]
+        if ayuda.startswith("** ") or ayuda in (en, es):
+            fallos.append(f"{lengua} {ident}: the help text is not written in the language: {ayuda!r}")
+        elif fijos(ayuda) != fijos(en):
+            fallos.append(f"{lengua} {ident}: keeps {fijos(ayuda)} of the English help's {fijos(en)}: {ayuda!r}")
+for ident, (texto, ayuda) in ingles.items():
+    if ayuda.startswith("** "):
+        fallos.append(f"Inglés {ident}: the help text is not written in the language: {ayuda!r}")
 for lengua, mismas in MISMAS.items():
     for ident, (texto, ayuda) in lee(lengua).items():
         if ayuda == texto:

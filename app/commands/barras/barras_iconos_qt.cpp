@@ -303,6 +303,12 @@ void Barras_Iconos::Menu_iconos(std::int16_t grupo, std::int16_t pase) {
     static const T_menu01 vacio;
     const int alto = static_cast<int>(std::lround(m_.CooBarH1->isVisibleTo(m_.ventana) ? m_.CooBarH1->height() * tpp() : 10));
     Grupos.Menu_iconos(grupo, pase, *IcoH, m_.Menu ? *m_.Menu : vacio, alto, [this] { return Sitio(); });
+    if (pase == 0) Sitio_Medido = m_.ventana->isVisible() ? Sitio() : -1;
+}
+
+void Barras_Iconos::Sitio_Cambiado() {
+    if (Fija_H1 != 0 || Grupos.Grupo_Iconos <= 0 || !m_.ventana->isVisible() || Sitio() == Sitio_Medido) return;
+    Menu_iconos(Grupos.Grupo_Iconos, 0);
 }
 
 // ---- Views and bars -------------------------------------------------------

@@ -81,6 +81,11 @@ public:
     void Aplica_Looks(int grupo, const Estado_Iconos& estado);
     // After a change of language: the user bar refilled, or the saved group.
     void Idioma_Cambiado();
+    // The main window laid out again: a group view measured against another
+    // room (or before the window stood on the screen, when the drawing area
+    // had no size yet) is measured and laid out again, so the captions it
+    // shows are those that fit the room it has.
+    void Sitio_Cambiado();
     // The toolbar's 3D switch (Ico2 85) follows the view: "Abrir 3D" 8803 off, "Cerrar 3D" 8861 on.
     void Boton_3D_Rotula(bool activa);
     // The 3D view switched on or off (the flag already changed).
@@ -157,6 +162,9 @@ public:
 
     // The room of the menu-group bar in twips: draw plus fraLateral.
     std::int64_t Sitio() const;
+    // The room the group view was last measured against; -1 when it was
+    // measured while the window was not shown.
+    std::int64_t Sitio_Medido = -1;
     // Twips per pixel of the window.
     double tpp() const;
 

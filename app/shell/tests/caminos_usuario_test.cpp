@@ -7,8 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/menus/paneles_menu.h"
@@ -237,6 +240,52 @@ TEST_F(Programa, AlCambiarDeIdiomaLasBarrasDeIconosLoSiguen) {
     EXPECT_NE(textos(), español);
     orden("1851");
     EXPECT_EQ(textos(), español);
+}
+
+// The horizontal bar's group view as the user sees it: each shown button's
+// place, size, kind and caption, left to right.
+static std::string barra_horizontal(F_vlm& w) {
+    std::vector<IcoN*> v;
+    for (IcoN* b : w.CooBarH1->findChildren<IcoN*>())
+        if (b->isVisibleTo(&w)) v.push_back(b);
+    std::sort(v.begin(), v.end(), [](IcoN* a, IcoN* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    std::string t;
+    for (IcoN* b : v)
+        t += std::to_string(b->x()) + "," + std::to_string(b->y()) + " " + std::to_string(b->width()) + "x" +
+             std::to_string(b->height()) + " " + std::to_string(b->Tipo) + " '" + b->Texto().toStdString() + "'\n";
+    return t;
+}
+
+// The right edge of the bar's shown buttons.
+static int derecha_barra(F_vlm& w) {
+    int d = 0;
+    for (IcoN* b : w.CooBarH1->findChildren<IcoN*>())
+        if (b->isVisibleTo(&w)) d = std::max(d, b->x() + b->width());
+    return d;
+}
+
+// The group's buttons are laid out against the room the window has once it
+// stands: the start shows them as a language switch and back does, within
+// the drawing area and the side panel; a narrower window drops captions to
+// fit and a window back at its size shows them again.
+TEST_F(Programa, LaBarraDelGrupoSeVeIgualAlArrancarQueTrasCambiarDeIdioma) {
+    const std::string inicio = barra_horizontal(*w);
+    ASSERT_FALSE(inicio.empty());
+    orden("1852");
+    orden("1851");
+    EXPECT_EQ(barra_horizontal(*w), inicio);
+    EXPECT_LE(derecha_barra(*w), w->draw->width() + w->fraLateral->width());
+    const QSize tamaño = w->size();
+    w->resize(380, tamaño.height());
+    pinta();
+    ASSERT_EQ(w->width(), 380);
+    EXPECT_NE(barra_horizontal(*w), inicio);
+    EXPECT_LE(derecha_barra(*w), w->draw->width() + w->fraLateral->width());
+    w->resize(tamaño);
+    pinta();
+    EXPECT_EQ(barra_horizontal(*w), inicio);
 }
 
 TEST_F(Programa, ElBotonDerechoMuestraElMenuDelArea) {

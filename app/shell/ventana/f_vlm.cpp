@@ -868,6 +868,9 @@ void F_vlm::Form_Resize() {
     Dibujo_Actual.Zm.DrawX = draw->width();
     Dibujo_Actual.Zm.DrawY = draw->height();
     Minimizada = false;
+    // The group view's captions are fitted to the room it now has: at start
+    // it was laid out before the window stood and the drawing area had a size.
+    if (Barras) Barras->Sitio_Cambiado();
 }
 
 void F_vlm::Ajustando_formulario() { Form_Resize(); }
