@@ -54,6 +54,20 @@ public:
     // has no element). The points are meant to come sorted by ascending X.
     void Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
+    // A Delaunay triangulation of points 1..n made elsewhere, to start from
+    // instead of inserting the points one by one: `tri` holds triples of
+    // point numbers, counter-clockwise; `repite[i]` (1..n) is the point
+    // that the maker merged point i with (0: none), points at the very same
+    // place always merged with one another. It may have
+    // been made on rounded coordinates: edges that the exact coordinates
+    // decide otherwise are flipped, and a point merged with another that is
+    // not at its very place is inserted after. The result is the triangulation
+    // the insertion would give, cocircular ties settled as the maker settled
+    // them; when it is not a valid triangulation of the points, the points
+    // are inserted one by one as always.
+    void Triangulacion_Inicial(std::vector<std::int32_t> tri, std::vector<std::int32_t> repite);
+    // Whether the last Triangula started from the given triangulation.
+    bool Partio_De_Inicial() const { return de_inicial_; }
     // Builds the triangulation; Distancia0 not above 0 means 40. M may be
     // null (no progress shown). Throws when an insertion fails: the object
     // then holds no triangle, so Saca leaves the caller's arrays as they were.
@@ -92,6 +106,8 @@ private:
     };
 
     bool nopreset_ = false;
+    std::vector<std::int32_t> inicial_, repite_;
+    bool de_inicial_ = false;
     bool abortado_ = false;
     double tolerancia_ = 0.0001;
     bool hay_extremos_ = false;
@@ -142,6 +158,11 @@ private:
     std::int32_t localiza(std::int32_t p);
     void Inserta_Punto(std::int32_t p);
     void Triangula_Puntos();
+    // The start triangulation, the start triangle's corners joined to its
+    // hull, made Delaunay on the exact coordinates; false (nothing changed
+    // but the triangles, cleared) when it is not a valid triangulation.
+    bool parte_de_inicial();
+    void voltea(std::int32_t t, int i);
     bool existe_lado(std::int32_t a, std::int32_t b) const;
     // The sides of the crossed triangles towards the rest, before they go.
     std::vector<Medio> bordes_exteriores(const std::vector<std::int32_t>& muertos) const;
