@@ -121,7 +121,8 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
 // service runs.
 template <class Carga>
 bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
-                     bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr) {
+                     bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr,
+                     Reloj_Pasos* reloj = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
     for (const auto& s : segs) {
@@ -196,6 +197,7 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         L1.Erase();
         L2.Erase();
     }
+    if (reloj) reloj->marca("clásico_cargar");
     c_DT dt;
     if (silencioso) dt.Nopreset(true);
     dt.Mete_datos(X, Y, Z, L1, L2);
@@ -212,9 +214,16 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
             r.n = 0;
             return true;
         }
+        if (reloj) reloj->marca("clásico_núcleo");
     }
     dt.Triangula(&forma, lado);
     clasico_por_nucleo().ultima = dt.Partio_De_Inicial();
+    if (reloj) {
+        static const char* const nombres[] = {"clásico_servicio_puntos", "clásico_servicio_roturas", "clásico_servicio_filtros"};
+        const auto& pasos = dt.Pasos();
+        for (std::size_t k = 0; k < pasos.size() && k < 3; ++k) reloj->parte(nombres[k], pasos[k].segundos);
+        reloj->marca("clásico_servicio");
+    }
     std::int32_t notr = -1;
     VArray<std::int32_t> A, B, C;
     dt.Saca(notr, A, B, C, pol);
@@ -278,7 +287,7 @@ std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std:
 
 // The triangulation of MDT, not yet written into the model.
 bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r,
-                   const char* ocupado = nullptr) {
+                   const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     const Puntos_Activos activo;
     const auto carga = [&](std::int32_t k, bool marcado) {
@@ -288,7 +297,7 @@ bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usable
         if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
         return true;
     };
-    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado);
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj);
 }
 
 void pon_modelo(const Triangulacion_Clasica& r) {
@@ -547,7 +556,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // The old model goes only once the new one is made, so a failure
         // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
-        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r);
+        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj);
         reloj.marca("clásico");
         if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
         etapa = 33;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -53,11 +54,15 @@ void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const 
     X_.assign(std::size_t(n_) + 1, 0.0);
     Y_.assign(X_.size(), 0.0);
     Z_.assign(X_.size(), 0.0);
-    for (std::int32_t i = 0; i <= X1.UBound(); ++i) {
-        X_[i] = X1[i];
-        if (i <= Y1.UBound()) Y_[i] = Y1[i];
-        if (i <= Z1.UBound()) Z_[i] = Z1[i];
-    }
+    vlm::en_tramos(std::size_t(X1.UBound()) + 1, partes_de_pasada(std::size_t(X1.UBound()) + 1),
+                   [&](std::size_t i0, std::size_t i1, int) {
+                       for (std::size_t i = i0; i < i1; ++i) {
+                           const auto k = std::int32_t(i);
+                           X_[i] = X1[k];
+                           if (k <= Y1.UBound()) Y_[i] = Y1[k];
+                           if (k <= Z1.UBound()) Z_[i] = Z1[k];
+                       }
+                   });
     m_ = std::max<std::int32_t>(L1a.UBound(), 0);
     L1a_.assign(std::size_t(m_) + 1, 0);
     L2a_.assign(std::size_t(m_) + 1, 0);
@@ -71,16 +76,26 @@ void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const 
 void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     M_ = M;
     maximo_lado_ = Distancia0 > 0 ? Distancia0 : 40.0;
+    pasos_.clear();
+    auto t = std::chrono::steady_clock::now();
+    const auto marca = [&](const char* nombre) {
+        const auto ahora = std::chrono::steady_clock::now();
+        pasos_.push_back({nombre, std::chrono::duration<double>(ahora - t).count()});
+        t = ahora;
+    };
     try {
         GeneraTri(0);
+        marca("puntos");
         // The break lines go in while the start triangle still closes the
         // model, so no piece runs out of triangles at the hull.
         if (!abortado_ && cuenta_ > 0) Rotura();
+        marca("roturas");
         if (!abortado_ && cuenta_ > 0) {
             quita_esquinas();
             Elimina_Lados_Largos(maximo_lado_);
             roturas_largas(maximo_lado_);
         }
+        marca("filtros");
     } catch (...) {
         // Nothing half-made is handed out: the caller keeps its model.
         t_.clear();
@@ -160,9 +175,20 @@ std::int32_t c_DT::GeneraTri(double) {
     libres_.clear();
     cuenta_ = cuenta_final_ = 0;
     if (SAcaPuntos() == 0) return 0;
-    for (std::int32_t i = 1; i <= n_; ++i)
-        if (!std::isfinite(X_[i]) || !std::isfinite(Y_[i]))
-            throw vlm::VbError(6, "Coordenadas no válidas en el punto" + num(i));
+    {
+        // The first point that is no number, looked for in ranges on threads.
+        const int partes = partes_de_pasada(std::size_t(n_));
+        std::vector<std::int32_t> malo(static_cast<std::size_t>(partes), 0);
+        vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int p) {
+            for (std::size_t i = i0 + 1; i <= i1; ++i)
+                if (!std::isfinite(X_[i]) || !std::isfinite(Y_[i])) {
+                    malo[std::size_t(p)] = std::int32_t(i);
+                    return;
+                }
+        });
+        for (std::int32_t i : malo)
+            if (i > 0) throw vlm::VbError(6, "Coordenadas no válidas en el punto" + num(i));
+    }
     const double cx = (minX_ + maxX_) / 2, cy = (maxY_ + minY_) / 2;
     double R = std::fabs(200 * std::hypot(cx - minX_, cy - minY_));
     if (!(R > 0)) R = 1;  // every point in one place: any start triangle serves
@@ -180,10 +206,12 @@ std::int32_t c_DT::GeneraTri(double) {
     // origin nearly every decision is made by their floating-point filter.
     x_.resize(X_.size());
     y_.resize(X_.size());
-    for (std::int32_t i = 1; i <= n_; ++i) {
-        x_[i] = X_[i] - cx;
-        y_[i] = Y_[i] - cy;
-    }
+    vlm::en_tramos(std::size_t(n_), partes_de_pasada(std::size_t(n_)), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            x_[i] = X_[i] - cx;
+            y_[i] = Y_[i] - cy;
+        }
+    });
     x_[n_ + 1] = R;
     y_[n_ + 1] = 0;
     x_[n_ + 2] = -R;
@@ -430,13 +458,20 @@ bool c_DT::parte_de_inicial() {
     tri.clear();
     tri.shrink_to_fit();
     for (std::size_t v = 1; v < desde.size(); ++v) desde[v] += desde[v - 1];
+    // At each point its triangles, each with the point after it counter-
+    // clockwise: the search below reads these short lists, not the triangles.
+    struct En_Punto {
+        std::int32_t t, siguiente;
+    };
     std::vector<std::int32_t> lleno(desde.begin(), desde.end() - 1);
-    std::vector<std::int32_t> de(std::size_t(desde.back()));
+    std::vector<En_Punto> de(std::size_t(desde.back()));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1; ++t)
-            for (std::int32_t v : t_[t].v)
-                de[std::size_t(std::atomic_ref<std::int32_t>(lleno[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed))] =
-                    std::int32_t(t);
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t v = t_[t].v[k];
+                const auto w = std::atomic_ref<std::int32_t>(lleno[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
+                de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3]};
+            }
     });
     lleno = {};
     // Neighbours: the side a -> b of one triangle is b -> a of the other.
@@ -448,14 +483,10 @@ bool c_DT::parte_de_inicial() {
                 const std::int32_t a = T.v[(i + 1) % 3], b = T.v[(i + 2) % 3];
                 int mismo = 0, otros = 0;
                 std::int32_t vecino = -1;
-                for (std::int32_t k = desde[std::size_t(a)]; k < desde[std::size_t(a) + 1]; ++k) {
-                    const std::int32_t s = de[std::size_t(k)];
-                    const Tri& S = t_[std::size_t(s)];
-                    for (int j = 0; j < 3; ++j) {
-                        if (S.v[j] == a && S.v[(j + 1) % 3] == b) ++mismo;
-                        if (S.v[j] == b && S.v[(j + 1) % 3] == a) ++otros, vecino = s;
-                    }
-                }
+                for (std::int32_t k = desde[std::size_t(a)]; k < desde[std::size_t(a) + 1]; ++k)
+                    mismo += de[std::size_t(k)].siguiente == b;
+                for (std::int32_t k = desde[std::size_t(b)]; k < desde[std::size_t(b) + 1]; ++k)
+                    if (de[std::size_t(k)].siguiente == a) ++otros, vecino = de[std::size_t(k)].t;
                 if (mismo != 1 || otros > 1) {
                     mal = true;
                     break;
@@ -467,7 +498,7 @@ bool c_DT::parte_de_inicial() {
     if (mal) return false;
     de_vertice_.assign(std::size_t(n_) + 1, -1);
     for (std::int32_t v = 1; v <= nr; ++v)
-        if (desde[std::size_t(v)] < desde[std::size_t(v) + 1]) de_vertice_[v] = de[std::size_t(desde[std::size_t(v)])];
+        if (desde[std::size_t(v)] < desde[std::size_t(v) + 1]) de_vertice_[v] = de[std::size_t(desde[std::size_t(v)])].t;
     de = {};
     desde = {};
     // Every point is a corner, or repeats a lower one.
@@ -1012,6 +1043,7 @@ std::int32_t c_DT::Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int1
     if (intervalo < 1) intervalo = mx;
     if (intervalo < 1) intervalo = 1;
     max_barra_ = std::int32_t(std::floor(mx / intervalo)) + 1;
+    paso_hecho_ = false;  // the first step of each bar shows
     if (M_) {
         if (auto* b = M_->ProgressBar1()) {
             b->set_Visible(true);
@@ -1024,6 +1056,10 @@ std::int32_t c_DT::Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int1
 
 bool c_DT::paso_progreso(std::int32_t i, std::int32_t intervalo, const std::string& texto, bool con_abortar) {
     if (intervalo <= 0 || i % intervalo != 0) return false;
+    const auto ahora = std::chrono::steady_clock::now();
+    if (paso_hecho_ && ahora - ultimo_paso_ < std::chrono::milliseconds(15)) return false;
+    paso_hecho_ = true;
+    ultimo_paso_ = ahora;
     if (M_) {
         if (auto* b = M_->ProgressBar1()) {
             const double v = double(i / intervalo);

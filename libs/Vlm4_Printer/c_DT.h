@@ -16,6 +16,7 @@
 // highest index first, then the other two ascending; a triangle made while
 // forcing a break segment p->q is counter-clockwise, (p, q, c) on the left
 // side and (c, q, p) on the right.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,12 @@ public:
     void Triangulacion_Inicial(std::vector<std::int32_t> tri, std::vector<std::int32_t> repite);
     // Whether the last Triangula started from the given triangulation.
     bool Partio_De_Inicial() const { return de_inicial_; }
+    // The last Triangula's steps and their seconds, in order.
+    struct Paso {
+        const char* nombre;
+        double segundos;
+    };
+    const std::vector<Paso>& Pasos() const { return pasos_; }
     // Builds the triangulation; Distancia0 not above 0 means 40. M may be
     // null (no progress shown). Throws when an insertion fails: the object
     // then holds no triangle, so Saca leaves the caller's arrays as they were.
@@ -108,6 +115,7 @@ private:
     bool nopreset_ = false;
     std::vector<std::int32_t> inicial_, repite_;
     bool de_inicial_ = false;
+    std::vector<Paso> pasos_;
     bool abortado_ = false;
     double tolerancia_ = 0.0001;
     bool hay_extremos_ = false;
@@ -149,6 +157,11 @@ private:
     std::vector<Tramo> tramos_;
     vlm::Forma_Progreso* M_ = nullptr;
     std::int32_t max_barra_ = 0;
+    // When the last step of the bar let events through: a step within
+    // 15 ms of it shows nothing (hundreds of steps a second would spend more
+    // time drawing the bar than working).
+    std::chrono::steady_clock::time_point ultimo_paso_{};
+    bool paso_hecho_ = false;
 
     void roturas_largas(double D);
     int orienta(std::int32_t a, std::int32_t b, std::int32_t c) const;
