@@ -51,6 +51,11 @@ int c_DT::en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_
 void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                       const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
     n_ = std::max<std::int32_t>(X1.UBound(), 0);
+    // Room for the start triangle's three corners, added later.
+    for (auto* v : {&X_, &Y_, &Z_}) {
+        v->clear();
+        v->reserve(std::size_t(n_) + 4);
+    }
     X_.assign(std::size_t(n_) + 1, 0.0);
     Y_.assign(X_.size(), 0.0);
     Z_.assign(X_.size(), 0.0);
@@ -928,12 +933,14 @@ void c_DT::Elimina_Lados_Largos(double D) {
                 if (b > c) std::swap(b, c);
             }
             if (D > 0 && !(lado(a, b) < D && lado(a, c) < D && lado(b, c) < D)) continue;
-            pon(a, b, c);
+            pon(t, a, b, c);
         }
     };
+    // The first pass marks what it keeps, so the second only writes.
+    std::vector<char> queda(t_.size(), 0);
     vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
         std::size_t k = 0;
-        recorre(t0, t1, [&](std::int32_t, std::int32_t, std::int32_t) { ++k; });
+        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; });
         desde[std::size_t(p) + 1] = k;
     });
     for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
@@ -942,10 +949,14 @@ void c_DT::Elimina_Lados_Largos(double D) {
     Vc_.resize(desde.back());
     vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
         std::size_t k = desde[std::size_t(p)];
-        recorre(t0, t1, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
-            Va_[k] = a, Vb_[k] = b, Vc_[k] = c;
+        for (std::size_t t = t0; t < t1; ++t) {
+            if (!queda[t]) continue;
+            const Tri& T = t_[t];
+            std::int32_t b = T.v[1], c = T.v[2];
+            if (!T.forzado && b > c) std::swap(b, c);
+            Va_[k] = T.v[0], Vb_[k] = b, Vc_[k] = c;
             ++k;
-        });
+        }
     });
     const auto kept = std::int32_t(Va_.size());
     if (kept == 0) {
