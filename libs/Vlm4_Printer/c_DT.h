@@ -10,7 +10,10 @@
 // collinear or cocircular points give a valid triangulation; each point is
 // located by a walk from the last triangle made and its cavity grown over
 // neighbours, so the work stays near n log n. A point inside a circle
-// counts only when strictly inside: cocircular ties fall either way.
+// counts only when strictly inside: cocircular ties fall either way. A
+// caller may hand over the points' triangulation made elsewhere (on every
+// core, say) to start from instead: it is checked, made Delaunay on these
+// coordinates and completed, and the rest runs as after the insertion.
 //
 // Vertex order of the result: a triangle of the point insertion lists its
 // highest index first, then the other two ascending; a triangle made while
