@@ -7,7 +7,10 @@
 //   Arg 0 = 1: the LiDAR-like survey of as many points with its 100 break
 //              lines and the model "Crear el MDT" builds of it.
 // The open starts from a new project (Arg 1 = 0) or over the same project
-// open (Arg 1 = 1: the program first checks it for unsaved changes). Beside
+// open (Arg 1 = 1: the program first checks it for unsaved changes); its
+// time is to the drawn picture (the open draws before it returns: orden_ms,
+// and espera_dibujo_ms what is left after), and limpia_ms is the repair the
+// next command starts with on the drawing opened. Beside
 // them, in the same run and on the same file: the program's own read of its
 // bytes and a copy of them (the open's floor), and the same bytes written
 // and flushed into a new file in the same folder (the save's floor).
@@ -30,6 +33,7 @@
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "bench/carpeta_temporal.h"
@@ -144,7 +148,7 @@ void BM_Abrir(benchmark::State& st) {
     Medida m;
     m.por_punto = !sobre;
     // The command's own time and the wait for its picture after it, apart.
-    double orden_ms = 0, dibujo_ms = 0;
+    double orden_ms = 0, dibujo_ms = 0, limpia_ms = 0;
     using Reloj = std::chrono::steady_clock;
     for (auto _ : st) {
         st.PauseTiming();
@@ -164,12 +168,18 @@ void BM_Abrir(benchmark::State& st) {
         orden_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
         dibujo_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
         m.acaba();
+        // The repairs the next command starts with, on the drawing just
+        // opened (what holds the command line after the open's undo box).
+        const auto t3 = Reloj::now();
+        Limpia_Dibujo();
+        limpia_ms += std::chrono::duration<double, std::milli>(Reloj::now() - t3).count();
         st.ResumeTiming();
     }
     if (!p.guion.ficheros.empty() || Dibujo_Actual.Pt.nPtos < 1) st.SkipWithError("the file was not opened");
     m.pon(st);
     st.counters["orden_ms"] = orden_ms / double(st.iterations());
     st.counters["espera_dibujo_ms"] = dibujo_ms / double(st.iterations());
+    st.counters["limpia_ms"] = limpia_ms / double(st.iterations());
 }
 
 // The open's floor: the program's own read of the file and a copy of its

@@ -12,8 +12,10 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/util/textos_valor.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/hilos.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/c_DT.h"
 #include "libs/Vlm4_Printer/c_Tri.h"
@@ -43,6 +45,75 @@ struct Segmento {
     std::int32_t pol = 0, ver = 0;    // where it comes from
 };
 
+// The fast core's Delaunay triangulation of points 1..m on 0.1 mm units from
+// their lowest corner, as triples of point numbers, and the point each one
+// it took as a repeat was merged with (0: none). False when they do not fit
+// its units. Progress as the service shows it; Esc answered Yes stops it
+// (`parado`).
+bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, std::int32_t m,
+                              std::vector<std::int32_t>& tri, std::vector<std::int32_t>& rep, bool& parado) {
+    double x0 = X[1], y0 = Y[1], x1 = X[1], y1 = Y[1];
+    for (std::int32_t l = 1; l <= m; ++l) {
+        x0 = std::min(x0, X[l]), x1 = std::max(x1, X[l]);
+        y0 = std::min(y0, Y[l]), y1 = std::max(y1, Y[l]);
+    }
+    if (!(escala_01mm(x1 - x0) <= kExtensionMax && escala_01mm(y1 - y0) <= kExtensionMax)) return false;
+    std::vector<std::int32_t> xi(static_cast<std::size_t>(m)), yi(static_cast<std::size_t>(m));
+    vlm::en_tramos(std::size_t(m), partes_de(std::size_t(m)), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) {
+            xi[i] = std::int32_t(escala_01mm(X[i + 1] - x0));
+            yi[i] = std::int32_t(escala_01mm(Y[i + 1] - y0));
+        }
+    });
+    const std::int32_t N = progreso(m, 500);
+    Avance av;
+    av.paso = std::max<std::int32_t>(N, 1);
+    av.informa = [&](std::int32_t i) {
+        avanza(i, N);
+        etiqueta(1, "Analizando Puntos  " + std::to_string(i) + " de " + std::to_string(m));  // as the service says it
+        atiende_mensajes();
+        return abortar_pedido();
+    };
+    av.entre = [] {
+        atiende_mensajes();
+        return abortar_pedido();
+    };
+    std::vector<std::int32_t> repetido;
+    if (!triangula(xi.data(), yi.data(), m, tri, av, &repetido)) {
+        parado = true;
+        tri.clear();
+        return false;
+    }
+    xi = {};
+    yi = {};
+    // In the order of their first point in X (the points' order): the
+    // triangles round a point then lie close together in memory, which the
+    // service's neighbour search and every later pass read that way.
+    const std::size_t nt = tri.size() / 3;
+    const int partes = partes_de(nt);
+    std::vector<std::uint64_t> claves(nt);
+    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t)
+            claves[t] = std::uint64_t(std::min({tri[3 * t], tri[3 * t + 1], tri[3 * t + 2]}));
+    });
+    int bits = 1;
+    while (bits < 32 && (std::int64_t{1} << bits) < std::int64_t(m)) ++bits;
+    const std::vector<std::int32_t> orden = orden_radix(claves, bits, partes);
+    claves = {};
+    std::vector<std::int32_t> ordenados(tri.size());
+    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t) {
+            const std::size_t o = std::size_t(orden[t]);
+            for (std::size_t k = 0; k < 3; ++k) ordenados[3 * t + k] = tri[3 * o + k] + 1;
+        }
+    });
+    tri = std::move(ordenados);
+    rep.assign(std::size_t(m) + 1, 0);
+    for (std::int32_t i = 0; i < m; ++i)
+        if (repetido[std::size_t(i)] >= 0) rep[std::size_t(i) + 1] = repetido[std::size_t(i)] + 1;
+    return true;
+}
+
 // Hands the points that `carga` accepts (the segment ends always asked with
 // marca true) and the segments to the service; the triangles come back as
 // point indices. False with fewer than 3 points, before anything starts;
@@ -50,22 +121,41 @@ struct Segmento {
 // service runs.
 template <class Carga>
 bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
-                     bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr) {
+                     bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr,
+                     Reloj_Pasos* reloj = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
     for (const auto& s : segs) {
         if (s.a >= 1 && s.a <= P.nPtos) marca[s.a] = 1;
         if (s.b >= 1 && s.b <= P.nPtos) marca[s.b] = 1;
     }
+    // Ranges on threads for a survey, each counted, then written in its place.
     std::vector<std::int32_t> cargados;
-    for (std::int32_t k = 1; k <= P.nPtos; ++k)
-        if (carga(k, marca[k] != 0)) cargados.push_back(k);
+    {
+        const std::size_t n = std::size_t(std::max(P.nPtos, 0));
+        const int partes = partes_de(n);
+        std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
+        vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
+            std::size_t c = 0;
+            for (std::size_t k = k0 + 1; k <= k1; ++k) c += carga(std::int32_t(k), marca[k] != 0);
+            desde[std::size_t(p) + 1] = c;
+        });
+        for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+        cargados.resize(desde.back());
+        vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
+            std::size_t w = desde[std::size_t(p)];
+            for (std::size_t k = k0 + 1; k <= k1; ++k)
+                if (carga(std::int32_t(k), marca[k] != 0)) cargados[w++] = std::int32_t(k);
+        });
+    }
     const auto m = std::int32_t(cargados.size());
     if (m < 3) return false;
     if (ocupado) inicia(ocupado);
     // One sort by the exact X; the coordinates are copied once into place.
     std::vector<double> xs(std::size_t(m), 0.0);
-    for (std::int32_t i = 0; i < m; ++i) xs[i] = P.X[cargados[i]];
+    vlm::en_tramos(std::size_t(m), partes_de(std::size_t(m)), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) xs[i] = P.X[cargados[i]];
+    });
     VArray<std::int32_t> orden;
     Ordena_X_estable(m, xs, orden);
     VArray<double> X, Y, Z;
@@ -73,14 +163,17 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     Y.ReDim(m);
     Z.ReDim(m);
     std::vector<std::int32_t> a_punto(std::size_t(m) + 1, 0), a_ordenado(std::size_t(P.nPtos) + 1, 0);
-    for (std::int32_t l = 1; l <= m; ++l) {
-        const std::int32_t p = cargados[orden[l] - 1];
-        X[l] = P.X[p];
-        Y[l] = P.Y[p];
-        Z[l] = P.z[p];
-        a_punto[l] = p;
-        a_ordenado[p] = l;
-    }
+    const int partes = partes_de(std::size_t(m));
+    vlm::en_tramos(std::size_t(m), partes, [&](std::size_t l0, std::size_t l1, int) {
+        for (std::size_t l = l0 + 1; l <= l1; ++l) {
+            const std::int32_t p = cargados[std::size_t(orden[l]) - 1];
+            X[l] = P.X[p];
+            Y[l] = P.Y[p];
+            Z[l] = P.z[p];
+            a_punto[l] = p;
+            a_ordenado[std::size_t(p)] = std::int32_t(l);
+        }
+    });
     // A segment whose end is not handed over (height 0 left out, "BIM")
     // cannot be a side: it is dropped here and reported.
     std::vector<std::size_t> origen;
@@ -104,11 +197,33 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         L1.Erase();
         L2.Erase();
     }
+    if (reloj) reloj->marca("clásico_cargar");
     c_DT dt;
     if (silencioso) dt.Nopreset(true);
     dt.Mete_datos(X, Y, Z, L1, L2);
     Forma_Principal forma;
+    const auto& nucleo = clasico_por_nucleo();
+    if (!silencioso && nucleo.activo && m >= nucleo.desde) {
+        // The points' Delaunay triangulation from the fast core, on every
+        // core, as the service's start: it gives the same triangulation as
+        // inserting them one by one.
+        std::vector<std::int32_t> tri, rep;
+        bool parado = false;
+        if (triangulacion_de_partida(X, Y, m, tri, rep, parado)) dt.Triangulacion_Inicial(std::move(tri), std::move(rep));
+        if (parado) {
+            r.n = 0;
+            return true;
+        }
+        if (reloj) reloj->marca("clásico_núcleo");
+    }
     dt.Triangula(&forma, lado);
+    clasico_por_nucleo().ultima = dt.Partio_De_Inicial();
+    if (reloj) {
+        static const char* const nombres[] = {"clásico_servicio_puntos", "clásico_servicio_roturas", "clásico_servicio_filtros"};
+        const auto& pasos = dt.Pasos();
+        for (std::size_t k = 0; k < pasos.size() && k < 3; ++k) reloj->parte(nombres[k], pasos[k].segundos);
+        reloj->marca("clásico_servicio");
+    }
     std::int32_t notr = -1;
     VArray<std::int32_t> A, B, C;
     dt.Saca(notr, A, B, C, pol);
@@ -124,11 +239,13 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     r.A.ReDim(notr);
     r.B.ReDim(notr);
     r.C.ReDim(notr);
-    for (std::int32_t u = 0; u <= notr; ++u) {
-        r.A[u] = a_punto[std::size_t(A[u])];
-        r.B[u] = a_punto[std::size_t(B[u])];
-        r.C[u] = a_punto[std::size_t(C[u])];
-    }
+    vlm::en_tramos(std::size_t(notr) + 1, partes_de(std::size_t(notr) + 1), [&](std::size_t u0, std::size_t u1, int) {
+        for (std::size_t u = u0; u < u1; ++u) {
+            r.A[u] = a_punto[std::size_t(A[u])];
+            r.B[u] = a_punto[std::size_t(B[u])];
+            r.C[u] = a_punto[std::size_t(C[u])];
+        }
+    });
     return true;
 }
 
@@ -170,16 +287,17 @@ std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std:
 
 // The triangulation of MDT, not yet written into the model.
 bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r,
-                   const char* ocupado = nullptr) {
+                   const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
+    const Puntos_Activos activo;
     const auto carga = [&](std::int32_t k, bool marcado) {
-        if (!marcado && !punto_activo(k)) return false;
+        if (!marcado && !activo(k)) return false;
         if (!marcado && usables && (k >= std::int32_t(usables->size()) || (*usables)[k] == VFalse)) return false;
         if (PtosZ0 >= 1 && P.z[k] == 0) return false;
         if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
         return true;
     };
-    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado);
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj);
 }
 
 void pon_modelo(const Triangulacion_Clasica& r) {
@@ -222,6 +340,11 @@ std::string aviso_no_respetadas(const std::vector<Rotura_No_Respetada>& v, doubl
 }  // namespace
 
 const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas() { return g_no_respetadas; }
+
+Clasico_Por_Nucleo& clasico_por_nucleo() {
+    static Clasico_Por_Nucleo c;
+    return c;
+}
 
 }  // namespace vlm::terreno
 
@@ -433,7 +556,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // The old model goes only once the new one is made, so a failure
         // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
-        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r);
+        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj);
         reloj.marca("clásico");
         if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
         etapa = 33;

@@ -47,6 +47,18 @@ struct Rotura_No_Respetada {
 };
 const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas();
 
+// How the classic build triangulates its points before the break lines
+// (process-wide): from `desde` points on, the fast core's triangulation of
+// them on every core is its start (the same triangulation, cocircular ties
+// settled by the core's rule); `activo` false inserts them one by one on
+// this thread, as the service alone does.
+struct Clasico_Por_Nucleo {
+    bool activo = true;
+    std::int32_t desde = 20000;
+    bool ultima = false;  // the last build started from the core's triangulation
+};
+Clasico_Por_Nucleo& clasico_por_nucleo();
+
 // Triangulates the marked points and segments: `usables` (may be null) leaves
 // out the points flagged false unless they end a segment. Writes nothing of
 // the model; throws what the service throws.

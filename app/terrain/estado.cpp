@@ -48,6 +48,10 @@ void Reloj_Pasos::marca(const char* nombre) {
     g_pasos.push_back({nombre, std::chrono::duration<double>(t - t_).count()});
     t_ = t;
 }
+void Reloj_Pasos::parte(const char* nombre, double segundos) {
+    g_pasos.push_back({nombre, segundos});
+    t_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(segundos));
+}
 
 void etiqueta(int i, const std::string& texto) {
     g_etiquetas.at(static_cast<std::size_t>(i)) = texto;

@@ -47,6 +47,9 @@ class Reloj_Pasos {
 public:
     Reloj_Pasos();
     void marca(const char* nombre);
+    // A step timed elsewhere that ran since the last mark: listed, and the
+    // next mark counts from its end.
+    void parte(const char* nombre, double segundos);
 
 private:
     std::chrono::steady_clock::time_point t_;

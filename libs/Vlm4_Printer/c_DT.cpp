@@ -1,12 +1,15 @@
 #include "libs/Vlm4_Printer/c_DT.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <tuple>
 
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Geo/predicados.h"
 
@@ -27,6 +30,10 @@ std::uint64_t clave(std::int32_t a, std::int32_t b) {
     return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
 }
 
+// Ranges of the triangles for a pass over them on threads (one below a
+// survey's size).
+int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_calculo(), int(n / 200000) + 1)); }
+
 }  // namespace
 
 c_DT::c_DT() = default;
@@ -44,14 +51,23 @@ int c_DT::en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_
 void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                       const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
     n_ = std::max<std::int32_t>(X1.UBound(), 0);
+    // Room for the start triangle's three corners, added later.
+    for (auto* v : {&X_, &Y_, &Z_}) {
+        v->clear();
+        v->reserve(std::size_t(n_) + 4);
+    }
     X_.assign(std::size_t(n_) + 1, 0.0);
     Y_.assign(X_.size(), 0.0);
     Z_.assign(X_.size(), 0.0);
-    for (std::int32_t i = 0; i <= X1.UBound(); ++i) {
-        X_[i] = X1[i];
-        if (i <= Y1.UBound()) Y_[i] = Y1[i];
-        if (i <= Z1.UBound()) Z_[i] = Z1[i];
-    }
+    vlm::en_tramos(std::size_t(X1.UBound()) + 1, partes_de_pasada(std::size_t(X1.UBound()) + 1),
+                   [&](std::size_t i0, std::size_t i1, int) {
+                       for (std::size_t i = i0; i < i1; ++i) {
+                           const auto k = std::int32_t(i);
+                           X_[i] = X1[k];
+                           if (k <= Y1.UBound()) Y_[i] = Y1[k];
+                           if (k <= Z1.UBound()) Z_[i] = Z1[k];
+                       }
+                   });
     m_ = std::max<std::int32_t>(L1a.UBound(), 0);
     L1a_.assign(std::size_t(m_) + 1, 0);
     L2a_.assign(std::size_t(m_) + 1, 0);
@@ -65,16 +81,26 @@ void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const 
 void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     M_ = M;
     maximo_lado_ = Distancia0 > 0 ? Distancia0 : 40.0;
+    pasos_.clear();
+    auto t = std::chrono::steady_clock::now();
+    const auto marca = [&](const char* nombre) {
+        const auto ahora = std::chrono::steady_clock::now();
+        pasos_.push_back({nombre, std::chrono::duration<double>(ahora - t).count()});
+        t = ahora;
+    };
     try {
         GeneraTri(0);
+        marca("puntos");
         // The break lines go in while the start triangle still closes the
         // model, so no piece runs out of triangles at the hull.
         if (!abortado_ && cuenta_ > 0) Rotura();
+        marca("roturas");
         if (!abortado_ && cuenta_ > 0) {
             quita_esquinas();
             Elimina_Lados_Largos(maximo_lado_);
             roturas_largas(maximo_lado_);
         }
+        marca("filtros");
     } catch (...) {
         // Nothing half-made is handed out: the caller keeps its model.
         t_.clear();
@@ -154,9 +180,20 @@ std::int32_t c_DT::GeneraTri(double) {
     libres_.clear();
     cuenta_ = cuenta_final_ = 0;
     if (SAcaPuntos() == 0) return 0;
-    for (std::int32_t i = 1; i <= n_; ++i)
-        if (!std::isfinite(X_[i]) || !std::isfinite(Y_[i]))
-            throw vlm::VbError(6, "Coordenadas no válidas en el punto" + num(i));
+    {
+        // The first point that is no number, looked for in ranges on threads.
+        const int partes = partes_de_pasada(std::size_t(n_));
+        std::vector<std::int32_t> malo(static_cast<std::size_t>(partes), 0);
+        vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int p) {
+            for (std::size_t i = i0 + 1; i <= i1; ++i)
+                if (!std::isfinite(X_[i]) || !std::isfinite(Y_[i])) {
+                    malo[std::size_t(p)] = std::int32_t(i);
+                    return;
+                }
+        });
+        for (std::int32_t i : malo)
+            if (i > 0) throw vlm::VbError(6, "Coordenadas no válidas en el punto" + num(i));
+    }
     const double cx = (minX_ + maxX_) / 2, cy = (maxY_ + minY_) / 2;
     double R = std::fabs(200 * std::hypot(cx - minX_, cy - minY_));
     if (!(R > 0)) R = 1;  // every point in one place: any start triangle serves
@@ -174,10 +211,12 @@ std::int32_t c_DT::GeneraTri(double) {
     // origin nearly every decision is made by their floating-point filter.
     x_.resize(X_.size());
     y_.resize(X_.size());
-    for (std::int32_t i = 1; i <= n_; ++i) {
-        x_[i] = X_[i] - cx;
-        y_[i] = Y_[i] - cy;
-    }
+    vlm::en_tramos(std::size_t(n_), partes_de_pasada(std::size_t(n_)), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            x_[i] = X_[i] - cx;
+            y_[i] = Y_[i] - cy;
+        }
+    });
     x_[n_ + 1] = R;
     y_[n_ + 1] = 0;
     x_[n_ + 2] = -R;
@@ -191,6 +230,18 @@ std::int32_t c_DT::GeneraTri(double) {
     de_vertice_.assign(std::size_t(n_) + 1, -1);
     primero_.assign(std::size_t(n_) + 1, -1);
     segundo_.assign(std::size_t(n_) + 1, -1);
+    de_inicial_ = false;
+    if (!inicial_.empty()) {
+        de_inicial_ = parte_de_inicial();
+        if (!de_inicial_) {
+            t_.clear();
+            marca_.clear();
+            libres_.clear();
+            de_vertice_.assign(std::size_t(n_) + 1, -1);
+            for (std::int32_t i = 0; i <= n_; ++i) igual_a_[i] = i;
+        }
+    }
+    if (de_inicial_) return 0;
     t_.reserve(std::size_t(n_reales_) * 7 + 16);
     marca_.reserve(t_.capacity());
     const std::int32_t t0 = crea(n_reales_ + 1, n_reales_ + 2, n_reales_ + 3, false);
@@ -328,6 +379,280 @@ void c_DT::Triangula_Puntos() {
             return;
         Inserta_Punto(i);
     }
+}
+
+// ---- From a triangulation made elsewhere ------------------------------------
+
+void c_DT::Triangulacion_Inicial(std::vector<std::int32_t> tri, std::vector<std::int32_t> repite) {
+    inicial_ = std::move(tri);
+    repite_ = std::move(repite);
+}
+
+// The edge opposite v[i] of t flipped: (p, a, b) and (q, b, a) become
+// (p, a, q) and (q, b, p), the slots kept.
+void c_DT::voltea(std::int32_t t, int i) {
+    Tri& T = t_[std::size_t(t)];
+    const std::int32_t o = T.nb[i];
+    Tri& O = t_[std::size_t(o)];
+    const std::int32_t p = T.v[i], a = T.v[(i + 1) % 3], b = T.v[(i + 2) % 3];
+    int j = 0;
+    while (O.v[j] == a || O.v[j] == b) ++j;
+    const std::int32_t q = O.v[j];
+    const std::int32_t nA = T.nb[(i + 1) % 3], nB = T.nb[(i + 2) % 3];
+    const std::int32_t oA = O.nb[(j + 1) % 3], oB = O.nb[(j + 2) % 3];
+    T = {{p, a, q}, {oA, o, nB}, false};
+    O = {{q, b, p}, {nA, t, oB}, false};
+    const auto repunta = [&](std::int32_t u, std::int32_t de, std::int32_t a_) {
+        if (u < 0) return;
+        for (auto& x : t_[std::size_t(u)].nb)
+            if (x == de) x = a_;
+    };
+    repunta(oA, o, t);
+    repunta(nA, t, o);
+    de_vertice_[p] = de_vertice_[a] = de_vertice_[q] = t;
+    de_vertice_[b] = o;
+}
+
+bool c_DT::parte_de_inicial() {
+    std::vector<std::int32_t> tri = std::move(inicial_);
+    std::vector<std::int32_t> rep = std::move(repite_);
+    inicial_.clear();
+    repite_.clear();
+    const std::int32_t nr = n_reales_;
+    const std::size_t nt = tri.size() / 3;
+    if (nt == 0 || tri.size() % 3 != 0 || nt > std::size_t(INT32_MAX / 2)) return false;
+    if (rep.size() != std::size_t(nr) + 1) return false;
+    const int partes = partes_de_pasada(nt);
+    std::atomic<bool> mal{false};
+    // Of points at the very same place the lowest is the vertex, as when
+    // they are inserted in order: the maker may have kept another.
+    std::vector<std::int32_t> menor(std::size_t(nr) + 1, 0);
+    bool renombra = false;
+    for (std::int32_t v = 1; v <= nr; ++v) {
+        const std::int32_t r = rep[std::size_t(v)];
+        if (r == 0) continue;
+        if (r < 1 || r > nr || r == v) return false;
+        if (x_[r] != x_[v] || y_[r] != y_[v]) continue;
+        if (v < r && (menor[std::size_t(r)] == 0 || v < menor[std::size_t(r)])) menor[std::size_t(r)] = v, renombra = true;
+    }
+    const auto sitio = [&](std::int32_t v) { return renombra && menor[std::size_t(v)] > 0 ? menor[std::size_t(v)] : v; };
+    // The triangles as given, each checked counter-clockwise on the exact
+    // coordinates, and every point's count of them.
+    // Room for the corners' triangles and a few more: no copy of the whole.
+    t_.reserve(nt + nt / 64 + 1024);
+    marca_.reserve(t_.capacity());
+    t_.resize(nt);
+    std::vector<std::int32_t> desde(std::size_t(nr) + 2, 0);
+    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
+            std::int32_t a = tri[3 * t], b = tri[3 * t + 1], c = tri[3 * t + 2];
+            if (a < 1 || a > nr || b < 1 || b > nr || c < 1 || c > nr) {
+                mal = true;
+                break;
+            }
+            a = sitio(a), b = sitio(b), c = sitio(c);
+            if (orienta(a, b, c) <= 0) {
+                mal = true;
+                break;
+            }
+            t_[t] = {{a, b, c}, {-1, -1, -1}, false};
+            for (std::int32_t v : {a, b, c}) std::atomic_ref<std::int32_t>(desde[std::size_t(v) + 1]).fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    if (mal) return false;
+    tri.clear();
+    tri.shrink_to_fit();
+    for (std::size_t v = 1; v < desde.size(); ++v) desde[v] += desde[v - 1];
+    // At each point its triangles, each with the point after it counter-
+    // clockwise: the search below reads these short lists, not the triangles.
+    struct En_Punto {
+        std::int32_t t, siguiente;
+    };
+    std::vector<std::int32_t> lleno(desde.begin(), desde.end() - 1);
+    std::vector<En_Punto> de(std::size_t(desde.back()));
+    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t)
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t v = t_[t].v[k];
+                const auto w = std::atomic_ref<std::int32_t>(lleno[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
+                de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3]};
+            }
+    });
+    lleno = {};
+    // Neighbours: the side a -> b of one triangle is b -> a of the other.
+    // Each directed side once, or this is no triangulation.
+    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
+            Tri& T = t_[t];
+            for (int i = 0; i < 3; ++i) {
+                const std::int32_t a = T.v[(i + 1) % 3], b = T.v[(i + 2) % 3];
+                int mismo = 0, otros = 0;
+                std::int32_t vecino = -1;
+                for (std::int32_t k = desde[std::size_t(a)]; k < desde[std::size_t(a) + 1]; ++k)
+                    mismo += de[std::size_t(k)].siguiente == b;
+                for (std::int32_t k = desde[std::size_t(b)]; k < desde[std::size_t(b) + 1]; ++k)
+                    if (de[std::size_t(k)].siguiente == a) ++otros, vecino = de[std::size_t(k)].t;
+                if (mismo != 1 || otros > 1) {
+                    mal = true;
+                    break;
+                }
+                T.nb[i] = vecino;
+            }
+        }
+    });
+    if (mal) return false;
+    de_vertice_.assign(std::size_t(n_) + 1, -1);
+    for (std::int32_t v = 1; v <= nr; ++v)
+        if (desde[std::size_t(v)] < desde[std::size_t(v) + 1]) de_vertice_[v] = de[std::size_t(desde[std::size_t(v)])].t;
+    de = {};
+    desde = {};
+    // Every point is a corner, or repeats a lower one.
+    std::vector<std::int32_t> despues;  // merged by the maker but not at the same place
+    for (std::int32_t v = 1; v <= nr; ++v) {
+        if (de_vertice_[v] >= 0) continue;
+        std::int32_t r = rep[std::size_t(v)] > 0 ? sitio(rep[std::size_t(v)]) : sitio(v);
+        if (r == v || de_vertice_[r] < 0) return false;
+        if (x_[r] == x_[v] && y_[r] == y_[v]) {
+            if (r > v) return false;
+            igual_a_[v] = r;
+        } else {
+            despues.push_back(v);
+            rep[std::size_t(v)] = r;
+        }
+    }
+    menor = {};
+    // The hull, counter-clockwise: the sides with no neighbour, each from
+    // the end of the one before.
+    struct Lado_Casco {
+        std::int32_t a, b, t;
+        int i;
+    };
+    std::vector<Lado_Casco> casco;
+    {
+        std::vector<Lado_Casco> sueltos;
+        for (std::size_t t = 0; t < nt; ++t)
+            for (int i = 0; i < 3; ++i)
+                if (t_[t].nb[i] < 0) sueltos.push_back({t_[t].v[(i + 1) % 3], t_[t].v[(i + 2) % 3], std::int32_t(t), i});
+        if (sueltos.size() < 3) return false;
+        std::sort(sueltos.begin(), sueltos.end(), [](const Lado_Casco& u, const Lado_Casco& w) { return u.a < w.a; });
+        for (std::size_t k = 1; k < sueltos.size(); ++k)
+            if (sueltos[k].a == sueltos[k - 1].a) return false;
+        casco.push_back(sueltos[0]);
+        while (casco.size() < sueltos.size()) {
+            const std::int32_t b = casco.back().b;
+            auto it = std::lower_bound(sueltos.begin(), sueltos.end(), b,
+                                       [](const Lado_Casco& u, std::int32_t v) { return u.a < v; });
+            if (it == sueltos.end() || it->a != b || it->a == casco[0].a) return false;
+            casco.push_back(*it);
+        }
+        if (casco.back().b != casco[0].a) return false;
+    }
+    marca_.assign(nt, 0);
+    // The start triangle's corners, one by one, joined to the hull sides
+    // they see (one run of them, on the outer side of each).
+    for (std::int32_t c = nr + 1; c <= nr + 3; ++c) {
+        const std::size_t h = casco.size();
+        std::vector<char> ve(h);
+        for (std::size_t k = 0; k < h; ++k) ve[k] = orienta(casco[k].a, casco[k].b, c) < 0;
+        std::size_t inicio = h;
+        for (std::size_t k = 0; k < h; ++k)
+            if (ve[k] && !ve[(k + h - 1) % h]) {
+                if (inicio != h) return false;  // two runs
+                inicio = k;
+            }
+        if (inicio == h) return false;
+        std::vector<Lado_Casco> nuevo;
+        std::int32_t previo = -1, primero = -1;
+        std::size_t k = inicio;
+        for (; ve[k]; k = (k + 1) % h) {
+            const Lado_Casco& e = casco[k];
+            const std::int32_t t = crea(c, e.b, e.a, false);
+            Tri& T = t_[std::size_t(t)];
+            T.nb[0] = e.t;
+            t_[std::size_t(e.t)].nb[e.i] = t;
+            if (previo >= 0) {
+                t_[std::size_t(previo)].nb[2] = t;
+                T.nb[1] = previo;
+            } else {
+                primero = t;
+            }
+            previo = t;
+            if ((k + 1) % h == inicio) return false;
+        }
+        // k: the first side not seen.
+        nuevo.push_back({casco[inicio].a, c, primero, 1});
+        nuevo.push_back({c, t_[std::size_t(previo)].v[1], previo, 2});
+        for (std::size_t u = k; u != inicio; u = (u + 1) % h) nuevo.push_back(casco[u]);
+        casco = std::move(nuevo);
+    }
+    if (casco.size() != 3) return false;
+    for (const auto& e : casco)
+        if (e.a <= nr) return false;
+    // Delaunay on the exact coordinates: every side whose far point lies
+    // strictly inside the circle is flipped, and the four round it looked
+    // at again, until none is left.
+    struct Arista {
+        std::int32_t t, a, b;
+    };
+    const auto ilegal = [&](std::int32_t t, int i) {
+        const Tri& T = t_[std::size_t(t)];
+        const std::int32_t o = T.nb[i];
+        if (o < 0) return false;
+        const Tri& O = t_[std::size_t(o)];
+        int j = 0;
+        while (O.v[j] == T.v[(i + 1) % 3] || O.v[j] == T.v[(i + 2) % 3]) ++j;
+        return en_circulo(T.v[0], T.v[1], T.v[2], O.v[j]) > 0;
+    };
+    std::vector<Arista> pila;
+    {
+        const std::size_t total = t_.size();
+        std::vector<std::vector<Arista>> por_parte(static_cast<std::size_t>(partes));
+        vlm::en_tramos(total, partes, [&](std::size_t t0, std::size_t t1, int p) {
+            for (std::size_t t = t0; t < t1; ++t)
+                for (int i = 0; i < 3; ++i) {
+                    const std::int32_t o = t_[t].nb[i];
+                    if (o > std::int32_t(t) && ilegal(std::int32_t(t), i))
+                        por_parte[std::size_t(p)].push_back({std::int32_t(t), t_[t].v[(i + 1) % 3], t_[t].v[(i + 2) % 3]});
+                }
+        });
+        for (auto it = por_parte.rbegin(); it != por_parte.rend(); ++it) pila.insert(pila.end(), it->rbegin(), it->rend());
+    }
+    while (!pila.empty()) {
+        const Arista e = pila.back();
+        pila.pop_back();
+        const Tri& T = t_[std::size_t(e.t)];
+        int i = 0;
+        while (i < 3 && !((T.v[(i + 1) % 3] == e.a && T.v[(i + 2) % 3] == e.b) ||
+                          (T.v[(i + 1) % 3] == e.b && T.v[(i + 2) % 3] == e.a)))
+            ++i;
+        if (i == 3 || !ilegal(e.t, i)) continue;
+        const std::int32_t o = T.nb[i];
+        voltea(e.t, i);
+        for (std::int32_t u : {e.t, o}) {
+            const Tri& U = t_[std::size_t(u)];
+            // Sides 0 and 2 of both are the quadrilateral's (1 is the new diagonal).
+            for (int k : {0, 2}) pila.push_back({u, U.v[(k + 1) % 3], U.v[(k + 2) % 3]});
+        }
+    }
+    cuenta_ = std::int32_t(t_.size());
+    ultimo_ = std::int32_t(t_.size()) - 1;
+    // The points merged only by the maker's rounding go in as always.
+    for (std::int32_t v : despues) {
+        const std::int32_t r = rep[std::size_t(v)];
+        if (de_vertice_[r] >= 0 && vivo(de_vertice_[r])) ultimo_ = de_vertice_[r];
+        Inserta_Punto(v);
+    }
+    // The highest point first, as the insertion lists them.
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t) {
+            Tri& T = t_[t];
+            if (T.v[0] < 0) continue;
+            while (T.v[0] < T.v[1] || T.v[0] < T.v[2]) {
+                T = {{T.v[1], T.v[2], T.v[0]}, {T.nb[1], T.nb[2], T.nb[0]}, T.forzado};
+            }
+        }
+    });
+    return true;
 }
 
 // ---- Break lines -----------------------------------------------------------
@@ -559,18 +884,31 @@ void c_DT::roturas_largas(double D) {
 // ---- The result ------------------------------------------------------------
 
 void c_DT::quita_esquinas() {
-    for (auto& T : t_) {
-        if (T.v[0] < 0) continue;
-        if (T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) T.v[0] = -1;
-    }
-    for (auto& T : t_) {
-        if (T.v[0] < 0) continue;
-        for (auto& o : T.nb)
-            if (o >= 0 && t_[std::size_t(o)].v[0] < 0) o = -1;
-    }
+    const int partes = partes_de_pasada(t_.size());
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t) {
+            auto& T = t_[t];
+            if (T.v[0] < 0) continue;
+            if (T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) T.v[0] = -2;
+        }
+    });
+    std::vector<std::int32_t> vivos(static_cast<std::size_t>(partes), 0);
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
+        std::int32_t c = 0;
+        for (std::size_t t = t0; t < t1; ++t) {
+            auto& T = t_[t];
+            if (T.v[0] < 0) continue;
+            ++c;
+            for (auto& o : T.nb)
+                if (o >= 0 && t_[std::size_t(o)].v[0] < 0) o = -1;
+        }
+        vivos[std::size_t(p)] = c;
+    });
+    // Marked apart first (-2) so that no range reads a half-done pass.
+    for (auto& T : t_)
+        if (T.v[0] == -2) T.v[0] = -1;
     cuenta_ = 0;
-    for (const auto& T : t_)
-        if (T.v[0] >= 0) ++cuenta_;
+    for (std::int32_t c : vivos) cuenta_ += c;
 }
 
 void c_DT::Elimina_Lados_Largos(double D) {
@@ -581,8 +919,13 @@ void c_DT::Elimina_Lados_Largos(double D) {
     Va_.clear();
     Vb_.clear();
     Vc_.clear();
-    try {
-        for (const auto& T : t_) {
+    // Ranges on threads: each counts what it keeps, then writes it in its
+    // place, so the order is the one of a single pass.
+    const int partes = partes_de_pasada(t_.size());
+    std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
+    const auto recorre = [&](std::size_t t0, std::size_t t1, auto&& pon) {
+        for (std::size_t t = t0; t < t1; ++t) {
+            const Tri& T = t_[t];
             if (T.v[0] < 0) continue;
             std::int32_t a = T.v[0], b = T.v[1], c = T.v[2];
             if (!T.forzado) {
@@ -590,12 +933,31 @@ void c_DT::Elimina_Lados_Largos(double D) {
                 if (b > c) std::swap(b, c);
             }
             if (D > 0 && !(lado(a, b) < D && lado(a, c) < D && lado(b, c) < D)) continue;
-            Va_.push_back(a);
-            Vb_.push_back(b);
-            Vc_.push_back(c);
+            pon(t, a, b, c);
         }
-    } catch (...) {
-    }
+    };
+    // The first pass marks what it keeps, so the second only writes.
+    std::vector<char> queda(t_.size(), 0);
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
+        std::size_t k = 0;
+        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; });
+        desde[std::size_t(p) + 1] = k;
+    });
+    for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+    Va_.resize(desde.back());
+    Vb_.resize(desde.back());
+    Vc_.resize(desde.back());
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
+        std::size_t k = desde[std::size_t(p)];
+        for (std::size_t t = t0; t < t1; ++t) {
+            if (!queda[t]) continue;
+            const Tri& T = t_[t];
+            std::int32_t b = T.v[1], c = T.v[2];
+            if (!T.forzado && b > c) std::swap(b, c);
+            Va_[k] = T.v[0], Vb_[k] = b, Vc_[k] = c;
+            ++k;
+        }
+    });
     const auto kept = std::int32_t(Va_.size());
     if (kept == 0) {
         Va_.assign(1, 0);
@@ -692,6 +1054,7 @@ std::int32_t c_DT::Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int1
     if (intervalo < 1) intervalo = mx;
     if (intervalo < 1) intervalo = 1;
     max_barra_ = std::int32_t(std::floor(mx / intervalo)) + 1;
+    paso_hecho_ = false;  // the first step of each bar shows
     if (M_) {
         if (auto* b = M_->ProgressBar1()) {
             b->set_Visible(true);
@@ -704,6 +1067,10 @@ std::int32_t c_DT::Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int1
 
 bool c_DT::paso_progreso(std::int32_t i, std::int32_t intervalo, const std::string& texto, bool con_abortar) {
     if (intervalo <= 0 || i % intervalo != 0) return false;
+    const auto ahora = std::chrono::steady_clock::now();
+    if (paso_hecho_ && ahora - ultimo_paso_ < std::chrono::milliseconds(15)) return false;
+    paso_hecho_ = true;
+    ultimo_paso_ = ahora;
     if (M_) {
         if (auto* b = M_->ProgressBar1()) {
             const double v = double(i / intervalo);

@@ -10,12 +10,16 @@
 // collinear or cocircular points give a valid triangulation; each point is
 // located by a walk from the last triangle made and its cavity grown over
 // neighbours, so the work stays near n log n. A point inside a circle
-// counts only when strictly inside: cocircular ties fall either way.
+// counts only when strictly inside: cocircular ties fall either way. A
+// caller may hand over the points' triangulation made elsewhere (on every
+// core, say) to start from instead: it is checked, made Delaunay on these
+// coordinates and completed, and the rest runs as after the insertion.
 //
 // Vertex order of the result: a triangle of the point insertion lists its
 // highest index first, then the other two ascending; a triangle made while
 // forcing a break segment p->q is counter-clockwise, (p, q, c) on the left
 // side and (c, q, p) on the right.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +58,26 @@ public:
     // has no element). The points are meant to come sorted by ascending X.
     void Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
+    // A Delaunay triangulation of points 1..n made elsewhere, to start from
+    // instead of inserting the points one by one: `tri` holds triples of
+    // point numbers, counter-clockwise; `repite[i]` (1..n) is the point
+    // that the maker merged point i with (0: none), points at the very same
+    // place always merged with one another. It may have
+    // been made on rounded coordinates: edges that the exact coordinates
+    // decide otherwise are flipped, and a point merged with another that is
+    // not at its very place is inserted after. The result is the triangulation
+    // the insertion would give, cocircular ties settled as the maker settled
+    // them; when it is not a valid triangulation of the points, the points
+    // are inserted one by one as always.
+    void Triangulacion_Inicial(std::vector<std::int32_t> tri, std::vector<std::int32_t> repite);
+    // Whether the last Triangula started from the given triangulation.
+    bool Partio_De_Inicial() const { return de_inicial_; }
+    // The last Triangula's steps and their seconds, in order.
+    struct Paso {
+        const char* nombre;
+        double segundos;
+    };
+    const std::vector<Paso>& Pasos() const { return pasos_; }
     // Builds the triangulation; Distancia0 not above 0 means 40. M may be
     // null (no progress shown). Throws when an insertion fails: the object
     // then holds no triangle, so Saca leaves the caller's arrays as they were.
@@ -92,6 +116,9 @@ private:
     };
 
     bool nopreset_ = false;
+    std::vector<std::int32_t> inicial_, repite_;
+    bool de_inicial_ = false;
+    std::vector<Paso> pasos_;
     bool abortado_ = false;
     double tolerancia_ = 0.0001;
     bool hay_extremos_ = false;
@@ -133,6 +160,11 @@ private:
     std::vector<Tramo> tramos_;
     vlm::Forma_Progreso* M_ = nullptr;
     std::int32_t max_barra_ = 0;
+    // When the last step of the bar let events through: a step within
+    // 15 ms of it shows nothing (hundreds of steps a second would spend more
+    // time drawing the bar than working).
+    std::chrono::steady_clock::time_point ultimo_paso_{};
+    bool paso_hecho_ = false;
 
     void roturas_largas(double D);
     int orienta(std::int32_t a, std::int32_t b, std::int32_t c) const;
@@ -142,6 +174,11 @@ private:
     std::int32_t localiza(std::int32_t p);
     void Inserta_Punto(std::int32_t p);
     void Triangula_Puntos();
+    // The start triangulation, the start triangle's corners joined to its
+    // hull, made Delaunay on the exact coordinates; false (nothing changed
+    // but the triangles, cleared) when it is not a valid triangulation.
+    bool parte_de_inicial();
+    void voltea(std::int32_t t, int i);
     bool existe_lado(std::int32_t a, std::int32_t b) const;
     // The sides of the crossed triangles towards the rest, before they go.
     std::vector<Medio> bordes_exteriores(const std::vector<std::int32_t>& muertos) const;

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QMouseEvent>
 
+#include <array>
+#include <random>
 #include <set>
 
 #include "app/commands/menus/IcoN.h"
@@ -23,6 +25,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/medidas.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "common/texto.h"
@@ -494,3 +497,79 @@ TEST_F(Terreno, UnaPolilineaDeRoturaSeFuerzaEnElMDTLadoALado) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example's points with a scattered survey of `n` more over their box
+// and `polis` break polylines of 10 new vertices across it.
+void suma_levantamiento(std::int32_t n, int polis) {
+    auto& P = Dibujo_Actual.Pt;
+    double x0 = P.X[1], x1 = P.X[1], y0 = P.Y[1], y1 = P.Y[1];
+    for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+        x0 = std::min(x0, P.X[std::size_t(k)]), x1 = std::max(x1, P.X[std::size_t(k)]);
+        y0 = std::min(y0, P.Y[std::size_t(k)]), y1 = std::max(y1, P.Y[std::size_t(k)]);
+    }
+    const std::int32_t base = P.nPtos, total = base + n + polis * 10;
+    Puntos_Arrays_Tamaño(total);
+    std::mt19937_64 g(41);
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto pon = [&](std::int32_t k, double x, double y) {
+        const std::size_t i = std::size_t(k);
+        P.Nmb[i] = "L" + std::to_string(k), P.Codigo[i].clear(), P.Inform[i].clear();
+        P.X[i] = x, P.Y[i] = y, P.z[i] = 100 + 0.01 * (x - x0) + std::sin((y - y0) / 9);
+        P.CapaP[i] = 1;
+    };
+    for (std::int32_t k = base + 1; k <= base + n; ++k) pon(k, x0 + (x1 - x0) * u(g), y0 + (y1 - y0) * u(g));
+    P.nPtos = base + n;
+    for (int b = 0; b < polis; ++b) {
+        VArray<std::int32_t> l;
+        l.ReDim(10);
+        for (int j = 1; j <= 10; ++j) {
+            pon(++P.nPtos, x0 + (x1 - x0) * (j - 0.5) / 10, y0 + (y1 - y0) * (b + 0.5) / polis + (j % 3) * 0.7);
+            l[j] = P.nPtos;
+        }
+        Pol_crea_Indices(10, l);
+    }
+}
+
+}  // namespace
+
+// "Crear el MDT" on a survey with break polylines (the classic method) gives
+// the same triangles and the same break lines told whether its points start
+// from the core's triangulation or go in one by one.
+TEST_F(Terreno, UnLevantamientoConRoturasDaElMismoModeloPorElNucleoQuePuntoAPunto) {
+    suma_levantamiento(40000, 12);
+    auto& nucleo = vlm::terreno::clasico_por_nucleo();
+    const auto triangula = [&](bool por_nucleo) {
+        nucleo.activo = por_nucleo;
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_Tril>(
+            [&](f_Tril& f) {
+                f.txtDistMax->selectAll();
+                QTest::keyClicks(f.txtDistMax, "9");
+                f.Aceptar();
+            },
+            [] { orden("2611"); });
+        nucleo.activo = true;
+        std::set<std::array<std::int32_t, 3>> t;
+        const auto& T = Dibujo_Actual.Tr;
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            std::array<std::int32_t, 3> v{T.V1[i], T.V2[i], T.V3[i]};
+            std::sort(v.begin(), v.end());
+            t.insert(v);
+        }
+        std::vector<std::pair<std::int32_t, std::int32_t>> dichas;
+        for (const auto& r : vlm::terreno::Ultimas_Roturas_No_Respetadas()) dichas.push_back({r.polilinea, r.vertice});
+        return std::pair{t, dichas};
+    };
+    const auto uno_a_uno = triangula(false);
+    EXPECT_FALSE(nucleo.ultima);
+    const auto por_nucleo = triangula(true);
+    EXPECT_TRUE(nucleo.ultima);
+    ASSERT_GT(por_nucleo.first.size(), 70000u);
+    EXPECT_TRUE(por_nucleo.first == uno_a_uno.first) << por_nucleo.first.size() << " against " << uno_a_uno.first.size();
+    EXPECT_EQ(por_nucleo.second, uno_a_uno.second);
+    // Sides of 0.9 of the box's tenth against a maximum side of 9 m: the report names them.
+    EXPECT_FALSE(por_nucleo.second.empty());
+    EXPECT_TRUE(visto("más que el lado máximo de los triángulos (9.00 m)"));
+}

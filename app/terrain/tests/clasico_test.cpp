@@ -3,6 +3,7 @@
 // points and break lines it hands to the service, and what it never touches.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "app/core/model/estado.h"
@@ -317,6 +318,79 @@ TEST_F(Clasico, MDTPolAnadeTrasElModelo) {
     EXPECT_EQ(nuevos, (std::set<std::int32_t>{1, 2, 3, 4, 5}));
     MDT_Pol(1, false, 0, 0);
     EXPECT_EQ(Tr.NoTri, 2);
+}
+
+}  // namespace
+}  // namespace vlm::terreno
+
+namespace vlm::terreno {
+namespace {
+
+// A survey of scattered points (not on any lattice) with exact repeats,
+// repeats within half a millimetre and polylines of break lines across it.
+std::vector<std::pair<int, int>> pon_levantamiento(int n, int polilineas, unsigned semilla) {
+    std::mt19937_64 g(semilla);
+    std::uniform_real_distribution<double> u(0, 400), m(-0.0005, 0.0005);
+    std::vector<std::pair<int, int>> segs;
+    const int base = n - n / 50;
+    for (int i = 0; i < base; ++i) {
+        const double x = 500000 + u(g), y = 4500000 + u(g);
+        pon_punto(x, y, 300 + 0.01 * x - 0.02 * y + std::sin(x / 7));
+    }
+    const auto& P = Dibujo_Actual.Pt;
+    for (int k = 0; P.nPtos < n; ++k) {
+        const int i = 1 + int(g() % std::uint64_t(base));
+        if (k % 2) pon_punto(P.X[i], P.Y[i], P.z[i]);
+        else pon_punto(P.X[i] + m(g), P.Y[i] + m(g), P.z[i]);
+    }
+    // Each polyline in a band of its own, its vertices new points.
+    for (int b = 0; b < polilineas; ++b) {
+        std::vector<std::int32_t> v;
+        const double y0 = 4500000 + 400.0 * (b + 0.5) / polilineas;
+        for (int k = 0; k < 12; ++k)
+            v.push_back(pon_punto(500000 + 400.0 * (k + 0.5) / 12, y0 + 2 * std::sin(k + b), 310));
+        pon_polilinea(v);
+        for (std::size_t j = 1; j < v.size(); ++j) segs.push_back({v[j - 1], v[j]});
+    }
+    return segs;
+}
+
+TEST_F(Clasico, ElLevantamientoDaElMismoModeloPorElNucleoQuePuntoAPunto) {
+    // The model of each survey built from the core's triangulation, against
+    // its points inserted one by one: the same triangles, the same break
+    // lines told, every break segment a side.
+    auto& nucleo = clasico_por_nucleo();
+    for (const auto& [n, polis, D] : {std::tuple{30000, 20, 1000.0}, std::tuple{60000, 40, 12.0}}) {
+        SCOPED_TRACE(n);
+        SetUp();  // an empty drawing, the dialog's answers installed again
+        const auto segs = pon_levantamiento(n, polis, unsigned(n));
+        lado = D;
+        nucleo.activo = false;
+        clasico();
+        EXPECT_FALSE(nucleo.ultima);
+        const auto uno_a_uno = modelo();
+        std::vector<std::pair<std::int32_t, std::int32_t>> no_uno;
+        for (const auto& r : Ultimas_Roturas_No_Respetadas()) no_uno.push_back({r.polilinea, r.vertice});
+        nucleo.activo = true;
+        clasico();
+        EXPECT_TRUE(nucleo.ultima);
+        const auto c = modelo();
+        ASSERT_GT(c.size(), std::size_t(n));
+        EXPECT_TRUE(c == uno_a_uno) << c.size() << " triangles against " << uno_a_uno.size();
+        std::vector<std::pair<std::int32_t, std::int32_t>> no;
+        for (const auto& r : Ultimas_Roturas_No_Respetadas()) no.push_back({r.polilinea, r.vertice});
+        EXPECT_EQ(no, no_uno);
+        if (D > 100) {
+            EXPECT_TRUE(no.empty());
+            std::set<std::pair<std::int32_t, std::int32_t>> lados;
+            for (const auto& t : c)
+                for (auto [p, q] : {std::pair{t[0], t[1]}, std::pair{t[1], t[2]}, std::pair{t[0], t[2]}}) lados.insert({p, q});
+            for (auto [a, b] : segs) EXPECT_TRUE(lados.count({std::min(a, b), std::max(a, b)})) << a << "-" << b;
+        } else {
+            EXPECT_EQ(no.size(), segs.size());  // segments of 33 m against a side of 12 m
+        }
+    }
+    nucleo.activo = true;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ using CFb = CGAL::Constrained_triangulation_face_base_2<K>;
 using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, CGAL::Triangulation_data_structure_2<Vb, CFb>,
                                                        CGAL::Exact_predicates_tag>;
 
+using TP = CGAL::Triangulation_2<K, CGAL::Triangulation_data_structure_2<Vb>>;
 using Triple = std::array<std::int32_t, 3>;
 
 struct Datos {
@@ -516,3 +518,120 @@ TEST(c_DT, RoturaMasLargaQueElLadoMaximoSeDice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start triangulation of the points that is no Delaunay one: CGAL's plain
+// incremental triangulation (each point joined to what it sees, no flip),
+// the points taken from the last to the first, so of points at one place the
+// highest is the vertex; every `salta`-th point alone at its place is left
+// out and given as merged with the point before it. repite as the service takes it (1..n).
+struct Inicial {
+    std::vector<std::int32_t> tri, repite;
+};
+Inicial sin_delaunay(const Datos& d, int salta) {
+    TP tp;
+    Inicial r;
+    r.repite.assign(std::size_t(d.n()) + 1, 0);
+    std::map<std::pair<double, double>, int> en;
+    for (int i = 1; i <= d.n(); ++i) ++en[{d.X[i], d.Y[i]}];
+    for (int i = d.n(); i >= 1; --i) {
+        // Only a point alone at its place is left out: the maker merges
+        // points at one place with one another.
+        if (salta > 0 && i % salta == 0 && i > 1 && en[{d.X[i], d.Y[i]}] == 1) {
+            r.repite[std::size_t(i)] = i - 1;
+            continue;
+        }
+        const auto antes = tp.number_of_vertices();
+        const auto v = tp.insert(K::Point_2(d.X[i], d.Y[i]));
+        if (tp.number_of_vertices() == antes) r.repite[std::size_t(i)] = v->info();  // a point already in at this place
+        else v->info() = i;
+    }
+    for (auto f : tp.finite_face_handles())
+        for (int k = 0; k < 3; ++k) r.tri.push_back(f->vertex(k)->info());
+    return r;
+}
+
+std::multiset<Triple> en_su_orden(const Resultado& r) {
+    std::multiset<Triple> s;
+    for (std::int32_t i = 0; i <= r.Notr; ++i) s.insert(Triple{r.A[i], r.B[i], r.C[i]});
+    return s;
+}
+
+Resultado corre_desde(const Datos& d, double D, Inicial ini, bool& partio) {
+    c_DT dt;
+    dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
+    dt.Triangulacion_Inicial(std::move(ini.tri), std::move(ini.repite));
+    dt.Triangula(nullptr, D);
+    partio = dt.Partio_De_Inicial();
+    Resultado r;
+    dt.Saca(r.Notr, r.A, r.B, r.C, "");
+    r.no_respetadas = dt.Roturas_No_Respetadas();
+    return r;
+}
+
+}  // namespace
+
+TEST(c_DT, DesdeOtraTriangulacionDaLaDeLaInsercion) {
+    // Each case: the model started from a triangulation made elsewhere
+    // against the points inserted one by one, and against CGAL.
+    struct Caso {
+        const char* nombre;
+        int puntos, roturas, repetidos, salta;
+        double lado;
+    };
+    for (const Caso c : {Caso{"sin roturas", 3000, 0, 0, 0, 60}, Caso{"con roturas", 3000, 300, 0, 0, 200},
+                         Caso{"repetidos y puntos dejados", 3000, 200, 60, 41, 200},
+                         Caso{"todo el casco", 400, 0, 0, 0, 1e9}}) {
+        SCOPED_TRACE(c.nombre);
+        Datos d = nube(c.puntos, 31);
+        if (c.repetidos > 0) {
+            // Exact copies of some points (the lower of each pair is the vertex).
+            std::vector<std::pair<double, double>> p;
+            for (int i = 1; i <= d.n(); ++i) p.push_back({d.X[i], d.Y[i]});
+            for (int k = 0; k < c.repetidos; ++k) p.push_back(p[std::size_t(k * 37 % c.puntos)]);
+            std::stable_sort(p.begin(), p.end(), [](auto& u, auto& w) { return u.first < w.first; });
+            d = de_puntos(p);
+        }
+        if (c.roturas > 0) pon_roturas(d, c.roturas, 32, 120);
+        const Resultado antes = corre(d, c.lado);
+        bool partio = false;
+        const Resultado r = corre_desde(d, c.lado, sin_delaunay(d, c.salta), partio);
+        EXPECT_TRUE(partio);
+        ASSERT_GT(r.Notr, 0);
+        EXPECT_EQ(normaliza(r), normaliza(antes));
+        EXPECT_EQ(r.no_respetadas, antes.no_respetadas);
+        if (c.repetidos == 0) {
+            EXPECT_EQ(normaliza(r), c.roturas ? cdt_cgal(d, c.lado) : delaunay_cgal(d, c.lado));
+        }
+        valida(d, r);
+        // Each triangle's corners in the order the insertion gives them.
+        EXPECT_EQ(en_su_orden(r), en_su_orden(antes));
+    }
+}
+
+TEST(c_DT, UnaTriangulacionDePartidaQueNoValeSeDejaYSeInsertaComoSiempre) {
+    const Datos d = nube(800, 33);
+    const Resultado antes = corre(d, 60);
+    const auto con = [&](auto cambia) {
+        Inicial ini = sin_delaunay(d, 0);
+        cambia(ini);
+        bool partio = true;
+        const Resultado r = corre_desde(d, 60, ini, partio);
+        EXPECT_FALSE(partio);
+        EXPECT_EQ(normaliza(r), normaliza(antes));
+    };
+    // A triangle turned clockwise, one given twice, one left out (a hole),
+    // a corner that is no point, a point neither a corner nor merged.
+    con([](Inicial& i) { std::swap(i.tri[0], i.tri[1]); });
+    con([](Inicial& i) { i.tri.insert(i.tri.end(), i.tri.begin(), i.tri.begin() + 3); });
+    con([](Inicial& i) { i.tri.erase(i.tri.begin() + 300, i.tri.begin() + 303); });
+    con([](Inicial& i) { i.tri[4] = 801; });
+    con([](Inicial& i) {
+        // Point 5's triangles taken out.
+        std::vector<std::int32_t> t;
+        for (std::size_t k = 0; k < i.tri.size(); k += 3)
+            if (i.tri[k] != 5 && i.tri[k + 1] != 5 && i.tri[k + 2] != 5) t.insert(t.end(), i.tri.begin() + std::ptrdiff_t(k), i.tri.begin() + std::ptrdiff_t(k) + 3);
+        i.tri = t;
+    });
+}
