@@ -93,11 +93,8 @@ QFont fuente_nueva(const LOGFONT& f, QPaintDevice* dispositivo, double& escala) 
         const QFontMetricsF m = dispositivo ? QFontMetricsF(g, dispositivo) : QFontMetricsF(g);
         const double cell = m.ascent() + m.descent();
         if (cell > 0) {
-            // Small sizes are made larger and drawn scaled down: an advance
-            // is kept in 64ths of a pixel, 1 % of a character at 4 pixels.
             const double em = double(h) * grande / cell;
-            const double veces = std::max(1.0, std::ceil(256 / em));
-            const int entero = std::max(1, int(std::lround(em * veces)));
+            const int entero = std::max(1, int(std::lround(em)));
             q.setPixelSize(entero);
             escala = em / entero;
         }

@@ -342,10 +342,11 @@ TEST(GdiPintor, FixedPitchTextIsItsAdvancesAtTheExactCell) {
         s.SelectObject(f);
         SIZE t;
         ASSERT_TRUE(s.GetTextExtentPoint32A(linea, &t));
-        // Within the whole pixel the extent is rounded to and a unit of the
-        // face's 2048 (the cell as Qt reads the face's metrics).
+        // Within the whole pixel the extent is rounded to, a unit of the
+        // face's 2048 (the cell as Qt reads the face's metrics) and the
+        // 64th of a pixel each advance is kept in.
         const double largo = 24 * 1229.0 / 2320 * alto;
-        EXPECT_NEAR(t.cx, largo, 0.5 + largo / 2048) << "cell " << alto;
+        EXPECT_NEAR(t.cx, largo, 0.5 + largo / 2048 + 24 * 1.2 / 64) << "cell " << alto;
         s.SelectObject(0);
         DeleteObject(f);
     }
