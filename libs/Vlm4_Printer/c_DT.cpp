@@ -749,6 +749,15 @@ void c_DT::enlaza(const std::vector<std::int32_t>& nuevos, std::vector<Medio>& f
     }
 }
 
+bool c_DT::sobre_tramo(std::int32_t p, std::int32_t q, std::int32_t f) const {
+    if (f == p || f == q) return false;
+    const double dx = x_[q] - x_[p], dy = y_[q] - y_[p], fx = x_[f] - x_[p], fy = y_[f] - y_[p];
+    const double l2 = dx * dx + dy * dy, a = fx * dx + fy * dy;
+    if (!(l2 > 0) || !(a > 0) || !(a < l2)) return false;
+    const double d = fx * dy - fy * dx;
+    return d * d <= sobre_tramo_ * sobre_tramo_ * l2;
+}
+
 std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
     if (existe_lado(p, q)) return q;
     // The same direction from p along the line p-q (points known collinear).
@@ -771,8 +780,9 @@ std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
         u = T.v[(i + 1) % 3];
         w = T.v[(i + 2) % 3];
         const int ou = orienta(p, q, u), ow = orienta(p, q, w);
-        if (ou == 0 && delante(u)) return u;  // a side along the segment up to a point on it
-        if (ow == 0 && delante(w)) return w;
+        // A side along the segment up to a point on it.
+        if ((ou == 0 && delante(u)) || sobre_tramo(p, q, u)) return u;
+        if ((ow == 0 && delante(w)) || sobre_tramo(p, q, w)) return w;
         if (ou < 0 && ow > 0) break;
         t = T.nb[(i + 1) % 3];
         if (t < 0 || t == inicio) return -1;
@@ -800,6 +810,9 @@ std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
             fin = f;  // a point on the segment: this piece ends there
             break;
         }
+        // A point a rounding off the segment: the piece runs to it on its own
+        // line, the walk so far is dropped (nothing has changed yet).
+        if (sobre_tramo(p, q, f)) return fuerza_tramo(p, f);
         if (o < 0) {
             der.push_back(f);
             u = f;

@@ -121,6 +121,11 @@ private:
     std::vector<Paso> pasos_;
     bool abortado_ = false;
     double tolerancia_ = 0.0001;
+    // Points computed on one line (a cross-section's offsets along its normal)
+    // stray from it by rounding, some nanometres at map coordinates: within a
+    // micrometre a point counts as lying on a break segment, so two break
+    // lines drawn along each other share their pieces instead of crossing.
+    static constexpr double sobre_tramo_ = 1e-6;
     bool hay_extremos_ = false;
     double maxX_ = 0, maxY_ = 0, maxZ_ = 0, minX_ = 0, minY_ = 0, minZ_ = 0;
     std::int32_t n_ = 0, n_reales_ = 0, m_ = 0;
@@ -192,6 +197,9 @@ private:
     // Forces p->q; returns the point where this piece stopped (q, or a point
     // lying on the segment), or -1 when it cannot be forced.
     std::int32_t fuerza_tramo(std::int32_t p, std::int32_t q);
+    // f lies on the segment p-q, strictly between its ends, to within what
+    // computed coordinates differ by (`sobre_tramo_` metres from its line).
+    bool sobre_tramo(std::int32_t p, std::int32_t q, std::int32_t f) const;
     void Rotura();
     void quita_esquinas();
     void Elimina_Lados_Largos(double D);

@@ -70,7 +70,13 @@ void Prepara(QPainter& p, const Estilo_Trazo& e, bool xor_posible = true) {
 
 namespace {
 
-QFont fuente_nueva(const LOGFONT& f, QPaintDevice* dispositivo) {
+// The Qt font of a description, at a whole pixel size, and the scale that
+// takes that size to the exact one: Qt sizes fonts in whole pixels, and a
+// positive height is the whole cell, whose em is seldom whole (a 17 for
+// 16.8 makes a 24-character line 1.5 % longer; at a few pixels, 10 %).
+// Drawn and measured through the scale, a text's length is its characters'
+// advances at that cell whatever the zoom or the device.
+QFont fuente_nueva(const LOGFONT& f, QPaintDevice* dispositivo, double& escala) {
     QFont q(QString::fromStdString(f.lfFaceName.empty() ? std::string("Arial") : f.lfFaceName));
     int h = f.lfHeight == 0 ? 13 : std::abs(f.lfHeight);
     q.setPixelSize(std::max(h, 1));
@@ -78,12 +84,20 @@ QFont fuente_nueva(const LOGFONT& f, QPaintDevice* dispositivo) {
     q.setItalic(f.lfItalic != 0);
     q.setUnderline(f.lfUnderline != 0);
     q.setStrikeOut(f.lfStrikeOut != 0);
+    escala = 1;
     if (f.lfHeight > 0) {
-        // A positive height is the whole cell: shrink the pixel size until
-        // ascent + descent fit it.
-        QFontMetricsF m = dispositivo ? QFontMetricsF(q, dispositivo) : QFontMetricsF(q);
-        double cell = m.ascent() + m.descent();
-        if (cell > 0) q.setPixelSize(std::max(1, int(std::lround(double(h) * h / cell))));
+        // The face's cell per em, measured where no pixel rounding shows.
+        constexpr int grande = 1000;
+        QFont g(q);
+        g.setPixelSize(grande);
+        const QFontMetricsF m = dispositivo ? QFontMetricsF(g, dispositivo) : QFontMetricsF(g);
+        const double cell = m.ascent() + m.descent();
+        if (cell > 0) {
+            const double em = double(h) * grande / cell;
+            const int entero = std::max(1, int(std::lround(em)));
+            q.setPixelSize(entero);
+            escala = em / entero;
+        }
     }
     return q;
 }
@@ -93,7 +107,8 @@ QFont fuente_nueva(const LOGFONT& f, QPaintDevice* dispositivo) {
 // escapement does not change the font; it is left out of the key.
 struct Fuente_Hecha {
     QFont fuente;
-    QFontMetricsF medida;
+    QFontMetricsF medida;  // of `fuente`, before the scale
+    double escala;         // drawn and measured times this
 };
 
 const Fuente_Hecha& fuente_hecha(const LOGFONT& f, QPaintDevice* d) {
@@ -108,10 +123,11 @@ const Fuente_Hecha& fuente_hecha(const LOGFONT& f, QPaintDevice* d) {
     auto it = hechas.find(k);
     if (it != hechas.end()) return *it->second;
     if (hechas.size() >= 4096) hechas.clear();
-    QFont q = fuente_nueva(f, d);
+    double escala = 1;
+    QFont q = fuente_nueva(f, d, escala);
     QFontMetricsF m = d ? QFontMetricsF(q, d) : QFontMetricsF(q);
     auto& r = hechas[std::move(k)];
-    r = std::make_unique<Fuente_Hecha>(Fuente_Hecha{q, m});
+    r = std::make_unique<Fuente_Hecha>(Fuente_Hecha{q, m, escala});
     return *r;
 }
 
@@ -249,6 +265,7 @@ void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto
         p.translate(x, y);
         // Escapement counter-clockwise; Qt rotates clockwise with y down.
         p.rotate(-e.fuente.lfEscapement / 10.0);
+        if (h.escala != 1) p.scale(h.escala, h.escala);
         if (e.modo_fondo == OPAQUE)
             p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), Color_Qt(e.fondo));
         p.setPen(Color_Qt(e.color));
@@ -259,9 +276,9 @@ void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto
 }
 
 double Superficie_Pintor::mide_texto(const std::string& texto, const LOGFONT& f, double* alto) {
-    const QFontMetricsF& m = fuente_hecha(f, dispositivo()).medida;
-    if (alto) *alto = m.height();
-    return m.horizontalAdvance(QString::fromStdString(texto));
+    const Fuente_Hecha& h = fuente_hecha(f, dispositivo());
+    if (alto) *alto = h.medida.height() * h.escala;
+    return h.medida.horizontalAdvance(QString::fromStdString(texto)) * h.escala;
 }
 
 // ---- Superficie_Imagen ---------------------------------------------------

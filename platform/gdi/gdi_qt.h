@@ -131,7 +131,8 @@ QColor Color_Qt(int32_t c);
 // A GDI pen style (PS_SOLID .. PS_NULL) as Qt draws it.
 Qt::PenStyle Estilo_Qt(int32_t estilo);
 // The Qt font of a LOGFONT: a positive height is the cell (ascent + descent)
-// on the given device (nullptr: the screen).
+// on the given device (nullptr: the screen), here at the nearest whole pixel
+// size; the surfaces draw and measure it scaled to the exact cell.
 QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo = nullptr);
 // The picture a surface shows, when it has one (an image surface).
 const QImage* Imagen_de(const Superficie& s);

@@ -258,8 +258,11 @@ TEST_F(Carreteras_Programa, LaObraImportadaTieneSeccionesRasanteYCubica) {
     guion.cajas.respuestas.push_front(vlm::platform::resp::No);
     orden("1426");
     // The axis's tangent polygon (polyline 1) carries no heights: it is no
-    // break line of the ground.
+    // break line of the ground. The model's outline runs straight along the
+    // last section, whose points in the curve stray from it by rounding: the
+    // two share their pieces. Valid input, no warning.
     EXPECT_FALSE(mensaje_visto("Polilínea 1,"));
+    EXPECT_FALSE(mensaje_visto("no respetadas"));
     const auto s = secciones_del_eje(1);
     ASSERT_GE(s.size(), 5u);
     const std::int32_t rasante = dibujo("LONGITUDINAL", "Rasante Eje 1");

@@ -4,6 +4,7 @@
 // with poppler (pdfinfo, pdftotext -bbox).
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,10 +28,15 @@ struct Pagina {
     std::vector<Palabra> palabras;
 };
 
-// The number after `clave="` from position i on of t.
+// The number after `clave="` from position i on of t, read with its
+// decimal point whatever the locale.
 double atributo(const std::string& t, std::size_t i, const char* clave) {
     const std::size_t k = t.find(std::string(clave) + "=\"", i);
-    return k == std::string::npos ? 0 : std::stod(t.substr(k + std::string(clave).size() + 2));
+    if (k == std::string::npos) return 0;
+    const char* a = t.data() + k + std::string(clave).size() + 2;
+    double v = 0;
+    std::from_chars(a, t.data() + t.size(), v);
+    return v;
 }
 
 std::vector<Pagina> paginas(const std::string& pdf) {
@@ -64,13 +70,14 @@ struct Hojas_Carretera : Programa_Fixture {
         ASSERT_GT(planta, 0);
         elige(planta);
     }
-    // The sections on A0 sheets at 1/200 (5409), the sheet drawing current.
-    void hojas_a0() {
+    // The sections on A0 sheets at 1/200 (5409), the sheet drawing current;
+    // `escala` the row of another scale in the dialog's list.
+    void hojas_a0(int escala = 12) {
         guion.cajas.respuestas.clear();
         guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "Se crearan n planos"
         vlm::Servicio_Guionado::Respuesta_Prop hoja;
         hoja.elegidos[1] = 1;   // the templates in name order: A0 first
-        hoja.elegidos[2] = 12;  // 1/200
+        hoja.elegidos[2] = escala;  // 12: 1/200
         guion.propiedades.push_back(hoja);
         orden("5409");
         ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANOS");
@@ -201,6 +208,72 @@ TEST_F(Hojas_Carretera, LaEscalaGraficaDeLaVistaGeneralTieneSusRotulosSeparados)
         if (i > 0) {
             EXPECT_GT(rotulos[i].x0, rotulos[i - 1].x1 + 1) << "over " << rotulos[i - 1].texto;
         }
+    }
+}
+
+// The label block of every section on the printed sheets: its lines of
+// fixed-pitch text as long as their characters' advances at the cell of
+// 1.6 H (Courier's: advance 1229, ascent 1705, descent 615 per 2048 em, so
+// a character takes 1.6 H 1229 / 2320), within the one pixel of cell the
+// 600-dot page rounds to, and each inside its box (from 23 H left of the
+// block's edge, the box runs from 24 H to 2 H: 21 H from the text's start)
+// with a gap. H is half the pitch of the lines. At 1/1000 the text is 1 mm
+// high: a whole-pixel font size made its lines 1.9 % longer.
+TEST_F(Hojas_Carretera, LasLineasDelCuadroDeAreasCabenEnSuCuadroALaLongitudDeSuLetra) {
+    for (const auto& [fila, nombre] : {std::pair{17, "1/1000"}, {12, "1/200"}}) {
+        SCOPED_TRACE(nombre);
+        std::int32_t planta = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Carretera")
+                planta = i;
+        elige(planta);
+        hojas_a0(fila);
+        if (HasFatalFailure()) return;
+        const std::vector<Pagina> pags = paginas(imprime(std::string("cuadros_") + (fila == 12 ? "200" : "1000") + ".pdf"));
+        ASSERT_FALSE(pags.empty());
+        const double por_caracter = 1.6 * 1229.0 / 2320;  // in H
+        int lineas = 0;
+        // The sheets' pages, after the overview when there are several.
+        for (std::size_t n = pags.size() > 1 ? 1 : 0; n < pags.size(); ++n) {
+            const auto& w = pags[n].palabras;
+            auto en_fila = [](const Palabra& a, const Palabra& b) { return std::fabs(a.y1 - b.y1) < 0.2 * (a.y1 - a.y0); };
+            for (const Palabra& primera : w) {
+                if (primera.texto != "Sup.Desm.") continue;
+                const Palabra* segunda = nullptr;
+                for (const Palabra& b : w)
+                    if (b.texto == "Sup.Terr." && std::fabs(b.x0 - primera.x0) < 1e-3 && b.y0 > primera.y0 &&
+                        (!segunda || b.y0 < segunda->y0))
+                        segunda = &b;
+                ASSERT_NE(segunda, nullptr);
+                const double H = (segunda->y1 - primera.y1) / 2;
+                const double dispositivo = H * 600 / 72;  // H in the page's dots
+                const double holgura = 0.5 / (1.6 * dispositivo) + 1e-3;
+                // Every line of the block: those starting at its edge, 2 H apart.
+                for (const Palabra& inicio : w) {
+                    if (std::fabs(inicio.x0 - primera.x0) > 1e-3 || inicio.y1 < primera.y1 - 0.1 * H ||
+                        inicio.y1 > primera.y1 + 23 * H)
+                        continue;
+                    std::vector<const Palabra*> linea;
+                    for (const Palabra& b : w)
+                        if (en_fila(inicio, b) && b.x0 >= inicio.x0 - 1e-3 && b.x0 < inicio.x0 + 24 * H) linea.push_back(&b);
+                    std::sort(linea.begin(), linea.end(), [](auto* a, auto* b) { return a->x0 < b->x0; });
+                    // The characters of the line, its blanks counted from the words' places.
+                    const Palabra& ultima = *linea.back();
+                    std::size_t letras = 0;
+                    for (const Palabra* p : linea) letras += p->texto.size();
+                    const double largo = (ultima.x1 - inicio.x0) / H;
+                    const double caracteres = std::round(largo / por_caracter);
+                    SCOPED_TRACE(inicio.texto + " ... " + ultima.texto + " at " + std::to_string(inicio.x0) + ", " +
+                                 std::to_string(inicio.y0) + " on page " + std::to_string(n + 1));
+                    EXPECT_GE(caracteres, static_cast<double>(letras));
+                    EXPECT_NEAR(largo / (caracteres * por_caracter), 1, holgura);
+                    EXPECT_LT(ultima.x1, inicio.x0 + (21 - 0.25) * H) << "touches its box";
+                    ++lineas;
+                }
+            }
+        }
+        EXPECT_GT(lineas, 30);
     }
 }
 

@@ -568,6 +568,41 @@ TEST_F(Compensacion_Programa, ConLaRejillaPorDefectoElVolumenYLaCotaSonLosExacto
     }
 }
 
+// The balance builds each attempt's modified terrain from the ground and the
+// platform's slopes: on a valid outline, with cut and fill slopes of
+// different steepness, every line it hands the model is kept and no
+// break-line warning is shown.
+TEST_F(Compensacion_Programa, ConTaludesDistintosElTerrenoModificadoNoAvisaDeRoturas) {
+    struct Caso {
+        const char* desmonte;
+        const char* terraplen;
+    };
+    for (const Caso c : {Caso{"1", "2"}, Caso{"1.5", "2.5"}}) {
+        SCOPED_TRACE(std::string(c.desmonte) + " / " + c.terraplen);
+        std::int32_t solar = 0;
+        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
+        ASSERT_GT(solar, 0);
+        vlm::Haz_y_Lee(solar);
+        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
+        vlm::Haz_y_Lee(solar);
+        pon_cota(101);
+        R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", std::string_view(c.desmonte));
+        R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical", std::string_view(c.terraplen));
+        const std::size_t llamadas = guion.cajas.llamadas.size();
+        const std::int32_t n0 = Dibujos.N;
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos = {{2, "Si"}, {3, "1"}, {4, "3"}, {6, "0"}};
+        guion.propiedades.push_back(r);
+        orden("5407");
+        clic(*w, kX, kY - 20);
+        ASSERT_EQ(Dibujos.N, n0 + 4);
+        for (std::size_t k = llamadas; k < guion.cajas.llamadas.size(); ++k)
+            EXPECT_TRUE(guion.cajas.llamadas[k].prompt.find("no respetadas") == std::string::npos)
+                << guion.cajas.llamadas[k].prompt;
+    }
+}
+
 // An outline without heights: its height asked once; a cancelled prompt
 // writes nothing into its points and builds nothing.
 TEST_F(Compensacion_Programa, SinCotasSePideLaDeLaPlataforma) {

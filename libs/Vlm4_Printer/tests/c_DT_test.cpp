@@ -498,6 +498,60 @@ TEST(c_DT, FiltroConDesbordeInformaYNoCambia) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Lugar 1", ""), guion.llamadas[0].prompt);
 }
 
+// The cross-sections of an imported road as the import computes them (each
+// at its station, its offsets along the normal: the inner points of the
+// sections in the curve stray from their line by rounding) with the
+// model's outline round them, whose end sides join the end sections' end
+// points straight along the section: every piece of every section stays a
+// side and nothing is told as crossing.
+TEST(c_DT, LasSeccionesDeUnaCurvaYElPerimetroQueLasBordeaSeRespetan) {
+    Datos d = de_puntos({
+        {499999.99999999593, 3999990},
+        {499999.99999999796, 3999995},
+        {500000, 4000000},
+        {500000.00000000204, 4000005},
+        {500000.00000000407, 4000010},
+        {500019.99997679587, 4000010.0000299197},
+        {500019.9999883977, 4000005.0000299229},
+        {500019.99999999953, 4000000.0000299262},
+        {500020.00001160137, 3999995.000029929},
+        {500020.0000232032, 3999990.0000299322},
+        {500039.79460788507, 4000010.1570559754},
+        {500039.89676680183, 4000005.158099818},
+        {500039.99892571865, 4000000.1591436588},
+        {500040.10108463548, 3999995.1601874977},
+        {500040.20324355242, 3999990.1612313348},
+        {500059.16254323762, 4000011.1335803699},
+        {500059.56641162757, 4000006.1499180291},
+        {500059.97028001759, 4000001.1662556888},
+        {500060.37414840766, 3999996.1825933484},
+        {500060.77801679756, 3999991.1989310076},
+        {500078.20759734936, 4000013.5272394284},
+        {500079.00844190031, 4000008.5917913229},
+        {500079.80928645137, 4000003.656343217},
+        {500080.61013100244, 3999998.7208951106},
+        {500081.41097555339, 3999993.7854470052}});
+    // In the import's order: the sections (the first one drawn the other way), then the outline.
+    std::vector<std::pair<int, int>> seg = {{5, 4}, {4, 3}, {3, 2}, {2, 1}};
+    for (int s = 1; s < 5; ++s)
+        for (int i = 1; i <= 4; ++i) seg.push_back({5 * s + i, 5 * s + i + 1});
+    for (auto [a, b] : {std::pair{5, 6}, {6, 11}, {11, 16}, {16, 21}, {21, 25}, {25, 20}, {20, 15}, {15, 10},
+                        {10, 1}, {1, 5}})
+        seg.push_back({a, b});
+    d.L1.ReDim(int(seg.size()));
+    d.L2.ReDim(int(seg.size()));
+    for (std::size_t k = 0; k < seg.size(); ++k) {
+        d.L1[k + 1] = seg[k].first;
+        d.L2[k + 1] = seg[k].second;
+    }
+    const Resultado r = corre(d, 1e9);
+    const auto t = normaliza(r);
+    EXPECT_EQ(r.no_respetadas, std::vector<std::int32_t>{});
+    for (int s = 0; s < 5; ++s)
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(es_lado(t, 5 * s + i, 5 * s + i + 1)) << "section " << s << ", piece " << i;
+    valida(d, r);
+}
+
 // A break segment at least as long as the maximum side is forced, then the
 // side filter takes it out with its triangles: it is told with the others.
 TEST(c_DT, RoturaMasLargaQueElLadoMaximoSeDice) {

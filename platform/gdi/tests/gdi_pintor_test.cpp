@@ -325,3 +325,29 @@ TEST(GdiPintor, RepeatedPointsDroppedPaintTheSameLine) {
     ASSERT_EQ(q.size(), quedan.size());
     for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(std::make_pair(q[i].x, q[i].y), quedan[i]) << i;
 }
+
+// A positive height is the whole cell: a fixed-pitch line is as long as its
+// characters' advances at that cell (Courier's advance 1229 and cell
+// 1705 + 615 per 2048 em), at every size, not at the nearest whole-pixel
+// font's (17 for 16.8 made 24 characters 1.5 % longer, a few pixels 10 %).
+TEST(GdiPintor, FixedPitchTextIsItsAdvancesAtTheExactCell) {
+    Superficie_Imagen s(64, 64);
+    const std::string linea = "Sup.Desm. =     15.31 m2";
+    ASSERT_EQ(linea.size(), 24u);
+    for (int32_t alto = 3; alto <= 200; ++alto) {
+        LOGFONT lf;
+        lf.lfHeight = alto;
+        lf.lfFaceName = "Courier New";
+        HFONT f = CreateFontIndirectA(lf);
+        s.SelectObject(f);
+        SIZE t;
+        ASSERT_TRUE(s.GetTextExtentPoint32A(linea, &t));
+        // Within the whole pixel the extent is rounded to, a unit of the
+        // face's 2048 (the cell as Qt reads the face's metrics) and the
+        // 64th of a pixel each advance is kept in.
+        const double largo = 24 * 1229.0 / 2320 * alto;
+        EXPECT_NEAR(t.cx, largo, 0.5 + largo / 2048 + 24 * 1.2 / 64) << "cell " << alto;
+        s.SelectObject(0);
+        DeleteObject(f);
+    }
+}
