@@ -88,15 +88,9 @@ inline void obra_en_el_eje_del_ejemplo(F_vlm& w) {
     ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
 }
 
-// The earthworks of that work: "Movimiento de tierras" (5113) with the
-// shipped gallery's typical section "Camino rural" typed into its box as the
-// tutorial writes it, relative to the program folder. The one run places
-// it, makes the first grade line, boxes the sections, lists the volumes and
-// draws the setting-out plan.
-inline void movimiento_de_tierras_tecleado(F_vlm& w) {
-    obra_en_el_eje_del_ejemplo(w);
-    if (::testing::Test::HasFatalFailure()) return;
-    const std::string galeria = "Secciones Tipo/Camino rural.vel";
+// "Movimiento de tierras" (5113) with the typical section file `galeria`
+// typed into its box, then "Crear".
+inline void movimiento_de_tierras_con(const std::string& galeria) {
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtSeccion, nullptr);
@@ -105,6 +99,17 @@ inline void movimiento_de_tierras_tecleado(F_vlm& w) {
             f.cmdCrear->click();
         },
         [] { Programa_Fixture::orden("5113"); });
+}
+
+// The earthworks of the work on the road example's axis with the shipped
+// gallery's typical section "Camino rural", as the tutorial writes it,
+// relative to the program folder. The one run places it, makes the first
+// grade line, boxes the sections, lists the volumes and draws the
+// setting-out plan.
+inline void movimiento_de_tierras_tecleado(F_vlm& w) {
+    obra_en_el_eje_del_ejemplo(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    movimiento_de_tierras_con("Secciones Tipo/Camino rural.vel");
     ASSERT_GT(dibujo_llamado("Rasante Eje 1"), 0);
     ASSERT_GT(dibujo_llamado("Replanteo Eje 1"), 0) << "no setting-out plan";
 }

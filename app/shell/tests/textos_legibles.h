@@ -151,18 +151,49 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             // What the button clips: the caption's drawn text past its edges.
             cortado(*i, i->caption, b.right() + 1, i->width());
             cortado(*i, i->caption, b.bottom() + 1, i->height());
+            dibujado(*i, b);
         }
     }
+    auto texto_de = [](const QWidget* w) {
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (auto* i = qobject_cast<const vlm::ico::BotonIcono*>(w)) return i->caption;
+        return static_cast<const QAbstractButton*>(w)->text();
+    };
+    // A caption the edge of a frame or of the window itself cuts off.
+    for (const auto& [w, rw] : dibujados) {
+        QRect sitio = ventana.rect();
+        for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+            sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
+        if (!sitio.contains(rw))
+            r.push_back(nombre_de(*w, texto_de(w)) + " cut by the edge of what holds it: drawn at " +
+                        std::to_string(rw.x()) + "-" + std::to_string(rw.right() + 1) + ", room " +
+                        std::to_string(sitio.x()) + "-" + std::to_string(sitio.right() + 1));
+    }
+    // A caption under a control that paints its own face, shown above it
+    // (a later sibling of it or of what holds it).
+    auto opaco = [](const QWidget* w) {
+        return w->autoFillBackground() || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const vlm::ico::BotonIcono*>(w);
+    };
+    for (const auto& [w, rw] : dibujados)
+        for (const QWidget* p = w; p && p != &ventana && p->parentWidget(); p = p->parentWidget()) {
+            const QObjectList& hermanos = p->parentWidget()->children();
+            for (qsizetype k = hermanos.indexOf(const_cast<QWidget*>(p)) + 1; k > 0 && k < hermanos.size(); ++k) {
+                auto* h = qobject_cast<const QWidget*>(hermanos[k]);
+                if (!h || h->isWindow() || !h->isVisibleTo(&ventana) || !opaco(h)) continue;
+                const QRect rh(h->mapTo(&ventana, QPoint(0, 0)), h->size());
+                if (rh.intersects(rw))
+                    r.push_back(nombre_de(*w, texto_de(w)) + " under " + h->metaObject()->className() + " " +
+                                h->objectName().toStdString());
+            }
+        }
     for (std::size_t i = 0; i < dibujados.size(); ++i)
         for (std::size_t j = i + 1; j < dibujados.size(); ++j) {
             const auto& [a, ra] = dibujados[i];
             const auto& [b, rb] = dibujados[j];
             if (a->isAncestorOf(b) || b->isAncestorOf(a) || !ra.intersects(rb)) continue;
-            auto texto = [](const QWidget* w) {
-                if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-                return static_cast<const QAbstractButton*>(w)->text();
-            };
-            r.push_back(nombre_de(*a, texto(a)) + " drawn over " + nombre_de(*b, texto(b)));
+            r.push_back(nombre_de(*a, texto_de(a)) + " drawn over " + nombre_de(*b, texto_de(b)));
         }
     return r;
 }
