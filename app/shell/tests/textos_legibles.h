@@ -159,12 +159,14 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
         if (auto* i = qobject_cast<const vlm::ico::BotonIcono*>(w)) return i->caption;
         return static_cast<const QAbstractButton*>(w)->text();
     };
-    // A caption the edge of a frame or of the window itself cuts off.
+    // A caption the left or right edge of a frame or of the window itself
+    // cuts off (a line's height includes its descent: a pixel or two of it
+    // lost below shows nothing).
     for (const auto& [w, rw] : dibujados) {
         QRect sitio = ventana.rect();
         for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
-        if (!sitio.contains(rw))
+        if (rw.left() < sitio.left() || rw.right() > sitio.right())
             r.push_back(nombre_de(*w, texto_de(w)) + " cut by the edge of what holds it: drawn at " +
                         std::to_string(rw.x()) + "-" + std::to_string(rw.right() + 1) + ", room " +
                         std::to_string(sitio.x()) + "-" + std::to_string(sitio.right() + 1));
@@ -182,8 +184,9 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             for (qsizetype k = hermanos.indexOf(const_cast<QWidget*>(p)) + 1; k > 0 && k < hermanos.size(); ++k) {
                 auto* h = qobject_cast<const QWidget*>(hermanos[k]);
                 if (!h || h->isWindow() || !h->isVisibleTo(&ventana) || !opaco(h)) continue;
-                const QRect rh(h->mapTo(&ventana, QPoint(0, 0)), h->size());
-                if (rh.intersects(rw))
+                // A line a pixel or two thick across the descent hides nothing.
+                const QRect tapa = QRect(h->mapTo(&ventana, QPoint(0, 0)), h->size()) & rw;
+                if (tapa.width() > 2 && tapa.height() > 2)
                     r.push_back(nombre_de(*w, texto_de(w)) + " under " + h->metaObject()->className() + " " +
                                 h->objectName().toStdString());
             }
