@@ -4,7 +4,9 @@
 // inside the screen's free area, no larger than that area; a window that
 // fits in the main window and overlaps it opens wholly inside it; a
 // floating panel (a window that is not modal) opens below the main window's
-// menus and ribbon, which it would otherwise hide.
+// menus and ribbon, which it would otherwise hide. A panel inside the main
+// window (a frame over its drawing area) follows the same rule with that
+// area as its screen and no main window: inside the area, no larger than it.
 namespace vlm {
 
 struct Marco_Px {

@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
+#include <string>
 
+#include "vlm_test/pantalla.h"
 #include "vlm_test/support.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A binary's own screen, on the offscreen platform only.
+    const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+    if (!vlm::test::pantalla_offscreen().empty() && plataforma && std::string(plataforma) == "offscreen")
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + vlm::test::pantalla_offscreen()).c_str(), 1);
     testing::InitGoogleTest(&argc, argv);
     vlm::test::init_process_environment();
     // Qt's own dialogs everywhere, whatever the desktop: tests answer their

@@ -1,3 +1,4 @@
+#include "vlm_test/pantalla.h"
 #include "vlm_test/support.h"
 
 #include <chrono>
@@ -53,6 +54,11 @@ FreshProfile::FreshProfile() {
 FreshProfile::~FreshProfile() {
     if (had_config_) setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
     if (had_data_) setenv("XDG_DATA_HOME", old_data_.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+std::string& pantalla_offscreen() {
+    static std::string p;
+    return p;
 }
 
 void init_process_environment() {

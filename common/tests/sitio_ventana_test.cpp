@@ -56,4 +56,14 @@ TEST(SitioVentana, SinVentanaPrincipalSoloLaPantalla) {
     EXPECT_EQ(r, (Marco_Px{724, 500, 300, 200}));
 }
 
+// A panel inside the main window, with the drawing area below the menus and
+// ribbon as its screen: the linear work's panel asked at the window's top
+// right (611, 0, 393 x 43, as it stood over the menus) comes down and in.
+TEST(SitioVentana, UnPanelQuedaDentroDelAreaDeDibujo) {
+    const Marco_Px area{51, 117, 655, 511};
+    EXPECT_EQ(vlm::Sitio_Ventana({611, 0, 393, 43}, {}, area, 0, false), (Marco_Px{313, 117, 393, 43}));
+    // Larger than the area: the area's size, at its corner.
+    EXPECT_EQ(vlm::Sitio_Ventana({0, 0, 800, 600}, {}, area, 0, false), area);
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <utility>
+
 #include "common/registro.h"
 #include "platform/window/ventana_qt.h"
 
@@ -61,6 +64,31 @@ f_Dxf_e::f_Dxf_e(QWidget* parent) : QDialog(parent) {
     LabBlq = rotulo(Frame1, "0", 2460, 3120);
     chkPte = casilla("Flechas pte", 1050, 3435);
     LabPte = rotulo(Frame1, "0", 2475, 3450);
+    // Each caption as wide as the font draws it: the counts in one column
+    // right of the longest kind, the two boxes of the points in one column
+    // right of their longest caption, the attributes' list after its box.
+    const int margen = 6;
+    auto a_su_medida = [](QWidget* c) { c->resize(std::max(c->width(), c->sizeHint().width()), c->height()); };
+    const std::pair<QCheckBox*, QLabel*> clases[] = {{chkPtos, labPtos}, {chkPoli, labPoli}, {chkTria, labTria},
+                                                      {chkText, labRot},  {chkCurv, labCurv}, {ChkBloques, LabBlq},
+                                                      {chkPte, LabPte}};
+    int cuentas = 0;
+    for (const auto& [c, l] : clases) a_su_medida(c), cuentas = std::max(cuentas, c->x() + c->width() + margen);
+    for (const auto& [c, l] : clases) l->move(std::max(l->x(), cuentas), l->y());
+    a_su_medida(chkRot);
+    Label2->move(std::max(Label2->x(), chkRot->x() + chkRot->width() + margen), Label2->y());
+    // A font wider than the design's widens the window by what it lacks.
+    const int falta = std::max(0, Label2->x() + Label2->sizeHint().width() + margen - Frame1->width());
+    Frame1->resize(Frame1->width() + falta, Frame1->height());
+    setFixedSize(width() + falta, height());
+    Label2->resize(std::max(0, Frame1->width() - Label2->x() - margen), Label2->height());
+    int edicion = 0;
+    for (QLabel* l : {labAltu, Label1}) {
+        l->move(chkPtos->x(), l->y());
+        l->resize(l->sizeHint().width(), l->height());
+        edicion = std::max(edicion, l->x() + l->width() + margen);
+    }
+    for (QLineEdit* e : {txtAltura, txtDec}) e->move(std::min(edicion, Frame1->width() - e->width() - margen), e->y());
     chkPref = new QCheckBox(QStringLiteral("Prefijo Capas"), this);
     chkPref->setGeometry(r(195, 4350, 2200, 255));
     txtPref = new QLineEdit(QStringLiteral("3D_"), this);
@@ -77,6 +105,7 @@ f_Dxf_e::f_Dxf_e(QWidget* parent) : QDialog(parent) {
     cmdDatosaceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdDatosaceptar->setGeometry(r(4155, 6120, 1035, 345));
     cmdDatosaceptar->setDefault(true);
+    for (QPushButton* b : {bt_salir, cmdDatosaceptar}) b->move(b->x() + falta, b->y());
     setTabOrder(cmdDatosaceptar, chkPtos);
 
     using vlm::dxf::Control;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QEvent>
 #include <QWidget>
@@ -93,6 +94,46 @@ private:
 
 void Coloca_Ventanas(QWidget& principal, std::function<int()> bajo_menus) {
     if (qApp) qApp->installEventFilter(new Colocador(principal, std::move(bajo_menus)));
+}
+
+namespace {
+class Guardian_Area : public QObject {
+public:
+    Guardian_Area(QWidget& panel, QWidget& area) : QObject(&panel), panel_(&panel), area_(&area) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto t = e->type();
+        if (o == panel_ ? (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize)
+                        : (t == QEvent::Move || t == QEvent::Resize))
+            coloca();
+        return false;
+    }
+
+private:
+    void coloca() {
+        if (colocando_ || !panel_ || !area_ || !panel_->isVisibleTo(panel_->window())) return;
+        QWidget* padre = panel_->parentWidget();
+        if (!padre) return;
+        QRect a;
+        if (area_ == padre) a = padre->rect();
+        else if (padre->isAncestorOf(area_)) a = QRect(area_->mapTo(padre, QPoint(0, 0)), area_->size());
+        else return;
+        if (a.isEmpty()) return;
+        const QRect g = panel_->geometry();
+        const vlm::Marco_Px r = vlm::Sitio_Ventana(marco_de(g), {}, marco_de(a), 0, false);
+        if (r == marco_de(g)) return;
+        colocando_ = true;
+        panel_->setGeometry(r.x, r.y, r.ancho, r.alto);
+        colocando_ = false;
+    }
+    QPointer<QWidget> panel_, area_;
+    bool colocando_ = false;
+};
+}  // namespace
+
+void Mantiene_en_Area(QWidget& panel, QWidget& area) {
+    auto* g = new Guardian_Area(panel, area);
+    panel.installEventFilter(g);
+    if (&area != panel.parentWidget()) area.installEventFilter(g);
 }
 
 void Centra(QWidget& w, bool horizontal, bool vertical) {

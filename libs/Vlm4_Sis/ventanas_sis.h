@@ -31,6 +31,11 @@ void Centra(QWidget& w, bool horizontal, bool vertical);
 // and a floating one below the desktop row `bajo_menus` gives (the bottom
 // of the main window's menus and ribbon).
 void Coloca_Ventanas(QWidget& principal, std::function<int()> bajo_menus);
+// A panel inside the main window kept, as vlm::Sitio_Ventana places it with
+// `area` for its screen, inside `area` (its parent or a sibling: the drawing
+// area below the menus and ribbon) whenever it is shown, moved or resized
+// and whenever the area moves or changes size.
+void Mantiene_en_Area(QWidget& panel, QWidget& area);
 
 // R_Lee_Pos_Form, then centring on each axis whose stored (or default)
 // position is exactly 100 twips, then Ajusta_a_Pantallas.

@@ -1,5 +1,7 @@
 #include "app/commands/barras/barra_grupos.h"
 
+#include <algorithm>
+
 #include "app/commands/barras/estilos_iconos.h"
 #include "common/errores.h"
 #include "common/texto.h"
@@ -24,6 +26,7 @@ struct Estado {
     std::int16_t pase;
     int& paso;
     int n = 0, X = 0, R = 0, fila = 0;
+    int fin_rotulo = 0;  // the right of the open group's caption, with its gap
 
     bool muestra() const { return pase == 2; }
     void siguiente() {
@@ -31,6 +34,9 @@ struct Estado {
         b.Crea(n);
     }
     void separador() {
+        // A caption wider than its group's buttons keeps the next group off it.
+        R = std::max(R, fin_rotulo);
+        fin_rotulo = 0;
         paso = 19;
         siguiente();
         b.Prop(n, 5, "", "", true, "");
@@ -56,6 +62,7 @@ struct Estado {
         if (muestra()) b.Pon_Visible(n, true);
         b.Pon_NumeroI(n, "");
         if (muestra()) b.Al_Frente(n);
+        fin_rotulo = b.Left(n) + b.Width(n) + 20;
     }
     void pequeño(std::int16_t tipo, const std::string& info, const std::string& texto, const std::string& imagen,
                  const std::string& lugar) {

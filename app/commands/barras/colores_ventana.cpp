@@ -8,6 +8,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 #include "app/commands/menus/IcoN.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -24,7 +27,9 @@ std::vector<Pintura> Pinturas_Ventana(const vlm::Esquema_Colores& e) {
     auto ambos = [&](const std::string& c, std::int32_t f, std::int32_t t) { p.push_back({c, f, t}); };
     auto linea = [&](const std::string& c, std::int32_t t) { p.push_back({c, std::nullopt, t}); };
     auto serie = [](const std::string& n, int i) { return n + std::to_string(i); };
-    const std::int32_t rojo = 0x0000FF, blanco = 0xFFFFFF;
+    // The drawing's name in the tree's header: a red dark enough to read on
+    // the panel's grey (pure red is 2.2 : 1 on it).
+    const std::int32_t rojo = 0x0000C0, blanco = 0xFFFFFF;
     for (const char* c : {"F_vlm", "CooBarV1", "CooBarH1", "Frame4"}) fondo(c, e.Fondo);
     ambos("Shpcool", e.Menu, e.Menu);
     fondo("Frame21", e.Menu);
@@ -94,10 +99,21 @@ void pon_texto(QWidget& w, std::int32_t c) {
     for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, color(c));
     w.setPalette(p);
 }
+// The window's own control of that name: the one nearest the window, so
+// that a control inside a panel of its own (the properties panel's header,
+// also "Frame6") keeps the panel's colours.
 QWidget* busca(QWidget& v, const std::string& nombre) {
     const QString n = QString::fromStdString(nombre);
-    if (v.objectName() == n) return &v;
-    return v.findChild<QWidget*>(n);
+    std::vector<QWidget*> nivel{&v};
+    while (!nivel.empty()) {
+        std::vector<QWidget*> siguiente;
+        for (QWidget* w : nivel) {
+            if (w->objectName() == n) return w;
+            for (QWidget* h : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) siguiente.push_back(h);
+        }
+        nivel = std::move(siguiente);
+    }
+    return nullptr;
 }
 }  // namespace
 

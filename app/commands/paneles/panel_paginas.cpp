@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -196,8 +197,12 @@ void uP::crea_campos() {
         QLineEdit* e = Text1[campo_i];
         auto* s = new QScrollBar(Qt::Horizontal, e->parentWidget());
         s->setObjectName(QString("HScroll1_%1").arg(b));
-        e->resize(px(800), e->height());
-        s->setGeometry(e->x() + px(820), e->y(), px(680), e->height());
+        // The bar no wider than its two arrows and a grip: the field beside
+        // it keeps the room for a value such as "*VARIOS*".
+        const int ext = s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s);
+        const int barra = std::min(px(680), 2 * ext + 4), hueco = px(20);
+        e->resize(std::max(px(800), wc - barra - hueco), e->height());
+        s->setGeometry(e->x() + e->width() + hueco, e->y(), barra, e->height());
         s->setRange(0, 0);
         HScroll1[b] = s;
     }

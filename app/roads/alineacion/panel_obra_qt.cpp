@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRect>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -159,8 +160,11 @@ void FRA_Pdef(QFrame* fra) {
         titulo->resize(std::max(0, i0->x() - 8), titulo->height());
         texto->resize(std::max(0, i0->x() - 8), texto->height());
     }
-    const int ancho_padre = fra->parentWidget() ? fra->parentWidget()->width() : w;
-    fra->move(ancho_padre - w - px(p.margen), fra->y());
+    // At the upper right of the drawing area, the margin from its right edge.
+    QWidget* padre = fra->parentWidget();
+    const QWidget* area = padre ? padre->findChild<QWidget*>("fradraw", Qt::FindDirectChildrenOnly) : nullptr;
+    const QRect a = area ? area->geometry() : padre ? padre->rect() : QRect(0, 0, w, h);
+    fra->move(a.x() + a.width() - w - px(p.margen), a.y());
     fra->show();
     fra->raise();
 }

@@ -43,6 +43,7 @@
 #include "app/project/deshacer.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/core/entities/comun.h"
@@ -741,25 +742,15 @@ struct Censo : Programa_Fixture {
     // project holds (an editor, a table, properties, editing or the fitting
     // window); `editores()` adds those found by the windows they open.
     static std::vector<std::string> del_menu(int parte, bool editores = false) {
-        std::set<std::string> todos;
-        for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
-            const auto& e = Etiquetas[static_cast<std::size_t>(i)];
-            const std::string n = std::to_string(e.Numero);
-            if (n.size() != 4 || !vlm::ordenes::Hay_Rama(n) || no_censadas().count(n)) continue;
-            if (editores) {
-                const QString t = QString::fromStdString(e.Texto).toCaseFolded();
-                bool es = false;
-                for (const char* p : {"editor", "edita", "tabla", "propiedades", "ajust", "utm"})
-                    es = es || t.contains(QString::fromUtf8(p));
-                if (!es) continue;
-            }
-            todos.insert(n);
-        }
-        std::vector<std::string> v;
-        int k = 0;
-        for (const auto& n : todos)
-            if (k++ % 4 == parte) v.push_back(n);
-        return v;
+        return vlm::test::Ordenes_del_Menu(parte, 4, [editores](const std::string& n, const std::string& texto) {
+            if (no_censadas().count(n)) return false;
+            if (!editores) return true;
+            const QString t = QString::fromStdString(texto).toCaseFolded();
+            bool es = false;
+            for (const char* p : {"editor", "edita", "tabla", "propiedades", "ajust", "utm"})
+                es = es || t.contains(QString::fromUtf8(p));
+            return es;
+        });
     }
 };
 

@@ -54,6 +54,66 @@ inline void crea_obra_tecleada(F_vlm& w, double x, double y, const char* interva
         [&] { clic(w, x, y); });
 }
 
+// The first polyline of the current drawing whose first vertex word is `tipo`.
+inline std::int32_t polilinea_de_tipo(std::int32_t tipo) {
+    const auto& C = Dibujo_Actual.Cn;
+    for (std::int32_t i = 1; i <= C.NoPoli; ++i)
+        if (C.Cn[static_cast<std::size_t>(i)].Ver[0] == tipo) return i;
+    return 0;
+}
+
+// The middle of the first segment of polyline `pol`, where a pick finds it.
+inline std::pair<double, double> medio_del_primer_tramo(std::int32_t pol) {
+    const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    const auto& P = Dibujo_Actual.Pt;
+    const auto a = static_cast<std::size_t>(p.Ver[1]), b = static_cast<std::size_t>(p.Ver[2]);
+    return {(P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2};
+}
+
+inline std::int32_t dibujo_llamado(const std::string& nombre) {
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre) return i;
+    return 0;
+}
+
+// The linear work on the road example's axis, its dialog typed into: a
+// section every 20 m, 30 m to each side.
+inline void obra_en_el_eje_del_ejemplo(F_vlm& w) {
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Ejes_Olvida();
+    const std::int32_t eje = polilinea_de_tipo(-3001);
+    ASSERT_GT(eje, 0) << "the road example has no axis";
+    const auto [x, y] = medio_del_primer_tramo(eje);
+    crea_obra_tecleada(w, x, y, "20", "30", "30");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+}
+
+// "Movimiento de tierras" (5113) with the typical section file `galeria`
+// typed into its box, then "Crear".
+inline void movimiento_de_tierras_con(const std::string& galeria) {
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.txtSeccion, nullptr);
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, QString::fromStdString(galeria));
+            f.cmdCrear->click();
+        },
+        [] { Programa_Fixture::orden("5113"); });
+}
+
+// The earthworks of the work on the road example's axis with the shipped
+// gallery's typical section "Camino rural", as the tutorial writes it,
+// relative to the program folder. The one run places it, makes the first
+// grade line, boxes the sections, lists the volumes and draws the
+// setting-out plan.
+inline void movimiento_de_tierras_tecleado(F_vlm& w) {
+    obra_en_el_eje_del_ejemplo(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    movimiento_de_tierras_con("Secciones Tipo/Camino rural.vel");
+    ASSERT_GT(dibujo_llamado("Rasante Eje 1"), 0);
+    ASSERT_GT(dibujo_llamado("Replanteo Eje 1"), 0) << "no setting-out plan";
+}
+
 // A typical section of the gallery the program ships added to the project
 // (5114): its row clicked in the gallery's list, then Aceptar.
 inline void seccion_de_la_galeria(const char* nombre) {

@@ -1,7 +1,8 @@
 #pragma once
 // Every caption and value a window shows, read as the user reads it: a text
 // wider (or, wrapped, taller) than the widget that shows it is cut; a text
-// too close in lightness to its background cannot be read.
+// too close in lightness to the colour behind it cannot be read; two texts
+// drawn where they meet print one over the other.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "libs/Vlm4_Ico1/boton_icono.h"
@@ -50,6 +52,15 @@ inline std::string nombre_de(const QWidget& w, const QString& t) {
            "\"";
 }
 
+// The colour a widget is drawn on: its own background or that of the
+// nearest one under it that paints its own, up to the window.
+inline QColor detras(const QWidget& w, const QWidget& ventana) {
+    for (const QWidget* p = &w; p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p == &ventana || p->isWindow()) return p->palette().color(p->backgroundRole());
+    }
+    return w.palette().color(QPalette::Window);
+}
+
 // What `ventana` shows cut or unreadable, one line each; empty when all reads.
 inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
     std::vector<std::string> r;
@@ -63,6 +74,13 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             r.push_back(nombre_de(w, t) + " unreadable: " + texto.name().toStdString() + " on " +
                         fondo.name().toStdString());
     };
+    // Where each caption is drawn, in the window's pixels: two that meet
+    // print one over the other.
+    std::vector<std::pair<const QWidget*, QRect>> dibujados;
+    auto dibujado = [&](const QWidget& w, QRect r) {
+        r &= w.rect();
+        if (!r.isEmpty()) dibujados.emplace_back(&w, QRect(w.mapTo(&ventana, r.topLeft()), r.size()));
+    };
     QList<QWidget*> todos = ventana.findChildren<QWidget*>();
     todos.prepend(const_cast<QWidget*>(&ventana));
     for (QWidget* w : todos) {
@@ -72,11 +90,16 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
         if (auto* l = qobject_cast<QLabel*>(w)) {
             const QString t = l->text();
             if (t.isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(t)) continue;
+            legible(*l, t, l->palette().color(l->foregroundRole()), detras(*l, ventana));
             const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
             if (l->wordWrap()) {
                 const QRect b = fm.boundingRect(c, Qt::TextWordWrap | int(l->alignment()), t);
                 cortado(*l, t, b.height(), c.height());
+                dibujado(*l, b & c);
             } else {
+                QString linea = t;
+                if (l->buddy()) linea.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+                dibujado(*l, fm.boundingRect(c, int(l->alignment()), linea) & c);
                 // A label with a buddy draws its '&' as the mnemonic's underline.
                 cortado(*l, t, ancho_de(fm, t, l->buddy() != nullptr) + std::max(0, l->indent()), c.width());
                 cortado(*l, t, fm.boundingRect(c, int(l->alignment()), t).height(), c.height());
@@ -86,6 +109,7 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             if (t.isEmpty()) continue;
             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
                 cortado(*b, t, b->sizeHint().width(), b->width());
+                dibujado(*b, QRect(0, 0, b->sizeHint().width(), b->height()));
             } else {
                 // The caption's room: the style's contents rectangle of a
                 // push button; a tool button's frame, a pixel a side.
@@ -127,8 +151,53 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             // What the button clips: the caption's drawn text past its edges.
             cortado(*i, i->caption, b.right() + 1, i->width());
             cortado(*i, i->caption, b.bottom() + 1, i->height());
+            dibujado(*i, b);
         }
     }
+    auto texto_de = [](const QWidget* w) {
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (auto* i = qobject_cast<const vlm::ico::BotonIcono*>(w)) return i->caption;
+        return static_cast<const QAbstractButton*>(w)->text();
+    };
+    // A caption the left or right edge of a frame or of the window itself
+    // cuts off (a line's height includes its descent: a pixel or two of it
+    // lost below shows nothing).
+    for (const auto& [w, rw] : dibujados) {
+        QRect sitio = ventana.rect();
+        for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+            sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
+        if (rw.left() < sitio.left() || rw.right() > sitio.right())
+            r.push_back(nombre_de(*w, texto_de(w)) + " cut by the edge of what holds it: drawn at " +
+                        std::to_string(rw.x()) + "-" + std::to_string(rw.right() + 1) + ", room " +
+                        std::to_string(sitio.x()) + "-" + std::to_string(sitio.right() + 1));
+    }
+    // A caption under a control that paints its own face, shown above it
+    // (a later sibling of it or of what holds it).
+    auto opaco = [](const QWidget* w) {
+        return w->autoFillBackground() || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const vlm::ico::BotonIcono*>(w);
+    };
+    for (const auto& [w, rw] : dibujados)
+        for (const QWidget* p = w; p && p != &ventana && p->parentWidget(); p = p->parentWidget()) {
+            const QObjectList& hermanos = p->parentWidget()->children();
+            for (qsizetype k = hermanos.indexOf(const_cast<QWidget*>(p)) + 1; k > 0 && k < hermanos.size(); ++k) {
+                auto* h = qobject_cast<const QWidget*>(hermanos[k]);
+                if (!h || h->isWindow() || !h->isVisibleTo(&ventana) || !opaco(h)) continue;
+                // A line a pixel or two thick across the descent hides nothing.
+                const QRect tapa = QRect(h->mapTo(&ventana, QPoint(0, 0)), h->size()) & rw;
+                if (tapa.width() > 2 && tapa.height() > 2)
+                    r.push_back(nombre_de(*w, texto_de(w)) + " under " + h->metaObject()->className() + " " +
+                                h->objectName().toStdString());
+            }
+        }
+    for (std::size_t i = 0; i < dibujados.size(); ++i)
+        for (std::size_t j = i + 1; j < dibujados.size(); ++j) {
+            const auto& [a, ra] = dibujados[i];
+            const auto& [b, rb] = dibujados[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || !ra.intersects(rb)) continue;
+            r.push_back(nombre_de(*a, texto_de(a)) + " drawn over " + nombre_de(*b, texto_de(b)));
+        }
     return r;
 }
 

@@ -4,6 +4,9 @@
 // background. The windows are opened as the user opens them.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QFrame>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -127,6 +130,50 @@ TEST(TextosLegibles, EncuentraUnTextoCortadoYUnoIlegible) {
     p.setColor(QPalette::Text, Qt::white);
     e->setPalette(p);
     c->setGeometry(0, 60, 290, 24);
+    EXPECT_EQ(junta(vlm::test::Textos_Cortados(v)), "");
+}
+
+// The check finds a title too dark for the frame behind it, a box's caption
+// drawn over the label beside it, a caption past the edge of its frame and
+// one under a button shown above it; each put right, nothing.
+TEST(TextosLegibles, EncuentraTextosEncimaFueraYTapados) {
+    QWidget v;
+    v.resize(400, 200);
+    auto* cabecera = new QFrame(&v);
+    cabecera->setGeometry(0, 0, 200, 24);
+    cabecera->setAutoFillBackground(true);
+    QPalette p = cabecera->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 255));
+    cabecera->setPalette(p);
+    auto* titulo = new QLabel(QStringLiteral("Propiedades (12)"), cabecera);
+    titulo->setGeometry(4, 0, 150, 24);
+    QPalette q = titulo->palette();
+    q.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    titulo->setPalette(q);
+    auto* casilla = new QCheckBox(QStringLiteral("Atributos: "), &v);
+    casilla->setGeometry(0, 40, casilla->sizeHint().width(), 24);
+    auto* lista = new QLabel(QStringLiteral("Número, X, Y"), &v);
+    lista->setGeometry(casilla->sizeHint().width() - 20, 40, 150, 24);
+    auto* marco = new QFrame(&v);
+    marco->setGeometry(0, 80, 60, 24);
+    auto* largo = new QLabel(QStringLiteral("Crear un dibujo"), marco);
+    largo->setGeometry(0, 0, 200, 24);
+    auto* debajo = new QLabel(QStringLiteral("Rotular puntos"), &v);
+    debajo->setGeometry(0, 120, 200, 24);
+    auto* boton = new QPushButton(QStringLiteral("X"), &v);
+    boton->setGeometry(40, 120, 30, 24);
+    v.show();
+    const auto r = vlm::test::Textos_Cortados(v);
+    ASSERT_EQ(r.size(), 4u) << junta(r);
+    EXPECT_NE(r[0].find("Propiedades (12)\" unreadable"), std::string::npos) << r[0];
+    EXPECT_NE(r[1].find("Crear un dibujo\" cut by the edge"), std::string::npos) << r[1];
+    EXPECT_NE(r[2].find("Rotular puntos\" under QPushButton"), std::string::npos) << r[2];
+    EXPECT_NE(r[3].find("Atributos: \" drawn over QLabel  \"Número"), std::string::npos) << r[3];
+    q.setColor(QPalette::WindowText, Qt::white);
+    titulo->setPalette(q);
+    lista->move(casilla->x() + casilla->width() + 4, 40);
+    marco->resize(200, 24);
+    boton->move(250, 120);
     EXPECT_EQ(junta(vlm::test::Textos_Cortados(v)), "");
 }
 

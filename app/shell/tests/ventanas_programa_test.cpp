@@ -4,11 +4,16 @@
 // inside the main window where it fits, inside the screen always. The
 // commands are those of the menu the program loaded (the list the census
 // of cancelled windows walks), run with the program's own windows, not the
-// scripted ones, each left with Esc as a user leaves it, in four shards.
+// scripted ones, each left with Esc as a user leaves it, in four shards;
+// then the windows that need a model, a file or a pick, and the panels that
+// float over the drawing area.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,21 +30,32 @@
 #include <vector>
 
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/paneles/panel_propiedades.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/servicios/perfil_rapido.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "libs/Vlm4_Textos/f_textos.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "app/shell/ventana/f_perfil.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
+#include "vlm_test/pantalla.h"
 
 namespace {
+
+// The smallest desktop the program's default window fits: 1024 x 768 at 96
+// DPI (the offscreen platform's own is 800 x 800, narrower than the window).
+const vlm::test::Pantalla_de_Prueba pantalla(VLM_PANTALLA);
 
 std::string lista(const std::vector<std::string>& v) {
     std::string t;
@@ -71,19 +87,22 @@ std::string mal_puesta(const QWidget& v, const QWidget& principal) {
 // title bar would.
 class Mirador : public QObject {
 public:
-    Mirador(const QWidget& principal, std::string orden, std::vector<std::string>& fallos)
-        : principal_(principal), orden_(std::move(orden)), fallos_(fallos) {
+    // `deja_ficheros`: a file dialog (Qt's own) is left to the test that answers it.
+    Mirador(const QWidget& principal, std::string orden, std::vector<std::string>& fallos, bool deja_ficheros = false)
+        : principal_(principal), orden_(std::move(orden)), fallos_(fallos), deja_ficheros_(deja_ficheros) {
         t_.setInterval(15);
         QObject::connect(&t_, &QTimer::timeout, this, [this] { mira(); });
         t_.start();
     }
     int vistas = 0;
+    std::vector<std::string> titulos;  // of the windows looked at, in order
     // A window shown and not modal (a panel, a tool window): looked at the same way.
     void Mira(QWidget& v) {
         Visto& e = de(v);
         if (e.mirado) return;
         e.mirado = true;
         ++vistas;
+        titulos.push_back(v.windowTitle().toStdString());
         const std::string quien = orden_ + " " + v.metaObject()->className() + " \"" + v.windowTitle().toStdString() + "\"";
         for (const auto& t : vlm::test::Textos_Cortados(v)) fallos_.push_back(quien + ": " + t);
         if (const std::string p = mal_puesta(v, principal_); !p.empty()) fallos_.push_back(quien + ": " + p);
@@ -97,6 +116,7 @@ private:
         }
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
+        if (deja_ficheros_ && qobject_cast<QFileDialog*>(w)) return;
         // Counted per window: one that a question covered comes back to
         // where it was left.
         const int veces = ++de(*w).veces;
@@ -123,6 +143,7 @@ private:
     const QWidget& principal_;
     std::string orden_;
     std::vector<std::string>& fallos_;
+    bool deja_ficheros_ = false;
     // The windows met, each while it lives (a new window may take the place
     // in memory of one closed).
     struct Visto {
@@ -141,7 +162,7 @@ private:
 };
 
 struct Ventanas_Programa : Programa_Fixture {
-    Ventanas_Programa() : Programa_Fixture("Parcela.vel", 900) {}
+    explicit Ventanas_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo, 900) {}
     vlm::Servicio_Dialogos* guionado_ = nullptr;
     vlm::platform::Dialogos* cajas_ = nullptr;
 
@@ -321,6 +342,81 @@ TEST_F(Ventanas_Programa, ElEditorDeTextosSeAbreConSuRejillaALaVista) {
     EXPECT_TRUE(visto);
 }
 
+// The windows the walk from the parcel does not reach, each opened as a user
+// opens it with what it needs: the quick profile (4202) dragged over the
+// terrain model; the DXF options (1411) after the file is named; the contour
+// parameters (2711) on the model; the isolated platform (5411) on the
+// platform example's outline, clicked. Each reads whole and opens inside.
+TEST_F(Ventanas_Programa, LasVentanasQueNecesitanModeloOFicheroSeLeenEnteras) {
+    ASSERT_EQ(w->size(), QSize(1024, 700));
+    std::vector<std::string> fallos;
+    // The model made as other tests make it, its questions answered by script.
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    vlm::platform::set_dialogos(nullptr);
+    vlm::set_servicio_dialogos(nullptr);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    {
+        Mirador m(*w, "2711", fallos);
+        orden("2711");
+        EXPECT_EQ(m.titulos, std::vector<std::string>{"Curvado:"});
+    }
+    {
+        // A line across the middle of the model.
+        const auto& P = Dibujo_Actual.Pt;
+        double cx = 0, cy = 0, r = 0;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) cx += P.X[i], cy += P.Y[i];
+        cx /= P.nPtos, cy /= P.nPtos;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) r = std::max(r, std::hypot(P.X[i] - cx, P.Y[i] - cy));
+        r *= 0.3;
+        orden("4202");
+        clic(*w, cx - r, cy - r / 3);
+        for (double k : {0.33, 0.66, 1.0}) {
+            const QPoint p(vlm::Pantalla_X(cx - r + 2 * r * k), vlm::Pantalla_Y(cy - r / 3 + r / 2 * k));
+            QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w->draw, &e);
+            pinta();
+        }
+        ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+        Mirador m(*w, "4202", fallos);
+        m.Mira(*w->BPf);
+        for (int k = 0; k < 3 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+            QTest::keyClick(w->draw, Qt::Key_Escape);
+            pinta();
+        }
+        w->BPf->close();
+    }
+    {
+        const std::string ruta = (carpeta.path() / "parcela.dxf").string();
+        Mirador m(*w, "1411", fallos, true);
+        en_el_dialogo_de_ficheros(ruta, [] { orden("1411"); });
+        ASSERT_EQ(m.titulos.size(), 1u) << "1411 showed no options";
+        EXPECT_NE(m.titulos[0].find("DXF:"), std::string::npos) << m.titulos[0];
+    }
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
+}
+
+namespace {
+struct Ventanas_Plataforma : Ventanas_Programa {
+    Ventanas_Plataforma() : Ventanas_Programa("Plataforma 01.vel") {}
+};
+}  // namespace
+
+// The isolated platform (5411) on the example's closed outline, clicked as
+// a user picks it: its parameters window reads whole.
+TEST_F(Ventanas_Plataforma, LaPlataformaAisladaSeLeeEntera) {
+    ASSERT_EQ(w->size(), QSize(1024, 700));
+    std::vector<std::string> fallos;
+    const auto [x, y] = medio_del_primer_tramo(2);
+    Mirador m(*w, "5411", fallos);
+    orden("5411");
+    clic(*w, x, y);
+    pinta();
+    EXPECT_EQ(m.titulos, std::vector<std::string>{"Plataforma:"});
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
+}
+
 // The main window's own strips at its default size: the drawings tree's
 // header (its kind, name, index and place) and the captions of the icon
 // ribbon's groups read whole, on each drawing the arrows reach.
@@ -335,4 +431,105 @@ TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
         QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
         pinta();
     }
+}
+
+namespace {
+
+// The road example with its earthworks done as the tutorial does them: the
+// linear work's red panel floats over the drawing area.
+struct Paneles_Obra : Programa_Fixture {
+    Paneles_Obra() : Programa_Fixture("Carretera/Carretera 00 - Terreno.vel", 300) {}
+
+    QRect en_principal(const QWidget& v) const { return QRect(v.mapTo(w.get(), QPoint(0, 0)), v.size()); }
+
+    // What of the panel is wrong against the menus and the ribbon: it
+    // covers one of them, or a click where "Proyecto" shows does not open
+    // its menu. Empty when all is well.
+    std::string tapa(const QWidget& panel) {
+        std::string r;
+        const QRect p = en_principal(panel);
+        for (const QWidget* m : {static_cast<const QWidget*>(w->Menu011), static_cast<const QWidget*>(w->CooBarH1)})
+            if (m->isVisible() && p.intersects(en_principal(*m)))
+                r += " " + rect(p) + " over " + m->objectName().toStdString() + " " + rect(en_principal(*m)) + ";";
+        QLabel* proyecto = nullptr;
+        int tab = 0;
+        for (int i = 1; i <= Menu01::NTabs; ++i)
+            if (QLabel* l = w->Menu011->etiqueta(i); l && l->isVisible() && l->text().trimmed() == "Proyecto")
+                proyecto = l, tab = i;
+        if (!proyecto) return r + " no \"Proyecto\" tab";
+        const QPoint sitio = proyecto->mapTo(w.get(), proyecto->rect().center());
+        QWidget* debajo = w->childAt(sitio);
+        if (!debajo) return r + " nothing under \"Proyecto\"";
+        QTest::mouseClick(debajo, Qt::LeftButton, {}, debajo->mapFrom(w.get(), sitio));
+        pinta();
+        // A click on a tab opens its drop-down or, the first time, shows
+        // its group of icons on the ribbon.
+        if (!w->Paneles->fr_menu->isVisible() && w->Barras->Grupos.Grupo_Iconos != tab)
+            r += std::string(" a click on \"Proyecto\" reached ") + debajo->metaObject()->className() + " " +
+                 debajo->objectName().toStdString() + " and opened nothing;";
+        w->Paneles->QuitaMenu();
+        pinta();
+        return r;
+    }
+
+    // The panel where the program put it, then moved over the menus, then
+    // with the main window made smaller and given its size back.
+    void en_cada_sitio(QWidget& panel) {
+        EXPECT_EQ(tapa(panel), "") << "where the program puts it";
+        panel.move(panel.x(), 0);
+        pinta();
+        EXPECT_EQ(tapa(panel), "") << "moved to the top";
+        const QSize antes = w->size();
+        w->resize(antes.width() - 200, antes.height() - 150);
+        pinta();
+        EXPECT_EQ(tapa(panel), "") << "main window made smaller";
+        EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(en_principal(panel))) << rect(en_principal(panel));
+        w->resize(antes);
+        pinta();
+        EXPECT_EQ(tapa(panel), "") << "main window at its size again";
+    }
+};
+
+}  // namespace
+
+// After the earthworks (5113) the longitudinal drawing's panel
+// "LONGITUDINAL - Rasante Eje 1", and on the plan the volumes panel, stand
+// inside the drawing area wherever they are put: the menus and the ribbon
+// stay in sight and a click on a menu opens it.
+TEST_F(Paneles_Obra, ElPanelDeLaObraNoTapaLosMenusNiLaCinta) {
+    ASSERT_EQ(w->size(), QSize(1024, 700));
+    movimiento_de_tierras_tecleado(*w);
+    ASSERT_FALSE(HasFatalFailure());
+    elige(dibujo_llamado("Rasante Eje 1"));
+    pinta();
+    QFrame* panel = w->FraPDF;
+    auto* titulo = panel->findChild<QLabel*>("labTitPDF");
+    auto* texto = panel->findChild<QLabel*>("labPDF");
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_NE(titulo, nullptr);
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(titulo->text().toStdString(), "LONGITUDINAL - Rasante Eje 1");
+    {
+        SCOPED_TRACE("longitudinal");
+        en_cada_sitio(*panel);
+    }
+    std::int32_t plano = 0;
+    for (std::int32_t n = 1; n <= Dibujos.N && !plano; ++n) {
+        if (Dibujos.D[static_cast<std::size_t>(n)].CLASE != "PLANTA") continue;
+        elige(n);
+        if (panel->isVisible() && texto->text().startsWith(QStringLiteral("Volúmenes Eje 1"))) plano = n;
+    }
+    ASSERT_GT(plano, 0) << "no plan shows the volumes panel";
+    SCOPED_TRACE("volumes on the plan");
+    en_cada_sitio(*panel);
+}
+
+// The floating properties panel over the drawing, opened by "Seleccionar
+// todo" of the drawing's menu: its title "Propiedades (N)" stands out of the
+// header behind it, and the values of its fields read whole.
+TEST_F(Ventanas_Programa, ElTituloDelPanelDePropiedadesSeLee) {
+    ASSERT_TRUE(vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3"));
+    pinta();
+    ASSERT_TRUE(w->uP1->isVisible());
+    EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->uP1)), "");
 }

@@ -60,15 +60,7 @@ struct Vista_Carretera : Obra_Lineal_Fixture, ::testing::WithParamInterface<cons
 
     // Earthworks with the shipped gallery's typical section typed into the box.
     void movimiento_de_tierras() {
-        const std::string galeria = std::string(VLM_RECURSOS) + "/Secciones Tipo/Camino rural.vel";
-        vlm::test::responde<vlm::roads::f_Obra>(
-            [&](vlm::roads::f_Obra& f) {
-                ASSERT_NE(f.txtSeccion, nullptr);
-                f.txtSeccion->selectAll();
-                QTest::keyClicks(f.txtSeccion, QString::fromStdString(galeria));
-                f.cmdCrear->click();
-            },
-            [] { Programa_Fixture::orden("5113"); });
+        movimiento_de_tierras_con(std::string(VLM_RECURSOS) + "/Secciones Tipo/Camino rural.vel");
     }
 };
 

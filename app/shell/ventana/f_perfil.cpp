@@ -127,7 +127,8 @@ void f_Perfil::Form_Load() {
         IcoN1[2]->move(fin(IcoN1[1]), 0);
         IcoN1[3]->move(IcoN1[2]->x(), px(345));
         IcoN1[4]->move(IcoN1[2]->x(), px(690));
-        IcoN1[5]->move(fin(IcoN1[3]), 0);
+        // After the widest of the three caption buttons, which it would cover.
+        IcoN1[5]->move(std::max({fin(IcoN1[2]), fin(IcoN1[3]), fin(IcoN1[4])}), 0);
         IcoN1[6]->move(fin(IcoN1[5]), 0);
         Label2->move(std::max(px(6300), fin(IcoN1[6]) + px(60)), px(30));
         Colores_Formulario(*this, false);
@@ -196,6 +197,8 @@ void f_Perfil::keyPressEvent(QKeyEvent* e) {
 
 void f_Perfil::coloca_imagen() {
     DPerf->setGeometry(0, CoolBar1->height(), width(), std::max(0, height() - CoolBar1->height()));
+    // The data box shows where the window has room for it whole.
+    Label2->setVisible(Label2->x() + Label2->width() <= width());
     // The picture follows the box at once, also while the window is hidden
     // (a hidden widget gets its resize only when shown).
     auto& img = DPerf->Imagen();
@@ -219,7 +222,9 @@ void f_Perfil::resizeEvent(QResizeEvent* e) {
     if (en_resize1_) return;
     atrapa("P-Form_Resize", [&] {
         const int alto = px(pr::Alto_Perfil_Ajustado(twips(height()), twips(CoolBar1->height())));
-        const int ancho = px(pr::Ancho_Perfil_Ajustado(twips(width())));
+        // Never narrower than the row of icons, whose captions it would cut.
+        const int fila = IcoN1.back()->x() + IcoN1.back()->width();
+        const int ancho = std::max(px(pr::Ancho_Perfil_Ajustado(twips(width()))), fila);
         if (alto != height() || ancho != width()) {
             resize(ancho, alto);  // comes back here with the kept size
             return;

@@ -243,6 +243,10 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     Text1->hide();
     fraaPDF = marco(fondo, "fraaPDF");
     fraaPDF->hide();
+    // The linear work's panel and the document's button float over the
+    // drawing area, never over the menus and the icon ribbon.
+    for (QWidget* p : {static_cast<QWidget*>(FraPDF), static_cast<QWidget*>(fraaPDF)})
+        vlm::sis::Mantiene_en_Area(*p, *fradraw);
     Menu011 = new Menu01(fondo);
     // Every window opens on the screen and, where it fits, over the main
     // window; a floating one never over the menus and the icon ribbon.
@@ -1120,7 +1124,7 @@ void F_vlm::IcoN1_dentro(int indice) {
     labTex->setText(QString::fromStdString(a->texto));
     Fratool->setFixedHeight(px(1885));
     Fratool->move(std::max(0, FraPDF->x() - Fratool->width() + CooBarV1->width() + px(150)),
-                  FraPDF->height() + FraPDF->y() + CooBarH1->y() + CooBarH1->height() + px(50));
+                  FraPDF->y() + FraPDF->height() + px(50));
     Fratool->raise();
     Fratool->show();
 }
