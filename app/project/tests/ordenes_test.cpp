@@ -618,7 +618,15 @@ std::vector<std::string> autoguardados_matados(int veces) {
         char listo = 0;
         (void)!::read(tubo[0], &listo, 1);
         ::close(tubo[0]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 11 * vez));
+        // Killed while its temporary is on disk, however slow the machine:
+        // a fixed sleep landed between two saves under load.
+        const std::string suyo = ".tmp-" + std::to_string(hijo) + "@";
+        const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (bool visto = false; !visto && std::chrono::steady_clock::now() < hasta;) {
+            for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario()))
+                visto = visto || e.path().filename().string().find(suyo) != std::string::npos;
+            if (!visto) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         ::kill(hijo, SIGKILL);
         ::waitpid(hijo, nullptr, 0);
         copias.push_back(Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(hijo) + ".vel");
