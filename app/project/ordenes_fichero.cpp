@@ -322,6 +322,9 @@ bool Guarda_Velmora(bool usar_ruta) {
                 if (mayusculas(ruta).find(".VEL") == std::string::npos) ruta += ".Vel";
             }
             paso = "2";
+            // The file keeps the model's triangles in their order, not in the
+            // 3D view's painting order.
+            if (auto& f = vlm::servicio_vista().En3D_Orden_Del_Modelo) f();
             if (ruta.empty() || !Velmora_Haz()) return false;
             Ocupado ocupado("Guardando fichero de Velmora");
             progreso(0, 100, 30);
