@@ -140,17 +140,13 @@ void Propiedades_Cajetin_Plano(std::string& Escala, bool Sin_Hojas) {
         const std::string escala_mostrada = "1/" + Escala;
         bool tocado = false;
         for (int n = 1; n <= filas; ++n) {
-            const std::string t = vlm::texto_de_variante(p.PropertyGet(n));
-            const std::string& mostrado = n == 8 ? escala_mostrada : v[n];
-            tocado = tocado || t != mostrado;
-            // Row 8 shows the series' scale, not the stored one: with no
-            // series (an empty scale) and the row left as shown, the stored
-            // scale stays.
-            if (n == 8 && Escala.empty() && t == escala_mostrada) continue;
-            v[n] = t;
+            std::string t = vlm::texto_de_variante(p.PropertyGet(n));
+            tocado = tocado || t != (n == 8 ? escala_mostrada : v[n]);
+            v[n] = std::move(t);
         }
-        // Accepted as shown with no series to label: nothing to store (the
-        // project keeps its values, or goes on reading the common ones).
+        // Accepted as shown with no series to label: nothing to store. Row 8
+        // shows no stored scale then, and the project keeps its values (or
+        // goes on reading the common ones) rather than being marked.
         if (!tocado && Escala.empty()) return;
         if (Sin_Hojas) vlm::Cajetin_Guarda(v, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
         else vlm::Cajetin_Guarda(v, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
