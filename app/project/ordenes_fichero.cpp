@@ -383,6 +383,9 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         vlm::Contenido_Vel c = std::move(*descifrado);
         bytes.reset();
         progreso(0, 100, 80);
+        // The 3D view's painting order was taken on the triangles this
+        // project replaces: it names nothing of the one opened.
+        if (auto& f = vlm::servicio_vista().En3D_Orden_Olvida) f();
         Ficheros_Registra(ruta);
         if (!sin_dibujar) {
             if (vlm::servicio_vista().Oculta_Perfil) vlm::servicio_vista().Oculta_Perfil();

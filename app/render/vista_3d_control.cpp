@@ -551,6 +551,7 @@ void Instala_Vista_3D() {
         En3D_Orden_Devuelve();
         En3D_Ordenar = true;
     };
+    servicio_vista().En3D_Orden_Olvida = [] { En3D_Orden_Olvida(); };
 }
 
 void Vista_3D_Reinicia() {
