@@ -322,6 +322,9 @@ bool Guarda_Velmora(bool usar_ruta) {
                 if (mayusculas(ruta).find(".VEL") == std::string::npos) ruta += ".Vel";
             }
             paso = "2";
+            // The file keeps the model's triangles in their order, not in the
+            // 3D view's painting order.
+            if (auto& f = vlm::servicio_vista().En3D_Orden_Del_Modelo) f();
             if (ruta.empty() || !Velmora_Haz()) return false;
             Ocupado ocupado("Guardando fichero de Velmora");
             progreso(0, 100, 30);
@@ -380,6 +383,9 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         vlm::Contenido_Vel c = std::move(*descifrado);
         bytes.reset();
         progreso(0, 100, 80);
+        // The 3D view's painting order was taken on the triangles this
+        // project replaces: it names nothing of the one opened.
+        if (auto& f = vlm::servicio_vista().En3D_Orden_Olvida) f();
         Ficheros_Registra(ruta);
         if (!sin_dibujar) {
             if (vlm::servicio_vista().Oculta_Perfil) vlm::servicio_vista().Oculta_Perfil();

@@ -265,6 +265,7 @@ void Dibuja_3D_activa(std::int16_t rapido) {
     if (!Vista_3D.Activa) {
         Vista_3D.Zoom_Planta = D.Zm;
         Vista_3D.Activa = true;
+        En3D_Orden_Olvida();
     }
     if (rapido == 0) {
         llama(ventana().Menu_Grupos, false);
@@ -300,6 +301,7 @@ void Dibuja_3D_desactiva(std::int16_t rapido) {
     Y_Proyeccion = VArray<double>();
     const bool estaba = Vista_3D.Activa;
     Vista_3D.Activa = false;
+    if (estaba) En3D_Orden_Devuelve();
     if (rapido == 0) llama(ventana().Menu_Grupos, true);
     Ver_Ejes(0);
     orbita(false);
@@ -544,6 +546,12 @@ void Instala_Vista_3D() {
     servicio_vista().Dibuja_3D_desactiva = [] {
         if (Vista_3D.Activa) Vision_3D_Conmuta(0);
     };
+    servicio_vista().En3D_Orden_Del_Modelo = [] {
+        if (!Vista_3D.Activa) return;
+        En3D_Orden_Devuelve();
+        En3D_Ordenar = true;
+    };
+    servicio_vista().En3D_Orden_Olvida = [] { En3D_Orden_Olvida(); };
 }
 
 void Vista_3D_Reinicia() {

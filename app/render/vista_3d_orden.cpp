@@ -59,6 +59,43 @@ std::vector<std::uint32_t> orden_de(const std::vector<double>& k, int hilos = 1)
 
 }  // namespace
 
+namespace {
+// For each triangle slot of the drawing shown in 3D, the slot it had when
+// the view opened: the painting order is the view's, not the model's, and
+// goes back when the view closes.
+std::vector<std::int32_t> origen;
+std::int32_t origen_dibujo = 0;
+
+// Slot i takes what slot de[i] held: the corners, and what names
+// triangles by slot (the selection, the per-triangle layers).
+template <class Indice>
+void reordena(const std::vector<Indice>& de, int hilos) {
+    auto& D = Dibujo_Actual;
+    auto& T = D.Tr;
+    const std::size_t n = de.size();
+    for (VArray<std::int32_t>* V : {&T.V1, &T.V2, &T.V3}) {
+        VArray<std::int32_t> nuevo;
+        nuevo.ReDim(T.NoTri);
+        vlm::en_tramos(n, hilos, [&](std::size_t desde, std::size_t hasta, int) {
+            for (std::size_t i = desde; i < hasta; ++i) nuevo[i] = (*V)[std::size_t(de[i])];
+        });
+        *V = std::move(nuevo);
+    }
+    std::vector<std::int32_t> nuevo_de(n);
+    for (std::size_t i = 0; i < n; ++i) nuevo_de[std::size_t(de[i])] = std::int32_t(i);
+    for (std::int32_t j = 1; j <= D.Sel_Tri.n && j <= D.Sel_Tri.L.UBound(); ++j) {
+        auto& s = D.Sel_Tri.L[std::size_t(j)];
+        if (s >= 0 && std::size_t(s) < n) s = nuevo_de[std::size_t(s)];
+    }
+    if (D.Capa_Tri.size() >= n + 1) {
+        // 1-based per triangle slot + 1.
+        VArray<std::int32_t> c = D.Capa_Tri;
+        for (std::size_t i = 0; i < n; ++i) c[i + 1] = D.Capa_Tri[std::size_t(de[i]) + 1];
+        D.Capa_Tri = std::move(c);
+    }
+}
+}  // namespace
+
 void En3d_Sort() {
     try {
         auto& D = Dibujo_Actual;
@@ -86,27 +123,16 @@ void En3d_Sort() {
             }
         });
         const auto o = orden_de(k, hilos);
-        for (VArray<std::int32_t>* V : {&T.V1, &T.V2, &T.V3}) {
-            VArray<std::int32_t> nuevo;
-            nuevo.ReDim(T.NoTri);
-            vlm::en_tramos(n, hilos, [&](std::size_t desde, std::size_t hasta, int) {
-                for (std::size_t i = desde; i < hasta; ++i) nuevo[i] = (*V)[o[i]];
-            });
-            *V = std::move(nuevo);
+        // The slots as the view found them, followed through this sort.
+        if (origen.size() != n || origen_dibujo != Dibujos.a) {
+            origen.resize(n);
+            std::iota(origen.begin(), origen.end(), 0);
+            origen_dibujo = Dibujos.a;
         }
-        // What names triangles by slot follows them.
-        std::vector<std::int32_t> nuevo_de(n);
-        for (std::size_t i = 0; i < n; ++i) nuevo_de[o[i]] = std::int32_t(i);
-        for (std::int32_t j = 1; j <= D.Sel_Tri.n && j <= D.Sel_Tri.L.UBound(); ++j) {
-            auto& s = D.Sel_Tri.L[std::size_t(j)];
-            if (s >= 0 && std::size_t(s) < n) s = nuevo_de[std::size_t(s)];
-        }
-        if (D.Capa_Tri.size() >= n + 1) {
-            // 1-based per triangle slot + 1.
-            VArray<std::int32_t> c = D.Capa_Tri;
-            for (std::size_t i = 0; i < n; ++i) c[i + 1] = D.Capa_Tri[o[i] + 1];
-            D.Capa_Tri = std::move(c);
-        }
+        std::vector<std::int32_t> antes(n);
+        for (std::size_t i = 0; i < n; ++i) antes[i] = origen[std::size_t(o[i])];
+        origen = std::move(antes);
+        reordena(o, hilos);
     } catch (...) {
         informe_errores(mensaje_de_error("En3d_Sort - Error nº ", error_de(std::current_exception())), "Velmora");
     }
@@ -149,6 +175,32 @@ void En3d_Sort_Solido() {
         for (std::size_t j = 0; j < lista.size(); ++j) C.Cn[std::size_t(lista[j])] = std::move(copia[j]);
     } catch (...) {
         informe_errores(mensaje_de_error("En3d_Sort_Solido - Error nº ", error_de(std::current_exception())),
+                        "Velmora");
+    }
+}
+
+void En3D_Orden_Olvida() {
+    origen.clear();
+    origen_dibujo = 0;
+}
+
+void En3D_Orden_Devuelve() {
+    try {
+        auto& T = Dibujo_Actual.Tr;
+        const std::size_t n = origen.size();
+        // Only onto the model it was taken from, its triangles the same in number.
+        if (n == 0 || origen_dibujo != Dibujos.a || T.NoTri < 0 || std::size_t(T.NoTri) + 1 != n ||
+            T.V1.size() < n || T.V2.size() < n || T.V3.size() < n) {
+            En3D_Orden_Olvida();
+            return;
+        }
+        std::vector<std::int32_t> de(n);
+        for (std::size_t i = 0; i < n; ++i) de[std::size_t(origen[i])] = std::int32_t(i);
+        En3D_Orden_Olvida();
+        reordena(de, std::int64_t(n) < Teselas_Planta.Umbral ? 1 : Hilos_Teselas());
+    } catch (...) {
+        En3D_Orden_Olvida();
+        informe_errores(mensaje_de_error("En3D_Orden_Devuelve - Error nº ", error_de(std::current_exception())),
                         "Velmora");
     }
 }

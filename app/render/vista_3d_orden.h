@@ -15,6 +15,12 @@ void En3d_Sort();
 // Solids on layers that are on, by the plan distance from the view's middle
 // pixel times (mean height - MinZ + 1); others keep their places.
 void En3d_Sort_Solido();
+// The triangles back in the order they had when the view opened (the sort
+// is the view's painting order, never the model's), when the model shown
+// still has as many; then the order is forgotten. Called as the view closes.
+void En3D_Orden_Devuelve();
+// Forgets that order: a view opened anew starts from the model as it is.
+void En3D_Orden_Olvida();
 // The paint's step: both sorts when the view is shown and a projection is new.
 void En3D_Ordena_Si_Toca();
 

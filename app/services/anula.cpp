@@ -122,10 +122,14 @@ void Orden_Anula(std::int16_t conserva_seleccion) {
         e.Sobre_Seleccion = false;
     });
     paso([&] { w.Marcas_Oculta(); });
-    paso([] {
+    paso([&] {
         auto& t = Dibujo_Actual.TeX;
         if (t.NoTex < 1) t.TeX.ReDim(0);
-        if (t.TeX.UBound() >= 0) t.TeX[0].Text.clear();
+        if (t.TeX.UBound() >= 0) {
+            if (e.Texto_Cero && e.Texto_Cero_Dibujo == Dibujos.a) t.TeX[0] = *e.Texto_Cero;
+            else t.TeX[0].Text.clear();
+        }
+        e.Texto_Cero.reset();
     });
     paso([&] { w.Foco(); });
     if (e.Desplaza.Zoom) {

@@ -4,6 +4,7 @@
 // Qt-free; the controls over the drawing area are reached through
 // Ventana_Orden, which the main window implements.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ struct t_Estado_Orden {
     T_Desplaza Desplaza;
     T_Dos_Puntos Dos_Puntos;
     T_Pto_Cerno Pto_Cerno;
+    // Text slot 0 of the drawing as the running interactive command found
+    // it: a command draws its preview there (a dimension's kind and
+    // corners), and its end puts the slot back, so no preview stays in the
+    // drawing that is saved.
+    std::optional<T_Texto> Texto_Cero;
+    std::int32_t Texto_Cero_Dibujo = 0;
 };
 extern t_Estado_Orden Estado_Orden;
 // The cross-hair lines LineH/LineV shown ("Cursor activado " preference).

@@ -137,7 +137,17 @@ void Propiedades_Cajetin_Plano(std::string& Escala, bool Sin_Hojas) {
             Escala.clear();
             return;
         }
-        for (int n = 1; n <= filas; ++n) v[n] = vlm::texto_de_variante(p.PropertyGet(n));
+        const std::string escala_mostrada = "1/" + Escala;
+        bool tocado = false;
+        for (int n = 1; n <= filas; ++n) {
+            std::string t = vlm::texto_de_variante(p.PropertyGet(n));
+            tocado = tocado || t != (n == 8 ? escala_mostrada : v[n]);
+            v[n] = std::move(t);
+        }
+        // Accepted as shown with no series to label: nothing to store. Row 8
+        // shows no stored scale then, and the project keeps its values (or
+        // goes on reading the common ones) rather than being marked.
+        if (!tocado && Escala.empty()) return;
         if (Sin_Hojas) vlm::Cajetin_Guarda(v, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
         else vlm::Cajetin_Guarda(v, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
     } catch (...) {

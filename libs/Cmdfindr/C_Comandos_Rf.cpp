@@ -239,28 +239,23 @@ void fmComandos::done(int r) {
 
 // ---- Settings reset ---------------------------------------------------------
 
-// The settings stores of the program and of its libraries: the program's
-// own, and the grids' ("Tabla", and each grid's formats under its window's
-// title and the format's name, "Editor de Puntos:Puntos 1").
-namespace {
-bool Ajustes_Del_Programa(const std::string& app) {
-    return app == "Velmora" || app == "Tabla" || app.find(':') != std::string::npos;
-}
-}  // namespace
-
-// Every section of those stores: one key of the count when all of them go.
+// Every section of every settings store in the program's settings folder:
+// the program's own and those its libraries keep under names of their own
+// (each grid's formats under its window's title, "Vlm4_Varios Capas",
+// "Editor de Puntos:Puntos 1", ...). That folder holds nothing else, and no
+// other program writes there; what lies outside it stays. One key of the
+// count when all of them go.
 int Borra_Ajustes_Programa() {
     try {
         bool habia = false;
         for (const std::string& app : vlm::platform::settings_apps()) {
-            if (!Ajustes_Del_Programa(app)) continue;
             const auto secciones = vlm::platform::settings_sections(app);
             habia = habia || !secciones.empty();
             for (const std::string& s : secciones) vlm::platform::settings_delete_section(app, s);
         }
         if (!habia) return 0;
         for (const std::string& app : vlm::platform::settings_apps())
-            if (Ajustes_Del_Programa(app) && !vlm::platform::settings_sections(app).empty()) return 0;
+            if (!vlm::platform::settings_sections(app).empty()) return 0;
         return 1;
     } catch (...) {
         return 0;

@@ -1,5 +1,6 @@
 #include "libs/Vlm4_Rad/fr_obs1.h"
 
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -12,8 +13,10 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
@@ -515,6 +518,11 @@ void FR_OBS1::PuntosIN(std::int32_t& NuPuntos, VArray<std::string>& nombre, VArr
                 puntos->TextMatrix(i, 5, i <= Cod.UBound() ? Cod[i] : std::string());
                 puntos->TextMatrix(i, kId, std::to_string(i));
             }
+            // What each coordinate cell shows once filled (to its column's
+            // decimals): a cell left so keeps every digit of its point.
+            std::vector<std::array<std::string, 3>> mostrado(static_cast<std::size_t>(std::max(n, 0)) + 1);
+            for (std::int32_t i = 1; i <= n; ++i)
+                for (int c = 0; c < 3; ++c) mostrado[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] = puntos->TextMatrix(i, 2 + c);
             Titulos_Libreta();
             exec();
             if (!aceptado_) return;
@@ -531,10 +539,14 @@ void FR_OBS1::PuntosIN(std::int32_t& NuPuntos, VArray<std::string>& nombre, VArr
                 const double x = S_Val(puntos->TextMatrix(r, 2)), y = S_Val(puntos->TextMatrix(r, 3)),
                              z = S_Val(puntos->TextMatrix(r, 4));
                 if (id >= 1 && id <= n) {
+                    const auto& m = mostrado[static_cast<std::size_t>(id)];
+                    auto valor = [&](int c, double leido, const VArray<double>& a) {
+                        return id <= a.UBound() && puntos->TextMatrix(r, 2 + c) == m[static_cast<std::size_t>(c)] ? a[id] : leido;
+                    };
                     nombre[id] = nom;
-                    X[id] = x;
-                    Y[id] = y;
-                    Z[id] = z;
+                    X[id] = valor(0, x, X);
+                    Y[id] = valor(1, y, Y);
+                    Z[id] = valor(2, z, Z);
                     Cod[id] = puntos->TextMatrix(r, 5);
                     if (id <= Capap.UBound() && Capap[id] == 0) Capap[id] = CapaPrinc;
                 } else if (!Trim(nom).empty()) {

@@ -1,6 +1,7 @@
 #include "libs/Vlm4_Textos/editor_puntos.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/tabla_datos.h"
@@ -19,15 +20,24 @@ struct Trabajo {
 
 bool vacia(const std::string& t) { return Trim(t).empty(); }
 
+// Slot 0 is no row of the table (a block drawing's base point): it stays as
+// it was.
+template <class T>
+void a_medida(VArray<T>& a, std::int32_t k) {
+    T cero = a.empty() ? T{} : a[0];
+    a.ReDim(k);
+    a[0] = std::move(cero);
+}
+
 void escribe(const std::vector<Trabajo>& t, Puntos_Editor& p) {
     const auto k = static_cast<std::int32_t>(t.size());
-    p.X.ReDim(k);
-    p.Y.ReDim(k);
-    p.Z.ReDim(k);
-    p.Nombre.ReDim(k);
-    p.Codigo.ReDim(k);
-    p.Nivel.ReDim(k);
-    p.CapaPuntos.ReDim(k);
+    a_medida(p.X, k);
+    a_medida(p.Y, k);
+    a_medida(p.Z, k);
+    a_medida(p.Nombre, k);
+    a_medida(p.Codigo, k);
+    a_medida(p.Nivel, k);
+    a_medida(p.CapaPuntos, k);
     for (std::int32_t i = 1; i <= k; ++i) {
         const Trabajo& w = t[static_cast<std::size_t>(i - 1)];
         p.X[i] = w.x;

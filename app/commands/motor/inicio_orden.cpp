@@ -103,6 +103,11 @@ void Iniciar(const std::string& filtro, const std::string& nombre, const std::st
             return;
         }
         st.Orden_Actual = nombre;
+        // The text slot as the command finds it, for its end to put back.
+        if (auto& e = Estado_Orden; !e.Texto_Cero && d.TeX.TeX.UBound() >= 0) {
+            e.Texto_Cero = d.TeX.TeX[0];
+            e.Texto_Cero_Dibujo = Dibujos.a;
+        }
         paso = "4-" + pick;
         if (K == "POL") {
             if (st.Usa_Seleccion && d.Sel_Pol.n > 0) {

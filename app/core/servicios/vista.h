@@ -119,6 +119,11 @@ struct Servicio_Vista {
     std::function<void()> En3D_Saca_val;              // 3D view values read back, 3D view
     std::function<void(bool)> En3D_2D;                // the 3D view option "3D_2D" of the drawing, 3D view
     std::function<void()> Dibuja_3D_desactiva;        // 3D view off, 3D view
+    // The terrain triangles in the model's own order while the 3D view paints
+    // them sorted by depth (its next paint sorts again): before a save, 3D view
+    std::function<void()> En3D_Orden_Del_Modelo;
+    // That order forgotten, as another project's triangles replace these: before an open, 3D view
+    std::function<void()> En3D_Orden_Olvida;
     std::function<void()> Oculta_Perfil;              // profile window hidden, view
     std::function<void()> Vista_Previa_Borra;         // dotted preview outline emptied, view
     Interfaz_3D Ventana_3D;            // the window's side of the 3D view

@@ -273,9 +273,14 @@ void Exportar_Cad() {
         if (d.TeX.NoTex > 0) FlechasyLineas();
         paso = 6;
         // The contours of the terrain model go with it, computed as the
-        // drawing's parameters ask.
+        // drawing's parameters ask; an export left without generating puts
+        // back the ones the drawing had.
+        std::optional<udt_Curvas> curvas_antes;
         if (MDT_Existe())
-            if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+            if (auto& f = servicio_terreno().Calcula_curvado) {
+                curvas_antes = d.Cv;
+                f(false);
+            }
         paso = 8;
         // The axes go out as the entities they are drawn with; the drawing
         // keeps only its own after the export.
@@ -299,7 +304,13 @@ void Exportar_Cad() {
         cad.A_Show_Seleccion_datos1();
         paso = 15;
         cad.A_Zoom_extension();
-        if (cad.Peticiones_Hechas.empty()) return;
+        if (cad.Peticiones_Hechas.empty()) {
+            if (curvas_antes && !(d.Cv == *curvas_antes)) {
+                d.Cv = std::move(*curvas_antes);
+                Haz_Dibujo_Actual();
+            }
+            return;
+        }
         paso = 16;
         guarda_y_abre(cad, titulo, Nombre_Dibujo_Actual());
     } catch (...) {

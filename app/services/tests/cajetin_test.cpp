@@ -119,6 +119,24 @@ TEST_F(Cajetin, PlanoCargaGuardaYMarca) {
     EXPECT_EQ(v[2], "") << "- shown empty";
 }
 
+// Accepted as it came up from the command, with no sheet series: nothing is
+// stored, neither the empty scale row 8 shows over the stored one nor the
+// mark that the project holds values of its own.
+TEST_F(Cajetin, PlanoAceptadoComoSeMuestraNoGuardaNada) {
+    ajuste(8, "1/1000");
+    ajuste(1, "Autovía");
+    Busca_Datos1("");  // the project's data record, as a saved project has it
+    const u_Velmora2 antes = Dibujos;
+    dlg.propiedades.push_back(R{});
+    std::string escala;
+    Propiedades_Cajetin_Plano(escala, false);
+    ASSERT_EQ(dlg.prop_pedidas.size(), 1u);
+    EXPECT_TRUE(Dibujos == antes) << "the project changed";
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Cajetin", "Texto8", "?"), "1/1000");
+    EXPECT_EQ(Cajetin_Carga_Todos()[8], "1/1000");
+    EXPECT_TRUE(errores.empty());
+}
+
 TEST_F(Cajetin, CancelarOCerrarDevuelveVacioYNoGuarda) {
     for (Cierre ci : {Cierre::Cancelar, Cierre::Ventana}) {
         R r;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "common/registro.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
@@ -50,6 +51,11 @@ TEST(ListaComandos, BusquedaPorNumeroReferenciaYRuta) {
 }
 
 namespace {
+std::string lee(const std::filesystem::path& f) {
+    std::ifstream e(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>()};
+}
+
 struct Buscador : ::testing::Test {
     vlm::test::FreshProfile perfil;
     vlm::test::TempDir carpeta;
@@ -127,9 +133,21 @@ TEST_F(Buscador, SinListaAvisaYDevuelveCero) {
 TEST_F(Buscador, BorrarAjustesPideConfirmacionYCuentaLoBorrado) {
     R_Grabar_un_dato_en_Win("Velmora", "Colores", "Menu", std::string_view("1"));
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Idioma", std::string_view("IN"));
-    // The grid formats of the library windows keep files of their own.
-    const char* const formatos[] = {"Editor de Puntos:Puntos 1", "Utm a Geográficas:UTM 1", "Tabla"};
+    // The grid formats of the library windows keep files of their own, under
+    // their windows' titles whatever these look like, and a library keeps
+    // its own sections under its own name.
+    const char* const formatos[] = {"Editor de Puntos:Puntos 1", "Utm a Geográficas:UTM 1", "Tabla",
+                                    "Vlm4_Varios Capas", "Vlm4_Pol_editEditar Pol"};
     for (const char* f : formatos) vlm::platform::settings_save(f, "Puntos", "Datos", "True");
+    vlm::platform::settings_save("Vlm4_Varios Capas", "*.cap", "NombreN1", "Capa");
+    // Another program's settings, beside the program's folder and in a
+    // folder of their own: not the program's to remove.
+    const auto config = perfil.root() / "config";
+    const std::string ajeno = "[General]\nColor=3\n";
+    for (const auto& f : {config / "Otro.ini", config / "Otro" / "Velmora.ini"}) {
+        std::filesystem::create_directories(f.parent_path());
+        std::ofstream(f, std::ios::binary) << ajeno;
+    }
     frmRegistro w;
     d.respuestas = {vlm::platform::resp::No};
     w.cmdBorrar_Click();
@@ -139,6 +157,8 @@ TEST_F(Buscador, BorrarAjustesPideConfirmacionYCuentaLoBorrado) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Idioma", "?"), "?");
     EXPECT_TRUE(vlm::platform::settings_sections("Velmora").empty());
     for (const char* f : formatos) EXPECT_TRUE(vlm::platform::settings_sections(f).empty()) << f;
+    for (const auto& f : {config / "Otro.ini", config / "Otro" / "Velmora.ini"})
+        EXPECT_EQ(lee(f), ajeno) << f;
     ASSERT_EQ(d.llamadas.size(), 3u);
     EXPECT_EQ(d.llamadas[2].title, "Finalizado");
     EXPECT_NE(d.llamadas[2].prompt.find("Se han eliminado 1 clave(s)"), std::string::npos);
