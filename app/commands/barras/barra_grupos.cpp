@@ -55,7 +55,8 @@ struct Estado {
     void rotulo(const std::string& texto) {
         paso = 13;
         siguiente();
-        b.Prop(n, 8, muestra() ? vlm::Trim(texto) : "0", "", true, "");
+        // The measuring passes size the caption too: it widens its group.
+        b.Prop(n, 8, vlm::Trim(texto), "", true, "");
         paso = 14;
         if (muestra()) b.Pon_Rur(n, b.Height(0) + 780);
         b.Pon_Left(n, X);

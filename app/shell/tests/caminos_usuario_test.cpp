@@ -278,9 +278,9 @@ TEST_F(Programa, LaBarraDelGrupoSeVeIgualAlArrancarQueTrasCambiarDeIdioma) {
     EXPECT_EQ(barra_horizontal(*w), inicio);
     EXPECT_LE(derecha_barra(*w), w->draw->width() + w->fraLateral->width());
     const QSize tamaño = w->size();
-    w->resize(380, tamaño.height());
+    w->resize(450, tamaño.height());
     pinta();
-    ASSERT_EQ(w->width(), 380);
+    ASSERT_EQ(w->width(), 450);
     EXPECT_NE(barra_horizontal(*w), inicio);
     EXPECT_LE(derecha_barra(*w), w->draw->width() + w->fraLateral->width());
     w->resize(tamaño);
