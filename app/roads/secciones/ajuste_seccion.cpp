@@ -210,7 +210,7 @@ std::vector<Punto_Desbroce> Linea_Desbroce(const Linea& T, double b, const Lado&
     const std::size_t N = T.n();
     // No depth, or a side whose slope met nothing: the terrain as it is.
     if (b == 0 || !izq.ajustado || !dch.ajustado) {
-        for (std::size_t i = 0; i < N; ++i) r.push_back({T.X[i], T.Y[i], ""});
+        for (std::size_t i = 0; i < N; ++i) r.push_back({T.X[i], T.Y[i], "", T.Y[i]});
         return r;
     }
     const double xL = izq.X, yL = izq.Y_desbroce, xR = dch.X, yR = dch.Y_desbroce;
@@ -218,29 +218,29 @@ std::vector<Punto_Desbroce> Linea_Desbroce(const Linea& T, double b, const Lado&
     for (std::size_t i = 0; i < N; ++i) {
         const double x = T.X[i], y = T.Y[i];
         if (x <= xL) {
-            r.push_back({x, y, ""});
+            r.push_back({x, y, "", y});
             if (izq.fuera && i == 0) {
-                r.push_back({x, y - b, "Dsbr"});
+                r.push_back({x, y - b, "Dsbr", y});
                 hecho_izq = true;
             }
         } else if (x < xR) {
             if (!hecho_izq) {
-                r.push_back({xL, yL, ""});
+                r.push_back({xL, yL, "", yL});
                 double c = vL > 0 ? xL + b / vL : xL;
                 if (c > x) c = xL;  // the line never turns back
-                r.push_back({c, yL - b, "Dsbr"});
+                r.push_back({c, yL - b, "Dsbr", c == xL ? yL : cota_en(T, c)});
                 hecho_izq = true;
             }
-            r.push_back({x, y - b, "Dsbr"});
+            r.push_back({x, y - b, "Dsbr", y});
         } else if (dch.fuera || hecho_dch) {
-            if (dch.fuera && i == N - 1) r.push_back({x, y - b, "Dsbr"});
-            r.push_back({x, y, ""});
+            if (dch.fuera && i == N - 1) r.push_back({x, y - b, "Dsbr", y});
+            r.push_back({x, y, "", y});
         } else {
             double c = vR > 0 ? xR - b / vR : xR;
             if (i > 0 && c < T.X[i - 1]) c = xR;
-            r.push_back({c, yR - b, "Dsbr"});
-            r.push_back({xR, yR, "Ds"});
-            if (x > xR) r.push_back({x, y, ""});
+            r.push_back({c, yR - b, "Dsbr", c == xR ? yR : cota_en(T, c)});
+            r.push_back({xR, yR, "Ds", yR});
+            if (x > xR) r.push_back({x, y, "", y});
             hecho_dch = true;
         }
     }

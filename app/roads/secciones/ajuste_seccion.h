@@ -58,10 +58,13 @@ Linea Sin_Repetidos(const Linea& l);
 Seccion_Ajustada Ajusta_Seccion(const Linea& terreno, const Linea& tipo, double z, const Taludes& t);
 
 // One point of a cleared terrain line and its code: "Dsbr" on the lowered
-// line, "Ds" on the right slope end, empty elsewhere.
+// line, "Ds" on the right slope end, empty elsewhere. Suelo is the terrain's
+// height at X: Y + b under the terrain's own vertices, not at the foot of an
+// inclined edge, where the ground above is not the slope end's height.
 struct Punto_Desbroce {
     double X = 0, Y = 0;
     std::string Codigo;
+    double Suelo = 0;
 };
 
 // The terrain line lowered by the clearing depth b between the slope ends

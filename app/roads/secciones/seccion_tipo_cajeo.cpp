@@ -243,7 +243,9 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z, const std::string& modo) {
         }
         o.pol(0, v, antes.Capa > 0 ? antes.Capa : 1, antes.col);
         // The strip cleared: from the left end over the terrain above the
-        // lowered points, back along them.
+        // lowered points (at the foot of an inclined edge the ground there,
+        // not the edge's height, or the strip would leave a sliver of
+        // topsoil uncounted), back along them.
         std::int32_t primero = -1, ultimo = -1;
         for (std::size_t k = 0; k < limpio.size(); ++k)
             if (limpio[k].Codigo == "Dsbr") {
@@ -259,7 +261,7 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z, const std::string& modo) {
             for (std::int32_t k = primero; k <= ultimo; ++k)
                 if (limpio[static_cast<std::size_t>(k)].Codigo == "Dsbr")
                     franja.push_back(o.punto(limpio[static_cast<std::size_t>(k)].X,
-                                             limpio[static_cast<std::size_t>(k)].Y + b, ""));
+                                             limpio[static_cast<std::size_t>(k)].Suelo, ""));
             franja.push_back(v[static_cast<std::size_t>(ultimo + 1)]);
             for (std::int32_t k = ultimo; k >= primero; --k)
                 if (limpio[static_cast<std::size_t>(k)].Codigo == "Dsbr") franja.push_back(v[static_cast<std::size_t>(k)]);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -21,6 +22,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/secciones_obra.h"
 #include "app/roads/movimiento/volumenes.h"
+#include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -1143,3 +1145,156 @@ TEST_F(Secciones_Obra, LasHojasDeUnFormatoSalenEnElPdfConCadaSeccionEnSuCelda) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Carretera_del_Tutorial : Obra_Lineal_Fixture {
+    Carretera_del_Tutorial() : Obra_Lineal_Fixture("Carretera/Carretera 00 - Terreno.vel") {}
+};
+
+// The section of the current axis at a chainage, its store index.
+std::int32_t seccion_en(double pk) {
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+        const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
+        if (s.CLASE == "PERFIL" && s.Cb.CLASE == vlm::roads::Obra_Actual().Numero && std::abs(s.Cb.Pk - pk) < 1e-6)
+            return i;
+    }
+    return 0;
+}
+
+// Area of a closed ring by the surveyor's formula.
+double area_anillo(const std::vector<std::pair<double, double>>& r) {
+    double s = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        const auto& a = r[k];
+        const auto& b = r[(k + 1) % r.size()];
+        s += a.first * b.second - b.first * a.second;
+    }
+    return std::abs(s) / 2;
+}
+
+}  // namespace
+
+// The tutorial's road boxed as its guide says: the linear work on the
+// example's axis (a section every 20 m, 30 m to each side), then 5113 with
+// the gallery's "Camino rural". The topsoil strip of a section is the area
+// between its terrain and the line lowered by the clearing depth between the
+// two slope ends; the section's area block and the volume listing both give
+// that area.
+TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElListado) {
+    std::int32_t eje = 0;
+    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
+        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
+            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
+            eje = p;
+    ASSERT_GT(eje, 0);
+    {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+        const auto& P = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+        crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
+    }
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    const std::int32_t s200 = seccion_en(200);
+    ASSERT_GT(s200, 0);
+    // The terrain line of the section as the linear work cut it.
+    std::vector<std::pair<double, double>> terreno;
+    {
+        const auto& e = Dibujos.D[static_cast<std::size_t>(s200)].Entidades();
+        const auto& c = e.Cn.Cn[1];
+        for (std::int32_t k = 1; k <= c.Ver.UBound(); ++k) {
+            const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+            terreno.push_back({e.Pt.X[i], e.Pt.Y[i]});
+        }
+    }
+    const double b = vlm::secciones::Desbroce_Profundidad();
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.txtSeccion, nullptr);
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    elige(seccion_en(200));
+    const auto& d = Dibujo_Actual;
+    auto punto = [&](const udt_Conexion& c, std::int32_t k) {
+        const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+        return std::pair{d.Pt.X[i], d.Pt.Y[i]};
+    };
+    auto suelo = [&](double x) {
+        for (std::size_t k = 0; k + 1 < terreno.size(); ++k) {
+            const auto [x0, y0] = terreno[k];
+            const auto [x1, y1] = terreno[k + 1];
+            if (x >= x0 && x <= x1 && x1 > x0) return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+        }
+        return std::nan("");
+    };
+    // The lowered line, polyline 1: its "Dsbr" vertices b under the terrain
+    // between the two slope ends (the vertices either side of them), which lie
+    // on the terrain.
+    const auto& c1 = d.Cn.Cn[1];
+    std::int32_t primero = 0, ultimo = 0;
+    for (std::int32_t k = 1; k <= c1.Ver.UBound(); ++k)
+        if (std::string(d.Pt.Codigo[static_cast<std::size_t>(c1.Ver[static_cast<std::size_t>(k)])]) == "Dsbr") {
+            if (primero == 0) primero = k;
+            ultimo = k;
+        }
+    ASSERT_GT(primero, 1);
+    ASSERT_LT(ultimo, c1.Ver.UBound());
+    const auto izq = punto(c1, primero - 1), dch = punto(c1, ultimo + 1);
+    EXPECT_NEAR(izq.second, suelo(izq.first), 1e-9);
+    EXPECT_NEAR(dch.second, suelo(dch.first), 1e-9);
+    ASSERT_EQ(b, 0.3) << "the clearing depth when nothing else is set";
+    for (std::int32_t k = primero; k <= ultimo; ++k) {
+        const auto [x, y] = punto(c1, k);
+        for (const auto& t : terreno) {
+            if (t.first == x) {
+                EXPECT_NEAR(y, t.second - b, 1e-9) << "lowered vertex at offset " << x;
+            }
+        }
+    }
+    // The strip: over the terrain from the left end to the right one, back
+    // along the lowered line.
+    std::vector<std::pair<double, double>> franja;
+    for (const auto& p : terreno)
+        if (p.first > izq.first && p.first < dch.first) franja.push_back(p);
+    franja.insert(franja.begin(), izq);
+    franja.push_back(dch);
+    for (std::int32_t k = ultimo; k >= primero; --k) franja.push_back(punto(c1, k));
+    const double esperada = area_anillo(franja);
+    // Worked by hand from the section's figures: 0.3 m over the 6.67 m
+    // between the slope ends less the two edges, about 2.0 m2.
+    EXPECT_NEAR(esperada, 2.0, 0.05);
+    // The strip drawn (type -63) runs over the terrain: each vertex above the
+    // lowered line lies on it.
+    std::int32_t poligono = 0;
+    for (std::int32_t p = 1; p <= d.Cn.NoPoli && poligono == 0; ++p)
+        if (d.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 && d.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -63)
+            poligono = p;
+    ASSERT_GT(poligono, 0);
+    const auto& cp = d.Cn.Cn[static_cast<std::size_t>(poligono)];
+    const std::int32_t m = ultimo - primero + 1;
+    ASSERT_EQ(cp.Ver.UBound(), 2 * m + 3);
+    for (std::int32_t k = 1; k <= m + 2; ++k) {
+        const auto [x, y] = punto(cp, k);
+        EXPECT_NEAR(y, suelo(x), 1e-9) << "vertex " << k << " of the strip at offset " << x;
+    }
+    const std::string caja = S_FM0(esperada, 2, 7);
+    bool vista = false;
+    for (std::int32_t t = 1; t <= d.TeX.NoTex; ++t)
+        vista = vista || d.TeX.TeX[static_cast<std::size_t>(t)].Text == "Sup.T.Veg.=" + caja + " m2";
+    EXPECT_TRUE(vista) << "no \"Sup.T.Veg.=" << caja << " m2\" in the section's area block";
+    std::int32_t v = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && v == 0; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje 1") v = i;
+    ASSERT_GT(v, 0);
+    const std::string& ot = Dibujos.D[static_cast<std::size_t>(v)].OT;
+    const auto fila = ot.find("  0+200 ");
+    ASSERT_NE(fila, std::string::npos);
+    // Nº, P.K., Distancia, then the topsoil area.
+    std::istringstream campos(ot.substr(fila, ot.find('\n', fila) - fila));
+    std::string pk, distancia, vegetal;
+    campos >> pk >> distancia >> vegetal;
+    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
+}
