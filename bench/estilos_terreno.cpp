@@ -37,6 +37,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
+#include "app/render/vista_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
 #include "bench/programa_lidar.h"
@@ -165,11 +166,13 @@ BENCHMARK(BM_Estilo_Hilos)
 // "Zoom extensiones" as the user gives it (its command through the
 // dispatcher) from the 100 m window to the finished picture of the whole
 // lattice, with the longest wait of an event meanwhile. Args: style, the
-// extents counted on the threads (1, as installed) or in one pass on the
-// interface thread (0: the reference, in the same run), and whether one
+// extents counted on the threads once for both fits (1, as installed), on
+// the threads by each fit (2: a reference) or in one pass on the interface
+// thread by each fit (0: the reference, in the same run), and whether one
 // point layer is off (1: its points do not count, so the model's corners
 // are read). Beside them, the full redraw alone at the same extents (the
-// floor the command cannot go under): redibujo_ms.
+// floor the command cannot go under): redibujo_ms, and how many times the
+// command counted the extents: extensiones.
 void BM_Zoom_Extensiones(benchmark::State& st) {
     (void)programa();
     const int e = int(st.range(0));
@@ -177,9 +180,10 @@ void BM_Zoom_Extensiones(benchmark::State& st) {
     const auto antes = teselas;
     auto& capas = Dibujo_Actual.Cp;
     const auto activa = capas.Capas[1].activa;
-    teselas.Extension_en_Trozos = st.range(1) == 1;
+    teselas.Extension_en_Trozos = st.range(1) != 0;
+    teselas.Extension_Una_Vez = st.range(1) == 1;
     if (st.range(2) == 1) capas.Capas[1].activa = VFalse;
-    double zoom = 0, redibujo = 0, bloqueo = 0;
+    double zoom = 0, redibujo = 0, bloqueo = 0, extensiones = 0;
     for (auto _ : st) {
         st.PauseTiming();
         pon_estilo(e);
@@ -187,6 +191,7 @@ void BM_Zoom_Extensiones(benchmark::State& st) {
         std::optional<vlm::bench::Sonda_Eventos> sonda;
         sonda.emplace();
         vlm::bench::Programa_Lidar::eventos(20);
+        const auto contadas = vlm::render::Extensiones_Contadas;
         st.ResumeTiming();
         const auto t0 = reloj::now();
         vlm::ordenes::Orden_Ejecuta("1814");
@@ -195,6 +200,7 @@ void BM_Zoom_Extensiones(benchmark::State& st) {
         const auto t1 = reloj::now();
         st.PauseTiming();
         zoom = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        extensiones = double(vlm::render::Extensiones_Contadas - contadas);
         bloqueo = sonda->mayor(t0, t1);
         sonda.reset();
         vlm::bench::Programa_Lidar::eventos(20);
@@ -210,9 +216,10 @@ void BM_Zoom_Extensiones(benchmark::State& st) {
     st.counters["zoom_ms"] = zoom;
     st.counters["redibujo_ms"] = redibujo;
     st.counters["bloqueo_ms"] = bloqueo;
+    st.counters["extensiones"] = extensiones;
 }
 BENCHMARK(BM_Zoom_Extensiones)
-    ->ArgsProduct({{Rellenos, Bandas}, {1, 0}, {0, 1}})
+    ->ArgsProduct({{Rellenos, Bandas}, {1, 2, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

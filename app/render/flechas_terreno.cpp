@@ -169,6 +169,10 @@ std::shared_ptr<const Orden_Lugar>& orden_lugar() {
     static std::shared_ptr<const Orden_Lugar> o;  // read and replaced on the interface thread only
     return o;
 }
+const bool orden_registrado = Guardado_Modelo_Registra([] { orden_lugar().reset(); }, [] {
+    const auto& o = orden_lugar();
+    return o && o->t ? sizeof(std::uint32_t) * o->n : std::size_t{0};
+});
 
 constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
 constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
@@ -181,6 +185,7 @@ constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
 void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
     struct Obra {
         std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
+        std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
         std::mutex caja_m;
         double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
         std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
@@ -245,7 +250,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             if (b < n) return;
             w->banda.reset(), w->cuenta = {};
             *hecho = w->o;
-            orden_lugar() = w->o;
+            if (w->generacion == Generacion_Modelo()) orden_lugar() = w->o;
         });
 }
 

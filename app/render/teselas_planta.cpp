@@ -30,6 +30,38 @@ t_Teselas_Planta Teselas_Planta;
 
 int Hilos_Teselas() { return vlm::hilos_de_calculo(Teselas_Planta.Hilos); }
 
+namespace {
+
+struct Guardado_Modelo {
+    void (*olvida)();
+    std::size_t (*bytes)();
+};
+std::vector<Guardado_Modelo>& guardados_modelo() {
+    static std::vector<Guardado_Modelo> g;
+    return g;
+}
+std::uint64_t generacion_modelo = 0;  // the interface thread's
+
+}  // namespace
+
+bool Guardado_Modelo_Registra(void (*olvida)(), std::size_t (*bytes)()) {
+    guardados_modelo().push_back({olvida, bytes});
+    return true;
+}
+
+void Olvida_Modelo() {
+    ++generacion_modelo;
+    for (const auto& g : guardados_modelo()) g.olvida();
+}
+
+std::uint64_t Generacion_Modelo() { return generacion_modelo; }
+
+std::size_t Guardado_Modelo_Bytes() {
+    std::size_t n = 0;
+    for (const auto& g : guardados_modelo()) n += g.bytes();
+    return n;
+}
+
 std::size_t Trozos_de(std::size_t n) {
     const auto h = static_cast<std::size_t>(Hilos_Teselas());
     return std::min(n, std::max(h, std::min(n / 16384, 8 * h)));

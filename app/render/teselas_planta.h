@@ -41,6 +41,8 @@ namespace vlm::render {
 // Extension_en_Trozos: the extents of a large drawing are counted on the
 // threads, and the model's corners not at all when every point counted
 // (off: one pass on this thread, the benchmarks' reference).
+// Extension_Una_Vez: a zoom to extents counts them once for its two fits
+// (off: each fit counts them itself, the benchmarks' reference).
 // Esquinas_en_Lugar: the wireframe by pixels reads its corners numbered by
 // where the triangles first meet them, kept beside the drawing (off: by the
 // drawing's own numbers, the benchmarks' reference).
@@ -54,9 +56,23 @@ struct t_Teselas_Planta {
     bool Paginas_Grandes = true;
     bool Criba = true;
     bool Extension_en_Trozos = true;
+    bool Extension_Una_Vez = true;
     bool Esquinas_en_Lugar = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
+
+// What painters keep beside the drawing's model from redraw to redraw (the
+// wireframe's corner numbering, the arrows' order by place: hundreds of MB
+// on a survey) goes with the model: Olvida_Modelo lets all of it go when a
+// new project, another one opened or a cleared model takes its place, and
+// what a gathering begun before makes after it is not kept
+// (Generacion_Modelo has moved on). A painter registers what it keeps once,
+// at static initialisation: how to let it go and its bytes.
+bool Guardado_Modelo_Registra(void (*olvida)(), std::size_t (*bytes)());
+void Olvida_Modelo();
+std::uint64_t Generacion_Modelo();
+// Bytes of all that is kept so.
+std::size_t Guardado_Modelo_Bytes();
 
 // The pixels the painter covers with a symbol drawn about (0, 0), as offsets;
 // `color`, when given, the colour of each offset (a symbol of several

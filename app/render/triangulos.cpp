@@ -56,6 +56,10 @@ std::shared_ptr<Esquinas_Lugar>& esquinas_lugar() {
     static std::shared_ptr<Esquinas_Lugar> e;  // read and replaced on the interface thread only
     return e;
 }
+const bool esquinas_registradas = Guardado_Modelo_Registra([] { esquinas_lugar().reset(); }, [] {
+    const auto& e = esquinas_lugar();
+    return e ? 3 * sizeof(std::uint32_t) * e->nt + sizeof(std::int32_t) * (e->np + 1) : std::size_t{0};
+});
 
 }  // namespace
 
@@ -455,6 +459,7 @@ struct Obra_Lugar {
     static constexpr std::size_t Bloque = 65536;  // points
     static constexpr std::size_t Bins_Max = 4096;
     std::shared_ptr<Esquinas_Lugar> e = std::make_shared<Esquinas_Lugar>();
+    std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
     // By point (0..np): 1 + its first triangle (0: none), then its number here.
     std::unique_ptr<std::uint32_t[], decltype(&std::free)> primero{nullptr, &std::free};
     std::unique_ptr<std::uint32_t[]> cuenta;  // by block and bin
@@ -569,7 +574,7 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
     r.Paso([d] { return d->obra ? std::size_t{1} : 0; }, [d](std::size_t, std::size_t) {
         d->obra->primero.reset();
         d->obra->cuenta.reset();
-        esquinas_lugar() = d->obra->e;
+        if (d->obra->generacion == Generacion_Modelo()) esquinas_lugar() = d->obra->e;
         d->lugar = d->obra->e;
         d->obra.reset();
     });

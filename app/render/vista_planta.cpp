@@ -38,6 +38,7 @@ namespace vlm::render {
 t_Rotulos_Puntos Rotulos_Puntos;
 std::int32_t Punto_Actual = 0;
 std::int32_t Puntos_Visibles = 0;
+std::int64_t Extensiones_Contadas = 0;
 
 namespace {
 
@@ -344,6 +345,26 @@ std::int32_t Color_Cota(double z) {
     return Color_Cota_en_Rango(z, Z.MaxZ, Z.MinZ);
 }
 
+// The extents a fit to them finds, counted once: a zoom to extents asks
+// for them two to four times (before its scale and after it, and it fits
+// twice) and nothing in between changes the drawing, so the later asks
+// take what the first one wrote into the view record.
+struct Extension_Una_Vez {
+    bool hay = false;
+    double MaxX = 0, MinX = 0, MaxY = 0, MinY = 0, MaxZ = 0, MinZ = 0, LonX = 0, LonY = 0, LonZ = 0, oY = 0, Ox = 0;
+    VBool PasaMaxMin = VFalse;
+    void toma(const u_Zoom1& z) {
+        MaxX = z.MaxX, MinX = z.MinX, MaxY = z.MaxY, MinY = z.MinY, MaxZ = z.MaxZ, MinZ = z.MinZ;
+        LonX = z.LonX, LonY = z.LonY, LonZ = z.LonZ, oY = z.oY, Ox = z.Ox, PasaMaxMin = z.PasaMaxMin;
+        hay = true;
+    }
+    void pon(u_Zoom1& z) const {
+        z.MaxX = MaxX, z.MinX = MinX, z.MaxY = MaxY, z.MinY = MinY, z.MaxZ = MaxZ, z.MinZ = MinZ;
+        z.LonX = LonX, z.LonY = LonY, z.LonZ = LonZ, z.oY = oY, z.Ox = Ox, z.PasaMaxMin = PasaMaxMin;
+    }
+};
+Extension_Una_Vez* extension_una_vez = nullptr;  // while a zoom to extents fits
+
 }  // namespace
 
 void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
@@ -355,6 +376,20 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         En3D_Caja_Extensiones();
         return;
     }
+    if (auto* u = extension_una_vez; u && !solo_puntos_polis && !Sin_Ventana) {
+        if (u->hay) return u->pon(z);
+        extension_una_vez = nullptr;  // this count is the one the others take
+        try {
+            MaximosyMinimos(false, false, false);
+        } catch (...) {
+            extension_una_vez = u;
+            throw;
+        }
+        extension_una_vez = u;
+        u->toma(z);
+        return;
+    }
+    ++Extensiones_Contadas;
     const auto& P = D.Pt;
     const std::string clase = clase_actual();
     const bool seccion = clase == "SECCION";
@@ -484,14 +519,17 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     z.oY = z.MinY - (z.MaxY - z.MinY) * 0.1 / 2;
 }
 
-void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
-    if (Modo_Zoom != 2) return;
+namespace {
+
+// The fit of Zoom_Calcula (mode 2) without its redraw: whether it is to
+// redraw (a fit of scale 0 leaves the picture as it is).
+bool ajusta_a_extensiones() {
     auto& z = Dibujo_Actual.Zm;
     float ancho = 0, alto = 0;
     if (auto& f = servicio_vista().Area_Dibujo_Tamaño) f(ancho, alto);
     else if (auto* d = servicio_vista().draw) ancho = static_cast<float>(d->ScaleWidth()), alto = static_cast<float>(d->ScaleHeight());
     // A minimised or not yet shown area has no size: nothing to fit.
-    if (!(ancho > 0) || !(alto > 0)) return;
+    if (!(ancho > 0) || !(alto > 0)) return false;
     if (z.EE == 0) MaximosyMinimos();
     double Banda = 0;
     const std::string clase = clase_actual();
@@ -532,16 +570,37 @@ void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
     } else {
         z.oY = z.oY - (H - z.LonY) / 2 + z.EE * Banda - z.EE * franja;
     }
-    if (z.EE == 0) return;
+    if (z.EE == 0) return false;
     Vista_Estado.Imagen_Caducada = true;
-    if (!NoDibujar && !Vista_Estado.Compensacion_En_Curso)
-        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    return true;
+}
+
+void redibuja_ajustada() {
+    if (Vista_Estado.Compensacion_En_Curso) return;
+    if (auto& f = servicio_vista().Dibuja_Entidades) f();
+}
+
+}  // namespace
+
+void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
+    if (Modo_Zoom != 2) return;
+    if (ajusta_a_extensiones() && !NoDibujar) redibuja_ajustada();
 }
 
 void Zoom_Extensiones() {
     Proyeccion_Prestada en_3d;  // the 3D view fits its projection
-    Zoom_Calcula(2, true);
-    Zoom_Calcula(2, false);
+    bool redibuja = false;
+    {
+        // Both fits read one count of the extents; the redraw reads the drawing itself.
+        Extension_Una_Vez una_vez;
+        if (Teselas_Planta.Extension_Una_Vez) extension_una_vez = &una_vez;
+        struct Fin {
+            ~Fin() { extension_una_vez = nullptr; }
+        } fin;
+        ajusta_a_extensiones();
+        redibuja = ajusta_a_extensiones();
+    }
+    if (redibuja) redibuja_ajustada();
 }
 
 void Rotulo_Posicion(std::int32_t posicion, std::int32_t w, float& x, float& y, std::int32_t Xs, std::int32_t Ys,
@@ -1119,6 +1178,7 @@ void Instala_Vista_Planta() {
         if (caja) Dibuja_Puntos_1(*caja, modo, 0);
     };
     sv.Zoom_Extensiones = [] { Zoom_Extensiones(); };
+    sv.Olvida_Modelo = [] { Olvida_Modelo(); };
     sv.Marca_Punto = [](double x, double y, std::int32_t color, std::int32_t ancho) { Marca_Punto(x, y, color, ancho); };
     servicios_render().MaximosyMinimos = [] { MaximosyMinimos(); };
     Instala_Redibujo_Planta();  // full redraw, colour bands, fast contours

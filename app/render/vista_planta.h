@@ -16,10 +16,15 @@ namespace vlm::render {
 // -1..4). The first two arguments are kept for callers and not read.
 void MaximosyMinimos(bool = false, bool solo_puntos_polis = false, bool Sin_Ventana = false);
 
+// How many times the plan's extents were counted over the drawing (each a
+// pass over its points, and maybe its model): what a fit costs.
+extern std::int64_t Extensiones_Contadas;
+
 // Fits the view window to the extents in the drawing area (mode 2); redraws
 // unless NoDibujar. A drawing area without size leaves the view as it was.
 void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar);
-// Fits twice (the second fit uses the lengths of the first) and redraws.
+// Fits twice (the second fit uses the lengths of the first) and redraws;
+// the extents are counted once for both fits.
 void Zoom_Extensiones();
 
 // Points of the current drawing on `caja`. Kind 0 all points on visible

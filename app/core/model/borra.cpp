@@ -45,11 +45,17 @@ void Borra_Curvado() {
     }, informa);
 }
 
+namespace {
+// What the view keeps beside the model goes with it.
+void olvida_modelo() { llama(vlm::servicio_vista().Olvida_Modelo); }
+}  // namespace
+
 void Borra_MDT() {
     auto& t = Dibujo_Actual.Tr;
     t.NoTri = -1;
     t.V1.ReDim(0); t.V2.ReDim(0); t.V3.ReDim(0);
     Transitorio.Triangulos_Pintados = 0;
+    olvida_modelo();
 }
 
 namespace {
@@ -68,8 +74,12 @@ void borra_todo(bool conserva) {
         d.Zm.Def_Vert = 1.0;
         Sel_Anula();
         Borra_Curvado();
-        if (!conserva) Borra_MDT();
-        else Transitorio.Triangulos_Pintados = 0;
+        if (!conserva) {
+            Borra_MDT();
+        } else {
+            Transitorio.Triangulos_Pintados = 0;
+            olvida_modelo();
+        }
         d.Pt.nPtos = 0;
         if (vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(std::string());
         d.Pun.EstiloColor = 0;

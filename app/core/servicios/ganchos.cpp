@@ -11,7 +11,7 @@ constexpr std::size_t F = sizeof(Fn), P = sizeof(void*);
 static_assert(sizeof(Interfaz_3D) == 11 * F);
 static_assert(sizeof(Interfaz_Escalas) == 3 * F);
 static_assert(sizeof(Controles_Puntos) == 4 * F);
-static_assert(sizeof(Servicio_Vista) == 2 * P + 82 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
+static_assert(sizeof(Servicio_Vista) == 2 * P + 83 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
                                             sizeof(Controles_Puntos));
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 61 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
@@ -73,6 +73,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Dibuja_3D_desactiva),
             VLM_GANCHO(s, En3D_Orden_Del_Modelo),
             VLM_GANCHO(s, En3D_Orden_Olvida),
+            VLM_GANCHO(s, Olvida_Modelo),
             VLM_GANCHO(s, Oculta_Perfil),
             VLM_GANCHO(s, Vista_Previa_Borra),
             VLM_GANCHO(s, Puntero_Ayuda),

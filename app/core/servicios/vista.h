@@ -124,6 +124,8 @@ struct Servicio_Vista {
     std::function<void()> En3D_Orden_Del_Modelo;
     // That order forgotten, as another project's triangles replace these: before an open, 3D view
     std::function<void()> En3D_Orden_Olvida;
+    // What the painters keep beside the model let go as the model goes (cleared, replaced): store, view
+    std::function<void()> Olvida_Modelo;
     std::function<void()> Oculta_Perfil;              // profile window hidden, view
     std::function<void()> Vista_Previa_Borra;         // dotted preview outline emptied, view
     Interfaz_3D Ventana_3D;            // the window's side of the 3D view

@@ -359,6 +359,75 @@ TEST_F(Vista, ZoomToExtentsOfTheEmptyPlanAndTheBands) {
     EXPECT_EQ(redibujos, 2);
 }
 
+// "Zoom extensiones" fits twice, each fit reading the extents before its
+// scale (when the view was never fitted) and after it: on a large drawing
+// each count is a pass over every point. The drawing does not change
+// between them, so they are counted once, and the view is bit for bit the
+// one the two fits give when each counts them itself: a view never fitted,
+// one fitted before the points moved far, an exaggerated profile with its
+// band, a section with its grade line, a clipping box, an empty drawing.
+TEST_F(Vista, ZoomToExtentsCountsTheExtentsOnceForTheTwoFits) {
+    vlm::platform::Superficie_Grabadora area(650, 350);
+    int redibujos = 0;
+    struct Caso {
+        const char* que;
+        const char* clase;
+        int puntos;             // 1..n at (k, 10k, 100 + k), then moved by `lejos`
+        double lejos, def_vert; // points moved after the last fit; exaggeration
+        std::int32_t banda;     // polyline type on the points (0 none)
+        bool recorte, sin_ajustar;
+    };
+    const Caso casos[] = {
+        {"never fitted", "PLANTA", 40, 0, 1, 0, false, true},
+        {"points moved far since the last fit", "PLANTA", 40, 5000, 1, 0, false, false},
+        {"an exaggerated profile with its band", "LONGITUDINAL", 30, 0, 5, -400, false, true},
+        {"a section with its grade line", "SECCION", 12, 0, 1, -500, false, false},
+        {"a clipping box", "PLANTA", 40, 0, 1, 0, true, false},
+        {"an empty drawing", "PLANTA", 0, 0, 1, 0, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        vlm::Estado_Reinicia();
+        vlm::servicio_vista().draw = &area;
+        vlm::servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
+        Dibujos.D[1].CLASE = c.clase;
+        capas(1);
+        if (c.puntos > 0) pon_puntos(Dibujo_Actual.Pt, c.puntos);
+        if (c.banda != 0) {
+            std::vector<std::int32_t> v;
+            for (int k = 1; k <= c.puntos; ++k) v.push_back(k);
+            vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea(v, c.banda)});
+        }
+        auto& z = Dibujo_Actual.Zm;
+        z.Def_Vert = c.def_vert;
+        if (!c.sin_ajustar) vlm::render::Zoom_Calcula(2, true), vlm::render::Zoom_Calcula(2, true);
+        auto& P = Dibujo_Actual.Pt;
+        for (int k = 1; k <= c.puntos; ++k) P.X[k] += c.lejos, P.Y[k] -= c.lejos;
+        if (c.recorte) vlm::render::Caja_Recorte = {true, 3, 17, 40, 90, 0, 0};
+        const u_Zoom1 antes = z;
+        // The two fits each counting the extents, without the redraw.
+        vlm::render::Zoom_Calcula(2, true);
+        vlm::render::Zoom_Calcula(2, true);
+        const u_Zoom1 dos_fits = z;
+        z = antes;
+        redibujos = 0;
+        const auto contadas = vlm::render::Extensiones_Contadas;
+        vlm::render::Zoom_Extensiones();
+        EXPECT_EQ(vlm::render::Extensiones_Contadas - contadas, 1);
+        EXPECT_EQ(z, dos_fits);
+        EXPECT_GT(z.EE, 0);
+        EXPECT_EQ(redibujos, 1);
+        // Counted anew the next time: the points moved again.
+        for (int k = 1; k <= c.puntos; ++k) P.X[k] *= 2;
+        vlm::render::Zoom_Extensiones();
+        EXPECT_EQ(vlm::render::Extensiones_Contadas - contadas, 2);
+        if (c.puntos > 0 && !c.recorte) {
+            EXPECT_NE(z.LonX, dos_fits.LonX);
+        }
+        vlm::render::Caja_Recorte = {};
+    }
+}
+
 // An exaggerated longitudinal profile with its grade line, its data band not
 // shown: the fit puts every point of it inside the area, on areas whose
 // width or height decides the scale.

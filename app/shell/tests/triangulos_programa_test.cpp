@@ -760,6 +760,64 @@ TEST_F(Programa, LaMallaDeAlambreDeUnLevantamientoDesordenadoSigueALaPermutaDeUn
     }
 }
 
+// What the view keeps beside a model from redraw to redraw, the wireframe's
+// corner numbering (12 B a triangle, 4 B a point) and the arrows' order by
+// place (4 B a triangle), goes with the model: after "Nuevo", another
+// project opened, or the model deleted, nothing of it is held; the next
+// model's wireframe and arrows are the loop's again and keep their own.
+TEST_F(Programa, LoQueLaVistaGuardaDeUnModeloSeVaConElModelo) {
+    struct Caso {
+        const char* que;
+        std::function<void(Programa&)> quita;
+    };
+    const Caso casos[] = {
+        {"Nuevo", [](Programa& p) {
+             p.guion.cajas.respuestas.clear();
+             p.guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // not saved
+             orden("1101");
+             EXPECT_LT(Dibujo_Actual.Tr.NoTri, 1);
+         }},
+        {"otro proyecto abierto", [](Programa& p) {
+             p.guion.cajas.respuestas.clear();
+             p.guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+             p.guion.ficheros.push_back(p.obra);
+             orden("1201");
+             EXPECT_TRUE(p.guion.ficheros.empty());
+         }},
+        {"el modelo eliminado", [](Programa& p) {
+             p.guion.cajas.respuestas.clear();
+             p.guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+             orden("2621");
+             EXPECT_LT(Dibujo_Actual.Tr.NoTri, 1);
+         }},
+    };
+    // A model drawn as its wireframe and its arrows from afar, on the
+    // threads: both pictures the loop's, and what is kept beside it.
+    const auto dibuja = [](const char* nombre, int lado, unsigned semilla) {
+        std::mt19937 azar(semilla);
+        malla_curva(nombre, lado, azar);
+        Dibujo_Actual.Pun.DibujaPtos = 0;
+        if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) orden("9311");
+        ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        vista_de_malla(lado, 1.5 * lado, 0);
+        const auto r = lazo_y_teselas();
+        EXPECT_EQ(r[1], r[0]);
+        const std::size_t nt = std::size_t(Dibujo_Actual.Tr.NoTri) + 1, np = std::size_t(Dibujo_Actual.Pt.nPtos);
+        EXPECT_EQ(nt, std::size_t(2 * (lado - 1) * (lado - 1)));
+        EXPECT_EQ(vlm::render::Guardado_Modelo_Bytes(), 12 * nt + 4 * (np + 1) + 4 * nt);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        dibuja("Primero", 40, 3);
+        if (HasFatalFailure()) return;
+        c.quita(*this);
+        EXPECT_EQ(vlm::render::Guardado_Modelo_Bytes(), 0u);
+        dibuja("Segundo", 30, 5);
+        if (HasFatalFailure()) return;
+    }
+}
+
 // The example's survey, points and no model: the triangle made on three of
 // its points shows on the view's redraw, by its edges in the model's colour.
 TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
