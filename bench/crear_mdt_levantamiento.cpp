@@ -51,16 +51,6 @@ double huella() {
     return double(h >> 12);
 }
 
-// MemAvailable of the machine, in bytes.
-double memoria_libre() {
-    std::ifstream f("/proc/meminfo");
-    for (std::string linea; std::getline(f, linea);) {
-        double kb = 0;
-        if (std::sscanf(linea.c_str(), "MemAvailable: %lf", &kb) == 1) return kb * 1024;
-    }
-    return 0;
-}
-
 void BM_Crear_MDT_Levantamiento(benchmark::State& st) {
     auto& p = programa();
     (void)p;
@@ -68,12 +58,7 @@ void BM_Crear_MDT_Levantamiento(benchmark::State& st) {
     // About 340 bytes a point at the command's peak, and some to spare: a
     // size whose memory is not free is skipped, not run.
     const double necesita = 420.0 * double(n);
-    if (memoria_libre() < necesita) {
-        st.SkipWithError(("needs " + std::to_string(int(necesita / 1e9)) + " GB free").c_str());
-        for (auto _ : st) {
-        }
-        return;
-    }
+    if (vlm::bench::Salta_Sin_Memoria(st, necesita)) return;
     const int caso = int(st.range(1));
     auto& nucleo = vlm::terreno::clasico_por_nucleo();
     nucleo.activo = caso != 1;

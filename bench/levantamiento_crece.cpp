@@ -65,16 +65,6 @@ void termina_dibujo() {
     QApplication::processEvents();
 }
 
-// MemAvailable of the machine, in bytes.
-double memoria_libre() {
-    std::ifstream f("/proc/meminfo");
-    for (std::string linea; std::getline(f, linea);) {
-        double kb = 0;
-        if (std::sscanf(linea.c_str(), "MemAvailable: %lf", &kb) == 1) return kb * 1024;
-    }
-    return 0;
-}
-
 // One step: its wall time and the resident peak while it ran.
 struct Paso {
     double ms = 0, pico = 0, cpu_ms = 0;  // cpu_ms: of every thread (a busy machine stretches the wall time)
@@ -104,12 +94,7 @@ void BM_Levantamiento(benchmark::State& st) {
     const std::size_t n = std::size_t(st.range(0)) * 1000000;
     // About 400 bytes a point at the heaviest step, and some to spare.
     const double necesita = 500.0 * double(n);
-    if (memoria_libre() < necesita) {
-        st.SkipWithError(("needs " + std::to_string(int(necesita / 1e9)) + " GB free").c_str());
-        for (auto _ : st) {
-        }
-        return;
-    }
+    if (vlm::bench::Salta_Sin_Memoria(st, necesita)) return;
     Paso abrir, mdt, zoom, alambre, alambre_otra, alambre_sin_lugar, alambre_listas, curvas, guardar;
     double fichero = 0, triangulos = 0, vertices = 0;
     std::vector<std::pair<std::string, double>> pasos_mdt;
