@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <type_traits>
 
 #include <malloc.h>
@@ -71,6 +72,30 @@ double bytes_del_dibujo() {
            bytes_de_textos(P.Inform) + bytes_de(P.CapaP) + bytes_de(T.V1) + bytes_de(T.V2) + bytes_de(T.V3);
 }
 
+// A hash of every line's colour, master mark, level and vertices bit for
+// bit, in the record's order: the same lines, in the same order, give the
+// same number whichever way they were traced (six digits, as printed).
+double huella_curvas() {
+    const auto& C = Dibujo_Actual.Cv;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    const auto mete = [&h](std::uint64_t v) {
+        h ^= v + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+        h *= 0xC2B2AE3D27D4EB4Full;
+    };
+    const auto bits = [](double d) {
+        std::uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        return u;
+    };
+    for (std::int32_t i = 1; i <= C.NoCurvas; ++i) {
+        const auto& c = C.Cv[static_cast<std::size_t>(i)];
+        mete(std::uint64_t(std::uint32_t(c.col))), mete(std::uint64_t(c.Maest != 0)), mete(std::uint64_t(c.nVer));
+        if (c.Ver.UBound() >= 0) mete(bits(c.Ver[0].z));
+        for (const auto& v : c.Ver.xy()) mete(bits(v.X)), mete(bits(v.Y));
+    }
+    return double((h ^ (h >> 29)) % 999983);
+}
+
 void BM_Curvado(benchmark::State& st) {
     auto& p = programa();
     const int niveles = static_cast<int>(st.range(0));
@@ -82,7 +107,7 @@ void BM_Curvado(benchmark::State& st) {
     if (referencia) T.Umbral = std::int64_t{1} << 40, c_Curvado1::Hilos_Por_Defecto = 1;
     double pico = 0, antes = 0, cpu = 0;
     std::int64_t lineas = 0, vertices = 0;
-    double registro = 0;
+    double registro = 0, huella = 0;
     for (auto _ : st) {
         st.PauseTiming();
         D.Cv = udt_Curvas{};
@@ -104,11 +129,13 @@ void BM_Curvado(benchmark::State& st) {
         for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) vertices += D.Cv.Cv[i].nVer + 1;
         registro = double(D.Cv.Cv.vec().capacity() * sizeof(T_Curvado0));
         for (const auto& c : D.Cv.Cv) registro += double(c.Ver.bytes());
+        huella = huella_curvas();
         st.ResumeTiming();
     }
     T.Umbral = umbral;
     c_Curvado1::Hilos_Por_Defecto = hilos;
     st.counters["lineas"] = double(lineas);
+    st.counters["huella"] = huella;  // equal as shipped and in the reference: the same lines
     st.counters["cpu_s"] = cpu;  // of every thread, during the command
     st.counters["vertices"] = double(vertices);
     st.counters["pico_MB"] = pico / 1e6;

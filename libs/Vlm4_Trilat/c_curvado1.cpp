@@ -59,23 +59,27 @@ public:
         cy_.resize(n);
         for (std::size_t e = 0; e < n; ++e) {
             const Segmento& g = s[e >> 1];
-            const double x = (e & 1) ? g.x2 : g.x1, y = (e & 1) ? g.y2 : g.y1;
-            cx_[e] = celda(x);
-            cy_[e] = celda(y);
-            const std::size_t h = hash(cx_[e], cy_[e]);
+            const std::int64_t a = celda((e & 1) ? g.x2 : g.x1), b = celda((e & 1) ? g.y2 : g.y1);
+            cx_[e] = bajos(a);
+            cy_[e] = bajos(b);
+            const std::size_t h = hash(a, b);
             sig_[e] = cabeza_[h];
             cabeza_[h] = static_cast<std::int32_t>(e);
         }
     }
-    // Calls f(segment) for every end within the cells around (x, y).
+    // Calls f(segment) for every end within the cells around (x, y). An
+    // end's cell is kept by its low 32 bits (8 bytes an end, not 16): two
+    // cells they cannot tell apart lie 4000 km apart, farther than a
+    // triangle's side, so the caller's test of nearness meets the same ends.
     template <class F>
     void visita(double x, double y, F&& f) const {
         const std::int64_t X = celda(x), Y = celda(y);
         for (std::int64_t dx = -1; dx <= 1; ++dx)
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
                 const std::int64_t a = X + dx, b = Y + dy;
-                for (std::int32_t e = cabeza_[hash(a, b)]; e >= 0; e = sig_[e])
-                    if (cx_[e] == a && cy_[e] == b) f(e >> 1);
+                const std::uint32_t ba = bajos(a), bb = bajos(b);
+                for (std::int32_t e = cabeza_[hash(a, b)]; e >= 0; e = sig_[static_cast<std::size_t>(e)])
+                    if (cx_[static_cast<std::size_t>(e)] == ba && cy_[static_cast<std::size_t>(e)] == bb) f(e >> 1);
             }
     }
 
@@ -87,9 +91,10 @@ private:
         h ^= h >> 29;
         return static_cast<std::size_t>(h) & mascara_;
     }
+    static std::uint32_t bajos(std::int64_t c) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(c)); }
     std::size_t mascara_ = 0;
     std::vector<std::int32_t> cabeza_, sig_;
-    std::vector<std::int64_t> cx_, cy_;
+    std::vector<std::uint32_t> cx_, cy_;  // each end's cell, its low 32 bits
 };
 
 // The crossing of the level h with the edge start->end, as the tracing
@@ -105,18 +110,29 @@ inline bool corta(double zs, double ze, double h, double xs, double ys, double x
     return true;
 }
 
-// The model as the tracing reads it: the drawing's own X, Y and corner
-// arrays (points 1-based), the working heights beside them, and the
-// triangles of each level (bucket k is cubo[cuenta[k] .. cuenta[k+1])).
+// The working height of a point of height z for the fine interval `fina`:
+// raised 0.004 when it lies within 0.004 of a level, so no level runs
+// exactly through a corner. Worked out where it is read: as an array beside
+// the heights it would cost 8 bytes a point at the command's peak.
+inline double altura_de_trabajo(double z, double fina) {
+    const double q = z / fina;
+    return (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
+}
+
+// The model as the tracing reads it: the drawing's own X, Y, Z and corner
+// arrays (points 1-based), and the triangles of each level (bucket k is
+// cubo[cuenta[k] .. cuenta[k+1])).
 struct Malla_Curvado {
     const double* wx;
     const double* wy;
-    const double* wz;
+    const double* z;
+    double fina;
     const std::int32_t* c1;
     const std::int32_t* c2;
     const std::int32_t* c3;
     const std::vector<std::int32_t>& cubo;
     const std::vector<std::int64_t>& cuenta;
+    double wz(std::int32_t i) const { return altura_de_trabajo(z[i], fina); }
 };
 
 // The lines of one level, one after another: line i is the points
@@ -141,12 +157,12 @@ public:
             const std::int32_t A = m.c1[t], B = m.c2[t], C = m.c3[t];
             const double* wx = m.wx;
             const double* wy = m.wy;
-            const double* wz = m.wz;
+            const double za = m.wz(A), zb = m.wz(B), zc = m.wz(C);
             double px[3], py[3];
             int n = 0;
-            if (corta(wz[A], wz[B], hk, wx[A], wy[A], wx[B], wy[B], px[n], py[n])) ++n;
-            if (corta(wz[C], wz[B], hk, wx[C], wy[C], wx[B], wy[B], px[n], py[n])) ++n;
-            if (corta(wz[A], wz[C], hk, wx[A], wy[A], wx[C], wy[C], px[n], py[n])) ++n;
+            if (corta(za, zb, hk, wx[A], wy[A], wx[B], wy[B], px[n], py[n])) ++n;
+            if (corta(zc, zb, hk, wx[C], wy[C], wx[B], wy[B], px[n], py[n])) ++n;
+            if (corta(za, zc, hk, wx[A], wy[A], wx[C], wy[C], px[n], py[n])) ++n;
             if (n < 2) continue;
             if (n == 2) {
                 segs_.push_back({px[0], py[0], px[1], py[1]});
@@ -516,12 +532,11 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     if (!canvas || !progreso_)
         throw vlm::VbError(91, "Variable de tipo Object o de bloque With no establecida", vlm::trilat::kLibreria);
 
-    // 7. Working heights (tie-break) beside the drawing's own arrays, which
-    // are read in place: on 10 M points a copy of the coordinates and the
-    // corners costs more than the contours. The arrays are left
-    // uninitialised so that the threads filling them are the first to touch
-    // their pages. A short array fails as a single pass reading it fails, at
-    // the same element.
+    // 7. The drawing's own arrays are read in place, the working heights
+    // (tie-break) worked out from them as they are read: on 10 M points a
+    // copy of the coordinates and the corners costs more than the contours.
+    // A short array fails as a single pass reading it fails, at the same
+    // element.
     const std::size_t nP = static_cast<std::size_t>(nPun);
     const std::size_t nT = static_cast<std::size_t>(nTri) + 1;
     const bool cabe = X.vec().size() > nP && Y.vec().size() > nP && Z.vec().size() > nP && Vt1.vec().size() >= nT &&
@@ -537,17 +552,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     }
     const int hilos =
         (Hilos == 1 || static_cast<std::int64_t>(nT) < Minimo_Hilos) ? 1 : vlm::hilos_de_calculo(Hilos);
-    std::unique_ptr<double[]> wz(new double[nP + 1]);
-    wz[0] = 0;
-    {
-        const double* z = Z.vec().data();
-        vlm::en_tramos(nP, hilos, [&](std::size_t i0, std::size_t i1, int) {
-            for (std::size_t i = i0 + 1; i <= i1; ++i) {
-                const double q = z[i] / fina;
-                wz[i] = (q - 0.004 < std::floor(q) + 0.004) ? z[i] + 0.004 : z[i];
-            }
-        });
-    }
+    const double* z = Z.vec().data();
     // Every corner names a point; the same failure whichever range finds it.
     vlm::en_tramos(nT, hilos, [&](std::size_t t0, std::size_t t1, int) {
         const std::int32_t* v[3] = {Vt1.vec().data(), Vt2.vec().data(), Vt3.vec().data()};
@@ -609,11 +614,12 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
             // The corners' heights are scattered over the points: ask for
             // them some triangles ahead, or each one waits on memory.
             if (t + kAdelanto < t1) {
-                __builtin_prefetch(wz.get() + c1[t + kAdelanto]);
-                __builtin_prefetch(wz.get() + c2[t + kAdelanto]);
-                __builtin_prefetch(wz.get() + c3[t + kAdelanto]);
+                __builtin_prefetch(z + c1[t + kAdelanto]);
+                __builtin_prefetch(z + c2[t + kAdelanto]);
+                __builtin_prefetch(z + c3[t + kAdelanto]);
             }
-            const double za = wz[c1[t]], zb = wz[c2[t]], zc = wz[c3[t]];
+            const double za = altura_de_trabajo(z[c1[t]], fina), zb = altura_de_trabajo(z[c2[t]], fina),
+                         zc = altura_de_trabajo(z[c3[t]], fina);
             double lo = std::numeric_limits<double>::infinity(), hi = -lo;
             auto arista = [&](double zs, double ze) {
                 if (std::fabs(ze - zs) > kDzMin) {
@@ -669,7 +675,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     vlm::trilat::Atiende_Eventos();
     std::int32_t paso = L / 200 + 1;
     if (paso < 1) paso = 1;
-    const Malla_Curvado malla{X.vec().data(), Y.vec().data(), wz.get(), c1, c2, c3, cubo, cuenta};
+    const Malla_Curvado malla{X.vec().data(), Y.vec().data(), z, fina, c1, c2, c3, cubo, cuenta};
     bool abortado = false;
     const Forma_Lineas forma{Suavizar, Ver_Formacion, true, Segmentos, Color_F, Color_M, maestra};
     // The level's lines stored and drawn in their order, as they came.
