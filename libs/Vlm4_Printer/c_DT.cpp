@@ -121,7 +121,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
         if (!abortado_ && cuenta_ > 0) Rotura();
         paso("roturas");
         if (!abortado_ && cuenta_ > 0) {
-            quita_esquinas();
+            // The start triangle's corners go in the same pass as long sides.
             Elimina_Lados_Largos(maximo_lado_);
             roturas_largas(maximo_lado_);
         }
@@ -1043,36 +1043,6 @@ void c_DT::roturas_largas(double D) {
 
 // ---- The result ------------------------------------------------------------
 
-void c_DT::quita_esquinas() {
-    const int partes = partes_de_pasada(t_.size());
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t) {
-            auto& T = t_[t];
-            if (T.v[0] < 0) continue;
-            if (T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) T.v[0] = -2;
-        }
-    });
-    std::vector<std::int32_t> vivos(static_cast<std::size_t>(partes), 0);
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
-        std::int32_t c = 0;
-        for (std::size_t t = t0; t < t1; ++t) {
-            auto& T = t_[t];
-            if (T.v[0] < 0) continue;
-            ++c;
-            for (auto& o : T.nb)
-                if (o >= 0 && t_[std::size_t(o)].v[0] < 0) o = -1;
-        }
-        vivos[std::size_t(p)] = c;
-    });
-    // Marked apart first (-2) so that no range reads a half-done pass.
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t)
-            if (t_[t].v[0] == -2) t_[t].v[0] = -1;
-    });
-    cuenta_ = 0;
-    for (std::int32_t c : vivos) cuenta_ += c;
-}
-
 void c_DT::Elimina_Lados_Largos(double D) {
     const auto lado = [&](std::int32_t a, std::int32_t b) {
         const double dx = X_[a] - X_[b], dy = Y_[a] - Y_[b];
@@ -1085,10 +1055,12 @@ void c_DT::Elimina_Lados_Largos(double D) {
     // place, so the order is the one of a single pass.
     const int partes = partes_de_pasada(t_.size());
     std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
-    const auto recorre = [&](std::size_t t0, std::size_t t1, auto&& pon) {
+    const auto recorre = [&](std::size_t t0, std::size_t t1, auto&& pon, std::int32_t& vivos) {
         for (std::size_t t = t0; t < t1; ++t) {
             const Tri& T = t_[t];
-            if (T.v[0] < 0) continue;
+            // A triangle on a corner of the start triangle is no model's.
+            if (T.v[0] < 0 || T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) continue;
+            ++vivos;
             std::int32_t a = T.v[0], b = T.v[1], c = T.v[2];
             if (!T.forzado) {
                 // The inserted point, then the cavity side low to high.
@@ -1101,12 +1073,16 @@ void c_DT::Elimina_Lados_Largos(double D) {
     // The first pass marks what it keeps, so the second only writes.
     std::vector<char> queda;
     vlm::llena_en_hilos(queda, t_.size(), char(0), partes);
+    std::vector<std::int32_t> vivos(static_cast<std::size_t>(partes), 0);
     vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
         std::size_t k = 0;
-        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; });
+        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; },
+                vivos[std::size_t(p)]);
         desde[std::size_t(p) + 1] = k;
     });
     for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+    cuenta_ = 0;
+    for (std::int32_t c : vivos) cuenta_ += c;
     for (auto* v : {&Va_, &Vb_, &Vc_}) vlm::llena_en_hilos(*v, desde.back(), 0, partes);
     vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
         std::size_t k = desde[std::size_t(p)];

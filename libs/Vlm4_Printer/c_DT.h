@@ -233,7 +233,6 @@ private:
     // computed coordinates differ by (`sobre_tramo_` metres from its line).
     bool sobre_tramo(std::int32_t p, std::int32_t q, std::int32_t f) const;
     void Rotura();
-    void quita_esquinas();
     void Elimina_Lados_Largos(double D);
     bool paso_progreso(std::int32_t i, std::int32_t intervalo, const std::string& texto, bool con_abortar);
     void Inicia_Barra_Progreso(bool mostrar);
