@@ -113,8 +113,6 @@ public:
     std::int32_t GeneraTri(double maxEdge);
 
     void Triang_Elim_Ext_pol();
-    // Saca's "Pol" and "Rotura" filters.
-    void filtro_pol(const std::string& Pol);
     std::int32_t Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int16_t& Divisones, bool Corre = false);
     std::int32_t Progreso_Inicia_intervalo(std::int32_t ValorMaximo);
     void Inicia(const std::string& Pon = "", bool Chequeaoff = false);
@@ -204,6 +202,8 @@ private:
 
     void roturas_largas(double D);
     void mete_segmentos(const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
+    // Saca's "Pol" and "Rotura" filters.
+    void filtro_pol(const std::string& Pol);
     int orienta(std::int32_t a, std::int32_t b, std::int32_t c) const;
     int en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const;
     bool vivo(std::int32_t t) const { return t_[std::size_t(t)].v[0] >= 0; }
