@@ -3,7 +3,10 @@
 #include "app/terrain/clasico.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -16,6 +19,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/c_DT.h"
 #include "libs/Vlm4_Printer/c_Tri.h"
@@ -46,19 +50,34 @@ struct Segmento {
 };
 
 // The fast core's Delaunay triangulation of points 1..m on 0.1 mm units from
-// their lowest corner, as triples of point numbers, and the point each one
-// it took as a repeat was merged with (0: none). False when they do not fit
-// its units. Progress as the service shows it; Esc answered Yes stops it
-// (`parado`).
+// their lowest corner, as pieces of triples of point numbers counted from 0
+// with the order to take them in, and the point each one it took as a
+// repeat was merged with (0: none). False when they do not fit its units.
+// Progress as the service shows it; Esc answered Yes stops it (`parado`).
 bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, std::int32_t m,
-                              std::vector<std::int32_t>& tri, std::vector<std::int32_t>& rep, bool& parado) {
+                              std::vector<std::vector<std::int32_t>>& piezas, std::vector<std::int32_t>& orden,
+                              std::vector<std::int32_t>& rep, bool& parado) {
     double x0 = X[1], y0 = Y[1], x1 = X[1], y1 = Y[1];
-    for (std::int32_t l = 1; l <= m; ++l) {
-        x0 = std::min(x0, X[l]), x1 = std::max(x1, X[l]);
-        y0 = std::min(y0, Y[l]), y1 = std::max(y1, Y[l]);
+    {
+        const int partes = partes_de(std::size_t(m));
+        std::vector<std::array<double, 4>> cajas(static_cast<std::size_t>(partes));
+        vlm::en_tramos(std::size_t(m), partes, [&](std::size_t i0, std::size_t i1, int p) {
+            std::array<double, 4> c{X[i0 + 1], X[i0 + 1], Y[i0 + 1], Y[i0 + 1]};
+            for (std::size_t l = i0 + 1; l <= i1; ++l) {
+                c[0] = std::min(c[0], X[l]), c[1] = std::max(c[1], X[l]);
+                c[2] = std::min(c[2], Y[l]), c[3] = std::max(c[3], Y[l]);
+            }
+            cajas[std::size_t(p)] = c;
+        });
+        for (const auto& c : cajas) {
+            x0 = std::min(x0, c[0]), x1 = std::max(x1, c[1]);
+            y0 = std::min(y0, c[2]), y1 = std::max(y1, c[3]);
+        }
     }
     if (!(escala_01mm(x1 - x0) <= kExtensionMax && escala_01mm(y1 - y0) <= kExtensionMax)) return false;
-    std::vector<std::int32_t> xi(static_cast<std::size_t>(m)), yi(static_cast<std::size_t>(m));
+    std::vector<std::int32_t> xi, yi;
+    vlm::llena_en_hilos(xi, std::size_t(m), 0, partes_de(std::size_t(m)));
+    vlm::llena_en_hilos(yi, std::size_t(m), 0, partes_de(std::size_t(m)));
     vlm::en_tramos(std::size_t(m), partes_de(std::size_t(m)), [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0; i < i1; ++i) {
             xi[i] = std::int32_t(escala_01mm(X[i + 1] - x0));
@@ -79,9 +98,9 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
         return abortar_pedido();
     };
     std::vector<std::int32_t> repetido;
-    if (!triangula(xi.data(), yi.data(), m, tri, av, &repetido)) {
+    if (!triangula_en_piezas(xi.data(), yi.data(), m, piezas, av, &repetido)) {
         parado = true;
-        tri.clear();
+        piezas.clear();
         return false;
     }
     xi = {};
@@ -89,28 +108,29 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
     // In the order of their first point in X (the points' order): the
     // triangles round a point then lie close together in memory, which the
     // service's neighbour search and every later pass read that way.
-    const std::size_t nt = tri.size() / 3;
+    std::vector<std::size_t> inicio{0};
+    for (const auto& p : piezas) inicio.push_back(inicio.back() + p.size() / 3);
+    const std::size_t nt = inicio.back();
     const int partes = partes_de(nt);
-    std::vector<std::uint64_t> claves(nt);
-    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t)
-            claves[t] = std::uint64_t(std::min({tri[3 * t], tri[3 * t + 1], tri[3 * t + 2]}));
-    });
+    std::vector<std::uint64_t> claves;
+    vlm::llena_en_hilos(claves, nt, 0, partes);
+    for (std::size_t p = 0; p < piezas.size(); ++p) {
+        const std::int32_t* t = piezas[p].data();
+        std::uint64_t* k = claves.data() + inicio[p];
+        const std::size_t n = inicio[p + 1] - inicio[p];
+        vlm::en_tramos(n, partes_de(n), [&](std::size_t t0, std::size_t t1, int) {
+            for (std::size_t u = t0; u < t1; ++u) k[u] = std::uint64_t(std::min({t[3 * u], t[3 * u + 1], t[3 * u + 2]}));
+        });
+    }
     int bits = 1;
     while (bits < 32 && (std::int64_t{1} << bits) < std::int64_t(m)) ++bits;
-    const std::vector<std::int32_t> orden = orden_radix(claves, bits, partes);
+    orden = orden_radix(claves, bits, partes);
     claves = {};
-    std::vector<std::int32_t> ordenados(tri.size());
-    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t) {
-            const std::size_t o = std::size_t(orden[t]);
-            for (std::size_t k = 0; k < 3; ++k) ordenados[3 * t + k] = tri[3 * o + k] + 1;
-        }
+    vlm::llena_en_hilos(rep, std::size_t(m) + 1, 0, partes_de(std::size_t(m) + 1));
+    vlm::en_tramos(std::size_t(m) + 1, partes_de(std::size_t(m) + 1), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i)
+            rep[i] = i == 0 || repetido[i - 1] < 0 ? 0 : repetido[i - 1] + 1;
     });
-    tri = std::move(ordenados);
-    rep.assign(std::size_t(m) + 1, 0);
-    for (std::int32_t i = 0; i < m; ++i)
-        if (repetido[std::size_t(i)] >= 0) rep[std::size_t(i) + 1] = repetido[std::size_t(i)] + 1;
     return true;
 }
 
@@ -141,7 +161,7 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
             desde[std::size_t(p) + 1] = c;
         });
         for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
-        cargados.resize(desde.back());
+        vlm::llena_en_hilos(cargados, desde.back(), 0, partes);
         vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
             std::size_t w = desde[std::size_t(p)];
             for (std::size_t k = k0 + 1; k <= k1; ++k)
@@ -152,17 +172,22 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     if (m < 3) return false;
     if (ocupado) inicia(ocupado);
     // One sort by the exact X; the coordinates are copied once into place.
-    std::vector<double> xs(std::size_t(m), 0.0);
+    std::vector<double> xs;
+    vlm::llena_en_hilos(xs, std::size_t(m), 0.0, partes_de(std::size_t(m)));
     vlm::en_tramos(std::size_t(m), partes_de(std::size_t(m)), [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0; i < i1; ++i) xs[i] = P.X[cargados[i]];
     });
     VArray<std::int32_t> orden;
     Ordena_X_estable(m, xs, orden);
     VArray<double> X, Y, Z;
-    X.ReDim(m);
-    Y.ReDim(m);
-    Z.ReDim(m);
-    std::vector<std::int32_t> a_punto(std::size_t(m) + 1, 0), a_ordenado(std::size_t(P.nPtos) + 1, 0);
+    for (auto* v : {&X, &Y, &Z}) {
+        // Room for the three corners the service's start triangle adds.
+        vlm::llena_en_hilos(v->vec(), std::size_t(m) + 4, 0.0, partes_de(std::size_t(m)));
+        v->ReDimPreserve(m);
+    }
+    std::vector<std::int32_t> a_punto, a_ordenado;
+    vlm::llena_en_hilos(a_punto, std::size_t(m) + 1, 0, partes_de(std::size_t(m)));
+    vlm::llena_en_hilos(a_ordenado, std::size_t(P.nPtos) + 1, 0, partes_de(std::size_t(m)));
     const int partes = partes_de(std::size_t(m));
     vlm::en_tramos(std::size_t(m), partes, [&](std::size_t l0, std::size_t l1, int) {
         for (std::size_t l = l0 + 1; l <= l1; ++l) {
@@ -200,33 +225,44 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     if (reloj) reloj->marca("clásico_cargar");
     c_DT dt;
     if (silencioso) dt.Nopreset(true);
-    dt.Mete_datos(X, Y, Z, L1, L2);
     Forma_Principal forma;
     const auto& nucleo = clasico_por_nucleo();
+    std::vector<std::vector<std::int32_t>> piezas;
+    std::vector<std::int32_t> orden_inicial, rep;
+    bool inicial = false;
     if (!silencioso && nucleo.activo && m >= nucleo.desde) {
         // The points' Delaunay triangulation from the fast core, on every
         // core, as the service's start: it gives the same triangulation as
         // inserting them one by one.
-        std::vector<std::int32_t> tri, rep;
         bool parado = false;
-        if (triangulacion_de_partida(X, Y, m, tri, rep, parado)) dt.Triangulacion_Inicial(std::move(tri), std::move(rep));
+        inicial = triangulacion_de_partida(X, Y, m, piezas, orden_inicial, rep, parado);
         if (parado) {
             r.n = 0;
             return true;
         }
         if (reloj) reloj->marca("clásico_núcleo");
     }
+    // The coordinates go to the service as they are, not copied.
+    dt.Mete_datos(std::move(X.vec()), std::move(Y.vec()), std::move(Z.vec()), L1, L2);
+    if (inicial) dt.Triangulacion_Inicial(std::move(piezas), std::move(orden_inicial), std::move(rep));
     dt.Triangula(&forma, lado);
     clasico_por_nucleo().ultima = dt.Partio_De_Inicial();
     if (reloj) {
-        static const char* const nombres[] = {"clásico_servicio_puntos", "clásico_servicio_roturas", "clásico_servicio_filtros"};
-        const auto& pasos = dt.Pasos();
-        for (std::size_t k = 0; k < pasos.size() && k < 3; ++k) reloj->parte(nombres[k], pasos[k].segundos);
+        static const std::pair<const char*, const char*> nombres[] = {
+            {"inicial_carga", "clásico_servicio_inicial_carga"},
+            {"inicial_listas", "clásico_servicio_inicial_listas"},
+            {"inicial_vecinos", "clásico_servicio_inicial_vecinos"},
+            {"puntos", "clásico_servicio_puntos"},
+            {"roturas", "clásico_servicio_roturas"},
+            {"filtros", "clásico_servicio_filtros"}};
+        for (const auto& q : dt.Pasos())
+            for (const auto& [de, como] : nombres)
+                if (std::string_view(q.nombre) == de) reloj->parte(como, q.segundos);
         reloj->marca("clásico_servicio");
     }
     std::int32_t notr = -1;
-    VArray<std::int32_t> A, B, C;
-    dt.Saca(notr, A, B, C, pol);
+    std::vector<std::int32_t> A, B, C;
+    dt.Entrega(notr, A, B, C, pol);
     for (std::int32_t k : dt.Roturas_No_Respetadas()) {
         const auto& s = segs[origen[std::size_t(k - 1)]];
         const double largo = std::hypot(P.X[s.b] - P.X[s.a], P.Y[s.b] - P.Y[s.a]);
@@ -236,16 +272,17 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     }
     r.n = notr + 1;
     if (notr < 0) return true;
-    r.A.ReDim(notr);
-    r.B.ReDim(notr);
-    r.C.ReDim(notr);
+    // The service's arrays become the result, renumbered in place.
     vlm::en_tramos(std::size_t(notr) + 1, partes_de(std::size_t(notr) + 1), [&](std::size_t u0, std::size_t u1, int) {
         for (std::size_t u = u0; u < u1; ++u) {
-            r.A[u] = a_punto[std::size_t(A[u])];
-            r.B[u] = a_punto[std::size_t(B[u])];
-            r.C[u] = a_punto[std::size_t(C[u])];
+            A[u] = a_punto[std::size_t(A[u])];
+            B[u] = a_punto[std::size_t(B[u])];
+            C[u] = a_punto[std::size_t(C[u])];
         }
     });
+    r.A.assign(std::move(A));
+    r.B.assign(std::move(B));
+    r.C.assign(std::move(C));
     return true;
 }
 
@@ -300,12 +337,13 @@ bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usable
     return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj);
 }
 
-void pon_modelo(const Triangulacion_Clasica& r) {
+// The triangles go into the model, their arrays taken over.
+void pon_modelo(Triangulacion_Clasica& r) {
     auto& Tr = Dibujo_Actual.Tr;
     if (r.n <= 0) return;
-    Tr.V1 = r.A;
-    Tr.V2 = r.B;
-    Tr.V3 = r.C;
+    Tr.V1 = std::move(r.A);
+    Tr.V2 = std::move(r.B);
+    Tr.V3 = std::move(r.C);
     Tr.NoTri = r.n - 1;
     MDT_Modificado();
 }
@@ -432,9 +470,9 @@ void MDT_Rotura(std::int32_t& Cuenta, VArray<std::int32_t>& Tri_A, VArray<std::i
         if (!por_el_servicio(segs, carga, 100000, "Rotura", true, r)) return;
         if (r.n < 2) return;  // Cuenta (index of the last) below 1
         Cuenta = r.n - 1;
-        Tri_A = r.A;
-        Tri_B = r.B;
-        Tri_C = r.C;
+        Tri_A = std::move(r.A);
+        Tri_B = std::move(r.B);
+        Tri_C = std::move(r.C);
     } catch (...) {
         informa(vlm::mensaje_de_error("MDT Rotura - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");

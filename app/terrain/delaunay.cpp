@@ -125,8 +125,12 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
     constexpr std::size_t kCubos = std::size_t{1} << kDig;
     const std::size_t n = a.size(), P = std::size_t(std::max(partes, 1));
     std::vector<R> b;
-    vlm::reserva_grande(b, n);  // each pass writes to 2048 places at once
-    b.resize(n);
+    if constexpr (std::is_trivially_copyable_v<R>) {
+        vlm::llena_en_hilos(b, n, R{}, int(P));  // each pass writes to 2048 places at once
+    } else {
+        vlm::reserva_grande(b, n);
+        b.resize(n);
+    }
     std::vector<std::size_t> cuenta(kCubos * P);
     for (int sh = desde; sh < hasta; sh += kDig) {
         vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
@@ -289,13 +293,16 @@ void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::size_t m, int sh,
 std::uint64_t palabra(std::uint64_t k, std::size_t i) { return (k << 32) | std::uint32_t(i); }
 void ordena_palabras(std::vector<std::uint64_t>& a, std::span<std::int32_t> o, int bits, int partes) {
     radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
-    for (std::size_t i = 0; i < a.size(); ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
+    vlm::en_tramos(a.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
+    });
 }
 
 }  // namespace
 
 std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits, int partes) {
-    std::vector<std::int32_t> o(claves.size());
+    std::vector<std::int32_t> o;
+    vlm::llena_en_hilos(o, claves.size(), 0, partes);
     orden_radix(claves, std::span<std::int32_t>(o), bits, partes);
     return o;
 }
@@ -306,9 +313,10 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
     if (bits <= 32) {
         std::vector<std::uint64_t> a;
-        vlm::reserva_grande(a, n);
-        a.resize(n);
-        for (std::size_t i = 0; i < n; ++i) a[i] = palabra(claves[i], i);
+        vlm::llena_en_hilos(a, n, 0, partes);
+        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t i = i0; i < i1; ++i) a[i] = palabra(claves[i], i);
+        });
         ordena_palabras(a, o, bits, partes);
         return true;
     }

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <span>
 #include <tuple>
 
 #include "common/errores.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Geo/predicados.h"
 
@@ -37,6 +40,12 @@ int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_
 }  // namespace
 
 c_DT::c_DT() = default;
+
+void c_DT::paso(const char* nombre) {
+    const auto ahora = std::chrono::steady_clock::now();
+    pasos_.push_back({nombre, std::chrono::duration<double>(ahora - reloj_).count()});
+    reloj_ = ahora;
+}
 
 int c_DT::orienta(std::int32_t a, std::int32_t b, std::int32_t c) const {
     return vlm::geo::pred::orient2d(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]);
@@ -68,6 +77,27 @@ void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const 
                            if (k <= Z1.UBound()) Z_[i] = Z1[k];
                        }
                    });
+    mete_segmentos(L1a, L2a);
+}
+
+void c_DT::Mete_datos(std::vector<double>&& X1, std::vector<double>&& Y1, std::vector<double>&& Z1,
+                      const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
+    if (X1.empty() || Y1.size() != X1.size() || Z1.size() != X1.size()) {
+        VArray<double> x, y, z;
+        x.assign(std::move(X1));
+        y.assign(std::move(Y1));
+        z.assign(std::move(Z1));
+        Mete_datos(x, y, z, L1a, L2a);
+        return;
+    }
+    n_ = std::int32_t(X1.size()) - 1;
+    X_ = std::move(X1);
+    Y_ = std::move(Y1);
+    Z_ = std::move(Z1);
+    mete_segmentos(L1a, L2a);
+}
+
+void c_DT::mete_segmentos(const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
     m_ = std::max<std::int32_t>(L1a.UBound(), 0);
     L1a_.assign(std::size_t(m_) + 1, 0);
     L2a_.assign(std::size_t(m_) + 1, 0);
@@ -82,25 +112,20 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     M_ = M;
     maximo_lado_ = Distancia0 > 0 ? Distancia0 : 40.0;
     pasos_.clear();
-    auto t = std::chrono::steady_clock::now();
-    const auto marca = [&](const char* nombre) {
-        const auto ahora = std::chrono::steady_clock::now();
-        pasos_.push_back({nombre, std::chrono::duration<double>(ahora - t).count()});
-        t = ahora;
-    };
+    reloj_ = std::chrono::steady_clock::now();
     try {
         GeneraTri(0);
-        marca("puntos");
+        paso("puntos");
         // The break lines go in while the start triangle still closes the
         // model, so no piece runs out of triangles at the hull.
         if (!abortado_ && cuenta_ > 0) Rotura();
-        marca("roturas");
+        paso("roturas");
         if (!abortado_ && cuenta_ > 0) {
-            quita_esquinas();
+            // The start triangle's corners go in the same pass as long sides.
             Elimina_Lados_Largos(maximo_lado_);
             roturas_largas(maximo_lado_);
         }
-        marca("filtros");
+        paso("filtros");
     } catch (...) {
         // Nothing half-made is handed out: the caller keeps its model.
         t_.clear();
@@ -118,16 +143,20 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     }
 }
 
+void c_DT::filtro_pol(const std::string& Pol) {
+    if (Pol == "Pol") {
+        Triang_Elim_Ext_pol();
+    } else if (Pol == "Rotura") {
+        --m_;
+        Triang_Elim_Ext_pol();
+    }
+}
+
 void c_DT::Saca(std::int32_t& Notr, VArray<std::int32_t>& Va, VArray<std::int32_t>& Vb, VArray<std::int32_t>& Vc,
                 const std::string& Pol) {
     if (cuenta_ <= 0 || Va_.empty()) return;
     try {
-        if (Pol == "Pol") {
-            Triang_Elim_Ext_pol();
-        } else if (Pol == "Rotura") {
-            --m_;
-            Triang_Elim_Ext_pol();
-        }
+        filtro_pol(Pol);
         Notr = std::int32_t(Va_.size()) - 1;
         Va.ReDim(Notr);
         Vb.ReDim(Notr);
@@ -137,6 +166,22 @@ void c_DT::Saca(std::int32_t& Notr, VArray<std::int32_t>& Va, VArray<std::int32_
             Vb[i] = Vb_[i];
             Vc[i] = Vc_[i];
         }
+    } catch (...) {
+    }
+}
+
+void c_DT::Entrega(std::int32_t& Notr, std::vector<std::int32_t>& Va, std::vector<std::int32_t>& Vb,
+                   std::vector<std::int32_t>& Vc, const std::string& Pol) {
+    if (cuenta_ <= 0 || Va_.empty()) return;
+    try {
+        filtro_pol(Pol);
+        Notr = std::int32_t(Va_.size()) - 1;
+        Va = std::move(Va_);
+        Vb = std::move(Vb_);
+        Vc = std::move(Vc_);
+        Va_.clear();
+        Vb_.clear();
+        Vc_.clear();
     } catch (...) {
     }
 }
@@ -164,9 +209,30 @@ void c_DT::Minimos(std::int32_t P) {
 
 std::int32_t c_DT::SAcaPuntos() {
     try {
-        for (std::int32_t P = 1; P <= n_; ++P) {
-            Maximos(P);
-            Minimos(P);
+        if (n_ < 1) return n_;
+        // Each range's box on a thread, then taken in as the points one by one.
+        struct Caja {
+            double x0, x1, y0, y1, z0, z1;
+        };
+        const int partes = partes_de_pasada(std::size_t(n_));
+        std::vector<Caja> cajas(static_cast<std::size_t>(partes));
+        vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int p) {
+            Caja c{X_[i0 + 1], X_[i0 + 1], Y_[i0 + 1], Y_[i0 + 1], Z_[i0 + 1], Z_[i0 + 1]};
+            for (std::size_t i = i0 + 1; i <= i1; ++i) {
+                c.x0 = std::min(c.x0, X_[i]), c.x1 = std::max(c.x1, X_[i]);
+                c.y0 = std::min(c.y0, Y_[i]), c.y1 = std::max(c.y1, Y_[i]);
+                c.z0 = std::min(c.z0, Z_[i]), c.z1 = std::max(c.z1, Z_[i]);
+            }
+            cajas[std::size_t(p)] = c;
+        });
+        for (const Caja& c : cajas) {
+            if (!hay_extremos_) {
+                maxX_ = c.x1, minX_ = c.x0, maxY_ = c.y1, minY_ = c.y0, maxZ_ = c.z1, minZ_ = c.z0;
+                hay_extremos_ = true;
+                continue;
+            }
+            maxX_ = std::max(maxX_, c.x1), maxY_ = std::max(maxY_, c.y1), maxZ_ = std::max(maxZ_, c.z1);
+            minX_ = std::min(minX_, c.x0), minY_ = std::min(minY_, c.y0), minZ_ = std::min(minZ_, c.z0);
         }
         return n_;
     } catch (...) {
@@ -209,9 +275,10 @@ std::int32_t c_DT::GeneraTri(double) {
     Z_[n_ + 1] = Z_[n_ + 2] = Z_[n_ + 3] = 0;
     // Local coordinates: the predicates are exact on these, and near the
     // origin nearly every decision is made by their floating-point filter.
-    x_.resize(X_.size());
-    y_.resize(X_.size());
-    vlm::en_tramos(std::size_t(n_), partes_de_pasada(std::size_t(n_)), [&](std::size_t i0, std::size_t i1, int) {
+    const int partes = partes_de_pasada(X_.size());
+    vlm::llena_en_hilos(x_, X_.size(), 0.0, partes);
+    vlm::llena_en_hilos(y_, X_.size(), 0.0, partes);
+    vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0 + 1; i <= i1; ++i) {
             x_[i] = X_[i] - cx;
             y_[i] = Y_[i] - cy;
@@ -225,11 +292,13 @@ std::int32_t c_DT::GeneraTri(double) {
     y_[n_ + 3] = -R;
     n_reales_ = n_;
     n_ += 3;
-    igual_a_.resize(std::size_t(n_) + 1);
-    for (std::int32_t i = 0; i <= n_; ++i) igual_a_[i] = i;
-    de_vertice_.assign(std::size_t(n_) + 1, -1);
-    primero_.assign(std::size_t(n_) + 1, -1);
-    segundo_.assign(std::size_t(n_) + 1, -1);
+    vlm::llena_en_hilos(igual_a_, std::size_t(n_) + 1, 0, partes);
+    vlm::en_tramos(igual_a_.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) igual_a_[i] = std::int32_t(i);
+    });
+    vlm::llena_en_hilos(de_vertice_, std::size_t(n_) + 1, -1, partes);
+    vlm::llena_en_hilos(primero_, std::size_t(n_) + 1, -1, partes);
+    vlm::llena_en_hilos(segundo_, std::size_t(n_) + 1, -1, partes);
     de_inicial_ = false;
     if (!inicial_.empty()) {
         de_inicial_ = parte_de_inicial();
@@ -384,8 +453,19 @@ void c_DT::Triangula_Puntos() {
 // ---- From a triangulation made elsewhere ------------------------------------
 
 void c_DT::Triangulacion_Inicial(std::vector<std::int32_t> tri, std::vector<std::int32_t> repite) {
-    inicial_ = std::move(tri);
+    inicial_.clear();
+    inicial_.push_back(std::move(tri));
+    orden_inicial_.clear();
     repite_ = std::move(repite);
+    suma_inicial_ = 0;
+}
+
+void c_DT::Triangulacion_Inicial(std::vector<std::vector<std::int32_t>> piezas, std::vector<std::int32_t> orden,
+                                 std::vector<std::int32_t> repite) {
+    inicial_ = std::move(piezas);
+    orden_inicial_ = std::move(orden);
+    repite_ = std::move(repite);
+    suma_inicial_ = 1;
 }
 
 // The edge opposite v[i] of t flipped: (p, a, b) and (q, b, a) become
@@ -414,19 +494,41 @@ void c_DT::voltea(std::int32_t t, int i) {
 }
 
 bool c_DT::parte_de_inicial() {
-    std::vector<std::int32_t> tri = std::move(inicial_);
+    std::vector<std::vector<std::int32_t>> piezas = std::move(inicial_);
+    std::vector<std::int32_t> orden = std::move(orden_inicial_);
     std::vector<std::int32_t> rep = std::move(repite_);
     inicial_.clear();
+    orden_inicial_.clear();
     repite_.clear();
     const std::int32_t nr = n_reales_;
-    const std::size_t nt = tri.size() / 3;
-    if (nt == 0 || tri.size() % 3 != 0 || nt > std::size_t(INT32_MAX / 2)) return false;
+    // Where each piece starts among the triangles end to end.
+    std::vector<std::size_t> inicio_pieza{0};
+    for (const auto& p : piezas) {
+        if (p.size() % 3 != 0) return false;
+        inicio_pieza.push_back(inicio_pieza.back() + p.size() / 3);
+    }
+    const std::size_t nt = inicio_pieza.back();
+    if (nt == 0 || nt > std::size_t(INT32_MAX / 2)) return false;
+    if (!orden.empty() && orden.size() != nt) return false;
     if (rep.size() != std::size_t(nr) + 1) return false;
+    const std::int32_t suma = suma_inicial_;
+    // The corners of the k-th triangle taken.
+    const auto esquinas = [&](std::size_t k) -> const std::int32_t* {
+        std::size_t g = k;
+        if (!orden.empty()) {
+            const std::int32_t o = orden[k];
+            if (o < 0 || std::size_t(o) >= nt) return nullptr;
+            g = std::size_t(o);
+        }
+        const std::size_t p = std::size_t(std::upper_bound(inicio_pieza.begin(), inicio_pieza.end(), g) - inicio_pieza.begin()) - 1;
+        return piezas[p].data() + 3 * (g - inicio_pieza[p]);
+    };
     const int partes = partes_de_pasada(nt);
     std::atomic<bool> mal{false};
     // Of points at the very same place the lowest is the vertex, as when
     // they are inserted in order: the maker may have kept another.
-    std::vector<std::int32_t> menor(std::size_t(nr) + 1, 0);
+    std::vector<std::int32_t> menor;
+    vlm::llena_en_hilos(menor, std::size_t(nr) + 1, 0, partes);
     bool renombra = false;
     for (std::int32_t v = 1; v <= nr; ++v) {
         const std::int32_t r = rep[std::size_t(v)];
@@ -439,13 +541,21 @@ bool c_DT::parte_de_inicial() {
     // The triangles as given, each checked counter-clockwise on the exact
     // coordinates, and every point's count of them.
     // Room for the corners' triangles and a few more: no copy of the whole.
-    t_.reserve(nt + nt / 64 + 1024);
-    marca_.reserve(t_.capacity());
+    // In huge pages, first written on the threads.
+    vlm::reserva_grande(t_, nt + nt / 64 + 1024);
+    vlm::reserva_grande(marca_, t_.capacity());
+    vlm::estrena_en_hilos(marca_.data(), marca_.capacity() * sizeof(std::int32_t), partes);
     t_.resize(nt);
-    std::vector<std::int32_t> desde(std::size_t(nr) + 2, 0);
+    std::vector<std::int32_t> desde;
+    vlm::llena_en_hilos(desde, std::size_t(nr) + 2, 0, partes);
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
-            std::int32_t a = tri[3 * t], b = tri[3 * t + 1], c = tri[3 * t + 2];
+            const std::int32_t* q = esquinas(t);
+            if (!q) {
+                mal = true;
+                break;
+            }
+            std::int32_t a = q[0] + suma, b = q[1] + suma, c = q[2] + suma;
             if (a < 1 || a > nr || b < 1 || b > nr || c < 1 || c > nr) {
                 mal = true;
                 break;
@@ -460,51 +570,77 @@ bool c_DT::parte_de_inicial() {
         }
     });
     if (mal) return false;
-    tri.clear();
-    tri.shrink_to_fit();
+    piezas = {};
+    orden = {};
+    paso("inicial_carga");
     for (std::size_t v = 1; v < desde.size(); ++v) desde[v] += desde[v - 1];
-    // At each point its triangles, each with the point after it counter-
-    // clockwise: the search below reads these short lists, not the triangles.
+    // At each point its triangles, each with the points after and before it
+    // counter-clockwise: the neighbour search below reads these short lists,
+    // not the triangles.
     struct En_Punto {
-        std::int32_t t, siguiente;
+        std::int32_t t, siguiente, anterior;
     };
-    std::vector<std::int32_t> lleno(desde.begin(), desde.end() - 1);
-    std::vector<En_Punto> de(std::size_t(desde.back()));
+    std::vector<std::int32_t> lleno;
+    vlm::llena_en_hilos(lleno, desde.size() - 1, 0, partes);
+    vlm::en_tramos(lleno.size(), partes, [&](std::size_t v0, std::size_t v1, int) {
+        std::copy(desde.begin() + std::ptrdiff_t(v0), desde.begin() + std::ptrdiff_t(v1), lleno.begin() + std::ptrdiff_t(v0));
+    });
+    // Every entry is written below, on the threads.
+    const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde.back()));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1; ++t)
             for (int k = 0; k < 3; ++k) {
                 const std::int32_t v = t_[t].v[k];
                 const auto w = std::atomic_ref<std::int32_t>(lleno[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
-                de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3]};
+                de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3], t_[t].v[(k + 2) % 3]};
             }
     });
     lleno = {};
-    // Neighbours: the side a -> b of one triangle is b -> a of the other.
-    // Each directed side once, or this is no triangulation.
-    vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
-            Tri& T = t_[t];
-            for (int i = 0; i < 3; ++i) {
-                const std::int32_t a = T.v[(i + 1) % 3], b = T.v[(i + 2) % 3];
+    paso("inicial_listas");
+    // Neighbours, each side a -> b from the list of a: the triangle across it
+    // holds b -> a, so in that list it is the one whose point before a is b.
+    // Each directed side once, or this is no triangulation. A side whose far
+    // point lies strictly inside the circle of the triangle with the lower
+    // slot is noted on the way, as (that slot, its side).
+    struct Ilegal {
+        std::int32_t t;
+        int i;
+        std::int32_t a, b;
+    };
+    const int partes_v = partes_de_pasada(std::size_t(nr));
+    std::vector<std::vector<Ilegal>> ilegales(static_cast<std::size_t>(partes_v));
+    vlm::en_tramos(std::size_t(nr), partes_v, [&](std::size_t a0, std::size_t a1, int parte) {
+        auto& mias = ilegales[std::size_t(parte)];
+        for (std::size_t a = a0 + 1; a <= a1 && !mal.load(std::memory_order_relaxed); ++a) {
+            const std::int32_t k0 = desde[a], k1 = desde[a + 1];
+            for (std::int32_t k = k0; k < k1; ++k) {
+                const std::int32_t b = de[std::size_t(k)].siguiente;
                 int mismo = 0, otros = 0;
-                std::int32_t vecino = -1;
-                for (std::int32_t k = desde[std::size_t(a)]; k < desde[std::size_t(a) + 1]; ++k)
-                    mismo += de[std::size_t(k)].siguiente == b;
-                for (std::int32_t k = desde[std::size_t(b)]; k < desde[std::size_t(b) + 1]; ++k)
-                    if (de[std::size_t(k)].siguiente == a) ++otros, vecino = de[std::size_t(k)].t;
+                std::int32_t vecino = -1, lejano = -1;
+                for (std::int32_t j = k0; j < k1; ++j) {
+                    mismo += de[std::size_t(j)].siguiente == b;
+                    if (de[std::size_t(j)].anterior == b)
+                        ++otros, vecino = de[std::size_t(j)].t, lejano = de[std::size_t(j)].siguiente;
+                }
                 if (mismo != 1 || otros > 1) {
                     mal = true;
                     break;
                 }
+                // The side a -> b of t is the one opposite its third point.
+                const std::int32_t t = de[std::size_t(k)].t;
+                Tri& T = t_[std::size_t(t)];
+                const std::int32_t c = de[std::size_t(k)].anterior;
+                const int i = T.v[0] == c ? 0 : T.v[1] == c ? 1 : 2;
                 T.nb[i] = vecino;
+                // (a, b, c) is t counter-clockwise, lejano the far point of the other.
+                if (vecino > t && en_circulo(std::int32_t(a), b, c, lejano) > 0) mias.push_back({t, i, std::int32_t(a), b});
             }
         }
     });
     if (mal) return false;
-    de_vertice_.assign(std::size_t(n_) + 1, -1);
+    paso("inicial_vecinos");
     for (std::int32_t v = 1; v <= nr; ++v)
         if (desde[std::size_t(v)] < desde[std::size_t(v) + 1]) de_vertice_[v] = de[std::size_t(desde[std::size_t(v)])].t;
-    de = {};
     desde = {};
     // Every point is a corner, or repeats a lower one.
     std::vector<std::int32_t> despues;  // merged by the maker but not at the same place
@@ -529,10 +665,15 @@ bool c_DT::parte_de_inicial() {
     };
     std::vector<Lado_Casco> casco;
     {
+        std::vector<std::vector<Lado_Casco>> por_parte(static_cast<std::size_t>(partes));
+        vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int p) {
+            for (std::size_t t = t0; t < t1; ++t)
+                for (int i = 0; i < 3; ++i)
+                    if (t_[t].nb[i] < 0)
+                        por_parte[std::size_t(p)].push_back({t_[t].v[(i + 1) % 3], t_[t].v[(i + 2) % 3], std::int32_t(t), i});
+        });
         std::vector<Lado_Casco> sueltos;
-        for (std::size_t t = 0; t < nt; ++t)
-            for (int i = 0; i < 3; ++i)
-                if (t_[t].nb[i] < 0) sueltos.push_back({t_[t].v[(i + 1) % 3], t_[t].v[(i + 2) % 3], std::int32_t(t), i});
+        for (const auto& v : por_parte) sueltos.insert(sueltos.end(), v.begin(), v.end());
         if (sueltos.size() < 3) return false;
         std::sort(sueltos.begin(), sueltos.end(), [](const Lado_Casco& u, const Lado_Casco& w) { return u.a < w.a; });
         for (std::size_t k = 1; k < sueltos.size(); ++k)
@@ -547,7 +688,7 @@ bool c_DT::parte_de_inicial() {
         }
         if (casco.back().b != casco[0].a) return false;
     }
-    marca_.assign(nt, 0);
+    vlm::llena_en_hilos(marca_, nt, 0, partes);
     // The start triangle's corners, one by one, joined to the hull sides
     // they see (one run of them, on the outer side of each).
     for (std::int32_t c = nr + 1; c <= nr + 3; ++c) {
@@ -603,20 +744,28 @@ bool c_DT::parte_de_inicial() {
         while (O.v[j] == T.v[(i + 1) % 3] || O.v[j] == T.v[(i + 2) % 3]) ++j;
         return en_circulo(T.v[0], T.v[1], T.v[2], O.v[j]) > 0;
     };
+    // The sides noted above and those of the corners' triangles, taken from
+    // the lowest slot and its lowest side on, as a scan over every slot would.
+    std::vector<Ilegal> todas;
+    for (const auto& v : ilegales) todas.insert(todas.end(), v.begin(), v.end());
+    ilegales = {};
+    for (std::size_t u = nt; u < t_.size(); ++u)
+        for (int j = 0; j < 3; ++j) {
+            const std::int32_t o = t_[u].nb[j];
+            if (o < 0) continue;
+            if (o > std::int32_t(u)) {
+                if (ilegal(std::int32_t(u), j)) todas.push_back({std::int32_t(u), j, t_[u].v[(j + 1) % 3], t_[u].v[(j + 2) % 3]});
+            } else if (std::size_t(o) < nt) {
+                const Tri& O = t_[std::size_t(o)];
+                const int k = O.nb[0] == std::int32_t(u) ? 0 : O.nb[1] == std::int32_t(u) ? 1 : 2;
+                if (ilegal(o, k)) todas.push_back({o, k, O.v[(k + 1) % 3], O.v[(k + 2) % 3]});
+            }
+        }
+    std::sort(todas.begin(), todas.end(), [](const Ilegal& x, const Ilegal& y) { return x.t != y.t ? x.t > y.t : x.i > y.i; });
     std::vector<Arista> pila;
-    {
-        const std::size_t total = t_.size();
-        std::vector<std::vector<Arista>> por_parte(static_cast<std::size_t>(partes));
-        vlm::en_tramos(total, partes, [&](std::size_t t0, std::size_t t1, int p) {
-            for (std::size_t t = t0; t < t1; ++t)
-                for (int i = 0; i < 3; ++i) {
-                    const std::int32_t o = t_[t].nb[i];
-                    if (o > std::int32_t(t) && ilegal(std::int32_t(t), i))
-                        por_parte[std::size_t(p)].push_back({std::int32_t(t), t_[t].v[(i + 1) % 3], t_[t].v[(i + 2) % 3]});
-                }
-        });
-        for (auto it = por_parte.rbegin(); it != por_parte.rend(); ++it) pila.insert(pila.end(), it->rbegin(), it->rend());
-    }
+    pila.reserve(todas.size());
+    for (const auto& e : todas) pila.push_back({e.t, e.a, e.b});
+    todas = {};
     while (!pila.empty()) {
         const Arista e = pila.back();
         pila.pop_back();
@@ -676,7 +825,7 @@ bool c_DT::existe_lado(std::int32_t a, std::int32_t b) const {
     return false;
 }
 
-void c_DT::OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std::int32_t b, bool izquierda,
+void c_DT::OrdenaPuntos(std::span<const std::int32_t> P, std::int32_t a, std::int32_t b, bool izquierda,
                         std::vector<std::int32_t>& nuevos) {
     if (P.empty()) return;
     std::size_t ci = 0;
@@ -696,10 +845,8 @@ void c_DT::OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std:
             ci = k;
         }
     }
-    const std::vector<std::int32_t> antes(P.begin(), P.begin() + std::ptrdiff_t(ci));
-    const std::vector<std::int32_t> despues(P.begin() + std::ptrdiff_t(ci) + 1, P.end());
-    OrdenaPuntos(antes, a, c, izquierda, nuevos);
-    OrdenaPuntos(despues, c, b, izquierda, nuevos);
+    OrdenaPuntos(P.first(ci), a, c, izquierda, nuevos);
+    OrdenaPuntos(P.subspan(ci + 1), c, b, izquierda, nuevos);
     const std::int32_t u = izquierda ? a : c, w = izquierda ? c : a;
     if (orienta(u, b, w) <= 0) throw vlm::VbError(5, "Triángulo nulo al insertar una línea de rotura");
     nuevos.push_back(u);
@@ -896,34 +1043,6 @@ void c_DT::roturas_largas(double D) {
 
 // ---- The result ------------------------------------------------------------
 
-void c_DT::quita_esquinas() {
-    const int partes = partes_de_pasada(t_.size());
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t) {
-            auto& T = t_[t];
-            if (T.v[0] < 0) continue;
-            if (T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) T.v[0] = -2;
-        }
-    });
-    std::vector<std::int32_t> vivos(static_cast<std::size_t>(partes), 0);
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
-        std::int32_t c = 0;
-        for (std::size_t t = t0; t < t1; ++t) {
-            auto& T = t_[t];
-            if (T.v[0] < 0) continue;
-            ++c;
-            for (auto& o : T.nb)
-                if (o >= 0 && t_[std::size_t(o)].v[0] < 0) o = -1;
-        }
-        vivos[std::size_t(p)] = c;
-    });
-    // Marked apart first (-2) so that no range reads a half-done pass.
-    for (auto& T : t_)
-        if (T.v[0] == -2) T.v[0] = -1;
-    cuenta_ = 0;
-    for (std::int32_t c : vivos) cuenta_ += c;
-}
-
 void c_DT::Elimina_Lados_Largos(double D) {
     const auto lado = [&](std::int32_t a, std::int32_t b) {
         const double dx = X_[a] - X_[b], dy = Y_[a] - Y_[b];
@@ -936,10 +1055,12 @@ void c_DT::Elimina_Lados_Largos(double D) {
     // place, so the order is the one of a single pass.
     const int partes = partes_de_pasada(t_.size());
     std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
-    const auto recorre = [&](std::size_t t0, std::size_t t1, auto&& pon) {
+    const auto recorre = [&](std::size_t t0, std::size_t t1, auto&& pon, std::int32_t& vivos) {
         for (std::size_t t = t0; t < t1; ++t) {
             const Tri& T = t_[t];
-            if (T.v[0] < 0) continue;
+            // A triangle on a corner of the start triangle is no model's.
+            if (T.v[0] < 0 || T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) continue;
+            ++vivos;
             std::int32_t a = T.v[0], b = T.v[1], c = T.v[2];
             if (!T.forzado) {
                 // The inserted point, then the cavity side low to high.
@@ -950,16 +1071,19 @@ void c_DT::Elimina_Lados_Largos(double D) {
         }
     };
     // The first pass marks what it keeps, so the second only writes.
-    std::vector<char> queda(t_.size(), 0);
+    std::vector<char> queda;
+    vlm::llena_en_hilos(queda, t_.size(), char(0), partes);
+    std::vector<std::int32_t> vivos(static_cast<std::size_t>(partes), 0);
     vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
         std::size_t k = 0;
-        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; });
+        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; },
+                vivos[std::size_t(p)]);
         desde[std::size_t(p) + 1] = k;
     });
     for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
-    Va_.resize(desde.back());
-    Vb_.resize(desde.back());
-    Vc_.resize(desde.back());
+    cuenta_ = 0;
+    for (std::int32_t c : vivos) cuenta_ += c;
+    for (auto* v : {&Va_, &Vb_, &Vc_}) vlm::llena_en_hilos(*v, desde.back(), 0, partes);
     vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
         std::size_t k = desde[std::size_t(p)];
         for (std::size_t t = t0; t < t1; ++t) {

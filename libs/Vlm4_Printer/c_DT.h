@@ -19,8 +19,10 @@
 // highest index first, then the other two ascending; a triangle made while
 // forcing a break segment p->q is counter-clockwise, (p, q, c) on the left
 // side and (c, q, p) on the right.
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,10 @@ public:
     // has no element). The points are meant to come sorted by ascending X.
     void Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
+    // The same taking over the coordinates' arrays (0..n each, of as many
+    // elements) instead of copying them.
+    void Mete_datos(std::vector<double>&& X1, std::vector<double>&& Y1, std::vector<double>&& Z1,
+                    const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
     // A Delaunay triangulation of points 1..n made elsewhere, to start from
     // instead of inserting the points one by one: `tri` holds triples of
     // point numbers, counter-clockwise; `repite[i]` (1..n) is the point
@@ -70,9 +76,18 @@ public:
     // them; when it is not a valid triangulation of the points, the points
     // are inserted one by one as always.
     void Triangulacion_Inicial(std::vector<std::int32_t> tri, std::vector<std::int32_t> repite);
+    // The same with the triangles in pieces whose point numbers count from
+    // 0, taken in the order `orden` gives: the k-th triangle is triangle
+    // orden[k] of the pieces end to end (empty: in that order). Nothing is
+    // copied into one array.
+    void Triangulacion_Inicial(std::vector<std::vector<std::int32_t>> piezas, std::vector<std::int32_t> orden,
+                               std::vector<std::int32_t> repite);
     // Whether the last Triangula started from the given triangulation.
     bool Partio_De_Inicial() const { return de_inicial_; }
-    // The last Triangula's steps and their seconds, in order.
+    // The last Triangula's steps and their seconds, in order: "puntos",
+    // "roturas", "filtros", and from a start triangulation "inicial_carga",
+    // "inicial_listas" and "inicial_vecinos" before "puntos", which then
+    // counts the rest of the points' step.
     struct Paso {
         const char* nombre;
         double segundos;
@@ -87,6 +102,10 @@ public:
     // segments' polygon; "Rotura": the same without the last segment.
     void Saca(std::int32_t& Notr, VArray<std::int32_t>& Va, VArray<std::int32_t>& Vb, VArray<std::int32_t>& Vc,
               const std::string& Pol = "");
+    // Saca handing over the service's own arrays instead of copying them: the
+    // service keeps no result, so a second call gives nothing.
+    void Entrega(std::int32_t& Notr, std::vector<std::int32_t>& Va, std::vector<std::int32_t>& Vb,
+                 std::vector<std::int32_t>& Vc, const std::string& Pol = "");
 
     void Maximos(std::int32_t P);
     void Minimos(std::int32_t P);
@@ -113,12 +132,22 @@ private:
         std::int32_t v[3];   // counter-clockwise
         std::int32_t nb[3];  // neighbour across the side opposite v[i], -1 none
         bool forzado;        // made by a break segment: output as stored
+        // Left unset: a survey's start triangles are written on threads, so a
+        // serial clearing pass first would only cost time.
+        Tri() noexcept {}
+        Tri(std::array<std::int32_t, 3> v_, std::array<std::int32_t, 3> nb_, bool f) noexcept
+            : v{v_[0], v_[1], v_[2]}, nb{nb_[0], nb_[1], nb_[2]}, forzado(f) {}
     };
 
     bool nopreset_ = false;
-    std::vector<std::int32_t> inicial_, repite_;
+    std::vector<std::vector<std::int32_t>> inicial_;  // the start's pieces
+    std::vector<std::int32_t> orden_inicial_, repite_;
+    std::int32_t suma_inicial_ = 0;                    // added to the pieces' point numbers
     bool de_inicial_ = false;
     std::vector<Paso> pasos_;
+    std::chrono::steady_clock::time_point reloj_{};
+    // Closes the step running since the last one under this name.
+    void paso(const char* nombre);
     bool abortado_ = false;
     double tolerancia_ = 0.0001;
     // Points computed on one line (a cross-section's offsets along its normal)
@@ -172,6 +201,9 @@ private:
     bool paso_hecho_ = false;
 
     void roturas_largas(double D);
+    void mete_segmentos(const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
+    // Saca's "Pol" and "Rotura" filters.
+    void filtro_pol(const std::string& Pol);
     int orienta(std::int32_t a, std::int32_t b, std::int32_t c) const;
     int en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const;
     bool vivo(std::int32_t t) const { return t_[std::size_t(t)].v[0] >= 0; }
@@ -192,7 +224,7 @@ private:
         t_[std::size_t(t)].v[0] = -1;
         libres_.push_back(t);
     }
-    void OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std::int32_t b, bool izquierda,
+    void OrdenaPuntos(std::span<const std::int32_t> P, std::int32_t a, std::int32_t b, bool izquierda,
                       std::vector<std::int32_t>& nuevos);
     // Forces p->q; returns the point where this piece stopped (q, or a point
     // lying on the segment), or -1 when it cannot be forced.
@@ -201,7 +233,6 @@ private:
     // computed coordinates differ by (`sobre_tramo_` metres from its line).
     bool sobre_tramo(std::int32_t p, std::int32_t q, std::int32_t f) const;
     void Rotura();
-    void quita_esquinas();
     void Elimina_Lados_Largos(double D);
     bool paso_progreso(std::int32_t i, std::int32_t intervalo, const std::string& texto, bool con_abortar);
     void Inicia_Barra_Progreso(bool mostrar);

@@ -8,6 +8,7 @@
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -612,10 +613,29 @@ std::multiset<Triple> en_su_orden(const Resultado& r) {
     return s;
 }
 
-Resultado corre_desde(const Datos& d, double D, Inicial ini, bool& partio) {
+// The start's triangles in two pieces, counted from 0, taken in a shuffled
+// order.
+struct En_Piezas {
+    std::vector<std::vector<std::int32_t>> piezas;
+    std::vector<std::int32_t> orden;
+};
+En_Piezas en_piezas(const std::vector<std::int32_t>& tri) {
+    En_Piezas r;
+    const std::size_t nt = tri.size() / 3, corte = 3 * (nt / 3);
+    r.piezas.emplace_back(tri.begin(), tri.begin() + std::ptrdiff_t(corte));
+    r.piezas.emplace_back(tri.begin() + std::ptrdiff_t(corte), tri.end());
+    for (auto& p : r.piezas)
+        for (auto& v : p) --v;
+    for (std::size_t k = 0; k < nt; ++k) r.orden.push_back(std::int32_t(k));
+    std::shuffle(r.orden.begin(), r.orden.end(), std::mt19937(7));
+    return r;
+}
+
+Resultado corre_desde(const Datos& d, double D, Inicial ini, bool& partio, const En_Piezas* piezas = nullptr) {
     c_DT dt;
     dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
-    dt.Triangulacion_Inicial(std::move(ini.tri), std::move(ini.repite));
+    if (piezas) dt.Triangulacion_Inicial(piezas->piezas, piezas->orden, std::move(ini.repite));
+    else dt.Triangulacion_Inicial(std::move(ini.tri), std::move(ini.repite));
     dt.Triangula(nullptr, D);
     partio = dt.Partio_De_Inicial();
     Resultado r;
@@ -649,18 +669,24 @@ TEST(c_DT, DesdeOtraTriangulacionDaLaDeLaInsercion) {
         }
         if (c.roturas > 0) pon_roturas(d, c.roturas, 32, 120);
         const Resultado antes = corre(d, c.lado);
-        bool partio = false;
-        const Resultado r = corre_desde(d, c.lado, sin_delaunay(d, c.salta), partio);
-        EXPECT_TRUE(partio);
-        ASSERT_GT(r.Notr, 0);
-        EXPECT_EQ(normaliza(r), normaliza(antes));
-        EXPECT_EQ(r.no_respetadas, antes.no_respetadas);
-        if (c.repetidos == 0) {
-            EXPECT_EQ(normaliza(r), c.roturas ? cdt_cgal(d, c.lado) : delaunay_cgal(d, c.lado));
+        // Given in one array, and in pieces taken in another order.
+        for (const bool piezas : {false, true}) {
+            SCOPED_TRACE(piezas ? "en piezas" : "seguida");
+            bool partio = false;
+            const Inicial ini = sin_delaunay(d, c.salta);
+            const En_Piezas p = en_piezas(ini.tri);
+            const Resultado r = corre_desde(d, c.lado, ini, partio, piezas ? &p : nullptr);
+            EXPECT_TRUE(partio);
+            ASSERT_GT(r.Notr, 0);
+            EXPECT_EQ(normaliza(r), normaliza(antes));
+            EXPECT_EQ(r.no_respetadas, antes.no_respetadas);
+            if (c.repetidos == 0) {
+                EXPECT_EQ(normaliza(r), c.roturas ? cdt_cgal(d, c.lado) : delaunay_cgal(d, c.lado));
+            }
+            valida(d, r);
+            // Each triangle's corners in the order the insertion gives them.
+            EXPECT_EQ(en_su_orden(r), en_su_orden(antes));
         }
-        valida(d, r);
-        // Each triangle's corners in the order the insertion gives them.
-        EXPECT_EQ(en_su_orden(r), en_su_orden(antes));
     }
 }
 
@@ -670,10 +696,13 @@ TEST(c_DT, UnaTriangulacionDePartidaQueNoValeSeDejaYSeInsertaComoSiempre) {
     const auto con = [&](auto cambia) {
         Inicial ini = sin_delaunay(d, 0);
         cambia(ini);
-        bool partio = true;
-        const Resultado r = corre_desde(d, 60, ini, partio);
-        EXPECT_FALSE(partio);
-        EXPECT_EQ(normaliza(r), normaliza(antes));
+        for (const bool piezas : {false, true}) {
+            bool partio = true;
+            const En_Piezas p = en_piezas(ini.tri);
+            const Resultado r = corre_desde(d, 60, ini, partio, piezas ? &p : nullptr);
+            EXPECT_FALSE(partio);
+            EXPECT_EQ(normaliza(r), normaliza(antes));
+        }
     };
     // A triangle turned clockwise, one given twice, one left out (a hole),
     // a corner that is no point, a point neither a corner nor merged.
@@ -681,6 +710,7 @@ TEST(c_DT, UnaTriangulacionDePartidaQueNoValeSeDejaYSeInsertaComoSiempre) {
     con([](Inicial& i) { i.tri.insert(i.tri.end(), i.tri.begin(), i.tri.begin() + 3); });
     con([](Inicial& i) { i.tri.erase(i.tri.begin() + 300, i.tri.begin() + 303); });
     con([](Inicial& i) { i.tri[4] = 801; });
+    con([](Inicial& i) { i.tri[4] = 0; });
     con([](Inicial& i) {
         // Point 5's triangles taken out.
         std::vector<std::int32_t> t;
