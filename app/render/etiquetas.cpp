@@ -14,6 +14,7 @@
 #include "app/core/util/topografia.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/core/servicios/reinicio.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -28,6 +29,18 @@ double Etiq_Altura = 0.2;
 std::int16_t Etiq_Decimales = 2;
 std::int16_t Etiq_Maestras = 1;
 double Etiq_Equidistancia = 50;
+
+namespace {
+// The running program's copies of the labelling settings, read again by its dialog.
+const bool reinicio_registrado = vlm::Reinicio_Registra([] {
+    Etiq_Capa = "Etiquetas";
+    Etiq_Color = 11578544;
+    Etiq_Altura = 0.2;
+    Etiq_Decimales = 2;
+    Etiq_Maestras = 1;
+    Etiq_Equidistancia = 50;
+});
+}  // namespace
 
 namespace {
 

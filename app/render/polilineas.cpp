@@ -12,6 +12,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/model/registros.h"
 #include "app/core/servicios/proceso.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/core/util/topografia.h"
@@ -37,6 +38,11 @@ std::int32_t Vertices_Dibujados = 0;
 t_Lista_Sel Arrastre_Polilineas;
 t_Arrastre_Segmentos Arrastre_Segmentos;
 std::int32_t Arrastre_Punto_Base = 0;
+
+namespace {
+// Drawing without fills is a switch of the running program, not kept.
+const bool reinicio_registrado = vlm::Reinicio_Registra([] { Sin_Rellenos = false; });
+}  // namespace
 
 namespace vlm::render {
 

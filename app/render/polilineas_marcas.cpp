@@ -8,6 +8,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/proceso.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
@@ -21,6 +22,11 @@ using vlm::Pantalla_Y;
 
 std::int16_t Ver_Vertices = 0;
 std::int16_t Ver_Sentido = 0;
+
+namespace {
+// The marks are switched on in the running program, not kept.
+const bool reinicio_registrado = vlm::Reinicio_Registra([] { Ver_Vertices = Ver_Sentido = 0; });
+}  // namespace
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/propiedades.h"
 #include "app/core/model/registros.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/colores_triangulos.h"
@@ -25,6 +26,10 @@ namespace vlm::render {
 t_En3D En3D;
 
 namespace {
+
+// The options live with the program, not with a drawing that lacks them: a
+// program started anew starts from their defaults.
+const bool reinicio_registrado = vlm::Reinicio_Registra([] { En3D = t_En3D{}; });
 
 constexpr std::int32_t Blanco = 0xFFFFFF, Amarillo = 0x00FFFF, Gris = 0x808080;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/core/model/estado.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/servicios/servicios.h"
 #include "app/project/proyecto.h"
 #include "common/errores.h"
@@ -17,6 +18,21 @@ std::int32_t Color_Atributo_Numero = 0xFFFFFF, Color_Atributo_Nombre = 0x00FFFF,
              Color_Atributo_Cota = 0x0000FF;
 std::int32_t Pos_Atributo_Numero = 2, Pos_Atributo_Nombre = 1, Pos_Atributo_Codigo = 1, Pos_Atributo_Cota = 3;
 std::int16_t Decimales_X = 3, Decimales_Y = 3, Decimales_Z = 3;
+
+namespace {
+
+// The running program's copies of what the dialogs set: a program started
+// anew reads the settings again (the font names stay: they come with it).
+const bool reinicio_registrado = vlm::Reinicio_Registra([] {
+    Altura_Texto_D = 2000;
+    Altura_Texto_Actual = 0;
+    Color_Atributo_Numero = 0xFFFFFF, Color_Atributo_Nombre = 0x00FFFF, Color_Atributo_Codigo = 0x00FF00;
+    Color_Atributo_Cota = 0x0000FF;
+    Pos_Atributo_Numero = 2, Pos_Atributo_Nombre = 1, Pos_Atributo_Codigo = 1, Pos_Atributo_Cota = 3;
+    Decimales_X = Decimales_Y = Decimales_Z = 3;
+});
+
+}  // namespace
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/core/entities/textos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/util/topografia.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -23,6 +24,10 @@ VArray<std::string> Fuentes_Nombres = [] {
 }();
 
 namespace {
+
+// The pending label is the running program's; the height it remembers comes
+// back from the settings when the dialog opens.
+const bool reinicio_registrado = vlm::Reinicio_Registra([] { Rotulo = t_Rotulo{}; });
 
 constexpr const char* kPref = "Preferencias";
 

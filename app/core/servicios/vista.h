@@ -117,7 +117,7 @@ struct Servicio_Vista {
     std::function<void(const std::string&)> EV_Texto; // exaggeration box text, view
     std::function<void(bool)> EV_Visible;             // exaggeration box shown, view
     std::function<void()> En3D_Saca_val;              // 3D view values read back, 3D view
-    std::function<void(bool)> En3D_2D;                // the 3D view option "3D_2D" of the drawing, 3D view
+    std::function<void(bool)> En3D_2D;                // the 3D view option "3D_2D" set (nothing recomputed or redrawn), 3D view
     std::function<void()> Dibuja_3D_desactiva;        // 3D view off, 3D view
     // The terrain triangles in the model's own order while the 3D view paints
     // them sorted by depth (its next paint sorts again): before a save, 3D view

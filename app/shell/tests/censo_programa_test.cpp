@@ -49,6 +49,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/core/entities/comun.h"
 #include "app/terrain/mdt.h"
+#include "app/render/vista_3d.h"
 #include "app/render/vista_planta.h"
 #include "types/fichero_vel.h"
 #include "common/texto.h"
@@ -896,10 +897,7 @@ std::string lista(const std::vector<std::string>& v) {
 // listed, each with what it changes.
 const std::map<std::string, const char*>& segun_el_orden(Modo m) {
     static const std::map<std::string, const char*> cancela{};
-    static const std::map<std::string, const char*> acepta{
-        {"2128", "aceptada sin tocar y respondido No, tras otras pruebas en el mismo proceso, guarda la "
-                 "extensión de la vista sin los textos ni los bloques"},
-    };
+    static const std::map<std::string, const char*> acepta{};
     return m == Modo::Cancela ? cancela : acepta;
 }
 
@@ -969,6 +967,21 @@ TEST_F(Censo, VeUnFalloSembrado) {
     const auto fallos = censa({"9997", "9996"}, Modo::Cancela);
     ASSERT_FALSE(fallos.empty());
     EXPECT_EQ(fallos[0].rfind("9997: bytes", 0), 0u) << lista(fallos);
+}
+
+// The 3D view's option that leaves heights of 0 out of its box stays with
+// the program when the view is left, and from one project to the next (a
+// drawing that never was in 3D keeps it): switched on in the view and the
+// view left, the elevation deletion that turns it off, accepted as it comes
+// and answered No, saves what it found.
+TEST_F(Censo, LaOpcion2DDeLaVista3DNoCambiaLoQueGuardaOtraOrden) {
+    auto fallos = censa({"8865", "8861"}, Modo::Cancela);
+    ASSERT_EQ(vlm::render::En3D.Cotas_Cero_2D, -1);
+    ASSERT_FALSE(Vista_3D.Activa);
+    const auto despues = censa({"2128"}, Modo::Acepta);
+    fallos.insert(fallos.end(), despues.begin(), despues.end());
+    EXPECT_TRUE(fallos.empty()) << lista(fallos);
+    EXPECT_TRUE(std::find(abiertas.begin(), abiertas.end(), "2128") != abiertas.end());
 }
 
 namespace {

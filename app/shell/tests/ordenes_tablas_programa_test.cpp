@@ -31,6 +31,7 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/project/deshacer.h"
+#include "app/render/vista_3d.h"
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
@@ -265,6 +266,30 @@ TEST_F(Ordenes, LasCurvasSeRotulanPorUnaLineaYSeQuitanLosRotulos) {
     // A cancelled dialog starts nothing.
     guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
     orden("2751");
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+}
+
+// What a command leaves in the running program goes with it: the program
+// started again in the same process asks the dimensions' text height anew
+// (the one typed comes back only as the dialog's proposal, from the
+// settings) and has the 3D view's options as they come.
+TEST_F(Ordenes, UnProgramaEmpezadoDeNuevoNoHeredaLoQueDejoElAnterior) {
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Hola"}, {2, "0.5"}}, {{3, 1}}, {}});
+    orden("2351");
+    ASSERT_DOUBLE_EQ(Rotulo.Altura, 0.5);
+    Orden_Anula(0);
+    orden("8865");  // the 3D view, heights of 0 left out of its box
+    ASSERT_EQ(vlm::render::En3D.Cotas_Cero_2D, -1);
+    // Closed, and started again on a fresh copy of its example.
+    TearDown();
+    std::filesystem::remove(obra);
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(vlm::render::En3D.Cotas_Cero_2D, 0);
+    guion.prop_pedidas.clear();
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("2393");
+    EXPECT_TRUE(pedida(guion, "Acotación Vertical:"));
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
 

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -323,6 +325,46 @@ struct Compensacion_Programa : Plataforma_Programa {
         const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
         for (std::int32_t k = 1; k <= c.nVer; ++k) Dibujo_Actual.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] = z;
     }
+    // Back to the plan alone at the end of the store, as the fixture built
+    // it, its outline at height z: each case of a test starts from there.
+    void de_vuelta_al_solar(double z) {
+        std::int32_t solar = 0;
+        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
+        ASSERT_GT(solar, 0);
+        vlm::Haz_y_Lee(solar);
+        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
+        vlm::Haz_y_Lee(solar);
+        pon_cota(z);
+    }
+    // The balance's own window as a user fills it, once `accion` opens it:
+    // each row's box clicked and typed into, "Compensar volúmenes" turned to
+    // Si with a click, Aceptar. What follows the window is answered by the
+    // script. Its title.
+    std::string en_su_ventana(const std::vector<std::pair<int, std::string>>& filas, const std::function<void()>& accion) {
+        std::string titulo;
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                titulo = f.windowTitle().toStdString();
+                for (const auto& [fila, texto] : filas) {
+                    auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+                    QTest::mouseClick(caja, Qt::LeftButton);
+                    caja->selectAll();
+                    QTest::keyClicks(caja, QString::fromStdString(texto));
+                    EXPECT_EQ(caja->text().toStdString(), texto) << fila;
+                }
+                // The choice kept from the last run may be Si already.
+                if (f.Text[1]->text() != QStringLiteral("Si")) QTest::mouseClick(f.Text[1], Qt::LeftButton);
+                EXPECT_EQ(f.Text[1]->text().toStdString(), "Si");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            accion);
+        vlm::set_servicio_dialogos(guionado);
+        pinta();
+        return titulo;
+    }
     // The heights of the outline's vertices in plan drawing k.
     std::vector<double> cotas(std::int32_t k) const {
         const Entidades_Ref e = vlm::Entidades_de(k);
@@ -353,29 +395,7 @@ TEST_F(Compensacion_Programa, LaCotaCompensadaIgualaDesmonteYTerraplen) {
     const std::int32_t plano = Dibujos.a, n0 = Dibujos.N;
     const QImage antes = imagen();
     orden("5407");
-    std::string titulo;
-    auto* guionado = vlm::set_servicio_dialogos(nullptr);
-    vlm::test::responde<vlm::prop::Ventana_Filas>(
-        [&](vlm::prop::Ventana_Filas& f) {
-            titulo = f.windowTitle().toStdString();
-            // Each box clicked before it is typed into, as a user does.
-            for (auto [fila, texto] : {std::pair{3, "2"}, {4, "20"}, {5, "1"}, {6, "0"}}) {
-                auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
-                QTest::mouseClick(caja, Qt::LeftButton);
-                caja->selectAll();
-                QTest::keyClicks(caja, texto);
-                EXPECT_EQ(caja->text().toStdString(), texto) << fila;
-            }
-            // "Compensar volúmenes" turns to Si with a click.
-            QTest::mouseClick(f.Text[1], Qt::LeftButton);
-            EXPECT_EQ(f.Text[1]->text().toStdString(), "Si");
-            // What follows the dialog is answered by the script.
-            vlm::set_servicio_dialogos(guionado);
-            f.cmdAceptar->click();
-        },
-        [&] { clic(*w, kX, kY - 20); });
-    vlm::set_servicio_dialogos(guionado);
-    pinta();
+    const std::string titulo = en_su_ventana({{3, "2"}, {4, "20"}, {5, "1"}, {6, "0"}}, [&] { clic(*w, kX, kY - 20); });
     EXPECT_EQ(titulo, "Cálculo y Volumen Plataforma:");
     // The isolated platform, the volume drawing and its document of the last
     // attempt, then the modified terrain, current.
@@ -546,14 +566,7 @@ TEST_F(Compensacion_Programa, ConLaRejillaPorDefectoElVolumenYLaCotaSonLosExacto
     }
     {
         SCOPED_TRACE("balanced from 101");
-        std::int32_t solar = 0;
-        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
-            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
-        ASSERT_GT(solar, 0);
-        vlm::Haz_y_Lee(solar);
-        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
-        vlm::Haz_y_Lee(solar);
-        pon_cota(101);
+        ASSERT_NO_FATAL_FAILURE(de_vuelta_al_solar(101));
         const std::int32_t n0 = Dibujos.N;
         vlm::Servicio_Guionado::Respuesta_Prop r;
         r.textos = {{2, "Si"}, {3, "1"}, {4, "20"}, {6, "0"}};
@@ -579,24 +592,17 @@ TEST_F(Compensacion_Programa, ConTaludesDistintosElTerrenoModificadoNoAvisaDeRot
     };
     for (const Caso c : {Caso{"1", "2"}, Caso{"1.5", "2.5"}}) {
         SCOPED_TRACE(std::string(c.desmonte) + " / " + c.terraplen);
-        std::int32_t solar = 0;
-        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
-            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
-        ASSERT_GT(solar, 0);
-        vlm::Haz_y_Lee(solar);
-        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
-        vlm::Haz_y_Lee(solar);
-        pon_cota(101);
-        R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", std::string_view(c.desmonte));
-        R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical", std::string_view(c.terraplen));
+        ASSERT_NO_FATAL_FAILURE(de_vuelta_al_solar(101));
         const std::size_t llamadas = guion.cajas.llamadas.size();
         const std::int32_t n0 = Dibujos.N;
-        vlm::Servicio_Guionado::Respuesta_Prop r;
-        r.textos = {{2, "Si"}, {3, "1"}, {4, "3"}, {6, "0"}};
-        guion.propiedades.push_back(r);
         orden("5407");
-        clic(*w, kX, kY - 20);
+        // The slopes typed into the window's rows "Talud en desmonte" and "Talud en terraplén".
+        en_su_ventana({{3, "1"}, {4, "3"}, {6, "0"}, {10, c.desmonte}, {11, c.terraplen}},
+                      [&] { clic(*w, kX, kY - 20); });
         ASSERT_EQ(Dibujos.N, n0 + 4);
+        // The balance ran with them: the window keeps what it was given.
+        EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", "")), S_Val(c.desmonte));
+        EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical", "")), S_Val(c.terraplen));
         for (std::size_t k = llamadas; k < guion.cajas.llamadas.size(); ++k)
             EXPECT_TRUE(guion.cajas.llamadas[k].prompt.find("no respetadas") == std::string::npos)
                 << guion.cajas.llamadas[k].prompt;
@@ -651,14 +657,7 @@ TEST_F(Compensacion_Programa, IntentosEsponjamientoYCancelacion) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // Each case starts from the plan alone at the end of the store.
-        std::int32_t solar = 0;
-        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
-            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
-        ASSERT_GT(solar, 0);
-        vlm::Haz_y_Lee(solar);
-        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
-        vlm::Haz_y_Lee(solar);
-        pon_cota(101);
+        ASSERT_NO_FATAL_FAILURE(de_vuelta_al_solar(101));
         const std::int32_t n0 = Dibujos.N, llamadas = static_cast<std::int32_t>(guion.cajas.llamadas.size());
         vlm::Servicio_Guionado::Respuesta_Prop r;
         r.textos = {{2, "Si"}, {3, c.tolerancia}, {4, c.intentos}, {6, c.esponj}};

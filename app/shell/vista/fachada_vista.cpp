@@ -125,8 +125,12 @@ void Instala_Fachada_Vista(Vista_Caja& vista) {
         Foto_Visible = false;
         if (auto& c = servicio_vista().Foto_Controles) c(false);
     };
+    // The option alone, as its value: the toggle's recomputing of the box
+    // would put the terrain model's extents into the drawing's view record,
+    // which the next save keeps, and redraw.
     s.En3D_2D = [](bool activa) {
-        if ((render::En3D.Cotas_Cero_2D != 0) != activa) render::En3D_2D_Conmuta();
+        render::En3D.Cotas_Cero_2D = activa ? -1 : 0;
+        if (auto& f = servicio_vista().Ventana_3D.Iconos_Refresca) f();
     };
     // A long read-out under the pointer gives up once the pointer has left
     // the place it was asked for.
