@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/core/model/estado.h"
 #include "app/core/util/ayudas.h"
@@ -137,14 +139,7 @@ bool cabecera(Perfil_Ventana& v, platform::Superficie& s, T_Perfiles* rapido) {
         // A profile given back to front still gets its grid forwards.
         const double pasoD = std::abs(Intervalo_Redondo(luz)), pasoZ = std::abs(Intervalo_Redondo(alto));
         const double hm = std::abs(dmin - dmax) / 20, vm = std::abs(v.Cota_Sup - v.Cota_Inf) / 10;
-        v.Marco = {dmin - hm / 3, v.Cota_Sup + vm / 5, dmax + hm, v.Cota_Inf - vm};
-        v.Con_Marco = true;
-        const Escala e{v.Marco, s.ScaleWidth(), s.ScaleHeight()};
         const int dec = uno ? 2 : 3;
-        platform::Lote_Superficie lote(s);
-        s.Cls();
-        s.DrawWidth = 2;
-        s.ForeColor = kBlanco;
         // With fewer than two vertices the frame runs between the extents.
         double d1, z1, dn;
         if (v.Ct1 < 2) {
@@ -156,44 +151,67 @@ bool cabecera(Perfil_Ventana& v, platform::Superficie& s, T_Perfiles* rapido) {
             z1 = en(v.Ze1, 1);
             dn = en(v.dx1, v.Ct1);
         }
-        s.PSet(e.x(d1), e.y(z1));
-        s.DrawWidth = 1;
-        auto vertical = [&](double d) { s.Line(e.x(d), e.y(v.Cota_Sup), e.x(d), e.y(v.Cota_Inf), kGris); };
-        auto horizontal = [&](double z, double de, double a_) { s.Line(e.x(de), e.y(z), e.x(a_), e.y(z), kGris); };
+        // The frame's lines in the order they are drawn, each with its label:
+        // the distance lines first, then the height lines.
+        struct Raya {
+            bool vertical;
+            double a, de, hasta;  // where it stands, and its span along the other axis
+            double u, w;          // the label's upper-left corner
+            std::string texto;
+        };
+        std::vector<Raya> rayas;
+        auto vertical = [&](double d) {
+            rayas.push_back({true, d, v.Cota_Sup, v.Cota_Inf, d - hm / 6, v.Cota_Inf - vm / 6, S_FM0(d, dec)});
+        };
+        auto horizontal = [&](double z, double de, double a_, double u, double w) {
+            rayas.push_back({false, z, de, a_, u, w, S_FM0(z, dec) + "  "});
+        };
         vertical(d1);
-        rotulo(s, e, d1 - hm / 6, v.Cota_Inf - vm / 6, S_FM0(d1, dec));
         if (pasoD > 0 && (uno || pasoD > 0.002)) {
             // Whole multiples of the step from 0, none within a third of a step of an end.
             const double k0 = std::max(0.0, std::floor(d1 / pasoD));
             for (double k = k0;; ++k) {
                 const double g = k * pasoD;
                 if (g > dn) break;
-                if (g > d1 + pasoD / 3 && g < dn - pasoD / 3) {
-                    vertical(g);
-                    rotulo(s, e, g - hm / 6, v.Cota_Inf - vm / 6, S_FM0(g, dec));
-                }
+                if (g > d1 + pasoD / 3 && g < dn - pasoD / 3) vertical(g);
             }
         }
         vertical(dn);
-        rotulo(s, e, dn - hm / 6, v.Cota_Inf - vm / 6, S_FM0(dn, dec));
-        horizontal(v.Cota_Inf, d1, dn);
-        rotulo(s, e, dn, v.Cota_Inf + vm / 3, S_FM0(v.Cota_Inf, dec) + "  ");
+        horizontal(v.Cota_Inf, d1, dn, dn, v.Cota_Inf + vm / 3);
         if (pasoZ > 0.002) {
             for (double k = std::floor(v.Cota_Inf / pasoZ) - 1;; ++k) {
                 const double g = k * pasoZ;
                 if (g > v.Cota_Sup) break;
-                if (g > v.Cota_Inf + pasoZ / 3 && g < v.Cota_Sup - pasoZ / 3) {
-                    horizontal(g, d1, dn);
-                    rotulo(s, e, dn, g + vm / 4, S_FM0(g, dec) + "  ");
-                }
+                if (g > v.Cota_Inf + pasoZ / 3 && g < v.Cota_Sup - pasoZ / 3) horizontal(g, d1, dn, dn, g + vm / 4);
             }
         }
-        if (uno) {
-            horizontal(v.Cota_Sup, dmin, dmax);
-            rotulo(s, e, dmax, v.Cota_Sup + vm / 5, S_FM0(v.Cota_Sup, dec) + "  ");
-        } else {
-            horizontal(v.Cota_Sup, d1, dn);
-            rotulo(s, e, dn, v.Cota_Sup + vm / 5, S_FM0(v.Cota_Sup, dec) + "  ");
+        if (uno) horizontal(v.Cota_Sup, dmin, dmax, dmax, v.Cota_Sup + vm / 5);
+        else horizontal(v.Cota_Sup, d1, dn, dn, v.Cota_Sup + vm / 5);
+        // The height labels start at the profile's end and run right: the
+        // margin beyond it, a twentieth of the length, is narrower than they
+        // are on a picture of a few hundred pixels. The right edge goes out
+        // as far as the widest label needs, measured in the font it is
+        // written in (its trailing blanks draw nothing); never nearer than
+        // the margin.
+        const double izq = dmin - hm / 3, W = s.ScaleWidth();
+        double dcha = dmax + hm;
+        for (const auto& r : rayas) {
+            const double t = s.TextWidth(r.texto.substr(0, r.texto.find_last_not_of(' ') + 1));
+            if (t < W) dcha = std::max(dcha, izq + (r.u - izq) * W / (W - t));
+        }
+        v.Marco = {izq, v.Cota_Sup + vm / 5, dcha, v.Cota_Inf - vm};
+        v.Con_Marco = true;
+        const Escala e{v.Marco, W, s.ScaleHeight()};
+        platform::Lote_Superficie lote(s);
+        s.Cls();
+        s.DrawWidth = 2;
+        s.ForeColor = kBlanco;
+        s.PSet(e.x(d1), e.y(z1));
+        s.DrawWidth = 1;
+        for (const auto& r : rayas) {
+            if (r.vertical) s.Line(e.x(r.a), e.y(r.de), e.x(r.a), e.y(r.hasta), kGris);
+            else s.Line(e.x(r.de), e.y(r.a), e.x(r.hasta), e.y(r.a), kGris);
+            rotulo(s, e, r.u, r.w, r.texto);
         }
         return false;
     } catch (...) {

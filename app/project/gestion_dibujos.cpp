@@ -303,6 +303,26 @@ void Inicia_Fichero_Vacio(bool conservar_capas) { reinicia_dibujo(conservar_capa
 
 namespace {
 
+// The tree's header for store index `indice` (a drawing node's, or 0 for a
+// folder) while drawing a is current, as a click on a node writes it.
+void cabecera_del_arbol(std::int32_t indice) {
+    auto& P = vlm::Panel_Arbol();
+    P.labArbol = reg(Dibujos.a).CLASE + " - ";
+    auto firmado = [](std::int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); };
+    const vlm::Posicion_Arbol p = vlm::Arbol_Posicion(indice);
+    P.labD = firmado(p.posicion) + " / " + firmado(p.cuenta);
+    P.labClase = reg(Dibujos.a).Nombre;
+}
+
+// The tree follows a switch made without a click on it (the arrows, Home and
+// End, a command that shows another drawing): the current drawing's row is
+// the tree's current row, in sight, under a header that names it.
+void sigue_en_el_arbol() {
+    if (Dibujos.a < 1 || Dibujos.a > Dibujos.N || Dibujos.a > Dibujos.D.UBound()) return;
+    cabecera_del_arbol(Dibujos.a);
+    if (auto* a = vlm::servicio_ventana().arbol) a->Marca_Actual("X" + std::to_string(Dibujos.a));
+}
+
 // Store, clear the undo levels, load record `destino` (a swap of arrays),
 // show the document box or the drawing, record the first undo level.
 bool cambia_a(std::int32_t destino, std::string& paso) {
@@ -324,6 +344,7 @@ bool cambia_a(std::int32_t destino, std::string& paso) {
     }
     paso = "7";
     Deshacer(0);
+    sigue_en_el_arbol();
     return true;
 }
 
@@ -371,6 +392,7 @@ void M_Dibujo_Salta(const std::string& codigo, std::int32_t indice) {
     vlm::Haz_y_Lee(t);
     redibuja();
     Deshacer(0);
+    sigue_en_el_arbol();
 }
 
 bool Muestra_Documento_de_Listado(std::int32_t antes, std::int32_t actual) {
@@ -407,13 +429,7 @@ void TreeView1_NodeClick(const std::string& clave) {
         }
         if (Dibujos.a > Dibujos.N) return;
         paso = "6a";
-        P.labArbol = reg(Dibujos.a).CLASE + " - ";
-        paso = "7";
-        auto firmado = [](std::int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); };
-        const vlm::Posicion_Arbol p = vlm::Arbol_Posicion(P.Indice_Tocado);
-        P.labD = firmado(p.posicion) + " / " + firmado(p.cuenta);
-        paso = "8";
-        P.labClase = reg(Dibujos.a).Nombre;
+        cabecera_del_arbol(P.Indice_Tocado);
         if (vlm::servicio_vista().Oculta_Perfil) vlm::servicio_vista().Oculta_Perfil();
     } catch (...) {
         vlm::detail::informa_seguro(informa, "TreeView1_NodeClick en " + paso + " - Error nº ", std::current_exception());

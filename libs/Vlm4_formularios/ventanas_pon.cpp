@@ -169,7 +169,7 @@ void frmTip::ayuda() {
     }
 }
 
-void frmTip::reject() { ayuda(); }
+void frmTip::reject() { close(); }
 
 void frmTip::closeEvent(QCloseEvent* e) {
     if (!guardada_) {

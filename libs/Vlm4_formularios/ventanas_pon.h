@@ -42,7 +42,9 @@ public:
     static std::function<bool(const std::string& ruta)>& abre_ayuda();
 
 protected:
-    void reject() override;  // Enter and Esc press "Ayuda"
+    // Esc closes the window as "Aceptar" does (Enter presses "Ayuda", the
+    // default button): a key that leaves must not open the help.
+    void reject() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

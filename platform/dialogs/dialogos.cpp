@@ -33,6 +33,13 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A message as the system's boxes show it: plain text, whatever it holds
+// ("<ñ>" is no markup), with a line broken at a carriage return, a line feed
+// or the pair of them (Qt would draw a lone carriage return as a blank).
+QString texto_caja(const std::string& s) {
+    return q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 // Without a window system: the message goes to stderr and the default
 // button answers, so a headless run never blocks.
 class DialogosConsola : public Dialogos {
@@ -54,7 +61,8 @@ public:
     int MsgBox(const std::string& prompt, int style, const std::string& title) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title.empty() ? QStringLiteral("Velmora") : q(title));
-        box.setText(q(prompt));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(texto_caja(prompt));
         switch (style & 0x70) {
             case msg::Critical: box.setIcon(QMessageBox::Critical); break;
             case msg::Question: box.setIcon(QMessageBox::Question); break;
@@ -82,7 +90,7 @@ public:
                          const std::string& default_text) override {
         bool ok = false;
         QString r = QInputDialog::getText(QApplication::activeWindow(),
-                                          title.empty() ? QStringLiteral("Velmora") : q(title), q(prompt),
+                                          title.empty() ? QStringLiteral("Velmora") : q(title), texto_caja(prompt),
                                           QLineEdit::Normal, q(default_text), &ok);
         return ok ? r.toStdString() : std::string();
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/core/model/almacen.h"
+#include "app/core/model/arbol_panel.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/clases.h"
 #include "common/errores.h"
@@ -208,6 +209,12 @@ void Arbol_de_Trabajo() {
         return true;
     }, informa);
     ultimo() = vista;
+    // The panel's state holds what its header shows: a later action of the
+    // panel writes the header from it, and must not bring back an older one.
+    auto& P = vlm::Panel_Arbol();
+    P.labArbol = vista.labArbol;
+    P.labClase = vista.labClase;
+    P.labD = vista.labD;
     if (vlm::servicio_ventana().arbol) {
         try {
             vlm::servicio_ventana().arbol->Muestra(vista);

@@ -102,6 +102,14 @@ void Arbol_Trabajo_Qt::Muestra(const Arbol_Vista& a) {
     setFocus();
 }
 
+void Arbol_Trabajo_Qt::Marca_Actual(const std::string& clave) {
+    QTreeWidgetItem* n = Nodo(clave);
+    if (!n) return;
+    al_elegir(n);
+    setCurrentItem(n);
+    scrollToItem(n);
+}
+
 void Arbol_Trabajo_Qt::Quita_Nodo(std::int32_t indice) {
     // Node indices count every node in tree order from 1.
     std::int32_t i = 0;

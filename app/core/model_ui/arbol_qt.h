@@ -28,6 +28,7 @@ public:
     explicit Arbol_Trabajo_Qt(QWidget* padre = nullptr);
     void Muestra(const Arbol_Vista& a) override;
     void Quita_Nodo(std::int32_t indice) override;
+    void Marca_Actual(const std::string& clave) override;
     void Pon_Imagenes(Imagenes f) { imagenes_ = std::move(f); }
     // The node of a key (nullptr when none).
     QTreeWidgetItem* Nodo(const std::string& clave) const;

@@ -164,6 +164,11 @@ void Panel_Arbol_Qt::Muestra(const Arbol_Vista& a) {
     labD->setText(QString::fromStdString(a.labD));
 }
 
+void Panel_Arbol_Qt::Marca_Actual(const std::string& clave) {
+    TreeView1->Marca_Actual(clave);
+    etiquetas();
+}
+
 void Panel_Arbol_Qt::cmDbj_Click(int Index) {
     std::vector<std::string> claves;
     std::vector<QTreeWidgetItem*> nodos;

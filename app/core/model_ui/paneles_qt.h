@@ -26,6 +26,7 @@ public:
     // Vista_Arbol: the tree rebuilt, delete mode kept, labels shown.
     void Muestra(const Arbol_Vista& a) override;
     void Quita_Nodo(std::int32_t indice) override { TreeView1->Quita_Nodo(indice); }
+    void Marca_Actual(const std::string& clave) override;
     // Captions and visibility of mn_Arbol as the right button sets them.
     void Prepara_Menu();
     // Keys of the ticked drawing nodes.

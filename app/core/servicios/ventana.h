@@ -64,6 +64,10 @@ public:
     virtual ~Vista_Arbol() = default;
     virtual void Muestra(const Arbol_Vista& a) = 0;
     virtual void Quita_Nodo(std::int32_t indice) = 0;  // 1-based node index
+    // Another drawing became current without a rebuild: its node (`clave`)
+    // becomes the current row, its folder open and the row in sight, and the
+    // header shows what the tree's panel state (Panel_Arbol) now holds.
+    virtual void Marca_Actual(const std::string& clave) { (void)clave; }
 };
 
 // What the error report reads of the drawings store and the main window.

@@ -118,6 +118,54 @@ TEST_F(Dibujo, ElSegundoRedibujoRotulaConDosDecimalesYTrazaEnVerde) {
     EXPECT_EQ(verde, 4);
 }
 
+// On a picture of a few hundred pixels the twentieth of the length beyond
+// the profile's end is narrower than the height labels that start there:
+// the right edge goes out until the widest label ends on it, the other three
+// edges and the labels' places stay, and a wide picture keeps the margin.
+TEST_F(Dibujo, LosRotulosDeCotaCabenEnteros) {
+    struct Caso {
+        bool uno;
+        int ancho;
+        bool ensancha;
+    } casos[] = {{false, 500, true}, {true, 500, true}, {false, 300, true}, {true, 300, true}, {false, 1200, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.uno) + " " + std::to_string(c.ancho));
+        auto v = perfil({0, 25, 50, 75, 100}, {650, 660, 655, 652, 658});
+        Superficie_Grabadora s(c.ancho, 300);
+        T_Perfiles rapido;
+        if (c.uno) Dibuja1(v, s, rapido);
+        else Dibuja(v, s, rapido);
+        ASSERT_TRUE(errores.empty());
+        EXPECT_NEAR(v.Marco.izq, -5.0 / 3, 1e-9);
+        EXPECT_DOUBLE_EQ(v.Marco.arriba, 662.8);
+        EXPECT_DOUBLE_EQ(v.Marco.abajo, 646);
+        if (c.ensancha) {
+            EXPECT_GT(v.Marco.dcha, 105);
+        } else {
+            EXPECT_DOUBLE_EQ(v.Marco.dcha, 105);
+        }
+        // Where the end line is drawn, in pixels: the height labels start there.
+        const double fin = Marco_a_Pixel_X(v.Marco, c.ancho, 100);
+        double derecha = 0;
+        int de_cota = 0;
+        for (const auto& x : s.trazos) {
+            if (x.orden != "texto") continue;
+            // What draws of it: its trailing blanks leave no ink.
+            const double borde = x.puntos[0].x + s.TextWidth(x.texto.substr(0, x.texto.find_last_not_of(' ') + 1));
+            EXPECT_LE(borde, c.ancho + 1e-6) << x.texto;
+            derecha = std::max(derecha, borde);
+            if (x.texto.size() > 2 && x.texto.substr(x.texto.size() - 2) == "  ") {
+                ++de_cota;
+                EXPECT_NEAR(x.puntos[0].x, fin, 1e-9) << x.texto;
+            }
+        }
+        EXPECT_EQ(de_cota, 5);  // 647.500, 650, 655, 660 and 662.500
+        if (c.ensancha) {
+            EXPECT_NEAR(derecha, c.ancho, 1e-6);
+        }
+    }
+}
+
 TEST_F(Dibujo, UnPerfilLlanoTieneUnMetroDeMarcoYRejillaDeVeinteCentimetros) {
     auto v = perfil({0, 10}, {50, 50});
     Superficie_Grabadora s(600, 300);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Laz/laz_lectura.h"
+#include "platform/dialogs/dialogos.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -435,6 +438,36 @@ TEST_F(Programa, NubeE57ConvertidaEImportada) {
     EXPECT_DOUBLE_EQ(D.Pt.z[1], 600.25);
     EXPECT_EQ(D.Pt.Codigo[1], "C" + std::to_string(200 + 256 * 100 + 65536 * 50));
     EXPECT_EQ(D.Pt.Codigo[3], "C255");
+}
+
+// The E57 command's first question in the system's own box: its lines break
+// where the message breaks them (a lone carriage return among them) and the
+// "<ñ>,<ó>" it names read as typed. Declined, it leaves the project as it was.
+TEST_F(Programa, LaPreguntaDelE57SeLeeComoSeEscribe) {
+    const std::int32_t N0 = Dibujos.N;
+    const std::int32_t puntos = Dibujo_Actual.Pt.nPtos;
+    auto* guionadas = vlm::platform::set_dialogos(nullptr);
+    std::string titulo;
+    std::vector<std::string> lineas;
+    bool plano = false;
+    vlm::test::responde<QMessageBox>(
+        [&](QMessageBox& b) {
+            titulo = b.windowTitle().toStdString();
+            auto* l = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(l, nullptr);
+            plano = l->textFormat() == Qt::PlainText;
+            for (const QString& t : l->text().split(u'\n')) lineas.push_back(t.toStdString());
+            b.button(QMessageBox::No)->click();
+        },
+        [] { orden("1428"); });
+    vlm::platform::set_dialogos(guionadas);
+    EXPECT_EQ(titulo, "Ficheros E57:");
+    EXPECT_TRUE(plano);
+    EXPECT_EQ(lineas, (std::vector<std::string>{"Debes usar una ruta del directorio y un nombre que no contenga ",
+                                                "carácteres como <ñ>,<ó> con acentos o carácteres especiales",
+                                                "¿Quieres continuar?"}));
+    EXPECT_EQ(Dibujos.N, N0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
 }
 
 TEST_F(Programa, LidarDeUnSoloPuntoLoPoneEnLaCapaDeSuClase) {

@@ -9,6 +9,8 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
+#include "libs/Vlm4_Sis/servicio_dialogos.h"
+#include "libs/Vlm4_formularios/ventanas_pon.h"
 #include "platform/errorwin/ventana_error_guion.h"
 #include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
@@ -88,6 +90,30 @@ TEST_F(Menus, LaGuiaSinProgramaQueLaAbraLoDiceSinInformeDeError) {
         EXPECT_EQ(guion.cajas.llamadas.back().prompt.rfind("No se puede abrir " + fichero, 0), 0u);
         EXPECT_FALSE(mensaje_visto("generado correctamente"));
     }
+}
+
+// The tip of the day (8011) left with Esc: the window closes and nothing
+// else happens (no help is looked for, no message, no error report).
+TEST_F(Menus, LaSugerenciaDelDiaSeCierraConEscSinMasMensajes) {
+    vlm::platform::VentanaErrorGuionada errores;
+    vlm::platform::VentanaErrorGuionada::Instala con_errores(errores);
+    guion.cajas.llamadas.clear();
+    bool vista = false, abierta = true;
+    // The program's own window, its messages still through the script.
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<frmTip>(
+        [&](frmTip& f) {
+            vista = true;
+            QTest::keyClick(&f, Qt::Key_Escape);
+            abierta = f.isVisible();
+            if (abierta) f.close();
+        },
+        [] { orden("8011"); });
+    vlm::set_servicio_dialogos(guionado);
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(abierta);
+    EXPECT_TRUE(guion.cajas.llamadas.empty()) << guion.cajas.llamadas.front().prompt;
+    EXPECT_TRUE(errores.llamadas.empty());
 }
 
 // F12's command finder: a text typed into its box that matches no command

@@ -622,3 +622,52 @@ TEST_F(Seleccion_Programa, LaCabeceraDelArbolDaElPuestoQueRecorrenLasFlechas) {
         pinta();
     }
 }
+
+// A project with more drawings than the tree has rows for: whichever way the
+// current drawing changes (the first and last arrows, ">" past the rows in
+// sight, the End and Home keys), its row stands whole in the tree's view.
+TEST_F(Seleccion_Programa, ElArbolMantieneALaVistaElDibujoActual) {
+    auto& panel = *w->FraArbol;
+    for (int k = 0; k < 30; ++k) panel.Item("mn_arb_c_Planta")->trigger();
+    pinta();
+    auto* t = panel.TreeView1;
+    auto a_la_vista = [&](const char* como) {
+        SCOPED_TRACE(como);
+        QTreeWidgetItem* n = t->Nodo("X" + std::to_string(Dibujos.a));
+        ASSERT_NE(n, nullptr) << Dibujos.a;
+        EXPECT_EQ(t->currentItem(), n);
+        const QRect r = t->visualItemRect(n);
+        EXPECT_TRUE(!r.isEmpty() && t->viewport()->rect().contains(r))
+            << "row " << Dibujos.a << " at " << r.y() << "-" << r.bottom() << " of a view " << t->viewport()->height()
+            << " px tall";
+        // The header above names the same drawing: its place in the tree's order.
+        int pos = -1, total = -1;
+        ASSERT_EQ(std::sscanf(panel.labD->text().toStdString().c_str(), "%d / %d", &pos, &total), 2)
+            << panel.labD->text().toStdString();
+        EXPECT_EQ(pos, vlm::Arbol_Posicion(Dibujos.a).posicion);
+        EXPECT_TRUE(panel.labClase->text().startsWith(QString::fromStdString(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre)))
+            << panel.labClase->text().toStdString();
+    };
+    // More rows than the view holds, or the test shows nothing.
+    ASSERT_GT(t->visualItemRect(t->Nodo("X" + std::to_string(Dibujos.N))).bottom() -
+                  t->visualItemRect(t->topLevelItem(0)).top(),
+              2 * t->viewport()->height());
+    a_la_vista("the plan made last");
+    QTest::mouseClick(panel.cmDbj[3], Qt::LeftButton);  // "<<"
+    pinta();
+    a_la_vista("<<");
+    QTest::mouseClick(panel.cmDbj[2], Qt::LeftButton);  // ">>"
+    pinta();
+    a_la_vista(">>");
+    QTest::keyClick(w.get(), Qt::Key_Home);
+    pinta();
+    a_la_vista("Home");
+    for (int k = 0; k < 25; ++k) {
+        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        pinta();
+    }
+    a_la_vista(">");
+    QTest::keyClick(w.get(), Qt::Key_End);
+    pinta();
+    a_la_vista("End");
+}

@@ -23,6 +23,7 @@
 #include <QHelpEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
@@ -36,6 +37,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/servicios/perfil_rapido.h"
+#include "app/profiles/perfil_rapido_dibujo.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
@@ -48,7 +50,9 @@
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "app/shell/ventana/f_perfil.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/gdi_qt.h"
 #include "vlm_test/pantalla.h"
 
 namespace {
@@ -188,6 +192,35 @@ struct Ventanas_Programa : Programa_Fixture {
                 (v->windowType() != Qt::Popup))
                 s.insert(v);
         return s;
+    }
+
+    // The terrain model made as other tests make it, its questions answered by script.
+    void modelo() {
+        vlm::platform::set_dialogos(cajas_);
+        vlm::set_servicio_dialogos(guionado_);
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        vlm::platform::set_dialogos(nullptr);
+        vlm::set_servicio_dialogos(nullptr);
+        ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    }
+
+    // The quick profile (4202) as a user makes it: a click, then the mouse
+    // dragged along a line across the middle of the model.
+    void perfil_rapido_arrastrado() {
+        const auto& P = Dibujo_Actual.Pt;
+        double cx = 0, cy = 0, r = 0;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) cx += P.X[i], cy += P.Y[i];
+        cx /= P.nPtos, cy /= P.nPtos;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) r = std::max(r, std::hypot(P.X[i] - cx, P.Y[i] - cy));
+        r *= 0.3;
+        orden("4202");
+        clic(*w, cx - r, cy - r / 3);
+        for (double k : {0.33, 0.66, 1.0}) {
+            const QPoint p(vlm::Pantalla_X(cx - r + 2 * r * k), vlm::Pantalla_Y(cy - r / 3 + r / 2 * k));
+            QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w->draw, &e);
+            pinta();
+        }
     }
 
     // Runs command n as a user who looks and leaves; what it showed cut,
@@ -350,34 +383,15 @@ TEST_F(Ventanas_Programa, ElEditorDeTextosSeAbreConSuRejillaALaVista) {
 TEST_F(Ventanas_Programa, LasVentanasQueNecesitanModeloOFicheroSeLeenEnteras) {
     ASSERT_EQ(w->size(), QSize(1024, 700));
     std::vector<std::string> fallos;
-    // The model made as other tests make it, its questions answered by script.
-    vlm::platform::set_dialogos(cajas_);
-    vlm::set_servicio_dialogos(guionado_);
-    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-    vlm::platform::set_dialogos(nullptr);
-    vlm::set_servicio_dialogos(nullptr);
-    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    modelo();
+    if (HasFatalFailure()) return;
     {
         Mirador m(*w, "2711", fallos);
         orden("2711");
         EXPECT_EQ(m.titulos, std::vector<std::string>{"Curvado:"});
     }
     {
-        // A line across the middle of the model.
-        const auto& P = Dibujo_Actual.Pt;
-        double cx = 0, cy = 0, r = 0;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) cx += P.X[i], cy += P.Y[i];
-        cx /= P.nPtos, cy /= P.nPtos;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) r = std::max(r, std::hypot(P.X[i] - cx, P.Y[i] - cy));
-        r *= 0.3;
-        orden("4202");
-        clic(*w, cx - r, cy - r / 3);
-        for (double k : {0.33, 0.66, 1.0}) {
-            const QPoint p(vlm::Pantalla_X(cx - r + 2 * r * k), vlm::Pantalla_Y(cy - r / 3 + r / 2 * k));
-            QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w->draw, &e);
-            pinta();
-        }
+        perfil_rapido_arrastrado();
         ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
         Mirador m(*w, "4202", fallos);
         m.Mira(*w->BPf);
@@ -395,6 +409,75 @@ TEST_F(Ventanas_Programa, LasVentanasQueNecesitanModeloOFicheroSeLeenEnteras) {
         EXPECT_NE(m.titulos[0].find("DXF:"), std::string::npos) << m.titulos[0];
     }
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
+}
+
+namespace {
+
+// The columns of `img` within [x0, W) and rows [y0, y1) that hold a label's
+// ink (white text on the black picture, softened at its edges): the first
+// and the last, or {-1, -1} when none does.
+std::pair<int, int> tinta(const QImage& img, int x0, int y0, int y1) {
+    int a = -1, b = -1;
+    for (int x = std::max(0, x0); x < img.width(); ++x)
+        for (int y = std::max(0, y0); y < std::min(y1, img.height()); ++y) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 128 && c.green() > 128 && c.blue() > 128) {
+                if (a < 0) a = x;
+                b = x;
+                break;
+            }
+        }
+    return {a, b};
+}
+
+}  // namespace
+
+// The quick profile at the main window's default size, redrawn by its colour
+// button: the height labels it paints right of the profile's end, the top
+// one ("Cota_Sup") above all, are whole inside its picture: as wide as the
+// same text printed alone in the picture's font, and clear of its right edge.
+TEST_F(Ventanas_Programa, LosRotulosDeCotaDelPerfilRapidoSeVenEnteros) {
+    ASSERT_EQ(w->size(), QSize(1024, 700));
+    modelo();
+    if (HasFatalFailure()) return;
+    perfil_rapido_arrastrado();
+    ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+    f_Perfil& f = *w->BPf;
+    // The colour button: the plain redraw, labels with three decimals.
+    QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+    pinta();
+    ASSERT_GE(f.V.Ct1, 2);
+    const QImage img = f.DPerf->Imagen().Imagen().copy();
+    ASSERT_EQ(img.width(), f.DPerf->width());
+    // The picture is the window's whole width, and the window inside the screen.
+    EXPECT_EQ(f.DPerf->width(), f.width());
+    EXPECT_EQ(mal_puesta(f, *w), "");
+    const double W = img.width();
+    const double fin = vlm::perfiles::Marco_a_Pixel_X(f.V.Marco, W, f.V.dx1[static_cast<std::size_t>(f.V.Ct1)]);
+    // The same label printed alone, far from any edge, in the picture's font.
+    const auto& sup = f.DPerf->Superficie_();
+    const std::string rotulo = S_FM0(f.V.Cota_Sup, 3);
+    vlm::platform::Superficie_Imagen sola(400, 60);
+    sola.FontName = sup.FontName;
+    sola.FontSize = sup.FontSize;
+    sola.FontBold = sup.FontBold;
+    sola.BackColor = 0;
+    sola.Cls();
+    sola.ForeColor = vlm::platform::RGB(255, 255, 255);
+    sola.CurrentX = 10;
+    sola.CurrentY = 0;
+    sola.Print(rotulo + "  ");
+    const int alto = static_cast<int>(std::ceil(sola.TextHeight(rotulo)));
+    const auto [a0, b0] = tinta(sola.Imagen(), 0, 0, alto);
+    ASSERT_GT(b0, a0) << "the label printed alone shows no ink";
+    // The top label: its upper-left corner at the end line and the top edge.
+    // Its ink starts past the end line's own pixel and the profile's stroke.
+    const auto [a, b] = tinta(img, static_cast<int>(std::lround(fin)) + 3, 0, alto);
+    ASSERT_GE(b, 0) << "no label right of the profile's end at " << fin;
+    EXPECT_GE(b - fin, (b0 - 10) - 1) << rotulo << ": ink to " << b << " from " << fin << " of a " << W
+                                      << " px picture; alone it runs " << b0 - 10 << " px";
+    // No label right of the end reaches the last column.
+    EXPECT_LT(tinta(img, static_cast<int>(W) - 1, 0, img.height()).second, 0) << "a label runs into the right edge";
 }
 
 namespace {

@@ -159,14 +159,20 @@ TEST(Sugerencias, SinFicheroDeSugerencias) {
     vlm::set_carpeta_programa(d.str());
     vlm::Servicio_Guionado g;
     std::string visto;
+    bool abierta = true;
     vlm::test::responde<frmTip>([&](frmTip& w) {
         visto = w.lblTipText->text().toStdString();
         vlm::platform::set_dialogos(&g);
-        QTest::keyClick(&w, Qt::Key_Escape);  // Esc presses "Ayuda": no help file here
+        // "Ayuda" with no help file here says so.
+        QTest::mouseClick(w.cmdAyuda, Qt::LeftButton);
+        // Esc only leaves: no help is looked for, no message.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        abierta = w.isVisible();
         vlm::platform::set_dialogos(nullptr);
-        w.close();
+        if (abierta) w.close();
     }, [&] { c_pon1().Sugerencia(0, {}, {}, {}, {}, {}, ""); });
     EXPECT_EQ(visto, texto_sin_sugerencias());
+    EXPECT_FALSE(abierta);
     ASSERT_EQ(g.cajas.llamadas.size(), 1u);
     EXPECT_EQ(g.cajas.llamadas[0].prompt.rfind("Ayuda1 - Error nº 53: ", 0), 0u);
     vlm::set_carpeta_programa("");
