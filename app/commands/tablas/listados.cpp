@@ -1,7 +1,5 @@
 #include "app/commands/tablas/listados.h"
 
-#include <algorithm>
-
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
@@ -22,16 +20,16 @@ bool Perfil_Del_Eje(std::int32_t i) {
     return r.CLASE == "PERFIL" && r.Cb.Eje() == Eje_De_Trabajo();
 }
 
-std::string Ajusta(const std::string& texto, std::size_t n, bool entero) {
+std::string Ajusta(const std::string& texto, std::size_t n) {
     std::string r;
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const bool inicio = (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80;
-        if (inicio && caracteres == n && !entero) break;
+        if (inicio && caracteres == n) break;
         if (inicio) ++caracteres;
         r += texto[i];
     }
-    return r + std::string(n - std::min(n, caracteres), ' ');
+    return r + std::string(n - caracteres, ' ');
 }
 
 namespace {

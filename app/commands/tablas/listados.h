@@ -47,10 +47,8 @@ struct Listado {
 // Whether store drawing i is a cross-section of the current axis.
 bool Perfil_Del_Eje(std::int32_t i);
 
-// A text padded with blanks to n characters (not bytes); a longer one cut
-// to n, or with `entero` kept whole: a name the user gave is never cut, the
-// columns after it shift as they do after a number too long for its field.
-std::string Ajusta(const std::string& texto, std::size_t n, bool entero = false);
+// A text cut or padded with blanks to n characters (not bytes).
+std::string Ajusta(const std::string& texto, std::size_t n);
 
 // A text in upper case (letters of Latin-1 too), and in lower case.
 std::string Mayusculas(const std::string& t);

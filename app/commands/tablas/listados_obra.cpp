@@ -484,7 +484,7 @@ void Listado_Eje_Alzado_Obra(std::int16_t todos) {
              std::string(59, '-') + CRLF + columnas2 + CRLF;
         std::string estaciones;
         for (const Perfil_Listado& p : Perfiles_Del_Eje())
-            estaciones += "\t\t\t\t\t" + Ajusta(pk_del_nombre(p.nombre), 20, true) + S_FM0(p.x_eje, 3, 10) + "\t" +
+            estaciones += "\t\t\t\t\t" + Ajusta(pk_del_nombre(p.nombre), 20) + S_FM0(p.x_eje, 3, 10) + "\t" +
                           S_FM0(p.y_eje, 3, 10) + CRLF;
         dos_tablas(pdf, documento, m, todos, {vertices_txt, s, p1, columnas}, {estaciones, "", p2, columnas2}, d);
     }, &vlm::informe_errores);
@@ -523,7 +523,7 @@ void Listado_Eje_Alzado(std::int16_t todos) {
         std::string estaciones;
         std::int32_t i = 0;
         for (const Perfil_Listado& p : Perfiles_Del_Eje())
-            estaciones += "\t\t\t" + S_FM0(++i, 0, 5) + "\t\t" + Ajusta(pk_del_nombre(p.nombre), 20, true) +
+            estaciones += "\t\t\t" + S_FM0(++i, 0, 5) + "\t\t" + Ajusta(pk_del_nombre(p.nombre), 20) +
                           S_FM0(p.z_eje, 3, 15) + CRLF;
         dos_tablas(pdf, documento, m, todos, {vertices_txt, s, p1, columnas}, {estaciones, "", p2, columnas2}, d);
     }, &vlm::informe_errores);

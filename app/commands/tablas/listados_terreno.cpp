@@ -38,7 +38,7 @@ Listado Texto_Longitudinal_Terreno(const std::vector<Perfil_Listado>& p, std::in
                  "\t\t\t------  ---------------------     ---------\t --------" + CRLF;
     std::int32_t n = 0;
     for (const Perfil_Listado& s : p)
-        l.lineas += "\t\t\t" + S_FM0(++n, 0, 4) + "\t" + Ajusta(s.nombre, 20, true) + S_FM0(s.z_eje, 3, 11) + "\t" + CRLF;
+        l.lineas += "\t\t\t" + S_FM0(++n, 0, 4) + "\t" + Ajusta(s.nombre, 20) + S_FM0(s.z_eje, 3, 11) + "\t" + CRLF;
     return l;
 }
 

@@ -307,25 +307,6 @@ TEST_F(Listados_Obra, LasEstacionesDeUnaObraLinealDicenSuKilometro) {
     }
 }
 
-// A section the user named with 21 characters: both station lists give its
-// name whole, the columns after it shifting by what it runs over the field.
-TEST_F(Listados_Obra, UnNombreDeEstacionLargoSeListaEntero) {
-    const std::string nombre = "Paso inferior Norte 2";
-    ASSERT_EQ(nombre.size(), 21u);
-    Dibujos.D[static_cast<std::size_t>(perfiles[1])].Nombre = nombre;
-    const Seccion& s = secciones[1];  // second in store order
-    opciones(false);
-    desde_el_menu("5511");
-    const auto e = desde(documento("EJE 1 EN PLANTA DE OBRA"), "\t\t\t\t\tP.K.    ", 5);
-    ASSERT_EQ(e.size(), 5u);
-    EXPECT_EQ(e[3], "\t\t\t\t\t " + nombre + S_FM0(s.x, 3, 10) + "\t" + S_FM0(s.y, 3, 10));
-    opciones(false);
-    desde_el_menu("5512");
-    const auto r = desde(documento("RASANTE 1"), "\t\t\tPerfil\t\t    PK    ", 5);
-    ASSERT_EQ(r.size(), 5u);
-    EXPECT_EQ(r[3], "\t\t\t" + S_FM0(2, 0, 5) + "\t\t " + nombre + S_FM0(s.z, 3, 15));
-}
-
 // The grade line: its vertices by chainage and elevation with the Kv of the
 // vertical curve, then the axis elevation of each cross-section.
 TEST_F(Listados_Obra, LaRasanteDiceSusVerticesKvYCotasDePerfiles) {

@@ -95,20 +95,6 @@ struct Listados_Programa : Programa_Fixture {
     }
 };
 
-// A section the user named with 21 characters keeps its whole name in the
-// terrain longitudinal; the elevation follows it.
-TEST_F(Listados_Programa, UnNombreDePerfilLargoSeListaEnteroEnElLongitudinal) {
-    lee_perfiles();
-    const std::string nombre = "Paso inferior Norte 2";
-    ASSERT_EQ(nombre.size(), 21u);
-    Dibujos.D[static_cast<std::size_t>(perfiles[1])].Nombre = nombre;
-    opciones(false);
-    orden("5514");
-    const auto l = lineas(documento("LONGITUDINAL DEL TERRENO - EJE 1"));
-    ASSERT_EQ(l.size(), 5u + perfiles.size());
-    EXPECT_EQ(l[6], "\t\t\t" + S_FM0(2, 0, 4) + "\t" + nombre + S_FM0(dibujo(perfiles[1]).Cb.ZEje, 3, 11) + "\t");
-}
-
 // Each listing from its command: the document text, its header, columns and
 // one line per section (or vertex), every number that of the section drawing.
 TEST_F(Listados_Programa, CadaListadoDelTerrenoDiceLoQueGuardanLosPerfiles) {
