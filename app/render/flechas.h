@@ -8,7 +8,7 @@
 #include "platform/gdi/gdi.h"
 
 namespace vlm {
-struct Escala_Pantalla;
+struct Escala_Pantalla_Rapida;
 }
 
 namespace vlm::render {
@@ -32,7 +32,7 @@ struct Centro_Flecha {
     bool hay = false;
     double x = 0, y = 0;
 };
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla* un_pixel = nullptr,
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla_Rapida* un_pixel = nullptr,
                       const Centro_Flecha* centro = nullptr);
 // The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
 // where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
