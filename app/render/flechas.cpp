@@ -190,6 +190,14 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     if (c3 > 0 && c3 < d) d = c3;
     // 10. Shaft.
     const P2 A = mas.desde(G, d / 1.5), B = menos.desde(G, d / 1.5);
+    const double EE = Dibujo_Actual.Zm.EE;
+    double L = 20 * EE;
+    if (2 * L > d) L = d / 2;
+    // Ends in one pixel and no head: the pen paints nothing, whatever the
+    // heights of the ends say.
+    if (un_pixel && (EE <= 0 || L / EE < 1) && un_pixel->x(A.x) == un_pixel->x(B.x) &&
+        un_pixel->y(A.y) == un_pixel->y(B.y))
+        return f;
     const double zA = plano.cota(A), zB = plano.cota(B);
     if (zB > zA - 0.0003 && zB < zA + 0.0003) {
         hueco = 0;
@@ -202,9 +210,6 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     f.BY = B.y;
     // 13-15. Head at the lower end.
     const P2 Tp = zA > zB ? B : A;
-    const double EE = Dibujo_Actual.Zm.EE;
-    double L = 20 * EE;
-    if (2 * L > d) L = d / 2;
     if (EE <= 0 || L / EE < 1) return f;
     const Rumbo& hacia = zA > zB ? menos : mas;  // towards the lower end
     const P2 base = hacia.desde(Tp, -L / 2);

@@ -25,7 +25,8 @@ struct Flecha {
 // `malo` given (on a worker), sets *malo instead. With `un_pixel` (the
 // view's scale, for a pen that paints nothing from a pixel to itself), an
 // arrow whose shaft can only run inside one of its pixels, with no room
-// for a head, is given as none as soon as its direction is known.
+// for a head, is given as none as soon as its direction, or else its ends,
+// are known.
 // With `centro`, what Flecha_Centro answered for this triangle's corners as
 // they are now (a caller that has it saves finding it again).
 struct Centro_Flecha {
