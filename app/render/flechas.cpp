@@ -41,6 +41,26 @@ struct Rumbo {
     P2 desde(P2 a, double d) const { return P2{a.x + s * d, a.y + c * d}; }
 };
 
+// A side's length as std::hypot gives it, taken only when its square
+// cannot tell a comparison: the square and the root's square lie within a
+// few units in the last place, far inside the relative margin asked.
+struct Lado {
+    double dx, dy, s, h = -1;
+    Lado(P2 a, P2 b) : dx(b.x - a.x), dy(b.y - a.y), s(dx * dx + dy * dy) {}
+    double largo() {
+        if (h < 0) h = std::hypot(dx, dy);
+        return h;
+    }
+    // Whether std::hypot(dx, dy) < v, for v >= 0.
+    bool menor_que(double v) {
+        const double v2 = v * v;
+        if (!(v2 > 1e-280 && v2 < 1e280 && s < 1e280)) return largo() < v;  // squares out of the normal range
+        if (s < v2 * (1 - 1e-12)) return true;
+        if (s > v2 * (1 + 1e-12)) return false;
+        return largo() < v;
+    }
+};
+
 // Cota_en_Triangulo on one triangle asked at several points, with the
 // length of its side 2-3 (the same at every point) taken once.
 struct Plano {
@@ -75,7 +95,7 @@ struct Plano {
 // error of the azimuth and its sine and cosine) and of the sums, turned
 // into pixels at its two ends (the turn is monotone). A pixel that was
 // clamped or a value that is not finite answers no.
-bool en_un_pixel(const vlm::Escala_Pantalla& esc, P2 G, double vx, double vy, double l) {
+bool en_un_pixel(const vlm::Escala_Pantalla_Rapida& esc, P2 G, double vx, double vy, double l) {
     const double lv = largo(vx, vy);
     if (!(lv > 0) || !std::isfinite(lv) || !(esc.EE > 0) || !(esc.Def_Vert > 0)) return false;
     const double holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc.EE);
@@ -94,7 +114,7 @@ bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double
     return Interseccion_Rectas(x3, y3, M12.x, M12.y, x1, y1, M32.x, M32.y, gx, gy);
 }
 
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla* un_pixel,
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
                       const Centro_Flecha* centro) {
     Flecha f;
     const auto& T = Dibujo_Actual.Tr;
@@ -114,8 +134,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     const double Z1 = P.z[static_cast<std::size_t>(v[0])], Z2 = P.z[static_cast<std::size_t>(v[1])],
                  Z3 = P.z[static_cast<std::size_t>(v[2])];
     // 1. Degenerate triangles.
-    const double d12 = dist(P1, Pt2), d32 = dist(P3, Pt2), d13 = dist(P1, P3);
-    if (d12 < 0.03 || d32 < 0.03 || d13 < 0.03) return f;
+    Lado d12(P1, Pt2), d32(P3, Pt2), d13(P1, P3);
+    if (d12.menor_que(0.03) || d32.menor_que(0.03) || d13.menor_que(0.03)) return f;
     // 2. Centroid.
     const P2 M12{(P1.x + Pt2.x) / 2, (P1.y + Pt2.y) / 2}, M32{(P3.x + Pt2.x) / 2, (P3.y + Pt2.y) / 2};
     P2 G;
@@ -126,8 +146,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         return f;
     // 3. Slivers.
     const double e1 = dist(M12, G), e3 = dist(M32, G);
-    if (e1 > d12 && e1 > d32 && e1 > d13) return f;
-    if (e3 > d12 && e3 > d32 && e3 > d13) return f;
+    if (d12.menor_que(e1) && d32.menor_que(e1) && d13.menor_que(e1)) return f;
+    if (d12.menor_que(e3) && d32.menor_que(e3) && d13.menor_que(e3)) return f;
     const double m = std::min(e1, e3);
     // 4-5. Level line through G.
     const Plano plano(P1, Z1, Pt2, Z2, P3, Z3);
@@ -170,6 +190,14 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     if (c3 > 0 && c3 < d) d = c3;
     // 10. Shaft.
     const P2 A = mas.desde(G, d / 1.5), B = menos.desde(G, d / 1.5);
+    const double EE = Dibujo_Actual.Zm.EE;
+    double L = 20 * EE;
+    if (2 * L > d) L = d / 2;
+    // Ends in one pixel and no head: the pen paints nothing, whatever the
+    // heights of the ends say.
+    if (un_pixel && (EE <= 0 || L / EE < 1) && un_pixel->x(A.x) == un_pixel->x(B.x) &&
+        un_pixel->y(A.y) == un_pixel->y(B.y))
+        return f;
     const double zA = plano.cota(A), zB = plano.cota(B);
     if (zB > zA - 0.0003 && zB < zA + 0.0003) {
         hueco = 0;
@@ -182,9 +210,6 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     f.BY = B.y;
     // 13-15. Head at the lower end.
     const P2 Tp = zA > zB ? B : A;
-    const double EE = Dibujo_Actual.Zm.EE;
-    double L = 20 * EE;
-    if (2 * L > d) L = d / 2;
     if (EE <= 0 || L / EE < 1) return f;
     const Rumbo& hacia = zA > zB ? menos : mas;  // towards the lower end
     const P2 base = hacia.desde(Tp, -L / 2);

@@ -8,7 +8,7 @@
 #include "platform/gdi/gdi.h"
 
 namespace vlm {
-struct Escala_Pantalla;
+struct Escala_Pantalla_Rapida;
 }
 
 namespace vlm::render {
@@ -25,14 +25,15 @@ struct Flecha {
 // `malo` given (on a worker), sets *malo instead. With `un_pixel` (the
 // view's scale, for a pen that paints nothing from a pixel to itself), an
 // arrow whose shaft can only run inside one of its pixels, with no room
-// for a head, is given as none as soon as its direction is known.
+// for a head, is given as none as soon as its direction, or else its ends,
+// are known.
 // With `centro`, what Flecha_Centro answered for this triangle's corners as
 // they are now (a caller that has it saves finding it again).
 struct Centro_Flecha {
     bool hay = false;
     double x = 0, y = 0;
 };
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla* un_pixel = nullptr,
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla_Rapida* un_pixel = nullptr,
                       const Centro_Flecha* centro = nullptr);
 // The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
 // where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it

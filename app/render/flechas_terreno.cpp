@@ -268,7 +268,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
-    const vlm::Escala_Pantalla esc;  // the view as this redraw found it
+    const vlm::Escala_Pantalla_Rapida esc;  // the view as this redraw found it
     const double EE = esc.EE;
     const std::size_t inicio = salida.size();
     // The corners' pixels turned here from their coordinates, which the
@@ -332,9 +332,13 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             malo.store(true, std::memory_order_relaxed);
             continue;
         }
-        const gdi::POINTAPI p[3] = {pixel(static_cast<std::size_t>(v[0])), pixel(static_cast<std::size_t>(v[1])),
-                                    pixel(static_cast<std::size_t>(v[2]))};
-        if (fuera_de_vista(p, W, H)) continue;
+        // A first corner in the view widened by 50 pixels keeps the
+        // triangle (all three must lie beyond one side); else all three.
+        const gdi::POINTAPI p0 = pixel(static_cast<std::size_t>(v[0]));
+        if (p0.x < -50 || p0.y < -50 || p0.x > W || p0.y > H) {
+            const gdi::POINTAPI p[3] = {p0, pixel(static_cast<std::size_t>(v[1])), pixel(static_cast<std::size_t>(v[2]))};
+            if (fuera_de_vista(p, W, H)) continue;
+        }
         // The arrow's centre when the skips below have found it.
         Centro_Flecha centro;
         const bool con_centro = sin_punto || dueños;

@@ -38,4 +38,37 @@ struct Escala_Pantalla {
     }
 };
 
+// The same pixels for a redraw that turns many coordinates, by a product
+// with the scale's inverse in place of the quotient: the two lie within a
+// few units in the last place of one another, so where the product is that
+// far from a pixel's edge both fall in the same pixel. Nearer an edge, or
+// beyond where the pixels are held, the quotient is taken.
+struct Escala_Pantalla_Rapida : Escala_Pantalla {
+    double inv_x = 0;
+    bool vale = false;
+    Escala_Pantalla_Rapida() {
+        vale = EE > 0 && std::isfinite(EE) && std::isfinite(Ox) && std::isfinite(oY) && std::isfinite(Def_Vert) &&
+               std::isfinite(DrawY) && DrawY == std::floor(DrawY) && std::fabs(DrawY) < 1e6;
+        if (vale) inv_x = 1 / EE;
+    }
+    // The whole part of v when it is sure to be that of the quotient v
+    // stands for; false near a whole number or far out.
+    static bool piso(double v, double& f) {
+        if (!(std::fabs(v) < 30000)) return false;
+        f = std::floor(v);
+        const double m = 1e-9 * (1 + std::fabs(v));
+        return v - f > m && f + 1 - v > m;
+    }
+    std::int32_t x(double X) const {
+        double f;
+        if (vale && piso((X - Ox) * inv_x, f)) return static_cast<std::int32_t>(f);
+        return Escala_Pantalla::x(X);
+    }
+    std::int32_t y(double Y) const {
+        double f;
+        if (vale && piso((Y - oY) * Def_Vert * inv_x, f)) return Limita_Pantalla(std::nearbyint(DrawY - f));
+        return Escala_Pantalla::y(Y);
+    }
+};
+
 }  // namespace vlm

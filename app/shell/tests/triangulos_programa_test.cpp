@@ -20,7 +20,10 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/limpieza.h"
+#include "app/render/escalas_vista.h"
+#include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
+#include "app/render/tests/flecha_llana.h"
 #include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -141,6 +144,51 @@ std::array<std::int32_t, 3> triangulo(std::int32_t t) {
     const auto& T = Dibujo_Actual.Tr;
     const auto k = std::size_t(t);
     return {T.V1[k], T.V2[k], T.V3[k]};
+}
+
+// The arrows of every triangle painted over `sin` by plain steps written
+// from their description: the triangles by number, one whose corners'
+// pixels lie all left of -50, above -50, or all beyond the view's width or
+// height widened by 50 passed over, the arrow of each by the plain steps,
+// its shaft and filled head in the colour of the triangle's height (green
+// for the colour maps of Contorno 1 and 2) with the view's pen.
+QImage flechas_llanas(const QImage& sin) {
+    auto* vista = vlm::servicio_vista().draw;
+    namespace gdi = vlm::platform;
+    gdi::Superficie_Imagen s(sin.width(), sin.height());
+    s.Imagen() = sin.copy();
+    s.DrawWidth = vista->DrawWidth, s.DrawStyle = vista->DrawStyle, s.DrawMode = vista->DrawMode;
+    const double W = vista->ScaleWidth() + 50, H = vista->ScaleHeight() + 50;
+    const auto& T = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t contorno = Dibujo_Actual.Tri.Contorno;
+    const auto& color_por_cota = vlm::render::servicios_render().Color_Triangulo_por_Cota;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const auto k = std::size_t(t);
+        const std::size_t v[3] = {std::size_t(T.V1[k]), std::size_t(T.V2[k]), std::size_t(T.V3[k])};
+        int x[3], y[3];
+        for (int i = 0; i < 3; ++i) x[i] = vlm::Pantalla_X(P.X[v[i]]), y[i] = vlm::Pantalla_Y(P.Y[v[i]]);
+        const auto todas = [](const int (&c)[3], auto f) { return f(c[0]) && f(c[1]) && f(c[2]); };
+        if (todas(x, [](int c) { return c < -50; }) || todas(x, [&](int c) { return c > W; }) ||
+            todas(y, [](int c) { return c < -50; }) || todas(y, [&](int c) { return c > H; }))
+            continue;
+        double p[3][3];
+        for (int i = 0; i < 3; ++i) p[i][0] = P.X[v[i]], p[i][1] = P.Y[v[i]], p[i][2] = P.z[v[i]];
+        double hueco = 0;
+        const auto f = vlm::test_render::flecha_llana(p, Dibujo_Actual.Zm.EE, hueco);
+        if (!f.hay) continue;
+        const std::int32_t color = contorno == 1 || contorno == 2 ? 65280 : color_por_cota(t);
+        s.Line(vlm::Pantalla_X(f.AX), vlm::Pantalla_Y(f.AY), vlm::Pantalla_X(f.BX), vlm::Pantalla_Y(f.BY), color);
+        if (!f.cabeza) continue;
+        gdi::POINTAPI c[3];
+        for (int i = 0; i < 3; ++i) c[i] = {vlm::Pantalla_X(f.P[i][0]), vlm::Pantalla_Y(f.P[i][1])};
+        const gdi::HRGN r = gdi::CreatePolygonRgn(c, 3, gdi::WINDING);
+        const gdi::HBRUSH b = gdi::CreateSolidBrush(color);
+        s.FillRgn(r, b);
+        gdi::DeleteObject(b);
+        gdi::DeleteObject(r);
+    }
+    return s.Imagen().copy();
 }
 
 // A jittered lattice on a curved surface (arrows every way), its triangles
@@ -299,6 +347,48 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
         EXPECT_NE(r[0], sin_flechas);
         EXPECT_EQ(r[1], r[0]);
         EXPECT_EQ(por_la_vista, r[0]);
+    }
+}
+
+// The redraw of the arrows, by the loop and on the threads in tiles, is the
+// picture of the plain steps: a jittered lattice on a curved surface (slopes
+// every way), its triangles shuffled, close in (heads of several pixels),
+// at a few pixels a cell, from afar (many triangles to a pixel) and cut by
+// the picture's edge, coloured by height and in the colour maps' green.
+TEST_F(Programa, LasFlechasDePendienteComoLosPasosLlanos) {
+    // Far from the origin, whose mark is drawn over the arrows.
+    constexpr int lado = 60;
+    constexpr double x0 = 500000, y0 = 4400000;
+    std::mt19937 azar(13);
+    std::uniform_real_distribution<double> temblor(-0.2, 0.2);
+    malla_barajada("Flechas llanas", lado, azar, [&](int i, int j) {
+        return std::array<double, 3>{x0 + i + temblor(azar), y0 + j + temblor(azar),
+                                     50 + 0.3 * i + 0.02 * j * j + 2 * std::sin(i / 4.0) * std::cos(j / 5.0)};
+    });
+    Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
+    vlm::render::Escalas_Vista.Escala_Grafica_Visible = false;  // drawn over them at the foot
+    const int ancho = imagen().width();
+    struct Caso {
+        const char* que;
+        double pixeles, desvio;
+        std::int32_t contorno;
+    };
+    const Caso casos[] = {
+        {"cuarenta pixeles cada celda", 40.0 * lado, 0, 0},  {"diez pixeles cada celda", 10.0 * lado, 0.2, 0},
+        {"dos pixeles cada celda", 2.0 * lado, 0, 0},        {"un pixel cada celda", 1.0 * lado, 0, 1},
+        {"un cuarto de pixel cada celda", lado / 4.0, 0, 0}, {"cortada por el borde", lado / 2.0, 0.5, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Dibujo_Actual.Tri.Contorno = c.contorno;
+        const double w = (lado - 1) * ancho / c.pixeles, x = x0 + (lado - 1) / 2.0,
+                     y = y0 + (lado - 1) / 2.0 + c.desvio * w;
+        Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
+        const auto [sin_flechas, r] = flechas_por_ambos();
+        const QImage llana = flechas_llanas(sin_flechas);
+        EXPECT_NE(llana, sin_flechas);
+        EXPECT_EQ(r[0], llana);
+        EXPECT_EQ(r[1], llana);
     }
 }
 
