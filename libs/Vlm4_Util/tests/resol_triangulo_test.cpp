@@ -205,9 +205,11 @@ TEST(Resol_Triangulo, TheWindowOpensSolvedAndSolvesTheCaseChosen) {
             // A + B typed to a half turn: no triangle, said once, fields as they were.
             f.Option1[3]->click();
             const QString c_antes = f.Text1[2]->text(), a_antes = f.Text1[0]->text();
+            // As a user does: into the field first, then clear and type (leaving a
+            // field formats every field from what they hold).
             for (auto [i, v] : {std::pair{3, "150.3"}, {4, "49.7"}}) {
-                f.Text1[i]->clear();
                 f.Text1[i]->setFocus();
+                f.Text1[i]->clear();
                 QTest::keyClicks(f.Text1[i], v);
             }
             const auto m = dlg.cajas.llamadas.size();
@@ -216,8 +218,8 @@ TEST(Resol_Triangulo, TheWindowOpensSolvedAndSolvesTheCaseChosen) {
             EXPECT_EQ(dlg.cajas.llamadas.back().prompt, vlm::util::Sin_Solucion_Texto);
             EXPECT_EQ(f.Text1[0]->text(), a_antes);
             EXPECT_EQ(f.Text1[2]->text(), c_antes);
-            EXPECT_EQ(f.Text1[3]->text(), "150.3");
-            EXPECT_EQ(f.Text1[4]->text(), "49.7");
+            EXPECT_EQ(f.Text1[3]->text().toDouble(), 150.3) << f.Text1[3]->text().toStdString();
+            EXPECT_EQ(f.Text1[4]->text().toDouble(), 49.7) << f.Text1[4]->text().toStdString();
             f.findChild<QPushButton*>("BT_cancelar")->click();
         },
         [&] { r.A_Triangulo_Resolucion(); });
