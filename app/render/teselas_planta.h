@@ -44,6 +44,9 @@ namespace vlm::render {
 // Esquinas_en_Lugar: the wireframe by pixels reads its corners numbered by
 // where the triangles first meet them, kept beside the drawing (off: by the
 // drawing's own numbers, the benchmarks' reference).
+// Repaso_Cercano: where the wireframe by pixels sets sides aside after its
+// first pass, only the small triangles near the pixels it covered for them
+// are taken again (off: every triangle, the benchmarks' reference).
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
@@ -55,6 +58,7 @@ struct t_Teselas_Planta {
     bool Criba = true;
     bool Extension_en_Trozos = true;
     bool Esquinas_en_Lugar = true;
+    bool Repaso_Cercano = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 

@@ -624,6 +624,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::vector<std::uint32_t> segun_quien;
         std::vector<std::uint8_t> marcados;
         std::vector<Aparte> aparte;
+        // The picture's pixels of the sides set aside that the first pass covered (then the
+        // places within reach of them), and each row's reach alone.
+        std::vector<std::uint8_t> sucios, en_fila;
+        std::atomic<bool> hay_sucios{false};
         // Triangles too large for the pixels (or reaching beyond the picture): counted, and
         // among the set aside; the outlines and sides of theirs that are first go to the
         // segments' painter.
@@ -703,9 +707,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     // picture: the work is bounded by the pixels, each side covering a few whoever draws it.
     // Where a triangle's sides paint otherwise as its closed outline (or one either way round),
     // or it is too large for the pixels or reaches beyond the picture, its corners are marked,
-    // and a second pass takes the sides between marked corners aside: of each, its first
-    // triangle draws it, as the loop does (a large one's through the segments' painter), the
-    // rest as before.
+    // and the sides between marked corners are taken aside: of each, its first triangle draws
+    // it, as the loop does (a large one's through the segments' painter). Where the first pass
+    // covered such a side's pixels, they are uncovered and only the small triangles near them
+    // are taken again; the rest of the picture stands.
     struct Triangulo_Pixeles {
         std::size_t v[3];
         std::int32_t x[3], y[3];
@@ -816,7 +821,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    // Their corners marked; the pixels taken again in the second pass.
+    // Their corners marked.
     r->Paso([d] {
         if (d->listas.load() || d->segun_quien.empty()) return std::size_t{0};
         // Too many of them: the lists are quicker than sorting their sides at once here.
@@ -824,9 +829,9 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             d->listas = true;
             return std::size_t{0};
         }
-        std::fill(d->cubiertos->begin(), d->cubiertos->end(), std::uint8_t{0});
         const std::size_t np = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0));
         d->marcados.assign(std::max(np, d->lugar ? d->lugar->np : 0) + 2, 0);
+        d->sucios.assign(d->cubiertos->size(), 0);
         return std::size_t{1};
     }, [d, px, arreglos](std::size_t, std::size_t) {
         const auto R = arreglos();
@@ -840,33 +845,31 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 if (c < d->marcados.size()) d->marcados[c] = 1;
         }
     });
-    // Every visible triangle again: a side between marked corners set aside with its place
-    // in the triangles' order, the others to their pixels.
+    // The triangles with two corners marked: a side between marked corners set aside with its
+    // place in the triangles' order. Where a small one covered it in the first pass, its
+    // pixels are noted: the first pass is taken back there.
     r->Paso([d] {
         return d->listas.load() || d->segun_quien.empty() ? std::size_t{0}
                                                            : static_cast<std::size_t>(Triangulos_Validos().nt + 1);
-    }, [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+    }, [d, px, pequeño, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
             const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
                                              px->x.size() - 1, d->marcados.size() - 1});
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
-            bool malo = false;
+            const std::uint8_t* marcados = d->marcados.data();
+            bool malo = false, sucio = false;
             std::vector<Datos::Aparte> mios;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
-                adelanta(R, np, k, fin, d->lugar != nullptr);
+                std::size_t v[3];
+                if (!d->esquinas_de(R, np, k, v, malo) || marcados[v[0]] + marcados[v[1]] + marcados[v[2]] < 2) continue;
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 0) continue;
-                // Fewer than two corners marked: no side set aside, its sides to their pixels at once.
-                const int marcas = d->marcados[q.v[0]] + d->marcados[q.v[1]] + d->marcados[q.v[2]];
-                if (clase == 1 && marcas < 2) {
-                    Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
-                    continue;
-                }
+                const int marcas = marcados[q.v[0]] + marcados[q.v[1]] + marcados[q.v[2]];
                 // A large one whose corners were not marked: the drawing changed since the first pass.
                 if (clase == 2 && marcas < 3) {
                     d->listas.store(true, std::memory_order_relaxed);
@@ -874,20 +877,114 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 }
                 for (int e = 0; e < 3; ++e) {
                     const int f = (e + 1) % 3;
-                    if (d->marcados[q.v[e]] && d->marcados[q.v[f]]) {
-                        const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
-                        mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
-                                        {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
-                    } else if (Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l)) {
-                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    if (!marcados[q.v[e]] || !marcados[q.v[f]]) continue;
+                    const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
+                    mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
+                                    {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
+                    if (clase == 1 && Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l)) {
+                        Cubre_Lados(d->sucios.data(), Wi, Hi, l);
+                        sucio = true;
                     }
                 }
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
+            if (sucio) d->hay_sucios.store(true, std::memory_order_relaxed);
             if (!mios.empty()) {
                 const std::lock_guard<std::mutex> cierre(d->cierre);
                 d->aparte.insert(d->aparte.end(), mios.begin(), mios.end());
             }
+        });
+    });
+    // Those pixels uncovered, and the places within reach of a small triangle covering one
+    // from its first corner (its pixels lie within 5 of every corner each way): each row's
+    // reach along it first, then the rows' reach down and up, into the noted pixels' buffer.
+    // Without Repaso_Cercano every pixel is uncovered and every triangle within reach.
+    constexpr int Alcance = 5;
+    const auto repasa = [d] {
+        return !d->listas.load() && !d->segun_quien.empty() && (d->hay_sucios.load() || !Teselas_Planta.Repaso_Cercano);
+    };
+    r->Paso([d, repasa, Hi] {
+        if (!repasa()) return std::size_t{0};
+        d->en_fila.assign(d->cubiertos->size(), 0);
+        return static_cast<std::size_t>(Hi);
+    }, [d, Wi](std::size_t a, std::size_t b) {
+        const bool todo = !Teselas_Planta.Repaso_Cercano;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto w = static_cast<std::size_t>(Wi);
+            for (std::size_t y = a + i; y < a + j; ++y) {
+                std::uint8_t* cubierto = d->cubiertos->data() + y * w;
+                const std::uint8_t* sucio = d->sucios.data() + y * w;
+                std::uint8_t* fila = d->en_fila.data() + y * w;
+                if (todo) {
+                    std::fill(cubierto, cubierto + w, std::uint8_t{0});
+                    std::fill(fila, fila + w, std::uint8_t{1});
+                    continue;
+                }
+                for (std::size_t x = 0; x < w; ++x) {
+                    if (!sucio[x]) continue;
+                    cubierto[x] = 0;
+                    const std::size_t desde = x >= Alcance ? x - Alcance : 0, hasta = std::min(w, x + Alcance + 1);
+                    std::fill(fila + desde, fila + hasta, std::uint8_t{1});
+                }
+            }
+        });
+    });
+    r->Paso([repasa, Hi] { return repasa() ? static_cast<std::size_t>(Hi) : std::size_t{0}; },
+            [d, Wi, Hi](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto w = static_cast<std::size_t>(Wi);
+            for (std::size_t y = a + i; y < a + j; ++y) {
+                std::uint8_t* cerca = d->sucios.data() + y * w;
+                std::fill(cerca, cerca + w, std::uint8_t{0});
+                const std::size_t desde = y >= Alcance ? y - Alcance : 0,
+                                  hasta = std::min(static_cast<std::size_t>(Hi), y + Alcance + 1);
+                for (std::size_t z = desde; z < hasta; ++z) {
+                    const std::uint8_t* fila = d->en_fila.data() + z * w;
+                    for (std::size_t x = 0; x < w; ++x) cerca[x] |= fila[x];
+                }
+            }
+        });
+    });
+    // The small triangles whose first corner is within reach: their sides' pixels again, but
+    // for the sides set aside.
+    r->Paso([d, repasa] { return repasa() ? static_cast<std::size_t>(Triangulos_Validos().nt + 1) : std::size_t{0}; },
+            [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+        if (d->listas.load(std::memory_order_relaxed)) return;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
+                                             px->x.size() - 1, d->marcados.size() - 1});
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            const std::uint8_t* cerca = d->sucios.data();
+            const std::uint8_t* marcados = d->marcados.data();
+            const Esquinas_Lugar* L = d->lugar.get();
+            bool malo = false;
+            Triangulo_Pixeles q;
+            Lados_Pequeños l;
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
+                adelanta(R, np, k, fin, L != nullptr);
+                // Its first corner, by the number its pixels are read by; one that cannot be
+                // read so is looked at whole.
+                const std::size_t c = L ? (k < L->nt ? L->c[3 * k] : 0) : static_cast<std::uint32_t>(R.v1[k]);
+                if (c >= 1 && c <= (L ? L->np : np)) {
+                    const std::int32_t x = d->px_x[c], y = d->px_y[c];
+                    // Outside the picture: no small triangle.
+                    if (x < 0 || y < 0 || x >= Wi || y >= Hi) continue;
+                    if (!cerca[static_cast<std::size_t>(y) * static_cast<std::size_t>(Wi) + static_cast<std::size_t>(x)]) continue;
+                }
+                if (pequeño(R, np, k, malo, q, l) != 1) continue;
+                if (marcados[q.v[0]] + marcados[q.v[1]] + marcados[q.v[2]] < 2) {
+                    Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    continue;
+                }
+                for (int e = 0; e < 3; ++e) {
+                    const int f = (e + 1) % 3;
+                    if ((!marcados[q.v[e]] || !marcados[q.v[f]]) && Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l))
+                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                }
+            }
+            if (malo) d->malos.store(true, std::memory_order_relaxed);
         });
     });
     // Of the sides set aside, each one's first: a triangle first for its three draws its closed
