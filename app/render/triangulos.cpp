@@ -624,9 +624,13 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::vector<std::uint32_t> segun_quien;
         std::vector<std::uint8_t> marcados;
         std::vector<Aparte> aparte;
-        // The picture's pixels of the sides set aside that the first pass covered (then the
-        // places within reach of them), and each row's reach alone.
-        std::vector<std::uint8_t> sucios, en_fila;
+        // Where the sample finds such triangles, the first pass counts how often it covers each
+        // pixel (at most as often as it did). By pixel, how often it covered one for a side set
+        // aside alone: where it covered it no more often, it is uncovered; the places within reach
+        // of those (then each row's reach alone).
+        std::atomic<bool> cuenta{false};
+        std::vector<std::uint32_t> sobre;
+        std::vector<std::uint8_t> cerca, en_fila;
         std::atomic<bool> hay_sucios{false};
         // Triangles too large for the pixels (or reaching beyond the picture): counted, and
         // among the set aside; the outlines and sides of theirs that are first go to the
@@ -780,10 +784,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             bool malo = false;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
-            std::size_t grandes = 0, vistos = 0;
+            std::size_t grandes = 0, vistos = 0, aparte = 0;
             for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += Muestra_Paso) {
                 const int clase = pequeño(R, np, k, malo, q, l);
                 vistos += clase != 0;
+                aparte += clase >= 2;
                 if (clase == 2 && ++grandes * Muestra_Paso > Grandes_Max) break;
             }
             // A share told by enough of them (a small model takes the pixels' way whatever).
@@ -791,6 +796,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 d->listas.store(true, std::memory_order_relaxed);
                 return;
             }
+            d->cuenta.store(aparte > 0, std::memory_order_relaxed);
         }
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
@@ -800,11 +806,12 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::vector<std::uint32_t> suyos;  // those whose sides depend on who draws them
             Triangulo_Pixeles q;
             Lados_Pequeños l;
+            const bool cuenta = d->cuenta.load(std::memory_order_relaxed);
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
                 adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
-                if (clase == 1) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                if (clase == 1) (cuenta ? Cuenta_Lados : Cubre_Lados)(d->cubiertos->data(), Wi, Hi, l);
                 else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
                 else if (clase == 2) {
                     suyos.push_back(static_cast<std::uint32_t>(k));
@@ -831,7 +838,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         }
         const std::size_t np = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0));
         d->marcados.assign(std::max(np, d->lugar ? d->lugar->np : 0) + 2, 0);
-        d->sucios.assign(d->cubiertos->size(), 0);
+        d->sobre.assign(d->cubiertos->size(), 0);
         return std::size_t{1};
     }, [d, px, arreglos](std::size_t, std::size_t) {
         const auto R = arreglos();
@@ -846,8 +853,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         }
     });
     // The triangles with two corners marked: a side between marked corners set aside with its
-    // place in the triangles' order. Where a small one covered it in the first pass, its
-    // pixels are noted: the first pass is taken back there.
+    // place in the triangles' order. Where a small one covered it in the first pass (and no
+    // other side of its own), its pixels are counted.
     r->Paso([d] {
         return d->listas.load() || d->segun_quien.empty() ? std::size_t{0}
                                                            : static_cast<std::size_t>(Triangulos_Validos().nt + 1);
@@ -875,16 +882,31 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     d->listas.store(true, std::memory_order_relaxed);
                     break;
                 }
+                // The first pass's pixels of this one (in its box) that none of its sides kept drew
+                // (Lados_Pequeños: pixel (x + i - 1, y + j - 1) is bit 7 j + i).
+                constexpr int Fila_Bits = 7;
+                std::uint64_t solo_aparte = clase == 1 ? l.bits : 0;
+                const std::int32_t bx = l.x, by = l.y;
                 for (int e = 0; e < 3; ++e) {
                     const int f = (e + 1) % 3;
-                    if (!marcados[q.v[e]] || !marcados[q.v[f]]) continue;
+                    if (!marcados[q.v[e]] || !marcados[q.v[f]]) {
+                        Lados_Pequeños s;
+                        if (clase == 1 && Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], s))
+                            solo_aparte &= ~(s.bits << ((s.y - by) * Fila_Bits + (s.x - bx)));
+                        continue;
+                    }
                     const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
                     mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
                                     {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
-                    if (clase == 1 && Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l)) {
-                        Cubre_Lados(d->sucios.data(), Wi, Hi, l);
-                        sucio = true;
-                    }
+                }
+                for (std::uint64_t bits = solo_aparte; bits; bits &= bits - 1) {
+                    const int n = std::countr_zero(bits);
+                    const std::int32_t x = bx + n % Fila_Bits - 1, y = by + n / Fila_Bits - 1;
+                    if (x < 0 || y < 0 || x >= Wi || y >= Hi) continue;
+                    std::atomic_ref<std::uint32_t>(d->sobre[static_cast<std::size_t>(y) * static_cast<std::size_t>(Wi) +
+                                                             static_cast<std::size_t>(x)])
+                        .fetch_add(1, std::memory_order_relaxed);
+                    sucio = true;
                 }
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
@@ -895,10 +917,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    // Those pixels uncovered, and the places within reach of a small triangle covering one
-    // from its first corner (its pixels lie within 5 of every corner each way): each row's
-    // reach along it first, then the rows' reach down and up, into the noted pixels' buffer.
-    // Without Repaso_Cercano every pixel is uncovered and every triangle within reach.
+    // A pixel covered no more often than for sides set aside is uncovered (a count the first
+    // pass lost leaves one more of them so), and the places within reach of a small triangle
+    // covering it from its first corner (its pixels lie within 5 of every corner each way) are
+    // found: each row's reach along it first, then the rows' reach down and up. Without
+    // Repaso_Cercano every pixel is uncovered and every triangle within reach.
     constexpr int Alcance = 5;
     const auto repasa = [d] {
         return !d->listas.load() && !d->segun_quien.empty() && (d->hay_sucios.load() || !Teselas_Planta.Repaso_Cercano);
@@ -906,6 +929,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     r->Paso([d, repasa, Hi] {
         if (!repasa()) return std::size_t{0};
         d->en_fila.assign(d->cubiertos->size(), 0);
+        d->cerca.resize(d->cubiertos->size());
         return static_cast<std::size_t>(Hi);
     }, [d, Wi](std::size_t a, std::size_t b) {
         const bool todo = !Teselas_Planta.Repaso_Cercano;
@@ -913,7 +937,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             const auto w = static_cast<std::size_t>(Wi);
             for (std::size_t y = a + i; y < a + j; ++y) {
                 std::uint8_t* cubierto = d->cubiertos->data() + y * w;
-                const std::uint8_t* sucio = d->sucios.data() + y * w;
+                const std::uint32_t* sobre = d->sobre.data() + y * w;
                 std::uint8_t* fila = d->en_fila.data() + y * w;
                 if (todo) {
                     std::fill(cubierto, cubierto + w, std::uint8_t{0});
@@ -921,7 +945,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     continue;
                 }
                 for (std::size_t x = 0; x < w; ++x) {
-                    if (!sucio[x]) continue;
+                    if (!sobre[x] || cubierto[x] > sobre[x]) continue;
                     cubierto[x] = 0;
                     const std::size_t desde = x >= Alcance ? x - Alcance : 0, hasta = std::min(w, x + Alcance + 1);
                     std::fill(fila + desde, fila + hasta, std::uint8_t{1});
@@ -934,7 +958,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto w = static_cast<std::size_t>(Wi);
             for (std::size_t y = a + i; y < a + j; ++y) {
-                std::uint8_t* cerca = d->sucios.data() + y * w;
+                std::uint8_t* cerca = d->cerca.data() + y * w;
                 std::fill(cerca, cerca + w, std::uint8_t{0});
                 const std::size_t desde = y >= Alcance ? y - Alcance : 0,
                                   hasta = std::min(static_cast<std::size_t>(Hi), y + Alcance + 1);
@@ -955,7 +979,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
                                              px->x.size() - 1, d->marcados.size() - 1});
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
-            const std::uint8_t* cerca = d->sucios.data();
+            const std::uint8_t* cerca = d->cerca.data();
             const std::uint8_t* marcados = d->marcados.data();
             const Esquinas_Lugar* L = d->lugar.get();
             bool malo = false;
