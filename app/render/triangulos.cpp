@@ -841,16 +841,20 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         d->sobre.assign(d->cubiertos->size(), 0);
         return std::size_t{1};
     }, [d, px, arreglos](std::size_t, std::size_t) {
-        const auto R = arreglos();
-        const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
-        for (const std::uint32_t k : d->segun_quien) {
-            if (static_cast<std::int32_t>(k) > R.nt) continue;
-            std::size_t v[3];
-            bool malo = false;
-            if (!d->esquinas_de(R, np, k, v, malo)) continue;
-            for (const std::size_t c : v)
-                if (c < d->marcados.size()) d->marcados[c] = 1;
-        }
+        const std::size_t n = d->segun_quien.size();
+        En_Trozos(n, Trozos_de(n), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            for (std::size_t x = i; x < j; ++x) {
+                const std::uint32_t k = d->segun_quien[x];
+                if (static_cast<std::int32_t>(k) > R.nt) continue;
+                std::size_t v[3];
+                bool malo = false;
+                if (!d->esquinas_de(R, np, k, v, malo)) continue;
+                for (const std::size_t c : v)
+                    if (c < d->marcados.size()) std::atomic_ref<std::uint8_t>(d->marcados[c]).store(1, std::memory_order_relaxed);
+            }
+        });
     });
     // The triangles with two corners marked: a side between marked corners set aside with its
     // place in the triangles' order. Where a small one covered it in the first pass (and no
@@ -1012,45 +1016,83 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         });
     });
     // Of the sides set aside, each one's first: a triangle first for its three draws its closed
-    // outline, the others their sides alone.
+    // outline, the others their sides alone. On the threads: the sides filed by their lower
+    // corner in ranges, each range sorted and its firsts kept; the firsts filed likewise by
+    // their triangle, each range sorted into the triangles' order and drawn.
     r->Paso([d] { return d->listas.load() || d->aparte.empty() ? std::size_t{0} : std::size_t{1}; },
             [d, Wi, Hi](std::size_t, std::size_t) {
+        using Aparte = Datos::Aparte;
+        // `A` filed into `B` in `T` ranges by `clase_de` (below T), each range then sorted by `antes`.
+        const auto en_rangos = [](std::vector<Aparte>& A, std::size_t T, const auto& clase_de, const auto& antes,
+                                  std::vector<std::size_t>& desde) {
+            desde.assign(T + 1, 0);
+            for (const Aparte& x : A) ++desde[clase_de(x) + 1];
+            for (std::size_t t = 0; t < T; ++t) desde[t + 1] += desde[t];
+            std::vector<std::size_t> sitio(desde.begin(), desde.end() - 1);
+            std::vector<Aparte> B(A.size());
+            for (const Aparte& x : A) B[sitio[clase_de(x)]++] = x;
+            En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
+                for (std::size_t t = i; t < j; ++t) std::sort(B.begin() + desde[t], B.begin() + desde[t + 1], antes);
+            });
+            A.swap(B);
+        };
         auto& A = d->aparte;
-        std::sort(A.begin(), A.end(), [](const Datos::Aparte& p, const Datos::Aparte& q) {
-            return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden;
+        const std::size_t T = std::max<std::size_t>(1, std::min<std::size_t>(A.size(), 8 * static_cast<std::size_t>(Hilos_Teselas())));
+        std::uint64_t tope = 0, tope_orden = 0;
+        for (const Aparte& x : A) tope = std::max(tope, x.clave >> 32), tope_orden = std::max<std::uint64_t>(tope_orden, x.orden);
+        std::vector<std::size_t> desde;
+        en_rangos(A, T, [&](const Aparte& x) { return static_cast<std::size_t>((x.clave >> 32) * T / (tope + 1)); },
+                  [](const Aparte& p, const Aparte& q) { return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden; },
+                  desde);
+        // A side's entries share its range: its first is the first there.
+        std::vector<std::vector<Aparte>> suyos(T);
+        En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
+            for (std::size_t t = i; t < j; ++t)
+                for (std::size_t k = desde[t]; k < desde[t + 1]; ++k)
+                    if (k == desde[t] || A[k].clave != A[k - 1].clave) suyos[t].push_back(A[k]);
         });
-        std::vector<Datos::Aparte> primeros;
-        for (std::size_t i = 0; i < A.size(); ++i)
-            if (i == 0 || A[i].clave != A[i - 1].clave) primeros.push_back(A[i]);
-        std::sort(primeros.begin(), primeros.end(),
-                  [](const Datos::Aparte& p, const Datos::Aparte& q) { return p.orden < q.orden; });
-        Lados_Pequeños l;
-        for (std::size_t i = 0; i < primeros.size();) {
-            std::size_t j = i;
-            while (j < primeros.size() && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
-            const Datos::Aparte& p = primeros[i];
-            // Within the picture and small, to the pixels; else as the segments' painter draws it.
-            const auto dentro = [&] {
-                for (int e = 0; e < 3; ++e)
-                    if (p.x[e] < 0 || p.y[e] < 0 || p.x[e] >= Wi || p.y[e] >= Hi) return false;
-                return true;
-            }();
-            if (j - i == 3) {
-                if (dentro && Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
-                else d->contornos_grandes.push_back({{p.x[0], p.x[1], p.x[2]}, {p.y[0], p.y[1], p.y[2]}});
-            } else {
-                for (std::size_t k = i; k < j; ++k) {
-                    const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
-                    if (dentro && Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l))
-                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
-                    else
-                        d->lados_grandes.push_back({p.x[e], p.y[e], p.x[f], p.y[f]});
-                }
-            }
-            i = j;
-        }
         A.clear();
         A.shrink_to_fit();
+        std::vector<Aparte> primeros;
+        for (auto& v : suyos) primeros.insert(primeros.end(), v.begin(), v.end()), std::vector<Aparte>().swap(v);
+        // By triangle: the sides of one triangle share its range.
+        const std::uint64_t tri_tope = tope_orden / 4;
+        en_rangos(primeros, T, [&](const Aparte& x) { return static_cast<std::size_t>((x.orden / 4) * T / (tri_tope + 1)); },
+                  [](const Aparte& p, const Aparte& q) { return p.orden < q.orden; }, desde);
+        std::vector<std::vector<Contorno_Teselas>> contornos(T);
+        std::vector<std::vector<Segmento_Teselas>> lados(T);
+        En_Trozos(T, T, [&](std::size_t ti, std::size_t tj, std::size_t) {
+            Lados_Pequeños l;
+            for (std::size_t t = ti; t < tj; ++t)
+                for (std::size_t i = desde[t]; i < desde[t + 1];) {
+                    std::size_t j = i;
+                    while (j < desde[t + 1] && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
+                    const Aparte& p = primeros[i];
+                    // Within the picture and small, to the pixels; else as the segments' painter draws it.
+                    const auto dentro = [&] {
+                        for (int e = 0; e < 3; ++e)
+                            if (p.x[e] < 0 || p.y[e] < 0 || p.x[e] >= Wi || p.y[e] >= Hi) return false;
+                        return true;
+                    }();
+                    if (j - i == 3) {
+                        if (dentro && Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                        else contornos[t].push_back({{p.x[0], p.x[1], p.x[2]}, {p.y[0], p.y[1], p.y[2]}});
+                    } else {
+                        for (std::size_t k = i; k < j; ++k) {
+                            const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
+                            if (dentro && Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l))
+                                Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                            else
+                                lados[t].push_back({p.x[e], p.y[e], p.x[f], p.y[f]});
+                        }
+                    }
+                    i = j;
+                }
+        });
+        for (std::size_t t = 0; t < T; ++t) {
+            d->contornos_grandes.insert(d->contornos_grandes.end(), contornos[t].begin(), contornos[t].end());
+            d->lados_grandes.insert(d->lados_grandes.end(), lados[t].begin(), lados[t].end());
+        }
     });
     r->Paso([d] {
         if (!d->listas.load()) return std::size_t{0};
