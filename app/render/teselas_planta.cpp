@@ -937,10 +937,11 @@ void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& 
         const int x = l.x + k % (L + 2) - 1, y = l.y + k / (L + 2) - 1;
         if (x < 0 || y < 0 || x >= w || y >= h) continue;
         // Read and written apart: two threads at once may count one, never more than there are.
+        // Once at the top the pixel is only read: a line the threads share stays shared.
         std::atomic_ref<std::uint8_t> c(cubiertos[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
                                                   static_cast<std::size_t>(x)]);
         const std::uint8_t n = c.load(std::memory_order_relaxed);
-        if (n < 255) c.store(static_cast<std::uint8_t>(n + 1), std::memory_order_relaxed);
+        if (n < Tope_Cuenta_Lados) c.store(static_cast<std::uint8_t>(n + 1), std::memory_order_relaxed);
     }
 }
 

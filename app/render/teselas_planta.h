@@ -227,7 +227,9 @@ bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lado
 // (row-major); several threads may mark at once.
 void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
 // As Cubre_Lados, but counting on each pixel how often it is covered, up to
-// 255: several threads at once may count fewer than there were, never more.
+// Tope_Cuenta_Lados: several threads at once may count fewer than there
+// were, never more.
+inline constexpr std::uint8_t Tope_Cuenta_Lados = 4;
 void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
 // `r`, when given, holds steps gathered before the segments (their pixels).
 // `cubiertos`, when of the picture's size (row-major), holds pixels those
