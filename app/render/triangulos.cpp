@@ -624,7 +624,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::vector<std::uint32_t> segun_quien;
         std::vector<std::uint8_t> marcados;
         std::vector<Aparte> aparte;
-        // Where the sample finds such triangles, the first pass counts how often it covers each
+        // Where the sample finds large or edge triangles, the first pass counts how often it covers each
         // pixel (at most as often as it did). By pixel, how often it covered one for a side set
         // aside alone: where it covered it no more often, it is uncovered; the places within reach
         // of those (then each row's reach alone).
@@ -784,11 +784,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             bool malo = false;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
-            std::size_t grandes = 0, vistos = 0, aparte = 0;
+            std::size_t grandes = 0, vistos = 0;
             for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += Muestra_Paso) {
                 const int clase = pequeño(R, np, k, malo, q, l);
                 vistos += clase != 0;
-                aparte += clase >= 2;
                 if (clase == 2 && ++grandes * Muestra_Paso > Grandes_Max) break;
             }
             // A share told by enough of them (a small model takes the pixels' way whatever).
@@ -796,7 +795,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 d->listas.store(true, std::memory_order_relaxed);
                 return;
             }
-            d->cuenta.store(aparte > 0, std::memory_order_relaxed);
+            d->cuenta.store(grandes > 0, std::memory_order_relaxed);
         }
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
