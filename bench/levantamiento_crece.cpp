@@ -9,9 +9,11 @@
 //   zoom      "Zoom extensiones" (its command) on the model just made;
 //   alambre   the wireframe alone on the survey's model, its full redraw, as
 //             installed (the first after the model is made, then once more:
-//             alambre_otra) and, the references, with its corners read by
-//             the drawing's numbers (alambre_sin_lugar) and with every side
-//             by the lists (alambre_listas);
+//             alambre_otra) and, the references, with every small
+//             triangle taken again after the long ones set their sides
+//             aside (alambre_repaso_entero), with its corners read by the
+//             drawing's numbers (alambre_sin_lugar) and with every side by
+//             the lists (alambre_listas);
 //   curvas    "Calcular curvas de nivel", 200 levels over the model's heights,
 //             smoothing on with 5 segments;
 //   guardar   Archivo > "Guardar" to the same file.
@@ -95,7 +97,8 @@ void BM_Levantamiento(benchmark::State& st) {
     // About 400 bytes a point at the heaviest step, and some to spare.
     const double necesita = 500.0 * double(n);
     if (vlm::bench::Salta_Sin_Memoria(st, necesita)) return;
-    Paso abrir, mdt, zoom, alambre, alambre_otra, alambre_sin_lugar, alambre_listas, curvas, guardar;
+    Paso abrir, mdt, zoom, alambre, alambre_otra, alambre_repaso_entero, alambre_sin_lugar, alambre_listas, curvas,
+        guardar;
     double fichero = 0, triangulos = 0, vertices = 0;
     std::vector<std::pair<std::string, double>> pasos_mdt;
     for (auto _ : st) {
@@ -134,6 +137,9 @@ void BM_Levantamiento(benchmark::State& st) {
             auto& teselas = vlm::render::Teselas_Planta;
             alambre = mide([] { Dibuja_Vista(); });
             alambre_otra = mide([] { Dibuja_Vista(); });
+            teselas.Repaso_Cercano = false;
+            alambre_repaso_entero = mide([] { Dibuja_Vista(); });
+            teselas.Repaso_Cercano = true;
             teselas.Esquinas_en_Lugar = false;
             alambre_sin_lugar = mide([] { Dibuja_Vista(); });
             teselas.Esquinas_en_Lugar = true;
@@ -174,6 +180,7 @@ void BM_Levantamiento(benchmark::State& st) {
     pon("zoom", zoom);
     pon("alambre", alambre);
     pon("alambre_otra", alambre_otra);
+    pon("alambre_repaso_entero", alambre_repaso_entero);
     pon("alambre_sin_lugar", alambre_sin_lugar);
     pon("alambre_listas", alambre_listas);
     pon("curvas", curvas);

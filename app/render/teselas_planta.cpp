@@ -962,6 +962,21 @@ void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l
     }
 }
 
+void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l) {
+    constexpr int L = Lado_Segmento;
+    for (std::uint64_t bits = l.bits; bits; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        const int x = l.x + k % (L + 2) - 1, y = l.y + k / (L + 2) - 1;
+        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+        // Read and written apart: two threads at once may count one, never more than there are.
+        // Once at the top the pixel is only read: a line the threads share stays shared.
+        std::atomic_ref<std::uint8_t> c(cubiertos[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                                  static_cast<std::size_t>(x)]);
+        const std::uint8_t n = c.load(std::memory_order_relaxed);
+        if (n < Tope_Cuenta_Lados) c.store(static_cast<std::uint8_t>(n + 1), std::memory_order_relaxed);
+    }
+}
+
 bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos_Teselas> S, std::int32_t color,
                                 const std::string& texto, std::unique_ptr<Recogida> r) {
     auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);

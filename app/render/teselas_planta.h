@@ -46,6 +46,9 @@ namespace vlm::render {
 // Esquinas_en_Lugar: the wireframe by pixels reads its corners numbered by
 // where the triangles first meet them, kept beside the drawing (off: by the
 // drawing's own numbers, the benchmarks' reference).
+// Repaso_Cercano: where the wireframe by pixels sets sides aside after its
+// first pass, only the small triangles near the pixels it covered for them
+// are taken again (off: every triangle, the benchmarks' reference).
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
@@ -58,6 +61,7 @@ struct t_Teselas_Planta {
     bool Extension_en_Trozos = true;
     bool Extension_Una_Vez = true;
     bool Esquinas_en_Lugar = true;
+    bool Repaso_Cercano = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 
@@ -238,6 +242,11 @@ bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lado
 // Marks those of its pixels that lie in a picture of w x h in `cubiertos`
 // (row-major); several threads may mark at once.
 void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
+// As Cubre_Lados, but counting on each pixel how often it is covered, up to
+// Tope_Cuenta_Lados: several threads at once may count fewer than there
+// were, never more.
+inline constexpr std::uint8_t Tope_Cuenta_Lados = 4;
+void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
 // `r`, when given, holds steps gathered before the segments (their pixels).
 // `cubiertos`, when of the picture's size (row-major), holds pixels those
 // steps have already covered, painted with the segments.

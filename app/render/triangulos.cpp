@@ -629,6 +629,14 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::vector<std::uint32_t> segun_quien;
         std::vector<std::uint8_t> marcados;
         std::vector<Aparte> aparte;
+        // Where the sample finds large or edge triangles, the first pass counts how often it covers each
+        // pixel (at most as often as it did). By pixel, how often it covered one for a side set
+        // aside alone: where it covered it no more often, it is uncovered; the places within reach
+        // of those (then each row's reach alone).
+        std::atomic<bool> cuenta{false};
+        std::vector<std::uint32_t> sobre;
+        std::vector<std::uint8_t> cerca, en_fila;
+        std::atomic<bool> hay_sucios{false};
         // Triangles too large for the pixels (or reaching beyond the picture): counted, and
         // among the set aside; the outlines and sides of theirs that are first go to the
         // segments' painter.
@@ -708,9 +716,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     // picture: the work is bounded by the pixels, each side covering a few whoever draws it.
     // Where a triangle's sides paint otherwise as its closed outline (or one either way round),
     // or it is too large for the pixels or reaches beyond the picture, its corners are marked,
-    // and a second pass takes the sides between marked corners aside: of each, its first
-    // triangle draws it, as the loop does (a large one's through the segments' painter), the
-    // rest as before.
+    // and the sides between marked corners are taken aside: of each, its first triangle draws
+    // it, as the loop does (a large one's through the segments' painter). Where the first pass
+    // covered such a side's pixels, they are uncovered and only the small triangles near them
+    // are taken again; the rest of the picture stands.
     struct Triangulo_Pixeles {
         std::size_t v[3];
         std::int32_t x[3], y[3];
@@ -791,6 +800,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 d->listas.store(true, std::memory_order_relaxed);
                 return;
             }
+            d->cuenta.store(grandes > 0, std::memory_order_relaxed);
         }
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
@@ -800,11 +810,12 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::vector<std::uint32_t> suyos;  // those whose sides depend on who draws them
             Triangulo_Pixeles q;
             Lados_Pequeños l;
+            const bool cuenta = d->cuenta.load(std::memory_order_relaxed);
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
                 adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
-                if (clase == 1) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                if (clase == 1) (cuenta ? Cuenta_Lados : Cubre_Lados)(d->cubiertos->data(), Wi, Hi, l);
                 else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
                 else if (clase == 2) {
                     suyos.push_back(static_cast<std::uint32_t>(k));
@@ -821,7 +832,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    // Their corners marked; the pixels taken again in the second pass.
+    // Their corners marked.
     r->Paso([d] {
         if (d->listas.load() || d->segun_quien.empty()) return std::size_t{0};
         // Too many of them: the lists are quicker than sorting their sides at once here.
@@ -829,112 +840,263 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             d->listas = true;
             return std::size_t{0};
         }
-        std::fill(d->cubiertos->begin(), d->cubiertos->end(), std::uint8_t{0});
         const std::size_t np = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0));
         d->marcados.assign(std::max(np, d->lugar ? d->lugar->np : 0) + 2, 0);
+        d->sobre.assign(d->cubiertos->size(), 0);
         return std::size_t{1};
     }, [d, px, arreglos](std::size_t, std::size_t) {
-        const auto R = arreglos();
-        const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
-        for (const std::uint32_t k : d->segun_quien) {
-            if (static_cast<std::int32_t>(k) > R.nt) continue;
-            std::size_t v[3];
-            bool malo = false;
-            if (!d->esquinas_de(R, np, k, v, malo)) continue;
-            for (const std::size_t c : v)
-                if (c < d->marcados.size()) d->marcados[c] = 1;
-        }
+        const std::size_t n = d->segun_quien.size();
+        En_Trozos(n, Trozos_de(n), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            for (std::size_t x = i; x < j; ++x) {
+                const std::uint32_t k = d->segun_quien[x];
+                if (static_cast<std::int32_t>(k) > R.nt) continue;
+                std::size_t v[3];
+                bool malo = false;
+                if (!d->esquinas_de(R, np, k, v, malo)) continue;
+                for (const std::size_t c : v)
+                    if (c < d->marcados.size()) std::atomic_ref<std::uint8_t>(d->marcados[c]).store(1, std::memory_order_relaxed);
+            }
+        });
     });
-    // Every visible triangle again: a side between marked corners set aside with its place
-    // in the triangles' order, the others to their pixels.
+    // The triangles with two corners marked: a side between marked corners set aside with its
+    // place in the triangles' order. Where a small one covered it in the first pass (and no
+    // other side of its own), its pixels are counted.
     r->Paso([d] {
         return d->listas.load() || d->segun_quien.empty() ? std::size_t{0}
                                                            : static_cast<std::size_t>(Triangulos_Validos().nt + 1);
-    }, [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+    }, [d, px, pequeño, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
             const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
                                              px->x.size() - 1, d->marcados.size() - 1});
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
-            bool malo = false;
+            const std::uint8_t* marcados = d->marcados.data();
+            bool malo = false, sucio = false;
             std::vector<Datos::Aparte> mios;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
-                adelanta(R, np, k, fin, d->lugar != nullptr);
+                std::size_t v[3];
+                if (!d->esquinas_de(R, np, k, v, malo) || marcados[v[0]] + marcados[v[1]] + marcados[v[2]] < 2) continue;
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 0) continue;
-                // Fewer than two corners marked: no side set aside, its sides to their pixels at once.
-                const int marcas = d->marcados[q.v[0]] + d->marcados[q.v[1]] + d->marcados[q.v[2]];
-                if (clase == 1 && marcas < 2) {
-                    Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
-                    continue;
-                }
+                const int marcas = marcados[q.v[0]] + marcados[q.v[1]] + marcados[q.v[2]];
                 // A large one whose corners were not marked: the drawing changed since the first pass.
                 if (clase == 2 && marcas < 3) {
                     d->listas.store(true, std::memory_order_relaxed);
                     break;
                 }
+                // The first pass's pixels of this one (in its box) that none of its sides kept drew
+                // (Lados_Pequeños: pixel (x + i - 1, y + j - 1) is bit 7 j + i).
+                constexpr int Fila_Bits = 7;
+                std::uint64_t solo_aparte = clase == 1 ? l.bits : 0;
+                const std::int32_t bx = l.x, by = l.y;
                 for (int e = 0; e < 3; ++e) {
                     const int f = (e + 1) % 3;
-                    if (d->marcados[q.v[e]] && d->marcados[q.v[f]]) {
-                        const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
-                        mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
-                                        {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
-                    } else if (Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l)) {
-                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    if (!marcados[q.v[e]] || !marcados[q.v[f]]) {
+                        Lados_Pequeños s;
+                        if (clase == 1 && Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], s))
+                            solo_aparte &= ~(s.bits << ((s.y - by) * Fila_Bits + (s.x - bx)));
+                        continue;
                     }
+                    const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
+                    mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
+                                    {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
+                }
+                for (std::uint64_t bits = solo_aparte; bits; bits &= bits - 1) {
+                    const int n = std::countr_zero(bits);
+                    const std::int32_t x = bx + n % Fila_Bits - 1, y = by + n / Fila_Bits - 1;
+                    if (x < 0 || y < 0 || x >= Wi || y >= Hi) continue;
+                    std::atomic_ref<std::uint32_t>(d->sobre[static_cast<std::size_t>(y) * static_cast<std::size_t>(Wi) +
+                                                             static_cast<std::size_t>(x)])
+                        .fetch_add(1, std::memory_order_relaxed);
+                    sucio = true;
                 }
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
+            if (sucio) d->hay_sucios.store(true, std::memory_order_relaxed);
             if (!mios.empty()) {
                 const std::lock_guard<std::mutex> cierre(d->cierre);
                 d->aparte.insert(d->aparte.end(), mios.begin(), mios.end());
             }
         });
     });
-    // Of the sides set aside, each one's first: a triangle first for its three draws its closed
-    // outline, the others their sides alone.
-    r->Paso([d] { return d->listas.load() || d->aparte.empty() ? std::size_t{0} : std::size_t{1}; },
-            [d, Wi, Hi](std::size_t, std::size_t) {
-        auto& A = d->aparte;
-        std::sort(A.begin(), A.end(), [](const Datos::Aparte& p, const Datos::Aparte& q) {
-            return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden;
-        });
-        std::vector<Datos::Aparte> primeros;
-        for (std::size_t i = 0; i < A.size(); ++i)
-            if (i == 0 || A[i].clave != A[i - 1].clave) primeros.push_back(A[i]);
-        std::sort(primeros.begin(), primeros.end(),
-                  [](const Datos::Aparte& p, const Datos::Aparte& q) { return p.orden < q.orden; });
-        Lados_Pequeños l;
-        for (std::size_t i = 0; i < primeros.size();) {
-            std::size_t j = i;
-            while (j < primeros.size() && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
-            const Datos::Aparte& p = primeros[i];
-            // Within the picture and small, to the pixels; else as the segments' painter draws it.
-            const auto dentro = [&] {
-                for (int e = 0; e < 3; ++e)
-                    if (p.x[e] < 0 || p.y[e] < 0 || p.x[e] >= Wi || p.y[e] >= Hi) return false;
-                return true;
-            }();
-            if (j - i == 3) {
-                if (dentro && Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
-                else d->contornos_grandes.push_back({{p.x[0], p.x[1], p.x[2]}, {p.y[0], p.y[1], p.y[2]}});
-            } else {
-                for (std::size_t k = i; k < j; ++k) {
-                    const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
-                    if (dentro && Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l))
-                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
-                    else
-                        d->lados_grandes.push_back({p.x[e], p.y[e], p.x[f], p.y[f]});
+    // A pixel covered no more often than for sides set aside is uncovered (a count the first
+    // pass lost leaves one more of them so), and the places within reach of a small triangle
+    // covering it from its first corner (its pixels lie within 5 of every corner each way) are
+    // found: each row's reach along it first, then the rows' reach down and up. Without
+    // Repaso_Cercano every pixel is uncovered and every triangle within reach.
+    constexpr int Alcance = 5;
+    const auto repasa = [d] {
+        return !d->listas.load() && !d->segun_quien.empty() && (d->hay_sucios.load() || !Teselas_Planta.Repaso_Cercano);
+    };
+    r->Paso([d, repasa, Hi] {
+        if (!repasa()) return std::size_t{0};
+        d->en_fila.assign(d->cubiertos->size(), 0);
+        d->cerca.resize(d->cubiertos->size());
+        return static_cast<std::size_t>(Hi);
+    }, [d, Wi](std::size_t a, std::size_t b) {
+        const bool todo = !Teselas_Planta.Repaso_Cercano;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto w = static_cast<std::size_t>(Wi);
+            for (std::size_t y = a + i; y < a + j; ++y) {
+                std::uint8_t* cubierto = d->cubiertos->data() + y * w;
+                const std::uint32_t* sobre = d->sobre.data() + y * w;
+                std::uint8_t* fila = d->en_fila.data() + y * w;
+                if (todo) {
+                    std::fill(cubierto, cubierto + w, std::uint8_t{0});
+                    std::fill(fila, fila + w, std::uint8_t{1});
+                    continue;
+                }
+                for (std::size_t x = 0; x < w; ++x) {
+                    if (!sobre[x] || cubierto[x] > sobre[x]) continue;
+                    cubierto[x] = 0;
+                    const std::size_t desde = x >= Alcance ? x - Alcance : 0, hasta = std::min(w, x + Alcance + 1);
+                    std::fill(fila + desde, fila + hasta, std::uint8_t{1});
                 }
             }
-            i = j;
-        }
+        });
+    });
+    r->Paso([repasa, Hi] { return repasa() ? static_cast<std::size_t>(Hi) : std::size_t{0}; },
+            [d, Wi, Hi](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto w = static_cast<std::size_t>(Wi);
+            for (std::size_t y = a + i; y < a + j; ++y) {
+                std::uint8_t* cerca = d->cerca.data() + y * w;
+                std::fill(cerca, cerca + w, std::uint8_t{0});
+                const std::size_t desde = y >= Alcance ? y - Alcance : 0,
+                                  hasta = std::min(static_cast<std::size_t>(Hi), y + Alcance + 1);
+                for (std::size_t z = desde; z < hasta; ++z) {
+                    const std::uint8_t* fila = d->en_fila.data() + z * w;
+                    for (std::size_t x = 0; x < w; ++x) cerca[x] |= fila[x];
+                }
+            }
+        });
+    });
+    // The small triangles whose first corner is within reach: their sides' pixels again, but
+    // for the sides set aside.
+    r->Paso([d, repasa] { return repasa() ? static_cast<std::size_t>(Triangulos_Validos().nt + 1) : std::size_t{0}; },
+            [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+        if (d->listas.load(std::memory_order_relaxed)) return;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
+                                             px->x.size() - 1, d->marcados.size() - 1});
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            const std::uint8_t* cerca = d->cerca.data();
+            const std::uint8_t* marcados = d->marcados.data();
+            const Esquinas_Lugar* L = d->lugar.get();
+            bool malo = false;
+            Triangulo_Pixeles q;
+            Lados_Pequeños l;
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
+                adelanta(R, np, k, fin, L != nullptr);
+                // Its first corner, by the number its pixels are read by; one that cannot be
+                // read so is looked at whole.
+                const std::size_t c = L ? (k < L->nt ? L->c[3 * k] : 0) : static_cast<std::uint32_t>(R.v1[k]);
+                if (c >= 1 && c <= (L ? L->np : np)) {
+                    const std::int32_t x = d->px_x[c], y = d->px_y[c];
+                    // Outside the picture: no small triangle.
+                    if (x < 0 || y < 0 || x >= Wi || y >= Hi) continue;
+                    if (!cerca[static_cast<std::size_t>(y) * static_cast<std::size_t>(Wi) + static_cast<std::size_t>(x)]) continue;
+                }
+                if (pequeño(R, np, k, malo, q, l) != 1) continue;
+                if (marcados[q.v[0]] + marcados[q.v[1]] + marcados[q.v[2]] < 2) {
+                    Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    continue;
+                }
+                for (int e = 0; e < 3; ++e) {
+                    const int f = (e + 1) % 3;
+                    if ((!marcados[q.v[e]] || !marcados[q.v[f]]) && Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l))
+                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                }
+            }
+            if (malo) d->malos.store(true, std::memory_order_relaxed);
+        });
+    });
+    // Of the sides set aside, each one's first: a triangle first for its three draws its closed
+    // outline, the others their sides alone. On the threads: the sides filed by their lower
+    // corner in ranges, each range sorted and its firsts kept; the firsts filed likewise by
+    // their triangle, each range sorted into the triangles' order and drawn.
+    r->Paso([d] { return d->listas.load() || d->aparte.empty() ? std::size_t{0} : std::size_t{1}; },
+            [d, Wi, Hi](std::size_t, std::size_t) {
+        using Aparte = Datos::Aparte;
+        // `A` filed into `B` in `T` ranges by `clase_de` (below T), each range then sorted by `antes`.
+        const auto en_rangos = [](std::vector<Aparte>& A, std::size_t T, const auto& clase_de, const auto& antes,
+                                  std::vector<std::size_t>& desde) {
+            desde.assign(T + 1, 0);
+            for (const Aparte& x : A) ++desde[clase_de(x) + 1];
+            for (std::size_t t = 0; t < T; ++t) desde[t + 1] += desde[t];
+            std::vector<std::size_t> sitio(desde.begin(), desde.end() - 1);
+            std::vector<Aparte> B(A.size());
+            for (const Aparte& x : A) B[sitio[clase_de(x)]++] = x;
+            En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
+                for (std::size_t t = i; t < j; ++t) std::sort(B.begin() + desde[t], B.begin() + desde[t + 1], antes);
+            });
+            A.swap(B);
+        };
+        auto& A = d->aparte;
+        const std::size_t T = std::max<std::size_t>(1, std::min<std::size_t>(A.size(), 8 * static_cast<std::size_t>(Hilos_Teselas())));
+        std::uint64_t tope = 0, tope_orden = 0;
+        for (const Aparte& x : A) tope = std::max(tope, x.clave >> 32), tope_orden = std::max<std::uint64_t>(tope_orden, x.orden);
+        std::vector<std::size_t> desde;
+        en_rangos(A, T, [&](const Aparte& x) { return static_cast<std::size_t>((x.clave >> 32) * T / (tope + 1)); },
+                  [](const Aparte& p, const Aparte& q) { return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden; },
+                  desde);
+        // A side's entries share its range: its first is the first there.
+        std::vector<std::vector<Aparte>> suyos(T);
+        En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
+            for (std::size_t t = i; t < j; ++t)
+                for (std::size_t k = desde[t]; k < desde[t + 1]; ++k)
+                    if (k == desde[t] || A[k].clave != A[k - 1].clave) suyos[t].push_back(A[k]);
+        });
         A.clear();
         A.shrink_to_fit();
+        std::vector<Aparte> primeros;
+        for (auto& v : suyos) primeros.insert(primeros.end(), v.begin(), v.end()), std::vector<Aparte>().swap(v);
+        // By triangle: the sides of one triangle share its range.
+        const std::uint64_t tri_tope = tope_orden / 4;
+        en_rangos(primeros, T, [&](const Aparte& x) { return static_cast<std::size_t>((x.orden / 4) * T / (tri_tope + 1)); },
+                  [](const Aparte& p, const Aparte& q) { return p.orden < q.orden; }, desde);
+        std::vector<std::vector<Contorno_Teselas>> contornos(T);
+        std::vector<std::vector<Segmento_Teselas>> lados(T);
+        En_Trozos(T, T, [&](std::size_t ti, std::size_t tj, std::size_t) {
+            Lados_Pequeños l;
+            for (std::size_t t = ti; t < tj; ++t)
+                for (std::size_t i = desde[t]; i < desde[t + 1];) {
+                    std::size_t j = i;
+                    while (j < desde[t + 1] && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
+                    const Aparte& p = primeros[i];
+                    // Within the picture and small, to the pixels; else as the segments' painter draws it.
+                    const auto dentro = [&] {
+                        for (int e = 0; e < 3; ++e)
+                            if (p.x[e] < 0 || p.y[e] < 0 || p.x[e] >= Wi || p.y[e] >= Hi) return false;
+                        return true;
+                    }();
+                    if (j - i == 3) {
+                        if (dentro && Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                        else contornos[t].push_back({{p.x[0], p.x[1], p.x[2]}, {p.y[0], p.y[1], p.y[2]}});
+                    } else {
+                        for (std::size_t k = i; k < j; ++k) {
+                            const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
+                            if (dentro && Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l))
+                                Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                            else
+                                lados[t].push_back({p.x[e], p.y[e], p.x[f], p.y[f]});
+                        }
+                    }
+                    i = j;
+                }
+        });
+        for (std::size_t t = 0; t < T; ++t) {
+            d->contornos_grandes.insert(d->contornos_grandes.end(), contornos[t].begin(), contornos[t].end());
+            d->lados_grandes.insert(d->lados_grandes.end(), lados[t].begin(), lados[t].end());
+        }
     });
     r->Paso([d] {
         if (!d->listas.load()) return std::size_t{0};

@@ -720,36 +720,57 @@ TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
     }
 }
 
-// A survey's model seen from afar: small triangles, and long ones at its
-// edge (a fan to a far point, sharing the lattice's bottom sides) that are
-// too large for the pixels, first in the model's order or shuffled among
-// the small ones, wholly in view or cut by the picture's edge. Only those
-// go the general way; the picture is the loop's and the general way's.
+// A survey's model seen from afar: small triangles, and long ones that are
+// too large for the pixels, first in the model's order or shuffled among the
+// small ones: at its edge (a fan to a far point, sharing the lattice's bottom
+// sides), wholly in view or cut by the picture's edge, or across its middle
+// as beside a break line (a strip of the lattice made of three fans, on a
+// slanted lattice whose sides are drawn otherwise by a long one's outline),
+// at two and four pixels a cell. Only those go the general way; the picture
+// is the loop's and the general way's, and the one taking every small
+// triangle again after them.
 TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
     constexpr int lado = 40;
     struct Caso {
         const char* que;
-        bool grandes_primero;  // the fan first in the order, else shuffled among the cells
+        bool grandes_primero;  // the long ones first in the order, else shuffled among the cells
         double desvio;         // the view's middle moved up by this share of the window's width
+        bool rotura;           // the long ones across the middle, else a fan at the edge
+        double celda;          // pixels a cell on the view
     };
     const Caso casos[] = {
-        {"los grandes primero", true, 0},
-        {"los grandes entre los pequenos", false, 0},
-        {"cortada por el borde", false, 0.5},
+        {"los grandes primero", true, 0, false, 2},
+        {"los grandes entre los pequenos", false, 0, false, 2},
+        {"cortada por el borde", false, 0.5, false, 2},
+        {"una rotura por el medio, los grandes primero", true, 0, true, 2},
+        {"una rotura por el medio", false, 0, true, 2},
+        {"una rotura por el medio a cuatro pixeles", false, 0, true, 4},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         std::mt19937 azar(17);
         M_Añade_planta(c.que, false);
         for (int j = 0; j < lado; ++j)
-            for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
+            for (int i = 0; i < lado; ++i) {
+                const double x = c.rotura ? i + 0.29 * j : i, y = c.rotura ? j + 0.17 * i : j;
+                Ptos_crea_uno_NXYZC("", x, y, 50 + 0.3 * i + 0.1 * j, "", 0);
+            }
         Ptos_crea_uno_NXYZC("", 13.3, -35.7, 40, "", 0);
         const std::int32_t lejos = lado * lado + 1;
+        const auto p = [](int i, int j) { return j * lado + i + 1; };
+        constexpr int fila = lado / 2, medio = lado / 2;  // the strip between rows fila and fila + 1
         std::vector<std::array<std::int32_t, 3>> grandes, celdas;
-        for (int i = 0; i + 1 < lado; ++i) grandes.push_back({i + 2, i + 1, lejos});
+        if (c.rotura) {
+            for (int i = 0; i < medio; ++i) grandes.push_back({p(i, fila), p(i + 1, fila), p(0, fila + 1)});
+            for (int k = 0; k + 1 < lado; ++k) grandes.push_back({p(k + 1, fila + 1), p(k, fila + 1), p(medio, fila)});
+            for (int i = medio; i + 1 < lado; ++i) grandes.push_back({p(i, fila), p(i + 1, fila), p(lado - 1, fila + 1)});
+        } else {
+            for (int i = 0; i + 1 < lado; ++i) grandes.push_back({i + 2, i + 1, lejos});
+        }
         for (int j = 0; j + 1 < lado; ++j)
             for (int i = 0; i + 1 < lado; ++i) {
-                const std::int32_t a = j * lado + i + 1, b = a + 1, d = a + lado + 1, e = a + lado;
+                if (c.rotura && j == fila) continue;
+                const std::int32_t a = p(i, j), b = a + 1, d = a + lado + 1, e = a + lado;
                 celdas.push_back({a, b, d});
                 celdas.push_back({a, d, e});
             }
@@ -769,7 +790,7 @@ TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
         if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) orden("9311");
         ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
         ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
-        vista_de_malla(lado, 2.0 * lado, c.desvio);
+        vista_de_malla(lado, c.celda * lado, c.desvio);
         const auto r = lazo_y_teselas();
         const QImage general = teselas_sin_pixeles();
         const QRgb fondo = r[0].pixel(0, 0),
@@ -780,6 +801,61 @@ TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
         EXPECT_GT(lineas, 4 * lado);  // the sides are on the picture
         EXPECT_EQ(general, r[0]);
         EXPECT_EQ(r[1], r[0]);
+        vlm::render::t_Teselas_Planta todos;  // every triangle taken again after the first pass
+        todos.Repaso_Cercano = false;
+        EXPECT_EQ(teselas_con(todos), r[0]);
+    }
+}
+
+// A survey seen from afar has points closer than a pixel: triangles whose
+// corners share a pixel, drawn by closed outlines that leave a corner's pixel
+// out, and after them a small triangle with their sides, which would cover
+// that pixel were it to draw them. Models of a few such triangles, each
+// point placed within its pixel: the picture is the loop's, also when every
+// small triangle is taken again.
+TEST_F(Programa, LaMallaDeAlambreDePuntosEnUnMismoPixelComoElLazo) {
+    struct Caso {
+        std::vector<std::array<int, 2>> pixeles;  // point k + 1's pixel on the view
+        std::vector<std::array<std::int32_t, 3>> triangulos;
+    };
+    const Caso casos[] = {
+        {{{200, 152}, {204, 150}, {200, 152}, {204, 151}, {204, 154}},
+         {{5, 2, 1}, {3, 4, 5}, {2, 4, 5}, {3, 2, 1}, {5, 1, 4}, {4, 5, 2}}},
+        {{{202, 154}, {200, 152}, {202, 154}, {202, 154}}, {{3, 2, 1}, {1, 2, 3}, {3, 1, 2}, {4, 1, 3}, {1, 3, 2}}},
+        {{{204, 150}, {201, 152}, {201, 153}, {204, 150}, {202, 153}}, {{4, 2, 1}, {3, 1, 5}, {1, 3, 5}}},
+    };
+    for (std::size_t c = 0; c < std::size(casos); ++c) {
+        SCOPED_TRACE(c);
+        M_Añade_planta("Puntos juntos", false);
+        Zoom_Ventana(0, 0, 100, 100);
+        const auto z = Dibujo_Actual.Zm;
+        for (std::size_t k = 0; k < casos[c].pixeles.size(); ++k) {
+            // Within the pixel (the view's rows count down from DrawY).
+            const auto [px, py] = casos[c].pixeles[k];
+            const double fx = 0.2 + 0.06 * double(k), fy = 0.3 + 0.05 * double(k);
+            const double x = z.Ox + (px + fx) * z.EE, y = z.oY + (std::nearbyint(z.DrawY) - py + fy) * z.EE / z.Def_Vert;
+            Ptos_crea_uno_NXYZC("", x, y, 50 + double(k), "", 0);
+        }
+        for (const auto& t : casos[c].triangulos) MDT_crear_triangulo(t[0], t[1], t[2], true);
+        ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(casos[c].triangulos.size()));
+        Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
+        if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) orden("9311");
+        Zoom_Ventana(0, 0, 100, 100);
+        for (std::size_t k = 0; k < casos[c].pixeles.size(); ++k) {
+            const auto& P = Dibujo_Actual.Pt;
+            ASSERT_EQ(vlm::Pantalla_X(P.X[k + 1]), casos[c].pixeles[k][0]);
+            ASSERT_EQ(vlm::Pantalla_Y(P.Y[k + 1]), casos[c].pixeles[k][1]);
+        }
+        const auto r = lazo_y_teselas();
+        const QRgb linea = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+        int lineas = 0;
+        for (int j = 148; j < 157; ++j)
+            for (int i = 198; i < 207; ++i) lineas += r[0].pixel(i, j) == linea;
+        EXPECT_GT(lineas, 0);  // the sides are on the picture
+        EXPECT_EQ(r[1], r[0]);
+        vlm::render::t_Teselas_Planta todos;
+        todos.Repaso_Cercano = false;
+        EXPECT_EQ(teselas_con(todos), r[0]);
     }
 }
 
