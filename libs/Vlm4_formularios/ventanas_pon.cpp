@@ -66,6 +66,11 @@ std::function<bool(const std::string&)>& frmTip::abre_ayuda() {
     return f;
 }
 
+std::function<std::string()>& frmTip::fichero_ayuda() {
+    static std::function<std::string()> f = [] { return en_programa("Velmora_2017.chm"); };
+    return f;
+}
+
 frmTip::frmTip(QWidget* padre) : QDialog(padre ? padre : QApplication::activeWindow()) {
     setObjectName("frmTip");
     setWindowTitle(QStringLiteral("Sugerencia del día"));
@@ -159,7 +164,7 @@ void frmTip::refresca() {
 
 void frmTip::ayuda() {
     try {
-        std::string ruta = en_programa("Velmora_2017.chm");
+        std::string ruta = fichero_ayuda()();
         if (!std::filesystem::exists(ruta)) throw vlm::VbError(53, "File not found", "Vlm4_formularios");
         if (!abre_ayuda()(ruta)) throw vlm::VbError(5, "Invalid procedure call or argument", "Vlm4_formularios");
     } catch (...) {

@@ -40,6 +40,9 @@ public:
 
     // Opens the help file; the desktop's viewer unless replaced (tests).
     static std::function<bool(const std::string& ruta)>& abre_ayuda();
+    // The help file "Ayuda" opens: the compiled one of the program folder
+    // unless the program hands over the help document it ships.
+    static std::function<std::string()>& fichero_ayuda();
 
 protected:
     // Esc closes the window as "Aceptar" does (Enter presses "Ayuda", the

@@ -4,6 +4,7 @@
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_formularios/c_pon1.h"
+#include "libs/Vlm4_formularios/ventanas_pon.h"
 #include "platform/shell/shell.h"
 
 #include <QApplication>
@@ -82,6 +83,11 @@ void Sugerencia() {
     vlm::Atrapa(
         "Sugerencia - Error nº ",
         [] {
+            // "Ayuda" opens the help document the program ships, as 8016 does.
+            frmTip::fichero_ayuda() = [] { return vlm::ordenes::Fichero_Ayuda(); };
+            frmTip::abre_ayuda() = [](const std::string& f) {
+                return vlm::platform::shell().abrir(f) || vlm::ordenes::Ayuda_En_Ventana(f);
+            };
             const vlm::formularios::Tabla_Ordenes t = vlm::ordenes::Tabla_Sugerencias();
             c_pon1 p;
             p.Sugerencia(t.nIco, t.TInf, t.Titu, t.TTex, t.TKey, t.TImg, t.DD);

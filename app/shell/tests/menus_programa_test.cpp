@@ -1,6 +1,7 @@
 // What the menus, the icon bars and the keys offer in the installed program:
 // an entry is enabled exactly when its command runs a routine, and the key of
 // a command the program does not hold does nothing and logs nothing.
+#include "app/commands/menus/ayuda.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/menus/teclas_rapidas.h"
@@ -112,6 +113,30 @@ TEST_F(Menus, LaSugerenciaDelDiaSeCierraConEscSinMasMensajes) {
     vlm::set_servicio_dialogos(guionado);
     EXPECT_TRUE(vista);
     EXPECT_FALSE(abierta);
+    EXPECT_TRUE(guion.cajas.llamadas.empty()) << guion.cajas.llamadas.front().prompt;
+    EXPECT_TRUE(errores.llamadas.empty());
+}
+
+// "Ayuda" in the tip of the day opens the help document the program ships,
+// as the help command does, with no error report.
+TEST_F(Menus, LaAyudaDeLaSugerenciaDelDiaAbreElDocumentoDeAyuda) {
+    vlm::platform::ShellGrabador shell;
+    vlm::platform::ShellGrabador::Instala con_shell(shell);
+    vlm::platform::VentanaErrorGuionada errores;
+    vlm::platform::VentanaErrorGuionada::Instala con_errores(errores);
+    guion.cajas.llamadas.clear();
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<frmTip>(
+        [&](frmTip& f) {
+            ASSERT_NE(f.cmdAyuda, nullptr);
+            f.cmdAyuda->click();
+            f.close();
+        },
+        [] { orden("8011"); });
+    vlm::set_servicio_dialogos(guionado);
+    ASSERT_EQ(shell.abiertos.size(), 1u);
+    EXPECT_EQ(shell.abiertos.back(), vlm::ordenes::Fichero_Ayuda());
+    EXPECT_TRUE(std::filesystem::is_regular_file(shell.abiertos.back()));
     EXPECT_TRUE(guion.cajas.llamadas.empty()) << guion.cajas.llamadas.front().prompt;
     EXPECT_TRUE(errores.llamadas.empty());
 }
