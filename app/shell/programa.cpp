@@ -133,6 +133,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         motor.Recursos = [] { Recursos(); };
         motor.Registro_Borra_Abre = [] { Registro_Borra_Abre(); };
         motor.Sugerencia = [] { Sugerencia(); };
+        Instala_Ayuda_Sugerencias();
         motor.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };  // the project tree rebuilt
         // The engine's errors go to the central report with its window.
         motor.Informe_Error = [](const std::string& m, const std::string& fuente, const std::string& alt) {

@@ -79,15 +79,18 @@ void Excel_Ayuda() {
         vlm::informe_errores);
 }
 
+void Instala_Ayuda_Sugerencias() {
+    // "Ayuda" in the tip window opens the help document the program ships, as 8016 does.
+    frmTip::fichero_ayuda() = [] { return vlm::ordenes::Fichero_Ayuda(); };
+    frmTip::abre_ayuda() = [](const std::string& f) {
+        return vlm::platform::shell().abrir(f) || vlm::ordenes::Ayuda_En_Ventana(f);
+    };
+}
+
 void Sugerencia() {
     vlm::Atrapa(
         "Sugerencia - Error nº ",
         [] {
-            // "Ayuda" opens the help document the program ships, as 8016 does.
-            frmTip::fichero_ayuda() = [] { return vlm::ordenes::Fichero_Ayuda(); };
-            frmTip::abre_ayuda() = [](const std::string& f) {
-                return vlm::platform::shell().abrir(f) || vlm::ordenes::Ayuda_En_Ventana(f);
-            };
             const vlm::formularios::Tabla_Ordenes t = vlm::ordenes::Tabla_Sugerencias();
             c_pon1 p;
             p.Sugerencia(t.nIco, t.TInf, t.Titu, t.TTex, t.TKey, t.TImg, t.DD);

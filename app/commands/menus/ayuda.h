@@ -26,3 +26,6 @@ void Excel_Ayuda();
 // Shows the tips window over the command table; failures reported as
 // "Sugerencia - Error nº ...".
 void Sugerencia();
+// Hands the tips window the help document and its opener; once, where the
+// program is put together.
+void Instala_Ayuda_Sugerencias();
