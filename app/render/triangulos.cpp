@@ -508,6 +508,10 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
             const std::size_t fin = std::min(j, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0)));
             for (std::size_t k = i; k < fin; ++k)
                 for (const std::int32_t* V : {R.v1, R.v2, R.v3}) {
+                    // The points of a survey lie in the order measured: a corner a few ahead asked early.
+                    if (const auto u = static_cast<std::size_t>(static_cast<std::uint32_t>(V[std::min(k + Adelanto_Pixeles, fin - 1)]));
+                        u <= o.e->np)
+                        __builtin_prefetch(o.primero.get() + u, 1);
                     const auto v = static_cast<std::size_t>(static_cast<std::uint32_t>(V[k]));
                     if (v < 1 || v > o.e->np) continue;
                     std::atomic_ref<std::uint32_t> p(o.primero[v]);
@@ -564,6 +568,10 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
             std::uint32_t* c = o.e->c.get();
             for (std::size_t k = i; k < j; ++k) {
                 const std::int32_t* V[3] = {R.v1, R.v2, R.v3};
+                if (const std::size_t u = k + Adelanto_Pixeles; u < std::min(j, hay))
+                    for (const std::int32_t* W : V)
+                        if (const auto w = static_cast<std::size_t>(static_cast<std::uint32_t>(W[u])); w <= o.e->np)
+                            __builtin_prefetch(o.primero.get() + w);
                 for (std::size_t e = 0; e < 3; ++e) {
                     const auto v = k < hay ? static_cast<std::size_t>(static_cast<std::uint32_t>(V[e][k])) : 0;
                     c[3 * k + e] = v >= 1 && v <= o.e->np ? o.primero[v] : 0;
@@ -578,6 +586,60 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
         d->lugar = d->obra->e;
         d->obra.reset();
     });
+}
+
+// The entries of `piezas` in `T` ranges following the order of their `llave` (a number below
+// 2^32), every entry of one key in one range, each range sorted by `antes`; `desde` receives the
+// ranges' starts and the end (T + 1). On the threads: filed by bins of the keys' spread, counted
+// a group of pieces at once, and the bins cut where the ranges hold about as many each (a
+// survey's set-aside sides crowd where its break lines run: ranges of equal spans of keys
+// would leave most of the sorting to one thread).
+template <class X, class Llave, class Antes>
+std::unique_ptr<X[]> en_rangos(const std::vector<std::vector<X>>& piezas, std::size_t T, const Llave& llave,
+                               const Antes& antes, std::vector<std::size_t>& desde) {
+    const std::size_t np = piezas.size();
+    const std::size_t G = std::max<std::size_t>(1, std::min<std::size_t>(np, 4 * static_cast<std::size_t>(Hilos_Teselas())));
+    const auto en_grupo = [&](std::size_t g, const auto& f) {
+        for (std::size_t p = g * np / G; p < (g + 1) * np / G; ++p)
+            for (const X& x : piezas[p]) f(x);
+    };
+    std::vector<std::uint64_t> mn(G, ~std::uint64_t{0}), mx(G, 0);
+    En_Trozos(G, G, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t g = i; g < j; ++g)
+            en_grupo(g, [&](const X& x) {
+                const std::uint64_t k = llave(x);
+                mn[g] = std::min(mn[g], k), mx[g] = std::max(mx[g], k);
+            });
+    });
+    const std::uint64_t lo = *std::min_element(mn.begin(), mn.end());
+    const std::uint64_t ancho = std::max(lo, *std::max_element(mx.begin(), mx.end())) - lo + 1;
+    const std::size_t F = static_cast<std::size_t>(std::min<std::uint64_t>(ancho, 16 * T + 256));
+    const auto bin = [&](const X& x) { return static_cast<std::size_t>((llave(x) - lo) * F / ancho); };
+    // By group and bin: its entries, then where they go.
+    std::vector<std::size_t> c(G * F, 0);
+    En_Trozos(G, G, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t g = i; g < j; ++g) en_grupo(g, [&](const X& x) { ++c[g * F + bin(x)]; });
+    });
+    std::size_t n = 0;
+    for (const std::size_t k : c) n += k;
+    desde.assign(T + 1, n);
+    std::size_t sitio = 0, t = 0;
+    for (std::size_t b = 0; b < F; ++b) {
+        while (t < T && sitio >= n * t / T) desde[t++] = sitio;
+        for (std::size_t g = 0; g < G; ++g) {
+            const std::size_t k = c[g * F + b];
+            c[g * F + b] = sitio;
+            sitio += k;
+        }
+    }
+    std::unique_ptr<X[]> B(new X[n]);
+    En_Trozos(G, G, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t g = i; g < j; ++g) en_grupo(g, [&](const X& x) { B[c[g * F + bin(x)]++] = x; });
+    });
+    En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t r = i; r < j; ++r) std::sort(B.get() + desde[r], B.get() + desde[r + 1], antes);
+    });
+    return B;
 }
 
 // A large model's edges in tiles on threads, the loop's picture: a side
@@ -628,7 +690,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::mutex cierre;
         std::vector<std::uint32_t> segun_quien;
         std::vector<std::uint8_t> marcados;
-        std::vector<Aparte> aparte;
+        std::vector<std::vector<Aparte>> aparte;  // as the workers handed them over
         // Where the sample finds large or edge triangles, the first pass counts how often it covers each
         // pixel (at most as often as it did). By pixel, how often it covered one for a side set
         // aside alone: where it covered it no more often, it is uncovered; the places within reach
@@ -703,6 +765,18 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         }
     };
     const auto arreglos = arreglos_validos;
+    // The arrays as they stand, the end of the triangles up to `hasta` there now, and the points
+    // whose pixels (and marks, up to `marcas`) are at hand.
+    struct Tramo {
+        Triangulos_Teselas::Arreglos R;
+        std::size_t np, fin;
+    };
+    const auto tramo = [px, arreglos](std::size_t hasta, std::size_t marcas) {
+        Tramo t{arreglos(), 0, 0};
+        t.np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(t.R.np, 0)), px->x.size() - 1, marcas});
+        t.fin = std::min(hasta, static_cast<std::size_t>(std::max<std::int32_t>(t.R.nt + 1, 0)));
+        return t;
+    };
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
     constexpr std::size_t Pagina = 4096;
@@ -779,7 +853,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         });
     });
     r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
-            [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+            [d, px, pequeño, adelanta, arreglos, tramo, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         if (a == 0) {
             // A few spread over the model first: a view near enough for the lists finds out
@@ -803,9 +877,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             d->cuenta.store(grandes > 0, std::memory_order_relaxed);
         }
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            const auto R = arreglos();
-            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            const auto [R, np, fin] = tramo(a + j, ~std::size_t{0});
             bool malo = false;
             std::vector<std::uint32_t> suyos;  // those whose sides depend on who draws them
             Triangulo_Pixeles q;
@@ -866,20 +938,27 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     r->Paso([d] {
         return d->listas.load() || d->segun_quien.empty() ? std::size_t{0}
                                                            : static_cast<std::size_t>(Triangulos_Validos().nt + 1);
-    }, [d, px, pequeño, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+    }, [d, pequeño, tramo, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            const auto R = arreglos();
-            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
-                                             px->x.size() - 1, d->marcados.size() - 1});
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            const auto [R, np, fin] = tramo(a + j, d->marcados.size() - 1);
             const std::uint8_t* marcados = d->marcados.data();
+            const std::size_t n_marcas = d->marcados.size();
+            const Esquinas_Lugar* L = d->lugar.get();
             bool malo = false, sucio = false;
             std::vector<Datos::Aparte> mios;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
+                // By the numbers kept, the marks tell before the corners are read from the drawing:
+                // the first pass checked them all against it.
+                if (L && k < L->nt) {
+                    const std::uint32_t* c = L->c.get() + 3 * k;
+                    if (c[0] < n_marcas && c[1] < n_marcas && c[2] < n_marcas &&
+                        marcados[c[0]] + marcados[c[1]] + marcados[c[2]] < 2)
+                        continue;
+                }
                 std::size_t v[3];
                 if (!d->esquinas_de(R, np, k, v, malo) || marcados[v[0]] + marcados[v[1]] + marcados[v[2]] < 2) continue;
                 const int clase = pequeño(R, np, k, malo, q, l);
@@ -921,7 +1000,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             if (sucio) d->hay_sucios.store(true, std::memory_order_relaxed);
             if (!mios.empty()) {
                 const std::lock_guard<std::mutex> cierre(d->cierre);
-                d->aparte.insert(d->aparte.end(), mios.begin(), mios.end());
+                d->aparte.push_back(std::move(mios));
             }
         });
     });
@@ -980,13 +1059,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     // The small triangles whose first corner is within reach: their sides' pixels again, but
     // for the sides set aside.
     r->Paso([d, repasa] { return repasa() ? static_cast<std::size_t>(Triangulos_Validos().nt + 1) : std::size_t{0}; },
-            [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+            [d, pequeño, adelanta, tramo, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            const auto R = arreglos();
-            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
-                                             px->x.size() - 1, d->marcados.size() - 1});
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            const auto [R, np, fin] = tramo(a + j, d->marcados.size() - 1);
             const std::uint8_t* cerca = d->cerca.data();
             const std::uint8_t* marcados = d->marcados.data();
             const Esquinas_Lugar* L = d->lugar.get();
@@ -1026,28 +1102,15 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     r->Paso([d] { return d->listas.load() || d->aparte.empty() ? std::size_t{0} : std::size_t{1}; },
             [d, Wi, Hi](std::size_t, std::size_t) {
         using Aparte = Datos::Aparte;
-        // `A` filed into `B` in `T` ranges by `clase_de` (below T), each range then sorted by `antes`.
-        const auto en_rangos = [](std::vector<Aparte>& A, std::size_t T, const auto& clase_de, const auto& antes,
-                                  std::vector<std::size_t>& desde) {
-            desde.assign(T + 1, 0);
-            for (const Aparte& x : A) ++desde[clase_de(x) + 1];
-            for (std::size_t t = 0; t < T; ++t) desde[t + 1] += desde[t];
-            std::vector<std::size_t> sitio(desde.begin(), desde.end() - 1);
-            std::vector<Aparte> B(A.size());
-            for (const Aparte& x : A) B[sitio[clase_de(x)]++] = x;
-            En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
-                for (std::size_t t = i; t < j; ++t) std::sort(B.begin() + desde[t], B.begin() + desde[t + 1], antes);
-            });
-            A.swap(B);
-        };
-        auto& A = d->aparte;
-        const std::size_t T = std::max<std::size_t>(1, std::min<std::size_t>(A.size(), 8 * static_cast<std::size_t>(Hilos_Teselas())));
-        std::uint64_t tope = 0, tope_orden = 0;
-        for (const Aparte& x : A) tope = std::max(tope, x.clave >> 32), tope_orden = std::max<std::uint64_t>(tope_orden, x.orden);
+        std::size_t n = 0;
+        for (const auto& v : d->aparte) n += v.size();
+        const std::size_t T = std::max<std::size_t>(1, std::min<std::size_t>(n, 8 * static_cast<std::size_t>(Hilos_Teselas())));
         std::vector<std::size_t> desde;
-        en_rangos(A, T, [&](const Aparte& x) { return static_cast<std::size_t>((x.clave >> 32) * T / (tope + 1)); },
-                  [](const Aparte& p, const Aparte& q) { return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden; },
-                  desde);
+        auto A = en_rangos(
+            d->aparte, T, [](const Aparte& x) { return x.clave >> 32; },
+            [](const Aparte& p, const Aparte& q) { return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden; },
+            desde);
+        std::vector<std::vector<Aparte>>().swap(d->aparte);
         // A side's entries share its range: its first is the first there.
         std::vector<std::vector<Aparte>> suyos(T);
         En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
@@ -1055,14 +1118,12 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 for (std::size_t k = desde[t]; k < desde[t + 1]; ++k)
                     if (k == desde[t] || A[k].clave != A[k - 1].clave) suyos[t].push_back(A[k]);
         });
-        A.clear();
-        A.shrink_to_fit();
-        std::vector<Aparte> primeros;
-        for (auto& v : suyos) primeros.insert(primeros.end(), v.begin(), v.end()), std::vector<Aparte>().swap(v);
+        A.reset();
         // By triangle: the sides of one triangle share its range.
-        const std::uint64_t tri_tope = tope_orden / 4;
-        en_rangos(primeros, T, [&](const Aparte& x) { return static_cast<std::size_t>((x.orden / 4) * T / (tri_tope + 1)); },
-                  [](const Aparte& p, const Aparte& q) { return p.orden < q.orden; }, desde);
+        const auto primeros = en_rangos(
+            suyos, T, [](const Aparte& x) { return std::uint64_t{x.orden / 4}; },
+            [](const Aparte& p, const Aparte& q) { return p.orden < q.orden; }, desde);
+        std::vector<std::vector<Aparte>>().swap(suyos);
         std::vector<std::vector<Contorno_Teselas>> contornos(T);
         std::vector<std::vector<Segmento_Teselas>> lados(T);
         En_Trozos(T, T, [&](std::size_t ti, std::size_t tj, std::size_t) {

@@ -80,11 +80,12 @@ Flechas_Vistas flechas_por_ambos() {
     return v;
 }
 
-// The same redraw by tiles with the settings `a`, on three threads.
+// The same redraw by tiles with the settings `a`, on three threads unless
+// they name their own.
 QImage teselas_con(vlm::render::t_Teselas_Planta a) {
     auto& t = vlm::render::Teselas_Planta;
     t = a;
-    t.Umbral = 1, t.Hilos = 3;
+    t.Umbral = 1, t.Hilos = a.Hilos > 0 ? a.Hilos : 3;
     if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
     Programa_Fixture::pinta();
     QImage r = Programa_Fixture::imagen();
@@ -727,8 +728,9 @@ TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
 // as beside a break line (a strip of the lattice made of three fans, on a
 // slanted lattice whose sides are drawn otherwise by a long one's outline),
 // at two and four pixels a cell. Only those go the general way; the picture
-// is the loop's and the general way's, and the one taking every small
-// triangle again after them.
+// is the loop's and the general way's, the one taking every small triangle
+// again after them, and the one on eight threads (the sides set aside sorted
+// in more ranges than their corners' numbers span).
 TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
     constexpr int lado = 40;
     struct Caso {
@@ -804,6 +806,9 @@ TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
         vlm::render::t_Teselas_Planta todos;  // every triangle taken again after the first pass
         todos.Repaso_Cercano = false;
         EXPECT_EQ(teselas_con(todos), r[0]);
+        vlm::render::t_Teselas_Planta ocho;
+        ocho.Hilos = 8;
+        EXPECT_EQ(teselas_con(ocho), r[0]);
     }
 }
 
