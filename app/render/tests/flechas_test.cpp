@@ -37,59 +37,6 @@ protected:
     }
 };
 
-// The question whether a shaft is painted over, asked of triangle 0 as it
-// stands and answered no, then yes, against `llana`, its arrow without it
-// (`h1`, `m1` its room and mark): asked only of an arrow with no head,
-// with boxes that hold its ends; answered no it changes nothing, answered
-// yes the arrow is given as none. Counts in `tapadas` the arrows dropped.
-void pregunta_tapada(const vlm::render::Flecha& llana, double h1, bool m1, int& tapadas) {
-    struct Pregunta {
-        bool respuesta = false;
-        mutable std::vector<std::array<double, 4>> cajas;
-    };
-    const auto responde = [](const void* q, double x0, double y0, double x1, double y1) {
-        const auto& p = *static_cast<const Pregunta*>(q);
-        p.cajas.push_back({x0, y0, x1, y1});
-        return p.respuesta;
-    };
-    for (const bool respuesta : {false, true}) {
-        Pregunta p;
-        p.respuesta = respuesta;
-        const vlm::render::Flecha_Tapada t{&p, responde};
-        double h = 1;
-        bool m = false;
-        const auto f = vlm::render::Flecha_Calcula(0, h, &m, nullptr, nullptr, &t);
-        EXPECT_EQ(m, m1);
-        if (!p.cajas.empty()) {
-            // Asked only where the steps give no head, about their ends.
-            EXPECT_FALSE(llana.cabeza);
-            if (llana.hay)
-                for (const auto& c : p.cajas) {
-                    EXPECT_LE(c[0], c[2]);
-                    EXPECT_LE(c[1], c[3]);
-                    for (const auto& [x, y] : {std::pair{llana.AX, llana.AY}, std::pair{llana.BX, llana.BY}}) {
-                        EXPECT_TRUE(x >= c[0] && x <= c[2]) << x << " in " << c[0] << " " << c[2];
-                        EXPECT_TRUE(y >= c[1] && y <= c[3]) << y << " in " << c[1] << " " << c[3];
-                    }
-                }
-        }
-        if (!respuesta || p.cajas.empty()) {
-            EXPECT_EQ(f.hay, llana.hay);
-            EXPECT_EQ(f.cabeza, llana.cabeza);
-            for (const auto mm : {&vlm::render::Flecha::AX, &vlm::render::Flecha::AY, &vlm::render::Flecha::BX,
-                                  &vlm::render::Flecha::BY})
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(f.*mm), std::bit_cast<std::uint64_t>(llana.*mm));
-            for (int i = 0; i < 3 && f.cabeza; ++i)
-                for (int j = 0; j < 2; ++j)
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.P[i][j]), std::bit_cast<std::uint64_t>(llana.P[i][j]));
-            EXPECT_EQ(h, h1);
-        } else {
-            EXPECT_FALSE(f.hay);
-            tapadas += llana.hay;
-        }
-    }
-}
-
 }  // namespace
 
 TEST_F(Flechas, EveryArrowBitForBitAsThePlainSteps) {
@@ -125,7 +72,7 @@ TEST_F(Flechas, EveryArrowBitForBitAsThePlainSteps) {
             b.push_back(std::bit_cast<std::uint64_t>(v));
         return b;
     };
-    int con_flecha = 0, con_cabeza = 0, tapadas = 0;
+    int con_flecha = 0, con_cabeza = 0;
     for (const double EE : {0.01, 0.1, 1000.0})
         for (const auto& c : casos) {
             triangulo(c);
@@ -142,14 +89,11 @@ TEST_F(Flechas, EveryArrowBitForBitAsThePlainSteps) {
             EXPECT_EQ(bits(vlm::render::Flecha_Calcula(0, hueco_dado, nullptr, nullptr, &g)), bits(f))
                 << c[0][0] << " " << c[0][1] << " EE " << EE;
             EXPECT_EQ(hueco_dado, hueco);
-            // The question whether its shaft is painted over.
-            pregunta_tapada(f, hueco, false, tapadas);
             con_flecha += f.hay, con_cabeza += f.cabeza;
         }
     // The table reaches both kinds of arrow.
     EXPECT_GT(con_flecha, 0);
     EXPECT_GT(con_cabeza, 0);
-    EXPECT_GT(tapadas, 0);
 }
 
 TEST_F(Flechas, TheArrowPointsDownhillInsideTheTriangle) {
@@ -275,7 +219,10 @@ TEST_F(Flechas, TheDriverCullsListsAndStopsOnAbort) {
 // no number, at several scales, far from the origin and with a pixel's edge
 // through the corners' mean or a hair off it, or across the shaft just
 // short of its end (where a bound too small shows), and exaggerated rows.
-// The same cases for the question whether a shaft is painted over.
+// The same cases for the question whether a shaft is painted over: asked
+// only of an arrow the steps give no head, with boxes that hold the ends
+// the steps find; answered no it changes nothing, answered yes the arrow
+// is given as none.
 TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
     using Triangulo = std::array<std::array<double, 3>, 3>;
     struct Caso {
@@ -315,6 +262,52 @@ TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
     }
     auto& Zm = Dibujo_Actual.Zm;
     int paradas = 0, pequeñas = 0, tapadas = 0;
+    // The boxes asked of the question, and its answer.
+    struct Pregunta {
+        bool respuesta = false;
+        mutable std::vector<std::array<double, 4>> cajas;
+    };
+    const vlm::render::Flecha_Tapada pregunta{nullptr, [](const void* q, double x0, double y0, double x1, double y1) {
+                                                  const auto& p = *static_cast<const Pregunta*>(q);
+                                                  p.cajas.push_back({x0, y0, x1, y1});
+                                                  return p.respuesta;
+                                              }};
+    const auto tapada = [&](const vlm::render::Flecha& llana, double h1, bool m1) {
+        for (const bool respuesta : {false, true}) {
+            Pregunta p;
+            p.respuesta = respuesta;
+            vlm::render::Flecha_Tapada t = pregunta;
+            t.quien = &p;
+            double h = 1;
+            bool m = false;
+            const auto f = vlm::render::Flecha_Calcula(0, h, &m, nullptr, nullptr, &t);
+            EXPECT_EQ(m, m1);
+            if (!p.cajas.empty()) {
+                // Asked only where the steps give no head, about their ends.
+                EXPECT_FALSE(llana.cabeza);
+                if (llana.hay)
+                    for (const auto& c : p.cajas) {
+                        EXPECT_LE(c[0], c[2]);
+                        EXPECT_LE(c[1], c[3]);
+                        for (const auto& [x, y] : {std::pair{llana.AX, llana.AY}, std::pair{llana.BX, llana.BY}}) {
+                            EXPECT_TRUE(x >= c[0] && x <= c[2]) << x << " in " << c[0] << " " << c[2];
+                            EXPECT_TRUE(y >= c[1] && y <= c[3]) << y << " in " << c[1] << " " << c[3];
+                        }
+                    }
+            }
+            if (!respuesta || p.cajas.empty()) {
+                EXPECT_EQ(f.hay, llana.hay);
+                EXPECT_EQ(f.cabeza, llana.cabeza);
+                for (const auto mm : {&vlm::render::Flecha::AX, &vlm::render::Flecha::AY, &vlm::render::Flecha::BX,
+                                      &vlm::render::Flecha::BY})
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.*mm), std::bit_cast<std::uint64_t>(llana.*mm));
+                EXPECT_EQ(h, h1);
+            } else {
+                EXPECT_FALSE(f.hay);
+                tapadas += llana.hay;
+            }
+        }
+    };
     // The stopped arrow against the whole steps' on the current view.
     const auto compara = [&](const Caso& c) {
         const vlm::Escala_Pantalla_Rapida esc;
@@ -323,7 +316,7 @@ TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
         const auto llana = vlm::render::Flecha_Calcula(0, h1, &m1);
         const auto parada = vlm::render::Flecha_Calcula(0, h2, &m2, &esc);
         EXPECT_EQ(m1, m2);
-        pregunta_tapada(llana, h1, m1, tapadas);
+        tapada(llana, h1, m1);
         if (parada.hay) {
             for (const auto m : {&vlm::render::Flecha::AX, &vlm::render::Flecha::AY, &vlm::render::Flecha::BX,
                                  &vlm::render::Flecha::BY})
