@@ -95,19 +95,14 @@ struct Plano {
 // error of the azimuth and its sine and cosine) and of the sums, turned
 // into pixels at its two ends (the turn is monotone). A pixel that was
 // clamped or a value that is not finite answers no.
-// The half-widths (lx, ly) of that range; false when they are not known.
-bool caja_del_asta(P2 G, double vx, double vy, double l, double EE, double& lx, double& ly) {
-    const double lv = largo(vx, vy);
-    if (!(lv > 0) || !std::isfinite(lv) || !(EE > 0)) return false;
-    const double holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + EE);
-    lx = (std::fabs(vy) / lv + 1e-9) * l + holgura, ly = (std::fabs(vx) / lv + 1e-9) * l + holgura;
-    return std::isfinite(lx) && std::isfinite(ly);
-}
 bool en_un_pixel(const vlm::Escala_Pantalla_Rapida& esc, P2 G, double vx, double vy, double l) {
-    double lx = 0, ly = 0;
-    if (!(esc.Def_Vert > 0) || !caja_del_asta(G, vx, vy, l, esc.EE, lx, ly)) return false;
+    const double lv = largo(vx, vy);
+    if (!(lv > 0) || !std::isfinite(lv) || !(esc.EE > 0) || !(esc.Def_Vert > 0)) return false;
+    const double holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc.EE);
+    const double lx = (std::fabs(vy) / lv + 1e-9) * l + holgura, ly = (std::fabs(vx) / lv + 1e-9) * l + holgura;
     const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
-    return dentro(esc.x(G.x - lx), esc.x(G.x + lx)) && dentro(esc.y(G.y - ly), esc.y(G.y + ly));
+    return std::isfinite(lx) && std::isfinite(ly) && dentro(esc.x(G.x - lx), esc.x(G.x + lx)) &&
+           dentro(esc.y(G.y - ly), esc.y(G.y + ly));
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double
 }
 
 Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
-                      const Centro_Flecha* centro, const Flecha_Tapada* tapada) {
+                      const Centro_Flecha* centro) {
     Flecha f;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
@@ -161,8 +156,7 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     const double s12 = (Z1 - zG) / q12, s13 = (Z1 - zG) / q13;
     const P2 A0{Pt2.x + (P1.x - Pt2.x) * s12, Pt2.y + (P1.y - Pt2.y) * s12};
     const P2 B0{Pt2.x + (P1.x - P3.x) * s13, Pt2.y + (P1.y - P3.y) * s13};
-    const double EE = Dibujo_Actual.Zm.EE;
-    if (un_pixel || tapada) {
+    if (un_pixel) {
         // The shaft runs across B0 - A0 through G, its half-length two
         // thirds of a room that reaches a side or a side's midpoint (within
         // the crossing test's nearness), so at most two thirds of G's
@@ -172,15 +166,7 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         double r = 0;
         for (const P2 q : {P1, Pt2, P3}) r = std::max(r, largo(q.x - G.x, q.y - G.y));
         const double tope = (r + 0.015) * 1.001;
-        if (un_pixel && tope < 1.9 * un_pixel->EE &&
-            en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, tope / 1.5))
-            return f;
-        // No room for a head by the view's own scale (the one the head
-        // asks below): the ends lie in the shaft's range about G.
-        double lx = 0, ly = 0;
-        if (tapada && tope < 1.9 * EE && caja_del_asta(G, B0.x - A0.x, B0.y - A0.y, tope / 1.5, EE, lx, ly) &&
-            tapada->tapada(tapada->quien, G.x - lx, G.y - ly, G.x + lx, G.y + ly))
-            return f;
+        if (tope < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, tope / 1.5)) return f;
     }
     double az = 0, L0 = 0;
     Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
@@ -204,16 +190,13 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     if (c3 > 0 && c3 < d) d = c3;
     // 10. Shaft.
     const P2 A = mas.desde(G, d / 1.5), B = menos.desde(G, d / 1.5);
+    const double EE = Dibujo_Actual.Zm.EE;
     double L = 20 * EE;
     if (2 * L > d) L = d / 2;
     // Ends in one pixel and no head: the pen paints nothing, whatever the
     // heights of the ends say.
     if (un_pixel && (EE <= 0 || L / EE < 1) && un_pixel->x(A.x) == un_pixel->x(B.x) &&
         un_pixel->y(A.y) == un_pixel->y(B.y))
-        return f;
-    // No head and every pixel its shaft may paint painted over later.
-    if (tapada && (EE <= 0 || L / EE < 1) &&
-        tapada->tapada(tapada->quien, std::min(A.x, B.x), std::min(A.y, B.y), std::max(A.x, B.x), std::max(A.y, B.y)))
         return f;
     const double zA = plano.cota(A), zB = plano.cota(B);
     if (zB > zA - 0.0003 && zB < zA + 0.0003) {

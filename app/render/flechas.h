@@ -33,17 +33,8 @@ struct Centro_Flecha {
     bool hay = false;
     double x = 0, y = 0;
 };
-// With `tapada`, asked only of an arrow that can have no head: whether
-// every pixel a shaft with both ends in the box [x0, x1] x [y0, y1] (world
-// units) may paint is known to be painted over by a later arrow; then the
-// arrow is given as none, as soon as a box about its centre along its
-// direction, or else its ends, are known (before its heights are taken).
-struct Flecha_Tapada {
-    const void* quien = nullptr;
-    bool (*tapada)(const void* quien, double x0, double y0, double x1, double y1) = nullptr;
-};
 Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla_Rapida* un_pixel = nullptr,
-                      const Centro_Flecha* centro = nullptr, const Flecha_Tapada* tapada = nullptr);
+                      const Centro_Flecha* centro = nullptr);
 // The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
 // where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
 // (for a nearly straight triangle it may lie well off the corners' mean);

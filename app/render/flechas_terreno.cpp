@@ -143,24 +143,6 @@ struct Dueños_Pixel {
     }
 };
 
-// Whether the arrow of triangle t, with no head and its shaft's ends in
-// the world box [x0, x1] x [y0, y1], is known to paint only pixels a later
-// arrow paints: the box of the ends' pixels (the turn is monotone) spans
-// no more than the known shafts, and widened by the pen's reach it lies in
-// the picture and every pixel of it is taken by a later arrow.
-bool caja_tapada(const vlm::Escala_Pantalla_Rapida& esc, const Dueños_Pixel& dueños, int alcance, std::int32_t t,
-                 double x0, double y0, double x1, double y1) {
-    const std::int32_t ax = esc.x(x0), bx = esc.x(x1), ay = esc.y(y0), by = esc.y(y1);
-    const std::int32_t lx = std::min(ax, bx), hx = std::max(ax, bx), ly = std::min(ay, by), hy = std::max(ay, by);
-    if (hx - lx > Trazos_Pluma::Lado || hy - ly > Trazos_Pluma::Lado) return false;
-    const int e = alcance;
-    if (lx - e < 0 || ly - e < 0 || hx + e >= dueños.ancho || hy + e >= dueños.alto) return false;
-    for (int y = ly - e; y <= hy + e; ++y)
-        for (int x = lx - e; x <= hx + e; ++x)
-            if (!dueños.tapado(x, y, t)) return false;
-    return true;
-}
-
 // The triangles in an order by place, kept apart from the stored one: a
 // model in the build's order (by X) reads its points rows apart, page after
 // page. Each run of Ventana_Orden stored triangles (a few columns of the
@@ -299,16 +281,6 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
     const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
-    struct Mira {
-        const vlm::Escala_Pantalla_Rapida* esc;
-        const Dueños_Pixel* dueños;
-        int alcance;
-        std::int32_t t;
-    } mira{&esc, dueños, trazos.alcance, 0};
-    const Flecha_Tapada tapada{&mira, [](const void* q, double x0, double y0, double x1, double y1) {
-                                   const auto& m = *static_cast<const Mira*>(q);
-                                   return caja_tapada(*m.esc, *m.dueños, m.alcance, m.t, x0, y0, x1, y1);
-                               }};
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
         if (orden && n + 2 * Adelanto_Pixeles < b) {
@@ -399,16 +371,21 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                 if (sin_punto && lx == hx && ly == hy) continue;
                 // No head either way: the shaft's pixels lie in the box of
                 // the disc's pixels widened by the pen's reach.
-                if (dueños && caja_tapada(esc, *dueños, trazos.alcance, t, gx - r, gy - r, gx + r, gy + r)) continue;
+                if (dueños && hx - lx <= Trazos_Pluma::Lado && hy - ly <= Trazos_Pluma::Lado) {
+                    const int e = trazos.alcance;
+                    if (lx - e >= 0 && ly - e >= 0 && hx + e < dueños->ancho && hy + e < dueños->alto) {
+                        bool tapada = true;
+                        for (int y = ly - e; y <= hy + e && tapada; ++y)
+                            for (int x = lx - e; x <= hx + e && tapada; ++x) tapada = dueños->tapado(x, y, t);
+                        if (tapada) continue;
+                    }
+                }
             }
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
-        // The same test once the arrow's direction, then its ends, narrow
-        // where its shaft may lie.
-        mira.t = t;
         const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr,
-                                        con_centro ? &centro : nullptr, dueños ? &tapada : nullptr);
+                                        con_centro ? &centro : nullptr);
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
         if (!f.hay) continue;
         Flecha_Pixeles q;

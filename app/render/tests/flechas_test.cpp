@@ -6,7 +6,6 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/core/entities/escala_pantalla.h"
@@ -219,10 +218,6 @@ TEST_F(Flechas, TheDriverCullsListsAndStopsOnAbort) {
 // no number, at several scales, far from the origin and with a pixel's edge
 // through the corners' mean or a hair off it, or across the shaft just
 // short of its end (where a bound too small shows), and exaggerated rows.
-// The same cases for the question whether a shaft is painted over: asked
-// only of an arrow the steps give no head, with boxes that hold the ends
-// the steps find; answered no it changes nothing, answered yes the arrow
-// is given as none.
 TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
     using Triangulo = std::array<std::array<double, 3>, 3>;
     struct Caso {
@@ -261,53 +256,7 @@ TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
         casos.push_back({"casi recto al azar", t});
     }
     auto& Zm = Dibujo_Actual.Zm;
-    int paradas = 0, pequeñas = 0, tapadas = 0;
-    // The boxes asked of the question, and its answer.
-    struct Pregunta {
-        bool respuesta = false;
-        mutable std::vector<std::array<double, 4>> cajas;
-    };
-    const vlm::render::Flecha_Tapada pregunta{nullptr, [](const void* q, double x0, double y0, double x1, double y1) {
-                                                  const auto& p = *static_cast<const Pregunta*>(q);
-                                                  p.cajas.push_back({x0, y0, x1, y1});
-                                                  return p.respuesta;
-                                              }};
-    const auto tapada = [&](const vlm::render::Flecha& llana, double h1, bool m1) {
-        for (const bool respuesta : {false, true}) {
-            Pregunta p;
-            p.respuesta = respuesta;
-            vlm::render::Flecha_Tapada t = pregunta;
-            t.quien = &p;
-            double h = 1;
-            bool m = false;
-            const auto f = vlm::render::Flecha_Calcula(0, h, &m, nullptr, nullptr, &t);
-            EXPECT_EQ(m, m1);
-            if (!p.cajas.empty()) {
-                // Asked only where the steps give no head, about their ends.
-                EXPECT_FALSE(llana.cabeza);
-                if (llana.hay)
-                    for (const auto& c : p.cajas) {
-                        EXPECT_LE(c[0], c[2]);
-                        EXPECT_LE(c[1], c[3]);
-                        for (const auto& [x, y] : {std::pair{llana.AX, llana.AY}, std::pair{llana.BX, llana.BY}}) {
-                            EXPECT_TRUE(x >= c[0] && x <= c[2]) << x << " in " << c[0] << " " << c[2];
-                            EXPECT_TRUE(y >= c[1] && y <= c[3]) << y << " in " << c[1] << " " << c[3];
-                        }
-                    }
-            }
-            if (!respuesta || p.cajas.empty()) {
-                EXPECT_EQ(f.hay, llana.hay);
-                EXPECT_EQ(f.cabeza, llana.cabeza);
-                for (const auto mm : {&vlm::render::Flecha::AX, &vlm::render::Flecha::AY, &vlm::render::Flecha::BX,
-                                      &vlm::render::Flecha::BY})
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.*mm), std::bit_cast<std::uint64_t>(llana.*mm));
-                EXPECT_EQ(h, h1);
-            } else {
-                EXPECT_FALSE(f.hay);
-                tapadas += llana.hay;
-            }
-        }
-    };
+    int paradas = 0, pequeñas = 0;
     // The stopped arrow against the whole steps' on the current view.
     const auto compara = [&](const Caso& c) {
         const vlm::Escala_Pantalla_Rapida esc;
@@ -316,7 +265,6 @@ TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
         const auto llana = vlm::render::Flecha_Calcula(0, h1, &m1);
         const auto parada = vlm::render::Flecha_Calcula(0, h2, &m2, &esc);
         EXPECT_EQ(m1, m2);
-        tapada(llana, h1, m1);
         if (parada.hay) {
             for (const auto m : {&vlm::render::Flecha::AX, &vlm::render::Flecha::AY, &vlm::render::Flecha::BX,
                                  &vlm::render::Flecha::BY})
@@ -366,5 +314,4 @@ TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
     // It answers for small sloping triangles.
     EXPECT_GT(pequeñas, 0);
     EXPECT_GT(paradas, 100);
-    EXPECT_GT(tapadas, 100);
 }

@@ -376,7 +376,6 @@ TEST_F(Programa, LasFlechasDePendienteComoLosPasosLlanos) {
     const Caso casos[] = {
         {"cuarenta pixeles cada celda", 40.0 * lado, 0, 0},  {"diez pixeles cada celda", 10.0 * lado, 0.2, 0},
         {"dos pixeles cada celda", 2.0 * lado, 0, 0},        {"un pixel cada celda", 1.0 * lado, 0, 1},
-        {"dos pixeles y medio cada celda", 2.5 * lado, 0.1, 0},
         {"un cuarto de pixel cada celda", lado / 4.0, 0, 0}, {"cortada por el borde", lado / 2.0, 0.5, 2},
     };
     for (const Caso& c : casos) {
