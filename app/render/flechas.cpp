@@ -144,11 +144,6 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         G = P2{centro->x, centro->y};
     } else if (!Flecha_Centro(P1.x, P1.y, Pt2.x, Pt2.y, P3.x, P3.y, G.x, G.y))
         return f;
-    // 3. Slivers.
-    const double e1 = dist(M12, G), e3 = dist(M32, G);
-    if (d12.menor_que(e1) && d32.menor_que(e1) && d13.menor_que(e1)) return f;
-    if (d12.menor_que(e3) && d32.menor_que(e3) && d13.menor_que(e3)) return f;
-    const double m = std::min(e1, e3);
     // 4-5. Level line through G.
     const Plano plano(P1, Z1, Pt2, Z2, P3, Z3);
     const double zG = plano.cota(G);
@@ -163,11 +158,19 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         // distance to its farthest corner; a head needs a room of two
         // pixels. Both ends in G's pixel and no room for a head: the pen
         // paints nothing.
-        double r = 0;
-        for (const P2 q : {P1, Pt2, P3}) r = std::max(r, largo(q.x - G.x, q.y - G.y));
-        const double tope = (r + 0.015) * 1.001;
+        // The root of the largest square: the largest root, the root
+        // being monotone.
+        double r2 = 0;
+        for (const P2 q : {P1, Pt2, P3}) r2 = std::max(r2, (q.x - G.x) * (q.x - G.x) + (q.y - G.y) * (q.y - G.y));
+        const double tope = (std::sqrt(r2) + 0.015) * 1.001;
         if (tope < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, tope / 1.5)) return f;
     }
+    // 3. Slivers. Asked after the stop above: both only answer none, and
+    // most arrows of a view from afar end there, before the two roots.
+    const double e1 = dist(M12, G), e3 = dist(M32, G);
+    if (d12.menor_que(e1) && d32.menor_que(e1) && d13.menor_que(e1)) return f;
+    if (d12.menor_que(e3) && d32.menor_que(e3) && d13.menor_que(e3)) return f;
+    const double m = std::min(e1, e3);
     double az = 0, L0 = 0;
     Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
     if (L0 == 0) return f;
