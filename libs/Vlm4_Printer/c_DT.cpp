@@ -37,6 +37,30 @@ std::uint64_t clave(std::int32_t a, std::int32_t b) {
 // survey's size).
 int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_calculo(), int(n / 200000) + 1)); }
 
+// v[i] += v[i - 1] from the first on, in `partes` ranges on threads: each
+// range's total, then each range counted on from the totals before it.
+// The copy, when given (as large as v), gets the same sums in the same pass.
+void suma_acumulada(std::vector<std::int32_t>& v, int partes, std::vector<std::int32_t>* copia = nullptr) {
+    const std::size_t n = v.size();
+    partes = std::max(1, std::min<int>(partes, int(n / 65536) + 1));
+    std::vector<std::int64_t> total(static_cast<std::size_t>(partes) + 1, 0);
+    if (partes > 1)
+        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            std::int64_t t = 0;
+            for (std::size_t i = i0; i < i1; ++i) t += v[i];
+            total[std::size_t(p) + 1] = t;
+        });
+    for (std::size_t p = 1; p < total.size(); ++p) total[p] += total[p - 1];
+    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        auto t = std::int32_t(total[std::size_t(p)]);
+        for (std::size_t i = i0; i < i1; ++i) {
+            t += v[i];
+            v[i] = t;
+            if (copia) (*copia)[i] = t;
+        }
+    });
+}
+
 }  // namespace
 
 c_DT::c_DT() = default;
@@ -530,9 +554,19 @@ bool c_DT::parte_de_inicial() {
     std::vector<std::int32_t> menor;
     vlm::llena_en_hilos(menor, std::size_t(nr) + 1, 0, partes);
     bool renombra = false;
-    for (std::int32_t v = 1; v <= nr; ++v) {
+    // The points the maker merged, looked for on threads (nearly none in a
+    // survey), then taken in order.
+    std::vector<std::int32_t> fundidos;
+    {
+        std::vector<std::vector<std::int32_t>> por_parte(static_cast<std::size_t>(partes));
+        vlm::en_tramos(std::size_t(nr), partes, [&](std::size_t v0, std::size_t v1, int p) {
+            for (std::size_t v = v0 + 1; v <= v1; ++v)
+                if (rep[v] != 0) por_parte[std::size_t(p)].push_back(std::int32_t(v));
+        });
+        for (const auto& f : por_parte) fundidos.insert(fundidos.end(), f.begin(), f.end());
+    }
+    for (const std::int32_t v : fundidos) {
         const std::int32_t r = rep[std::size_t(v)];
-        if (r == 0) continue;
         if (r < 1 || r > nr || r == v) return false;
         if (x_[r] != x_[v] || y_[r] != y_[v]) continue;
         if (v < r && (menor[std::size_t(r)] == 0 || v < menor[std::size_t(r)])) menor[std::size_t(r)] = v, renombra = true;
@@ -573,7 +607,6 @@ bool c_DT::parte_de_inicial() {
     piezas = {};
     orden = {};
     paso("inicial_carga");
-    for (std::size_t v = 1; v < desde.size(); ++v) desde[v] += desde[v - 1];
     // At each point its triangles, each with the points after and before it
     // counter-clockwise: the neighbour search below reads these short lists,
     // not the triangles.
@@ -581,10 +614,9 @@ bool c_DT::parte_de_inicial() {
         std::int32_t t, siguiente, anterior;
     };
     std::vector<std::int32_t> lleno;
-    vlm::llena_en_hilos(lleno, desde.size() - 1, 0, partes);
-    vlm::en_tramos(lleno.size(), partes, [&](std::size_t v0, std::size_t v1, int) {
-        std::copy(desde.begin() + std::ptrdiff_t(v0), desde.begin() + std::ptrdiff_t(v1), lleno.begin() + std::ptrdiff_t(v0));
-    });
+    vlm::llena_en_hilos(lleno, desde.size(), 0, partes);
+    suma_acumulada(desde, partes, &lleno);
+    lleno.pop_back();
     // Every entry is written below, on the threads.
     const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde.back()));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
@@ -613,6 +645,7 @@ bool c_DT::parte_de_inicial() {
         auto& mias = ilegales[std::size_t(parte)];
         for (std::size_t a = a0 + 1; a <= a1 && !mal.load(std::memory_order_relaxed); ++a) {
             const std::int32_t k0 = desde[a], k1 = desde[a + 1];
+            if (k0 < k1) de_vertice_[a] = de[std::size_t(k0)].t;
             for (std::int32_t k = k0; k < k1; ++k) {
                 const std::int32_t b = de[std::size_t(k)].siguiente;
                 int mismo = 0, otros = 0;
@@ -639,22 +672,35 @@ bool c_DT::parte_de_inicial() {
     });
     if (mal) return false;
     paso("inicial_vecinos");
-    for (std::int32_t v = 1; v <= nr; ++v)
-        if (desde[std::size_t(v)] < desde[std::size_t(v) + 1]) de_vertice_[v] = de[std::size_t(desde[std::size_t(v)])].t;
     desde = {};
-    // Every point is a corner, or repeats a lower one.
+    // Every point is a corner, or repeats a lower one: looked at in ranges
+    // on threads (each point only writes its own entries).
     std::vector<std::int32_t> despues;  // merged by the maker but not at the same place
-    for (std::int32_t v = 1; v <= nr; ++v) {
-        if (de_vertice_[v] >= 0) continue;
-        std::int32_t r = rep[std::size_t(v)] > 0 ? sitio(rep[std::size_t(v)]) : sitio(v);
-        if (r == v || de_vertice_[r] < 0) return false;
-        if (x_[r] == x_[v] && y_[r] == y_[v]) {
-            if (r > v) return false;
-            igual_a_[v] = r;
-        } else {
-            despues.push_back(v);
-            rep[std::size_t(v)] = r;
-        }
+    {
+        std::vector<std::vector<std::int32_t>> por_parte(static_cast<std::size_t>(partes_v));
+        vlm::en_tramos(std::size_t(nr), partes_v, [&](std::size_t v0, std::size_t v1, int p) {
+            for (std::size_t u = v0 + 1; u <= v1 && !mal.load(std::memory_order_relaxed); ++u) {
+                const auto v = std::int32_t(u);
+                if (de_vertice_[v] >= 0) continue;
+                std::int32_t r = rep[u] > 0 ? sitio(rep[u]) : sitio(v);
+                if (r == v || de_vertice_[r] < 0) {
+                    mal = true;
+                    break;
+                }
+                if (x_[r] == x_[v] && y_[r] == y_[v]) {
+                    if (r > v) {
+                        mal = true;
+                        break;
+                    }
+                    igual_a_[v] = r;
+                } else {
+                    por_parte[std::size_t(p)].push_back(v);
+                    rep[u] = r;
+                }
+            }
+        });
+        if (mal) return false;
+        for (const auto& d : por_parte) despues.insert(despues.end(), d.begin(), d.end());
     }
     menor = {};
     // The hull, counter-clockwise: the sides with no neighbour, each from
