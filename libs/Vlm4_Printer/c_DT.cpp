@@ -37,10 +37,27 @@ std::uint64_t clave(std::int32_t a, std::int32_t b) {
 // survey's size).
 int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_calculo(), int(n / 200000) + 1)); }
 
+// v as n elements, every one written by f(i) in ranges on threads: fresh
+// memory is then first touched on every core, and nothing runs over it
+// serially before.
+template <class T, class F>
+void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, F f) {
+    if (v.capacity() < n) {
+        vlm::Vector_Sin_Iniciar<T>().swap(v);
+        v.reserve(n);
+    }
+    v.resize(0);
+    v.resize(n);
+    vlm::en_tramos(n, std::max(partes, 1), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) v[i] = f(i);
+    });
+}
+
 // v[i] += v[i - 1] from the first on, in `partes` ranges on threads: each
 // range's total, then each range counted on from the totals before it.
 // The copy, when given (as large as v), gets the same sums in the same pass.
-void suma_acumulada(std::vector<std::int32_t>& v, int partes, std::vector<std::int32_t>* copia = nullptr) {
+template <class V>
+void suma_acumulada(V& v, int partes, V* copia = nullptr) {
     const std::size_t n = v.size();
     partes = std::max(1, std::min<int>(partes, int(n / 65536) + 1));
     std::vector<std::int64_t> total(static_cast<std::size_t>(partes) + 1, 0);
@@ -300,14 +317,9 @@ std::int32_t c_DT::GeneraTri(double) {
     // Local coordinates: the predicates are exact on these, and near the
     // origin nearly every decision is made by their floating-point filter.
     const int partes = partes_de_pasada(X_.size());
-    vlm::llena_en_hilos(x_, X_.size(), 0.0, partes);
-    vlm::llena_en_hilos(y_, X_.size(), 0.0, partes);
-    vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0 + 1; i <= i1; ++i) {
-            x_[i] = X_[i] - cx;
-            y_[i] = Y_[i] - cy;
-        }
-    });
+    const auto reales = std::size_t(n_);
+    escribe_en_hilos(x_, X_.size(), partes, [&](std::size_t i) { return i == 0 || i > reales ? 0.0 : X_[i] - cx; });
+    escribe_en_hilos(y_, X_.size(), partes, [&](std::size_t i) { return i == 0 || i > reales ? 0.0 : Y_[i] - cy; });
     x_[n_ + 1] = R;
     y_[n_ + 1] = 0;
     x_[n_ + 2] = -R;
@@ -316,13 +328,11 @@ std::int32_t c_DT::GeneraTri(double) {
     y_[n_ + 3] = -R;
     n_reales_ = n_;
     n_ += 3;
-    vlm::llena_en_hilos(igual_a_, std::size_t(n_) + 1, 0, partes);
-    vlm::en_tramos(igual_a_.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) igual_a_[i] = std::int32_t(i);
-    });
-    vlm::llena_en_hilos(de_vertice_, std::size_t(n_) + 1, -1, partes);
-    vlm::llena_en_hilos(primero_, std::size_t(n_) + 1, -1, partes);
-    vlm::llena_en_hilos(segundo_, std::size_t(n_) + 1, -1, partes);
+    escribe_en_hilos(igual_a_, std::size_t(n_) + 1, partes, [](std::size_t i) { return std::int32_t(i); });
+    const auto ninguno = [](std::size_t) { return std::int32_t{-1}; };
+    escribe_en_hilos(de_vertice_, std::size_t(n_) + 1, partes, ninguno);
+    escribe_en_hilos(primero_, std::size_t(n_) + 1, partes, ninguno);
+    escribe_en_hilos(segundo_, std::size_t(n_) + 1, partes, ninguno);
     de_inicial_ = false;
     if (!inicial_.empty()) {
         de_inicial_ = parte_de_inicial();
@@ -551,8 +561,9 @@ bool c_DT::parte_de_inicial() {
     std::atomic<bool> mal{false};
     // Of points at the very same place the lowest is the vertex, as when
     // they are inserted in order: the maker may have kept another.
-    std::vector<std::int32_t> menor;
-    vlm::llena_en_hilos(menor, std::size_t(nr) + 1, 0, partes);
+    const auto cero = [](std::size_t) { return std::int32_t{0}; };
+    vlm::Vector_Sin_Iniciar<std::int32_t> menor;
+    escribe_en_hilos(menor, std::size_t(nr) + 1, partes, cero);
     bool renombra = false;
     // The points the maker merged, looked for on threads (nearly none in a
     // survey), then taken in order.
@@ -577,11 +588,11 @@ bool c_DT::parte_de_inicial() {
     // Room for the corners' triangles and a few more: no copy of the whole.
     // In huge pages, first written on the threads.
     vlm::reserva_grande(t_, nt + nt / 64 + 1024);
+    // First written on the threads, before the corners' triangles.
     vlm::reserva_grande(marca_, t_.capacity());
-    vlm::estrena_en_hilos(marca_.data(), marca_.capacity() * sizeof(std::int32_t), partes);
     t_.resize(nt);
-    std::vector<std::int32_t> desde;
-    vlm::llena_en_hilos(desde, std::size_t(nr) + 2, 0, partes);
+    vlm::Vector_Sin_Iniciar<std::int32_t> desde;
+    escribe_en_hilos(desde, std::size_t(nr) + 2, partes, cero);
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
             const std::int32_t* q = esquinas(t);
@@ -613,8 +624,8 @@ bool c_DT::parte_de_inicial() {
     struct En_Punto {
         std::int32_t t, siguiente, anterior;
     };
-    std::vector<std::int32_t> lleno;
-    vlm::llena_en_hilos(lleno, desde.size(), 0, partes);
+    vlm::Vector_Sin_Iniciar<std::int32_t> lleno;
+    lleno.resize(desde.size());  // every entry written by the sums, on the threads
     suma_acumulada(desde, partes, &lleno);
     lleno.pop_back();
     // Every entry is written below, on the threads.
@@ -734,7 +745,7 @@ bool c_DT::parte_de_inicial() {
         }
         if (casco.back().b != casco[0].a) return false;
     }
-    vlm::llena_en_hilos(marca_, nt, 0, partes);
+    escribe_en_hilos(marca_, nt, partes, cero);
     // The start triangle's corners, one by one, joined to the hull sides
     // they see (one run of them, on the outer side of each).
     for (std::int32_t c = nr + 1; c <= nr + 3; ++c) {
