@@ -594,7 +594,12 @@ bool c_DT::parte_de_inicial() {
     vlm::Vector_Sin_Iniciar<std::int32_t> desde;
     escribe_en_hilos(desde, std::size_t(nr) + 2, partes, cero);
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        // The triangles come from all over the pieces: each is asked for a
+        // few ahead, so their reads overlap instead of waiting one by one.
+        constexpr std::size_t kAntes = 16;
         for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
+            if (t + kAntes < t1)
+                if (const std::int32_t* r = esquinas(t + kAntes)) __builtin_prefetch(r);
             const std::int32_t* q = esquinas(t);
             if (!q) {
                 mal = true;
