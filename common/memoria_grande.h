@@ -12,6 +12,8 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace vlm {
 
@@ -99,6 +101,29 @@ struct Memoria_Grande {
     template <class U>
     bool operator==(const Memoria_Grande<U>&) const { return true; }
 };
+
+// Memoria_Grande whose vectors leave the elements a resize adds unset:
+// for arrays of plain values then written whole on threads, where the
+// value-initialising pass std::vector makes first would run on one thread.
+template <class T>
+struct Sin_Iniciar : Memoria_Grande<T> {
+    using value_type = T;
+    Sin_Iniciar() = default;
+    template <class U>
+    Sin_Iniciar(const Sin_Iniciar<U>&) {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    bool operator==(const Sin_Iniciar<U>&) const { return true; }
+};
+template <class T>
+using Vector_Sin_Iniciar = std::vector<T, Sin_Iniciar<T>>;
 
 // An array of n elements that are not initialised (every one is written
 // before it is read), over that storage.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -149,54 +151,68 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         if (s.a >= 1 && s.a <= P.nPtos) marca[s.a] = 1;
         if (s.b >= 1 && s.b <= P.nPtos) marca[s.b] = 1;
     }
-    // Ranges on threads for a survey, each counted, then written in its place.
-    std::vector<std::int32_t> cargados;
+    // Ranges on threads for a survey, each counted, then written in its place;
+    // what `carga` answered is kept in the marks (bit 2), so it is asked once.
+    vlm::Bloque<std::int32_t> cargados;
+    std::size_t cuantos = 0;
     {
         const std::size_t n = std::size_t(std::max(P.nPtos, 0));
         const int partes = partes_de(n);
         std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
         vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
             std::size_t c = 0;
-            for (std::size_t k = k0 + 1; k <= k1; ++k) c += carga(std::int32_t(k), marca[k] != 0);
+            for (std::size_t k = k0 + 1; k <= k1; ++k)
+                if (carga(std::int32_t(k), marca[k] != 0)) {
+                    marca[k] = char(marca[k] | 2);
+                    ++c;
+                }
             desde[std::size_t(p) + 1] = c;
         });
         for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
-        vlm::llena_en_hilos(cargados, desde.back(), 0, partes);
+        cuantos = desde.back();
+        // Every entry is written below.
+        cargados = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(cuantos, 1));
         vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
             std::size_t w = desde[std::size_t(p)];
             for (std::size_t k = k0 + 1; k <= k1; ++k)
-                if (carga(std::int32_t(k), marca[k] != 0)) cargados[w++] = std::int32_t(k);
+                if (marca[k] & 2) cargados[w++] = std::int32_t(k);
         });
     }
-    const auto m = std::int32_t(cargados.size());
+    const auto m = std::int32_t(cuantos);
     if (m < 3) return false;
     if (ocupado) inicia(ocupado);
-    // One sort by the exact X; the coordinates are copied once into place.
-    std::vector<double> xs;
-    vlm::llena_en_hilos(xs, std::size_t(m), 0.0, partes_de(std::size_t(m)));
-    vlm::en_tramos(std::size_t(m), partes_de(std::size_t(m)), [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) xs[i] = P.X[cargados[i]];
-    });
-    VArray<std::int32_t> orden;
-    Ordena_X_estable(m, xs, orden);
+    // One sort by the exact X (equal X in the points' order), its keys taken
+    // straight from the points; the coordinates are copied once into place.
+    const int partes = partes_de(std::size_t(m));
+    const auto orden = vlm::bloque_grande<std::int32_t>(std::size_t(m));  // written whole by the sort
+    {
+        const auto claves = vlm::bloque_grande<std::uint64_t>(std::size_t(m));
+        vlm::en_tramos(std::size_t(m), partes, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t i = i0; i < i1; ++i) claves[i] = clave_double(P.X[cargados[i]]);
+        });
+        orden_radix(std::span<const std::uint64_t>(claves.get(), std::size_t(m)),
+                    std::span<std::int32_t>(orden.get(), std::size_t(m)), 64, partes);
+    }
     VArray<double> X, Y, Z;
     for (auto* v : {&X, &Y, &Z}) {
         // Room for the three corners the service's start triangle adds.
-        vlm::llena_en_hilos(v->vec(), std::size_t(m) + 4, 0.0, partes_de(std::size_t(m)));
+        vlm::llena_en_hilos(v->vec(), std::size_t(m) + 4, 0.0, partes);
         v->ReDimPreserve(m);
     }
-    std::vector<std::int32_t> a_punto, a_ordenado;
-    vlm::llena_en_hilos(a_punto, std::size_t(m) + 1, 0, partes_de(std::size_t(m)));
-    vlm::llena_en_hilos(a_ordenado, std::size_t(P.nPtos) + 1, 0, partes_de(std::size_t(m)));
-    const int partes = partes_de(std::size_t(m));
+    // Every entry 1..m is written below.
+    const auto a_punto = vlm::bloque_grande<std::int32_t>(std::size_t(m) + 1);
+    a_punto[0] = 0;
+    // Where each segment end went (0: not handed over); only those are asked.
+    std::vector<std::int32_t> a_ordenado;
+    if (!segs.empty()) vlm::llena_en_hilos(a_ordenado, std::size_t(P.nPtos) + 1, 0, partes);
     vlm::en_tramos(std::size_t(m), partes, [&](std::size_t l0, std::size_t l1, int) {
         for (std::size_t l = l0 + 1; l <= l1; ++l) {
-            const std::int32_t p = cargados[std::size_t(orden[l]) - 1];
+            const std::int32_t p = cargados[std::size_t(orden[l - 1])];
             X[l] = P.X[p];
             Y[l] = P.Y[p];
             Z[l] = P.z[p];
             a_punto[l] = p;
-            a_ordenado[std::size_t(p)] = std::int32_t(l);
+            if (marca[std::size_t(p)] & 1) a_ordenado[std::size_t(p)] = std::int32_t(l);
         }
     });
     // A segment whose end is not handed over (height 0 left out, "BIM")

@@ -37,6 +37,47 @@ std::uint64_t clave(std::int32_t a, std::int32_t b) {
 // survey's size).
 int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_calculo(), int(n / 200000) + 1)); }
 
+// v as n elements, every one written by f(i) in ranges on threads: fresh
+// memory is then first touched on every core, and nothing runs over it
+// serially before.
+template <class T, class F>
+void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, F f) {
+    if (v.capacity() < n) {
+        vlm::Vector_Sin_Iniciar<T>().swap(v);
+        v.reserve(n);
+    }
+    v.resize(0);
+    v.resize(n);
+    vlm::en_tramos(n, std::max(partes, 1), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) v[i] = f(i);
+    });
+}
+
+// v[i] += v[i - 1] from the first on, in `partes` ranges on threads: each
+// range's total, then each range counted on from the totals before it.
+// The copy, when given (as large as v), gets the same sums in the same pass.
+template <class V>
+void suma_acumulada(V& v, int partes, V* copia = nullptr) {
+    const std::size_t n = v.size();
+    partes = std::max(1, std::min<int>(partes, int(n / 65536) + 1));
+    std::vector<std::int64_t> total(static_cast<std::size_t>(partes) + 1, 0);
+    if (partes > 1)
+        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            std::int64_t t = 0;
+            for (std::size_t i = i0; i < i1; ++i) t += v[i];
+            total[std::size_t(p) + 1] = t;
+        });
+    for (std::size_t p = 1; p < total.size(); ++p) total[p] += total[p - 1];
+    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        auto t = std::int32_t(total[std::size_t(p)]);
+        for (std::size_t i = i0; i < i1; ++i) {
+            t += v[i];
+            v[i] = t;
+            if (copia) (*copia)[i] = t;
+        }
+    });
+}
+
 }  // namespace
 
 c_DT::c_DT() = default;
@@ -276,14 +317,9 @@ std::int32_t c_DT::GeneraTri(double) {
     // Local coordinates: the predicates are exact on these, and near the
     // origin nearly every decision is made by their floating-point filter.
     const int partes = partes_de_pasada(X_.size());
-    vlm::llena_en_hilos(x_, X_.size(), 0.0, partes);
-    vlm::llena_en_hilos(y_, X_.size(), 0.0, partes);
-    vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0 + 1; i <= i1; ++i) {
-            x_[i] = X_[i] - cx;
-            y_[i] = Y_[i] - cy;
-        }
-    });
+    const auto reales = std::size_t(n_);
+    escribe_en_hilos(x_, X_.size(), partes, [&](std::size_t i) { return i == 0 || i > reales ? 0.0 : X_[i] - cx; });
+    escribe_en_hilos(y_, X_.size(), partes, [&](std::size_t i) { return i == 0 || i > reales ? 0.0 : Y_[i] - cy; });
     x_[n_ + 1] = R;
     y_[n_ + 1] = 0;
     x_[n_ + 2] = -R;
@@ -292,13 +328,11 @@ std::int32_t c_DT::GeneraTri(double) {
     y_[n_ + 3] = -R;
     n_reales_ = n_;
     n_ += 3;
-    vlm::llena_en_hilos(igual_a_, std::size_t(n_) + 1, 0, partes);
-    vlm::en_tramos(igual_a_.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) igual_a_[i] = std::int32_t(i);
-    });
-    vlm::llena_en_hilos(de_vertice_, std::size_t(n_) + 1, -1, partes);
-    vlm::llena_en_hilos(primero_, std::size_t(n_) + 1, -1, partes);
-    vlm::llena_en_hilos(segundo_, std::size_t(n_) + 1, -1, partes);
+    escribe_en_hilos(igual_a_, std::size_t(n_) + 1, partes, [](std::size_t i) { return std::int32_t(i); });
+    const auto ninguno = [](std::size_t) { return std::int32_t{-1}; };
+    escribe_en_hilos(de_vertice_, std::size_t(n_) + 1, partes, ninguno);
+    escribe_en_hilos(primero_, std::size_t(n_) + 1, partes, ninguno);
+    escribe_en_hilos(segundo_, std::size_t(n_) + 1, partes, ninguno);
     de_inicial_ = false;
     if (!inicial_.empty()) {
         de_inicial_ = parte_de_inicial();
@@ -527,12 +561,23 @@ bool c_DT::parte_de_inicial() {
     std::atomic<bool> mal{false};
     // Of points at the very same place the lowest is the vertex, as when
     // they are inserted in order: the maker may have kept another.
-    std::vector<std::int32_t> menor;
-    vlm::llena_en_hilos(menor, std::size_t(nr) + 1, 0, partes);
+    const auto cero = [](std::size_t) { return std::int32_t{0}; };
+    vlm::Vector_Sin_Iniciar<std::int32_t> menor;
+    escribe_en_hilos(menor, std::size_t(nr) + 1, partes, cero);
     bool renombra = false;
-    for (std::int32_t v = 1; v <= nr; ++v) {
+    // The points the maker merged, looked for on threads (nearly none in a
+    // survey), then taken in order.
+    std::vector<std::int32_t> fundidos;
+    {
+        std::vector<std::vector<std::int32_t>> por_parte(static_cast<std::size_t>(partes));
+        vlm::en_tramos(std::size_t(nr), partes, [&](std::size_t v0, std::size_t v1, int p) {
+            for (std::size_t v = v0 + 1; v <= v1; ++v)
+                if (rep[v] != 0) por_parte[std::size_t(p)].push_back(std::int32_t(v));
+        });
+        for (const auto& f : por_parte) fundidos.insert(fundidos.end(), f.begin(), f.end());
+    }
+    for (const std::int32_t v : fundidos) {
         const std::int32_t r = rep[std::size_t(v)];
-        if (r == 0) continue;
         if (r < 1 || r > nr || r == v) return false;
         if (x_[r] != x_[v] || y_[r] != y_[v]) continue;
         if (v < r && (menor[std::size_t(r)] == 0 || v < menor[std::size_t(r)])) menor[std::size_t(r)] = v, renombra = true;
@@ -543,13 +588,18 @@ bool c_DT::parte_de_inicial() {
     // Room for the corners' triangles and a few more: no copy of the whole.
     // In huge pages, first written on the threads.
     vlm::reserva_grande(t_, nt + nt / 64 + 1024);
+    // First written on the threads, before the corners' triangles.
     vlm::reserva_grande(marca_, t_.capacity());
-    vlm::estrena_en_hilos(marca_.data(), marca_.capacity() * sizeof(std::int32_t), partes);
     t_.resize(nt);
-    std::vector<std::int32_t> desde;
-    vlm::llena_en_hilos(desde, std::size_t(nr) + 2, 0, partes);
+    vlm::Vector_Sin_Iniciar<std::int32_t> desde;
+    escribe_en_hilos(desde, std::size_t(nr) + 2, partes, cero);
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
+        // The triangles come from all over the pieces: each is asked for a
+        // few ahead, so their reads overlap instead of waiting one by one.
+        constexpr std::size_t kAntes = 16;
         for (std::size_t t = t0; t < t1 && !mal.load(std::memory_order_relaxed); ++t) {
+            if (t + kAntes < t1)
+                if (const std::int32_t* r = esquinas(t + kAntes)) __builtin_prefetch(r);
             const std::int32_t* q = esquinas(t);
             if (!q) {
                 mal = true;
@@ -573,18 +623,16 @@ bool c_DT::parte_de_inicial() {
     piezas = {};
     orden = {};
     paso("inicial_carga");
-    for (std::size_t v = 1; v < desde.size(); ++v) desde[v] += desde[v - 1];
     // At each point its triangles, each with the points after and before it
     // counter-clockwise: the neighbour search below reads these short lists,
     // not the triangles.
     struct En_Punto {
         std::int32_t t, siguiente, anterior;
     };
-    std::vector<std::int32_t> lleno;
-    vlm::llena_en_hilos(lleno, desde.size() - 1, 0, partes);
-    vlm::en_tramos(lleno.size(), partes, [&](std::size_t v0, std::size_t v1, int) {
-        std::copy(desde.begin() + std::ptrdiff_t(v0), desde.begin() + std::ptrdiff_t(v1), lleno.begin() + std::ptrdiff_t(v0));
-    });
+    vlm::Vector_Sin_Iniciar<std::int32_t> lleno;
+    lleno.resize(desde.size());  // every entry written by the sums, on the threads
+    suma_acumulada(desde, partes, &lleno);
+    lleno.pop_back();
     // Every entry is written below, on the threads.
     const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde.back()));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
@@ -613,6 +661,7 @@ bool c_DT::parte_de_inicial() {
         auto& mias = ilegales[std::size_t(parte)];
         for (std::size_t a = a0 + 1; a <= a1 && !mal.load(std::memory_order_relaxed); ++a) {
             const std::int32_t k0 = desde[a], k1 = desde[a + 1];
+            if (k0 < k1) de_vertice_[a] = de[std::size_t(k0)].t;
             for (std::int32_t k = k0; k < k1; ++k) {
                 const std::int32_t b = de[std::size_t(k)].siguiente;
                 int mismo = 0, otros = 0;
@@ -639,22 +688,35 @@ bool c_DT::parte_de_inicial() {
     });
     if (mal) return false;
     paso("inicial_vecinos");
-    for (std::int32_t v = 1; v <= nr; ++v)
-        if (desde[std::size_t(v)] < desde[std::size_t(v) + 1]) de_vertice_[v] = de[std::size_t(desde[std::size_t(v)])].t;
     desde = {};
-    // Every point is a corner, or repeats a lower one.
+    // Every point is a corner, or repeats a lower one: looked at in ranges
+    // on threads (each point only writes its own entries).
     std::vector<std::int32_t> despues;  // merged by the maker but not at the same place
-    for (std::int32_t v = 1; v <= nr; ++v) {
-        if (de_vertice_[v] >= 0) continue;
-        std::int32_t r = rep[std::size_t(v)] > 0 ? sitio(rep[std::size_t(v)]) : sitio(v);
-        if (r == v || de_vertice_[r] < 0) return false;
-        if (x_[r] == x_[v] && y_[r] == y_[v]) {
-            if (r > v) return false;
-            igual_a_[v] = r;
-        } else {
-            despues.push_back(v);
-            rep[std::size_t(v)] = r;
-        }
+    {
+        std::vector<std::vector<std::int32_t>> por_parte(static_cast<std::size_t>(partes_v));
+        vlm::en_tramos(std::size_t(nr), partes_v, [&](std::size_t v0, std::size_t v1, int p) {
+            for (std::size_t u = v0 + 1; u <= v1 && !mal.load(std::memory_order_relaxed); ++u) {
+                const auto v = std::int32_t(u);
+                if (de_vertice_[v] >= 0) continue;
+                std::int32_t r = rep[u] > 0 ? sitio(rep[u]) : sitio(v);
+                if (r == v || de_vertice_[r] < 0) {
+                    mal = true;
+                    break;
+                }
+                if (x_[r] == x_[v] && y_[r] == y_[v]) {
+                    if (r > v) {
+                        mal = true;
+                        break;
+                    }
+                    igual_a_[v] = r;
+                } else {
+                    por_parte[std::size_t(p)].push_back(v);
+                    rep[u] = r;
+                }
+            }
+        });
+        if (mal) return false;
+        for (const auto& d : por_parte) despues.insert(despues.end(), d.begin(), d.end());
     }
     menor = {};
     // The hull, counter-clockwise: the sides with no neighbour, each from
@@ -688,7 +750,7 @@ bool c_DT::parte_de_inicial() {
         }
         if (casco.back().b != casco[0].a) return false;
     }
-    vlm::llena_en_hilos(marca_, nt, 0, partes);
+    escribe_en_hilos(marca_, nt, partes, cero);
     // The start triangle's corners, one by one, joined to the hull sides
     // they see (one run of them, on the outer side of each).
     for (std::int32_t c = nr + 1; c <= nr + 3; ++c) {

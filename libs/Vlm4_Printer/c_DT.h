@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "common/memoria_grande.h"
 #include "platform/progress/progreso.h"
 #include "types/varray.h"
 
@@ -159,14 +160,14 @@ private:
     double maxX_ = 0, maxY_ = 0, maxZ_ = 0, minX_ = 0, minY_ = 0, minZ_ = 0;
     std::int32_t n_ = 0, n_reales_ = 0, m_ = 0;
     std::vector<double> X_, Y_, Z_;     // 0..n, as loaded (plus the three corners)
-    std::vector<double> x_, y_;         // relative to the local origin
+    vlm::Vector_Sin_Iniciar<double> x_, y_;  // relative to the local origin
     std::vector<std::int32_t> L1a_, L2a_;
-    std::vector<std::int32_t> igual_a_;  // a point repeating an earlier one: that point; else itself
+    vlm::Vector_Sin_Iniciar<std::int32_t> igual_a_;  // a point repeating an earlier one: that point; else itself
     std::vector<Tri> t_;
-    std::vector<std::int32_t> de_vertice_;  // one live triangle at each vertex
-    std::vector<std::int32_t> marca_;       // cavity membership, by stamp
+    vlm::Vector_Sin_Iniciar<std::int32_t> de_vertice_;  // one live triangle at each vertex
+    vlm::Vector_Sin_Iniciar<std::int32_t> marca_;       // cavity membership, by stamp
     std::int32_t sello_ = 0;
-    std::vector<std::int32_t> primero_, segundo_;  // scratch of the cavity fill
+    vlm::Vector_Sin_Iniciar<std::int32_t> primero_, segundo_;  // scratch of the cavity fill
     std::vector<std::int32_t> libres_;             // slots of deleted triangles, reused
     struct Borde {
         std::int32_t a, b, fuera;

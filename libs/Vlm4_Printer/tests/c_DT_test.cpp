@@ -656,7 +656,9 @@ TEST(c_DT, DesdeOtraTriangulacionDaLaDeLaInsercion) {
     };
     for (const Caso c : {Caso{"sin roturas", 3000, 0, 0, 0, 60}, Caso{"con roturas", 3000, 300, 0, 0, 200},
                          Caso{"repetidos y puntos dejados", 3000, 200, 60, 41, 200},
-                         Caso{"todo el casco", 400, 0, 0, 0, 1e9}}) {
+                         Caso{"todo el casco", 400, 0, 0, 0, 1e9},
+                         // Large enough that the start is taken over in ranges on threads.
+                         Caso{"levantamiento en tramos", 300000, 0, 400, 4099, 60}}) {
         SCOPED_TRACE(c.nombre);
         Datos d = nube(c.puntos, 31);
         if (c.repetidos > 0) {
