@@ -916,13 +916,13 @@ void c_DT::OrdenaPuntos(std::span<const std::int32_t> P, std::int32_t a, std::in
     nuevos.push_back(w);
 }
 
-std::vector<c_DT::Medio> c_DT::bordes_exteriores(const std::vector<std::int32_t>& muertos) const {
+std::vector<c_DT::Medio> c_DT::bordes_exteriores(const std::vector<std::int32_t>& muertos, std::int32_t sello) const {
     std::vector<Medio> fuera;
     for (std::int32_t d : muertos) {
         const Tri& T = t_[std::size_t(d)];
         for (int i = 0; i < 3; ++i) {
             const std::int32_t o = T.nb[i];
-            if (o < 0 || marca_[std::size_t(o)] == sello_) continue;
+            if (o < 0 || marca_[std::size_t(o)] == sello) continue;
             const Tri& U = t_[std::size_t(o)];
             int j = 0;
             while (j < 3 && U.nb[j] != d) ++j;
@@ -967,7 +967,7 @@ bool c_DT::sobre_tramo(std::int32_t p, std::int32_t q, std::int32_t f) const {
     return d * d <= sobre_tramo_ * sobre_tramo_ * l2;
 }
 
-std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
+std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q, Forzado& fz) {
     if (existe_lado(p, q)) return q;
     // The same direction from p along the line p-q (points known collinear).
     const auto delante = [&](std::int32_t u) {
@@ -1021,7 +1021,7 @@ std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
         }
         // A point a rounding off the segment: the piece runs to it on its own
         // line, the walk so far is dropped (nothing has changed yet).
-        if (sobre_tramo(p, q, f)) return fuerza_tramo(p, f);
+        if (sobre_tramo(p, q, f)) return fuerza_tramo(p, f, fz);
         if (o < 0) {
             der.push_back(f);
             u = f;
@@ -1033,16 +1033,163 @@ std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
     std::vector<std::int32_t> tri;
     OrdenaPuntos(izq, p, fin, true, tri);
     OrdenaPuntos(der, p, fin, false, tri);
-    ++sello_;
-    for (std::int32_t c : cruzados) marca_[std::size_t(c)] = sello_;
-    auto fuera = bordes_exteriores(cruzados);
-    for (std::int32_t c : cruzados) mata(c);
+    const std::int32_t sello = ++fz.sello;
+    for (std::int32_t c : cruzados) marca_[std::size_t(c)] = sello;
+    auto fuera = bordes_exteriores(cruzados, sello);
+    // As many new triangles as crossed ones (each side's chain of k points
+    // gives k): they take the crossed ones' slots, last first, as the free
+    // list would give them back, and the free list is left alone, so runs on
+    // separate triangles touch nothing shared.
+    if (tri.size() != 3 * cruzados.size()) throw vlm::VbError(5, "Triángulo nulo al insertar una línea de rotura");
     std::vector<std::int32_t> nuevos;
-    for (std::size_t i = 0; i < tri.size(); i += 3) nuevos.push_back(crea(tri[i], tri[i + 1], tri[i + 2], true));
+    for (std::size_t i = 0; i < tri.size(); i += 3) {
+        const std::int32_t t = cruzados[cruzados.size() - 1 - i / 3];
+        const std::int32_t a = tri[i], b = tri[i + 1], c = tri[i + 2];
+        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}, true};
+        marca_[std::size_t(t)] = 0;
+        for (const std::int32_t v : {a, b, c}) {
+            if (v <= n_reales_) {
+                de_vertice_[v] = t;
+            } else {
+                fz.esquina[v - n_reales_ - 1] = t;
+                fz.esquina_k[v - n_reales_ - 1] = fz.k;
+            }
+        }
+        nuevos.push_back(t);
+    }
     enlaza(nuevos, fuera);
-    cuenta_ += std::int32_t(nuevos.size()) - std::int32_t(cruzados.size());
-    ultimo_ = nuevos.back();
+    fz.ultimo = nuevos.back();
+    fz.ultimo_k = fz.k;
     return fin;
+}
+
+void c_DT::fuerza_segmento(std::int32_t k, Forzado& f, std::vector<Tramo>& tramos, std::vector<char>& mal) {
+    std::int32_t a = L1a_[k], b = L2a_[k];
+    if (a < 1 || a > n_reales_ || b < 1 || b > n_reales_) {
+        mal[k] = 1;
+        return;
+    }
+    a = igual_a_[a];
+    b = igual_a_[b];
+    f.k = k;
+    std::int32_t actual = a;
+    while (actual != b) {
+        const std::int32_t r = fuerza_tramo(actual, b, f);
+        if (r < 0) {
+            mal[k] = 1;
+            break;
+        }
+        tramos.push_back({k, actual, r});
+        actual = r;
+    }
+}
+
+bool c_DT::cerca_del_tramo(std::int32_t t, std::int32_t p, std::int32_t q, double cerca) const {
+    const Tri& T = t_[std::size_t(t)];
+    if (T.v[0] < 0) return false;
+    const double px = x_[p], py = y_[p], qx = x_[q], qy = y_[q];
+    const double e2 = cerca * cerca;
+    // Squared distance from (cx, cy) to the segment (ax, ay)-(bx, by).
+    const auto d2 = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+        double u = l2 > 0 ? ((cx - ax) * dx + (cy - ay) * dy) / l2 : 0;
+        u = std::clamp(u, 0.0, 1.0);
+        const double ex = ax + u * dx - cx, ey = ay + u * dy - cy;
+        return ex * ex + ey * ey;
+    };
+    const auto giro = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    const double vx[3] = {x_[T.v[0]], x_[T.v[1]], x_[T.v[2]]}, vy[3] = {y_[T.v[0]], y_[T.v[1]], y_[T.v[2]]};
+    // An end inside (counter-clockwise): a rounding at an edge is caught by
+    // the distances below.
+    for (const auto& [ex, ey] : {std::pair{px, py}, std::pair{qx, qy}}) {
+        bool dentro = true;
+        for (int i = 0; i < 3 && dentro; ++i)
+            dentro = giro(vx[i], vy[i], vx[(i + 1) % 3], vy[(i + 1) % 3], ex, ey) >= 0;
+        if (dentro) return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double ux = vx[i], uy = vy[i], wx = vx[(i + 1) % 3], wy = vy[(i + 1) % 3];
+        // A crossing misjudged by rounding has an end on the other segment.
+        if (giro(ux, uy, wx, wy, px, py) * giro(ux, uy, wx, wy, qx, qy) < 0 &&
+            giro(px, py, qx, qy, ux, uy) * giro(px, py, qx, qy, wx, wy) < 0)
+            return true;
+        if (d2(ux, uy, wx, wy, px, py) <= e2 || d2(ux, uy, wx, wy, qx, qy) <= e2 || d2(px, py, qx, qy, ux, uy) <= e2 ||
+            d2(px, py, qx, qy, wx, wy) <= e2)
+            return true;
+    }
+    return false;
+}
+
+bool c_DT::zona_de(std::int32_t k0, std::int32_t k1, std::vector<std::int32_t>& puntos) const {
+    // Forcing a piece touches the triangles it crosses, those round its
+    // ends and their neighbours, and makes triangles within the crossed
+    // ones; a piece runs within a micrometre of its segment (a point that
+    // near is taken as on it), so a centimetre holds every piece.
+    constexpr double cerca = 0.01;
+    puntos.clear();
+    std::vector<std::int32_t> cola, vistos;
+    // The triangles seen, in an open-addressed table (-1 free).
+    std::size_t llenos = 0;
+    const auto mete = [&](std::int32_t t) {
+        if (2 * (llenos + 1) > vistos.size()) {
+            std::vector<std::int32_t> viejo(std::max<std::size_t>(2 * vistos.size(), 1024), -1);
+            viejo.swap(vistos);
+            llenos = 0;
+            for (std::int32_t v : viejo)
+                if (v >= 0) {
+                    std::size_t h = (std::uint32_t(v) * 2654435761u) & (vistos.size() - 1);
+                    while (vistos[h] >= 0) h = (h + 1) & (vistos.size() - 1);
+                    vistos[h] = v, ++llenos;
+                }
+        }
+        std::size_t h = (std::uint32_t(t) * 2654435761u) & (vistos.size() - 1);
+        while (vistos[h] >= 0) {
+            if (vistos[h] == t) return false;
+            h = (h + 1) & (vistos.size() - 1);
+        }
+        vistos[h] = t, ++llenos;
+        return true;
+    };
+    for (std::int32_t k = k0; k <= k1; ++k) {
+        std::int32_t a = L1a_[k], b = L2a_[k];
+        if (a < 1 || a > n_reales_ || b < 1 || b > n_reales_) continue;
+        a = igual_a_[a];
+        b = igual_a_[b];
+        if (a == b) continue;
+        const std::int32_t s = de_vertice_[a];
+        if (s < 0 || !vivo(s)) return false;
+        const Tri& S = t_[std::size_t(s)];
+        if (S.v[0] != a && S.v[1] != a && S.v[2] != a) return false;
+        // The triangles near the segment touch one another by sides: a walk
+        // over sides from one at its end finds them all.
+        vistos.assign(1024, -1);
+        llenos = 0;
+        mete(s);
+        cola.assign(1, s);
+        while (!cola.empty()) {
+            const std::int32_t t = cola.back();
+            cola.pop_back();
+            const Tri& T = t_[std::size_t(t)];
+            puntos.insert(puntos.end(), {T.v[0], T.v[1], T.v[2]});
+            for (int i = 0; i < 3; ++i) {
+                const std::int32_t o = T.nb[i];
+                if (o < 0) continue;
+                const Tri& O = t_[std::size_t(o)];
+                puntos.insert(puntos.end(), {O.v[0], O.v[1], O.v[2]});
+                if (!cerca_del_tramo(o, a, b, cerca)) continue;
+                if (mete(o)) cola.push_back(o);
+            }
+        }
+    }
+    // The start triangle's corners are left out: every line at the hull
+    // reaches them, and a triangle two lines share has a point of the
+    // survey that both hold.
+    std::sort(puntos.begin(), puntos.end());
+    puntos.erase(std::unique(puntos.begin(), puntos.end()), puntos.end());
+    while (!puntos.empty() && puntos.back() > n_reales_) puntos.pop_back();
+    return true;
 }
 
 void c_DT::Rotura() {
@@ -1053,32 +1200,132 @@ void c_DT::Rotura() {
     auto& tramos = tramos_;
     tramos.clear();
     std::vector<char> mal(std::size_t(m_) + 1, 0);
-    for (std::int32_t k = 1; k <= m_; ++k) {
-        if (!nopreset_ && paso_progreso(k, intervalo, "Insertando ruptura " + num(k) + " de" + num(m_), true))
-            return;
-        std::int32_t a = L1a_[k], b = L2a_[k];
-        if (a < 1 || a > n_reales_ || b < 1 || b > n_reales_) {
-            mal[k] = 1;
-            continue;
+    if (roturas_en_hilos(intervalo, mal)) {
+        if (abortado_) return;
+    } else {
+        Forzado f{sello_, ultimo_};
+        for (std::int32_t k = 1; k <= m_; ++k) {
+            if (!nopreset_ && paso_progreso(k, intervalo, "Insertando ruptura " + num(k) + " de" + num(m_), true))
+                return;
+            fuerza_segmento(k, f, tramos, mal);
         }
-        a = igual_a_[a];
-        b = igual_a_[b];
-        std::int32_t actual = a;
-        while (actual != b) {
-            const std::int32_t r = fuerza_tramo(actual, b);
-            if (r < 0) {
-                mal[k] = 1;
-                break;
-            }
-            tramos.push_back({k, actual, r});
-            actual = r;
-        }
+        sello_ = f.sello;
+        ultimo_ = f.ultimo;
+        for (int i = 0; i < 3; ++i)
+            if (f.esquina_k[i] > 0) de_vertice_[std::size_t(n_reales_) + 1 + std::size_t(i)] = f.esquina[i];
     }
     // A later piece that crossed an earlier one took its place: tell which.
     for (const auto& t : tramos)
         if (!existe_lado(t.a, t.b)) mal[t.k] = 1;
     for (std::int32_t k = 1; k <= m_; ++k)
         if (mal[k]) no_respetadas_.push_back(k);
+}
+
+bool c_DT::roturas_en_hilos(std::int32_t intervalo, std::vector<char>& mal) {
+    const int hilos = vlm::hilos_de_calculo(roturas_hilos_);
+    if (hilos < 2 || n_reales_ < roturas_en_hilos_desde_) return false;
+    // Polylines: runs of segments each starting where the last ended.
+    std::vector<std::pair<std::int32_t, std::int32_t>> lineas;
+    for (std::int32_t k = 1; k <= m_; ++k) {
+        if (k == 1 || L1a_[k] != L2a_[k - 1]) lineas.push_back({k, k});
+        else lineas.back().second = k;
+    }
+    const std::size_t nl = lineas.size();
+    if (nl < 2) return false;
+    // Each line's zone, read on threads from the triangulation as it is.
+    std::vector<std::vector<std::int32_t>> zonas(nl);
+    std::atomic<bool> sin_zona{false};
+    vlm::en_trozos(nl, nl, hilos, [&](std::size_t l0, std::size_t l1, std::size_t) {
+        for (std::size_t l = l0; l < l1; ++l)
+            if (!zona_de(lineas[l].first, lineas[l].second, zonas[l])) sin_zona = true;
+    });
+    if (sin_zona) return false;
+    // Lines whose zones share a point are joined, and go in one after the
+    // other in their order; the groups so made share no triangle, neither
+    // as they are nor as any of their segments leaves them (what a group
+    // makes lies within the triangles it crossed), so they go at once and
+    // the result is the one of the segments in order.
+    std::vector<std::int32_t> duenyo;
+    vlm::llena_en_hilos(duenyo, std::size_t(n_) + 1, -1, partes_de_pasada(std::size_t(n_) + 1));
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> juntas(nl);
+    vlm::en_trozos(nl, nl, hilos, [&](std::size_t l0, std::size_t l1, std::size_t) {
+        for (std::size_t l = l0; l < l1; ++l)
+            for (std::int32_t v : zonas[l]) {
+                std::int32_t antes = -1;
+                std::atomic_ref<std::int32_t> d(duenyo[std::size_t(v)]);
+                if (!d.compare_exchange_strong(antes, std::int32_t(l)) && antes != std::int32_t(l))
+                    juntas[l].push_back({antes, std::int32_t(l)});
+            }
+    });
+    zonas = {};
+    duenyo = {};
+    std::vector<std::int32_t> raiz(nl);
+    for (std::size_t l = 0; l < nl; ++l) raiz[l] = std::int32_t(l);
+    const auto busca = [&](std::int32_t l) {
+        while (raiz[std::size_t(l)] != l) l = raiz[std::size_t(l)] = raiz[std::size_t(raiz[std::size_t(l)])];
+        return l;
+    };
+    for (const auto& j : juntas)
+        for (const auto& [u, w] : j) {
+            const std::int32_t ru = busca(u), rw = busca(w);
+            if (ru != rw) raiz[std::size_t(std::max(ru, rw))] = std::min(ru, rw);
+        }
+    juntas = {};
+    std::vector<std::vector<std::int32_t>> grupos;
+    {
+        std::vector<std::int32_t> de(nl, -1);
+        for (std::size_t l = 0; l < nl; ++l) {
+            const std::int32_t r = busca(std::int32_t(l));
+            if (de[std::size_t(r)] < 0) {
+                de[std::size_t(r)] = std::int32_t(grupos.size());
+                grupos.emplace_back();
+            }
+            grupos[std::size_t(de[std::size_t(r)])].push_back(std::int32_t(l));
+        }
+    }
+    if (grupos.size() < 2) return false;
+    const std::size_t ng = grupos.size();
+    std::vector<Forzado> forzados(ng, Forzado{sello_, -1});
+    std::vector<std::vector<Tramo>> sus_tramos(ng);
+    std::atomic<std::int32_t> hechos{0};
+    std::atomic<bool> parar{false};
+    const auto trabajo = [&] {
+        vlm::en_trozos(ng, ng, hilos, [&](std::size_t g0, std::size_t g1, std::size_t) {
+            for (std::size_t g = g0; g < g1; ++g)
+                for (std::int32_t l : grupos[g])
+                    for (std::int32_t k = lineas[std::size_t(l)].first; k <= lineas[std::size_t(l)].second; ++k) {
+                        if (parar) return;
+                        fuerza_segmento(k, forzados[g], sus_tramos[g], mal);
+                        ++hechos;
+                    }
+        });
+    };
+    if (nopreset_) {
+        trabajo();
+    } else {
+        // The bar and Esc as the segments go in, on this thread.
+        vlm::trabaja_por_turnos(trabajo, parar, [&](bool parado) {
+            if (parado) return false;
+            const std::int32_t k = std::max<std::int32_t>(hechos.load() / intervalo * intervalo, intervalo);
+            return paso_progreso(k, intervalo, "Insertando ruptura " + num(k) + " de" + num(m_), true);
+        });
+        if (abortado_) return true;
+    }
+    // What the last segment in order left, as going in one by one.
+    std::int32_t ultimo_de = 0, esquina_de[3] = {0, 0, 0};
+    for (std::size_t g = 0; g < ng; ++g) {
+        const Forzado& f = forzados[g];
+        sello_ = std::max(sello_, f.sello);
+        if (f.ultimo_k > ultimo_de) ultimo_de = f.ultimo_k, ultimo_ = f.ultimo;
+        for (int i = 0; i < 3; ++i)
+            if (f.esquina_k[i] > esquina_de[i]) {
+                esquina_de[i] = f.esquina_k[i];
+                de_vertice_[std::size_t(n_reales_) + 1 + std::size_t(i)] = f.esquina[i];
+            }
+        tramos_.insert(tramos_.end(), sus_tramos[g].begin(), sus_tramos[g].end());
+    }
+    std::stable_sort(tramos_.begin(), tramos_.end(), [](const Tramo& a, const Tramo& b) { return a.k < b.k; });
+    return true;
 }
 
 // A forced stretch as long as the maximum side or longer is no side of a kept
@@ -1106,9 +1353,16 @@ void c_DT::roturas_largas(double D) {
 // ---- The result ------------------------------------------------------------
 
 void c_DT::Elimina_Lados_Largos(double D) {
-    const auto lado = [&](std::int32_t a, std::int32_t b) {
-        const double dx = X_[a] - X_[b], dy = Y_[a] - Y_[b];
-        return std::sqrt(dx * dx + dy * dy);
+    // A side shorter than D: its square against D's, the root taken only
+    // within a rounding of it, so the decision is the one of the lengths.
+    const double D2 = D * D;
+    const bool cuadrados = std::isfinite(D2) && D2 > 1e-290;
+    const double bajo = D2 * (1 - 1e-14), alto = D2 * (1 + 1e-14);
+    const auto corto = [&](std::int32_t a, std::int32_t b) {
+        const double dx = X_[a] - X_[b], dy = Y_[a] - Y_[b], l2 = dx * dx + dy * dy;
+        if (cuadrados && l2 < bajo) return true;
+        if (cuadrados && l2 > alto) return false;
+        return std::sqrt(l2) < D;
     };
     Va_.clear();
     Vb_.clear();
@@ -1128,7 +1382,7 @@ void c_DT::Elimina_Lados_Largos(double D) {
                 // The inserted point, then the cavity side low to high.
                 if (b > c) std::swap(b, c);
             }
-            if (D > 0 && !(lado(a, b) < D && lado(a, c) < D && lado(b, c) < D)) continue;
+            if (D > 0 && !(corto(a, b) && corto(a, c) && corto(b, c))) continue;
             pon(t, a, b, c);
         }
     };

@@ -56,6 +56,13 @@ public:
 
     bool Nopreset() const { return nopreset_; }
     void Nopreset(bool v) { nopreset_ = v; }
+    // From how many points break lines that share no triangle go in on
+    // threads, and on how many (0: the cores the process may use); the
+    // result is the one of forcing them in order.
+    void Roturas_En_Hilos(std::int32_t desde, int hilos = 0) {
+        roturas_en_hilos_desde_ = desde;
+        roturas_hilos_ = hilos;
+    }
 
     // Copies points 1..UBound(X1) and segments 1..UBound(L1a) (none when L1a
     // has no element). The points are meant to come sorted by ascending X.
@@ -141,6 +148,8 @@ private:
     };
 
     bool nopreset_ = false;
+    std::int32_t roturas_en_hilos_desde_ = 200000;
+    int roturas_hilos_ = 0;
     std::vector<std::vector<std::int32_t>> inicial_;  // the start's pieces
     std::vector<std::int32_t> orden_inicial_, repite_;
     std::int32_t suma_inicial_ = 0;                    // added to the pieces' point numbers
@@ -218,8 +227,9 @@ private:
     bool parte_de_inicial();
     void voltea(std::int32_t t, int i);
     bool existe_lado(std::int32_t a, std::int32_t b) const;
-    // The sides of the crossed triangles towards the rest, before they go.
-    std::vector<Medio> bordes_exteriores(const std::vector<std::int32_t>& muertos) const;
+    // The sides of the crossed triangles towards the rest, before they go
+    // (the crossed ones carry `sello` in marca_).
+    std::vector<Medio> bordes_exteriores(const std::vector<std::int32_t>& muertos, std::int32_t sello) const;
     void enlaza(const std::vector<std::int32_t>& nuevos, std::vector<Medio>& fuera);
     void mata(std::int32_t t) {
         t_[std::size_t(t)].v[0] = -1;
@@ -227,9 +237,30 @@ private:
     }
     void OrdenaPuntos(std::span<const std::int32_t> P, std::int32_t a, std::int32_t b, bool izquierda,
                       std::vector<std::int32_t>& nuevos);
+    // What one run of forced segments keeps for itself, so runs on
+    // separate triangles can go on threads: its last stamp of marca_, the
+    // segment going in, the last triangle it made and the last at each
+    // corner of the start triangle (every run may reach those), each with
+    // the segment that made it.
+    struct Forzado {
+        std::int32_t sello, ultimo;
+        std::int32_t k = 0, ultimo_k = 0;
+        std::int32_t esquina[3] = {-1, -1, -1}, esquina_k[3] = {0, 0, 0};
+    };
     // Forces p->q; returns the point where this piece stopped (q, or a point
     // lying on the segment), or -1 when it cannot be forced.
-    std::int32_t fuerza_tramo(std::int32_t p, std::int32_t q);
+    std::int32_t fuerza_tramo(std::int32_t p, std::int32_t q, Forzado& f);
+    // Segment k forced piece by piece; its pieces go to `tramos`, mal[k]
+    // set when it cannot be.
+    void fuerza_segmento(std::int32_t k, Forzado& f, std::vector<Tramo>& tramos, std::vector<char>& mal);
+    // The triangle t comes within `cerca` of the segment p-q.
+    bool cerca_del_tramo(std::int32_t t, std::int32_t p, std::int32_t q, double cerca) const;
+    // The points of every triangle near segments k0..k1 and of their
+    // neighbours (sorted); false when a segment end has no triangle.
+    bool zona_de(std::int32_t k0, std::int32_t k1, std::vector<std::int32_t>& puntos) const;
+    // The segments on threads, polylines whose zones share no point at
+    // once; false (nothing done) when not worth it or not possible.
+    bool roturas_en_hilos(std::int32_t intervalo, std::vector<char>& mal);
     // f lies on the segment p-q, strictly between its ends, to within what
     // computed coordinates differ by (`sobre_tramo_` metres from its line).
     bool sobre_tramo(std::int32_t p, std::int32_t q, std::int32_t f) const;

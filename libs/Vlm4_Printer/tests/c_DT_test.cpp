@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -387,6 +388,36 @@ TEST(c_DT, LadoMaximo) {
     }
 }
 
+TEST(c_DT, LadoMaximoJustoEnElLimite) {
+    // A triangle whose longest side is the one measured, at map coordinates,
+    // against a maximum equal to that side's length as a double and one step
+    // either side of it: kept exactly when every side is shorter.
+    std::mt19937_64 g(61);
+    std::uniform_int_distribution<std::int64_t> u(1, 200 * 1024);
+    int guardados = 0, quitados = 0;
+    for (int caso = 0; caso < 300; ++caso) {
+        const double dx = double(u(g)) / 1024, dy = double(u(g)) / 1024;
+        std::vector<std::pair<double, double>> p = {
+            {500000, 4500000}, {500000 + dx, 4500000 + dy}, {500000 + dx / 2 - dy / 8, 4500000 + dy / 2 + dx / 8}};
+        std::sort(p.begin(), p.end());
+        const Datos d = de_puntos(p);
+        const auto largo = [&](int a, int b) {
+            const double x = d.X[a] - d.X[b], y = d.Y[a] - d.Y[b];
+            return std::sqrt(x * x + y * y);
+        };
+        const double L = std::max({largo(1, 2), largo(1, 3), largo(2, 3)});
+        for (const double D : {L, std::nextafter(L, 0.0), std::nextafter(L, 1e300)}) {
+            const bool queda = largo(1, 2) < D && largo(1, 3) < D && largo(2, 3) < D;
+            const Resultado r = corre(d, D);
+            ASSERT_EQ(r.Notr, 0);
+            EXPECT_EQ(r.A[0] != 0, queda) << dx << " " << dy << " " << D;
+            ++(queda ? guardados : quitados);
+        }
+    }
+    EXPECT_GT(guardados, 250);
+    EXPECT_GT(quitados, 500);
+}
+
 TEST(c_DT, FiltroPolKeepsTheInsideOfTheRing) {
     // A square ring 1-2-4-3 (by index after sorting in X) with points inside and out.
     Datos d = de_puntos({{-5, 5}, {0, 0}, {0, 10}, {5, 5}, {5, 15}, {10, 0}, {10, 10}, {15, 5}});
@@ -720,4 +751,159 @@ TEST(c_DT, UnaTriangulacionDePartidaQueNoValeSeDejaYSeInsertaComoSiempre) {
             if (i.tri[k] != 5 && i.tri[k + 1] != 5 && i.tri[k + 2] != 5) t.insert(t.end(), i.tri.begin() + std::ptrdiff_t(k), i.tri.begin() + std::ptrdiff_t(k) + 3);
         i.tri = t;
     });
+}
+
+namespace {
+
+// Polylines through the points of strips: along X in `bandas` horizontal
+// strips, then along Y in `columnas` vertical ones over the lower 40 %
+// (these cross the strips there, not the others); every `cada`-th point of
+// a strip is a vertex.
+void pon_polilineas(Datos& d, int bandas, int columnas, int cada, double lado = 1000) {
+    std::vector<std::pair<int, int>> s;
+    const auto cadena = [&](std::vector<int> v) {
+        std::vector<int> w;
+        for (std::size_t i = 0; i < v.size(); i += std::size_t(cada)) w.push_back(v[i]);
+        for (std::size_t i = 1; i < w.size(); ++i) s.push_back({w[i - 1], w[i]});
+    };
+    for (int b = 0; b < bandas; ++b) {
+        const double y0 = 4500000 + lado * (b + 0.3) / bandas, y1 = y0 + lado * 0.1 / bandas;
+        std::vector<int> v;
+        for (int i = 1; i <= d.n(); ++i)
+            if (d.Y[i] >= y0 && d.Y[i] < y1) v.push_back(i);
+        cadena(v);
+    }
+    for (int c = 0; c < columnas; ++c) {
+        const double x0 = 500000 + lado * (c + 0.6) / columnas, x1 = x0 + lado * 0.1 / columnas;
+        std::vector<int> v;
+        for (int i = 1; i <= d.n(); ++i)
+            if (d.X[i] >= x0 && d.X[i] < x1 && d.Y[i] < 4500000 + lado * 0.4) v.push_back(i);
+        std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return d.Y[a] < d.Y[b]; });
+        cadena(v);
+    }
+    const int m = int(s.size());
+    d.L1.ReDim(m);
+    d.L2.ReDim(m);
+    for (int k = 0; k < m; ++k) {
+        d.L1[k + 1] = s[std::size_t(k)].first;
+        d.L2[k + 1] = s[std::size_t(k)].second;
+    }
+}
+
+Resultado corre_roturas(const Datos& d, double D, bool en_hilos, const Inicial* ini = nullptr,
+                        vlm::Forma_Progreso* M = nullptr) {
+    c_DT dt;
+    if (en_hilos) dt.Roturas_En_Hilos(0, 4);
+    else dt.Roturas_En_Hilos(std::numeric_limits<std::int32_t>::max());
+    dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
+    if (ini) dt.Triangulacion_Inicial(ini->tri, ini->repite);
+    dt.Triangula(M, D);
+    Resultado r;
+    dt.Saca(r.Notr, r.A, r.B, r.C, "");
+    r.no_respetadas = dt.Roturas_No_Respetadas();
+    return r;
+}
+
+}  // namespace
+
+TEST(c_DT, RoturasEnHilosDanLoMismoQueUnaTrasOtra) {
+    // Each case: the break lines forced on threads against the same forced
+    // one after the other on one thread (the very same triangles in the
+    // same slots, corners in the same order, the same warnings), and
+    // against CGAL where no two cross.
+    struct Caso {
+        const char* nombre;
+        int bandas, columnas, sueltos;
+        bool rejilla, inicial;
+        double lado;
+    };
+    for (const Caso c : {Caso{"segmentos sueltos", 0, 0, 80, false, false, 200},
+                         Caso{"polilíneas en bandas", 6, 0, 0, false, false, 200},
+                         Caso{"polilíneas que se cruzan", 6, 3, 0, false, false, 1e9},
+                         Caso{"cruces y lado máximo", 6, 3, 100, false, false, 40},
+                         Caso{"desde otra triangulación", 6, 3, 0, false, true, 1e9},
+                         Caso{"por puntos de una rejilla", 0, 0, 0, true, false, 1e9}}) {
+        SCOPED_TRACE(c.nombre);
+        Datos d;
+        if (c.rejilla) {
+            // Rows as polylines of unit pieces through the points, far
+            // apart, a short column and a diagonal between two of them, and
+            // a long segment through the points of a row.
+            std::vector<std::pair<double, double>> p;
+            const int nx = 40, ny = 30;
+            for (int i = 0; i < nx; ++i)
+                for (int j = 0; j < ny; ++j) p.push_back({500000.0 + i, 4500000.0 + j});
+            d = de_puntos(p);
+            const auto id = [&](int i, int j) { return i * ny + j + 1; };
+            std::vector<std::pair<int, int>> s;
+            for (int j : {3, 9, 15, 21, 27})
+                for (int i = 1; i < nx; ++i) s.push_back({id(i - 1, j), id(i, j)});
+            for (int j = 11; j <= 13; ++j) s.push_back({id(33, j - 1), id(33, j)});
+            s.push_back({id(10, 16), id(14, 20)});
+            s.push_back({id(5, 1), id(30, 1)});
+            d.L1.ReDim(int(s.size()));
+            d.L2.ReDim(int(s.size()));
+            for (std::size_t k = 0; k < s.size(); ++k) {
+                d.L1[int(k) + 1] = s[k].first;
+                d.L2[int(k) + 1] = s[k].second;
+            }
+        } else {
+            d = nube(5000, 51);
+            if (c.sueltos > 0 && c.bandas == 0) pon_roturas(d, c.sueltos, 52, 40);
+            if (c.bandas > 0) pon_polilineas(d, c.bandas, c.columnas, 2);
+            if (c.sueltos > 0 && c.bandas > 0) {
+                // Loose segments after the polylines, crossing them or not.
+                Datos e = d;
+                pon_roturas(e, c.sueltos, 53, 60);
+                const int m = d.L1.UBound();
+                for (int k = 1; k <= e.L1.UBound(); ++k) {
+                    d.L1.push_back(e.L1[k]);
+                    d.L2.push_back(e.L2[k]);
+                }
+                ASSERT_GT(d.L1.UBound(), m);
+            }
+        }
+        ASSERT_GT(d.L1.UBound(), 20);
+        Inicial ini;
+        if (c.inicial) ini = sin_delaunay(d, 0);
+        const Resultado uno = corre_roturas(d, c.lado, false, c.inicial ? &ini : nullptr);
+        const Resultado hilos = corre_roturas(d, c.lado, true, c.inicial ? &ini : nullptr);
+        ASSERT_GT(uno.Notr, 0);
+        ASSERT_EQ(hilos.Notr, uno.Notr);
+        bool iguales = true;
+        for (std::int32_t i = 0; i <= uno.Notr && iguales; ++i)
+            iguales = uno.A[i] == hilos.A[i] && uno.B[i] == hilos.B[i] && uno.C[i] == hilos.C[i];
+        EXPECT_TRUE(iguales);
+        EXPECT_EQ(hilos.no_respetadas, uno.no_respetadas);
+        if (c.columnas > 0) {
+            EXPECT_FALSE(uno.no_respetadas.empty());
+        }
+        if (c.columnas == 0 && !c.rejilla) {
+            EXPECT_TRUE(uno.no_respetadas.empty());
+            EXPECT_EQ(normaliza(hilos), cdt_cgal(d, c.lado));
+        }
+        if (c.rejilla) {
+            // Every unit piece of the lines through the points is a side.
+            const auto t = normaliza(hilos);
+            const auto id = [](int i, int j) { return i * 30 + j + 1; };
+            EXPECT_TRUE(hilos.no_respetadas.empty());
+            for (int j : {1, 3, 9, 15, 21, 27})
+                for (int i = j == 1 ? 6 : 1; i < (j == 1 ? 31 : 40); ++i) EXPECT_TRUE(es_lado(t, id(i - 1, j), id(i, j)));
+            for (int k = 0; k < 4; ++k) EXPECT_TRUE(es_lado(t, id(10 + k, 16 + k), id(11 + k, 17 + k)));
+            EXPECT_DOUBLE_EQ(valida(d, hilos), 39.0 * 29.0);
+        }
+        valida(d, hilos);
+    }
+}
+
+TEST(c_DT, RoturasEnHilosLlevanLaBarra) {
+    Datos d = nube(3000, 54);
+    pon_polilineas(d, 10, 0, 2);
+    R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No"));
+    Progreso M;
+    const Resultado r = corre_roturas(d, 200, true, nullptr, &M);
+    ASSERT_GT(r.Notr, 0);
+    EXPECT_TRUE(r.no_respetadas.empty());
+    EXPECT_EQ(normaliza(r), cdt_cgal(d, 200));
+    EXPECT_EQ(M.etiquetas[1].rfind("Insertando ruptura ", 0), 0u) << M.etiquetas[1];
 }
