@@ -485,9 +485,15 @@ std::vector<std::int32_t> orden_por_menor_vertice(const std::vector<std::vector<
     std::vector<std::uint32_t> pos;
     vlm::llena_en_hilos(pos, nm, 0u, P);
     const int hs = int(std::min<std::size_t>(std::size_t(P), np - 1));
+    // A key's count is read at random within the piece's range: asked for
+    // some triangles ahead, so more reads wait for memory at once.
     const auto por_pieza = [&](std::size_t p, const auto& f) {
+        constexpr std::size_t kAntes = 16;
         const std::int32_t* t = piezas[p].data();
-        for (std::size_t u = 0, n = inicio[p + 1] - inicio[p]; u < n; ++u) f(menor(t + 3 * u), inicio[p] + u);
+        for (std::size_t u = 0, n = inicio[p + 1] - inicio[p]; u < n; ++u) {
+            if (u + kAntes < n) __builtin_prefetch(pos.data() + menor(t + 3 * (u + kAntes)));
+            f(menor(t + 3 * u), inicio[p] + u);
+        }
     };
     vlm::en_tramos(np - 1, hs, [&](std::size_t p0, std::size_t p1, int) {
         for (std::size_t p = p0; p < p1; ++p) por_pieza(p, [&](std::int32_t k, std::size_t) { ++pos[std::size_t(k)]; });
