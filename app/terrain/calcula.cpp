@@ -506,10 +506,13 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
                 return;
         }
         if (parar) return;
-        for (int c = 0; c < 3; ++c) {
-            vlm::llena_en_hilos(nuevos[c], tam[c], 0, partes);
-            std::copy(V[c] + n, V[c] + tam[c], nuevos[c].data() + n);
-        }
+        // The three arrays made at once, each on a third of the threads.
+        vlm::en_tramos(3, partes > 1 ? 3 : 1, [&](std::size_t c0, std::size_t c1, int) {
+            for (std::size_t c = c0; c < c1; ++c) {
+                vlm::llena_en_hilos(nuevos[c], tam[c], 0, std::max(partes / 3, 1));
+                std::copy(V[c] + n, V[c] + tam[c], nuevos[c].data() + n);
+            }
+        });
         std::int32_t* W[3] = {nuevos[0].data(), nuevos[1].data(), nuevos[2].data()};
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
             por_bloques(i0, i1, [&](std::size_t b, std::size_t e) {

@@ -110,24 +110,7 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
     // In the order of their first point in X (the points' order): the
     // triangles round a point then lie close together in memory, which the
     // service's neighbour search and every later pass read that way.
-    std::vector<std::size_t> inicio{0};
-    for (const auto& p : piezas) inicio.push_back(inicio.back() + p.size() / 3);
-    const std::size_t nt = inicio.back();
-    const int partes = partes_de(nt);
-    std::vector<std::uint64_t> claves;
-    vlm::llena_en_hilos(claves, nt, 0, partes);
-    for (std::size_t p = 0; p < piezas.size(); ++p) {
-        const std::int32_t* t = piezas[p].data();
-        std::uint64_t* k = claves.data() + inicio[p];
-        const std::size_t n = inicio[p + 1] - inicio[p];
-        vlm::en_tramos(n, partes_de(n), [&](std::size_t t0, std::size_t t1, int) {
-            for (std::size_t u = t0; u < t1; ++u) k[u] = std::uint64_t(std::min({t[3 * u], t[3 * u + 1], t[3 * u + 2]}));
-        });
-    }
-    int bits = 1;
-    while (bits < 32 && (std::int64_t{1} << bits) < std::int64_t(m)) ++bits;
-    orden = orden_radix(claves, bits, partes);
-    claves = {};
+    orden = orden_por_menor_vertice(piezas, m, partes_de(std::size_t(m)));
     vlm::llena_en_hilos(rep, std::size_t(m) + 1, 0, partes_de(std::size_t(m) + 1));
     vlm::en_tramos(std::size_t(m) + 1, partes_de(std::size_t(m) + 1), [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0; i < i1; ++i)

@@ -8,6 +8,7 @@
 #include <bit>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "app/terrain/interno.h"
 #include "common/hilos.h"
@@ -417,6 +418,106 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
                                        [](const R& r) { return r.k; }, [](const R& r) { return r.i; });
     }
     return !parado();
+}
+
+std::vector<std::int32_t> orden_por_menor_vertice(const std::vector<std::vector<std::int32_t>>& piezas,
+                                                  std::int32_t m, int partes) {
+    const std::size_t np = piezas.size();
+    std::vector<std::size_t> inicio(np + 1, 0);
+    for (std::size_t p = 0; p < np; ++p) inicio[p + 1] = inicio[p] + piezas[p].size() / 3;
+    const std::size_t nt = inicio.back();
+    const int P = std::max(partes, 1);
+    const auto menor = [](const std::int32_t* t) { return std::min({t[0], t[1], t[2]}); };
+    // Each piece's range of keys, a piece to a thread.
+    struct Rango {
+        std::int32_t lo = INT32_MAX, hi = INT32_MIN;
+    };
+    std::vector<Rango> rango(np);
+    const int hp = int(std::min<std::size_t>(std::size_t(P), std::max<std::size_t>(np, 1)));
+    if (np >= 2 && P > 1 && m > 0 && nt < std::size_t(INT32_MAX))
+        vlm::en_tramos(np, hp, [&](std::size_t p0, std::size_t p1, int) {
+            for (std::size_t p = p0; p < p1; ++p) {
+                Rango r;
+                const std::int32_t* t = piezas[p].data();
+                for (std::size_t u = 0, n = inicio[p + 1] - inicio[p]; u < n; ++u) {
+                    const std::int32_t k = menor(t + 3 * u);
+                    r.lo = std::min(r.lo, k), r.hi = std::max(r.hi, k);
+                }
+                rango[p] = r;
+            }
+        });
+    // Counted in place only when the keys are corners and the ranges of
+    // every piece but the last never meet: a key then has its triangles in
+    // one of those pieces and in the last, which comes after it.
+    bool propios = np >= 2 && P > 1 && m > 0 && nt < std::size_t(INT32_MAX);
+    if (propios) {
+        std::vector<Rango> r;
+        for (std::size_t p = 0; p < np && propios; ++p) {
+            if (inicio[p + 1] == inicio[p]) continue;
+            propios = rango[p].lo >= 0 && rango[p].hi < m;
+            if (p + 1 < np) r.push_back(rango[p]);
+        }
+        std::sort(r.begin(), r.end(), [](const Rango& a, const Rango& b) { return a.lo < b.lo; });
+        for (std::size_t i = 1; i < r.size() && propios; ++i) propios = r[i - 1].hi < r[i].lo;
+    }
+    if (!propios) {
+        std::vector<std::uint64_t> claves;
+        vlm::llena_en_hilos(claves, nt, 0, P);
+        for (std::size_t p = 0; p < np; ++p) {
+            const std::int32_t* t = piezas[p].data();
+            std::uint64_t* k = claves.data() + inicio[p];
+            const std::size_t n = inicio[p + 1] - inicio[p];
+            vlm::en_tramos(n, partes_de(n), [&](std::size_t t0, std::size_t t1, int) {
+                for (std::size_t u = t0; u < t1; ++u) k[u] = std::uint64_t(std::uint32_t(menor(t + 3 * u)));
+            });
+        }
+        int bits = 1;
+        while (bits < 32 && (std::int64_t{1} << bits) < std::int64_t(m)) ++bits;
+        // A key beyond the corners (not one of the m) needs all its bits.
+        for (std::size_t p = 0; p < np; ++p)
+            if (inicio[p + 1] > inicio[p] && (rango[p].lo < 0 || rango[p].hi >= m)) bits = 32;
+        if (np < 2 || P <= 1) bits = 32;
+        return orden_radix(claves, bits, P);
+    }
+    // A counting sort on the corners: each key's count, where its triangles
+    // start, then the triangles placed, the last piece's after the others'.
+    const std::size_t nm = std::size_t(m);
+    std::vector<std::uint32_t> pos;
+    vlm::llena_en_hilos(pos, nm, 0u, P);
+    const int hs = int(std::min<std::size_t>(std::size_t(P), np - 1));
+    // A key's count is read at random within the piece's range: asked for
+    // some triangles ahead, so more reads wait for memory at once.
+    const auto por_pieza = [&](std::size_t p, const auto& f) {
+        constexpr std::size_t kAntes = 16;
+        const std::int32_t* t = piezas[p].data();
+        for (std::size_t u = 0, n = inicio[p + 1] - inicio[p]; u < n; ++u) {
+            if (u + kAntes < n) __builtin_prefetch(pos.data() + menor(t + 3 * (u + kAntes)));
+            f(menor(t + 3 * u), inicio[p] + u);
+        }
+    };
+    vlm::en_tramos(np - 1, hs, [&](std::size_t p0, std::size_t p1, int) {
+        for (std::size_t p = p0; p < p1; ++p) por_pieza(p, [&](std::int32_t k, std::size_t) { ++pos[std::size_t(k)]; });
+    });
+    por_pieza(np - 1, [&](std::int32_t k, std::size_t) { ++pos[std::size_t(k)]; });
+    std::vector<std::uint32_t> suma(std::size_t(P) + 1, 0);
+    vlm::en_tramos(nm, P, [&](std::size_t i0, std::size_t i1, int q) {
+        std::uint32_t s = 0;
+        for (std::size_t i = i0; i < i1; ++i) s += pos[i];
+        suma[std::size_t(q) + 1] = s;
+    });
+    for (std::size_t q = 1; q < suma.size(); ++q) suma[q] += suma[q - 1];
+    vlm::en_tramos(nm, P, [&](std::size_t i0, std::size_t i1, int q) {
+        std::uint32_t s = suma[std::size_t(q)];
+        for (std::size_t i = i0; i < i1; ++i) s += std::exchange(pos[i], s);
+    });
+    std::vector<std::int32_t> o;
+    vlm::llena_en_hilos(o, nt, 0, P);
+    const auto pon = [&](std::int32_t k, std::size_t u) { o[pos[std::size_t(k)]++] = std::int32_t(u); };
+    vlm::en_tramos(np - 1, hs, [&](std::size_t p0, std::size_t p1, int) {
+        for (std::size_t p = p0; p < p1; ++p) por_pieza(p, pon);
+    });
+    por_pieza(np - 1, pon);
+    return o;
 }
 
 namespace {

@@ -104,6 +104,14 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
 // unfinished), so a stop need not wait for the whole sort.
 bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> orden, int bits = 64,
                  int partes = 1, const std::atomic<bool>* parar = nullptr);
+// The triangles of `piezas` (triples of corners 0..m-1, taken as their
+// concatenation) in the stable order of their smallest corner: what
+// orden_radix gives on those keys. When every piece but the last keeps its
+// keys within a range of its own (the strips of triangula_en_piezas on
+// points in X order), the triangles are counted and placed on `partes`
+// threads a piece each, the last one after them.
+std::vector<std::int32_t> orden_por_menor_vertice(const std::vector<std::vector<std::int32_t>>& piezas,
+                                                  std::int32_t m, int partes = 1);
 // The key of a double that orders as the double does.
 std::uint64_t clave_double(double v);
 

@@ -82,6 +82,24 @@ TEST_F(Construccion, OrdenarUnModeloDeArraysCortos) {
     EXPECT_EQ(Tr.V3.vec(), (std::vector<std::int32_t>{4, 3}));
 }
 
+// Arrays longer than the count (slots a pack left behind): the counted
+// slots are sorted, those past them keep what they held, in every array.
+TEST_F(Construccion, OrdenarUnModeloDeArraysLargosDejaLoQueSigue) {
+    for (int i = 0; i < 4; ++i) pon_punto(10 - i, 0, 1);
+    auto& Tr = Dibujo_Actual.Tr;
+    Tr.V1.vec() = {1, 2, 7, 8};  // mean X 9, then 8; then two slots past the count
+    Tr.V2.vec() = {2, 3, 9, 9};
+    Tr.V3.vec() = {3, 4, 5, 6};
+    Tr.NoTri = 1;
+    for (bool aparte : {false, true}) {
+        EXPECT_TRUE(MDT_Ordena_X(Dibujo_Actual.Pt.z, true, aparte));
+        EXPECT_EQ(Tr.V1.vec(), (std::vector<std::int32_t>{2, 1, 7, 8})) << aparte;
+        EXPECT_EQ(Tr.V2.vec(), (std::vector<std::int32_t>{3, 2, 9, 9})) << aparte;
+        EXPECT_EQ(Tr.V3.vec(), (std::vector<std::int32_t>{4, 3, 5, 6})) << aparte;
+        std::swap(Tr.V1[0], Tr.V1[1]), std::swap(Tr.V2[0], Tr.V2[1]), std::swap(Tr.V3[0], Tr.V3[1]);
+    }
+}
+
 TEST_F(Construccion, PocosPuntosTrasRepetidosCancelarYExtensionGuardanElModelo) {
     for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {0.0, 0.0005}, {10.0, 10.0004}})
         pon_punto(x, y);

@@ -328,6 +328,66 @@ TEST(Delaunay, PiezasEnHilosSinListaDeCopias) {
     }
 }
 
+// The triangles in the stable order of their smallest corner, as a plain
+// stable sort of the pieces put end to end gives it: on the core's strips
+// of points in X order (every strip's corners its own, the seam's anywhere,
+// ties between a strip and the seam) and on pieces that break that rule
+// (ranges that meet, empty pieces, corners beyond the points), serially and
+// on threads.
+TEST(Delaunay, TriangulosPorSuMenorVerticeEnOrdenEstable) {
+    const auto referencia = [](const std::vector<std::vector<std::int32_t>>& piezas) {
+        std::vector<std::int32_t> k;
+        for (const auto& p : piezas)
+            for (std::size_t u = 0; u + 2 < p.size(); u += 3) k.push_back(std::min({p[u], p[u + 1], p[u + 2]}));
+        std::vector<std::int32_t> o(k.size());
+        std::iota(o.begin(), o.end(), 0);
+        std::stable_sort(o.begin(), o.end(), [&](std::int32_t a, std::int32_t b) {
+            return std::uint32_t(k[std::size_t(a)]) < std::uint32_t(k[std::size_t(b)]);
+        });
+        return o;
+    };
+    struct Piezas {
+        const char* nombre;
+        std::int32_t m;
+        std::vector<std::vector<std::int32_t>> piezas;
+    };
+    std::vector<Piezas> casos;
+    {
+        // The core on a survey in X order, on threads: strips and a seam.
+        Nube c = uniforme(60000, 12);
+        std::vector<std::size_t> o(c.x.size());
+        std::iota(o.begin(), o.end(), 0);
+        std::stable_sort(o.begin(), o.end(), [&](std::size_t a, std::size_t b) { return c.x[a] < c.x[b]; });
+        Nube en_x;
+        for (std::size_t i : o) en_x.add(c.x[i], c.y[i]);
+        std::vector<std::int32_t> xi, yi;
+        escala(en_x, xi, yi);
+        Reparto_Fijo r(5);
+        Piezas p{"núcleo", std::int32_t(xi.size()), {}};
+        ASSERT_TRUE(triangula_en_piezas(xi.data(), yi.data(), p.m, p.piezas));
+        ASSERT_GT(reparto().franjas_ultima, 1);
+        ASSERT_GT(p.piezas.size(), 2u);
+        casos.push_back(std::move(p));
+    }
+    // Own ranges with ties inside a piece and with the last piece, an empty
+    // piece among them.
+    casos.push_back({"propios", 12,
+                     {{0, 1, 2, 3, 0, 4, 1, 2, 3, 0, 5, 3},
+                      {},
+                      {6, 7, 8, 9, 10, 6, 11, 9, 8},
+                      {0, 11, 5, 6, 9, 10, 3, 1, 4, 8, 9, 7, 0, 2, 6}}});
+    // Ranges of two pieces that meet: one key in both.
+    casos.push_back({"se cruzan", 10, {{0, 1, 2, 4, 5, 6}, {4, 8, 9, 3, 7, 8}, {4, 5, 9, 0, 1, 3}}});
+    // A corner beyond the points, and a negative one.
+    casos.push_back({"fuera", 5, {{0, 1, 2}, {7, 9, 8, 4, 1, 3}, {-2, 3, 4, 1, 2, 3}}});
+    casos.push_back({"una", 6, {{5, 3, 4, 0, 1, 2, 1, 3, 2, 0, 4, 5}}});
+    for (const auto& c : casos) {
+        const auto esperado = referencia(c.piezas);
+        for (int partes : {1, 2, 4, 7})
+            EXPECT_EQ(orden_por_menor_vertice(c.piezas, c.m, partes), esperado) << c.nombre << " " << partes;
+    }
+}
+
 // Progress reaches the caller's thread with the insertions of every strip,
 // and an abort stops the workers and leaves no triangle.
 TEST(Delaunay, EnHilosAvanzaYSeDetiene) {
