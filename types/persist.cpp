@@ -11,6 +11,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "common/memoria_grande.h"
 #include "types/cp1252.h"
 #include "types/huella.h"
 
@@ -68,18 +69,33 @@ void escribe_arr(Escritor& w, const VArray<T>& a) {
     }
 }
 
+// Sizes `a` to n elements. A survey's long arrays of numbers and texts get
+// their room in huge pages first: filling them then takes a fault per 2 MB
+// instead of one per 4 kB, most of the time of filling fresh memory.
+template <class T>
+void dimensiona(VArray<T>& a, std::int32_t n) {
+    constexpr std::size_t kGrande = std::size_t{4} << 20;
+    if constexpr (std::is_arithmetic_v<T> || es_texto<T>) {
+        if (static_cast<std::size_t>(n) * sizeof(T) >= kGrande) {
+            a.Erase();
+            reserva_grande(a.vec(), static_cast<std::size_t>(n));
+        }
+    }
+    a.ReDim(n - 1);
+}
+
 template <class T>
 void lee_arr(Lector& r, VArray<T>& a) {
     std::int32_t n = 0;
     constexpr std::size_t minimo = min_bytes<T>();
     if (!r.descriptor(n, minimo)) { a.Erase(); return; }
     if constexpr (std::is_arithmetic_v<T>) {
-        a.ReDim(n - 1);
+        dimensiona(a, n);
         r.raw(a.data(), static_cast<std::size_t>(n) * sizeof(T));
     } else if constexpr (es_texto<T>) {
         // Millions of point names and codes go through here: each is filled
         // in place, a short one with no allocation.
-        a.ReDim(n - 1);
+        dimensiona(a, n);
         for (auto& e : a) r.texto_en(e);
     } else {
         a.ReDim(n - 1);
@@ -646,7 +662,7 @@ void textos_en_curso(Lector& r, VArray<Texto_Compacto>& a, En_Curso& curso) {
             Dimensionado& d;
             ~Avisa() { d.hecho.count_down(); }
         } avisa{*d};
-        a.ReDim(n - 1);
+        dimensiona(a, n);
         d->bien = true;
     });
     for (std::int32_t i = 0; i < n; i += kTextos_Por_Trozo) {

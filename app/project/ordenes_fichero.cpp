@@ -432,14 +432,33 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         e.Obra_Lineal_Visible = true;
         e.Obra_Actual = 1;
         Eje_Actual = 0;  // no axis chosen yet in the opened work: axis 1, as above
-        if (!sin_dibujar) redibuja();
         Busca_Datos1("");
         Dibujos.D[0] = u_Velmora1{};
         e.Carpeta_Trabajo = carpeta_de(ruta);
+        // The store now stands as it is saved: its fingerprint (the saved
+        // mark) is taken on a worker while the first picture is drawn, which
+        // only reads the drawing. The undo levels below store the drawing
+        // once more, so they wait for it.
+        Haz_Dibujo_Actual();
+        std::optional<std::size_t> huella;
+        {
+            std::optional<vlm::Hilos_de_Trabajo> hilo;
+            try {
+                hilo.emplace(1, [&huella](int) { huella = huella_de(Dibujos); });
+            } catch (...) {
+            }
+            if (!sin_dibujar) redibuja();
+            try {
+                if (hilo) hilo->termina();
+                else huella = huella_de(Dibujos);
+            } catch (...) {
+                huella.reset();
+            }
+        }
         Deshacer(-1);
         Deshacer(0);
         Deshacer(0);
-        vlm::Proyecto_Marca_Guardado();
+        huella_guardada = huella;
     } catch (...) {
         vlm::detail::informa_seguro(vlm::informe_errores, "Carga Velmora en  - Error nº ", std::current_exception());
     }

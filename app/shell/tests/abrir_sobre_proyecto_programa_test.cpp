@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/commands/menus/abridores.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
@@ -63,6 +65,28 @@ void elige_en_el_visor(const fs::path& carpeta, const std::string& nombre) {
         },
         [] { vlm::ordenes::Orden_Ejecuta("1205"); });
     EXPECT_TRUE(visto);
+}
+
+// The open example's points spread to a survey of 120 000 (its arrays are
+// then read on threads), saved as `ruta` with "Guardar como".
+void guarda_levantamiento(vlm::Servicio_Guionado& guion, const fs::path& ruta) {
+    auto& p = Dibujo_Actual.Pt;
+    const std::int32_t n = 120'000, antes = p.nPtos;
+    ASSERT_GE(antes, 1);
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(n);
+    p.CapaP.ReDimPreserve(n);
+    for (std::int32_t i = antes + 1; i <= n; ++i) {
+        p.Nmb[i] = "L" + std::to_string(i);
+        p.X[i] = p.X[1] + 0.5 * (i % 400);
+        p.Y[i] = p.Y[1] + 0.5 * (i / 400);
+        p.z[i] = p.z[1] + 0.25 * (i % 13);
+        p.CapaP[i] = p.CapaP[1];
+    }
+    p.nPtos = n;
+    guion.ficheros.push_back(ruta.string());
+    vlm::ordenes::Orden_Ejecuta("1203");  // "Guardar como"
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
 }  // namespace
@@ -237,4 +261,87 @@ TEST_F(Abrir_Sobre_Proyecto, UnaCarpetaOUnFicheroIlegibleDiceElMotivo) {
         instalado = {};
     }
     ::chmod(cerrado.c_str(), 0644);
+}
+
+// A project just opened has nothing to save, whatever it holds: each shipped
+// example and a survey-sized drawing (its arrays read on threads, its saved
+// mark taken while its first picture is drawn). "Nuevo" after the open asks
+// nothing; a height changed and it asks.
+TEST_F(Abrir_Sobre_Proyecto, UnProyectoRecienAbiertoNoPideGuardarse) {
+    const fs::path ejemplos = carpeta.path() / "Ejemplos";
+    fs::copy(fs::path(VLM_RECURSOS) / "Ejemplos", ejemplos, fs::copy_options::recursive);
+    std::vector<fs::path> ficheros;
+    for (const auto& e : fs::recursive_directory_iterator(ejemplos))
+        if (e.path().extension() == ".vel") ficheros.push_back(e.path());
+    std::sort(ficheros.begin(), ficheros.end());
+    ASSERT_GE(ficheros.size(), 13u);
+    const fs::path grande = carpeta.path() / "Levantamiento.vel";
+    guarda_levantamiento(guion, grande);
+    ASSERT_TRUE(fs::is_regular_file(grande));
+    ficheros.push_back(grande);
+    for (const fs::path& f : ficheros) {
+        SCOPED_TRACE(f.string());
+        guion.cajas.respuestas = {vlm::platform::resp::No};
+        guion.ficheros = {f.string()};
+        orden("1201");
+        ASSERT_TRUE(guion.ficheros.empty());
+        EXPECT_NE(vlm::Ruta_del_Titulo().find(f.stem().string()), std::string::npos) << vlm::Ruta_del_Titulo();
+        EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+        if (Dibujo_Actual.Pt.nPtos >= 1) {
+            Dibujo_Actual.Pt.z[1] += 0.25;
+            EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
+            Dibujo_Actual.Pt.z[1] -= 0.25;
+        }
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.clear();
+        orden("1101");  // "Nuevo"
+        EXPECT_FALSE(pregunta_guardar(guion));
+    }
+}
+
+// A survey's file damaged in any of its blocks (cut short in its names, its
+// heights, its information texts, its middle or its last bytes, an impossible
+// array descriptor in its heights)
+// is refused whole with the damaged-file message: the project open keeps
+// its drawings, its points and its caption, and nothing to save appears.
+TEST_F(Abrir_Sobre_Proyecto, UnLevantamientoDañadoEnCualquierBloqueNoTocaElProyecto) {
+    const fs::path grande = carpeta.path() / "Levantamiento.vel";
+    guarda_levantamiento(guion, grande);
+    const std::string bytes = bytes_de(grande);
+    ASSERT_GT(bytes.size(), 3'000'000u);
+    // Where the heights start: the third array of 120 001 elements.
+    std::string descriptor("\x01\x00", 2);
+    const std::int32_t cuenta = 120'001;
+    descriptor.append(reinterpret_cast<const char*>(&cuenta), 4);
+    std::vector<std::size_t> arrays;
+    for (std::size_t k = bytes.find(descriptor); k != std::string::npos; k = bytes.find(descriptor, k + 1))
+        arrays.push_back(k);
+    ASSERT_GE(arrays.size(), 7u);
+    const std::size_t alturas = arrays[3];
+    std::vector<std::pair<std::string, std::string>> casos;
+    for (const std::size_t corte : {arrays[0] + 1000, alturas + 8 * 60'000, arrays[5] + 20, bytes.size() / 2,
+                                    bytes.size() - 40})
+        casos.push_back({"cortado en " + std::to_string(corte), bytes.substr(0, corte)});
+    std::string dos_dimensiones = bytes;
+    dos_dimensiones[alturas] = '\x02';
+    casos.push_back({"matriz de 2 dimensiones", dos_dimensiones});
+    Carga_Velmora(obra, false);
+    pinta();
+    Haz_Dibujo_Actual();
+    const u_Velmora2 antes = Dibujos;
+    const std::string titulo = vlm::Caption_Actual();
+    for (const auto& [que, contenido] : casos) {
+        SCOPED_TRACE(que);
+        const fs::path dañado = carpeta.path() / "Dañado.vel";
+        vlm::Guarda_Atomico(dañado.string(), {contenido});
+        guion.cajas.llamadas.clear();
+        guion.ficheros = {dañado.string()};
+        orden("1201");
+        EXPECT_TRUE(mensaje_visto("está dañado, incompleto o no es un fichero de Velmora."));
+        EXPECT_TRUE(mensaje_visto("El proyecto abierto no ha cambiado."));
+        Haz_Dibujo_Actual();
+        EXPECT_TRUE(Dibujos == antes);
+        EXPECT_EQ(vlm::Caption_Actual(), titulo);
+        EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+    }
 }
