@@ -1101,6 +1101,17 @@ bool c_DT::cerca_del_tramo(std::int32_t t, std::int32_t p, std::int32_t q, doubl
         return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
     };
     const double vx[3] = {x_[T.v[0]], x_[T.v[1]], x_[T.v[2]]}, vy[3] = {y_[T.v[0]], y_[T.v[1]], y_[T.v[2]]};
+    {
+        // Most triangles looked at lie wholly to one side of the segment's
+        // line, farther than `cerca`: told by three products.
+        const double dx = qx - px, dy = qy - py, l2 = dx * dx + dy * dy;
+        if (l2 > 0) {
+            const double lim = 2 * cerca * std::sqrt(l2);
+            const double g0 = giro(px, py, qx, qy, vx[0], vy[0]), g1 = giro(px, py, qx, qy, vx[1], vy[1]),
+                         g2 = giro(px, py, qx, qy, vx[2], vy[2]);
+            if ((g0 > lim && g1 > lim && g2 > lim) || (g0 < -lim && g1 < -lim && g2 < -lim)) return false;
+        }
+    }
     // An end inside (counter-clockwise): a rounding at an edge is caught by
     // the distances below.
     for (const auto& [ex, ey] : {std::pair{px, py}, std::pair{qx, qy}}) {
@@ -1172,12 +1183,15 @@ bool c_DT::zona_de(std::int32_t k0, std::int32_t k1, std::vector<std::int32_t>& 
             const std::int32_t t = cola.back();
             cola.pop_back();
             const Tri& T = t_[std::size_t(t)];
-            puntos.insert(puntos.end(), {T.v[0], T.v[1], T.v[2]});
+            for (const std::int32_t v : T.v)
+                if (v <= n_reales_) puntos.push_back(v);
             for (int i = 0; i < 3; ++i) {
                 const std::int32_t o = T.nb[i];
                 if (o < 0) continue;
+                // The neighbour's point across the shared side.
                 const Tri& O = t_[std::size_t(o)];
-                puntos.insert(puntos.end(), {O.v[0], O.v[1], O.v[2]});
+                for (const std::int32_t v : O.v)
+                    if (v != T.v[(i + 1) % 3] && v != T.v[(i + 2) % 3] && v <= n_reales_) puntos.push_back(v);
                 if (!cerca_del_tramo(o, a, b, cerca)) continue;
                 if (mete(o)) cola.push_back(o);
             }
@@ -1185,10 +1199,7 @@ bool c_DT::zona_de(std::int32_t k0, std::int32_t k1, std::vector<std::int32_t>& 
     }
     // The start triangle's corners are left out: every line at the hull
     // reaches them, and a triangle two lines share has a point of the
-    // survey that both hold.
-    std::sort(puntos.begin(), puntos.end());
-    puntos.erase(std::unique(puntos.begin(), puntos.end()), puntos.end());
-    while (!puntos.empty() && puntos.back() > n_reales_) puntos.pop_back();
+    // survey that both hold. Points may repeat.
     return true;
 }
 
@@ -1368,11 +1379,26 @@ void c_DT::Elimina_Lados_Largos(double D) {
     Vb_.clear();
     Vc_.clear();
     // Ranges on threads: each counts what it keeps, then writes it in its
-    // place, so the order is the one of a single pass.
+    // place, so the order is the one of a single pass. More ranges than
+    // threads, taken as each comes free: a thread the busy machine holds
+    // back does not hold the pass.
     const int partes = partes_de_pasada(t_.size());
-    std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
+    const std::size_t trozos = vlm::trozos_de_pasada(t_.size());
+    const int hilos = vlm::hilos_de_calculo();
+    std::vector<std::size_t> desde(trozos + 1, 0);
     const auto recorre = [&](std::size_t t0, std::size_t t1, auto&& pon, std::int32_t& vivos) {
+        // The corners' coordinates lie scattered: asked for some triangles
+        // ahead, so many reads are on their way at once.
+        constexpr std::size_t delante = 16;
         for (std::size_t t = t0; t < t1; ++t) {
+            if (t + delante < t1) {
+                const Tri& F = t_[t + delante];
+                if (F.v[0] >= 0)
+                    for (const std::int32_t v : F.v) {
+                        __builtin_prefetch(&X_[std::size_t(v)]);
+                        __builtin_prefetch(&Y_[std::size_t(v)]);
+                    }
+            }
             const Tri& T = t_[t];
             // A triangle on a corner of the start triangle is no model's.
             if (T.v[0] < 0 || T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) continue;
@@ -1389,19 +1415,21 @@ void c_DT::Elimina_Lados_Largos(double D) {
     // The first pass marks what it keeps, so the second only writes.
     std::vector<char> queda;
     vlm::llena_en_hilos(queda, t_.size(), char(0), partes);
-    std::vector<std::int32_t> vivos(static_cast<std::size_t>(partes), 0);
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
+    std::vector<std::int32_t> vivos(trozos, 0);
+    vlm::en_trozos(t_.size(), trozos, hilos, [&](std::size_t t0, std::size_t t1, std::size_t p) {
+        // Counted here, written once: the ranges' counts share a cache line.
         std::size_t k = 0;
-        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; },
-                vivos[std::size_t(p)]);
-        desde[std::size_t(p) + 1] = k;
+        std::int32_t v = 0;
+        recorre(t0, t1, [&](std::size_t t, std::int32_t, std::int32_t, std::int32_t) { ++k, queda[t] = 1; }, v);
+        vivos[p] = v;
+        desde[p + 1] = k;
     });
     for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
     cuenta_ = 0;
     for (std::int32_t c : vivos) cuenta_ += c;
     for (auto* v : {&Va_, &Vb_, &Vc_}) vlm::llena_en_hilos(*v, desde.back(), 0, partes);
-    vlm::en_tramos(t_.size(), partes, [&](std::size_t t0, std::size_t t1, int p) {
-        std::size_t k = desde[std::size_t(p)];
+    vlm::en_trozos(t_.size(), trozos, hilos, [&](std::size_t t0, std::size_t t1, std::size_t p) {
+        std::size_t k = desde[p];
         for (std::size_t t = t0; t < t1; ++t) {
             if (!queda[t]) continue;
             const Tri& T = t_[t];

@@ -256,7 +256,8 @@ private:
     // The triangle t comes within `cerca` of the segment p-q.
     bool cerca_del_tramo(std::int32_t t, std::int32_t p, std::int32_t q, double cerca) const;
     // The points of every triangle near segments k0..k1 and of their
-    // neighbours (sorted); false when a segment end has no triangle.
+    // neighbours (some more than once, the start triangle's corners left
+    // out); false when a segment end has no triangle.
     bool zona_de(std::int32_t k0, std::int32_t k1, std::vector<std::int32_t>& puntos) const;
     // The segments on threads, polylines whose zones share no point at
     // once; false (nothing done) when not worth it or not possible.
