@@ -98,6 +98,18 @@ private:
 
 namespace {
 
+// f over `partes` consecutive ranges of [0, n) cut as vlm::en_tramos cuts
+// them, on the kept workers: these passes are short, and on a survey a
+// thread started per range, at every pass, costs as much as the pass.
+void por_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f) {
+    const int h = std::max(partes, 1);
+    vlm::en_trozos(n, std::size_t(h), h, [&](std::size_t i0, std::size_t i1, std::size_t k) { f(i0, i1, int(k)); });
+}
+
+}  // namespace
+
+namespace {
+
 // The cell sweep of filtra_repetidos over list positions [desde, hasta]:
 // positions before `decide` are settled and only enter the cells; from it on
 // each position is decided (removed when a kept one earlier in the list lies
@@ -178,7 +190,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     };
     std::vector<Caja> cajas(static_cast<std::size_t>(partes));
-    vlm::en_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
+    por_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
         Caja c;
         for (std::size_t i = i0 + 1; i <= i1; ++i) {
             if (i >= 2 && x[i] < x[i - 1]) c.en_orden = false;
@@ -254,13 +266,17 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
         for (int p = 0; p <= partes; ++p) inicio[std::size_t(p)] = 1 + std::int32_t(std::int64_t(n) * p / partes);
         std::atomic<std::int32_t> hechos{0};
         {
-            vlm::Hilos_de_Trabajo h(partes, [&](int p) {
-                std::int32_t cuenta = 0;
-                b.barre(inicio[std::size_t(p)], inicio[std::size_t(p)], inicio[std::size_t(p) + 1] - 1, nunca, nada,
-                        [&](std::int32_t) {
-                            if (++cuenta == 4096) hechos.fetch_add(std::exchange(cuenta, 0), std::memory_order_relaxed);
-                        });
-                hechos.fetch_add(cuenta, std::memory_order_relaxed);
+            // One worker hands the ranges to the kept ones and sweeps too.
+            vlm::Hilos_de_Trabajo h(1, [&](int) {
+                por_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int p) {
+                    std::int32_t cuenta = 0;
+                    b.barre(inicio[std::size_t(p)], inicio[std::size_t(p)], inicio[std::size_t(p) + 1] - 1, nunca,
+                            nada, [&](std::int32_t) {
+                                if (++cuenta == 4096)
+                                    hechos.fetch_add(std::exchange(cuenta, 0), std::memory_order_relaxed);
+                            });
+                    hechos.fetch_add(cuenta, std::memory_order_relaxed);
+                });
             });
             // Progress on this thread, every position in order.
             std::int32_t visto = 0;
@@ -309,7 +325,7 @@ void compacta_en_sitio(std::span<std::int32_t* const> v, std::size_t n, std::spa
     const std::size_t na = desde[P];
     const auto aparte = bloque_grande<std::int32_t>(std::max<std::size_t>(na * nv, 1));
     const auto por_tramos = [&](auto&& f) {
-        vlm::en_tramos(P, int(P), [&](std::size_t, std::size_t, int r) { f(std::size_t(r)); });
+        vlm::terreno::por_tramos(P, int(P), [&](std::size_t, std::size_t, int r) { f(std::size_t(r)); });
     };
     por_tramos([&](std::size_t r) {
         for (std::size_t k = 0; k < nv; ++k)
@@ -345,7 +361,7 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     std::vector<char> quitado;
     llena_en_hilos(quitado, std::size_t(n) + 1, 0, partes);
     const Puntos_Activos activo;
-    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+    por_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
         // The points are read at random: asked for some places ahead, so
         // more reads wait for memory at once.
         constexpr std::size_t kAntes = 16;
@@ -386,7 +402,7 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     // in order.
     if (copia_de) {
         llena_en_hilos(*copia_de, std::size_t(std::max(P.nPtos, 0)) + 1, 0, partes);
-        vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+        por_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
             for (std::size_t j = i0 + 1; j <= i1; ++j)
                 if (quien[j] > 0 && orden[j] >= 0 && orden[j] <= P.nPtos) (*copia_de)[orden[j]] = orden[quien[j]];
         });
@@ -400,7 +416,7 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     }
     // The array keeps its length: the kept ones first, the rest as it was.
     std::vector<std::vector<std::size_t>> fuera(static_cast<std::size_t>(partes));
-    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+    por_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
         auto& f = fuera[std::size_t(p)];
         for (std::size_t j = i0 + 1; j <= i1; ++j)
             if (quitado[j]) f.push_back(j - 1);
@@ -436,7 +452,7 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     if (copia_de && kept > 0 && copia_de->size() == std::size_t(np) + 1) {
         // Each point's copy is known: the points in order, each range its own.
         const Puntos_Activos activo;
-        vlm::en_tramos(std::size_t(np), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        por_tramos(std::size_t(np), partes, [&](std::size_t i0, std::size_t i1, int p) {
             std::int32_t c = 0;
             for (std::size_t i = i0 + 1; i <= i1; ++i)
                 if ((*copia_de)[i] == 0 && activo(std::int32_t(i))) {
@@ -447,7 +463,7 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
         });
     } else {
         // Kept positions name distinct points: ranges of them mark their own.
-        vlm::en_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
+        por_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
             std::int32_t c = 0;
             for (std::size_t k = k0 + 1; k <= k1; ++k) {
                 usables[orden[k]] = VTrue;
@@ -484,7 +500,7 @@ void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fon
             const auto n = std::size_t(P.nPtos);
             const Puntos_Activos activo;
             std::vector<std::size_t> desde(std::size_t(partes) + 1, 0);
-            vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            por_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
                 std::size_t c = 0;
                 for (std::size_t i = i0 + 1; i <= i1; ++i) c += activo(std::int32_t(i)) ? 1 : 0;
                 desde[std::size_t(p) + 1] = c;
@@ -495,7 +511,7 @@ void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fon
             // themselves, and their indices need no array.
             if (m < n) idx_hilos = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(m, 1));
             claves_hilos = vlm::bloque_grande<std::uint64_t>(std::max<std::size_t>(m, 1));
-            vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            por_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
                 std::size_t k = desde[std::size_t(p)];
                 if (m == n) {
                     for (std::size_t i = i0 + 1; i <= i1; ++i) claves_hilos[i - 1] = clave_double(P.X[i]);
@@ -547,7 +563,7 @@ void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fon
         }
         orden.ReDim(-1);
         vlm::llena_en_hilos(orden.vec(), m + 1, 0, partes);
-        vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
+        por_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
             if (!idx)
                 for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = o[k] + 1;
             else

@@ -2,8 +2,10 @@
 // the abort question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <random>
 
 #include "app/core/model/estado.h"
 #include "app/terrain/interno.h"
@@ -179,6 +181,96 @@ TEST_F(Terreno, RepetidosYOrdenEnX) {
         EXPECT_EQ(n_copias, 5);
         EXPECT_EQ(u_copias.vec(), esperado);
         EXPECT_EQ(copia_de, copias);
+    }
+}
+
+// A survey with many repeats: clusters of near copies, exact copies, chains
+// whose every point is near the one before only, points at exactly the
+// distance and points on a layer that is off. Walking the active points in
+// X order (equal X by index), a point goes when a point kept before it lies
+// within the distance, replaced by the first such; the same points stay on
+// one thread and on several, with groups cut by where the threads' shares
+// of the X order meet.
+TEST_F(Terreno, LosRepetidosDeUnLevantamientoSonLosDelRecorridoEnX) {
+    constexpr double d = 0.05;
+    std::mt19937_64 g(11);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 5000; ++i) {
+        const double x = 400000 + 60 * u(g), y = 4400000 + 60 * u(g);
+        const std::int16_t capa = i % 23 == 4 ? 2 : (i % 31 == 7 ? 9 : 1);
+        pon_punto(x, y, 1, capa);
+        switch (i % 7) {
+            case 0:
+            case 1:
+            case 2:
+                for (int k = 0, c = 1 + int(g() % 3); k < c; ++k)
+                    pon_punto(x + d * (1.2 * u(g) - 0.6), y + d * (1.2 * u(g) - 0.6), 1, k == 1 ? 2 : 1);
+                break;
+            case 3:
+                pon_punto(x, y);
+                pon_punto(x + d, y);  // exactly at the distance
+                break;
+            case 4:
+                for (int k = 1; k < 6; ++k) pon_punto(x + 0.9 * d * k, y + 0.001 * (k % 2));
+                break;
+            default:
+                break;
+        }
+    }
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t np = P.nPtos;
+    std::vector<std::int32_t> orden;
+    for (std::int32_t i = 1; i <= np; ++i)
+        if (P.CapaP[i] != 2) orden.push_back(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](std::int32_t a, std::int32_t b) { return P.X[a] < P.X[b]; });
+    std::vector<VBool> esperado(std::size_t(np) + 1, VFalse);
+    std::vector<std::int32_t> copia_esperada(std::size_t(np) + 1, 0), posicion_de(std::size_t(np) + 1, 0);
+    std::vector<std::int32_t> guardados;  // positions in the X order of the kept points
+    std::int32_t quedan = 0;
+    for (std::int32_t l = 0; l < std::int32_t(orden.size()); ++l) {
+        const std::int32_t i = orden[std::size_t(l)];
+        posicion_de[std::size_t(i)] = l;
+        std::int32_t primero = -1;
+        for (auto k = guardados.rbegin(); k != guardados.rend(); ++k) {
+            const std::int32_t j = orden[std::size_t(*k)];
+            if (P.X[j] + d < P.X[i]) break;
+            const double dx = P.X[j] - P.X[i], dy = P.Y[j] - P.Y[i];
+            if (std::sqrt(dx * dx + dy * dy) <= d) primero = *k;
+        }
+        if (primero >= 0) {
+            copia_esperada[std::size_t(i)] = orden[std::size_t(primero)];
+        } else {
+            guardados.push_back(l);
+            esperado[std::size_t(i)] = VTrue;
+            ++quedan;
+        }
+    }
+    ASSERT_LT(quedan, std::int32_t(orden.size()) * 3 / 4);
+    for (const int hilos : {1, 2, 4, 7}) {
+        reparto() = {hilos, 0, 0};
+        VArray<VBool> usables, usables_copias;
+        std::int32_t n = 0, n_copias = 0;
+        Puntos_sin_Repetir_Activados(usables, d, n);
+        std::vector<std::int32_t> copia_de;
+        puntos_sin_repetir(usables_copias, d, n_copias, &copia_de);
+        reparto() = {};
+        EXPECT_EQ(n, quedan) << hilos;
+        EXPECT_TRUE(usables.vec() == esperado) << hilos;
+        EXPECT_EQ(n_copias, quedan) << hilos;
+        EXPECT_TRUE(usables_copias.vec() == esperado) << hilos;
+        EXPECT_TRUE(copia_de == copia_esperada) << hilos;
+        // Where the shares of the X order meet (evenly cut), a point goes
+        // for one kept in the share before.
+        const std::int32_t m = std::int32_t(orden.size());
+        for (int p = 1; p < hilos; ++p) {
+            const std::int32_t corte = std::int32_t(std::int64_t(m) * p / hilos);
+            bool cruza = false;
+            for (std::int32_t l = corte; l < m && l < corte + 50 && !cruza; ++l) {
+                const std::int32_t c = copia_esperada[std::size_t(orden[std::size_t(l)])];
+                cruza = c != 0 && posicion_de[std::size_t(c)] < corte;
+            }
+            EXPECT_TRUE(cruza) << hilos << " " << p;
+        }
     }
 }
 
