@@ -8,6 +8,7 @@
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
 #include "app/commands/menus/tabla_ordenes.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm {
 
@@ -108,5 +109,11 @@ void Pinta_Indicadores_3D(QPainter& p) {
 }
 
 void Indicadores_3D_Reinicia() { Indicadores_3D = t_Indicadores_3D{}; }
+
+namespace {
+// The axes, ring and centre marker go with the rest of the view's state, so
+// a project started afresh shows none left from the one before.
+const bool reinicio_registrado = Reinicio_Registra(&Indicadores_3D_Reinicia);
+}  // namespace
 
 }  // namespace vlm
