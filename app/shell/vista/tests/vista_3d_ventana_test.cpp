@@ -133,6 +133,28 @@ TEST_F(Indicadores, AxesSwitchAndOrbitOffHideTheirOwnOverlays) {
     EXPECT_FALSE(s.Ejes.Visible);
 }
 
+// A project started afresh while the 3D view was on (a test's end, as the
+// next one begins) leaves no axes, ring or marker painted over the plan.
+TEST_F(Indicadores, AFreshStartLeavesNoneOverThePlan) {
+    const auto& s = vlm::Indicadores_3D;
+    auto tintes = [&] {
+        const QImage img = imagen();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += verde_puro(img.pixel(x, y)) || azul_puro(img.pixel(x, y));
+        return n;
+    };
+    r::Vision_3D_Conmuta(1);
+    ASSERT_TRUE(Vista_3D.Activa);
+    ASSERT_TRUE(s.Ejes.Visible && s.Anillo.Visible);
+    ASSERT_GT(tintes(), 0);
+    vlm::Estado_Reinicia();
+    EXPECT_FALSE(s.Ejes.Visible);
+    EXPECT_FALSE(s.Anillo.Visible);
+    EXPECT_FALSE(s.Lupa_Visible);
+    EXPECT_EQ(tintes(), 0);
+}
+
 TEST_F(Indicadores, TheCommandLatchesItsButtonsAndLeavingReleasesThem) {
     QWidget marco;
     vlm::barras::Botones_IcoN barra(marco, "IcoH", 0, 0);
