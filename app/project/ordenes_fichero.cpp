@@ -136,6 +136,55 @@ std::size_t huella_actual() {
     return huella_de(Dibujos);
 }
 
+// The saved mark of the store as it stands, taken on a worker while this
+// thread draws (which only reads the store). The events the drawing lets
+// through wait until the worker is done: one handled meanwhile (a key, a
+// menu command, a close) could change the store under the worker or ask
+// about unsaved work against the mark of the project this one replaced.
+// Once taken, the mark is set before the first of them is handled.
+class Marca_Mientras_Dibuja {
+public:
+    Marca_Mientras_Dibuja() {
+        try {
+            hilo_.emplace(1, [this](int) { huella_ = huella_de(Dibujos); });
+        } catch (...) {
+            return;  // no worker: taken at the end, on this thread
+        }
+        auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+        if (!bomba) return;
+        previa_ = bomba;
+        puesta_ = true;
+        bomba = [this] {
+            if (!marcada_ && !hilo_->espera(0)) return;
+            marca();
+            previa_();
+        };
+    }
+    ~Marca_Mientras_Dibuja() {
+        if (puesta_) vlm::servicio_proceso().Atiende_Mensajes = std::move(previa_);
+        marca();
+    }
+    Marca_Mientras_Dibuja(const Marca_Mientras_Dibuja&) = delete;
+    Marca_Mientras_Dibuja& operator=(const Marca_Mientras_Dibuja&) = delete;
+
+private:
+    void marca() noexcept {
+        if (marcada_) return;
+        marcada_ = true;
+        try {
+            if (hilo_) hilo_->termina();
+            else huella_ = huella_de(Dibujos);
+            huella_guardada = huella_;
+        } catch (...) {
+            huella_guardada.reset();
+        }
+    }
+    std::optional<vlm::Hilos_de_Trabajo> hilo_;
+    std::size_t huella_ = 0;
+    std::function<void()> previa_;
+    bool puesta_ = false, marcada_ = false;
+};
+
 // A file the user picked that cannot be read or decoded: the file is the
 // cause, not the program, and the open project stays as it was.
 // `motivo`, when the system gave one, says what it found.
@@ -436,29 +485,16 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         Dibujos.D[0] = u_Velmora1{};
         e.Carpeta_Trabajo = carpeta_de(ruta);
         // The store now stands as it is saved: its fingerprint (the saved
-        // mark) is taken on a worker while the first picture is drawn, which
-        // only reads the drawing. The undo levels below store the drawing
-        // once more, so they wait for it.
+        // mark) is taken while the first picture is drawn. The undo levels
+        // below store the drawing once more, so they wait for it.
         Haz_Dibujo_Actual();
-        std::optional<std::size_t> huella;
         {
-            std::optional<vlm::Hilos_de_Trabajo> hilo;
-            try {
-                hilo.emplace(1, [&huella](int) { huella = huella_de(Dibujos); });
-            } catch (...) {
-            }
+            Marca_Mientras_Dibuja marca;
             if (!sin_dibujar) redibuja();
-            try {
-                if (hilo) hilo->termina();
-                else huella = huella_de(Dibujos);
-            } catch (...) {
-                huella.reset();
-            }
         }
         Deshacer(-1);
         Deshacer(0);
         Deshacer(0);
-        huella_guardada = huella;
     } catch (...) {
         vlm::detail::informa_seguro(vlm::informe_errores, "Carga Velmora en  - Error nº ", std::current_exception());
     }
