@@ -16,11 +16,13 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "app/commands/menus/abridores.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/proceso.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
@@ -28,6 +30,7 @@
 #include "common/carpetas.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "platform/errorwin/ventana_error_guion.h"
@@ -344,4 +347,58 @@ TEST_F(Abrir_Sobre_Proyecto, UnLevantamientoDañadoEnCualquierBloqueNoTocaElProy
         EXPECT_EQ(vlm::Caption_Actual(), titulo);
         EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
     }
+}
+
+// The events an opened model's first picture (its colour bands) lets through
+// (a key, a menu command, a close) come while the open takes its saved mark:
+// one that asks about unsaved work finds none in the project just opened,
+// and an edit it makes is unsaved work once the open is over.
+TEST_F(Abrir_Sobre_Proyecto, UnaEdicionEnLosEventosDelPrimerDibujoQuedaSinGuardar) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+    ASSERT_GT(Dibujo_Actual.Tri.Contorno, 0) << "the first picture is the colour bands";
+    const fs::path modelo = carpeta.path() / "Modelo.vel";
+    guion.ficheros = {modelo.string()};
+    orden("1203");  // "Guardar como"
+    ASSERT_TRUE(fs::is_regular_file(modelo));
+    orden("1101");  // "Nuevo": the mark before the open is another project's
+
+    struct Evento {
+        bool llegado = false, con_cambios = true, abriendo = false;
+        double z = 0;
+    };
+    const auto ev = std::make_shared<Evento>();  // held by the event, whenever it comes
+    auto& vista = vlm::servicio_vista();
+    const auto antes = vista.Redibujo_Antes;
+    auto& cada_ms = vlm::Mensajes_Cada_ms();
+    const int ms = cada_ms;
+    cada_ms = 0;  // every pump of the picture lets the events through
+    bool puesto = false;
+    vista.Redibujo_Antes = [&] {
+        if (antes) antes();
+        if (puesto || !Estado_Proyecto.Cargando_Dibujo) return;
+        puesto = true;
+        QMetaObject::invokeMethod(
+            qApp,
+            [ev] {
+                ev->llegado = true;
+                ev->abriendo = Estado_Proyecto.Cargando_Dibujo;
+                ev->con_cambios = vlm::Proyecto_Con_Cambios();
+                if (Dibujo_Actual.Pt.nPtos >= 1) ev->z = Dibujo_Actual.Pt.z[1] += 0.125;
+            },
+            Qt::QueuedConnection);
+    };
+    guion.cajas.respuestas = {vlm::platform::resp::No};
+    guion.ficheros = {modelo.string()};
+    orden("1201");
+    vista.Redibujo_Antes = antes;
+    cada_ms = ms;
+
+    ASSERT_TRUE(ev->llegado);
+    SCOPED_TRACE(ev->abriendo ? "handled in the open's picture" : "handled after the open");
+    EXPECT_FALSE(ev->con_cambios);
+    ASSERT_GE(Dibujo_Actual.Pt.nPtos, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.z[1], ev->z);
+    EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
 }
