@@ -53,31 +53,6 @@ void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, 
     });
 }
 
-// v[i] += v[i - 1] from the first on, in `partes` ranges on threads: each
-// range's total, then each range counted on from the totals before it.
-// The copy, when given (as large as v), gets the same sums in the same pass.
-template <class V>
-void suma_acumulada(V& v, int partes, V* copia = nullptr) {
-    const std::size_t n = v.size();
-    partes = std::max(1, std::min<int>(partes, int(n / 65536) + 1));
-    std::vector<std::int64_t> total(static_cast<std::size_t>(partes) + 1, 0);
-    if (partes > 1)
-        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
-            std::int64_t t = 0;
-            for (std::size_t i = i0; i < i1; ++i) t += v[i];
-            total[std::size_t(p) + 1] = t;
-        });
-    for (std::size_t p = 1; p < total.size(); ++p) total[p] += total[p - 1];
-    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
-        auto t = std::int32_t(total[std::size_t(p)]);
-        for (std::size_t i = i0; i < i1; ++i) {
-            t += v[i];
-            v[i] = t;
-            if (copia) (*copia)[i] = t;
-        }
-    });
-}
-
 }  // namespace
 
 c_DT::c_DT() = default;
@@ -616,7 +591,7 @@ bool c_DT::parte_de_inicial() {
                 break;
             }
             t_[t] = {{a, b, c}, {-1, -1, -1}, false};
-            for (std::int32_t v : {a, b, c}) std::atomic_ref<std::int32_t>(desde[std::size_t(v) + 1]).fetch_add(1, std::memory_order_relaxed);
+            for (std::int32_t v : {a, b, c}) std::atomic_ref<std::int32_t>(desde[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
         }
     });
     if (mal) return false;
@@ -631,7 +606,7 @@ bool c_DT::parte_de_inicial() {
     };
     vlm::Vector_Sin_Iniciar<std::int32_t> lleno;
     lleno.resize(desde.size());  // every entry written by the sums, on the threads
-    suma_acumulada(desde, partes, &lleno);
+    vlm::suma_previa(std::span<std::int32_t>(desde), partes, std::span<std::int32_t>(lleno));
     lleno.pop_back();
     // Every entry is written below, on the threads.
     const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde.back()));
