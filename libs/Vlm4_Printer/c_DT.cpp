@@ -10,6 +10,7 @@
 #include <span>
 #include <tuple>
 
+#include "common/conjuntos_disjuntos.h"
 #include "common/errores.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
@@ -1245,23 +1246,15 @@ bool c_DT::roturas_en_hilos(std::int32_t intervalo, std::vector<char>& mal) {
     });
     zonas = {};
     duenyo = {};
-    std::vector<std::int32_t> raiz(nl);
-    for (std::size_t l = 0; l < nl; ++l) raiz[l] = std::int32_t(l);
-    const auto busca = [&](std::int32_t l) {
-        while (raiz[std::size_t(l)] != l) l = raiz[std::size_t(l)] = raiz[std::size_t(raiz[std::size_t(l)])];
-        return l;
-    };
+    vlm::Conjuntos_Disjuntos juntos(nl);
     for (const auto& j : juntas)
-        for (const auto& [u, w] : j) {
-            const std::int32_t ru = busca(u), rw = busca(w);
-            if (ru != rw) raiz[std::size_t(std::max(ru, rw))] = std::min(ru, rw);
-        }
+        for (const auto& [u, w] : j) juntos.une(u, w);
     juntas = {};
     std::vector<std::vector<std::int32_t>> grupos;
     {
         std::vector<std::int32_t> de(nl, -1);
         for (std::size_t l = 0; l < nl; ++l) {
-            const std::int32_t r = busca(std::int32_t(l));
+            const std::int32_t r = juntos.busca(std::int32_t(l));
             if (de[std::size_t(r)] < 0) {
                 de[std::size_t(r)] = std::int32_t(grupos.size());
                 grupos.emplace_back();
