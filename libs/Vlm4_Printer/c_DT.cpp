@@ -38,9 +38,20 @@ std::uint64_t clave(std::int32_t a, std::int32_t b) {
 // survey's size).
 int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_calculo(), int(n / 200000) + 1)); }
 
-// v as n elements, every one written by f(i) in ranges on threads: fresh
-// memory is then first touched on every core, and nothing runs over it
-// serially before.
+// Every element of v written by f(i) in ranges on threads: fresh memory is
+// then first touched on every core, and nothing runs over it serially
+// before.
+template <class T, class F>
+void escribe_en_hilos(std::span<T> v, int partes, F f) {
+    vlm::en_tramos(v.size(), std::max(partes, 1), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) v[i] = f(i);
+    });
+}
+template <class T, class F>
+void escribe_en_hilos(const vlm::Bloque<T>& b, int partes, F f) {
+    escribe_en_hilos(std::span<T>(b.get(), b.get_deleter().n), partes, f);
+}
+// v (kept from one model to the next) as n elements, each written so.
 template <class T, class F>
 void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, F f) {
     if (v.capacity() < n) {
@@ -49,9 +60,7 @@ void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, 
     }
     v.resize(0);
     v.resize(n);
-    vlm::en_tramos(n, std::max(partes, 1), [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) v[i] = f(i);
-    });
+    escribe_en_hilos(std::span<T>(v), partes, f);
 }
 
 }  // namespace
@@ -538,8 +547,8 @@ bool c_DT::parte_de_inicial() {
     // Of points at the very same place the lowest is the vertex, as when
     // they are inserted in order: the maker may have kept another.
     const auto cero = [](std::size_t) { return std::int32_t{0}; };
-    vlm::Vector_Sin_Iniciar<std::int32_t> menor;
-    escribe_en_hilos(menor, std::size_t(nr) + 1, partes, cero);
+    auto menor = vlm::bloque_grande<std::int32_t>(std::size_t(nr) + 1);
+    escribe_en_hilos(menor, partes, cero);
     bool renombra = false;
     // The points the maker merged, looked for on threads (nearly none in a
     // survey), then taken in order.
@@ -567,8 +576,9 @@ bool c_DT::parte_de_inicial() {
     // First written on the threads, before the corners' triangles.
     vlm::reserva_grande(marca_, t_.capacity());
     t_.resize(nt);
-    vlm::Vector_Sin_Iniciar<std::int32_t> desde;
-    escribe_en_hilos(desde, std::size_t(nr) + 2, partes, cero);
+    const std::size_t nd = std::size_t(nr) + 2;
+    auto desde = vlm::bloque_grande<std::int32_t>(nd);
+    escribe_en_hilos(desde, partes, cero);
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         // The triangles come from all over the pieces: each is asked for a
         // few ahead, so their reads overlap instead of waiting one by one.
@@ -605,12 +615,10 @@ bool c_DT::parte_de_inicial() {
     struct En_Punto {
         std::int32_t t, siguiente, anterior;
     };
-    vlm::Vector_Sin_Iniciar<std::int32_t> lleno;
-    lleno.resize(desde.size());  // every entry written by the sums, on the threads
-    vlm::suma_previa(std::span<std::int32_t>(desde), partes, std::span<std::int32_t>(lleno));
-    lleno.pop_back();
+    auto lleno = vlm::bloque_grande<std::int32_t>(nd);  // every entry written by the sums, on the threads
+    vlm::suma_previa(std::span<std::int32_t>(desde.get(), nd), partes, std::span<std::int32_t>(lleno.get(), nd));
     // Every entry is written below, on the threads.
-    const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde.back()));
+    const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde[nd - 1]));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1; ++t)
             for (int k = 0; k < 3; ++k) {
@@ -619,7 +627,7 @@ bool c_DT::parte_de_inicial() {
                 de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3], t_[t].v[(k + 2) % 3]};
             }
     });
-    lleno = {};
+    lleno.reset();
     paso("inicial_listas");
     // Neighbours, each side a -> b from the list of a: the triangle across it
     // holds b -> a, so in that list it is the one whose point before a is b.
@@ -664,7 +672,7 @@ bool c_DT::parte_de_inicial() {
     });
     if (mal) return false;
     paso("inicial_vecinos");
-    desde = {};
+    desde.reset();
     // Every point is a corner, or repeats a lower one: looked at in ranges
     // on threads (each point only writes its own entries).
     std::vector<std::int32_t> despues;  // merged by the maker but not at the same place
@@ -694,7 +702,7 @@ bool c_DT::parte_de_inicial() {
         if (mal) return false;
         for (const auto& d : por_parte) despues.insert(despues.end(), d.begin(), d.end());
     }
-    menor = {};
+    menor.reset();
     // The hull, counter-clockwise: the sides with no neighbour, each from
     // the end of the one before.
     struct Lado_Casco {
