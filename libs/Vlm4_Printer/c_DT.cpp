@@ -66,6 +66,7 @@ void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, 
 }  // namespace
 
 c_DT::c_DT() = default;
+c_DT::c_DT(const Roturas_En_Hilos& roturas) : roturas_en_hilos_(roturas) {}
 
 void c_DT::paso(const char* nombre) {
     const auto ahora = std::chrono::steady_clock::now();
@@ -1217,8 +1218,8 @@ void c_DT::Rotura() {
 }
 
 bool c_DT::roturas_en_hilos(std::int32_t intervalo, std::vector<char>& mal) {
-    const int hilos = vlm::hilos_de_calculo(roturas_hilos_);
-    if (hilos < 2 || n_reales_ < roturas_en_hilos_desde_) return false;
+    const int hilos = vlm::hilos_de_calculo(roturas_en_hilos_.hilos);
+    if (hilos < 2 || n_reales_ < roturas_en_hilos_.desde) return false;
     // Polylines: runs of segments each starting where the last ended.
     std::vector<std::pair<std::int32_t, std::int32_t>> lineas;
     for (std::int32_t k = 1; k <= m_; ++k) {
