@@ -64,6 +64,16 @@ Datos nube(int n, unsigned semilla, double lado = 1000) {
     return d;
 }
 
+// d's break segments, in this order.
+void pon_segmentos(Datos& d, const std::vector<std::pair<int, int>>& s) {
+    d.L1.ReDim(int(s.size()));
+    d.L2.ReDim(int(s.size()));
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        d.L1[int(k) + 1] = s[k].first;
+        d.L2[int(k) + 1] = s[k].second;
+    }
+}
+
 Datos de_puntos(std::vector<std::pair<double, double>> p) {
     Datos d;
     const int n = int(p.size());
@@ -187,12 +197,7 @@ void pon_roturas(Datos& d, int cuantas, unsigned semilla, double largo) {
             if (i != a && i != b && pr::en_segmento(d.X[a], d.Y[a], d.X[b], d.Y[b], d.X[i], d.Y[i])) vale = false;
         if (vale) s.push_back({a, b});
     }
-    d.L1.ReDim(int(s.size()));
-    d.L2.ReDim(int(s.size()));
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        d.L1[k + 1] = s[k].first;
-        d.L2[k + 1] = s[k].second;
-    }
+    pon_segmentos(d, s);
 }
 
 bool es_lado(const std::set<Triple>& t, int a, int b) {
@@ -323,12 +328,7 @@ TEST(c_DT, RoturasPorPuntosDeUnaRejilla) {
     std::vector<std::pair<int, int>> s = {{id(0, 5), id(nx - 1, 5)}, {id(nx - 1, 12), id(0, 12)},
                                           {id(7, 0), id(7, ny - 1)}, {id(20, ny - 1), id(20, 0)},
                                           {id(0, 0), id(ny - 1, ny - 1)}};
-    d.L1.ReDim(int(s.size()));
-    d.L2.ReDim(int(s.size()));
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        d.L1[k + 1] = s[k].first;
-        d.L2[k + 1] = s[k].second;
-    }
+    pon_segmentos(d, s);
     const Resultado r = corre(d, 1e9);
     const auto t = normaliza(r);
     EXPECT_TRUE(r.no_respetadas.empty());
@@ -594,12 +594,7 @@ TEST(c_DT, LasSeccionesDeUnaCurvaYElPerimetroQueLasBordeaSeRespetan) {
     for (auto [a, b] : {std::pair{5, 6}, {6, 11}, {11, 16}, {16, 21}, {21, 25}, {25, 20}, {20, 15}, {15, 10},
                         {10, 1}, {1, 5}})
         seg.push_back({a, b});
-    d.L1.ReDim(int(seg.size()));
-    d.L2.ReDim(int(seg.size()));
-    for (std::size_t k = 0; k < seg.size(); ++k) {
-        d.L1[k + 1] = seg[k].first;
-        d.L2[k + 1] = seg[k].second;
-    }
+    pon_segmentos(d, seg);
     const Resultado r = corre(d, 1e9);
     const auto t = normaliza(r);
     EXPECT_EQ(r.no_respetadas, std::vector<std::int32_t>{});
@@ -784,13 +779,7 @@ void pon_polilineas(Datos& d, int bandas, int columnas, int cada, double lado = 
         std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return d.Y[a] < d.Y[b]; });
         cadena(v);
     }
-    const int m = int(s.size());
-    d.L1.ReDim(m);
-    d.L2.ReDim(m);
-    for (int k = 0; k < m; ++k) {
-        d.L1[k + 1] = s[std::size_t(k)].first;
-        d.L2[k + 1] = s[std::size_t(k)].second;
-    }
+    pon_segmentos(d, s);
 }
 
 // Break lines forced on four threads whatever the points, and always one
@@ -834,12 +823,7 @@ TEST(c_DT, RoturasEnHilosDanLoMismoQueUnaTrasOtra) {
             for (int j = 11; j <= 13; ++j) s.push_back({id(33, j - 1), id(33, j)});
             s.push_back({id(10, 16), id(14, 20)});
             s.push_back({id(5, 1), id(30, 1)});
-            d.L1.ReDim(int(s.size()));
-            d.L2.ReDim(int(s.size()));
-            for (std::size_t k = 0; k < s.size(); ++k) {
-                d.L1[int(k) + 1] = s[k].first;
-                d.L2[int(k) + 1] = s[k].second;
-            }
+            pon_segmentos(d, s);
         } else {
             d = nube(5000, 51);
             if (c.sueltos > 0 && c.bandas == 0) pon_roturas(d, c.sueltos, 52, 40);
