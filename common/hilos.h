@@ -2,13 +2,16 @@
 // Worker threads for computations on large data (terrain model, contours).
 // The interface thread starts them, keeps answering progress and abort while
 // it waits, and takes their results; workers never touch the interface.
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace vlm {
@@ -26,6 +29,38 @@ int hilos_de_calculo(int pedidos = 0);
 // a thread of its own (on this thread when partes is 1), joined before it
 // returns. For short steps that report no progress.
 void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f);
+
+// Each entry of v becomes the sum of those before it (the first 0), and the
+// sum of them all is returned: counts by key turned into where each key's
+// items start. In `partes` ranges on threads, one for every 65 536 entries
+// at the most (fewer would not pay for their thread): each range's total,
+// then each range counted on from the totals of those before it. `copia`,
+// when given (as long as v), gets the same sums in the same pass.
+template <class T>
+T suma_previa(std::span<T> v, int partes, std::span<T> copia = {}) {
+    static_assert(std::is_integral_v<T>);
+    const std::size_t n = v.size();
+    const std::size_t p = std::min<std::size_t>(std::size_t(partes > 1 ? partes : 1), n / 65536 + 1);
+    std::vector<T> total(p + 1, T(0));
+    if (p > 1)
+        en_tramos(n, int(p), [&](std::size_t i0, std::size_t i1, int k) {
+            T t = 0;
+            for (std::size_t i = i0; i < i1; ++i) t += v[i];
+            total[std::size_t(k) + 1] = t;
+        });
+    for (std::size_t k = 1; k <= p; ++k) total[k] += total[k - 1];
+    en_tramos(n, int(p), [&](std::size_t i0, std::size_t i1, int k) {
+        T s = total[std::size_t(k)];
+        for (std::size_t i = i0; i < i1; ++i) {
+            const T c = v[i];
+            v[i] = s;
+            if (!copia.empty()) copia[i] = s;
+            s += c;
+        }
+        if (std::size_t(k) + 1 == p) total[p] = s;
+    });
+    return total[p];
+}
 
 // f(desde, hasta, trozo) over [0, n) cut into `trozos` consecutive ranges
 // (numbered in order), taken by this thread and by up to hilos - 1 kept

@@ -88,42 +88,38 @@ inline void devuelve(void* p, std::size_t bytes) noexcept {
 }
 }  // namespace memoria_grande
 
-// An allocator for std::vector over that storage; a vector sized with it
-// value-initialises its elements as usual.
-template <class T>
+// An allocator for std::vector over that storage. A vector sized with it
+// value-initialises its elements as usual; with `Inicia` false it leaves the
+// elements a resize adds unset: for arrays of plain values that grow or are
+// used again and are then written whole on threads, where the
+// value-initialising pass std::vector makes first would run on one thread.
+template <class T, bool Inicia = true>
 struct Memoria_Grande {
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = Memoria_Grande<U, Inicia>;
+    };
     Memoria_Grande() = default;
     template <class U>
-    Memoria_Grande(const Memoria_Grande<U>&) {}
+    Memoria_Grande(const Memoria_Grande<U, Inicia>&) {}
     T* allocate(std::size_t n) { return static_cast<T*>(memoria_grande::pide(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { memoria_grande::devuelve(p, n * sizeof(T)); }
     template <class U>
-    bool operator==(const Memoria_Grande<U>&) const { return true; }
-};
-
-// Memoria_Grande whose vectors leave the elements a resize adds unset:
-// for arrays of plain values then written whole on threads, where the
-// value-initialising pass std::vector makes first would run on one thread.
-template <class T>
-struct Sin_Iniciar : Memoria_Grande<T> {
-    using value_type = T;
-    Sin_Iniciar() = default;
-    template <class U>
-    Sin_Iniciar(const Sin_Iniciar<U>&) {}
-    template <class U>
+        requires(!Inicia)
     void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
         ::new (static_cast<void*>(p)) U;
     }
     template <class U, class... A>
+        requires(!Inicia)
     void construct(U* p, A&&... a) {
         ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
     }
     template <class U>
-    bool operator==(const Sin_Iniciar<U>&) const { return true; }
+    bool operator==(const Memoria_Grande<U, Inicia>&) const { return true; }
 };
 template <class T>
-using Vector_Sin_Iniciar = std::vector<T, Sin_Iniciar<T>>;
+using Vector_Sin_Iniciar = std::vector<T, Memoria_Grande<T, false>>;
 
 // An array of n elements that are not initialised (every one is written
 // before it is read), over that storage.

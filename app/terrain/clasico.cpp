@@ -222,10 +222,10 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         L2.Erase();
     }
     if (reloj) reloj->marca("clásico_cargar");
-    c_DT dt;
+    const auto& nucleo = clasico_por_nucleo();
+    c_DT dt(nucleo.roturas);
     if (silencioso) dt.Nopreset(true);
     Forma_Principal forma;
-    const auto& nucleo = clasico_por_nucleo();
     std::vector<std::vector<std::int32_t>> piezas;
     std::vector<std::int32_t> orden_inicial, rep;
     bool inicial = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/Vlm4_Printer/c_DT.h"
 #include "types/records.h"
 
 // Mostrar: dialog and report; Redibujar: redraw after clearing and at the
@@ -51,10 +52,12 @@ const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas();
 // (process-wide): from `desde` points on, the fast core's triangulation of
 // them on every core is its start (the same triangulation, cocircular ties
 // settled by the core's rule); `activo` false inserts them one by one on
-// this thread, as the service alone does.
+// this thread, as the service alone does. `roturas`: when the service
+// forces break lines on threads.
 struct Clasico_Por_Nucleo {
     bool activo = true;
     std::int32_t desde = 20000;
+    c_DT::Roturas_En_Hilos roturas;
     bool ultima = false;  // the last build started from the core's triangulation
 };
 Clasico_Por_Nucleo& clasico_por_nucleo();

@@ -499,17 +499,7 @@ std::vector<std::int32_t> orden_por_menor_vertice(const std::vector<std::vector<
         for (std::size_t p = p0; p < p1; ++p) por_pieza(p, [&](std::int32_t k, std::size_t) { ++pos[std::size_t(k)]; });
     });
     por_pieza(np - 1, [&](std::int32_t k, std::size_t) { ++pos[std::size_t(k)]; });
-    std::vector<std::uint32_t> suma(std::size_t(P) + 1, 0);
-    vlm::en_tramos(nm, P, [&](std::size_t i0, std::size_t i1, int q) {
-        std::uint32_t s = 0;
-        for (std::size_t i = i0; i < i1; ++i) s += pos[i];
-        suma[std::size_t(q) + 1] = s;
-    });
-    for (std::size_t q = 1; q < suma.size(); ++q) suma[q] += suma[q - 1];
-    vlm::en_tramos(nm, P, [&](std::size_t i0, std::size_t i1, int q) {
-        std::uint32_t s = suma[std::size_t(q)];
-        for (std::size_t i = i0; i < i1; ++i) s += std::exchange(pos[i], s);
-    });
+    vlm::suma_previa(std::span<std::uint32_t>(pos), P);
     std::vector<std::int32_t> o;
     vlm::llena_en_hilos(o, nt, 0, P);
     const auto pon = [&](std::int32_t k, std::size_t u) { o[pos[std::size_t(k)]++] = std::int32_t(u); };

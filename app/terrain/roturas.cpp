@@ -15,6 +15,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/conjuntos_disjuntos.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
 #include "libs/Vlm4_Geo/predicados.h"
@@ -726,23 +727,15 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     });
     if (dejar()) return nullptr;
     // Segments whose bands share a point force in one zone.
-    std::vector<std::int32_t> raiz(ns);
-    for (std::size_t k = 0; k < ns; ++k) raiz[k] = std::int32_t(k);
-    const auto busca = [&](std::int32_t k) {
-        while (raiz[std::size_t(k)] != k) k = raiz[std::size_t(k)] = raiz[std::size_t(raiz[std::size_t(k)])];
-        return k;
-    };
+    vlm::Conjuntos_Disjuntos juntos(ns);
     for (const auto& c : cerca)
         for (std::size_t q = 1; q < c.size(); ++q)
-            if (c[q].first == c[q - 1].first) {
-                const std::int32_t u = busca(c[q].second), v = busca(c[q - 1].second);
-                if (u != v) raiz[std::size_t(std::max(u, v))] = std::min(u, v);
-            }
+            if (c[q].first == c[q - 1].first) juntos.une(c[q].second, c[q - 1].second);
     std::vector<std::int32_t> zona_de(ns, -1);
     std::int32_t nz = 0;
     for (std::size_t k = 0; k < ns; ++k)
         if (valido_seg(k)) {
-            const std::int32_t r = busca(std::int32_t(k));
+            const std::int32_t r = juntos.busca(std::int32_t(k));
             if (zona_de[std::size_t(r)] < 0) zona_de[std::size_t(r)] = nz++;
             zona_de[k] = zona_de[std::size_t(r)];
         }

@@ -1,13 +1,16 @@
-// The kept threads of common/hilos: what suelta_aparte is given is dropped
-// on a thread of its own, in the order given, and a hold kept elsewhere
-// keeps it alive.
+// The helpers of common/hilos: what suelta_aparte is given is dropped on a
+// thread of its own, in the order given, and a hold kept elsewhere keeps it
+// alive; the threads a computation may use; sums counted on threads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -79,6 +82,38 @@ TEST(Hilos, LosHilosDeCalculoSonLosNucleosQueElProcesoPuedeUsar) {
         EXPECT_EQ(n, std::min<int>(int(k), vlm::kHilosMax));
     }
     EXPECT_EQ(vlm::hilos_de_calculo(7), 7);  // asked for: as asked
+}
+
+// Each entry becomes the sum of those before it, on threads as on one: the
+// sums a plain loop gives, for no entries, one, fewer than threads, and
+// ranges that do not divide evenly; the copy gets the same and the total
+// comes back.
+TEST(Hilos, SumaPreviaDaLasSumasDeUnBucleSencillo) {
+    struct Caso {
+        std::size_t n;
+        int partes;
+    };
+    const std::size_t tramo = 65536;
+    for (const Caso c : {Caso{0, 1}, Caso{0, 8}, Caso{1, 1}, Caso{1, 8}, Caso{5, 8}, Caso{2 * tramo - 1, 8},
+                         Caso{3 * tramo + 17, 3}, Caso{3 * tramo + 17, 4}, Caso{(std::size_t(1) << 20) + 3, 15}}) {
+        SCOPED_TRACE(std::to_string(c.n) + " entries, " + std::to_string(c.partes) + " parts");
+        std::vector<std::int32_t> v(c.n);
+        std::uint32_t g = 12345;
+        for (auto& x : v) x = std::int32_t((g = g * 1103515245u + 12345u) >> 22);  // 0..1023
+        std::vector<std::int32_t> esperado(c.n);
+        std::int32_t s = 0;
+        for (std::size_t i = 0; i < c.n; ++i) esperado[i] = s, s += v[i];
+        std::vector<std::int32_t> copia(c.n, -1);
+        EXPECT_EQ(vlm::suma_previa(std::span<std::int32_t>(v), c.partes, std::span<std::int32_t>(copia)), s);
+        EXPECT_TRUE(v == esperado);
+        EXPECT_TRUE(copia == esperado);
+        // Unsigned counts, with no copy.
+        std::vector<std::uint32_t> u(c.n, 3);
+        EXPECT_EQ(vlm::suma_previa(std::span<std::uint32_t>(u), c.partes), std::uint32_t(3 * c.n));
+        bool bien = true;
+        for (std::size_t i = 0; i < c.n; ++i) bien = bien && u[i] == std::uint32_t(3 * i);
+        EXPECT_TRUE(bien);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <span>
 #include <tuple>
 
+#include "common/conjuntos_disjuntos.h"
 #include "common/errores.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
@@ -37,9 +38,20 @@ std::uint64_t clave(std::int32_t a, std::int32_t b) {
 // survey's size).
 int partes_de_pasada(std::size_t n) { return std::max(1, std::min(vlm::hilos_de_calculo(), int(n / 200000) + 1)); }
 
-// v as n elements, every one written by f(i) in ranges on threads: fresh
-// memory is then first touched on every core, and nothing runs over it
-// serially before.
+// Every element of v written by f(i) in ranges on threads: fresh memory is
+// then first touched on every core, and nothing runs over it serially
+// before.
+template <class T, class F>
+void escribe_en_hilos(std::span<T> v, int partes, F f) {
+    vlm::en_tramos(v.size(), std::max(partes, 1), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) v[i] = f(i);
+    });
+}
+template <class T, class F>
+void escribe_en_hilos(const vlm::Bloque<T>& b, int partes, F f) {
+    escribe_en_hilos(std::span<T>(b.get(), b.get_deleter().n), partes, f);
+}
+// v (kept from one model to the next) as n elements, each written so.
 template <class T, class F>
 void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, F f) {
     if (v.capacity() < n) {
@@ -48,39 +60,13 @@ void escribe_en_hilos(vlm::Vector_Sin_Iniciar<T>& v, std::size_t n, int partes, 
     }
     v.resize(0);
     v.resize(n);
-    vlm::en_tramos(n, std::max(partes, 1), [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) v[i] = f(i);
-    });
-}
-
-// v[i] += v[i - 1] from the first on, in `partes` ranges on threads: each
-// range's total, then each range counted on from the totals before it.
-// The copy, when given (as large as v), gets the same sums in the same pass.
-template <class V>
-void suma_acumulada(V& v, int partes, V* copia = nullptr) {
-    const std::size_t n = v.size();
-    partes = std::max(1, std::min<int>(partes, int(n / 65536) + 1));
-    std::vector<std::int64_t> total(static_cast<std::size_t>(partes) + 1, 0);
-    if (partes > 1)
-        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
-            std::int64_t t = 0;
-            for (std::size_t i = i0; i < i1; ++i) t += v[i];
-            total[std::size_t(p) + 1] = t;
-        });
-    for (std::size_t p = 1; p < total.size(); ++p) total[p] += total[p - 1];
-    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
-        auto t = std::int32_t(total[std::size_t(p)]);
-        for (std::size_t i = i0; i < i1; ++i) {
-            t += v[i];
-            v[i] = t;
-            if (copia) (*copia)[i] = t;
-        }
-    });
+    escribe_en_hilos(std::span<T>(v), partes, f);
 }
 
 }  // namespace
 
 c_DT::c_DT() = default;
+c_DT::c_DT(const Roturas_En_Hilos& roturas) : roturas_en_hilos_(roturas) {}
 
 void c_DT::paso(const char* nombre) {
     const auto ahora = std::chrono::steady_clock::now();
@@ -562,8 +548,8 @@ bool c_DT::parte_de_inicial() {
     // Of points at the very same place the lowest is the vertex, as when
     // they are inserted in order: the maker may have kept another.
     const auto cero = [](std::size_t) { return std::int32_t{0}; };
-    vlm::Vector_Sin_Iniciar<std::int32_t> menor;
-    escribe_en_hilos(menor, std::size_t(nr) + 1, partes, cero);
+    auto menor = vlm::bloque_grande<std::int32_t>(std::size_t(nr) + 1);
+    escribe_en_hilos(menor, partes, cero);
     bool renombra = false;
     // The points the maker merged, looked for on threads (nearly none in a
     // survey), then taken in order.
@@ -591,8 +577,9 @@ bool c_DT::parte_de_inicial() {
     // First written on the threads, before the corners' triangles.
     vlm::reserva_grande(marca_, t_.capacity());
     t_.resize(nt);
-    vlm::Vector_Sin_Iniciar<std::int32_t> desde;
-    escribe_en_hilos(desde, std::size_t(nr) + 2, partes, cero);
+    const std::size_t nd = std::size_t(nr) + 2;
+    auto desde = vlm::bloque_grande<std::int32_t>(nd);
+    escribe_en_hilos(desde, partes, cero);
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         // The triangles come from all over the pieces: each is asked for a
         // few ahead, so their reads overlap instead of waiting one by one.
@@ -616,7 +603,7 @@ bool c_DT::parte_de_inicial() {
                 break;
             }
             t_[t] = {{a, b, c}, {-1, -1, -1}, false};
-            for (std::int32_t v : {a, b, c}) std::atomic_ref<std::int32_t>(desde[std::size_t(v) + 1]).fetch_add(1, std::memory_order_relaxed);
+            for (std::int32_t v : {a, b, c}) std::atomic_ref<std::int32_t>(desde[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
         }
     });
     if (mal) return false;
@@ -629,12 +616,10 @@ bool c_DT::parte_de_inicial() {
     struct En_Punto {
         std::int32_t t, siguiente, anterior;
     };
-    vlm::Vector_Sin_Iniciar<std::int32_t> lleno;
-    lleno.resize(desde.size());  // every entry written by the sums, on the threads
-    suma_acumulada(desde, partes, &lleno);
-    lleno.pop_back();
+    auto lleno = vlm::bloque_grande<std::int32_t>(nd);  // every entry written by the sums, on the threads
+    vlm::suma_previa(std::span<std::int32_t>(desde.get(), nd), partes, std::span<std::int32_t>(lleno.get(), nd));
     // Every entry is written below, on the threads.
-    const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde.back()));
+    const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde[nd - 1]));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1; ++t)
             for (int k = 0; k < 3; ++k) {
@@ -643,7 +628,7 @@ bool c_DT::parte_de_inicial() {
                 de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3], t_[t].v[(k + 2) % 3]};
             }
     });
-    lleno = {};
+    lleno.reset();
     paso("inicial_listas");
     // Neighbours, each side a -> b from the list of a: the triangle across it
     // holds b -> a, so in that list it is the one whose point before a is b.
@@ -688,7 +673,7 @@ bool c_DT::parte_de_inicial() {
     });
     if (mal) return false;
     paso("inicial_vecinos");
-    desde = {};
+    desde.reset();
     // Every point is a corner, or repeats a lower one: looked at in ranges
     // on threads (each point only writes its own entries).
     std::vector<std::int32_t> despues;  // merged by the maker but not at the same place
@@ -718,7 +703,7 @@ bool c_DT::parte_de_inicial() {
         if (mal) return false;
         for (const auto& d : por_parte) despues.insert(despues.end(), d.begin(), d.end());
     }
-    menor = {};
+    menor.reset();
     // The hull, counter-clockwise: the sides with no neighbour, each from
     // the end of the one before.
     struct Lado_Casco {
@@ -1233,8 +1218,8 @@ void c_DT::Rotura() {
 }
 
 bool c_DT::roturas_en_hilos(std::int32_t intervalo, std::vector<char>& mal) {
-    const int hilos = vlm::hilos_de_calculo(roturas_hilos_);
-    if (hilos < 2 || n_reales_ < roturas_en_hilos_desde_) return false;
+    const int hilos = vlm::hilos_de_calculo(roturas_en_hilos_.hilos);
+    if (hilos < 2 || n_reales_ < roturas_en_hilos_.desde) return false;
     // Polylines: runs of segments each starting where the last ended.
     std::vector<std::pair<std::int32_t, std::int32_t>> lineas;
     for (std::int32_t k = 1; k <= m_; ++k) {
@@ -1270,23 +1255,15 @@ bool c_DT::roturas_en_hilos(std::int32_t intervalo, std::vector<char>& mal) {
     });
     zonas = {};
     duenyo = {};
-    std::vector<std::int32_t> raiz(nl);
-    for (std::size_t l = 0; l < nl; ++l) raiz[l] = std::int32_t(l);
-    const auto busca = [&](std::int32_t l) {
-        while (raiz[std::size_t(l)] != l) l = raiz[std::size_t(l)] = raiz[std::size_t(raiz[std::size_t(l)])];
-        return l;
-    };
+    vlm::Conjuntos_Disjuntos juntos(nl);
     for (const auto& j : juntas)
-        for (const auto& [u, w] : j) {
-            const std::int32_t ru = busca(u), rw = busca(w);
-            if (ru != rw) raiz[std::size_t(std::max(ru, rw))] = std::min(ru, rw);
-        }
+        for (const auto& [u, w] : j) juntos.une(u, w);
     juntas = {};
     std::vector<std::vector<std::int32_t>> grupos;
     {
         std::vector<std::int32_t> de(nl, -1);
         for (std::size_t l = 0; l < nl; ++l) {
-            const std::int32_t r = busca(std::int32_t(l));
+            const std::int32_t r = juntos.busca(std::int32_t(l));
             if (de[std::size_t(r)] < 0) {
                 de[std::size_t(r)] = std::int32_t(grupos.size());
                 grupos.emplace_back();

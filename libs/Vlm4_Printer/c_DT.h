@@ -52,17 +52,18 @@ public:
 
 class c_DT {
 public:
-    c_DT();
-
-    bool Nopreset() const { return nopreset_; }
-    void Nopreset(bool v) { nopreset_ = v; }
     // From how many points break lines that share no triangle go in on
     // threads, and on how many (0: the cores the process may use); the
     // result is the one of forcing them in order.
-    void Roturas_En_Hilos(std::int32_t desde, int hilos = 0) {
-        roturas_en_hilos_desde_ = desde;
-        roturas_hilos_ = hilos;
-    }
+    struct Roturas_En_Hilos {
+        std::int32_t desde = 200000;
+        int hilos = 0;
+    };
+    c_DT();
+    explicit c_DT(const Roturas_En_Hilos& roturas);
+
+    bool Nopreset() const { return nopreset_; }
+    void Nopreset(bool v) { nopreset_ = v; }
 
     // Copies points 1..UBound(X1) and segments 1..UBound(L1a) (none when L1a
     // has no element). The points are meant to come sorted by ascending X.
@@ -148,8 +149,7 @@ private:
     };
 
     bool nopreset_ = false;
-    std::int32_t roturas_en_hilos_desde_ = 200000;
-    int roturas_hilos_ = 0;
+    Roturas_En_Hilos roturas_en_hilos_;
     std::vector<std::vector<std::int32_t>> inicial_;  // the start's pieces
     std::vector<std::int32_t> orden_inicial_, repite_;
     std::int32_t suma_inicial_ = 0;                    // added to the pieces' point numbers

@@ -60,6 +60,14 @@ struct Seleccion_Programa : Programa_Fixture {
         raton(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         raton(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     }
+    // A window over the middle half of the view, dragged rightwards: the
+    // first point it selects (0 when it selects none).
+    int selecciona_el_centro() {
+        const QRect r = w->draw->rect();
+        clic(r.center() - QPoint(r.width() / 4, r.height() / 4));
+        clic(r.center() + QPoint(r.width() / 4, r.height() / 4));
+        return Dibujo_Actual.Sel_Pun.n > 0 ? Dibujo_Actual.Sel_Pun.L[1] : 0;
+    }
     // The displayed points on layers that are on inside the pixel rectangle
     // a-b, edges included, counted straight from the drawing.
     static std::set<int> puntos_en(QPoint a, QPoint b) {
@@ -118,12 +126,9 @@ TEST_F(Seleccion_Programa, AWindowDraggedRightwardsSelectsWhatLiesInsideAndThePa
 // A key typed into a panel field opens the real input box with that key as
 // its first character; what the user goes on typing follows it.
 TEST_F(Seleccion_Programa, TypingIntoAPanelFieldKeepsTheFirstKey) {
-    const QRect r = w->draw->rect();
-    clic(r.center() - QPoint(r.width() / 4, r.height() / 4));
-    clic(r.center() + QPoint(r.width() / 4, r.height() / 4));
+    const int p = selecciona_el_centro();
+    ASSERT_GT(p, 0);
     const auto& d = Dibujo_Actual;
-    ASSERT_GT(d.Sel_Pun.n, 0);
-    const int p = d.Sel_Pun.L[1];
     QLineEdit* campo = w->uP1->Text1[14];  // "Vértice Z"
     std::string visto;
     // The real window, not a scripted answer.
@@ -147,12 +152,9 @@ TEST_F(Seleccion_Programa, TypingIntoAPanelFieldKeepsTheFirstKey) {
 // number goes where it goes from the drawing and asks no value; F12 opens
 // the command finder from the field as from anywhere in the window.
 TEST_F(Seleccion_Programa, UnCampoDelPanelNoTomaLasTeclasDelPrograma) {
-    const QRect r = w->draw->rect();
-    clic(r.center() - QPoint(r.width() / 4, r.height() / 4));
-    clic(r.center() + QPoint(r.width() / 4, r.height() / 4));
+    const int p = selecciona_el_centro();
+    ASSERT_GT(p, 0);
     const auto& d = Dibujo_Actual;
-    ASSERT_GT(d.Sel_Pun.n, 0);
-    const int p = d.Sel_Pun.L[1];
     const double z0 = d.Pt.z[p];
     QLineEdit* campo = w->uP1->Text1[14];  // "Vértice Z"
     guion.imputs.push_back({"@1"});
@@ -653,21 +655,20 @@ TEST_F(Seleccion_Programa, ElArbolMantieneALaVistaElDibujoActual) {
                   t->visualItemRect(t->topLevelItem(0)).top(),
               2 * t->viewport()->height());
     a_la_vista("the plan made last");
-    QTest::mouseClick(panel.cmDbj[3], Qt::LeftButton);  // "<<"
-    pinta();
-    a_la_vista("<<");
-    QTest::mouseClick(panel.cmDbj[2], Qt::LeftButton);  // ">>"
-    pinta();
-    a_la_vista(">>");
-    QTest::keyClick(w.get(), Qt::Key_Home);
-    pinta();
-    a_la_vista("Home");
-    for (int k = 0; k < 25; ++k) {
-        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
-        pinta();
+    // Each way, in turn, and the view painted after every press.
+    const auto boton = [&](int i) { return [&, i] { QTest::mouseClick(panel.cmDbj[i], Qt::LeftButton); }; };
+    const auto tecla = [&](Qt::Key k) { return [&, k] { QTest::keyClick(w.get(), k); }; };
+    struct Paso {
+        const char* como;
+        std::function<void()> pulsa;
+        int veces;
+    };
+    for (const Paso& p : {Paso{"<<", boton(3), 1}, Paso{">>", boton(2), 1}, Paso{"Home", tecla(Qt::Key_Home), 1},
+                          Paso{">", boton(1), 25}, Paso{"End", tecla(Qt::Key_End), 1}}) {
+        for (int k = 0; k < p.veces; ++k) {
+            p.pulsa();
+            pinta();
+        }
+        a_la_vista(p.como);
     }
-    a_la_vista(">");
-    QTest::keyClick(w.get(), Qt::Key_End);
-    pinta();
-    a_la_vista("End");
 }

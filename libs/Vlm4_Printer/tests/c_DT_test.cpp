@@ -64,6 +64,16 @@ Datos nube(int n, unsigned semilla, double lado = 1000) {
     return d;
 }
 
+// d's break segments, in this order.
+void pon_segmentos(Datos& d, const std::vector<std::pair<int, int>>& s) {
+    d.L1.ReDim(int(s.size()));
+    d.L2.ReDim(int(s.size()));
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        d.L1[int(k) + 1] = s[k].first;
+        d.L2[int(k) + 1] = s[k].second;
+    }
+}
+
 Datos de_puntos(std::vector<std::pair<double, double>> p) {
     Datos d;
     const int n = int(p.size());
@@ -83,12 +93,36 @@ struct Resultado {
     std::vector<std::int32_t> no_respetadas;
 };
 
-Resultado corre(const Datos& d, double D, const std::string& pol = "", vlm::Forma_Progreso* M = nullptr) {
-    c_DT dt;
+// A start triangulation made elsewhere: triples of point numbers (1..n),
+// and repite as the service takes it (1..n).
+struct Inicial {
+    std::vector<std::int32_t> tri, repite;
+};
+// The same triangles in pieces, counted from 0, taken in `orden`.
+struct En_Piezas {
+    std::vector<std::vector<std::int32_t>> piezas;
+    std::vector<std::int32_t> orden;
+};
+
+// How a run goes beyond its points and maximum side.
+struct Como {
+    std::string pol{};                 // the polygon's name for Saca
+    vlm::Forma_Progreso* M = nullptr;  // the progress form
+    c_DT::Roturas_En_Hilos roturas{};  // when break lines go in on threads
+    const Inicial* inicial = nullptr;  // a start to take over
+    const En_Piezas* piezas = nullptr;  // that start's triangles in pieces instead
+    bool* partio = nullptr;            // set to whether the start was taken
+};
+
+Resultado corre(const Datos& d, double D, const Como& como = {}) {
+    c_DT dt(como.roturas);
     dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
-    dt.Triangula(M, D);
+    if (como.inicial && como.piezas) dt.Triangulacion_Inicial(como.piezas->piezas, como.piezas->orden, como.inicial->repite);
+    else if (como.inicial) dt.Triangulacion_Inicial(como.inicial->tri, como.inicial->repite);
+    dt.Triangula(como.M, D);
+    if (como.partio) *como.partio = dt.Partio_De_Inicial();
     Resultado r;
-    dt.Saca(r.Notr, r.A, r.B, r.C, pol);
+    dt.Saca(r.Notr, r.A, r.B, r.C, como.pol);
     r.no_respetadas = dt.Roturas_No_Respetadas();
     return r;
 }
@@ -163,12 +197,7 @@ void pon_roturas(Datos& d, int cuantas, unsigned semilla, double largo) {
             if (i != a && i != b && pr::en_segmento(d.X[a], d.Y[a], d.X[b], d.Y[b], d.X[i], d.Y[i])) vale = false;
         if (vale) s.push_back({a, b});
     }
-    d.L1.ReDim(int(s.size()));
-    d.L2.ReDim(int(s.size()));
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        d.L1[k + 1] = s[k].first;
-        d.L2[k + 1] = s[k].second;
-    }
+    pon_segmentos(d, s);
 }
 
 bool es_lado(const std::set<Triple>& t, int a, int b) {
@@ -299,12 +328,7 @@ TEST(c_DT, RoturasPorPuntosDeUnaRejilla) {
     std::vector<std::pair<int, int>> s = {{id(0, 5), id(nx - 1, 5)}, {id(nx - 1, 12), id(0, 12)},
                                           {id(7, 0), id(7, ny - 1)}, {id(20, ny - 1), id(20, 0)},
                                           {id(0, 0), id(ny - 1, ny - 1)}};
-    d.L1.ReDim(int(s.size()));
-    d.L2.ReDim(int(s.size()));
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        d.L1[k + 1] = s[k].first;
-        d.L2[k + 1] = s[k].second;
-    }
+    pon_segmentos(d, s);
     const Resultado r = corre(d, 1e9);
     const auto t = normaliza(r);
     EXPECT_TRUE(r.no_respetadas.empty());
@@ -428,7 +452,7 @@ TEST(c_DT, FiltroPolKeepsTheInsideOfTheRing) {
         d.L1[k] = anillo[k - 1];
         d.L2[k] = anillo[k];
     }
-    const Resultado r = corre(d, 1e9, "Pol");
+    const Resultado r = corre(d, 1e9, {.pol = "Pol"});
     ASSERT_EQ(r.Notr, 3);
     for (std::int32_t i = 0; i <= r.Notr; ++i)
         for (int v : {r.A[i], r.B[i], r.C[i]}) EXPECT_TRUE(v == 2 || v == 3 || v == 4 || v == 6 || v == 7);
@@ -445,7 +469,7 @@ TEST(c_DT, FiltroConTodoFueraDejaUnSoloHueco) {
     d.L2[2] = 3;
     d.L1[3] = 3;
     d.L2[3] = 3;
-    const Resultado r = corre(d, 1e9, "Pol");
+    const Resultado r = corre(d, 1e9, {.pol = "Pol"});
     EXPECT_EQ(r.Notr, 0);
     EXPECT_EQ(r.A[0] + r.B[0] + r.C[0], 0);
 }
@@ -476,7 +500,7 @@ TEST(c_DT, AbortarSoloConSiExacto) {
     for (const char* v : {"Si", "si", "No"}) {
         R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view(v));
         Progreso M;
-        const Resultado r = corre(d, 1e9, "", &M);
+        const Resultado r = corre(d, 1e9, {.M = &M});
         if (std::string(v) == "Si") {
             EXPECT_EQ(r.Notr, -7);
         } else {
@@ -521,7 +545,7 @@ TEST(c_DT, FiltroConDesbordeInformaYNoCambia) {
     d.L2[3] = 1;
     const Resultado sin = corre(d, 1e9);
     ASSERT_TRUE(guion.llamadas.empty());
-    const Resultado con = corre(d, 1e9, "Pol");
+    const Resultado con = corre(d, 1e9, {.pol = "Pol"});
     EXPECT_EQ(normaliza(sin), normaliza(con));
     ASSERT_EQ(guion.llamadas.size(), 1u);
     EXPECT_EQ(guion.llamadas[0].prompt.rfind("Triang_Elim_Ext_pol  - Error nº", 0), 0u) << guion.llamadas[0].prompt;
@@ -570,12 +594,7 @@ TEST(c_DT, LasSeccionesDeUnaCurvaYElPerimetroQueLasBordeaSeRespetan) {
     for (auto [a, b] : {std::pair{5, 6}, {6, 11}, {11, 16}, {16, 21}, {21, 25}, {25, 20}, {20, 15}, {15, 10},
                         {10, 1}, {1, 5}})
         seg.push_back({a, b});
-    d.L1.ReDim(int(seg.size()));
-    d.L2.ReDim(int(seg.size()));
-    for (std::size_t k = 0; k < seg.size(); ++k) {
-        d.L1[k + 1] = seg[k].first;
-        d.L2[k + 1] = seg[k].second;
-    }
+    pon_segmentos(d, seg);
     const Resultado r = corre(d, 1e9);
     const auto t = normaliza(r);
     EXPECT_EQ(r.no_respetadas, std::vector<std::int32_t>{});
@@ -612,9 +631,6 @@ namespace {
 // the points taken from the last to the first, so of points at one place the
 // highest is the vertex; every `salta`-th point alone at its place is left
 // out and given as merged with the point before it. repite as the service takes it (1..n).
-struct Inicial {
-    std::vector<std::int32_t> tri, repite;
-};
 Inicial sin_delaunay(const Datos& d, int salta) {
     TP tp;
     Inicial r;
@@ -644,12 +660,7 @@ std::multiset<Triple> en_su_orden(const Resultado& r) {
     return s;
 }
 
-// The start's triangles in two pieces, counted from 0, taken in a shuffled
-// order.
-struct En_Piezas {
-    std::vector<std::vector<std::int32_t>> piezas;
-    std::vector<std::int32_t> orden;
-};
+// The start's triangles in two pieces, taken in a shuffled order.
 En_Piezas en_piezas(const std::vector<std::int32_t>& tri) {
     En_Piezas r;
     const std::size_t nt = tri.size() / 3, corte = 3 * (nt / 3);
@@ -659,19 +670,6 @@ En_Piezas en_piezas(const std::vector<std::int32_t>& tri) {
         for (auto& v : p) --v;
     for (std::size_t k = 0; k < nt; ++k) r.orden.push_back(std::int32_t(k));
     std::shuffle(r.orden.begin(), r.orden.end(), std::mt19937(7));
-    return r;
-}
-
-Resultado corre_desde(const Datos& d, double D, Inicial ini, bool& partio, const En_Piezas* piezas = nullptr) {
-    c_DT dt;
-    dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
-    if (piezas) dt.Triangulacion_Inicial(piezas->piezas, piezas->orden, std::move(ini.repite));
-    else dt.Triangulacion_Inicial(std::move(ini.tri), std::move(ini.repite));
-    dt.Triangula(nullptr, D);
-    partio = dt.Partio_De_Inicial();
-    Resultado r;
-    dt.Saca(r.Notr, r.A, r.B, r.C, "");
-    r.no_respetadas = dt.Roturas_No_Respetadas();
     return r;
 }
 
@@ -708,7 +706,7 @@ TEST(c_DT, DesdeOtraTriangulacionDaLaDeLaInsercion) {
             bool partio = false;
             const Inicial ini = sin_delaunay(d, c.salta);
             const En_Piezas p = en_piezas(ini.tri);
-            const Resultado r = corre_desde(d, c.lado, ini, partio, piezas ? &p : nullptr);
+            const Resultado r = corre(d, c.lado, {.inicial = &ini, .piezas = piezas ? &p : nullptr, .partio = &partio});
             EXPECT_TRUE(partio);
             ASSERT_GT(r.Notr, 0);
             EXPECT_EQ(normaliza(r), normaliza(antes));
@@ -732,7 +730,7 @@ TEST(c_DT, UnaTriangulacionDePartidaQueNoValeSeDejaYSeInsertaComoSiempre) {
         for (const bool piezas : {false, true}) {
             bool partio = true;
             const En_Piezas p = en_piezas(ini.tri);
-            const Resultado r = corre_desde(d, 60, ini, partio, piezas ? &p : nullptr);
+            const Resultado r = corre(d, 60, {.inicial = &ini, .piezas = piezas ? &p : nullptr, .partio = &partio});
             EXPECT_FALSE(partio);
             EXPECT_EQ(normaliza(r), normaliza(antes));
         }
@@ -781,28 +779,12 @@ void pon_polilineas(Datos& d, int bandas, int columnas, int cada, double lado = 
         std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return d.Y[a] < d.Y[b]; });
         cadena(v);
     }
-    const int m = int(s.size());
-    d.L1.ReDim(m);
-    d.L2.ReDim(m);
-    for (int k = 0; k < m; ++k) {
-        d.L1[k + 1] = s[std::size_t(k)].first;
-        d.L2[k + 1] = s[std::size_t(k)].second;
-    }
+    pon_segmentos(d, s);
 }
 
-Resultado corre_roturas(const Datos& d, double D, bool en_hilos, const Inicial* ini = nullptr,
-                        vlm::Forma_Progreso* M = nullptr) {
-    c_DT dt;
-    if (en_hilos) dt.Roturas_En_Hilos(0, 4);
-    else dt.Roturas_En_Hilos(std::numeric_limits<std::int32_t>::max());
-    dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
-    if (ini) dt.Triangulacion_Inicial(ini->tri, ini->repite);
-    dt.Triangula(M, D);
-    Resultado r;
-    dt.Saca(r.Notr, r.A, r.B, r.C, "");
-    r.no_respetadas = dt.Roturas_No_Respetadas();
-    return r;
-}
+// Break lines forced on four threads whatever the points, and always one
+// after the other.
+const c_DT::Roturas_En_Hilos en_hilos{0, 4}, una_tras_otra{std::numeric_limits<std::int32_t>::max(), 0};
 
 }  // namespace
 
@@ -841,12 +823,7 @@ TEST(c_DT, RoturasEnHilosDanLoMismoQueUnaTrasOtra) {
             for (int j = 11; j <= 13; ++j) s.push_back({id(33, j - 1), id(33, j)});
             s.push_back({id(10, 16), id(14, 20)});
             s.push_back({id(5, 1), id(30, 1)});
-            d.L1.ReDim(int(s.size()));
-            d.L2.ReDim(int(s.size()));
-            for (std::size_t k = 0; k < s.size(); ++k) {
-                d.L1[int(k) + 1] = s[k].first;
-                d.L2[int(k) + 1] = s[k].second;
-            }
+            pon_segmentos(d, s);
         } else {
             d = nube(5000, 51);
             if (c.sueltos > 0 && c.bandas == 0) pon_roturas(d, c.sueltos, 52, 40);
@@ -866,8 +843,9 @@ TEST(c_DT, RoturasEnHilosDanLoMismoQueUnaTrasOtra) {
         ASSERT_GT(d.L1.UBound(), 20);
         Inicial ini;
         if (c.inicial) ini = sin_delaunay(d, 0);
-        const Resultado uno = corre_roturas(d, c.lado, false, c.inicial ? &ini : nullptr);
-        const Resultado hilos = corre_roturas(d, c.lado, true, c.inicial ? &ini : nullptr);
+        const Inicial* desde = c.inicial ? &ini : nullptr;
+        const Resultado uno = corre(d, c.lado, {.roturas = una_tras_otra, .inicial = desde});
+        const Resultado hilos = corre(d, c.lado, {.roturas = en_hilos, .inicial = desde});
         ASSERT_GT(uno.Notr, 0);
         ASSERT_EQ(hilos.Notr, uno.Notr);
         bool iguales = true;
@@ -901,7 +879,7 @@ TEST(c_DT, RoturasEnHilosLlevanLaBarra) {
     pon_polilineas(d, 10, 0, 2);
     R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No"));
     Progreso M;
-    const Resultado r = corre_roturas(d, 200, true, nullptr, &M);
+    const Resultado r = corre(d, 200, {.M = &M, .roturas = en_hilos});
     ASSERT_GT(r.Notr, 0);
     EXPECT_TRUE(r.no_respetadas.empty());
     EXPECT_EQ(normaliza(r), cdt_cgal(d, 200));
