@@ -292,13 +292,16 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                 __builtin_prefetch(&T.V1[u]), __builtin_prefetch(&T.V2[u]), __builtin_prefetch(&T.V3[u]);
         }
         if (!px && n + Adelanto_Pixeles < b) {
-            // The corners' coordinates asked well ahead.
+            // The corners' coordinates asked well ahead, and their heights:
+            // the arrows computed read them at once, and nothing before
+            // them brings them.
             const std::size_t u = triangulo(n + Adelanto_Pixeles);
             if (static_cast<std::int32_t>(u) <= lim.nt)
                 for (const std::int32_t w : {T.V1[u], T.V2[u], T.V3[u]})
                     if (w >= 1 && w <= lim.np)
                         __builtin_prefetch(&P.X[static_cast<std::size_t>(w)]),
-                            __builtin_prefetch(&P.Y[static_cast<std::size_t>(w)]);
+                            __builtin_prefetch(&P.Y[static_cast<std::size_t>(w)]),
+                            __builtin_prefetch(&P.z[static_cast<std::size_t>(w)]);
         }
         // The corners' pixels asked well ahead; their coordinates, which
         // only a triangle in the view reads, half as far ahead once its
