@@ -61,6 +61,32 @@ bool fuera_de_vista(const gdi::POINTAPI (&p)[3], double W, double H) {
            todos([&](const gdi::POINTAPI& q) { return q.y > H; });
 }
 
+// The view widened by 50 pixels (W, H as fuera_de_vista takes them) held
+// in world units for corners shifted by (dX, dY), two pixels inside its
+// edges: a corner strictly inside has its pixel in that view whatever the
+// rounding of the turn, so no pixel need be asked for it. Empty (every
+// corner's pixel asked) for a scale whose turn is not the product's, or
+// where the rounding of the coordinates could reach a good part of a
+// pixel.
+struct Vista_Segura {
+    double x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    Vista_Segura() = default;
+    Vista_Segura(const vlm::Escala_Pantalla_Rapida& esc, double W, double H, double dX, double dY) {
+        if (!esc.vale || !(esc.Def_Vert > 0) || !std::isfinite(dX) || !std::isfinite(dY) || !(W < 30000) ||
+            !(H < 30000) || !(std::fabs(esc.DrawY) < 30000))
+            return;
+        const double ex = esc.EE, ey = esc.EE / esc.Def_Vert;  // world units a column, a row
+        const double a = esc.Ox - dX - 48 * ex, b = esc.Ox - dX + (W - 2) * ex;
+        const double c = esc.oY - dY + (esc.DrawY - H + 2) * ey, d = esc.oY - dY + (esc.DrawY + 48) * ey;
+        const auto fino = [](double e, double o, double s, double u, double v) {
+            return 1e-12 * (std::fabs(o) + std::fabs(s) + std::fabs(u) + std::fabs(v)) < e;
+        };
+        if (!(a < b && c < d) || !fino(ex, esc.Ox, dX, a, b) || !fino(ey, esc.oY, dY, c, d)) return;
+        x0 = a, x1 = b, y0 = c, y1 = d;
+    }
+    bool dentro(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+};
+
 // Whether a line from a pixel to itself paints anything with the pen of
 // `caja`, asked of the painter.
 bool punto_pinta(const gdi::Superficie& caja) {
@@ -280,6 +306,8 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         return v < hay_px ? gdi::POINTAPI{px->x[v], px->y[v]}
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
+    // Where the view's pixels are given, they are read rather than turned.
+    const Vista_Segura segura = px ? Vista_Segura() : Vista_Segura(esc, W, H, dX, dY);
     const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
@@ -337,10 +365,13 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         // A first corner in the view widened by 50 pixels keeps the
         // triangle (all three must lie beyond one side); else all three.
-        const gdi::POINTAPI p0 = pixel(static_cast<std::size_t>(v[0]));
-        if (p0.x < -50 || p0.y < -50 || p0.x > W || p0.y > H) {
-            const gdi::POINTAPI p[3] = {p0, pixel(static_cast<std::size_t>(v[1])), pixel(static_cast<std::size_t>(v[2]))};
-            if (fuera_de_vista(p, W, H)) continue;
+        // Well inside, its coordinates tell without its pixel.
+        if (const auto a0 = static_cast<std::size_t>(v[0]); !segura.dentro(P.X[a0], P.Y[a0])) {
+            const gdi::POINTAPI p0 = pixel(a0);
+            if (p0.x < -50 || p0.y < -50 || p0.x > W || p0.y > H) {
+                const gdi::POINTAPI p[3] = {p0, pixel(static_cast<std::size_t>(v[1])), pixel(static_cast<std::size_t>(v[2]))};
+                if (fuera_de_vista(p, W, H)) continue;
+            }
         }
         // The arrow's centre when the skips below have found it.
         Centro_Flecha centro;
