@@ -87,6 +87,37 @@ struct Vista_Segura {
     bool dentro(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
 };
 
+// The columns and rows esc turns every point of a square about (gx, gy)
+// into, or a few more: the floors of the products at its sides, taken from
+// its centre's and widened far beyond their rounding and the quotient esc
+// may take instead. Where esc does not turn by the product, or rows do not
+// run down as Y grows, or the square is far out, the sides are turned by
+// esc itself.
+struct Pixeles_Cuadrado {
+    const vlm::Escala_Pantalla_Rapida& esc;
+    double fy = 0;  // rows a unit of Y
+    double alto;    // the room of the products across Y for rows esc holds unclamped
+    bool vale;
+    explicit Pixeles_Cuadrado(const vlm::Escala_Pantalla_Rapida& e)
+        : esc(e), alto(29000 - std::fabs(e.DrawY)), vale(e.vale && e.Def_Vert > 0 && alto > 0) {
+        if (vale) fy = e.Def_Vert * e.inv_x;
+    }
+    // The columns lx..hx and rows ly..hy of the square of half-side r.
+    void operator()(double gx, double gy, double r, int& lx, int& hx, int& ly, int& hy) const {
+        const double ux = (gx - esc.Ox) * esc.inv_x, rx = r * esc.inv_x;
+        const double uy = (gy - esc.oY) * fy, ry = r * fy;
+        if (vale && std::fabs(ux) + rx < 29000 && std::fabs(uy) + ry < alto) {
+            const double mx = 1e-12 * (std::fabs(gx) + std::fabs(esc.Ox) + r) * esc.inv_x + 1e-9 * (1 + std::fabs(ux) + rx);
+            const double my = 1e-12 * (std::fabs(gy) + std::fabs(esc.oY) + r) * fy + 1e-9 * (1 + std::fabs(uy) + ry);
+            lx = static_cast<int>(std::floor(ux - rx - mx)), hx = static_cast<int>(std::floor(ux + rx + mx));
+            ly = static_cast<int>(esc.DrawY - std::floor(uy + ry + my));
+            hy = static_cast<int>(esc.DrawY - std::floor(uy - ry - my));
+            return;
+        }
+        lx = esc.x(gx - r), hx = esc.x(gx + r), ly = esc.y(gy + r), hy = esc.y(gy - r);
+    }
+};
+
 // Whether a line from a pixel to itself paints anything with the pen of
 // `caja`, asked of the painter.
 bool punto_pinta(const gdi::Superficie& caja) {
@@ -308,6 +339,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     };
     // Where the view's pixels are given, they are read rather than turned.
     const Vista_Segura segura = px ? Vista_Segura() : Vista_Segura(esc, W, H, dX, dY);
+    const Pixeles_Cuadrado cuadrado(esc);
     const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
@@ -400,8 +432,8 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             const double d = std::sqrt(r2) + 0.015;
             const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
             if (d < 1.9 * EE) {
-                const int lx = esc.x(gx - r), hx = esc.x(gx + r);
-                const int ly = esc.y(gy + r), hy = esc.y(gy - r);
+                int lx, hx, ly, hy;
+                cuadrado(gx, gy, r, lx, hx, ly, hy);
                 if (sin_punto && lx == hx && ly == hy) continue;
                 // No head either way: the shaft's pixels lie in the box of
                 // the disc's pixels widened by the pen's reach.
