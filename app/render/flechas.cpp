@@ -179,8 +179,16 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     const P2 A1 = mas.desde(G, 10 * e3), B1 = menos.desde(G, 10 * e3);
     double c1 = m, c2 = e3, c3 = 0;
     P2 x;
+    // The room is the least of these that is not 0, so each one found
+    // bounds it: a shaft that bound keeps in G's pixel, with no room for
+    // a head, stops as at the first stop, before the crossings left.
+    const auto en_su_pixel = [&](double c) {
+        return un_pixel && c < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, c / 1.5);
+    };
     if (cruce(A1, B1, P1, Pt2, x)) c1 = dist(G, x);
+    if (c1 > 0 && en_su_pixel(c1)) return f;
     if (cruce(A1, B1, P1, P3, x)) c2 = dist(G, x);
+    if (c2 > 0 && (c2 < c1 || c1 == 0) && en_su_pixel(c2)) return f;
     if (cruce(A1, B1, P3, Pt2, x)) c3 = dist(G, x);
     double d = c1;
     if (d == 0) d = c2;

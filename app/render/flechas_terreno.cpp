@@ -61,6 +61,63 @@ bool fuera_de_vista(const gdi::POINTAPI (&p)[3], double W, double H) {
            todos([&](const gdi::POINTAPI& q) { return q.y > H; });
 }
 
+// The view widened by 50 pixels (W, H as fuera_de_vista takes them) held
+// in world units for corners shifted by (dX, dY), two pixels inside its
+// edges: a corner strictly inside has its pixel in that view whatever the
+// rounding of the turn, so no pixel need be asked for it. Empty (every
+// corner's pixel asked) for a scale whose turn is not the product's, or
+// where the rounding of the coordinates could reach a good part of a
+// pixel.
+struct Vista_Segura {
+    double x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    Vista_Segura() = default;
+    Vista_Segura(const vlm::Escala_Pantalla_Rapida& esc, double W, double H, double dX, double dY) {
+        if (!esc.vale || !(esc.Def_Vert > 0) || !std::isfinite(dX) || !std::isfinite(dY) || !(W < 30000) ||
+            !(H < 30000) || !(std::fabs(esc.DrawY) < 30000))
+            return;
+        const double ex = esc.EE, ey = esc.EE / esc.Def_Vert;  // world units a column, a row
+        const double a = esc.Ox - dX - 48 * ex, b = esc.Ox - dX + (W - 2) * ex;
+        const double c = esc.oY - dY + (esc.DrawY - H + 2) * ey, d = esc.oY - dY + (esc.DrawY + 48) * ey;
+        const auto fino = [](double e, double o, double s, double u, double v) {
+            return 1e-12 * (std::fabs(o) + std::fabs(s) + std::fabs(u) + std::fabs(v)) < e;
+        };
+        if (!(a < b && c < d) || !fino(ex, esc.Ox, dX, a, b) || !fino(ey, esc.oY, dY, c, d)) return;
+        x0 = a, x1 = b, y0 = c, y1 = d;
+    }
+    bool dentro(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+};
+
+// The columns and rows esc turns every point of a square about (gx, gy)
+// into, or a few more: the floors of the products at its sides, taken from
+// its centre's and widened far beyond their rounding and the quotient esc
+// may take instead. Where esc does not turn by the product, or rows do not
+// run down as Y grows, or the square is far out, the sides are turned by
+// esc itself.
+struct Pixeles_Cuadrado {
+    const vlm::Escala_Pantalla_Rapida& esc;
+    double fy = 0;  // rows a unit of Y
+    double alto;    // the room of the products across Y for rows esc holds unclamped
+    bool vale;
+    explicit Pixeles_Cuadrado(const vlm::Escala_Pantalla_Rapida& e)
+        : esc(e), alto(29000 - std::fabs(e.DrawY)), vale(e.vale && e.Def_Vert > 0 && alto > 0) {
+        if (vale) fy = e.Def_Vert * e.inv_x;
+    }
+    // The columns lx..hx and rows ly..hy of the square of half-side r.
+    void operator()(double gx, double gy, double r, int& lx, int& hx, int& ly, int& hy) const {
+        const double ux = (gx - esc.Ox) * esc.inv_x, rx = r * esc.inv_x;
+        const double uy = (gy - esc.oY) * fy, ry = r * fy;
+        if (vale && std::fabs(ux) + rx < 29000 && std::fabs(uy) + ry < alto) {
+            const double mx = 1e-12 * (std::fabs(gx) + std::fabs(esc.Ox) + r) * esc.inv_x + 1e-9 * (1 + std::fabs(ux) + rx);
+            const double my = 1e-12 * (std::fabs(gy) + std::fabs(esc.oY) + r) * fy + 1e-9 * (1 + std::fabs(uy) + ry);
+            lx = static_cast<int>(std::floor(ux - rx - mx)), hx = static_cast<int>(std::floor(ux + rx + mx));
+            ly = static_cast<int>(esc.DrawY - std::floor(uy + ry + my));
+            hy = static_cast<int>(esc.DrawY - std::floor(uy - ry - my));
+            return;
+        }
+        lx = esc.x(gx - r), hx = esc.x(gx + r), ly = esc.y(gy + r), hy = esc.y(gy - r);
+    }
+};
+
 // Whether a line from a pixel to itself paints anything with the pen of
 // `caja`, asked of the painter.
 bool punto_pinta(const gdi::Superficie& caja) {
@@ -280,6 +337,9 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         return v < hay_px ? gdi::POINTAPI{px->x[v], px->y[v]}
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
+    // Where the view's pixels are given, they are read rather than turned.
+    const Vista_Segura segura = px ? Vista_Segura() : Vista_Segura(esc, W, H, dX, dY);
+    const Pixeles_Cuadrado cuadrado(esc);
     const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
@@ -292,13 +352,16 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                 __builtin_prefetch(&T.V1[u]), __builtin_prefetch(&T.V2[u]), __builtin_prefetch(&T.V3[u]);
         }
         if (!px && n + Adelanto_Pixeles < b) {
-            // The corners' coordinates asked well ahead.
+            // The corners' coordinates asked well ahead, and their heights:
+            // the arrows computed read them at once, and nothing before
+            // them brings them.
             const std::size_t u = triangulo(n + Adelanto_Pixeles);
             if (static_cast<std::int32_t>(u) <= lim.nt)
                 for (const std::int32_t w : {T.V1[u], T.V2[u], T.V3[u]})
                     if (w >= 1 && w <= lim.np)
                         __builtin_prefetch(&P.X[static_cast<std::size_t>(w)]),
-                            __builtin_prefetch(&P.Y[static_cast<std::size_t>(w)]);
+                            __builtin_prefetch(&P.Y[static_cast<std::size_t>(w)]),
+                            __builtin_prefetch(&P.z[static_cast<std::size_t>(w)]);
         }
         // The corners' pixels asked well ahead; their coordinates, which
         // only a triangle in the view reads, half as far ahead once its
@@ -334,10 +397,13 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         // A first corner in the view widened by 50 pixels keeps the
         // triangle (all three must lie beyond one side); else all three.
-        const gdi::POINTAPI p0 = pixel(static_cast<std::size_t>(v[0]));
-        if (p0.x < -50 || p0.y < -50 || p0.x > W || p0.y > H) {
-            const gdi::POINTAPI p[3] = {p0, pixel(static_cast<std::size_t>(v[1])), pixel(static_cast<std::size_t>(v[2]))};
-            if (fuera_de_vista(p, W, H)) continue;
+        // Well inside, its coordinates tell without its pixel.
+        if (const auto a0 = static_cast<std::size_t>(v[0]); !segura.dentro(P.X[a0], P.Y[a0])) {
+            const gdi::POINTAPI p0 = pixel(a0);
+            if (p0.x < -50 || p0.y < -50 || p0.x > W || p0.y > H) {
+                const gdi::POINTAPI p[3] = {p0, pixel(static_cast<std::size_t>(v[1])), pixel(static_cast<std::size_t>(v[2]))};
+                if (fuera_de_vista(p, W, H)) continue;
+            }
         }
         // The arrow's centre when the skips below have found it.
         Centro_Flecha centro;
@@ -366,8 +432,8 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             const double d = std::sqrt(r2) + 0.015;
             const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
             if (d < 1.9 * EE) {
-                const int lx = esc.x(gx - r), hx = esc.x(gx + r);
-                const int ly = esc.y(gy + r), hy = esc.y(gy - r);
+                int lx, hx, ly, hy;
+                cuadrado(gx, gy, r, lx, hx, ly, hy);
                 if (sin_punto && lx == hx && ly == hy) continue;
                 // No head either way: the shaft's pixels lie in the box of
                 // the disc's pixels widened by the pen's reach.
