@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -38,11 +39,12 @@ t_Caja_Recorte Caja_Recorte;
 
 namespace {
 
-// The wireframe's corners numbered by where the triangles first meet them,
-// kept beside the drawing from redraw to redraw (the user's point numbers
-// stay as they are): a survey holds its points in the order they were
-// measured, and its triangles (by X) would read every corner's pixels pages
-// apart, on every pass of every redraw. 12 bytes a triangle and 4 a point.
+// The wireframe's corners numbered by where the triangles first meet them
+// (in a model by X, as their X tells it), kept beside the drawing from redraw
+// to redraw (the user's point numbers stay as they are): a survey holds its
+// points in the order they were measured, and its triangles (by X) would read
+// every corner's pixels pages apart, on every pass of every redraw. 12 bytes
+// a triangle and 4 a point.
 // Each corner is checked against the drawing's as it is read, so an edit
 // since (corners changed in place, points renumbered) sends that redraw the
 // general way and the next one numbers them again.
@@ -454,14 +456,23 @@ namespace {
 // The numbering of Esquinas_Lugar as it is made: each point gets 1 + the first triangle that
 // has it as a corner, the points are filed by it in bins of 2^s triangles (the last bin those
 // no triangle has), a block of points at a time, each block's count of each bin kept so that
-// the blocks file their points on the threads without waiting for one another.
+// the blocks file their points on the threads without waiting for one another. A model whose
+// triangles run by their corners' X (as this program builds one) tells a point's first
+// triangle near enough by its X, from a sample of the triangles, without a pass that asks
+// every corner's place at random.
 struct Obra_Lugar {
     static constexpr std::size_t Bloque = 65536;  // points
     static constexpr std::size_t Bins_Max = 4096;
+    static constexpr std::size_t Muestras = 4096;
     std::shared_ptr<Esquinas_Lugar> e = std::make_shared<Esquinas_Lugar>();
     std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
     // By point (0..np): 1 + its first triangle (0: none), then its number here.
     std::unique_ptr<std::uint32_t[], decltype(&std::free)> primero{nullptr, &std::free};
+    // The least X of the corners of triangles 0, paso, 2 paso..., each at least the one before:
+    // a point's first triangle is about the first of them reaching its X. Empty when the
+    // triangles do not run so.
+    std::vector<double> por_x;
+    std::size_t paso = 1;
     std::unique_ptr<std::uint32_t[]> cuenta;  // by block and bin
     std::size_t bins = 0, bloques = 0;
     int s = 0;
@@ -478,6 +489,58 @@ struct Obra_Lugar {
         if (!primero) throw std::bad_alloc();
     }
     std::size_t bin(std::size_t v) const { return primero[v] == 0 ? bins - 1 : (primero[v] - 1) >> s; }
+    // The sample, kept when at most one in sixteen of its triangles lies more than a 64th of
+    // its span of X back from those before it (the seams between a build's strips come last;
+    // another order has most of them back: every corner is asked).
+    void muestrea(const Triangulos_Teselas::Arreglos& R) {
+        const auto& X = Dibujo_Actual.Pt.X;
+        const std::size_t nt = std::min(e->nt, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0)));
+        const auto np = static_cast<std::size_t>(std::max(std::min<std::int32_t>(static_cast<std::int32_t>(e->np), X.UBound()), 0));
+        paso = std::max<std::size_t>(1, (nt + Muestras - 1) / Muestras);
+        std::vector<double> m;
+        for (std::size_t k = 0; k < nt; k += paso) {
+            double x = std::numeric_limits<double>::infinity();
+            for (const std::int32_t* V : {R.v1, R.v2, R.v3})
+                if (const auto v = static_cast<std::size_t>(static_cast<std::uint32_t>(V[k])); v >= 1 && v <= np)
+                    x = std::min(x, X[v]);
+            if (!std::isfinite(x)) return;
+            m.push_back(x);
+        }
+        if (m.size() < 2) return;
+        std::size_t atras = 0;
+        double hasta = m[0];
+        for (const double x : m) hasta = std::max(hasta, x);
+        const double tope = (hasta - m[0]) / 64;
+        if (!(tope > 0)) return;
+        for (std::size_t i = 1; i < m.size(); ++i) {
+            atras += m[i] < m[i - 1] - tope;
+            m[i] = std::max(m[i], m[i - 1]);
+        }
+        if (16 * atras > m.size()) return;
+        por_x = std::move(m);
+        celdas();
+    }
+    // By X in Celdas equal steps over the sample's span: 1 + the first triangle of the sample
+    // reaching the step's start (a bin of triangles spans several steps).
+    static constexpr std::size_t Celdas = 65536;
+    std::vector<std::uint32_t> por_celda;
+    double x0 = 0, escala = 0;
+    void celdas() {
+        x0 = por_x.front(), escala = static_cast<double>(Celdas) / (por_x.back() - x0);
+        por_celda.resize(Celdas + 1);
+        std::size_t i = 0;
+        for (std::size_t c = 0; c <= Celdas; ++c) {
+            const double x = x0 + static_cast<double>(c) / escala;
+            while (i + 1 < por_x.size() && por_x[i] < x) ++i;
+            por_celda[c] = static_cast<std::uint32_t>(std::min(i * paso, e->nt - 1) + 1);
+        }
+    }
+    // 1 + the first triangle of a point at x, as its step tells it.
+    std::uint32_t primero_por_x(double x) const {
+        const double c = (x - x0) * escala;
+        // Below the span (or no number): the first step; beyond it: the last.
+        return por_celda[c >= 0 ? static_cast<std::size_t>(std::min(c, static_cast<double>(Celdas))) : 0];
+    }
     // Block b's points.
     std::size_t desde(std::size_t b) const { return 1 + b * Bloque; }
     std::size_t hasta(std::size_t b) const { return std::min(e->np + 1, 1 + (b + 1) * Bloque); }
@@ -500,8 +563,18 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
     const auto corre = [](std::size_t a, std::size_t b, const auto& f) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) { f(a + i, a + j); });
     };
-    // Each point's first triangle.
-    r.Paso([d] { return d->obra ? d->obra->e->nt : 0; }, [d, arreglos, corre](std::size_t a, std::size_t b) {
+    r.Paso([d] { return d->obra ? std::size_t{1} : 0; }, [d, arreglos](std::size_t, std::size_t) { d->obra->muestrea(arreglos()); });
+    // By their X (the points no longer there: none).
+    r.Paso([d] { return d->obra && !d->obra->por_x.empty() ? d->obra->e->np : 0; }, [d, corre](std::size_t a, std::size_t b) {
+        Obra_Lugar& o = *d->obra;
+        corre(a, b, [&](std::size_t i, std::size_t j) {
+            const auto& X = Dibujo_Actual.Pt.X;
+            const std::size_t fin = std::min(j, static_cast<std::size_t>(std::max<std::int32_t>(X.UBound(), 0)));
+            for (std::size_t v = i + 1; v <= fin; ++v) o.primero[v] = o.primero_por_x(X[v]);
+        });
+    });
+    // Each point's first triangle, asked of every corner.
+    r.Paso([d] { return d->obra && d->obra->por_x.empty() ? d->obra->e->nt : 0; }, [d, arreglos, corre](std::size_t a, std::size_t b) {
         Obra_Lugar& o = *d->obra;
         corre(a, b, [&](std::size_t i, std::size_t j) {
             const auto R = arreglos();

@@ -101,6 +101,17 @@ QImage teselas_sin_pixeles() {
     return teselas_con(a);
 }
 
+// The triangles `tri` made in their order, and the view set to draw their
+// sides alone.
+void sus_lados(const std::vector<std::array<std::int32_t, 3>>& tri) {
+    for (const auto& t : tri) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(tri.size()));
+    Dibujo_Actual.Pun.DibujaPtos = 0;
+    if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) Programa_Fixture::orden("9311");
+    ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
+    ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
+}
+
 // A new plan drawing `nombre`: a lattice of lado x lado points, (i, j) at
 // punto(i, j), and its cells' two triangles each made in an order shuffled
 // by `azar` (a pixel's last triangle anywhere in the list).
@@ -786,12 +797,8 @@ TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
             orden_tri.insert(orden_tri.end(), grandes.begin(), grandes.end());
             std::shuffle(orden_tri.begin(), orden_tri.end(), azar);
         }
-        for (const auto& t : orden_tri) MDT_crear_triangulo(t[0], t[1], t[2], true);
-        ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(orden_tri.size()));
-        Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
-        if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) orden("9311");
-        ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
-        ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
+        sus_lados(orden_tri);
+        if (HasFatalFailure()) return;
         vista_de_malla(lado, c.celda * lado, c.desvio);
         const auto r = lazo_y_teselas();
         const QImage general = teselas_sin_pixeles();
@@ -865,69 +872,79 @@ TEST_F(Programa, LaMallaDeAlambreDePuntosEnUnMismoPixelComoElLazo) {
 }
 
 // A survey's points numbered in the order they were measured (scattered
-// over the ground), its model with a fan of long triangles at its edge:
+// over the ground), its model with a fan of long triangles at its edge, its
+// triangles shuffled or by their corners' least X (as a model built here):
 // the wireframe seen from afar is the loop's and the general way's, and
 // stays so after a diagonal swapped by a click (the same counts, two
 // triangles' corners changed in place) and after another redraw.
 TEST_F(Programa, LaMallaDeAlambreDeUnLevantamientoDesordenadoSigueALaPermutaDeUnaDiagonal) {
     constexpr int lado = 40;
-    std::mt19937 azar(29);
-    M_Añade_planta("Levantamiento", false);
-    std::vector<std::array<int, 2>> sitios;
-    for (int j = 0; j < lado; ++j)
-        for (int i = 0; i < lado; ++i) sitios.push_back({i, j});
-    std::shuffle(sitios.begin(), sitios.end(), azar);
-    std::vector<std::int32_t> numero(lado * lado);  // by place j * lado + i
-    for (std::size_t k = 0; k < sitios.size(); ++k) {
-        const auto [i, j] = sitios[k];
-        Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
-        numero[std::size_t(j * lado + i)] = std::int32_t(k + 1);
-    }
-    Ptos_crea_uno_NXYZC("", 13.3, -35.7, 40, "", 0);
-    const std::int32_t lejos = lado * lado + 1;
-    const auto n = [&](int i, int j) { return numero[std::size_t(j * lado + i)]; };
-    std::vector<std::array<std::int32_t, 3>> tri;
-    for (int i = 0; i + 1 < lado; ++i) tri.push_back({n(i + 1, 0), n(i, 0), lejos});
-    for (int j = 0; j + 1 < lado; ++j)
-        for (int i = 0; i + 1 < lado; ++i) {
-            tri.push_back({n(i, j), n(i + 1, j), n(i + 1, j + 1)});
-            tri.push_back({n(i, j), n(i + 1, j + 1), n(i, j + 1)});
+    for (const bool por_x : {false, true}) {
+        SCOPED_TRACE(por_x ? "por X" : "barajados");
+        std::mt19937 azar(29);
+        M_Añade_planta("Levantamiento", false);
+        std::vector<std::array<int, 2>> sitios;
+        for (int j = 0; j < lado; ++j)
+            for (int i = 0; i < lado; ++i) sitios.push_back({i, j});
+        std::shuffle(sitios.begin(), sitios.end(), azar);
+        std::vector<std::int32_t> numero(lado * lado);  // by place j * lado + i
+        for (std::size_t k = 0; k < sitios.size(); ++k) {
+            const auto [i, j] = sitios[k];
+            Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
+            numero[std::size_t(j * lado + i)] = std::int32_t(k + 1);
         }
-    std::shuffle(tri.begin(), tri.end(), azar);
-    for (const auto& t : tri) MDT_crear_triangulo(t[0], t[1], t[2], true);
-    ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(tri.size()));
-    Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
-    if (Dibujo_Actual.Tri.ContornoCol != 1 || Dibujo_Actual.Tri.DibujarTrianulos != 1) orden("9311");
-    ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
-    vista_de_malla(lado, 3.0 * (lado - 1), 0);  // 3 pixels a cell: a swapped diagonal shows
-    const auto antes = lazo_y_teselas();
-    EXPECT_EQ(antes[1], antes[0]);
-    EXPECT_EQ(teselas_sin_pixeles(), antes[0]);
-    // The diagonal of the cell at (20, 20): a click at its middle.
-    orden("2652");
-    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Tri_Permutar");
-    const std::int32_t nt = Dibujo_Actual.Tr.NoTri;
-    Zoom_Ventana(18, 18, 23, 23);  // near enough that the click is no corner's
-    clic(*w, 20.5, 20.5);
-    vista_de_malla(lado, 3.0 * (lado - 1), 0);
-    ASSERT_EQ(Dibujo_Actual.Tr.NoTri, nt);
-    const auto tiene = [&](std::int32_t a, std::int32_t b) {
-        const auto& T = Dibujo_Actual.Tr;
-        for (std::int32_t t = 0; t <= T.NoTri; ++t) {
-            const std::array<std::int32_t, 3> v{T.V1[std::size_t(t)], T.V2[std::size_t(t)], T.V3[std::size_t(t)]};
-            for (int e = 0; e < 3; ++e)
-                if ((v[e] == a && v[(e + 1) % 3] == b) || (v[e] == b && v[(e + 1) % 3] == a)) return true;
+        Ptos_crea_uno_NXYZC("", 13.3, -35.7, 40, "", 0);
+        const std::int32_t lejos = lado * lado + 1;
+        const auto n = [&](int i, int j) { return numero[std::size_t(j * lado + i)]; };
+        std::vector<std::array<std::int32_t, 3>> tri;
+        for (int i = 0; i + 1 < lado; ++i) tri.push_back({n(i + 1, 0), n(i, 0), lejos});
+        for (int j = 0; j + 1 < lado; ++j)
+            for (int i = 0; i + 1 < lado; ++i) {
+                tri.push_back({n(i, j), n(i + 1, j), n(i + 1, j + 1)});
+                tri.push_back({n(i, j), n(i + 1, j + 1), n(i, j + 1)});
+            }
+        if (por_x) {
+            const auto& P = Dibujo_Actual.Pt;
+            const auto menor = [&](const std::array<std::int32_t, 3>& t) {
+                return std::min({P.X[std::size_t(t[0])], P.X[std::size_t(t[1])], P.X[std::size_t(t[2])]});
+            };
+            std::stable_sort(tri.begin(), tri.end(), [&](const auto& a, const auto& b) { return menor(a) < menor(b); });
+        } else {
+            std::shuffle(tri.begin(), tri.end(), azar);
         }
-        return false;
-    };
-    ASSERT_TRUE(tiene(n(21, 20), n(20, 21)));
-    ASSERT_FALSE(tiene(n(20, 20), n(21, 21)));
-    for (int vez = 0; vez < 2; ++vez) {
-        SCOPED_TRACE(vez);
-        const auto despues = lazo_y_teselas();
-        EXPECT_NE(despues[0], antes[0]);  // the swap is on the picture
-        EXPECT_EQ(despues[1], despues[0]);
-        EXPECT_EQ(teselas_sin_pixeles(), despues[0]);
+        sus_lados(tri);
+        if (HasFatalFailure()) return;
+        vista_de_malla(lado, 3.0 * (lado - 1), 0);  // 3 pixels a cell: a swapped diagonal shows
+        const auto antes = lazo_y_teselas();
+        EXPECT_EQ(antes[1], antes[0]);
+        EXPECT_EQ(teselas_sin_pixeles(), antes[0]);
+        // The diagonal of the cell at (20, 20): a click at its middle.
+        orden("2652");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Tri_Permutar");
+        const std::int32_t nt = Dibujo_Actual.Tr.NoTri;
+        Zoom_Ventana(18, 18, 23, 23);  // near enough that the click is no corner's
+        clic(*w, 20.5, 20.5);
+        vista_de_malla(lado, 3.0 * (lado - 1), 0);
+        ASSERT_EQ(Dibujo_Actual.Tr.NoTri, nt);
+        const auto tiene = [&](std::int32_t a, std::int32_t b) {
+            const auto& T = Dibujo_Actual.Tr;
+            for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+                const std::array<std::int32_t, 3> v{T.V1[std::size_t(t)], T.V2[std::size_t(t)], T.V3[std::size_t(t)]};
+                for (int e = 0; e < 3; ++e)
+                    if ((v[e] == a && v[(e + 1) % 3] == b) || (v[e] == b && v[(e + 1) % 3] == a)) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(tiene(n(21, 20), n(20, 21)));
+        ASSERT_FALSE(tiene(n(20, 20), n(21, 21)));
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            const auto despues = lazo_y_teselas();
+            EXPECT_NE(despues[0], antes[0]);  // the swap is on the picture
+            EXPECT_EQ(despues[1], despues[0]);
+            EXPECT_EQ(teselas_sin_pixeles(), despues[0]);
+        }
+        vlm::ordenes::interaccion().Orden_Actual.clear();  // the swap's command ends with its drawing
     }
 }
 
