@@ -70,6 +70,9 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
             desde.push_back(desde.back() + (nv > 1 ? static_cast<std::size_t>(nv) + 1 : 0));
         }
         const std::size_t m = static_cast<std::size_t>(j1 - j0);
+        // Grown to the exact batch, the old room let go first: doubling would
+        // hold both arrays at once, at the command's peak.
+        if (tanda.capacity() < desde.back()) std::vector<gdi::POINTAPI>().swap(tanda);
         tanda.resize(desde.back());
         En_Trozos(m, Trozos_de(m), [&](std::size_t i0, std::size_t i1, std::size_t) {
             for (std::size_t i = i0; i < i1; ++i) {
