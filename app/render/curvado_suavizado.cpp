@@ -48,34 +48,48 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
     const double dx = Estado_Planta.Arrastre_DX, dy = Estado_Planta.Arrastre_DY;
     paso = "8a";
     // The lines are turned to pixels on the workers a batch at a time (the
-    // same positions, line by line) and painted here in their order.
+    // same positions, line by line) and painted here in their order. The
+    // batch is one array, line after line (line i from desde[i]), kept from
+    // batch to batch: a vector a line, grown on each worker, leaves the heap
+    // scattered with freed room as large as the batch several times over.
     constexpr std::int64_t kVertices_Tanda = std::int64_t{1} << 21;
-    std::vector<std::vector<gdi::POINTAPI>> tanda;
+    std::vector<gdi::POINTAPI> tanda;
+    std::vector<std::size_t> desde;
     bool parar = false;
+    const auto vertices_de = [&](std::int32_t j) {
+        const auto& L = C.Cv[static_cast<std::size_t>(j)];
+        return std::max<std::int32_t>(0, std::min(L.nVer, L.Ver.UBound()));
+    };
     for (std::int32_t j0 = 1; j0 <= n && !parar;) {
         std::int32_t j1 = j0;
-        for (std::int64_t v = 0; j1 <= n && (j1 == j0 || v < kVertices_Tanda); ++j1)
-            v += std::max<std::int32_t>(0, std::min(C.Cv[static_cast<std::size_t>(j1)].nVer,
-                                                    C.Cv[static_cast<std::size_t>(j1)].Ver.UBound()));
+        desde.assign(1, 0);
+        for (std::int64_t v = 0; j1 <= n && (j1 == j0 || v < kVertices_Tanda); ++j1) {
+            const std::int32_t nv = vertices_de(j1);
+            v += nv;
+            // The whole line, its last segment too (a closed line closes).
+            desde.push_back(desde.back() + (nv > 1 ? static_cast<std::size_t>(nv) + 1 : 0));
+        }
         const std::size_t m = static_cast<std::size_t>(j1 - j0);
-        if (tanda.size() < m) tanda.resize(m);
+        // Grown to the exact batch, the old room let go first: doubling would
+        // hold both arrays at once, at the command's peak.
+        if (tanda.capacity() < desde.back()) std::vector<gdi::POINTAPI>().swap(tanda);
+        tanda.resize(desde.back());
         En_Trozos(m, Trozos_de(m), [&](std::size_t i0, std::size_t i1, std::size_t) {
             for (std::size_t i = i0; i < i1; ++i) {
                 const auto& L = C.Cv[static_cast<std::size_t>(j0) + i];
-                const std::int32_t nv = std::min(L.nVer, L.Ver.UBound());
-                auto& p = tanda[i];
-                if (nv <= 1) continue;
-                // The whole line, its last segment too (a closed line closes).
-                p.resize(static_cast<std::size_t>(nv) + 1);
-                for (std::int32_t k = 0; k <= nv; ++k) {
-                    const auto& v = L.Ver[static_cast<std::size_t>(k)];
-                    p[static_cast<std::size_t>(k)] = {vlm::Pantalla_X(v.X + dx), vlm::Pantalla_Y(v.Y + dy)};
+                gdi::POINTAPI* p = tanda.data() + desde[i];
+                const std::size_t np = desde[i + 1] - desde[i];
+                for (std::size_t k = 0; k < np; ++k) {
+                    const auto& v = L.Ver[k];
+                    p[k] = {vlm::Pantalla_X(v.X + dx), vlm::Pantalla_Y(v.Y + dy)};
                 }
             }
         });
         for (std::int32_t j = j0; j < j1; ++j) {
             const auto& L = C.Cv[static_cast<std::size_t>(j)];
-            auto& p = tanda[static_cast<std::size_t>(j - j0)];
+            const std::size_t i = static_cast<std::size_t>(j - j0);
+            gdi::POINTAPI* p = tanda.data() + desde[i];
+            const std::size_t np0 = desde[i + 1] - desde[i];
             const bool maestra = es_cierto(L.Maest);
             caja.DrawWidth = maestra ? 2 : 1;
             paso = "8b";
@@ -88,11 +102,11 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
                 vertices += L.nVer;
                 // The same pixels without the repeated ones, most of a
                 // smoothed line's at full extent.
-                const std::size_t np = Pdf_Salida.ON ? p.size() : gdi::Sin_Repetidos(p.data(), p.size());
-                caja.Polyline(p.data(), static_cast<std::int32_t>(np));
+                const std::size_t np = Pdf_Salida.ON ? np0 : gdi::Sin_Repetidos(p, np0);
+                caja.Polyline(p, static_cast<std::int32_t>(np));
                 ++dibujadas;
                 paso = "14b";
-                if (Pdf_Salida.ON) Api_Polilinea(p, nv + 1, caja.ForeColor, caja.DrawWidth);
+                if (Pdf_Salida.ON) Api_Polilinea(Puntos_Salida(p, p + np0), nv + 1, caja.ForeColor, caja.DrawWidth);
             }
             if (dibujadas % 100 == 0 && ritmo.Paso(0)) {
                 parar = true;

@@ -9,7 +9,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "common/errores.h"
 #include "common/hilos.h"
@@ -39,6 +43,38 @@ std::int16_t cint16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
+// A worker's buffers, reused from level to level, in room mapped apart
+// from the heap once they are of some size: when the workers are done their
+// pages go back to the system at once. Freed heap room would stay resident
+// in each worker's arena, between the lines it formed, up to the command's
+// end: at the command's peak beside the record and the redrawn view.
+template <class T>
+struct Aparte {
+    using value_type = T;
+    static constexpr std::size_t kDesde = std::size_t{1} << 16;  // bytes; smaller from the heap
+    Aparte() = default;
+    template <class U>
+    Aparte(const Aparte<U>&) {}
+    T* allocate(std::size_t n) {
+        const std::size_t b = n * sizeof(T);
+        if (b < kDesde) return static_cast<T*>(::operator new(b));
+        void* p = ::mmap(nullptr, b, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        const std::size_t b = n * sizeof(T);
+        if (b < kDesde) ::operator delete(p);
+        else ::munmap(p, b);
+    }
+    template <class U>
+    bool operator==(const Aparte<U>&) const {
+        return true;
+    }
+};
+template <class T>
+using Vector_Obrero = std::vector<T, Aparte<T>>;
+
 struct Segmento {
     double x1, y1, x2, y2;
 };
@@ -48,10 +84,17 @@ struct Segmento {
 // scan. Two points within 0.001 per axis lie in the same or a neighbouring cell.
 class Indice_Extremos {
 public:
-    void construye(const std::vector<Segmento>& s) {
+    // Room for the ends of up to `segmentos` segments, asked once.
+    void reserva(std::size_t segmentos) {
+        const std::size_t n = segmentos * 2;
+        cabeza_.reserve(cubetas(n));
+        sig_.reserve(n);
+        cx_.reserve(n);
+        cy_.reserve(n);
+    }
+    void construye(const Vector_Obrero<Segmento>& s) {
         const std::size_t n = s.size() * 2;
-        std::size_t cap = 16;
-        while (cap < 2 * n) cap <<= 1;
+        const std::size_t cap = cubetas(n);
         mascara_ = cap - 1;
         cabeza_.assign(cap, -1);
         sig_.resize(n);
@@ -84,6 +127,11 @@ public:
     }
 
 private:
+    static std::size_t cubetas(std::size_t extremos) {
+        std::size_t cap = 16;
+        while (cap < 2 * extremos) cap <<= 1;
+        return cap;
+    }
     static std::int64_t celda(double v) { return static_cast<std::int64_t>(std::floor(v / kTol)); }
     std::size_t hash(std::int64_t a, std::int64_t b) const {
         std::uint64_t h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^
@@ -93,8 +141,8 @@ private:
     }
     static std::uint32_t bajos(std::int64_t c) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(c)); }
     std::size_t mascara_ = 0;
-    std::vector<std::int32_t> cabeza_, sig_;
-    std::vector<std::uint32_t> cx_, cy_;  // each end's cell, its low 32 bits
+    Vector_Obrero<std::int32_t> cabeza_, sig_;
+    Vector_Obrero<std::uint32_t> cx_, cy_;  // each end's cell, its low 32 bits
 };
 
 // The crossing of the level h with the edge start->end, as the tracing
@@ -138,14 +186,25 @@ struct Malla_Curvado {
 // The lines of one level, one after another: line i is the points
 // [fin[i-1], fin[i]) (fin[-1] = 0).
 struct Trazo {
-    std::vector<double> x, y;
-    std::vector<std::size_t> fin;
+    Vector_Obrero<double> x, y;
+    Vector_Obrero<std::size_t> fin;
 };
 
 // Cuts one level's triangles and joins the cuts into lines. Each worker has
 // its own (the buffers are reused from level to level).
 class Trazador {
 public:
+    // Room for the largest level, `segmentos` at most (one a triangle; a
+    // level's points are its segments' and one more a line), asked before
+    // the first: growing level by level would map the buffers afresh each
+    // time, and room mapped and never written costs no memory.
+    void reserva(std::size_t segmentos, Trazo& out) {
+        segs_.reserve(segmentos);
+        usado_.reserve(segmentos);
+        indice_.reserva(segmentos);
+        out.x.reserve(segmentos + 64);
+        out.y.reserve(segmentos + 64);
+    }
     void traza(const Malla_Curvado& m, std::size_t k, double hk, Trazo& out) {
         out.x.clear();
         out.y.clear();
@@ -191,25 +250,26 @@ public:
         // the lowest-numbered unused segment that meets either end of the line.
         const auto& segs = segs_;
         auto& usado = usado_;
-        auto& lx = lx_;
-        auto& ly = ly_;
+        auto& hx = cabeza_x_;
+        auto& hy = cabeza_y_;
         indice_.construye(segs);
         usado.assign(segs.size(), 0);
         std::size_t primero = 0;
         const std::size_t ns = segs.size();
-        lx.resize(2 * ns + 2);
-        ly.resize(2 * ns + 2);
         while (true) {
             while (primero < ns && usado[primero]) ++primero;
             if (primero >= ns) break;
             usado[primero] = 1;
-            // The line occupies [ini, fin] of the buffer, centred so it can
-            // grow both ways.
-            std::size_t ini = ns + 1, fin = ns + 2;
-            lx[ini] = segs[primero].x1, ly[ini] = segs[primero].y1;
-            lx[fin] = segs[primero].x2, ly[fin] = segs[primero].y2;
+            // The line grows forwards straight into the level's points and
+            // backwards into the head (in reverse), put in front when it ends:
+            // no buffer of the whole level's size beside them.
+            const std::size_t ini = out.x.size();
+            hx.clear();
+            hy.clear();
+            double fx = segs[primero].x1, fy = segs[primero].y1, ux = segs[primero].x2, uy = segs[primero].y2;
+            out.x.push_back(fx), out.y.push_back(fy);
+            out.x.push_back(ux), out.y.push_back(uy);
             while (true) {
-                const double fx = lx[ini], fy = ly[ini], ux = lx[fin], uy = ly[fin];
                 std::size_t j = ns;
                 auto mira = [&](std::int32_t s) {
                     if (!usado[static_cast<std::size_t>(s)] && static_cast<std::size_t>(s) < j) {
@@ -225,28 +285,28 @@ public:
                 const Segmento& g = segs[j];
                 usado[j] = 1;
                 if (mismo(fx, fy, g.x1, g.y1)) {
-                    --ini, lx[ini] = g.x2, ly[ini] = g.y2;
+                    fx = g.x2, fy = g.y2, hx.push_back(fx), hy.push_back(fy);
                 } else if (mismo(fx, fy, g.x2, g.y2)) {
-                    --ini, lx[ini] = g.x1, ly[ini] = g.y1;
+                    fx = g.x1, fy = g.y1, hx.push_back(fx), hy.push_back(fy);
                 } else if (mismo(ux, uy, g.x1, g.y1)) {
-                    ++fin, lx[fin] = g.x2, ly[fin] = g.y2;
+                    ux = g.x2, uy = g.y2, out.x.push_back(ux), out.y.push_back(uy);
                 } else {
-                    ++fin, lx[fin] = g.x1, ly[fin] = g.y1;
+                    ux = g.x1, uy = g.y1, out.x.push_back(ux), out.y.push_back(uy);
                 }
             }
-            out.x.insert(out.x.end(), lx.begin() + static_cast<std::ptrdiff_t>(ini),
-                         lx.begin() + static_cast<std::ptrdiff_t>(fin + 1));
-            out.y.insert(out.y.end(), ly.begin() + static_cast<std::ptrdiff_t>(ini),
-                         ly.begin() + static_cast<std::ptrdiff_t>(fin + 1));
+            if (!hx.empty()) {
+                out.x.insert(out.x.begin() + static_cast<std::ptrdiff_t>(ini), hx.rbegin(), hx.rend());
+                out.y.insert(out.y.begin() + static_cast<std::ptrdiff_t>(ini), hy.rbegin(), hy.rend());
+            }
             out.fin.push_back(out.x.size());
         }
     }
 
 private:
-    std::vector<Segmento> segs_;
-    std::vector<char> usado_;
+    Vector_Obrero<Segmento> segs_;
+    Vector_Obrero<char> usado_;
     Indice_Extremos indice_;
-    std::vector<double> lx_, ly_;  // the line under construction, as a deque in a vector
+    Vector_Obrero<double> cabeza_x_, cabeza_y_;  // the line grown backwards, in reverse
 };
 
 // A level's lines as they are stored, and the polylines that draw them on
@@ -256,6 +316,13 @@ struct Nivel_Hecho {
     std::vector<T_Curvado0> lineas;
     std::vector<vlm::platform::POINTAPI> pun;
     std::vector<std::size_t> fin;
+};
+
+// What a worker reuses from level to level to form lines: the control list
+// of a line and its pixels before the repeated ones are dropped.
+struct Obra_Forma {
+    Vector_Obrero<double> px, py;
+    Vector_Obrero<vlm::platform::POINTAPI> pix;
 };
 
 // What forming a level's lines needs: the options of the computation.
@@ -272,8 +339,10 @@ struct Forma_Lineas {
     // The lines of level hk from its traced lines; the buffers of `out` are
     // reused. Runs on any thread: it reads the drawing context, never the
     // canvas.
-    void forma(const Trazo& tr, double hk, Nivel_Hecho& out, std::vector<double>& px,
-               std::vector<double>& py) const {
+    void forma(const Trazo& tr, double hk, Nivel_Hecho& out, Obra_Forma& obra) const {
+        auto& px = obra.px;
+        auto& py = obra.py;
+        auto& pix = obra.pix;
         out.lineas.clear();
         out.pun.clear();
         out.fin.clear();
@@ -289,14 +358,14 @@ struct Forma_Lineas {
             c.Maest = a_VBool(m);
             if (suavizar) {
                 suaviza(nPts, px.data(), py.data(), hk, c);
-                if (ver_formacion && con_lienzo) dibuja(c.Ver.xy().data(), c.Ver.size(), out);
+                if (ver_formacion && con_lienzo) dibuja(c.Ver.xy().data(), c.Ver.size(), out, pix);
             } else {
-                if (con_lienzo) dibuja(px.data() + 1, py.data() + 1, nPts - 1, out);
+                if (con_lienzo) dibuja(px.data() + 1, py.data() + 1, nPts - 1, out, pix);
                 std::vector<T_xy> xy(static_cast<std::size_t>(nPts));
                 for (std::size_t i = 0; i < xy.size(); ++i) xy[i] = {px[i], py[i]};
                 c.Ver.pon_a_nivel(std::move(xy), hk);
                 c.nVer = nPts - 1;
-                if (ver_formacion && con_lienzo) dibuja(px.data(), py.data(), nPts, out);
+                if (ver_formacion && con_lienzo) dibuja(px.data(), py.data(), nPts, out, pix);
             }
         }
     }
@@ -304,7 +373,7 @@ struct Forma_Lineas {
 private:
     // The control list of the line V0..Vn into px, py: its point count.
     static std::int32_t poligono_control(const double* VX, const double* VY, std::int32_t n,
-                                         std::vector<double>& px, std::vector<double>& py) {
+                                         Vector_Obrero<double>& px, Vector_Obrero<double>& py) {
         // V0..Vn, rearranged when closed: W0 is the midpoint of V0 V1, Wn
         // that of W(n-1) Vn, and W(n+1) is Vn.
         const std::int32_t n0 = n;
@@ -380,26 +449,29 @@ private:
     }
 
     // One polyline in canvas pixels, without the repeated ones (the same
-    // picture), most of a fine line's points.
+    // picture), most of a fine line's points: worked out in `pix` and only
+    // what is kept added to the level, which may wait some levels to be
+    // drawn.
     template <class P>
-    static void agrega(std::size_t n, Nivel_Hecho& out, P&& punto) {
+    static void agrega(std::size_t n, Nivel_Hecho& out, Vector_Obrero<vlm::platform::POINTAPI>& pix, P&& punto) {
         if (n < 1) return;
-        const std::size_t a = out.pun.size();
-        out.pun.resize(a + n);
-        for (std::size_t i = 0; i < n; ++i) out.pun[a + i] = punto(i);
-        out.pun.resize(a + vlm::platform::Sin_Repetidos(out.pun.data() + a, n));
+        pix.resize(n);
+        for (std::size_t i = 0; i < n; ++i) pix[i] = punto(i);
+        const std::size_t m = vlm::platform::Sin_Repetidos(pix.data(), n);
+        out.pun.insert(out.pun.end(), pix.begin(), pix.begin() + static_cast<std::ptrdiff_t>(m));
         out.fin.push_back(out.pun.size());
     }
-    static void dibuja(const double* X, const double* Y, std::int32_t n, Nivel_Hecho& out) {
+    static void dibuja(const double* X, const double* Y, std::int32_t n, Nivel_Hecho& out,
+                       Vector_Obrero<vlm::platform::POINTAPI>& pix) {
         const auto& c = vlm::trilat::Contexto_Dibujo();
-        agrega(static_cast<std::size_t>(std::max(0, n)), out, [&](std::size_t i) {
+        agrega(static_cast<std::size_t>(std::max(0, n)), out, pix, [&](std::size_t i) {
             return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(c, X[i]),
                                            vlm::trilat::Coord_Pantalla_Y(c, Y[i])};
         });
     }
-    static void dibuja(const T_xy* v, std::size_t n, Nivel_Hecho& out) {
+    static void dibuja(const T_xy* v, std::size_t n, Nivel_Hecho& out, Vector_Obrero<vlm::platform::POINTAPI>& pix) {
         const auto& c = vlm::trilat::Contexto_Dibujo();
-        agrega(n, out, [&](std::size_t i) {
+        agrega(n, out, pix, [&](std::size_t i) {
             return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(c, v[i].X),
                                            vlm::trilat::Coord_Pantalla_Y(c, v[i].Y)};
         });
@@ -666,6 +738,9 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     }
     klo.reset();
     khi.reset();
+    std::size_t mayor_cubo = 0;  // the most triangles a level has, the most segments it cuts
+    for (std::size_t k = 0; k < nL; ++k)
+        mayor_cubo = std::max(mayor_cubo, static_cast<std::size_t>(cuenta[k + 1] - cuenta[k]));
 
     // 9. Tracing: level by level, each level's lines drawn and stored in
     // level order. With threads the levels are traced ahead on workers and
@@ -703,16 +778,30 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
         abortado = true;
         return true;
     };
+    // The buckets of the levels stored are not read again: their pages go
+    // back to the system as the tracing goes, a megabyte at least at a time
+    // (tens of megabytes in all, at the command's peak).
+    const std::size_t pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::uintptr_t cubo_suelto = reinterpret_cast<std::uintptr_t>(cubo.data());  // given back below this
+    const auto suelta_cubos = [&](std::size_t niveles_hechos) {
+        const std::uintptr_t desde = (cubo_suelto + pagina - 1) / pagina * pagina,
+                             hasta = reinterpret_cast<std::uintptr_t>(cubo.data() + cuenta[niveles_hechos]) / pagina * pagina;
+        if (hasta < desde + (std::size_t{1} << 20)) return;
+        ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_DONTNEED);
+        cubo_suelto = hasta;
+    };
     if (hilos == 1) {
         Trazador trazador;
         Trazo tr;
         Nivel_Hecho nh;
-        std::vector<double> px, py;
+        Obra_Forma obra;
+        trazador.reserva(mayor_cubo, tr);
         for (std::size_t k = 0; k < nL; ++k) {
             if (pide_aborto(k)) break;
             trazador.traza(malla, k, h[k], tr);
-            forma.forma(tr, h[k], nh, px, py);
+            forma.forma(tr, h[k], nh, obra);
             emite(nh);
+            suelta_cubos(k + 1);
         }
     } else {
         // Levels are formed at most `adelanto` ahead of the one being
@@ -728,8 +817,9 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
         vlm::Hilos_de_Trabajo obreros(hilos, [&](int) {
             Trazador trazador;
             Trazo tr;
-            std::vector<double> px, py;
+            Obra_Forma obra;
             try {
+                trazador.reserva(mayor_cubo, tr);
                 for (std::size_t k; !parar.load() && (k = siguiente.fetch_add(1)) < nL;) {
                     {
                         std::unique_lock<std::mutex> l(m);
@@ -737,7 +827,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
                     }
                     if (parar.load()) break;
                     trazador.traza(malla, k, h[k], tr);
-                    forma.forma(tr, h[k], hechos[k], px, py);
+                    forma.forma(tr, h[k], hechos[k], obra);
                     std::lock_guard<std::mutex> l(m);
                     listo[k] = 1;
                     cv.notify_all();
@@ -777,6 +867,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
                 }
                 emite(hechos[k]);
                 hechos[k] = Nivel_Hecho{};
+                suelta_cubos(k + 1);
                 {
                     std::lock_guard<std::mutex> l(m);
                     emitidos = k + 1;
