@@ -1,16 +1,18 @@
 # Helpers shared by every module's CMakeLists.txt.
 
-# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO] [RECURSOS])
+# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO] [RECURSOS] [COSTE <n>])
 # One GoogleTest executable per module; QT gives it a QApplication (offscreen);
 # MAIN_PROPIO: the sources bring their own main (with QT: offscreen still).
 # RECURSOS: VLM_RECURSOS names the program folder of the repository and
 # VLM_DATOS the module's tests/data.
+# COSTE: ctest starts tests of a higher cost first; given to the few that run
+# for minutes, so that a parallel run does not end on one of them alone.
 # Each test process runs with its own temporary settings and data folders.
 function(vlm_add_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "QT;MAIN_PROPIO;RECURSOS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;MAIN_PROPIO;RECURSOS" "COSTE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_MAIN_PROPIO)
     target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing_support)
@@ -34,6 +36,9 @@ function(vlm_add_tests name)
   set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_QT)
     list(APPEND _props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
+  endif()
+  if(T_COSTE)
+    list(APPEND _props COST ${T_COSTE})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -16,11 +16,23 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DV
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz -O1" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
       "${LAUNCHER[@]}"
 cmake --build build/test -j "$JOBS"
-ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 900
 # The program's tests once more, all in one process and in a random order:
 # what one test leaves behind must not change the next one's result. A run
 # that ends before its summary, or with fewer tests than it lists, fails
-# whatever its exit status.
-for t in build/test/app/shell/tests/vlm_programa_tests build/test/app/shell/tests/vlm_programa_ganchos_tests; do
-  QT_QPA_PLATFORM=offscreen bash scripts/un_proceso.sh "$t"
-done
+# whatever its exit status. Each such run is serial: it goes beside ctest's
+# parallel run, in a session of its own so that an interrupted script takes
+# it along, and its output is shown after ctest's.
+un_log=$(mktemp)
+setsid -w bash -c 'for t in build/test/app/shell/tests/vlm_programa_tests build/test/app/shell/tests/vlm_programa_ganchos_tests; do
+  QT_QPA_PLATFORM=offscreen bash scripts/un_proceso.sh "$t" || exit
+done' >"$un_log" 2>&1 &
+un=$!
+trap 'kill -TERM -- "-$un" 2>/dev/null || true; rm -f "$un_log"' EXIT
+estado=0
+ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 900 || estado=$?
+un_estado=0
+wait "$un" || un_estado=$?
+cat "$un_log"
+if [ "$un_estado" -ne 0 ]; then echo "test.sh: the one-process runs failed (status $un_estado)" >&2; fi
+if [ "$estado" -ne 0 ]; then echo "test.sh: ctest failed (status $estado)" >&2; fi
+[ "$estado" -eq 0 ] && [ "$un_estado" -eq 0 ]
