@@ -129,6 +129,7 @@ const bool reinicio_registrado = vlm::Reinicio_Registra(&Proceso_Reinicia);
 
 namespace {
 void bombea_contando() {
+    if (Mensajes_Retenidos()) return;
     muestra_contador();
     if (!g_bomba_previa) return;
     Bombeando b;
