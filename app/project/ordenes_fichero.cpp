@@ -22,7 +22,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
-#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/retencion_mensajes.h"
 #include "app/project/deshacer.h"
 #include "app/project/fichero_vel.h"
 #include "app/project/proyecto.h"

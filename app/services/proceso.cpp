@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "app/core/servicios/retencion_mensajes.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/anula.h"
 #include "common/errores.h"

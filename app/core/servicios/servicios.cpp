@@ -1,6 +1,7 @@
 #include "app/core/servicios/servicios.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/servicios/reinicio.h"
+#include "app/core/servicios/retencion_mensajes.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,6 +9,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/retencion_mensajes.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/anula.h"
 #include "app/services/proceso.h"
