@@ -65,14 +65,36 @@ void llena_en_hilos(V& v, std::size_t n, const typename V::value_type& valor, in
 }
 
 namespace memoria_grande {
+// Where a large block is got, and so where it goes back once freed.
+enum class Origen {
+    // The heap, from one huge page up, in huge pages unless asked
+    // otherwise: freed, the room stays in the malloc arena of the thread
+    // that held it, ready for the next block asked there.
+    monton,
+    // Mapped apart from the heap, in ordinary pages, from kAparteDesde up:
+    // freed, its pages go back to the system at once. For a worker's
+    // buffers, whose freed heap room would stay resident in each worker's
+    // arena up to the command's end.
+    aparte,
+};
+inline constexpr std::size_t kAparteDesde = std::size_t(1) << 16;  // bytes
+
+inline constexpr std::size_t desde(Origen origen) {
+    return origen == Origen::aparte ? kAparteDesde : kPaginaGrande;
+}
+
 // Storage aligned to huge pages and asked in them, for blocks of one huge
 // page or more; smaller ones as usual. With `en_grandes` false a large
 // block is got in ordinary pages, still from the heap `devuelve` frees it
-// to, so either kind goes back the same way.
-inline void* pide(std::size_t bytes, bool en_grandes = true) {
-    if (bytes < kPaginaGrande) return ::operator new(bytes);
+// to, so either kind goes back the same way. With Origen::aparte the
+// block is mapped apart instead, and `en_grandes` does not apply.
+inline void* pide(std::size_t bytes, bool en_grandes = true, Origen origen = Origen::monton) {
+    if (bytes < desde(origen)) return ::operator new(bytes);
     void* p;
-    if (en_grandes) {
+    if (origen == Origen::aparte) {
+        p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) p = nullptr;
+    } else if (en_grandes) {
         const std::size_t total = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
         p = std::aligned_alloc(kPaginaGrande, total);
         if (p) paginas_grandes(p, total);
@@ -82,29 +104,32 @@ inline void* pide(std::size_t bytes, bool en_grandes = true) {
     if (!p) throw std::bad_alloc();
     return p;
 }
-inline void devuelve(void* p, std::size_t bytes) noexcept {
-    if (bytes < kPaginaGrande) ::operator delete(p);
+// Gives back a block got with pide(bytes, ·, origen).
+inline void devuelve(void* p, std::size_t bytes, Origen origen = Origen::monton) noexcept {
+    if (bytes < desde(origen)) ::operator delete(p);
+    else if (origen == Origen::aparte) ::munmap(p, bytes);
     else std::free(p);
 }
 }  // namespace memoria_grande
 
-// An allocator for std::vector over that storage. A vector sized with it
-// value-initialises its elements as usual; with `Inicia` false it leaves the
-// elements a resize adds unset: for arrays of plain values that grow or are
-// used again and are then written whole on threads, where the
-// value-initialising pass std::vector makes first would run on one thread.
-template <class T, bool Inicia = true>
+// An allocator for std::vector over that storage, its large blocks got
+// from `O`. A vector sized with it value-initialises its elements as usual;
+// with `Inicia` false it leaves the elements a resize adds unset: for arrays
+// of plain values that grow or are used again and are then written whole on
+// threads, where the value-initialising pass std::vector makes first would
+// run on one thread.
+template <class T, bool Inicia = true, memoria_grande::Origen O = memoria_grande::Origen::monton>
 struct Memoria_Grande {
     using value_type = T;
     template <class U>
     struct rebind {
-        using other = Memoria_Grande<U, Inicia>;
+        using other = Memoria_Grande<U, Inicia, O>;
     };
     Memoria_Grande() = default;
     template <class U>
-    Memoria_Grande(const Memoria_Grande<U, Inicia>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(memoria_grande::pide(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { memoria_grande::devuelve(p, n * sizeof(T)); }
+    Memoria_Grande(const Memoria_Grande<U, Inicia, O>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(memoria_grande::pide(n * sizeof(T), true, O)); }
+    void deallocate(T* p, std::size_t n) noexcept { memoria_grande::devuelve(p, n * sizeof(T), O); }
     template <class U>
         requires(!Inicia)
     void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
@@ -116,7 +141,7 @@ struct Memoria_Grande {
         ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
     }
     template <class U>
-    bool operator==(const Memoria_Grande<U, Inicia>&) const { return true; }
+    bool operator==(const Memoria_Grande<U, Inicia, O>&) const { return true; }
 };
 template <class T>
 using Vector_Sin_Iniciar = std::vector<T, Memoria_Grande<T, false>>;

@@ -22,6 +22,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
+#include "app/core/servicios/retencion_mensajes.h"
 #include "app/project/deshacer.h"
 #include "app/project/fichero_vel.h"
 #include "app/project/proyecto.h"
@@ -138,10 +139,11 @@ std::size_t huella_actual() {
 
 // The saved mark of the store as it stands, taken on a worker while this
 // thread draws (which only reads the store). The events the drawing lets
-// through wait until the worker is done: one handled meanwhile (a key, a
-// menu command, a close) could change the store under the worker or ask
-// about unsaved work against the mark of the project this one replaced.
-// Once taken, the mark is set before the first of them is handled.
+// through wait until the worker is done (the pump is held): one handled
+// meanwhile (a key, a menu command, a close) could change the store under
+// the worker or ask about unsaved work against the mark of the project this
+// one replaced. Once taken, the mark is set before the first of them is
+// handled.
 class Marca_Mientras_Dibuja {
 public:
     Marca_Mientras_Dibuja() {
@@ -150,18 +152,14 @@ public:
         } catch (...) {
             return;  // no worker: taken at the end, on this thread
         }
-        auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
-        if (!bomba) return;
-        previa_ = bomba;
-        puesta_ = true;
-        bomba = [this] {
-            if (!marcada_ && !hilo_->espera(0)) return;
+        retencion_.emplace([this] {
+            if (!hilo_->espera(0)) return false;
             marca();
-            previa_();
-        };
+            return true;
+        });
     }
     ~Marca_Mientras_Dibuja() {
-        if (puesta_) vlm::servicio_proceso().Atiende_Mensajes = std::move(previa_);
+        retencion_.reset();
         marca();
     }
     Marca_Mientras_Dibuja(const Marca_Mientras_Dibuja&) = delete;
@@ -181,8 +179,8 @@ private:
     }
     std::optional<vlm::Hilos_de_Trabajo> hilo_;
     std::size_t huella_ = 0;
-    std::function<void()> previa_;
-    bool puesta_ = false, marcada_ = false;
+    bool marcada_ = false;
+    std::optional<vlm::Retencion_Mensajes> retencion_;
 };
 
 // A file the user picked that cannot be read or decoded: the file is the

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "app/core/servicios/retencion_mensajes.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
@@ -129,6 +130,7 @@ const bool reinicio_registrado = vlm::Reinicio_Registra(&Proceso_Reinicia);
 
 namespace {
 void bombea_contando() {
+    if (Mensajes_Retenidos()) return;
     muestra_contador();
     if (!g_bomba_previa) return;
     Bombeando b;

@@ -2,8 +2,12 @@
 // whatever the size, the threads and the start of the room.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "common/memoria_grande.h"
@@ -60,4 +64,54 @@ TEST(MemoriaGrande, BloquesEnPaginasGrandesYComunesSeDevuelvenComoSePidieron) {
         }
         b.reset();
     }
+}
+
+namespace {
+// Whether every page of [p, p + bytes) is in the process's resident set:
+// false once one of them went back to the system (mincore answers ENOMEM
+// for pages no longer mapped). The address as a number: the block it named
+// may be given back already.
+bool residente(std::uintptr_t p, std::size_t bytes) {
+    const std::size_t pagina = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t a = p / pagina * pagina;
+    const std::size_t n = (p + bytes - a + pagina - 1) / pagina;
+    std::vector<unsigned char> v(n);
+    if (::mincore(reinterpret_cast<void*>(a), n * pagina, v.data()) != 0) return false;
+    return std::all_of(v.begin(), v.end(), [](unsigned char c) { return (c & 1) != 0; });
+}
+}  // namespace
+
+TEST(MemoriaGrande, UnBloqueMapadoAparteVuelveAlSistemaAlDevolverlo) {
+    // From the smallest block mapped apart up to several huge pages: once
+    // given back, its pages are no longer the process's. (Heap room of 96 KB
+    // would stay, below the heap's own threshold for mapping a block apart.)
+    using vlm::memoria_grande::Origen;
+    const std::size_t tallas[] = {vlm::memoria_grande::kAparteDesde, std::size_t(96) << 10,
+                                  (std::size_t(3) << 20) + 12345};
+    for (const std::size_t bytes : tallas) {
+        void* p = vlm::memoria_grande::pide(bytes, true, Origen::aparte);
+        std::memset(p, 0x5A, bytes);
+        const auto sitio = reinterpret_cast<std::uintptr_t>(p);
+        const bool antes = residente(sitio, bytes);
+        vlm::memoria_grande::devuelve(p, bytes, Origen::aparte);
+        const bool despues = residente(sitio, bytes);
+        EXPECT_TRUE(antes) << bytes;
+        EXPECT_FALSE(despues) << bytes;
+    }
+    // Below that size, from the heap as usual: its page stays.
+    void* chico = vlm::memoria_grande::pide(100, true, Origen::aparte);
+    std::memset(chico, 0x5A, 100);
+    const auto sitio = reinterpret_cast<std::uintptr_t>(chico);
+    vlm::memoria_grande::devuelve(chico, 100, Origen::aparte);
+    EXPECT_TRUE(residente(sitio, 1));
+    // The same through a vector's allocator that takes the mode.
+    std::uintptr_t datos;
+    std::size_t bytes;
+    {
+        std::vector<std::int32_t, vlm::Memoria_Grande<std::int32_t, true, Origen::aparte>> v(std::size_t(24) << 10, 3);
+        datos = reinterpret_cast<std::uintptr_t>(v.data());
+        bytes = v.capacity() * sizeof(std::int32_t);
+        EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](std::int32_t x) { return x == 3; }));
+    }
+    EXPECT_FALSE(residente(datos, bytes));
 }

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <sys/mman.h>
@@ -17,6 +16,7 @@
 
 #include "common/errores.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "libs/Vlm4_Trilat/m_dibuja.h"
@@ -43,37 +43,13 @@ std::int16_t cint16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
-// A worker's buffers, reused from level to level, in room mapped apart
-// from the heap once they are of some size: when the workers are done their
-// pages go back to the system at once. Freed heap room would stay resident
-// in each worker's arena, between the lines it formed, up to the command's
-// end: at the command's peak beside the record and the redrawn view.
+// A worker's buffers, reused from level to level, mapped apart from the
+// heap once they are of some size: when the workers are done their pages go
+// back to the system at once. Freed heap room would stay resident in each
+// worker's arena, between the lines it formed, up to the command's end: at
+// the command's peak beside the record and the redrawn view.
 template <class T>
-struct Aparte {
-    using value_type = T;
-    static constexpr std::size_t kDesde = std::size_t{1} << 16;  // bytes; smaller from the heap
-    Aparte() = default;
-    template <class U>
-    Aparte(const Aparte<U>&) {}
-    T* allocate(std::size_t n) {
-        const std::size_t b = n * sizeof(T);
-        if (b < kDesde) return static_cast<T*>(::operator new(b));
-        void* p = ::mmap(nullptr, b, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) throw std::bad_alloc();
-        return static_cast<T*>(p);
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        const std::size_t b = n * sizeof(T);
-        if (b < kDesde) ::operator delete(p);
-        else ::munmap(p, b);
-    }
-    template <class U>
-    bool operator==(const Aparte<U>&) const {
-        return true;
-    }
-};
-template <class T>
-using Vector_Obrero = std::vector<T, Aparte<T>>;
+using Vector_Obrero = std::vector<T, vlm::Memoria_Grande<T, true, vlm::memoria_grande::Origen::aparte>>;
 
 struct Segmento {
     double x1, y1, x2, y2;

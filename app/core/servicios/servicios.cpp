@@ -1,8 +1,10 @@
 #include "app/core/servicios/servicios.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/servicios/reinicio.h"
+#include "app/core/servicios/retencion_mensajes.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vlm {
@@ -49,6 +51,30 @@ Servicio_Proceso& servicio_proceso() {
 int& Mensajes_Cada_ms() {
     static int ms = 15;
     return ms;
+}
+
+namespace {
+Retencion_Mensajes* g_retenciones = nullptr;  // the newest first
+}  // namespace
+
+Retencion_Mensajes::Retencion_Mensajes(std::function<bool()> listo)
+    : listo_(std::move(listo)), siguiente_(g_retenciones) {
+    g_retenciones = this;
+}
+Retencion_Mensajes::~Retencion_Mensajes() {
+    for (Retencion_Mensajes** r = &g_retenciones; *r; r = &(*r)->siguiente_)
+        if (*r == this) {
+            *r = siguiente_;
+            break;
+        }
+}
+bool Mensajes_Retenidos() {
+    for (Retencion_Mensajes* r = g_retenciones; r; r = r->siguiente_) {
+        if (!r->listo_) continue;
+        if (!r->listo_()) return true;
+        r->listo_ = nullptr;
+    }
+    return false;
 }
 Servicio_Ordenes& servicio_ordenes() {
     static Servicio_Ordenes s;

@@ -9,6 +9,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/retencion_mensajes.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/anula.h"
 #include "app/services/proceso.h"
@@ -294,6 +295,61 @@ TEST_F(Mundo, AnulaDuranteUnBucleNoLoDesbloquea) {
     EXPECT_EQ(En_Proceso, -1);
     EXPECT_FALSE(w.activos);
     EXPECT_TRUE(barra.Visible());
+}
+
+TEST_F(Mundo, UnaRetencionDetieneElBombeoHastaQueSuLectorAcaba) {
+    // A reader beside the pumping thread holds the pump: no event goes
+    // through until it is done, what waits on it runs before the first
+    // event, and the pump is itself again once the reader was done or the
+    // hold ended.
+    std::vector<std::string> log;
+    const auto evento = [&](const char* nombre) { en_bombeo.push_back([&log, nombre] { log.push_back(nombre); }); };
+    bool hecho_a = false, hecho_b = false;
+    {
+        Retencion_Mensajes a([&] {
+            log.push_back("a?");
+            if (!hecho_a) return false;
+            log.push_back("a hecho");
+            return true;
+        });
+        evento("tecla");
+        servicio_proceso().Atiende_Mensajes();
+        Bombea_Mensajes();
+        EXPECT_EQ(log, (std::vector<std::string>{"a?", "a?"})) << "the event waits";
+        EXPECT_EQ(en_bombeo.size(), 1u);
+        {
+            Retencion_Mensajes b([&] {
+                log.push_back("b?");
+                return hecho_b;
+            });
+            hecho_a = true;
+            log.clear();
+            servicio_proceso().Atiende_Mensajes();
+            EXPECT_EQ(log, (std::vector<std::string>{"b?"})) << "held while one reader works";
+            EXPECT_EQ(en_bombeo.size(), 1u);
+            hecho_b = true;
+            log.clear();
+            servicio_proceso().Atiende_Mensajes();
+            EXPECT_EQ(log, (std::vector<std::string>{"b?", "a?", "a hecho", "tecla"}));
+            log.clear();
+            evento("menú");
+            servicio_proceso().Atiende_Mensajes();
+            EXPECT_EQ(log, (std::vector<std::string>{"menú"})) << "a done reader is not asked again";
+        }
+        log.clear();
+        evento("rueda");
+        servicio_proceso().Atiende_Mensajes();
+        EXPECT_EQ(log, (std::vector<std::string>{"rueda"}));
+    }
+    {
+        // A hold that ends with its reader not done leaves nothing behind.
+        Retencion_Mensajes c([] { return false; });
+        evento("cierre");
+        servicio_proceso().Atiende_Mensajes();
+    }
+    log.clear();
+    servicio_proceso().Atiende_Mensajes();
+    EXPECT_EQ(log, (std::vector<std::string>{"cierre"}));
 }
 
 }  // namespace
