@@ -60,7 +60,9 @@ struct Bandas {
     // The piece being built: world coordinates, closing point repeated.
     double X[7] = {}, Y[7] = {}, Z[7] = {};
     std::int32_t t = 0;  // triangle being painted
-    // Pixel positions of the points, npx of them (element 0 unused).
+    // Pixel positions of the points, npx of them (element 0 unused): the
+    // tiles' pairs in pxy, else the loop's rows in pxs and pys.
+    const vlm::Pixel_XY* pxy = nullptr;
     const std::int32_t *pxs = nullptr, *pys = nullptr;
     std::size_t npx = 0;
     Triangulos_Validos validos{};
@@ -368,7 +370,8 @@ struct Bandas {
         v[0] = a, v[1] = b, v[2] = c;
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
-            sx[i] = pxs[q], sy[i] = pys[q];
+            if (pxy) sx[i] = pxy[q].x, sy[i] = pxy[q].y;
+            else sx[i] = pxs[q], sy[i] = pys[q];
         }
         paso = "13";
         if (!Pdf_Salida.ON) {
@@ -449,7 +452,7 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
     P->recoge = [ajustes, px, cuenta, criba](std::size_t a, std::size_t z, std::vector<Pieza_Teselas>& salida) {
         Bandas w(*ajustes);
         w.validos = Triangulos_Validos();
-        w.pxs = px->x.data(), w.pys = px->y.data(), w.npx = px->x.size();
+        w.pxy = px->data(), w.npx = px->size();
         w.salida = &salida;
         const auto& R = Dibujo_Actual.Tr;
         const std::size_t nv = std::min({R.V1.size(), R.V2.size(), R.V3.size()});
@@ -457,10 +460,7 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
         auto pide_pixeles = [&](std::size_t u, std::size_t hasta) {
             if (u < hasta && u < nv)
                 for (const std::int32_t* v : V)
-                    if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) {
-                        __builtin_prefetch(w.pxs + q);
-                        __builtin_prefetch(w.pys + q);
-                    }
+                    if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) __builtin_prefetch(w.pxy + q);
         };
         if (!criba) {
             for (std::size_t t = a; t < z; ++t) {

@@ -332,9 +332,9 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     // centroid reads anyway: one read of memory a corner instead of two.
     // With `px`, as the view's turned them for this redraw (those of points
     // past them turned here).
-    const std::size_t hay_px = px ? px->x.size() : 0;
+    const std::size_t hay_px = px ? px->size() : 0;
     const auto pixel = [&](std::size_t v) {
-        return v < hay_px ? gdi::POINTAPI{px->x[v], px->y[v]}
+        return v < hay_px ? gdi::POINTAPI{(*px)[v].x, (*px)[v].y}
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
     // Where the view's pixels are given, they are read rather than turned.
@@ -371,13 +371,13 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             if (static_cast<std::int32_t>(u) <= lim.nt)
                 for (const std::int32_t w : {T.V1[u], T.V3[u]})
                     if (w >= 1 && static_cast<std::size_t>(w) < hay_px)
-                        __builtin_prefetch(px->x.data() + w), __builtin_prefetch(px->y.data() + w);
+                        __builtin_prefetch(px->data() + w);
         }
         if (px && n + Adelanto_Pixeles / 2 < b) {
             const std::size_t u = triangulo(n + Adelanto_Pixeles / 2);
             const std::int32_t w = static_cast<std::int32_t>(u) <= lim.nt ? T.V1[u] : 0;
             if (w >= 1 && static_cast<std::size_t>(w) < hay_px && w <= lim.np) {
-                const int x = px->x[static_cast<std::size_t>(w)], y = px->y[static_cast<std::size_t>(w)];
+                const auto [x, y] = (*px)[static_cast<std::size_t>(w)];
                 if (x > -100 && y > -100 && x < W + 50 && y < H + 50)
                     for (const std::int32_t c : {w, T.V3[u]})
                         if (c >= 1 && c <= lim.np)

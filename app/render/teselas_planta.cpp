@@ -501,13 +501,12 @@ std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Re
     if (!c.p || c.p.use_count() > 1) c.p = std::make_shared<Pixeles_Teselas>();
     c.valido = false;
     auto p = c.p;
-    // Huge pages for a large drawing (a row of 8 MB or more): its triangles
+    // Huge pages for a large drawing (a table of 16 MB or more): its triangles
     // read their corners rows apart, each on a page of its own otherwise.
     const bool grandes =
-        Teselas_Planta.Paginas_Grandes && (static_cast<std::size_t>(f.n) + 1) * sizeof(std::int32_t) >= 4 * kPaginaGrande;
-    p->x.dimensiona(static_cast<std::size_t>(f.n) + 1, grandes);
-    p->y.dimensiona(p->x.size(), grandes);
-    p->x.data()[0] = p->y.data()[0] = 0;
+        Teselas_Planta.Paginas_Grandes && (static_cast<std::size_t>(f.n) + 1) * sizeof(vlm::Pixel_XY) >= 8 * kPaginaGrande;
+    p->dimensiona(static_cast<std::size_t>(f.n) + 1, grandes);
+    p->data()[0] = {0, 0};
     struct Estado {
         Fuente_Pixeles f;
         bool mismos = true;  // the arrays of the first slice in every slice
@@ -523,9 +522,9 @@ std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Re
                const std::size_t m = std::min(b, static_cast<std::size_t>(g.n));
                if (a < m)
                    En_Trozos(m - a, Trozos_de(m - a), [&](std::size_t i, std::size_t j, std::size_t) {
-                       vlm::Pantalla_XY(g.X, g.Y, a + i + 1, a + j + 1, dx, dy, p->x.data(), p->y.data());
+                       vlm::Pantalla_XY(g.X, g.Y, a + i + 1, a + j + 1, dx, dy, p->data());
                    });
-               for (std::size_t k = std::max(a, m); k < b; ++k) p->x.data()[k + 1] = p->y.data()[k + 1] = 0;
+               for (std::size_t k = std::max(a, m); k < b; ++k) p->data()[k + 1] = {0, 0};
                if (b < n || !e->mismos) return;
                // All of them from the same arrays: the painters after this one may take them.
                auto& c = cache_pixeles();
@@ -652,9 +651,8 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
         b = std::min(b, static_cast<std::size_t>(std::max(A.nt, -1) + 1));
         if (a >= b) return;
         const Pixeles_Teselas& px = *T->px;
-        const std::int32_t* const X = px.x.data();
-        const std::int32_t* const Y = px.y.data();
-        const std::int32_t np = std::min(A.np, static_cast<std::int32_t>(px.x.size()) - 1);
+        const vlm::Pixel_XY* const XY = px.data();
+        const std::int32_t np = std::min(A.np, static_cast<std::int32_t>(px.size()) - 1);
         const std::size_t trozos = Trozos_de(b - a);
         const std::size_t base = bins->size();
         bins->resize(base + trozos);
@@ -669,7 +667,7 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
                     // The pixels of a triangle ahead asked early.
                     if (const std::size_t u = t + Adelanto_Pixeles; u < a + j)
                         for (const std::int32_t w : {A.v1[u], A.v2[u], A.v3[u]})
-                            if (w >= 1 && w <= np) __builtin_prefetch(X + w), __builtin_prefetch(Y + w);
+                            if (w >= 1 && w <= np) __builtin_prefetch(XY + w);
                     const std::int32_t v[3] = {A.v1[t], A.v2[t], A.v3[t]};
                     if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
                         malo = true;
@@ -677,7 +675,7 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
                     }
                     const auto i0 = static_cast<std::size_t>(v[0]), i1 = static_cast<std::size_t>(v[1]),
                                i2 = static_cast<std::size_t>(v[2]);
-                    const int x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
+                    const int x0 = XY[i0].x, y0 = XY[i0].y, x1 = XY[i1].x, y1 = XY[i1].y, x2 = XY[i2].x, y2 = XY[i2].y;
                     const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
                     const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
                     if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;

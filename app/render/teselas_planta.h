@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/entities/puntos.h"  // Pixel_XY
 #include "common/hilos.h"  // suelta_aparte: what a painter gathered, handed back aside
 #include "common/memoria_grande.h"
 #include "platform/gdi/gdi.h"
@@ -276,30 +277,28 @@ inline std::uint16_t Mascara_en_Tabla(const std::uint16_t* tabla, int x0, int y0
 
 // Pixel positions of points 1..n of the current drawing with an offset
 // (element 0 unused), as a first step of `r`: nothing to do when the last
-// ones made hold for this view. The buffers are kept from call to call and
+// ones made hold for this view. The buffer is kept from call to call and
 // never rewritten while a gathering or its tiles hold them; while a
 // Pixeles_de_Redibujo lives the positions are turned once for all the
 // painters of that redraw (made again when the point arrays were replaced).
 struct Pixeles_Teselas {
-    // Buffers left unfilled when made: the workers write them first.
-    struct Fila {
-        vlm::Bloque<std::int32_t> v;
-        std::size_t n = 0, tope = 0;
-        bool grandes = false;  // v in huge pages
-        std::int32_t operator[](std::size_t k) const { return v[k]; }
-        std::size_t size() const { return n; }
-        std::int32_t* data() { return v.get(); }
-        const std::int32_t* data() const { return v.get(); }
-        void dimensiona(std::size_t m, bool en_grandes) {
-            if (m > tope || en_grandes != grandes) {
-                v.reset();
-                v = vlm::bloque_grande<std::int32_t>(m, en_grandes);
-                tope = m, grandes = en_grandes;
-            }
-            n = m;
+    // One pair a point, x beside y: a triangle's corner is one line of
+    // memory. Left unfilled when made: the workers write it first.
+    vlm::Bloque<vlm::Pixel_XY> v;
+    std::size_t n = 0, tope = 0;
+    bool grandes = false;  // v in huge pages
+    const vlm::Pixel_XY& operator[](std::size_t k) const { return v[k]; }
+    std::size_t size() const { return n; }
+    vlm::Pixel_XY* data() { return v.get(); }
+    const vlm::Pixel_XY* data() const { return v.get(); }
+    void dimensiona(std::size_t m, bool en_grandes) {
+        if (m > tope || en_grandes != grandes) {
+            v.reset();
+            v = vlm::bloque_grande<vlm::Pixel_XY>(m, en_grandes);
+            tope = m, grandes = en_grandes;
         }
-    };
-    Fila x, y;
+        n = m;
+    }
 };
 std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Recogida& r);
 // How many triangles ahead a gathering asks for their corners' pixels: a

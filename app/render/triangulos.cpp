@@ -782,8 +782,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         // by those numbers, gathered for this redraw.
         std::shared_ptr<Esquinas_Lugar> lugar;
         std::shared_ptr<Obra_Lugar> obra;
-        std::unique_ptr<std::int32_t[]> lx, ly;
-        const std::int32_t *px_x = nullptr, *px_y = nullptr;
+        std::unique_ptr<vlm::Pixel_XY[]> lxy;
+        const vlm::Pixel_XY* pxy = nullptr;
         // Triangle k's corners in v, by the numbers its pixels are read by: false when one is no
         // point (`malo`) or the numbering kept no longer fits the drawing (the lists then).
         bool esquinas_de(const Triangulos_Teselas::Arreglos& R, std::size_t np, std::size_t k, std::size_t v[3],
@@ -834,7 +834,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::size_t w[3];
             esquinas(R, u, w);
             for (const std::size_t c : w)
-                if (c <= np) __builtin_prefetch(px->x.data() + c), __builtin_prefetch(px->y.data() + c);
+                if (c <= np) __builtin_prefetch(px->data() + c);
         }
     };
     const auto arreglos = arreglos_validos;
@@ -846,7 +846,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     };
     const auto tramo = [px, arreglos](std::size_t hasta, std::size_t marcas) {
         Tramo t{arreglos(), 0, 0};
-        t.np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(t.R.np, 0)), px->x.size() - 1, marcas});
+        t.np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(t.R.np, 0)), px->size() - 1, marcas});
         t.fin = std::min(hasta, static_cast<std::size_t>(std::max<std::int32_t>(t.R.nt + 1, 0)));
         return t;
     };
@@ -880,7 +880,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         const std::size_t* v = q.v;
         std::int32_t* x = q.x;
         std::int32_t* y = q.y;
-        for (int e = 0; e < 3; ++e) x[e] = d->px_x[v[e]], y[e] = d->px_y[v[e]];
+        for (int e = 0; e < 3; ++e) x[e] = d->pxy[v[e]].x, y[e] = d->pxy[v[e]].y;
         auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
         if (todos([&](int e) { return x[e] < -50; }) || todos([&](int e) { return x[e] > W; }) ||
             todos([&](int e) { return y[e] < -50; }) || todos([&](int e) { return y[e] > H; }) ||
@@ -899,29 +899,27 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     lugar_en_pasos(*r, d, arreglos);
     // The corners' pixels by the numbers kept (or the drawing's own).
     r->Paso([d, px] {
-        d->px_x = px->x.data(), d->px_y = px->y.data();
+        d->pxy = px->data();
         if (!d->lugar || d->listas.load()) {
             d->lugar.reset();
             return std::size_t{0};
         }
         const std::size_t n = d->lugar->np + 1;
-        d->lx.reset(new std::int32_t[n]);
-        d->ly.reset(new std::int32_t[n]);
-        d->lx[0] = d->ly[0] = 0;
-        d->px_x = d->lx.get(), d->px_y = d->ly.get();
+        d->lxy.reset(new vlm::Pixel_XY[n]);
+        d->lxy[0] = {0, 0};
+        d->pxy = d->lxy.get();
         return d->lugar->np;
     }, [d, px](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const std::int32_t* viejo = d->lugar->viejo.get();
-            const std::size_t fin = a + j + 1, n = px->x.size();
+            const std::size_t fin = a + j + 1, n = px->size();
             for (std::size_t c = a + i + 1; c < fin; ++c) {
                 if (c + Adelanto_Pixeles < fin) {
                     const auto u = static_cast<std::size_t>(static_cast<std::uint32_t>(viejo[c + Adelanto_Pixeles]));
-                    if (u < n) __builtin_prefetch(px->x.data() + u), __builtin_prefetch(px->y.data() + u);
+                    if (u < n) __builtin_prefetch(px->data() + u);
                 }
                 const auto v = static_cast<std::size_t>(static_cast<std::uint32_t>(viejo[c]));
-                d->lx[c] = v < n ? px->x[v] : 0;
-                d->ly[c] = v < n ? px->y[v] : 0;
+                d->lxy[c] = v < n ? (*px)[v] : vlm::Pixel_XY{0, 0};
             }
         });
     });
@@ -932,7 +930,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             // A few spread over the model first: a view near enough for the lists finds out
             // at once instead of after the triangles beyond it.
             const auto R = arreglos();
-            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->size() - 1);
             bool malo = false;
             Triangulo_Pixeles q;
             Lados_Pequeños l;
@@ -993,7 +991,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         const std::size_t n = d->segun_quien.size();
         En_Trozos(n, Trozos_de(n), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
-            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->size() - 1);
             for (std::size_t x = i; x < j; ++x) {
                 const std::uint32_t k = d->segun_quien[x];
                 if (static_cast<std::int32_t>(k) > R.nt) continue;
@@ -1149,7 +1147,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 // read so is looked at whole.
                 const std::size_t c = L ? (k < L->nt ? L->c[3 * k] : 0) : static_cast<std::uint32_t>(R.v1[k]);
                 if (c >= 1 && c <= (L ? L->np : np)) {
-                    const std::int32_t x = d->px_x[c], y = d->px_y[c];
+                    const auto [x, y] = d->pxy[c];
                     // Outside the picture: no small triangle.
                     if (x < 0 || y < 0 || x >= Wi || y >= Hi) continue;
                     if (!cerca[static_cast<std::size_t>(y) * static_cast<std::size_t>(Wi) + static_cast<std::size_t>(x)]) continue;
@@ -1255,7 +1253,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
             const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
-                                             d->n_inicio - 2, px->x.size() - 1});
+                                             d->n_inicio - 2, px->size() - 1});
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
             std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
             bool malo = false;
@@ -1269,7 +1267,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     std::size_t w[3];
                     esquinas(R, k + A, w);
                     for (const std::size_t q : w)
-                        if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+                        if (q <= np) __builtin_prefetch(px->data() + q);
                 }
                 if (k >= ini + A && d->visible[k - A]) {
                     std::size_t v[3];
@@ -1285,7 +1283,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     continue;
                 }
                 gdi::POINTAPI P[3];
-                for (int e = 0; e < 3; ++e) P[e] = {(*px).x[v[e]], (*px).y[v[e]]};
+                for (int e = 0; e < 3; ++e) P[e] = {(*px)[v[e]].x, (*px)[v[e]].y};
                 auto todos = [&](auto f) { return f(P[0]) && f(P[1]) && f(P[2]); };
                 if (todos([](const gdi::POINTAPI& p) { return p.x < -50; }) ||
                     todos([&](const gdi::POINTAPI& p) { return p.x > W; }) ||
@@ -1402,13 +1400,13 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         }
         const auto R = arreglos();
         const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0))});
-        const auto cabe = [&](std::size_t p) { return p >= 1 && p + 1 < d->n_inicio && p < px->x.size(); };
+        const auto cabe = [&](std::size_t p) { return p >= 1 && p + 1 < d->n_inicio && p < px->size(); };
         for (std::size_t k = a; k < fin; ++k) {
             if (k + Adelanto_Pixeles < fin && d->visible[k + Adelanto_Pixeles]) {
                 std::size_t w[3];
                 esquinas(R, k + Adelanto_Pixeles, w);
                 for (const std::size_t q : w)
-                    if (cabe(q)) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+                    if (cabe(q)) __builtin_prefetch(px->data() + q);
             }
             if (!d->visible[k]) continue;
             std::size_t v[3];
@@ -1417,8 +1415,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             const unsigned suyos = d->suyo[0][k] | d->suyo[1][k] << 1 | d->suyo[2][k] << 2;
             std::int32_t x[3], y[3];
             for (int e = 0; e < 3; ++e) {
-                x[e] = (*px).x[v[e]];
-                y[e] = (*px).y[v[e]];
+                x[e] = (*px)[v[e]].x;
+                y[e] = (*px)[v[e]].y;
             }
             if (suyos == 7) {
                 contornos.push_back({{x[0], x[1], x[2]}, {y[0], y[1], y[2]}});

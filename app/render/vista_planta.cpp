@@ -752,17 +752,16 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
     // The points of each slice as the arrays stand then.
     auto leibles = [](const Estado& e) {
         const auto& P = Dibujo_Actual.Pt;
-        return std::max(0, std::min({P.nPtos, static_cast<std::int32_t>(e.px->x.size()) - 1, P.CapaP.UBound(),
+        return std::max(0, std::min({P.nPtos, static_cast<std::int32_t>(e.px->size()) - 1, P.CapaP.UBound(),
                                      P.Codigo.UBound(), P.Nmb.UBound()}));
     };
-    rec->Paso([e] { return e->px->x.size() - 1; }, [e, leibles, ncapas, filtra, capa, con_bloques, mx, my, M, GW,
+    rec->Paso([e] { return e->px->size() - 1; }, [e, leibles, ncapas, filtra, capa, con_bloques, mx, my, M, GW,
                                                    GH, margen_lejos](std::size_t a, std::size_t b) {
         if (e->especial) return;
         const auto& P = Dibujo_Actual.Pt;
         b = std::min(b, static_cast<std::size_t>(leibles(*e)));
         if (a >= b) return;
-        const auto& x = e->px->x;
-        const auto& y = e->px->y;
+        const Pixeles_Teselas& xy = *e->px;
         auto& pt = e->pt;
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             std::int64_t vistos = 0;
@@ -780,7 +779,7 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
                 if (filtra && c != capa) continue;
                 if (!v && !filtra) continue;
                 // Where the loop draws nothing, names and codes are not read.
-                const std::int32_t Xs = x[k], Ys = y[k];
+                const auto [Xs, Ys] = xy[k];
                 if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
                     Ys > my + 100 + margen_lejos)
                     continue;

@@ -33,13 +33,23 @@ std::int32_t Pantalla_X(double X) { return Escala_Pantalla().x(X); }
 
 std::int32_t Pantalla_Y(double Y) { return Escala_Pantalla().y(Y); }
 
+namespace {
+template <class Pon>
+void pantalla_xy(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
+                 Pon&& pon) {
+    const Escala_Pantalla e;
+    for (std::size_t k = desde; k < hasta; ++k) pon(k, e.x(X[k] + dx), e.y(Y[k] + dy));
+}
+}  // namespace
+
 void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
                  std::int32_t* x, std::int32_t* y) {
-    const Escala_Pantalla e;
-    for (std::size_t k = desde; k < hasta; ++k) {
-        x[k] = e.x(X[k] + dx);
-        y[k] = e.y(Y[k] + dy);
-    }
+    pantalla_xy(X, Y, desde, hasta, dx, dy, [x, y](std::size_t k, std::int32_t a, std::int32_t b) { x[k] = a, y[k] = b; });
+}
+
+void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
+                 Pixel_XY* xy) {
+    pantalla_xy(X, Y, desde, hasta, dx, dy, [xy](std::size_t k, std::int32_t a, std::int32_t b) { xy[k] = {a, b}; });
 }
 
 void Entidades_Inicia() {

@@ -61,6 +61,14 @@ std::int32_t Pantalla_Y(double Y);
 // [desde, hasta): the same values, the view read once for many points.
 void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
                  std::int32_t* x, std::int32_t* y);
+// A point's pixel, x and y side by side: a painter reading the points at
+// random fetches one line for both.
+struct Pixel_XY {
+    std::int32_t x, y;
+};
+// The same values into xy[k].
+void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
+                 Pixel_XY* xy);
 // Installs the entity appenders service (servicio_entidades: the drawing's
 // parts, Punto_crea, crea_Pol, Linea_Pinta_2P, the scale, the current layer
 // and the layer hooks) and the view's Vista_Repon_Imagen. Called once at

@@ -483,7 +483,8 @@ void flechas(gdi::Superficie& s) {
 // to arrows longer than the tiles' margin), coloured by height or in one
 // colour, with a thin and a thick solid pen (arrows hidden under later
 // ones may be left out), a dotted one and one that inverts (every arrow
-// counts).
+// counts); the corners' pixels turned by the arrows or read from those
+// the view turned once for the redraw.
 TEST_F(Teselas, SlopeArrowsSameAsTheLoop) {
     Instala_Primitivas();
     struct Vista {
@@ -495,13 +496,16 @@ TEST_F(Teselas, SlopeArrowsSameAsTheLoop) {
                   {2, gdi::PS_SOLID, gdi::vbCopyPen},
                   {1, gdi::PS_DOT, gdi::vbCopyPen},
                   {1, gdi::PS_SOLID, gdi::vbXorPen}};
+    for (const bool por_pixeles : {true, false})
     for (const auto& v : vistas)
         for (const std::int32_t contorno : {0, 1})
             for (const Pluma& pluma : plumas) {
-                SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", contorno "
-                                                << contorno << ", pluma " << pluma.ancho << " " << pluma.estilo << " "
+                SCOPED_TRACE(testing::Message() << (por_pixeles ? "" : "pixeles de la vista, ") << "vista " << v.ee
+                                                << " " << v.ox << " " << v.oy << ", contorno " << contorno
+                                                << ", pluma " << pluma.ancho << " " << pluma.estilo << " "
                                                 << pluma.modo);
                 vista(v.ee, v.ox, v.oy);
+                Teselas_Planta.Por_Pixeles = por_pixeles;
                 Dibujo_Actual.Tri.Contorno = contorno;
                 auto [lazo, teselas] = ambos([pluma](gdi::Superficie& s) {
                     s.DrawWidth = pluma.ancho, s.DrawStyle = pluma.estilo, s.DrawMode = pluma.modo;

@@ -178,6 +178,38 @@ TEST_F(EntidadApendices, PantallaYTomaLaParteEnteraPorDebajo) {
     }
 }
 
+// The view's pixels of a range of points, as pairs and as two rows: each
+// point's own (worked by hand), nothing written outside the range.
+TEST_F(EntidadApendices, PantallaXYDeUnTramoEnParesYEnFilas) {
+    auto& z = Dibujo_Actual.Zm;
+    z.EE = 0.5, z.Ox = 10, z.oY = 20, z.Def_Vert = 2, z.DrawY = 300;
+    const double dx = 1, dy = -1;
+    // Point 0 unused; 2..4 turned, 1 and 5 left alone.
+    const double X[] = {0, 50, 14.0, 8.0, 1e9, 60};
+    const double Y[] = {0, 50, 30.0, 10.0, 21.125, 60};
+    struct Caso {
+        std::size_t k;
+        std::int32_t x, y;
+    } casos[] = {{2, 10, 264}, {3, -2, 344}, {4, 32000, 300}};
+    constexpr std::int32_t Nada = -777;
+    std::vector<vlm::Pixel_XY> pares(6, vlm::Pixel_XY{Nada, Nada});
+    std::vector<std::int32_t> xs(6, Nada), ys(6, Nada);
+    vlm::Pantalla_XY(X, Y, 2, 5, dx, dy, pares.data());
+    vlm::Pantalla_XY(X, Y, 2, 5, dx, dy, xs.data(), ys.data());
+    for (const auto& c : casos) {
+        EXPECT_EQ(pares[c.k].x, c.x) << c.k;
+        EXPECT_EQ(pares[c.k].y, c.y) << c.k;
+        EXPECT_EQ(xs[c.k], c.x) << c.k;
+        EXPECT_EQ(ys[c.k], c.y) << c.k;
+    }
+    for (const std::size_t k : {0u, 1u, 5u}) {
+        EXPECT_EQ(pares[k].x, Nada) << k;
+        EXPECT_EQ(pares[k].y, Nada) << k;
+        EXPECT_EQ(xs[k], Nada) << k;
+        EXPECT_EQ(ys[k], Nada) << k;
+    }
+}
+
 TEST_F(EntidadApendices, EnlaceDeLasUtilidades) {
     capas(1);
     vlm::servicio_entidades().Punto_crea("E", 1, 1, 1, "", 0);
