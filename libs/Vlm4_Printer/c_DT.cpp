@@ -602,8 +602,15 @@ bool c_DT::parte_de_inicial() {
                 mal = true;
                 break;
             }
-            t_[t] = {{a, b, c}, {-1, -1, -1}, false};
-            for (std::int32_t v : {a, b, c}) std::atomic_ref<std::int32_t>(desde[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
+            // Each corner's place among its point's triangles, kept in the
+            // neighbour slots until the lists are filled (that pass then
+            // needs no atomic count of its own); the neighbour search writes
+            // every slot over.
+            const auto lugar = [&](std::int32_t v) {
+                return std::atomic_ref<std::int32_t>(desde[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
+            };
+            const std::int32_t la = lugar(a), lb = lugar(b), lc = lugar(c);
+            t_[t] = {{a, b, c}, {la, lb, lc}, false};
         }
     });
     if (mal) return false;
@@ -612,23 +619,26 @@ bool c_DT::parte_de_inicial() {
     paso("inicial_carga");
     // At each point its triangles, each with the points after and before it
     // counter-clockwise: the neighbour search below reads these short lists,
-    // not the triangles.
+    // not the triangles. Each names its triangle and the side from the point
+    // to the one after (t * 4 + side: below 2^32, as nt is below 2^30), so
+    // that search only writes the triangle.
     struct En_Punto {
-        std::int32_t t, siguiente, anterior;
+        std::uint32_t t_lado;
+        std::int32_t siguiente, anterior;
     };
-    auto lleno = vlm::bloque_grande<std::int32_t>(nd);  // every entry written by the sums, on the threads
-    vlm::suma_previa(std::span<std::int32_t>(desde.get(), nd), partes, std::span<std::int32_t>(lleno.get(), nd));
+    vlm::suma_previa(std::span<std::int32_t>(desde.get(), nd), partes);
     // Every entry is written below, on the threads.
     const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde[nd - 1]));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t)
+        for (std::size_t t = t0; t < t1; ++t) {
+            Tri& T = t_[t];
             for (int k = 0; k < 3; ++k) {
-                const std::int32_t v = t_[t].v[k];
-                const auto w = std::atomic_ref<std::int32_t>(lleno[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
-                de[std::size_t(w)] = {std::int32_t(t), t_[t].v[(k + 1) % 3], t_[t].v[(k + 2) % 3]};
+                const std::size_t w = std::size_t(desde[std::size_t(T.v[k])]) + std::size_t(T.nb[k]);
+                // The side from v[k] to the next is the one opposite v[k + 2].
+                de[w] = {std::uint32_t(t) * 4 + std::uint32_t((k + 2) % 3), T.v[(k + 1) % 3], T.v[(k + 2) % 3]};
             }
+        }
     });
-    lleno.reset();
     paso("inicial_listas");
     // Neighbours, each side a -> b from the list of a: the triangle across it
     // holds b -> a, so in that list it is the one whose point before a is b.
@@ -646,7 +656,7 @@ bool c_DT::parte_de_inicial() {
         auto& mias = ilegales[std::size_t(parte)];
         for (std::size_t a = a0 + 1; a <= a1 && !mal.load(std::memory_order_relaxed); ++a) {
             const std::int32_t k0 = desde[a], k1 = desde[a + 1];
-            if (k0 < k1) de_vertice_[a] = de[std::size_t(k0)].t;
+            if (k0 < k1) de_vertice_[a] = std::int32_t(de[std::size_t(k0)].t_lado / 4);
             for (std::int32_t k = k0; k < k1; ++k) {
                 const std::int32_t b = de[std::size_t(k)].siguiente;
                 int mismo = 0, otros = 0;
@@ -654,18 +664,16 @@ bool c_DT::parte_de_inicial() {
                 for (std::int32_t j = k0; j < k1; ++j) {
                     mismo += de[std::size_t(j)].siguiente == b;
                     if (de[std::size_t(j)].anterior == b)
-                        ++otros, vecino = de[std::size_t(j)].t, lejano = de[std::size_t(j)].siguiente;
+                        ++otros, vecino = std::int32_t(de[std::size_t(j)].t_lado / 4), lejano = de[std::size_t(j)].siguiente;
                 }
                 if (mismo != 1 || otros > 1) {
                     mal = true;
                     break;
                 }
-                // The side a -> b of t is the one opposite its third point.
-                const std::int32_t t = de[std::size_t(k)].t;
-                Tri& T = t_[std::size_t(t)];
+                const std::int32_t t = std::int32_t(de[std::size_t(k)].t_lado / 4);
+                const int i = int(de[std::size_t(k)].t_lado % 4);
                 const std::int32_t c = de[std::size_t(k)].anterior;
-                const int i = T.v[0] == c ? 0 : T.v[1] == c ? 1 : 2;
-                T.nb[i] = vecino;
+                t_[std::size_t(t)].nb[i] = vecino;
                 // (a, b, c) is t counter-clockwise, lejano the far point of the other.
                 if (vecino > t && en_circulo(std::int32_t(a), b, c, lejano) > 0) mias.push_back({t, i, std::int32_t(a), b});
             }
