@@ -603,9 +603,8 @@ bool c_DT::parte_de_inicial() {
                 break;
             }
             // Each corner's place among its point's triangles, kept in the
-            // neighbour slots until the lists are filled (that pass then
-            // needs no atomic count of its own); the neighbour search writes
-            // every slot over.
+            // neighbour slots until the lists are filled: that pass then
+            // needs no atomic count of its own.
             const auto lugar = [&](std::int32_t v) {
                 return std::atomic_ref<std::int32_t>(desde[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
             };
@@ -637,14 +636,18 @@ bool c_DT::parte_de_inicial() {
                 // The side from v[k] to the next is the one opposite v[k + 2].
                 de[w] = {std::uint32_t(t) * 4 + std::uint32_t((k + 2) % 3), T.v[(k + 1) % 3], T.v[(k + 2) % 3]};
             }
+            T.nb[0] = T.nb[1] = T.nb[2] = -1;  // a side on the hull keeps it
         }
     });
     paso("inicial_listas");
-    // Neighbours, each side a -> b from the list of a: the triangle across it
-    // holds b -> a, so in that list it is the one whose point before a is b.
-    // Each directed side once, or this is no triangulation. A side whose far
-    // point lies strictly inside the circle of the triangle with the lower
-    // slot is noted on the way, as (that slot, its side).
+    // Neighbours, each side between a and a higher point b from the list of
+    // a: the triangle across a -> b holds b -> a, so in that list it is the
+    // one whose point before a is b; both get their neighbour at once. Each
+    // directed side once, or this is no triangulation: a side given twice is
+    // seen twice here from its lower end, or with no side back it is two
+    // hull sides from one point, which the hull below refuses. A side whose
+    // far point lies strictly inside the circle of the triangle with the
+    // lower slot is noted on the way, as (that slot, its side).
     struct Ilegal {
         std::int32_t t;
         int i;
@@ -659,12 +662,17 @@ bool c_DT::parte_de_inicial() {
             if (k0 < k1) de_vertice_[a] = std::int32_t(de[std::size_t(k0)].t_lado / 4);
             for (std::int32_t k = k0; k < k1; ++k) {
                 const std::int32_t b = de[std::size_t(k)].siguiente;
+                if (b < std::int32_t(a)) continue;  // seen from b
                 int mismo = 0, otros = 0;
-                std::int32_t vecino = -1, lejano = -1;
+                std::int32_t vecino = -1, lejano = -1, su_lado = 0;
                 for (std::int32_t j = k0; j < k1; ++j) {
                     mismo += de[std::size_t(j)].siguiente == b;
-                    if (de[std::size_t(j)].anterior == b)
+                    if (de[std::size_t(j)].anterior == b) {
                         ++otros, vecino = std::int32_t(de[std::size_t(j)].t_lado / 4), lejano = de[std::size_t(j)].siguiente;
+                        // Its side b -> a is the one opposite lejano, the
+                        // corner before b, whose side the entry names.
+                        su_lado = int((de[std::size_t(j)].t_lado % 4 + 2) % 3);
+                    }
                 }
                 if (mismo != 1 || otros > 1) {
                     mal = true;
@@ -673,9 +681,16 @@ bool c_DT::parte_de_inicial() {
                 const std::int32_t t = std::int32_t(de[std::size_t(k)].t_lado / 4);
                 const int i = int(de[std::size_t(k)].t_lado % 4);
                 const std::int32_t c = de[std::size_t(k)].anterior;
+                if (vecino < 0) continue;
                 t_[std::size_t(t)].nb[i] = vecino;
-                // (a, b, c) is t counter-clockwise, lejano the far point of the other.
-                if (vecino > t && en_circulo(std::int32_t(a), b, c, lejano) > 0) mias.push_back({t, i, std::int32_t(a), b});
+                t_[std::size_t(vecino)].nb[su_lado] = t;
+                // (a, b, c) is t counter-clockwise, lejano the far point of
+                // the other, whose corners from b are (b, a, lejano).
+                if (vecino > t) {
+                    if (en_circulo(std::int32_t(a), b, c, lejano) > 0) mias.push_back({t, i, std::int32_t(a), b});
+                } else if (en_circulo(b, std::int32_t(a), lejano, c) > 0) {
+                    mias.push_back({vecino, su_lado, b, std::int32_t(a)});
+                }
             }
         }
     });
