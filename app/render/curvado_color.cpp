@@ -60,11 +60,7 @@ struct Bandas {
     // The piece being built: world coordinates, closing point repeated.
     double X[7] = {}, Y[7] = {}, Z[7] = {};
     std::int32_t t = 0;  // triangle being painted
-    // Pixel positions of the points, npx of them (element 0 unused): the
-    // tiles' pairs in pxy, else the loop's rows in pxs and pys.
-    const vlm::Pixel_XY* pxy = nullptr;
-    const std::int32_t *pxs = nullptr, *pys = nullptr;
-    std::size_t npx = 0;
+    std::size_t npx = 0;  // pixel positions given, element 0 unused
     Triangulos_Validos validos{};
     // Set: the pieces are kept here for the tiles instead of painted, and a
     // triangle that cannot be drawn is told in `malos`, not marked (the
@@ -350,7 +346,9 @@ struct Bandas {
 
     // The triangle's corners and their pixels, all it needs before its
     // coordinates are read; false when it paints nothing.
-    bool esquinas(std::int32_t tt, std::int32_t (&v)[3], std::int32_t (&sx)[3], std::int32_t (&sy)[3]) {
+    template <class Pixeles>
+    bool esquinas(const Pixeles& px, std::int32_t tt, std::int32_t (&v)[3], std::int32_t (&sx)[3],
+                  std::int32_t (&sy)[3]) {
         t = tt;
         paso = "17";
         std::int32_t a, b, c;
@@ -370,8 +368,7 @@ struct Bandas {
         v[0] = a, v[1] = b, v[2] = c;
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
-            if (pxy) sx[i] = pxy[q].x, sy[i] = pxy[q].y;
-            else sx[i] = pxs[q], sy[i] = pys[q];
+            sx[i] = px.x(q), sy[i] = px.y(q);
         }
         paso = "13";
         if (!Pdf_Salida.ON) {
@@ -413,10 +410,24 @@ struct Bandas {
         if (Vista_3D.ON && T.DibujarCurvado == 1 && T.EstiloCurvas >= 1) lineas_3d(v[0], v[1], v[2]);
     }
 
-    void triangulo(std::int32_t tt, Ritmo_Dibujo* ritmo) {
+    template <class Pixeles>
+    void triangulo(const Pixeles& px, std::int32_t tt, Ritmo_Dibujo* ritmo) {
         std::int32_t v[3], sx[3], sy[3];
-        if (esquinas(tt, v, sx, sy)) pinta(tt, v, sx, sy, ritmo);
+        if (esquinas(px, tt, v, sx, sy)) pinta(tt, v, sx, sy, ritmo);
     }
+};
+
+// The points' pixels as the tiles share them, one pair a point.
+struct Pixeles_en_Pares {
+    const vlm::Pixel_XY* p;
+    std::int32_t x(std::size_t q) const { return p[q].x; }
+    std::int32_t y(std::size_t q) const { return p[q].y; }
+};
+// The points' pixels as the loop turns them, a row for x and one for y.
+struct Pixeles_en_Filas {
+    const std::int32_t *px, *py;
+    std::int32_t x(std::size_t q) const { return px[q]; }
+    std::int32_t y(std::size_t q) const { return py[q]; }
 };
 
 // Whether the bands of the whole model go to the tiles: what the loop does
@@ -452,7 +463,8 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
     P->recoge = [ajustes, px, cuenta, criba](std::size_t a, std::size_t z, std::vector<Pieza_Teselas>& salida) {
         Bandas w(*ajustes);
         w.validos = Triangulos_Validos();
-        w.pxy = px->data(), w.npx = px->size();
+        const Pixeles_en_Pares xy{px->data()};
+        w.npx = px->size();
         w.salida = &salida;
         const auto& R = Dibujo_Actual.Tr;
         const std::size_t nv = std::min({R.V1.size(), R.V2.size(), R.V3.size()});
@@ -460,12 +472,12 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
         auto pide_pixeles = [&](std::size_t u, std::size_t hasta) {
             if (u < hasta && u < nv)
                 for (const std::int32_t* v : V)
-                    if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) __builtin_prefetch(w.pxy + q);
+                    if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) __builtin_prefetch(xy.p + q);
         };
         if (!criba) {
             for (std::size_t t = a; t < z; ++t) {
                 pide_pixeles(t + Adelanto_Pixeles, z);
-                w.triangulo(static_cast<std::int32_t>(t), nullptr);
+                w.triangulo(xy, static_cast<std::int32_t>(t), nullptr);
             }
         } else {
             // Seen whole, most triangles cover no pixel's centre: a block's
@@ -486,7 +498,7 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
                     pide_pixeles(t + Adelanto_Pixeles, z);
                     Queda q;
                     q.t = static_cast<std::int32_t>(t);
-                    if (w.esquinas(q.t, q.v, q.sx, q.sy)) quedan.push_back(q);
+                    if (w.esquinas(xy, q.t, q.v, q.sx, q.sy)) quedan.push_back(q);
                 }
                 for (std::size_t k = 0; k < quedan.size(); ++k) {
                     if (k + Adelanto < quedan.size())
@@ -544,14 +556,15 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     }
     Pixeles_Puntos pix;
     pix.Calcula();
-    b.pxs = pix.x.data(), b.pys = pix.y.data(), b.npx = pix.x.size();
+    const Pixeles_en_Filas filas{pix.x.data(), pix.y.data()};
+    b.npx = pix.x.size();
     {
         Lote_Superficie lote(caja);
         if (modo == 0) {
             // A drag's few triangles (the list modes) show no status or bar.
             Ritmo_Dibujo ritmo(caja, "Dibujando Curvado...", D.Tr.NoTri, 100);
             for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) {
-                b.triangulo(t, &ritmo);
+                b.triangulo(filas, t, &ritmo);
                 paso = b.paso;
                 if (Estado_Planta.Dibujo_Abortar) break;
             }
@@ -560,7 +573,7 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
             for (std::int32_t j = 1; j <= n; ++j) {
                 const std::int32_t t = E.Triangulos_Lista[static_cast<std::size_t>(j)];
                 if (t < 0 || t > D.Tr.NoTri) continue;
-                b.triangulo(t, nullptr);
+                b.triangulo(filas, t, nullptr);
                 paso = b.paso;
                 if (Estado_Planta.Dibujo_Abortar) break;
             }
