@@ -678,11 +678,15 @@ std::unique_ptr<X[]> en_rangos(const std::vector<std::vector<X>>& piezas, std::s
     };
     std::vector<std::uint64_t> mn(G, ~std::uint64_t{0}), mx(G, 0);
     En_Trozos(G, G, [&](std::size_t i, std::size_t j, std::size_t) {
-        for (std::size_t g = i; g < j; ++g)
+        // Kept in the thread until the group is done: the groups' entries share lines.
+        for (std::size_t g = i; g < j; ++g) {
+            std::uint64_t a = ~std::uint64_t{0}, b = 0;
             en_grupo(g, [&](const X& x) {
                 const std::uint64_t k = llave(x);
-                mn[g] = std::min(mn[g], k), mx[g] = std::max(mx[g], k);
+                a = std::min(a, k), b = std::max(b, k);
             });
+            mn[g] = a, mx[g] = b;
+        }
     });
     const std::uint64_t lo = *std::min_element(mn.begin(), mn.end());
     const std::uint64_t ancho = std::max(lo, *std::max_element(mx.begin(), mx.end())) - lo + 1;
