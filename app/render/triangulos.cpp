@@ -678,11 +678,15 @@ std::unique_ptr<X[]> en_rangos(const std::vector<std::vector<X>>& piezas, std::s
     };
     std::vector<std::uint64_t> mn(G, ~std::uint64_t{0}), mx(G, 0);
     En_Trozos(G, G, [&](std::size_t i, std::size_t j, std::size_t) {
-        for (std::size_t g = i; g < j; ++g)
+        // Kept in the thread until the group is done: the groups' entries share lines.
+        for (std::size_t g = i; g < j; ++g) {
+            std::uint64_t a = ~std::uint64_t{0}, b = 0;
             en_grupo(g, [&](const X& x) {
                 const std::uint64_t k = llave(x);
-                mn[g] = std::min(mn[g], k), mx[g] = std::max(mx[g], k);
+                a = std::min(a, k), b = std::max(b, k);
             });
+            mn[g] = a, mx[g] = b;
+        }
     });
     const std::uint64_t lo = *std::min_element(mn.begin(), mn.end());
     const std::uint64_t ancho = std::max(lo, *std::max_element(mx.begin(), mx.end())) - lo + 1;
@@ -753,6 +757,16 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         // to the pixels they cover, as a model seen from afar has them.
         std::atomic<bool> listas{false};
         std::shared_ptr<std::vector<std::uint8_t>> cubiertos;
+        // The first pass's pixels, one picture for each range at work at once, joined into
+        // `cubiertos` after it: threads on neighbouring ranges of a model by X draw a few columns
+        // apart, every row's line of `cubiertos` shared by all of them. A range finding none
+        // free writes `cubiertos` itself.
+        struct Propio {
+            std::unique_ptr<std::uint8_t, decltype(&std::free)> p{nullptr, &std::free};
+            std::atomic<bool> ocupado{false}, usado{false};
+        };
+        std::unique_ptr<Propio[]> propios;
+        std::size_t n_propios = 0;
         // Triangles whose sides' pixels depend on who draws them; the points at their
         // corners; the sides between two such points, with the triangles' pixel corners.
         struct Aparte {
@@ -923,8 +937,18 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
-            [d, px, pequeño, adelanta, arreglos, tramo, Wi, Hi](std::size_t a, std::size_t b) {
+    // At most 64 MB of them (a picture's worth each, made as zero pages touched only where drawn).
+    constexpr std::size_t Propios_Bytes = std::size_t{64} << 20;
+    r->Paso([d] {
+        const std::size_t px_n = d->cubiertos->size();
+        if (!d->listas.load() && px_n > 0) {
+            d->n_propios = std::min(static_cast<std::size_t>(std::max(Hilos_Teselas(), 1)), Propios_Bytes / px_n);
+            d->propios.reset(new Datos::Propio[d->n_propios]);
+            for (std::size_t i = 0; i < d->n_propios; ++i)
+                d->propios[i].p.reset(static_cast<std::uint8_t*>(std::calloc(px_n, 1)));
+        }
+        return static_cast<std::size_t>(Triangulos_Validos().nt + 1);
+    }, [d, px, pequeño, adelanta, arreglos, tramo, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         if (a == 0) {
             // A few spread over the model first: a view near enough for the lists finds out
@@ -954,11 +978,16 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             Triangulo_Pixeles q;
             Lados_Pequeños l;
             const bool cuenta = d->cuenta.load(std::memory_order_relaxed);
+            Datos::Propio* propio = nullptr;
+            for (std::size_t x = 0; x < d->n_propios && !propio; ++x)
+                if (d->propios[x].p && !d->propios[x].ocupado.exchange(true, std::memory_order_acquire)) propio = &d->propios[x];
+            std::uint8_t* const pixeles = propio ? propio->p.get() : d->cubiertos->data();
+            if (propio) propio->usado.store(true, std::memory_order_relaxed);
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
                 adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
-                if (clase == 1) (cuenta ? Cuenta_Lados : Cubre_Lados)(d->cubiertos->data(), Wi, Hi, l);
+                if (clase == 1) (cuenta ? Cuenta_Lados : Cubre_Lados)(pixeles, Wi, Hi, l);
                 else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
                 else if (clase == 2) {
                     suyos.push_back(static_cast<std::uint32_t>(k));
@@ -968,10 +997,33 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     }
                 }
             }
+            if (propio) propio->ocupado.store(false, std::memory_order_release);
             if (malo) d->malos.store(true, std::memory_order_relaxed);
             if (!suyos.empty()) {
                 const std::lock_guard<std::mutex> cierre(d->cierre);
                 d->segun_quien.insert(d->segun_quien.end(), suyos.begin(), suyos.end());
+            }
+        });
+    });
+    // Joined by rows: a pixel's counts added up to the top (covered: once). The pictures go
+    // with the rest, handed back aside.
+    r->Paso([d, Hi] { return d->propios ? static_cast<std::size_t>(Hi) : std::size_t{0}; }, [d, Wi](std::size_t a, std::size_t b) {
+        if (d->listas.load(std::memory_order_relaxed)) return;
+        const auto w = static_cast<std::size_t>(Wi);
+        const bool cuenta = d->cuenta.load(std::memory_order_relaxed);
+        std::vector<const std::uint8_t*> usados;
+        for (std::size_t x = 0; x < d->n_propios; ++x)
+            if (d->propios[x].usado.load(std::memory_order_relaxed)) usados.push_back(d->propios[x].p.get());
+        if (usados.empty()) return;
+        En_Trozos(b - a, std::min(b - a, Trozos_de((b - a) * w)), [&](std::size_t i, std::size_t j, std::size_t) {
+            std::vector<std::uint16_t> suma(w);
+            for (std::size_t y = a + i; y < a + j; ++y) {
+                std::uint8_t* const c = d->cubiertos->data() + y * w;
+                for (std::size_t x = 0; x < w; ++x) suma[x] = c[x];
+                for (const std::uint8_t* u : usados)
+                    for (std::size_t x = 0; x < w; ++x) suma[x] = static_cast<std::uint16_t>(suma[x] + u[y * w + x]);
+                for (std::size_t x = 0; x < w; ++x)
+                    c[x] = static_cast<std::uint8_t>(cuenta ? std::min<unsigned>(suma[x], Tope_Cuenta_Lados) : suma[x] > 0);
             }
         });
     });
