@@ -749,6 +749,31 @@ TEST(c_DT, UnaTriangulacionDePartidaQueNoValeSeDejaYSeInsertaComoSiempre) {
             if (i.tri[k] != 5 && i.tri[k + 1] != 5 && i.tri[k + 2] != 5) t.insert(t.end(), i.tri.begin() + std::ptrdiff_t(k), i.tri.begin() + std::ptrdiff_t(k) + 3);
         i.tri = t;
     });
+    con([&](Inicial& i) {
+        // One side a -> b (a the higher point, so the neighbour search never
+        // starts from it) given by two triangles and b -> a by none: the
+        // triangle across it turned into (a, b, x), x on the first's side.
+        const std::size_t nt = i.tri.size() / 3;
+        const auto orienta = [&](std::int32_t p, std::int32_t q, std::int32_t r) {
+            return vlm::geo::pred::orient2d(d.X[p], d.Y[p], d.X[q], d.Y[q], d.X[r], d.Y[r]);
+        };
+        for (std::size_t t = 0; t < nt; ++t)
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t a = i.tri[3 * t + std::size_t(k)], b = i.tri[3 * t + std::size_t(k + 1) % 3],
+                                   c = i.tri[3 * t + std::size_t(k + 2) % 3];
+                if (a <= b) continue;
+                for (std::size_t u = 0; u < nt; ++u)
+                    for (int j = 0; j < 3; ++j) {
+                        if (i.tri[3 * u + std::size_t(j)] != b || i.tri[3 * u + std::size_t(j + 1) % 3] != a) continue;
+                        for (std::int32_t x = 1; x <= d.n(); ++x)
+                            if (x != a && x != b && x != c && orienta(a, b, x) > 0) {
+                                i.tri[3 * u] = a, i.tri[3 * u + 1] = b, i.tri[3 * u + 2] = x;
+                                return;
+                            }
+                    }
+            }
+        ADD_FAILURE() << "no side to give twice";
+    });
 }
 
 namespace {
