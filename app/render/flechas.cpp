@@ -160,9 +160,13 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         // paints nothing.
         // The root of the largest square: the largest root, the root
         // being monotone.
-        double r2 = 0;
-        for (const P2 q : {P1, Pt2, P3}) r2 = std::max(r2, (q.x - G.x) * (q.x - G.x) + (q.y - G.y) * (q.y - G.y));
-        const double tope = (std::sqrt(r2) + 0.015) * 1.001;
+        double lejos = centro ? centro->lejos : -1;
+        if (!(lejos >= 0)) {
+            double r2 = 0;
+            for (const P2 q : {P1, Pt2, P3}) r2 = std::max(r2, (q.x - G.x) * (q.x - G.x) + (q.y - G.y) * (q.y - G.y));
+            lejos = std::sqrt(r2);
+        }
+        const double tope = (lejos + 0.015) * 1.001;
         if (tope < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, tope / 1.5)) return f;
     }
     // 3. Slivers. Asked after the stop above: both only answer none, and

@@ -437,7 +437,9 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             double r2 = 0;
             for (const std::size_t u : {a0, a1, a2})
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
-            const double d = std::sqrt(r2) + 0.015;
+            const double lejos = std::sqrt(r2);
+            if (centro.hay) centro.lejos = lejos;  // the arrow's own stop asks it again
+            const double d = lejos + 0.015;
             const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
             if (d < 1.9 * EE) {
                 int lx, hx, ly, hy;
