@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/core/entities/comun.h"
 #include "app/core/entities/escala_pantalla.h"
@@ -51,6 +52,14 @@ struct Lado {
         if (h < 0) h = std::hypot(dx, dy);
         return h;
     }
+    // Whether std::hypot(dx, dy) < e.largo(): the squares tell but within
+    // the same margin, e's root taken only then.
+    bool menor_que(Lado& e) {
+        if (!(s > 1e-280 && s < 1e280 && e.s > 1e-280 && e.s < 1e280)) return largo() < e.largo();
+        if (s < e.s * (1 - 1e-12)) return true;
+        if (s > e.s * (1 + 1e-12)) return false;
+        return largo() < e.largo();
+    }
     // Whether std::hypot(dx, dy) < v, for v >= 0.
     bool menor_que(double v) {
         const double v2 = v * v;
@@ -94,16 +103,32 @@ struct Plano {
 // may take, widened for the rounding of the direction (well above the
 // error of the azimuth and its sine and cosine) and of the sums, turned
 // into pixels at its two ends (the turn is monotone). A pixel that was
-// clamped or a value that is not finite answers no.
-bool en_un_pixel(const vlm::Escala_Pantalla_Rapida& esc, P2 G, double vx, double vy, double l) {
-    const double lv = largo(vx, vy);
-    if (!(lv > 0) || !std::isfinite(lv) || !(esc.EE > 0) || !(esc.Def_Vert > 0)) return false;
-    const double holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc.EE);
-    const double lx = (std::fabs(vy) / lv + 1e-9) * l + holgura, ly = (std::fabs(vx) / lv + 1e-9) * l + holgura;
-    const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
-    return std::isfinite(lx) && std::isfinite(ly) && dentro(esc.x(G.x - lx), esc.x(G.x + lx)) &&
-           dentro(esc.y(G.y - ly), esc.y(G.y + ly));
-}
+// clamped or a value that is not finite answers no. The direction's share
+// is worked out at the first length asked, for the next ones.
+struct Un_Pixel {
+    const vlm::Escala_Pantalla_Rapida& esc;
+    P2 G;
+    double vx, vy;
+    bool listo = false, vale = false;
+    double fx = 0, fy = 0, holgura = 0;
+    Un_Pixel(const vlm::Escala_Pantalla_Rapida& e, P2 g, double x, double y) : esc(e), G(g), vx(x), vy(y) {}
+    bool en(double l) {
+        if (!listo) {
+            listo = true;
+            const double lv = largo(vx, vy);
+            vale = lv > 0 && std::isfinite(lv) && esc.EE > 0 && esc.Def_Vert > 0;
+            if (vale) {
+                holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc.EE);
+                fx = std::fabs(vy) / lv + 1e-9, fy = std::fabs(vx) / lv + 1e-9;
+            }
+        }
+        if (!vale) return false;
+        const double lx = fx * l + holgura, ly = fy * l + holgura;
+        const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
+        return std::isfinite(lx) && std::isfinite(ly) && dentro(esc.x(G.x - lx), esc.x(G.x + lx)) &&
+               dentro(esc.y(G.y - ly), esc.y(G.y + ly));
+    }
+};
 
 }  // namespace
 
@@ -151,6 +176,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     const double s12 = (Z1 - zG) / q12, s13 = (Z1 - zG) / q13;
     const P2 A0{Pt2.x + (P1.x - Pt2.x) * s12, Pt2.y + (P1.y - Pt2.y) * s12};
     const P2 B0{Pt2.x + (P1.x - P3.x) * s13, Pt2.y + (P1.y - P3.y) * s13};
+    std::optional<Un_Pixel> pixel;
+    if (un_pixel) pixel.emplace(*un_pixel, G, B0.x - A0.x, B0.y - A0.y);
     if (un_pixel) {
         // The shaft runs across B0 - A0 through G, its half-length two
         // thirds of a room that reaches a side or a side's midpoint (within
@@ -160,32 +187,36 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         // paints nothing.
         // The root of the largest square: the largest root, the root
         // being monotone.
-        double r2 = 0;
-        for (const P2 q : {P1, Pt2, P3}) r2 = std::max(r2, (q.x - G.x) * (q.x - G.x) + (q.y - G.y) * (q.y - G.y));
-        const double tope = (std::sqrt(r2) + 0.015) * 1.001;
-        if (tope < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, tope / 1.5)) return f;
+        double lejos = centro ? centro->lejos : -1;
+        if (!(lejos >= 0)) {
+            double r2 = 0;
+            for (const P2 q : {P1, Pt2, P3}) r2 = std::max(r2, (q.x - G.x) * (q.x - G.x) + (q.y - G.y) * (q.y - G.y));
+            lejos = std::sqrt(r2);
+        }
+        const double tope = (lejos + 0.015) * 1.001;
+        if (tope < 1.9 * un_pixel->EE && pixel->en(tope / 1.5)) return f;
     }
     // 3. Slivers. Asked after the stop above: both only answer none, and
-    // most arrows of a view from afar end there, before the two roots.
-    const double e1 = dist(M12, G), e3 = dist(M32, G);
+    // most arrows of a view from afar end there, before the roots.
+    Lado e1(M12, G);  // its root only if no crossing of side 1-2 asks it
+    const double e3 = dist(M32, G);
     if (d12.menor_que(e1) && d32.menor_que(e1) && d13.menor_que(e1)) return f;
     if (d12.menor_que(e3) && d32.menor_que(e3) && d13.menor_que(e3)) return f;
-    const double m = std::min(e1, e3);
     double az = 0, L0 = 0;
     Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
     if (L0 == 0) return f;
     // 6-9. Room inside the triangle.
     const Rumbo mas(az + 100), menos(az - 100);
     const P2 A1 = mas.desde(G, 10 * e3), B1 = menos.desde(G, 10 * e3);
-    double c1 = m, c2 = e3, c3 = 0;
+    double c1 = 0, c2 = e3, c3 = 0;
     P2 x;
     // The room is the least of these that is not 0, so each one found
     // bounds it: a shaft that bound keeps in G's pixel, with no room for
     // a head, stops as at the first stop, before the crossings left.
     const auto en_su_pixel = [&](double c) {
-        return un_pixel && c < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, c / 1.5);
+        return un_pixel && c < 1.9 * un_pixel->EE && pixel->en(c / 1.5);
     };
-    if (cruce(A1, B1, P1, Pt2, x)) c1 = dist(G, x);
+    c1 = cruce(A1, B1, P1, Pt2, x) ? dist(G, x) : std::min(e1.largo(), e3);
     if (c1 > 0 && en_su_pixel(c1)) return f;
     if (cruce(A1, B1, P1, P3, x)) c2 = dist(G, x);
     if (c2 > 0 && (c2 < c1 || c1 == 0) && en_su_pixel(c2)) return f;

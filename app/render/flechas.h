@@ -28,10 +28,13 @@ struct Flecha {
 // for a head, is given as none as soon as its direction, or else its ends,
 // are known.
 // With `centro`, what Flecha_Centro answered for this triangle's corners as
-// they are now (a caller that has it saves finding it again).
+// they are now (a caller that has it saves finding it again), and when
+// `lejos` is not negative the root of the largest square of the corners'
+// distances to it, each (X - x)^2 + (Y - y)^2 in the corners' order.
 struct Centro_Flecha {
     bool hay = false;
     double x = 0, y = 0;
+    double lejos = -1;
 };
 Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla_Rapida* un_pixel = nullptr,
                       const Centro_Flecha* centro = nullptr);

@@ -98,9 +98,10 @@ struct Pixeles_Cuadrado {
     double fy = 0;  // rows a unit of Y
     double alto;    // the room of the products across Y for rows esc holds unclamped
     bool vale;
+    int fila = 0;  // DrawY, whole and under 29000 when vale
     explicit Pixeles_Cuadrado(const vlm::Escala_Pantalla_Rapida& e)
         : esc(e), alto(29000 - std::fabs(e.DrawY)), vale(e.vale && e.Def_Vert > 0 && alto > 0) {
-        if (vale) fy = e.Def_Vert * e.inv_x;
+        if (vale) fy = e.Def_Vert * e.inv_x, fila = static_cast<int>(e.DrawY);
     }
     // The columns lx..hx and rows ly..hy of the square of half-side r.
     void operator()(double gx, double gy, double r, int& lx, int& hx, int& ly, int& hy) const {
@@ -109,6 +110,13 @@ struct Pixeles_Cuadrado {
         if (vale && std::fabs(ux) + rx < 29000 && std::fabs(uy) + ry < alto) {
             const double mx = 1e-12 * (std::fabs(gx) + std::fabs(esc.Ox) + r) * esc.inv_x + 1e-9 * (1 + std::fabs(ux) + rx);
             const double my = 1e-12 * (std::fabs(gy) + std::fabs(esc.oY) + r) * fy + 1e-9 * (1 + std::fabs(uy) + ry);
+            // The margins stay far below a pixel but for a view at absurd
+            // coordinates: there the floors as they come.
+            if (mx < 1e6 && my < 1e6) {
+                lx = vlm::Piso_Entero(ux - rx - mx), hx = vlm::Piso_Entero(ux + rx + mx);
+                ly = fila - vlm::Piso_Entero(uy + ry + my), hy = fila - vlm::Piso_Entero(uy - ry - my);
+                return;
+            }
             lx = static_cast<int>(std::floor(ux - rx - mx)), hx = static_cast<int>(std::floor(ux + rx + mx));
             ly = static_cast<int>(esc.DrawY - std::floor(uy + ry + my));
             hy = static_cast<int>(esc.DrawY - std::floor(uy - ry - my));
@@ -429,7 +437,9 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             double r2 = 0;
             for (const std::size_t u : {a0, a1, a2})
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
-            const double d = std::sqrt(r2) + 0.015;
+            const double lejos = std::sqrt(r2);
+            if (centro.hay) centro.lejos = lejos;  // the arrow's own stop asks it again
+            const double d = lejos + 0.015;
             const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
             if (d < 1.9 * EE) {
                 int lx, hx, ly, hy;

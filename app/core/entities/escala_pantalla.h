@@ -17,6 +17,14 @@ inline std::int32_t Limita_Pantalla(double v) {
     return static_cast<std::int32_t>(v);
 }
 
+// std::floor(v) as a whole number where |v| < 1e9 (the caller's check): the
+// truncation, one less for a negative v with a fraction. A build for plain
+// x86-64 has no rounding instruction, and floor takes several steps more.
+inline std::int32_t Piso_Entero(double v) {
+    const auto i = static_cast<std::int32_t>(v);
+    return i - (v < static_cast<double>(i) ? 1 : 0);
+}
+
 struct Escala_Pantalla {
     double EE, Ox, oY, Def_Vert, DrawY;
     Escala_Pantalla() {
@@ -53,20 +61,21 @@ struct Escala_Pantalla_Rapida : Escala_Pantalla {
     }
     // The whole part of v when it is sure to be that of the quotient v
     // stands for; false near a whole number or far out.
-    static bool piso(double v, double& f) {
+    static bool piso(double v, std::int32_t& f) {
         if (!(std::fabs(v) < 30000)) return false;
-        f = std::floor(v);
+        f = Piso_Entero(v);
         const double m = 1e-9 * (1 + std::fabs(v));
         return v - f > m && f + 1 - v > m;
     }
     std::int32_t x(double X) const {
-        double f;
-        if (vale && piso((X - Ox) * inv_x, f)) return static_cast<std::int32_t>(f);
+        std::int32_t f;
+        if (vale && piso((X - Ox) * inv_x, f)) return f;
         return Escala_Pantalla::x(X);
     }
+    // A whole DrawY less a whole f is whole already: nothing to round.
     std::int32_t y(double Y) const {
-        double f;
-        if (vale && piso((Y - oY) * Def_Vert * inv_x, f)) return Limita_Pantalla(std::nearbyint(DrawY - f));
+        std::int32_t f;
+        if (vale && piso((Y - oY) * Def_Vert * inv_x, f)) return Limita_Pantalla(DrawY - f);
         return Escala_Pantalla::y(Y);
     }
 };

@@ -38,6 +38,53 @@ protected:
 
 }  // namespace
 
+// The quick pixels of a view are the quotient's, on views of whole and of
+// fractional heights, upright and stretched, for points at random and on
+// the pixels' edges, inside the view, about it and far beyond it.
+TEST_F(Flechas, TheQuickPixelsAreTheQuotients) {
+    struct Vista {
+        double ee, ox, oy, def, drawy;
+    } vistas[] = {{0.1, 0, 0, 1, 600},      {0.37, -512.25, 1e5, 1, 1080},   {2.5, 3e5, 4.1e6, 2.5, 719},
+                  {1e-3, 7.5, -3.25, 1, 0}, {0.25, 100, 60, 1, 600.5},       {0.4, -140, 50, 0.75, -20}};
+    std::mt19937 azar(11);
+    std::uniform_real_distribution<double> u(-1.5, 1.5);
+    auto& Zm = Dibujo_Actual.Zm;
+    for (const Vista& v : vistas) {
+        Zm.EE = v.ee, Zm.Ox = v.ox, Zm.oY = v.oy, Zm.Def_Vert = v.def, Zm.DrawY = v.drawy;
+        const vlm::Escala_Pantalla lenta;
+        const vlm::Escala_Pantalla_Rapida rapida;
+        SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << " " << v.drawy);
+        for (int n = 0; n < 4000; ++n) {
+            // Pixels from far out to beyond the clamp; one in four on an edge.
+            const double px = u(azar) * std::pow(10.0, n % 6), py = u(azar) * std::pow(10.0, n % 6);
+            double X = v.ox + (n % 4 ? px : std::round(px)) * v.ee;
+            double Y = v.oy + (n % 4 ? py : std::round(py)) * v.ee / v.def;
+            if (n % 8 == 1) X = std::nextafter(X, -HUGE_VAL), Y = std::nextafter(Y, HUGE_VAL);
+            EXPECT_EQ(rapida.x(X), lenta.x(X)) << std::hexfloat << X;
+            EXPECT_EQ(rapida.y(Y), lenta.y(Y)) << std::hexfloat << Y;
+        }
+    }
+}
+
+// The whole part taken by truncation is floor's wherever it is asked (|v|
+// under 1e9): whole values and those a unit in the last place either side,
+// halves, both zeros, the smallest numbers, the ends of the range, and
+// values at random over it.
+TEST(Piso_Entero, FloorOfEveryValueInItsRange) {
+    std::vector<double> v = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 1e-300, -1e-300, 4.9e-324, -4.9e-324,
+                             29999.5, -29999.5, 999999999.5, -999999999.5, std::nextafter(1e9, 0.0),
+                             std::nextafter(-1e9, 0.0)};
+    for (const double w : {0.0, 1.0, 2.0, 3.0, 1e3, 29999.0, 30000.0, 32000.0, 65536.0, 123456789.0, 999999999.0})
+        for (const double s : {1.0, -1.0})
+            for (const double x : {s * w, std::nextafter(s * w, -HUGE_VAL), std::nextafter(s * w, HUGE_VAL)})
+                v.push_back(x);
+    std::mt19937 azar(7);
+    std::uniform_real_distribution<double> u(-1e9, 1e9), p(-3, 3);
+    for (int n = 0; n < 20000; ++n) v.push_back(n % 2 ? u(azar) : p(azar));
+    for (const double x : v)
+        EXPECT_EQ(vlm::Piso_Entero(x), static_cast<std::int32_t>(std::floor(x))) << std::hexfloat << x;
+}
+
 TEST_F(Flechas, EveryArrowBitForBitAsThePlainSteps) {
     // Corners (x, y, z): planes, level and nearly level ones, vertical and
     // horizontal sides, slivers, collinear and repeated corners, corners
