@@ -464,7 +464,9 @@ namespace {
 // every corner's place at random.
 struct Obra_Lugar {
     static constexpr std::size_t Bloque = 65536;  // points
-    static constexpr std::size_t Bins_Max = 4096;
+    // Bins of about 500 points on a survey: the corners of the triangles at hand then lie within
+    // a few pages (the counts, 64 KB a block).
+    static constexpr std::size_t Bins_Max = 16384;
     static constexpr std::size_t Muestras = 4096;
     std::shared_ptr<Esquinas_Lugar> e = std::make_shared<Esquinas_Lugar>();
     std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
@@ -1057,8 +1059,9 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             return std::size_t{0};
         }
         const std::size_t np = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0));
-        d->marcados.assign(std::max(np, d->lugar ? d->lugar->np : 0) + 2, 0);
-        d->sobre.assign(d->cubiertos->size(), 0);
+        // Fresh pages first written on the threads.
+        vlm::llena_en_hilos(d->marcados, std::max(np, d->lugar ? d->lugar->np : 0) + 2, std::uint8_t{0}, Hilos_Teselas());
+        vlm::llena_en_hilos(d->sobre, d->cubiertos->size(), 0u, Hilos_Teselas());
         return std::size_t{1};
     }, [d, px, arreglos](std::size_t, std::size_t) {
         const std::size_t n = d->segun_quien.size();
