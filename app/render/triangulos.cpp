@@ -27,6 +27,7 @@
 #include "app/render/salida.h"
 #include "app/render/teselas_planta.h"
 #include "common/errores.h"
+#include "common/memoria_grande.h"
 #include "platform/gdi/gdi_qt.h"
 #include "app/core/servicios/reinicio.h"
 
@@ -44,14 +45,15 @@ namespace {
 // to redraw (the user's point numbers stay as they are): a survey holds its
 // points in the order they were measured, and its triangles (by X) would read
 // every corner's pixels pages apart, on every pass of every redraw. 12 bytes
-// a triangle and 4 a point.
+// a triangle and 4 a point, in huge pages (Paginas_Grandes): every pass reads
+// them a few pages at once at random.
 // Each corner is checked against the drawing's as it is read, so an edit
 // since (corners changed in place, points renumbered) sends that redraw the
 // general way and the next one numbers them again.
 struct Esquinas_Lugar {
-    std::unique_ptr<std::uint32_t[]> c;     // 3 a triangle: its corners' numbers here (0: no point then)
-    std::unique_ptr<std::int32_t[]> viejo;  // by number here (1..np): the drawing's point; [0] unused
-    std::size_t nt = 0, np = 0;             // triangles 0..nt-1, points 1..np
+    vlm::Bloque<std::uint32_t> c;     // 3 a triangle: its corners' numbers here (0: no point then)
+    vlm::Bloque<std::int32_t> viejo;  // by number here (1..np): the drawing's point; [0] unused
+    std::size_t nt = 0, np = 0;       // triangles 0..nt-1, points 1..np
     std::atomic<bool> caduco{false};
 };
 std::shared_ptr<Esquinas_Lugar>& esquinas_lugar() {
@@ -462,12 +464,15 @@ namespace {
 // every corner's place at random.
 struct Obra_Lugar {
     static constexpr std::size_t Bloque = 65536;  // points
-    static constexpr std::size_t Bins_Max = 4096;
+    // Bins of about 500 points on a survey: the corners of the triangles at hand then lie within
+    // a few pages (the counts, 64 KB a block).
+    static constexpr std::size_t Bins_Max = 16384;
     static constexpr std::size_t Muestras = 4096;
     std::shared_ptr<Esquinas_Lugar> e = std::make_shared<Esquinas_Lugar>();
     std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
-    // By point (0..np): 1 + its first triangle (0: none), then its number here.
-    std::unique_ptr<std::uint32_t[], decltype(&std::free)> primero{nullptr, &std::free};
+    // By point (1..np): 1 + its first triangle (0: none), then its number here. Read at
+    // random by every corner: in huge pages, as the numbering's.
+    vlm::Bloque<std::uint32_t> primero;
     // The least X of the corners of triangles 0, paso, 2 paso..., each at least the one before:
     // a point's first triangle is about the first of them reaching its X. Empty when the
     // triangles do not run so.
@@ -481,12 +486,12 @@ struct Obra_Lugar {
         while ((nt >> s) + 2 > Bins_Max) ++s;
         bins = (nt >> s) + 2;
         bloques = (np + Bloque - 1) / Bloque;
-        primero.reset(static_cast<std::uint32_t*>(std::calloc(np + 1, sizeof(std::uint32_t))));
+        const bool grandes = Teselas_Planta.Paginas_Grandes;
+        primero = vlm::bloque_grande<std::uint32_t>(np + 1, grandes);  // written whole by the steps first
         cuenta.reset(new std::uint32_t[bloques * bins]);
-        e->c.reset(new std::uint32_t[3 * nt]);
-        e->viejo.reset(new std::int32_t[np + 1]);
+        e->c = vlm::bloque_grande<std::uint32_t>(3 * nt, grandes);
+        e->viejo = vlm::bloque_grande<std::int32_t>(np + 1, grandes);
         e->viejo[0] = 0;
-        if (!primero) throw std::bad_alloc();
     }
     std::size_t bin(std::size_t v) const { return primero[v] == 0 ? bins - 1 : (primero[v] - 1) >> s; }
     // The sample, kept when at most one in sixteen of its triangles lies more than a 64th of
@@ -547,9 +552,10 @@ struct Obra_Lugar {
 };
 
 // Steps of `r` that take the numbering kept when it fits the valid triangles and points, or
-// make it (published once made; `d->lugar` gets it). `arreglos` gives the triangles as they stand.
+// make it (published once made; `d->lugar` gets it) with the corners' pixels `px` by it in
+// `d->lxy`. `arreglos` gives the triangles as they stand.
 template <class Datos, class Lee>
-void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
+void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos, std::shared_ptr<const Pixeles_Teselas> px) {
     r.Paso([] { return std::size_t{1}; }, [d](std::size_t, std::size_t) {
         if (d->listas.load()) return;
         const Triangulos_Validos lim;
@@ -558,7 +564,11 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
         if (e && (e->caduco.load() || e->nt != nt || e->np != np)) e.reset();
         if (!Teselas_Planta.Esquinas_en_Lugar) return;
         if (e) d->lugar = e;
-        else if (nt > 0 && np > 0 && nt < (std::size_t{1} << 31)) d->obra = std::make_shared<Obra_Lugar>(nt, np);
+        else if (nt > 0 && np > 0 && nt < (std::size_t{1} << 31)) {
+            d->obra = std::make_shared<Obra_Lugar>(nt, np);
+            d->lxy = vlm::bloque_grande<vlm::Pixel_XY>(np + 1, Teselas_Planta.Paginas_Grandes);
+            d->lxy[0] = {0, 0};
+        }
     });
     const auto corre = [](std::size_t a, std::size_t b, const auto& f) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) { f(a + i, a + j); });
@@ -571,7 +581,13 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
             const auto& X = Dibujo_Actual.Pt.X;
             const std::size_t fin = std::min(j, static_cast<std::size_t>(std::max<std::int32_t>(X.UBound(), 0)));
             for (std::size_t v = i + 1; v <= fin; ++v) o.primero[v] = o.primero_por_x(X[v]);
+            for (std::size_t v = std::max(i, fin) + 1; v <= j; ++v) o.primero[v] = 0;
         });
+    });
+    // Else none first, for the corners to lower.
+    r.Paso([d] { return d->obra && d->obra->por_x.empty() ? d->obra->e->np : 0; }, [d, corre](std::size_t a, std::size_t b) {
+        std::uint32_t* p = d->obra->primero.get();
+        corre(a, b, [&](std::size_t i, std::size_t j) { std::fill(p + i + 1, p + j + 1, 0u); });
     });
     // Each point's first triangle, asked of every corner.
     r.Paso([d] { return d->obra && d->obra->por_x.empty() ? d->obra->e->nt : 0; }, [d, arreglos, corre](std::size_t a, std::size_t b) {
@@ -618,15 +634,19 @@ void lugar_en_pasos(Recogida& r, std::shared_ptr<Datos> d, Lee arreglos) {
                 sitio += n;
             }
     });
-    // The points filed; each one's number here replaces its first triangle.
-    r.Paso([d] { return d->obra ? d->obra->bloques : 0; }, [d, corre](std::size_t a, std::size_t b) {
+    // The points filed, their pixels with them (read here in order, not at random from the
+    // numbers); each one's number here replaces its first triangle.
+    r.Paso([d] { return d->obra ? d->obra->bloques : 0; }, [d, corre, px](std::size_t a, std::size_t b) {
         Obra_Lugar& o = *d->obra;
         corre(a, b, [&](std::size_t i, std::size_t j) {
+            const vlm::Pixel_XY* p = px->data();
+            const std::size_t n_px = px->size();
             for (std::size_t q = i; q < j; ++q) {
                 std::uint32_t* c = o.cuenta.get() + q * o.bins;
                 for (std::size_t v = o.desde(q); v < o.hasta(q); ++v) {
                     const std::uint32_t n = c[o.bin(v)]++;
                     o.e->viejo[n] = static_cast<std::int32_t>(v);
+                    d->lxy[n] = v < n_px ? p[v] : vlm::Pixel_XY{0, 0};
                     o.primero[v] = n;
                 }
             }
@@ -796,7 +816,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         // by those numbers, gathered for this redraw.
         std::shared_ptr<Esquinas_Lugar> lugar;
         std::shared_ptr<Obra_Lugar> obra;
-        std::unique_ptr<vlm::Pixel_XY[]> lxy;
+        vlm::Bloque<vlm::Pixel_XY> lxy;
         const vlm::Pixel_XY* pxy = nullptr;
         // Triangle k's corners in v, by the numbers its pixels are read by: false when one is no
         // point (`malo`) or the numbering kept no longer fits the drawing (the lists then).
@@ -910,19 +930,22 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             default: return 2;
         }
     };
-    lugar_en_pasos(*r, d, arreglos);
-    // The corners' pixels by the numbers kept (or the drawing's own).
+    lugar_en_pasos(*r, d, arreglos, px);
+    // The corners' pixels by the numbers kept (or the drawing's own); a numbering just made
+    // has them.
     r->Paso([d, px] {
         d->pxy = px->data();
         if (!d->lugar || d->listas.load()) {
             d->lugar.reset();
             return std::size_t{0};
         }
-        const std::size_t n = d->lugar->np + 1;
-        d->lxy.reset(new vlm::Pixel_XY[n]);
-        d->lxy[0] = {0, 0};
+        const bool hechos = d->lxy != nullptr;
+        if (!hechos) {
+            d->lxy = vlm::bloque_grande<vlm::Pixel_XY>(d->lugar->np + 1, Teselas_Planta.Paginas_Grandes);
+            d->lxy[0] = {0, 0};
+        }
         d->pxy = d->lxy.get();
-        return d->lugar->np;
+        return hechos ? std::size_t{0} : d->lugar->np;
     }, [d, px](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const std::int32_t* viejo = d->lugar->viejo.get();
@@ -1036,8 +1059,9 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             return std::size_t{0};
         }
         const std::size_t np = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0));
-        d->marcados.assign(std::max(np, d->lugar ? d->lugar->np : 0) + 2, 0);
-        d->sobre.assign(d->cubiertos->size(), 0);
+        // Fresh pages first written on the threads.
+        vlm::llena_en_hilos(d->marcados, std::max(np, d->lugar ? d->lugar->np : 0) + 2, std::uint8_t{0}, Hilos_Teselas());
+        vlm::llena_en_hilos(d->sobre, d->cubiertos->size(), 0u, Hilos_Teselas());
         return std::size_t{1};
     }, [d, px, arreglos](std::size_t, std::size_t) {
         const std::size_t n = d->segun_quien.size();
