@@ -1,6 +1,5 @@
 // Active points in increasing X and the removal of repeated ones.
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <atomic>
@@ -432,22 +431,13 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     if (!fondo) inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
     const std::int32_t N = fondo ? std::max(n / 100, 1) : progreso(n, 100);
     std::vector<std::int32_t> quien;
-    // On threads the filter runs ahead of its reports, which come here in
-    // bursts: a step within 15 ms of the last one shown (the last step
-    // aside) shows nothing, as the bar repaints at each value it is given
-    // and a hundred repaints in a row cost more than the filter.
-    std::chrono::steady_clock::time_point mostrado{};
+    Pasos_Espaciados pasos;
     filtra_repetidos(
         x, y, quitado, distancia, quien,
         [&](std::int32_t l) {
             if (fondo) {
                 fondo->hechos.store(l, std::memory_order_relaxed);
-                return;
-            }
-            const auto ahora = std::chrono::steady_clock::now();
-            if (ahora - mostrado < std::chrono::milliseconds(15) && l + N <= n) return;
-            if (avanza(l, N)) {
-                mostrado = ahora;
+            } else if (pasos.muestra(l + N > n) && avanza(l, N)) {
                 if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);
                 etiqueta(1, Miles_con_Puntos(l) + " de" + Miles_con_Puntos(n));
                 atiende_mensajes();
