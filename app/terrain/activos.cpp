@@ -110,6 +110,11 @@ void por_tramos(std::size_t n, int partes, const std::function<void(std::size_t,
 
 namespace {
 
+// Positions a window may hold on average for the list to be swept by
+// windows rather than cells: a window costs a look at each, the cells six
+// table look-ups and their chains a position.
+constexpr std::uint64_t kVentanaMedia = 16;
+
 // The cell sweep of filtra_repetidos over list positions [desde, hasta]:
 // positions before `decide` are settled and only enter the cells; from it on
 // each position is decided (removed when a kept one earlier in the list lies
@@ -171,6 +176,33 @@ struct Barrido {
         }
         return hasta + 1;
     }
+
+    // barre's decisions read off the list itself (finite and in X order):
+    // the kept positions near l are among those just before it, back to the
+    // first beyond the distance in X. Cheaper than the cells while those
+    // windows hold few positions, as in a survey at a millimetre.
+    template <class Para, class Cambia, class Avance>
+    std::int32_t barre_en_ventana(std::int32_t desde, std::int32_t decide, std::int32_t hasta, Para&& para,
+                                  Cambia&& cambia, Avance&& avance) const {
+        for (std::int32_t l = std::max(desde, decide); l <= hasta; ++l) {
+            if (para(l)) return l;
+            avance(l);
+            if (quitado[l] && quien[l] == 0) continue;  // out before the filter
+            // Back from l, so the last one found is the first in the list.
+            std::int32_t primero = 0;
+            for (std::int32_t k = l - 1; k >= desde && !(x[k] + distancia < x[l]); --k) {
+                // Farther in Y than twice the distance (and not so near that
+                // its square is lost): beyond it for sure, and no root taken.
+                const double dy = std::abs(y[k] - y[l]);
+                if (dy > 2 * distancia && dy > 1e-100) continue;
+                if (!quitado[k] && quita(k, l)) primero = k;
+            }
+            if (primero != quien[l]) cambia(l);
+            quien[l] = primero;
+            quitado[l] = primero != 0;
+        }
+        return hasta + 1;
+    }
 };
 
 }  // namespace
@@ -184,16 +216,22 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
     llena_en_hilos(quien, std::size_t(std::max(n, 0)) + 1, 0, partes);
     if (!(distancia >= 0)) return;  // no two points are that near
     // The list in X order with finite coordinates, its box, on threads for
-    // a survey.
+    // a survey; in X order, `ventanas` counts the positions each one's
+    // window holds (those before it in its range not beyond the distance
+    // in X).
     struct Caja {
         bool en_orden = true, finitos = true;
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        std::uint64_t ventanas = 0;
     };
     std::vector<Caja> cajas(static_cast<std::size_t>(partes));
     por_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
         Caja c;
+        std::size_t j = i0 + 1;
         for (std::size_t i = i0 + 1; i <= i1; ++i) {
             if (i >= 2 && x[i] < x[i - 1]) c.en_orden = false;
+            while (j < i && x[j] + distancia < x[i]) ++j;
+            c.ventanas += i - j;
             if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
                 c.finitos = false;
                 continue;
@@ -213,6 +251,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
         t.x1 = std::max(t.x1, c.x1);
         t.y0 = std::min(t.y0, c.y0);
         t.y1 = std::max(t.y1, c.y1);
+        t.ventanas += c.ventanas;
     }
     if (!t.en_orden) {
         // A list not in X order: the window scan, which stops at the first
@@ -240,8 +279,11 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
     // points are more than the distance apart, so a cell holds few of them.
     // A position with a coordinate that is not finite is never near anything.
     const double lado = std::max({distancia * (1 + 1e-6), std::max(t.x1 - t.x0, t.y1 - t.y0) * 1e-12, 1e-300});
+    // Short windows (a few positions each on average): read off the list,
+    // and no cells, nor their chains, are needed.
+    const bool en_ventana = t.finitos && t.ventanas <= kVentanaMedia * std::uint64_t(std::max(n, 0));
     std::vector<std::int32_t, Memoria_Grande<std::int32_t>> siguiente;
-    llena_en_hilos(siguiente, std::size_t(std::max(n, 0)) + 1, 0, partes);
+    if (!en_ventana) llena_en_hilos(siguiente, std::size_t(std::max(n, 0)) + 1, 0, partes);
     std::vector<char> fuera;  // positions never near anything, marked so the sweep skips them
     if (!t.finitos) {
         fuera.assign(quitado.size(), 0);
@@ -249,10 +291,15 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
             if (!quitado[l] && (!std::isfinite(x[l]) || !std::isfinite(y[l]))) quitado[l] = fuera[l] = 1;
     }
     const Barrido b{x, y, quitado, quien, siguiente, distancia, t.x0, t.y0, lado};
+    const auto barre = [&](std::int32_t desde, std::int32_t decide, std::int32_t hasta, auto&& para, auto&& cambia,
+                           auto&& avance) {
+        return en_ventana ? b.barre_en_ventana(desde, decide, hasta, para, cambia, avance)
+                          : b.barre(desde, decide, hasta, para, cambia, avance);
+    };
     const auto nunca = [](std::int32_t) { return false; };
     const auto nada = [](std::int32_t) {};
     if (partes <= 1 || n < 2 * partes || !t.finitos) {
-        b.barre(1, 1, n, nunca, nada, [&](std::int32_t l) {
+        barre(1, 1, n, nunca, nada, [&](std::int32_t l) {
             if (avance && l % paso == 0) avance(l);
         });
     } else {
@@ -270,7 +317,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
             vlm::Hilos_de_Trabajo h(1, [&](int) {
                 por_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int p) {
                     std::int32_t cuenta = 0;
-                    b.barre(inicio[std::size_t(p)], inicio[std::size_t(p)], inicio[std::size_t(p) + 1] - 1, nunca,
+                    barre(inicio[std::size_t(p)], inicio[std::size_t(p)], inicio[std::size_t(p) + 1] - 1, nunca,
                             nada, [&](std::int32_t) {
                                 if (++cuenta == 4096)
                                     hechos.fetch_add(std::exchange(cuenta, 0), std::memory_order_relaxed);
@@ -295,7 +342,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
             std::int32_t desde = a;
             while (desde > 1 && !(x[desde - 1] + 3 * lado < x[a])) --desde;
             double ultimo = x[a - 1];  // the X of the latest position that changed (or before the range)
-            b.barre(
+            barre(
                 desde, a, z, [&](std::int32_t l) { return ultimo + distancia < x[l]; },
                 [&](std::int32_t l) { ultimo = x[l]; }, nada);
         }
@@ -384,12 +431,13 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     if (!fondo) inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
     const std::int32_t N = fondo ? std::max(n / 100, 1) : progreso(n, 100);
     std::vector<std::int32_t> quien;
+    Pasos_Espaciados pasos;
     filtra_repetidos(
         x, y, quitado, distancia, quien,
         [&](std::int32_t l) {
             if (fondo) {
                 fondo->hechos.store(l, std::memory_order_relaxed);
-            } else if (avanza(l, N)) {
+            } else if (pasos.muestra(l + N > n) && avanza(l, N)) {
                 if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);
                 etiqueta(1, Miles_con_Puntos(l) + " de" + Miles_con_Puntos(n));
                 atiende_mensajes();

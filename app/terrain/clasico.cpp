@@ -89,7 +89,9 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
     const std::int32_t N = progreso(m, 500);
     Avance av;
     av.paso = std::max<std::int32_t>(N, 1);
+    Pasos_Espaciados pasos;
     av.informa = [&](std::int32_t i) {
+        if (!pasos.muestra(i + av.paso > m)) return false;
         avanza(i, N);
         etiqueta(1, "Analizando Puntos  " + std::to_string(i) + " de " + std::to_string(m));  // as the service says it
         atiende_mensajes();

@@ -24,6 +24,22 @@ void finaliza();
 std::int32_t progreso(std::int32_t n, std::int16_t partes);
 // At a whole multiple of the step: advances the bar and returns true.
 bool avanza(std::int32_t i, std::int32_t paso);
+// Whether a progress step is shown: not within 15 ms of the last one shown,
+// unless it is the last. Work on threads is reported from this thread in
+// bursts, and each step shown repaints the bar at once and lets events
+// through (half a millisecond): hundreds in a row cost more than the work.
+class Pasos_Espaciados {
+public:
+    bool muestra(bool ultimo = false) {
+        const auto ahora = std::chrono::steady_clock::now();
+        if (!ultimo && ahora - mostrado_ < std::chrono::milliseconds(15)) return false;
+        mostrado_ = ahora;
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point mostrado_{};
+};
 bool abortar_pedido();  // "Velmora Control"/"Abortar" is "Si"
 // Runs `trabajo` on a worker while this thread lets the window's events
 // through every 15 ms and, after each pump, asks `pedido` (when given)

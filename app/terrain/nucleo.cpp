@@ -237,7 +237,9 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
         const std::int32_t N = progreso(n, 500);
         Avance av;
         av.paso = N;
+        Pasos_Espaciados pasos;
         av.informa = [&](std::int32_t i) {
+            if (!pasos.muestra(i + N > n)) return false;
             g_etapa = 41;
             avanza(i, N);
             if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);

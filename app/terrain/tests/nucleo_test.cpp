@@ -297,7 +297,8 @@ std::vector<std::int32_t> filtro_de_referencia(const std::vector<double>& x, con
 }
 
 // Grids (whole columns of equal X), turned grids, jittered near-copies,
-// exact copies, distances equal to the spacing, chains, unusable positions
+// exact copies, distances equal to the spacing, chains, points near two
+// kept ones, unusable positions
 // and non-finite coordinates: the same positions go, replaced by the same
 // kept ones, in one sweep and with the list shared among threads (a chain
 // whose every decision turns on the one before runs across every range;
@@ -335,6 +336,15 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
     for (int i = 0; i < 6000; ++i) cadena_larga.add(200 + 0.0009 * i, 7 + 0.0001 * (i % 2));
     Nube montones;
     for (int i = 0; i < 4000; ++i) montones.add(300 + 0.01 * (i / 25), 5 + 0.0002 * (i % 25));
+    // A point after two kept ones in X, within the distance of both: the
+    // first of them in the list takes it.
+    Nube entre_dos;
+    for (int i = 0; i < 2000; ++i) {
+        const double x0 = 400 + 0.01 * i;
+        entre_dos.add(x0, 3);
+        entre_dos.add(x0 + 0.0002, 3.0012);
+        entre_dos.add(x0 + 0.0003, 3.0006);
+    }
     Nube raros = con_copias(rejilla(20, 20), 0.0008, 5);
     raros.add(NAN, 3);
     raros.add(500001, INFINITY);
@@ -349,6 +359,7 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
         {"cadena", cadena, 0.5},
         {"cadena larga", cadena_larga, 0.001},
         {"montones", montones, 0.003},
+        {"entre dos", entre_dos, 0.001},
         {"no finitos", raros, 0.001},
         {"distancia negativa", con_copias(rejilla(10, 10), 0, 8), -1},
     };
