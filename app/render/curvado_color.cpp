@@ -41,6 +41,32 @@ double referencia() {
 
 std::int32_t N(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
+// Whether a triangle of these corners' pixels paints nothing on a picture
+// of W x H: wholly off it (unless `fuera` keeps it: the PDF copy takes it
+// anyway) or, given the small triangles' `mascaras` (the tiles), of sides
+// so short that it covers no pixel's centre.
+bool sin_pixeles(const std::int32_t (&sx)[3], const std::int32_t (&sy)[3], std::int32_t W, std::int32_t H, bool fuera,
+                 const std::uint16_t* mascaras) {
+    if (!fuera) {
+        if (std::all_of(sx, sx + 3, [](std::int32_t q) { return q < -50; }) ||
+            std::all_of(sx, sx + 3, [&](std::int32_t q) { return q > W; }) ||
+            std::all_of(sy, sy + 3, [](std::int32_t q) { return q < -50; }) ||
+            std::all_of(sy, sy + 3, [&](std::int32_t q) { return q > H; }))
+            return true;
+    }
+    if (mascaras) {
+        // Sides this short make one piece, the triangle itself: one that
+        // covers no pixel's centre is dropped by the tiles, so it is not
+        // cut or coloured at all (most of a large survey seen whole).
+        const int lx = std::min({sx[0], sx[1], sx[2]}), hx = std::max({sx[0], sx[1], sx[2]});
+        const int ly = std::min({sy[0], sy[1], sy[2]}), hy = std::max({sy[0], sy[1], sy[2]});
+        if (hx - lx <= 4 && hy - ly <= 4 &&
+            Mascara_en_Tabla(mascaras, sx[0] - lx, sy[0] - ly, sx[1] - lx, sy[1] - ly, sx[2] - lx, sy[2] - ly) == 0)
+            return true;
+    }
+    return false;
+}
+
 // One call's settings and working state.
 struct Bandas {
     gdi::Superficie& caja;
@@ -371,24 +397,7 @@ struct Bandas {
             sx[i] = px.x(q), sy[i] = px.y(q);
         }
         paso = "13";
-        if (!Pdf_Salida.ON) {
-            if (std::all_of(sx, sx + 3, [](std::int32_t q) { return q < -50; }) ||
-                std::all_of(sx, sx + 3, [&](std::int32_t q) { return q > W; }) ||
-                std::all_of(sy, sy + 3, [](std::int32_t q) { return q < -50; }) ||
-                std::all_of(sy, sy + 3, [&](std::int32_t q) { return q > H; }))
-                return false;
-        }
-        if (salida) {
-            // Sides this short make one piece, the triangle itself: one that
-            // covers no pixel's centre is dropped by the tiles, so it is not
-            // cut or coloured at all (most of a large survey seen whole).
-            const int lx = std::min({sx[0], sx[1], sx[2]}), hx = std::max({sx[0], sx[1], sx[2]});
-            const int ly = std::min({sy[0], sy[1], sy[2]}), hy = std::max({sy[0], sy[1], sy[2]});
-            if (hx - lx <= 4 && hy - ly <= 4 &&
-                Mascara_en_Tabla(mascaras, sx[0] - lx, sy[0] - ly, sx[1] - lx, sy[1] - ly, sx[2] - lx, sy[2] - ly) == 0)
-                return false;
-        }
-        return true;
+        return !sin_pixeles(sx, sy, W, H, Pdf_Salida.ON, salida ? mascaras : nullptr);
     }
 
     // Triangle tt's bands, from what esquinas gave.
@@ -480,34 +489,49 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
                 w.triangulo(xy, static_cast<std::int32_t>(t), nullptr);
             }
         } else {
-            // Seen whole, most triangles cover no pixel's centre: a block's
-            // are sifted on their pixels first, and the coordinates of those
-            // kept, each read at random, are asked several triangles ahead.
+            // Seen whole, most triangles cover no pixel's centre: the range's
+            // are sifted on their pixels first, in one pass of plain values
+            // (the whole range's, the pieces cut after it: a pass that keeps
+            // the painter's state and cuts as it goes takes several times as
+            // long over the same misses), then the coordinates of those kept,
+            // each read at random, are asked several triangles ahead.
             struct Queda {
                 std::int32_t t, v[3], sx[3], sy[3];
             };
             thread_local std::vector<Queda> quedan;
-            constexpr std::size_t Bloque = 1024, Adelanto = 8;
+            quedan.clear();
+            const std::size_t fin = w.validos.nt < 0 ? a : std::min({z, nv, static_cast<std::size_t>(w.validos.nt) + 1});
+            const std::int64_t hay = std::min<std::int64_t>(w.validos.np, static_cast<std::int64_t>(w.npx) - 1);
+            const vlm::Pixel_XY* const p = xy.p;
+            const std::int32_t W = w.W, H = w.H;
+            const bool fuera = Pdf_Salida.ON;
+            const std::uint16_t* const mascaras = w.mascaras;
+            bool malo = false;
+            for (std::size_t t = a; t < fin; ++t) {
+                if (t + Adelanto_Pixeles < fin)
+                    for (const std::int32_t* v : V) __builtin_prefetch(p + v[t + Adelanto_Pixeles]);
+                Queda q;
+                q.t = static_cast<std::int32_t>(t);
+                for (int i = 0; i < 3; ++i) q.v[i] = V[i][t];
+                if (q.v[0] < 1 || q.v[0] > hay || q.v[1] < 1 || q.v[1] > hay || q.v[2] < 1 || q.v[2] > hay) {
+                    malo = true;
+                    continue;
+                }
+                for (int i = 0; i < 3; ++i) q.sx[i] = p[q.v[i]].x, q.sy[i] = p[q.v[i]].y;
+                if (!sin_pixeles(q.sx, q.sy, W, H, fuera, mascaras)) quedan.push_back(q);
+            }
+            if (malo) w.malos = true;
+            constexpr std::size_t Adelanto = 8;
             const auto& P = Dibujo_Actual.Pt;
             const std::size_t np = std::min({P.X.size(), P.Y.size(), P.z.size()});
             const double* const C[3] = {P.X.data(), P.Y.data(), P.z.data()};
-            for (std::size_t b0 = a; b0 < z; b0 += Bloque) {
-                const std::size_t b1 = std::min(z, b0 + Bloque);
-                quedan.clear();
-                for (std::size_t t = b0; t < b1; ++t) {
-                    pide_pixeles(t + Adelanto_Pixeles, z);
-                    Queda q;
-                    q.t = static_cast<std::int32_t>(t);
-                    if (w.esquinas(xy, q.t, q.v, q.sx, q.sy)) quedan.push_back(q);
-                }
-                for (std::size_t k = 0; k < quedan.size(); ++k) {
-                    if (k + Adelanto < quedan.size())
-                        for (const std::int32_t e : quedan[k + Adelanto].v)
-                            if (const auto i = static_cast<std::size_t>(e); i < np)
-                                for (const double* c : C) __builtin_prefetch(c + i);
-                    Queda& q = quedan[k];
-                    w.pinta(q.t, q.v, q.sx, q.sy, nullptr);
-                }
+            for (std::size_t k = 0; k < quedan.size(); ++k) {
+                if (k + Adelanto < quedan.size())
+                    for (const std::int32_t e : quedan[k + Adelanto].v)
+                        if (const auto i = static_cast<std::size_t>(e); i < np)
+                            for (const double* c : C) __builtin_prefetch(c + i);
+                Queda& q = quedan[k];
+                w.pinta(q.t, q.v, q.sx, q.sy, nullptr);
             }
         }
         cuenta->cruces += w.cruces;

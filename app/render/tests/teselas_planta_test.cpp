@@ -301,6 +301,19 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
             }
         }
     }
+    // The last triangle (painted over the others) made long, to the last
+    // point, and one on no point: the first painted, the second passed over,
+    // as by the loop.
+    vista(0.4, 0, 0);
+    D.Tri.Contorno = 2;
+    Triangulos_Vista.MDT_Sombreado = false;
+    E.Ventana_Activa = false;
+    const QImage antes = ambos([](gdi::Superficie& s) { Dibujo_Curvado_Color1(s, 0); }).first;
+    T.V1[T.NoTri] = D.Pt.nPtos, T.V2[T.NoTri] = T.V2[5], T.V3[T.NoTri] = T.V3[5];
+    T.V2[40] = D.Pt.nPtos + 5;
+    auto [lazo, teselas] = ambos([](gdi::Superficie& s) { Dibujo_Curvado_Color1(s, 0); });
+    EXPECT_EQ(distintos(lazo, teselas), 0);
+    EXPECT_GT(distintos(antes, lazo), 0);  // the long one shows
 }
 
 // The wireframe of every view (whole drawing, a window zoomed in, panned
