@@ -3,6 +3,8 @@
 // points and break lines it hands to the service, and what it never touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -10,7 +12,9 @@
 #include "app/core/servicios/servicios.h"
 #include "app/core/servicios/terreno.h"
 #include "app/services/proceso.h"
+#include "app/core/model/limpieza.h"
 #include "app/terrain/clasico.h"
+#include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/cgal_ref.h"
 #include "app/terrain/tests/dibujo_prueba.h"
@@ -391,6 +395,97 @@ TEST_F(Clasico, ElLevantamientoDaElMismoModeloPorElNucleoQuePuntoAPunto) {
         }
     }
     nucleo.activo = true;
+}
+
+std::vector<Triple> en_su_orden() {
+    const auto& Tr = Dibujo_Actual.Tr;
+    std::vector<Triple> v;
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) v.push_back({Tr.V1[i], Tr.V2[i], Tr.V3[i]});
+    return v;
+}
+
+// "Crear el MDT" leaves its model in the plan view's drawing order: the
+// service's triangles as MDT gives them, the perimeter's outside and the
+// unusable ones taken out, then sorted by the mean X of their corners,
+// ties kept in the service's order. Lattice points (many equal means), with
+// break lines and a perimeter, few and through the core.
+TEST_F(Clasico, ElModeloQuedaEnElOrdenDeDibujoDeLaPlanta) {
+    for (const auto& [n, perimetro] : {std::pair{3000, false}, std::pair{30000, true}}) {
+        SCOPED_TRACE(n);
+        SetUp();
+        pon_rejilla_aleatoria(n, unsigned(n));
+        // Off the lattice, so no point repeats another.
+        const auto esquina = [](double i, double j) { return pon_punto(500000 + i + 1 / 16.0, 4500000 + j + 1 / 16.0, 101); };
+        pon_polilinea({esquina(100, 100), esquina(300, 420), esquina(650, 380)});
+        if (perimetro) {
+            const std::int32_t a = esquina(40, 40), b = esquina(960, 60), c = esquina(900, 950), d = esquina(50, 900);
+            pon_polilinea({a, b, c, d, a}, -200);
+        }
+        lado = 1000;
+        std::int16_t res = 0;
+        MDT(0, lado, res);
+        if (perimetro) Perimetros_e_Islas_Aplica();
+        Limpia_MDT();
+        const auto del_servicio = en_su_orden();
+        ASSERT_GT(del_servicio.size(), std::size_t(n));
+        const auto& P = Dibujo_Actual.Pt;
+        const auto media = [&](const Triple& t) { return (P.X[t[0]] + P.X[t[1]] + P.X[t[2]]) / 3; };
+        std::vector<std::size_t> o(del_servicio.size());
+        std::iota(o.begin(), o.end(), std::size_t{0});
+        std::stable_sort(o.begin(), o.end(), [&](std::size_t i, std::size_t j) {
+            return media(del_servicio[i]) < media(del_servicio[j]);
+        });
+        std::vector<Triple> esperado;
+        for (std::size_t i : o) esperado.push_back(del_servicio[i]);
+        std::size_t empates = 0;
+        for (std::size_t i = 1; i < esperado.size(); ++i) empates += media(esperado[i]) == media(esperado[i - 1]);
+        ASSERT_GT(empates, esperado.size() / 10);
+
+        clasico();
+        EXPECT_EQ(clasico_por_nucleo().ultima, n >= clasico_por_nucleo().desde);
+        EXPECT_TRUE(en_su_orden() == esperado);
+    }
+}
+
+// A model changed by the events let through after the build (here, its
+// arrays replaced by the same triangles backwards) is sorted again, not
+// taken as still in the build's order.
+TEST_F(Clasico, UnModeloCambiadoTrasElMDTSeOrdenaDeNuevo) {
+    pon_rejilla_aleatoria(3000, 7);
+    clasico();
+    auto al_reves = en_su_orden();
+    ASSERT_GT(al_reves.size(), 3000u);
+    std::reverse(al_reves.begin(), al_reves.end());
+    const auto& P = Dibujo_Actual.Pt;
+    const auto media = [&](const Triple& t) { return (P.X[t[0]] + P.X[t[1]] + P.X[t[2]]) / 3; };
+    auto esperado = al_reves;
+    std::stable_sort(esperado.begin(), esperado.end(), [&](const Triple& a, const Triple& b) { return media(a) < media(b); });
+
+    auto& pump = vlm::servicio_proceso().Atiende_Mensajes;
+    const auto previa = pump;
+    bool cambiado = false;
+    pump = [&] {
+        const auto& pasos = Ultimos_Pasos_MDT();
+        if (!cambiado && !pasos.empty() && std::string_view(pasos.back().nombre) == "perímetros") {
+            cambiado = true;
+            auto& Tr = Dibujo_Actual.Tr;
+            VArray<std::int32_t> v[3];
+            for (auto& c : v) c.ReDim(std::int32_t(al_reves.size()) - 1);
+            for (std::size_t i = 0; i < al_reves.size(); ++i)
+                for (int c = 0; c < 3; ++c) v[c][std::int32_t(i)] = al_reves[i][std::size_t(c)];
+            Tr.V1 = std::move(v[0]);
+            Tr.V2 = std::move(v[1]);
+            Tr.V3 = std::move(v[2]);
+            Tr.NoTri = std::int32_t(al_reves.size()) - 1;
+            MDT_Modificado();
+        }
+        if (previa) previa();
+    };
+    double f = 0;
+    Calcula_MDT2(false, true, f, false);
+    pump = previa;
+    ASSERT_TRUE(cambiado);
+    EXPECT_TRUE(en_su_orden() == esperado);
 }
 
 }  // namespace
