@@ -30,18 +30,14 @@ namespace {
 using vlm::platform::dialogos;
 namespace msg = vlm::platform::msg;
 
-struct Cotas {
-    double maxZ = 0, minZ = 0, minsin0 = 0;
-    std::int32_t activos = 0, en_cero = 0;
-};
 // The active points' heights i0+1..i1, in their order; `finitas` false
 // when one is not a finite number (then the order of the points matters).
-Cotas cotas_de(std::int32_t i0, std::int32_t i1, bool& finitas) {
+template <class Activo>
+Cotas cotas_de(std::int32_t i0, std::int32_t i1, bool& finitas, const Activo& activo) {
     Cotas c;
     const auto& P = Dibujo_Actual.Pt;
     bool primero = true, primero0 = true;
     finitas = true;
-    const Puntos_Activos activo;
     for (std::int32_t i = i0 + 1; i <= i1; ++i) {
         if (!activo(i)) continue;
         const double z = P.z[i];
@@ -58,11 +54,12 @@ Cotas cotas_de(std::int32_t i0, std::int32_t i1, bool& finitas) {
     }
     return c;
 }
-Cotas cotas_activas() {
+template <class Activo>
+Cotas cotas_activas_por(const Activo& activo) {
     const std::int32_t n = std::max(Dibujo_Actual.Pt.nPtos, 0);
     const int partes = partes_de(std::size_t(n));
     bool finitas = true;
-    if (partes <= 1) return cotas_de(0, n, finitas);
+    if (partes <= 1) return cotas_de(0, n, finitas, activo);
     // Ranges of points on threads, joined in order: the same values while
     // every height is finite.
     struct Tramo {
@@ -73,12 +70,12 @@ Cotas cotas_activas() {
     std::vector<Tramo> tr(static_cast<std::size_t>(partes));
     vlm::en_trozos(std::size_t(n), tr.size(), partes, [&](std::size_t i0, std::size_t i1, std::size_t p) {
         auto& t = tr[p];
-        t.c = cotas_de(std::int32_t(i0), std::int32_t(i1), t.finitas);
+        t.c = cotas_de(std::int32_t(i0), std::int32_t(i1), t.finitas, activo);
     });
     Cotas c;
     bool hay = false, hay0 = false;
     for (const Tramo& t : tr) {
-        if (!t.finitas) return cotas_de(0, n, finitas);
+        if (!t.finitas) return cotas_de(0, n, finitas, activo);
         if (t.c.activos == 0) continue;
         c.activos += t.c.activos;
         c.en_cero += t.c.en_cero;
@@ -93,6 +90,22 @@ Cotas cotas_activas() {
     }
     return c;
 }
+
+}  // namespace
+
+Cotas cotas_activas(bool por_capa_on) {
+    if (!por_capa_on) return cotas_activas_por(Puntos_Activos());
+    // capa_on with the layers' switches read once.
+    std::vector<char> on;
+    for (const auto& c : Dibujo_Actual.Cp.Capas) on.push_back(c.activa != VFalse);
+    const std::int16_t* capa = Dibujo_Actual.Pt.CapaP.data();
+    return cotas_activas_por([&](std::int32_t i) {
+        const std::int32_t c = capa[i];
+        return c >= 0 && c < std::int32_t(on.size()) && on[std::size_t(c)];
+    });
+}
+
+namespace {
 
 std::string sin_blanco(std::string s) {
     if (!s.empty() && s.front() == ' ') s.erase(0, 1);

@@ -525,30 +525,19 @@ void MDT_Rotura(std::int32_t& Cuenta, VArray<std::int32_t>& Tri_A, VArray<std::i
 
 void Calcula_cotas_activas(double& minZ, double& maxZ, double& MinsinZ0, std::int32_t& PtosT, std::int32_t& PtosZ0) {
     try {
-        const auto& P = Dibujo_Actual.Pt;
-        std::int32_t activos = 0, ceros = 0;
-        bool hay_sin0 = false;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-            if (!capa_on(P.CapaP[i])) continue;
-            const double z = P.z[i];
-            if (z == 0) ++ceros;
-            if (++activos == 1) minZ = maxZ = z;
-            if (z > maxZ) maxZ = z;
-            if (z < minZ) minZ = z;
-            // The lowest height other than 0: what the dialog shows when the
-            // points at height 0 are left out.
-            if (z != 0 && (!hay_sin0 || z < MinsinZ0)) {
-                MinsinZ0 = z;
-                hay_sin0 = true;
-            }
-        }
-        PtosT = activos;
-        if (ceros == 0 || !hay_sin0) MinsinZ0 = minZ;
+        const Cotas c = cotas_activas(true);
+        PtosT = c.activos;
+        if (c.activos > 0) minZ = c.minZ, maxZ = c.maxZ;
+        // The lowest height other than 0: what the dialog shows when the
+        // points at height 0 are left out.
+        const bool hay_sin0 = c.activos > c.en_cero;
+        if (hay_sin0) MinsinZ0 = c.minsin0;
+        if (c.en_cero == 0 || !hay_sin0) MinsinZ0 = minZ;
         if (minZ < 0) {
             MinsinZ0 = minZ;
             PtosZ0 = 0;
         } else {
-            PtosZ0 = ceros;
+            PtosZ0 = c.en_cero;
         }
     } catch (...) {
         informa(vlm::mensaje_de_error("Calcula cotas activas - Error nº ", vlm::error_de(std::current_exception())),

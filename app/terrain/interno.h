@@ -85,6 +85,15 @@ void dibuja_entidades();  // full redraw through the plan-view service
 void Perimetros_e_Islas_Aplica();
 // A point is active when its layer is on (an index above nocap: layer 1).
 bool punto_activo(std::int32_t i);
+// The active points' heights: how many, how many at 0, the extremes and
+// the lowest other than 0 (each 0 when there is none), as one pass over
+// the points in their order gives them. `por_capa_on`: active when
+// capa_on(its layer), an index above nocap being no layer.
+struct Cotas {
+    double maxZ = 0, minZ = 0, minsin0 = 0;
+    std::int32_t activos = 0, en_cero = 0;
+};
+Cotas cotas_activas(bool por_capa_on = false);
 // punto_activo for passes over many points: the layers' switches read once,
 // when it is made (the drawing's points and layers must not change while it
 // is used).

@@ -14,6 +14,7 @@
 #include "app/services/proceso.h"
 #include "app/core/model/limpieza.h"
 #include "app/terrain/clasico.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/cgal_ref.h"
@@ -486,6 +487,53 @@ TEST_F(Clasico, UnModeloCambiadoTrasElMDTSeOrdenaDeNuevo) {
     pump = previa;
     ASSERT_TRUE(cambiado);
     EXPECT_TRUE(en_su_orden() == esperado);
+}
+
+// The heights the dialog is shown, over the points whose layer is on (3 is
+// no layer: not taken as layer 1), against a plain loop here, in one range
+// and in ranges on threads: heights below 0, heights at 0 beside others,
+// and only 0.
+TEST_F(Clasico, CotasActivasComoUnaPasadaPorLosPuntos) {
+    struct Caso {
+        const char* nombre;
+        double z0, z1;
+        int cada_cero;  // every so many points at 0 (0: none)
+    };
+    const Caso casos[] = {{"below 0", -5, 50, 7}, {"with 0", 10, 50, 5}, {"no 0", 10, 50, 0}, {"only 0", 0, 0, 1}};
+    for (const Caso& k : casos)
+        for (int hilos : {1, 4}) {
+            SCOPED_TRACE(std::string(k.nombre) + " " + std::to_string(hilos));
+            SetUp();
+            std::mt19937_64 g(11);
+            std::uniform_real_distribution<double> u(k.z0, k.z1);
+            std::vector<double> activas;
+            for (int i = 1; i <= 5000; ++i) {
+                const auto capa = std::int16_t(g() % 4);
+                // The lowest and highest on layers that do not count.
+                const double z = capa >= 2 && i % 100 == 0 ? (i % 200 ? -1000.0 : 1000.0)
+                                 : k.cada_cero && i % k.cada_cero == 0 ? 0.0
+                                                                       : u(g);
+                pon_punto(i, i, z, capa);
+                if (capa <= 1) activas.push_back(z);
+            }
+            const double minimo = *std::min_element(activas.begin(), activas.end());
+            const double maximo = *std::max_element(activas.begin(), activas.end());
+            const auto ceros = std::int32_t(std::count(activas.begin(), activas.end(), 0.0));
+            double sin0 = minimo;
+            for (double z : activas)
+                if (z != 0 && (sin0 == 0 || z < sin0)) sin0 = z;
+            if (minimo < 0 || ceros == 0) sin0 = minimo;
+            reparto() = {hilos, 0, 0};
+            double minZ = 0, maxZ = 0, MinsinZ0 = 0;
+            std::int32_t PtosT = 0, PtosZ0 = -1;
+            Calcula_cotas_activas(minZ, maxZ, MinsinZ0, PtosT, PtosZ0);
+            reparto() = {};
+            EXPECT_EQ(PtosT, std::int32_t(activas.size()));
+            EXPECT_EQ(minZ, minimo);
+            EXPECT_EQ(maxZ, maximo);
+            EXPECT_EQ(MinsinZ0, sin0);
+            EXPECT_EQ(PtosZ0, minimo < 0 ? 0 : ceros);
+        }
 }
 
 }  // namespace
