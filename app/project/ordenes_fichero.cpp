@@ -428,6 +428,12 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         auto descifrado = decodifica_o_avisa(ruta, bytes->bytes(), "Cargar Velmora:");
         if (!descifrado) return;
         vlm::Contenido_Vel c = std::move(*descifrado);
+        // A survey's bytes take milliseconds to give back: a kept thread
+        // does it while the open goes on (here when it cannot).
+        try {
+            vlm::suelta_aparte(std::make_shared<const vlm::Fichero_Leido>(std::move(*bytes)));
+        } catch (...) {
+        }
         bytes.reset();
         progreso(0, 100, 80);
         // The 3D view's painting order was taken on the triangles this

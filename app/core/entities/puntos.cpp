@@ -49,7 +49,9 @@ void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_
 
 void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
                  Pixel_XY* xy) {
-    pantalla_xy(X, Y, desde, hasta, dx, dy, [xy](std::size_t k, std::int32_t a, std::int32_t b) { xy[k] = {a, b}; });
+    pantalla_xy(X, Y, desde, hasta, dx, dy, [xy](std::size_t k, std::int32_t a, std::int32_t b) {
+        xy[k] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
+    });
 }
 
 void Entidades_Inicia() {

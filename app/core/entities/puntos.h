@@ -62,9 +62,11 @@ std::int32_t Pantalla_Y(double Y);
 void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
                  std::int32_t* x, std::int32_t* y);
 // A point's pixel, x and y side by side: a painter reading the points at
-// random fetches one line for both.
+// random fetches one line for both. The pixels are held to +-32000, so 16
+// bits each keep them whole, and a survey's table is half the memory a
+// painter reads at random.
 struct Pixel_XY {
-    std::int32_t x, y;
+    std::int16_t x, y;
 };
 // The same values into xy[k].
 void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,

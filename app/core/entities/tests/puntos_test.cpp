@@ -210,6 +210,23 @@ TEST_F(EntidadApendices, PantallaXYDeUnTramoEnParesYEnFilas) {
     }
 }
 
+// The pairs keep the extreme pixels whole: the clamp on each side, a
+// coordinate too far for 32 bits (0), and those just inside the clamp.
+TEST_F(EntidadApendices, PantallaXYEnParesGuardaLosExtremos) {
+    auto& z = Dibujo_Actual.Zm;
+    z.EE = 1, z.Ox = 0, z.oY = 0, z.Def_Vert = 1, z.DrawY = 0;
+    const double X[] = {0, -1e9, 1e9, 1e12, 31999.5, -31999.5, -32000.5};
+    const double Y[] = {0, 1e9, -1e9, -1e12, -31999.5, 31998.5, 32000.5};
+    const std::int32_t x[] = {0, -32000, 32000, 0, 31999, -32000, -32000};
+    const std::int32_t y[] = {0, -32000, 32000, 0, 32000, -31998, -32000};
+    std::vector<vlm::Pixel_XY> pares(7, vlm::Pixel_XY{1, 1});
+    vlm::Pantalla_XY(X, Y, 1, 7, 0, 0, pares.data());
+    for (std::size_t k = 1; k < 7; ++k) {
+        EXPECT_EQ(pares[k].x, x[k]) << k;
+        EXPECT_EQ(pares[k].y, y[k]) << k;
+    }
+}
+
 TEST_F(EntidadApendices, EnlaceDeLasUtilidades) {
     capas(1);
     vlm::servicio_entidades().Punto_crea("E", 1, 1, 1, "", 0);
