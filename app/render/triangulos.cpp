@@ -906,10 +906,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::int32_t x[3], y[3];
     };
     // Triangle k of the arrays R into `q`: 0 not visible (or not of points: `malo`), 1 small,
-    // 2 too large for the pixels, 3 small but its sides depend on how they are drawn.
+    // 2 too large for the pixels, 3 small but its sides depend on how they are drawn. Made part
+    // of each pass's loop: as a call of its own per triangle it cost the first pass a fifth.
     const auto pequeño = [d, W, H, Wi, Hi, lados](const Triangulos_Teselas::Arreglos& R, std::size_t np,
                                                    std::size_t k, bool& malo, Triangulo_Pixeles& q,
-                                                   Lados_Pequeños& l) {
+                                                   Lados_Pequeños& l) __attribute__((always_inline)) {
         if (!d->esquinas_de(R, np, k, q.v, malo)) return 0;
         const std::size_t* v = q.v;
         std::int32_t* x = q.x;
@@ -1010,8 +1011,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
                 adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
-                if (clase == 1) (cuenta ? Cuenta_Lados : Cubre_Lados)(pixeles, Wi, Hi, l);
-                else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
+                // Called by name, not through a pointer: the counting is then made part of the loop.
+                if (clase == 1) {
+                    if (cuenta) Cuenta_Lados(pixeles, Wi, Hi, l);
+                    else Cubre_Lados(pixeles, Wi, Hi, l);
+                } else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
                 else if (clase == 2) {
                     suyos.push_back(static_cast<std::uint32_t>(k));
                     if (d->n_grandes.fetch_add(1, std::memory_order_relaxed) + 1 > Grandes_Max) {
@@ -1265,7 +1269,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 for (std::size_t k = desde[t]; k < desde[t + 1]; ++k)
                     if (k == desde[t] || A[k].clave != A[k - 1].clave) suyos[t].push_back(A[k]);
         });
-        A.reset();
+        vlm::suelta_aparte(std::shared_ptr<const void>(std::move(A)));  // tens of MB: unmapped off the steps
         // By triangle: the sides of one triangle share its range.
         const auto primeros = en_rangos(
             suyos, T, [](const Aparte& x) { return std::uint64_t{x.orden / 4}; },
