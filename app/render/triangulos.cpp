@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -961,15 +962,20 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    // At most 64 MB of them (a picture's worth each, made as zero pages touched only where drawn).
+    // At most 64 MB of them (a picture's worth each), written through here, each from a huge
+    // page's boundary: the pass finding its pages fresh, a thread drawing a column down every
+    // one of them, took a third longer.
     constexpr std::size_t Propios_Bytes = std::size_t{64} << 20;
     r->Paso([d] {
         const std::size_t px_n = d->cubiertos->size();
         if (!d->listas.load() && px_n > 0) {
             d->n_propios = std::min(static_cast<std::size_t>(std::max(Hilos_Teselas(), 1)), Propios_Bytes / px_n);
             d->propios.reset(new Datos::Propio[d->n_propios]);
-            for (std::size_t i = 0; i < d->n_propios; ++i)
-                d->propios[i].p.reset(static_cast<std::uint8_t*>(std::calloc(px_n, 1)));
+            const std::size_t bytes = (px_n + vlm::kPaginaGrande - 1) / vlm::kPaginaGrande * vlm::kPaginaGrande;
+            for (std::size_t i = 0; i < d->n_propios; ++i) {
+                d->propios[i].p.reset(static_cast<std::uint8_t*>(std::aligned_alloc(vlm::kPaginaGrande, bytes)));
+                if (d->propios[i].p) std::memset(d->propios[i].p.get(), 0, px_n);
+            }
         }
         return static_cast<std::size_t>(Triangulos_Validos().nt + 1);
     }, [d, px, pequeño, adelanta, arreglos, tramo, Wi, Hi](std::size_t a, std::size_t b) {
