@@ -900,37 +900,12 @@ const std::vector<std::uint64_t>& mascaras_lados() {
 
 const std::uint64_t* Tabla_Lados_Pequeños() { return mascaras_lados().data(); }
 
-namespace {
-// The place of a small triangle's corners in the outlines' tables, or none.
-bool lugar_contorno(const std::int32_t x[3], const std::int32_t y[3], std::int32_t& lx, std::int32_t& ly,
-                    std::size_t& k) {
-    constexpr int L = Lado_Segmento;
-    lx = std::min({x[0], x[1], x[2]}), ly = std::min({y[0], y[1], y[2]});
-    const std::int32_t hx = std::max({x[0], x[1], x[2]}), hy = std::max({y[0], y[1], y[2]});
-    if (hx - lx >= L || hy - ly >= L) return false;
-    k = 0;
-    for (int e = 0; e < 3; ++e)
-        k = (k * L + static_cast<std::size_t>(x[e] - lx)) * L + static_cast<std::size_t>(y[e] - ly);
-    return true;
-}
-}  // namespace
-
-Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
-                              Lados_Pequeños& l) {
-    std::int32_t lx = 0, ly = 0;
-    std::size_t k = 0;
-    if (!lugar_contorno(x, y, lx, ly, k)) return Clase_Lados::Grandes;
-    const std::uint64_t m = tabla[k];
-    if (m >> 63) return Clase_Lados::Grandes;
-    if (m >> 62) return Clase_Lados::Segun_Quien;
-    l = {lx, ly, m};
-    return Clase_Lados::Iguales;
-}
+static_assert(lados_pequeños::Lado == Lado_Segmento);
 
 bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lados_Pequeños& l) {
     std::int32_t lx = 0, ly = 0;
     std::size_t k = 0;
-    if (!lugar_contorno(x, y, lx, ly, k)) return false;
+    if (!lados_pequeños::lugar_contorno(x, y, lx, ly, k)) return false;
     const std::uint64_t m = mascaras_contornos()[k];
     if (m >> 63) return false;
     l = {lx, ly, m};
@@ -957,21 +932,6 @@ void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l
             std::atomic_ref<std::uint8_t>(cubiertos[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
                                                     static_cast<std::size_t>(x)])
                 .store(1, std::memory_order_relaxed);
-    }
-}
-
-void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l) {
-    constexpr int L = Lado_Segmento;
-    for (std::uint64_t bits = l.bits; bits; bits &= bits - 1) {
-        const int k = std::countr_zero(bits);
-        const int x = l.x + k % (L + 2) - 1, y = l.y + k / (L + 2) - 1;
-        if (x < 0 || y < 0 || x >= w || y >= h) continue;
-        // Read and written apart: two threads at once may count one, never more than there are.
-        // Once at the top the pixel is only read: a line the threads share stays shared.
-        std::atomic_ref<std::uint8_t> c(cubiertos[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                                  static_cast<std::size_t>(x)]);
-        const std::uint8_t n = c.load(std::memory_order_relaxed);
-        if (n < Tope_Cuenta_Lados) c.store(static_cast<std::uint8_t>(n + 1), std::memory_order_relaxed);
     }
 }
 

@@ -7,6 +7,9 @@
 // last point of a pixel covers the symbols of the earlier ones there, the
 // symbols being equal), triangles of a few pixels written as the pixels the
 // painter fills for them. The picture is the one the one-painter path gives.
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -233,8 +236,33 @@ const std::uint64_t* Tabla_Lados_Pequeños();
 // on how they are drawn (each is known alone and as the closed outline, in
 // the functions below). Grandes: wider, or the painter reaches further.
 enum class Clase_Lados { Iguales, Segun_Quien, Grandes };
-Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
-                              Lados_Pequeños& l);
+namespace lados_pequeños {
+// The box of a segment or an outline: ends at most 4 apart each way (rows of 7 bits).
+inline constexpr int Lado = 5;
+// The place of a small triangle's corners in the outlines' tables, or none.
+inline bool lugar_contorno(const std::int32_t x[3], const std::int32_t y[3], std::int32_t& lx, std::int32_t& ly,
+                           std::size_t& k) {
+    lx = std::min({x[0], x[1], x[2]}), ly = std::min({y[0], y[1], y[2]});
+    const std::int32_t hx = std::max({x[0], x[1], x[2]}), hy = std::max({y[0], y[1], y[2]});
+    if (hx - lx >= Lado || hy - ly >= Lado) return false;
+    k = 0;
+    for (int e = 0; e < 3; ++e)
+        k = (k * Lado + static_cast<std::size_t>(x[e] - lx)) * Lado + static_cast<std::size_t>(y[e] - ly);
+    return true;
+}
+}  // namespace lados_pequeños
+// Inline: asked of every triangle of a model in the wireframe's first pass.
+inline Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
+                                     Lados_Pequeños& l) {
+    std::int32_t lx = 0, ly = 0;
+    std::size_t k = 0;
+    if (!lados_pequeños::lugar_contorno(x, y, lx, ly, k)) return Clase_Lados::Grandes;
+    const std::uint64_t m = tabla[k];
+    if (m >> 63) return Clase_Lados::Grandes;
+    if (m >> 62) return Clase_Lados::Segun_Quien;
+    l = {lx, ly, m};
+    return Clase_Lados::Iguales;
+}
 // The pixels of one side drawn from its first end to its second, and of a
 // triangle's closed outline, as the painter draws them; false where they
 // reach beyond. Only once the table above was asked.
@@ -247,7 +275,20 @@ void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l
 // Tope_Cuenta_Lados: several threads at once may count fewer than there
 // were, never more.
 inline constexpr std::uint8_t Tope_Cuenta_Lados = 4;
-void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
+inline void Cuenta_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l) {
+    constexpr int L = lados_pequeños::Lado;
+    for (std::uint64_t bits = l.bits; bits; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        const int x = l.x + k % (L + 2) - 1, y = l.y + k / (L + 2) - 1;
+        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+        // Read and written apart: two threads at once may count one, never more than there are.
+        // Once at the top the pixel is only read: a line the threads share stays shared.
+        std::atomic_ref<std::uint8_t> c(cubiertos[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                                  static_cast<std::size_t>(x)]);
+        const std::uint8_t n = c.load(std::memory_order_relaxed);
+        if (n < Tope_Cuenta_Lados) c.store(static_cast<std::uint8_t>(n + 1), std::memory_order_relaxed);
+    }
+}
 // `r`, when given, holds steps gathered before the segments (their pixels).
 // `cubiertos`, when of the picture's size (row-major), holds pixels those
 // steps have already covered, painted with the segments.

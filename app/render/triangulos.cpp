@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -906,10 +907,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::int32_t x[3], y[3];
     };
     // Triangle k of the arrays R into `q`: 0 not visible (or not of points: `malo`), 1 small,
-    // 2 too large for the pixels, 3 small but its sides depend on how they are drawn.
+    // 2 too large for the pixels, 3 small but its sides depend on how they are drawn. Made part
+    // of each pass's loop: as a call of its own per triangle it cost the first pass a fifth.
     const auto pequeño = [d, W, H, Wi, Hi, lados](const Triangulos_Teselas::Arreglos& R, std::size_t np,
                                                    std::size_t k, bool& malo, Triangulo_Pixeles& q,
-                                                   Lados_Pequeños& l) {
+                                                   Lados_Pequeños& l) __attribute__((always_inline)) {
         if (!d->esquinas_de(R, np, k, q.v, malo)) return 0;
         const std::size_t* v = q.v;
         std::int32_t* x = q.x;
@@ -960,15 +962,20 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    // At most 64 MB of them (a picture's worth each, made as zero pages touched only where drawn).
+    // At most 64 MB of them (a picture's worth each), written through here, each from a huge
+    // page's boundary: the pass finding its pages fresh, a thread drawing a column down every
+    // one of them, took a third longer.
     constexpr std::size_t Propios_Bytes = std::size_t{64} << 20;
     r->Paso([d] {
         const std::size_t px_n = d->cubiertos->size();
         if (!d->listas.load() && px_n > 0) {
             d->n_propios = std::min(static_cast<std::size_t>(std::max(Hilos_Teselas(), 1)), Propios_Bytes / px_n);
             d->propios.reset(new Datos::Propio[d->n_propios]);
-            for (std::size_t i = 0; i < d->n_propios; ++i)
-                d->propios[i].p.reset(static_cast<std::uint8_t*>(std::calloc(px_n, 1)));
+            const std::size_t bytes = (px_n + vlm::kPaginaGrande - 1) / vlm::kPaginaGrande * vlm::kPaginaGrande;
+            for (std::size_t i = 0; i < d->n_propios; ++i) {
+                d->propios[i].p.reset(static_cast<std::uint8_t*>(std::aligned_alloc(vlm::kPaginaGrande, bytes)));
+                if (d->propios[i].p) std::memset(d->propios[i].p.get(), 0, px_n);
+            }
         }
         return static_cast<std::size_t>(Triangulos_Validos().nt + 1);
     }, [d, px, pequeño, adelanta, arreglos, tramo, Wi, Hi](std::size_t a, std::size_t b) {
@@ -1010,8 +1017,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
                 adelanta(R, np, k, fin, d->lugar != nullptr);
                 const int clase = pequeño(R, np, k, malo, q, l);
-                if (clase == 1) (cuenta ? Cuenta_Lados : Cubre_Lados)(pixeles, Wi, Hi, l);
-                else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
+                // Called by name, not through a pointer: the counting is then made part of the loop.
+                if (clase == 1) {
+                    if (cuenta) Cuenta_Lados(pixeles, Wi, Hi, l);
+                    else Cubre_Lados(pixeles, Wi, Hi, l);
+                } else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
                 else if (clase == 2) {
                     suyos.push_back(static_cast<std::uint32_t>(k));
                     if (d->n_grandes.fetch_add(1, std::memory_order_relaxed) + 1 > Grandes_Max) {
@@ -1265,7 +1275,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 for (std::size_t k = desde[t]; k < desde[t + 1]; ++k)
                     if (k == desde[t] || A[k].clave != A[k - 1].clave) suyos[t].push_back(A[k]);
         });
-        A.reset();
+        vlm::suelta_aparte(std::shared_ptr<const void>(std::move(A)));  // tens of MB: unmapped off the steps
         // By triangle: the sides of one triangle share its range.
         const auto primeros = en_rangos(
             suyos, T, [](const Aparte& x) { return std::uint64_t{x.orden / 4}; },
