@@ -455,7 +455,7 @@ bool MDT_Compacta_Triangulos(bool atiende) {
     return sigue;
 }
 
-bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, bool ya_en_orden) {
+bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
     auto& Tr = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     if (Tr.NoTri < 1) return true;
@@ -492,7 +492,6 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, bool ya_en
         }
     };
     const auto ordena = [&] {
-        if (ya_en_orden) return;
         // In huge pages: in plain ones, the faults of their first writes and
         // their release cost more than the sort (hundreds of MB on 20 M
         // triangles).
@@ -561,11 +560,9 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, bool ya_en
         sigue = !trabaja_atendiendo(ordena, parar, pregunta);
     }
     if (!parar) {
-        if (!ya_en_orden) {
-            Tr.V1.vec().swap(nuevos[0]);
-            Tr.V2.vec().swap(nuevos[1]);
-            Tr.V3.vec().swap(nuevos[2]);
-        }
+        Tr.V1.vec().swap(nuevos[0]);
+        Tr.V2.vec().swap(nuevos[1]);
+        Tr.V3.vec().swap(nuevos[2]);
         MDT_Modificado();
     }
     finaliza();

@@ -126,12 +126,10 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
 // point indices. False with fewer than 3 points, before anything starts;
 // with enough, the busy state `ocupado` (when given) starts before the
 // service runs.
-// With `en_orden_x` the triangles come in the plan view's drawing order
-// (MDT_Ordena_X's, by the mean X of their corners), r.en_orden_x then set.
 template <class Carga>
 bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
                      bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr,
-                     Reloj_Pasos* reloj = nullptr, bool en_orden_x = false) {
+                     Reloj_Pasos* reloj = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
     for (const auto& s : segs) {
@@ -275,45 +273,6 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     }
     r.n = notr + 1;
     if (notr < 0) return true;
-    if (en_orden_x) {
-        // The drawing order's sort made here, its keys as MDT_Ordena_X takes
-        // them, from the same values: each corner's X is read from the
-        // service's copy in X order, near the triangle's others, instead of
-        // all over the points. The triangles are renumbered as they move.
-        const std::size_t nt = std::size_t(notr) + 1;
-        const int partes_t = partes_de(nt);
-        const auto Xs = dt.X();
-        const auto x_de = [&](std::int32_t l) {
-            return l >= 1 && std::size_t(l) < Xs.size() ? Xs[std::size_t(l)] : P.X[a_punto[std::size_t(l)]];
-        };
-        const auto o = vlm::bloque_grande<std::int32_t>(nt);  // written whole by the sort
-        {
-            const auto k = vlm::bloque_grande<std::uint64_t>(nt);
-            vlm::en_tramos(nt, partes_t, [&](std::size_t u0, std::size_t u1, int) {
-                for (std::size_t u = u0; u < u1; ++u) k[u] = clave_double((x_de(A[u]) + x_de(B[u]) + x_de(C[u])) / 3);
-            });
-            orden_radix(std::span<const std::uint64_t>(k.get(), nt), std::span<std::int32_t>(o.get(), nt), 64, partes_t);
-        }
-        std::vector<std::int32_t> W[3];
-        for (auto& w : W) vlm::llena_en_hilos(w, nt, 0, partes_t);
-        vlm::en_tramos(nt, partes_t, [&](std::size_t u0, std::size_t u1, int) {
-            constexpr std::size_t kAntes = 16;
-            for (std::size_t u = u0; u < u1; ++u) {
-                if (u + kAntes < u1)
-                    for (const auto* V : {&A, &B, &C}) __builtin_prefetch(V->data() + o[u + kAntes]);
-                const std::size_t j = std::size_t(o[u]);
-                W[0][u] = a_punto[std::size_t(A[j])];
-                W[1][u] = a_punto[std::size_t(B[j])];
-                W[2][u] = a_punto[std::size_t(C[j])];
-            }
-        });
-        r.A.assign(std::move(W[0]));
-        r.B.assign(std::move(W[1]));
-        r.C.assign(std::move(W[2]));
-        r.en_orden_x = true;
-        if (reloj) reloj->marca("clásico_orden_x");
-        return true;
-    }
     // The service's arrays become the result, renumbered in place.
     vlm::en_tramos(std::size_t(notr) + 1, partes_de(std::size_t(notr) + 1), [&](std::size_t u0, std::size_t u1, int) {
         for (std::size_t u = u0; u < u1; ++u) {
@@ -366,7 +325,7 @@ std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std:
 
 // The triangulation of MDT, not yet written into the model.
 bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r,
-                   const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr, bool en_orden_x = false) {
+                   const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     const Puntos_Activos activo;
     const auto carga = [&](std::int32_t k, bool marcado) {
@@ -376,7 +335,7 @@ bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usable
         if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
         return true;
     };
-    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj, en_orden_x);
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj);
 }
 
 // The triangles go into the model, their arrays taken over.
@@ -625,7 +584,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // The old model goes only once the new one is made, so a failure
         // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
-        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj, true);
+        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj);
         reloj.marca("clásico");
         if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
         etapa = 33;
@@ -642,11 +601,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
             return;
         }
         g_no_respetadas = r.no_respetadas;
-        const bool en_orden = r.en_orden_x;
         pon_modelo(r);
-        // The model's arrays as built: the perimeters below take triangles
-        // out in place, which keeps the order of the rest.
-        const std::int32_t* const hechos[3] = {D.Tr.V1.data(), D.Tr.V2.data(), D.Tr.V3.data()};
         D.Tri.DibujarTrianulos = 1;
         D.Tri.Contorno = 1;
         if (D.Tr.NoTri < 1) {
@@ -666,7 +621,6 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
             Perimetros_e_Islas_Aplica();
         }
         reloj.marca("perímetros");
-        const std::int32_t tras_perimetros = D.Tr.NoTri;
         Estado_Triangulacion = 0;
         finaliza();
         etiqueta(1, "");
@@ -675,11 +629,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // a stop leaves the model as built, in the display style it had,
         // without a report.
         inicia("Ordenando MDT ");
-        // The build's order stands unless the events let through since
-        // changed the model.
-        const bool sigue_en_orden = en_orden && D.Tr.NoTri == tras_perimetros && D.Tr.V1.data() == hechos[0] &&
-                                    D.Tr.V2.data() == hechos[1] && D.Tr.V3.data() == hechos[2];
-        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true, sigue_en_orden);
+        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
         reloj.marca("MDT_Ordena_X");
         if (ordenado) MDT_Render_Activa(false, true);
         // The redraw lets events through: in the busy state again, which

@@ -68,7 +68,6 @@ Clasico_Por_Nucleo& clasico_por_nucleo();
 struct Triangulacion_Clasica {
     std::int32_t n = 0;  // triangles 0..n-1
     VArray<std::int32_t> A, B, C;
-    bool en_orden_x = false;  // in the plan view's drawing order (MDT_Ordena_X's)
     std::vector<Rotura_No_Respetada> no_respetadas;
 };
 

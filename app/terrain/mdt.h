@@ -106,9 +106,7 @@ bool MDT_Compacta_Triangulos(bool atiende = false);
 // this thread lets events through and asks about the user's Esc (the busy
 // state's question): false when the user chose to stop, the triangles then
 // in their old order or, when the sort had ended, in the new one.
-// `ya_en_orden`: the caller made that order already (the classic build
-// does), so nothing moves; the busy state and its Esc are as for a sort.
-bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende = false, bool ya_en_orden = false);
+bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende = false);
 void MDT_Render_Activa(bool estilo, bool con_polilineas);
 
 namespace vlm::terreno {

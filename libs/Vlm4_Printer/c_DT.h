@@ -19,7 +19,6 @@
 // highest index first, then the other two ascending; a triangle made while
 // forcing a break segment p->q is counter-clockwise, (p, q, c) on the left
 // side and (c, q, p) on the right.
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -133,8 +132,6 @@ public:
     // side filter takes it out) or with an end that is no point. An end that
     // repeats an earlier point's position exactly is taken as that point.
     const std::vector<std::int32_t>& Roturas_No_Respetadas() const { return no_respetadas_; }
-    // The points' X as loaded (0..n; the result's point numbers index it).
-    std::span<const double> X() const { return {X_.data(), std::min(X_.size(), std::size_t(n_reales_) + 1)}; }
     bool Abortado() const { return abortado_; }
     // Build count (triangles after the break lines and the filters).
     std::int32_t Cuenta() const { return cuenta_final_; }
