@@ -785,6 +785,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         struct Propio {
             std::unique_ptr<std::uint8_t, decltype(&std::free)> p{nullptr, &std::free};
             std::atomic<bool> ocupado{false}, usado{false};
+            bool limpio = false;  // zeroed by the first range to take it (read and set while it is held)
         };
         std::unique_ptr<Propio[]> propios;
         std::size_t n_propios = 0;
@@ -962,9 +963,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             }
         });
     });
-    // At most 64 MB of them (a picture's worth each), written through here, each from a huge
-    // page's boundary: the pass finding its pages fresh, a thread drawing a column down every
-    // one of them, took a third longer.
+    // At most 64 MB of them (a picture's worth each), each from a huge page's boundary and
+    // zeroed through by the first range to take it, on its own thread (here, one after another,
+    // they held the pass back): the pass finding its pages fresh, a thread drawing a column down
+    // every one of them, took a third longer.
     constexpr std::size_t Propios_Bytes = std::size_t{64} << 20;
     r->Paso([d] {
         const std::size_t px_n = d->cubiertos->size();
@@ -972,10 +974,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             d->n_propios = std::min(static_cast<std::size_t>(std::max(Hilos_Teselas(), 1)), Propios_Bytes / px_n);
             d->propios.reset(new Datos::Propio[d->n_propios]);
             const std::size_t bytes = (px_n + vlm::kPaginaGrande - 1) / vlm::kPaginaGrande * vlm::kPaginaGrande;
-            for (std::size_t i = 0; i < d->n_propios; ++i) {
+            for (std::size_t i = 0; i < d->n_propios; ++i)
                 d->propios[i].p.reset(static_cast<std::uint8_t*>(std::aligned_alloc(vlm::kPaginaGrande, bytes)));
-                if (d->propios[i].p) std::memset(d->propios[i].p.get(), 0, px_n);
-            }
         }
         return static_cast<std::size_t>(Triangulos_Validos().nt + 1);
     }, [d, px, pequeño, adelanta, arreglos, tramo, Wi, Hi](std::size_t a, std::size_t b) {
@@ -1012,6 +1012,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             for (std::size_t x = 0; x < d->n_propios && !propio; ++x)
                 if (d->propios[x].p && !d->propios[x].ocupado.exchange(true, std::memory_order_acquire)) propio = &d->propios[x];
             std::uint8_t* const pixeles = propio ? propio->p.get() : d->cubiertos->data();
+            if (propio && !propio->limpio) {
+                std::memset(pixeles, 0, d->cubiertos->size());
+                propio->limpio = true;
+            }
             if (propio) propio->usado.store(true, std::memory_order_relaxed);
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
