@@ -795,6 +795,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::uint64_t clave;
             std::uint32_t orden;  // triangle * 4 + side
             std::int32_t x[3], y[3];
+            std::uint32_t sitio;  // its place among all as handed over (written when they are sorted)
         };
         std::mutex cierre;
         std::vector<std::uint32_t> segun_quien;
@@ -1145,7 +1146,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     }
                     const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
                     mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
-                                    {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
+                                    {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}, 0});
                 }
                 for (std::uint64_t bits = solo_aparte; bits; bits &= bits - 1) {
                     const int n = std::countr_zero(bits);
@@ -1258,54 +1259,58 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     });
     // Of the sides set aside, each one's first: a triangle first for its three draws its closed
     // outline, the others their sides alone. On the threads: the sides filed by their lower
-    // corner in ranges, each range sorted and its firsts kept; the firsts filed likewise by
-    // their triangle, each range sorted into the triangles' order and drawn.
+    // corner in ranges, each range sorted and its firsts marked at their places as handed over,
+    // where each triangle's lie together in the triangles' order: read there, and drawn.
     r->Paso([d] { return d->listas.load() || d->aparte.empty() ? std::size_t{0} : std::size_t{1}; },
             [d, Wi, Hi](std::size_t, std::size_t) {
         using Aparte = Datos::Aparte;
-        std::size_t n = 0;
-        for (const auto& v : d->aparte) n += v.size();
+        const std::size_t P = d->aparte.size();
+        std::vector<std::size_t> base(P + 1, 0);
+        for (std::size_t p = 0; p < P; ++p) base[p + 1] = base[p] + d->aparte[p].size();
+        const std::size_t n = base[P];
+        En_Trozos(P, std::min(P, Trozos_de(n)), [&](std::size_t i, std::size_t j, std::size_t) {
+            for (std::size_t p = i; p < j; ++p)
+                for (std::size_t k = 0; k < d->aparte[p].size(); ++k) d->aparte[p][k].sitio = static_cast<std::uint32_t>(base[p] + k);
+        });
         const std::size_t T = std::max<std::size_t>(1, std::min<std::size_t>(n, 8 * static_cast<std::size_t>(Hilos_Teselas())));
         std::vector<std::size_t> desde;
         auto A = en_rangos(
             d->aparte, T, [](const Aparte& x) { return x.clave >> 32; },
             [](const Aparte& p, const Aparte& q) { return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden; },
             desde);
-        std::vector<std::vector<Aparte>>().swap(d->aparte);
         // A side's entries share its range: its first is the first there.
-        std::vector<std::vector<Aparte>> suyos(T);
+        std::unique_ptr<std::uint8_t[]> es_primero(new std::uint8_t[n]());
         En_Trozos(T, T, [&](std::size_t i, std::size_t j, std::size_t) {
             for (std::size_t t = i; t < j; ++t)
                 for (std::size_t k = desde[t]; k < desde[t + 1]; ++k)
-                    if (k == desde[t] || A[k].clave != A[k - 1].clave) suyos[t].push_back(A[k]);
+                    if (k == desde[t] || A[k].clave != A[k - 1].clave) es_primero[A[k].sitio] = 1;
         });
         vlm::suelta_aparte(std::shared_ptr<const void>(std::move(A)));  // tens of MB: unmapped off the steps
-        // By triangle: the sides of one triangle share its range.
-        const auto primeros = en_rangos(
-            suyos, T, [](const Aparte& x) { return std::uint64_t{x.orden / 4}; },
-            [](const Aparte& p, const Aparte& q) { return p.orden < q.orden; }, desde);
-        std::vector<std::vector<Aparte>>().swap(suyos);
-        std::vector<std::vector<Contorno_Teselas>> contornos(T);
-        std::vector<std::vector<Segmento_Teselas>> lados(T);
-        En_Trozos(T, T, [&](std::size_t ti, std::size_t tj, std::size_t) {
+        const std::size_t G = std::max<std::size_t>(1, std::min(P, T));
+        std::vector<std::vector<Contorno_Teselas>> contornos(G);
+        std::vector<std::vector<Segmento_Teselas>> lados(G);
+        En_Trozos(P, G, [&](std::size_t pi, std::size_t pj, std::size_t t) {
             Lados_Pequeños l;
-            for (std::size_t t = ti; t < tj; ++t)
-                for (std::size_t i = desde[t]; i < desde[t + 1];) {
-                    std::size_t j = i;
-                    while (j < desde[t + 1] && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
-                    const Aparte& p = primeros[i];
+            for (std::size_t pz = pi; pz < pj; ++pz) {
+                const std::vector<Aparte>& v = d->aparte[pz];
+                const std::uint8_t* suyo = es_primero.get() + base[pz];
+                for (std::size_t i = 0; i < v.size();) {
+                    std::size_t j = i, firsts = 0;
+                    for (; j < v.size() && v[j].orden / 4 == v[i].orden / 4; ++j) firsts += suyo[j];
+                    const Aparte& p = v[i];
                     // Within the picture and small, to the pixels; else as the segments' painter draws it.
                     const auto dentro = [&] {
                         for (int e = 0; e < 3; ++e)
                             if (p.x[e] < 0 || p.y[e] < 0 || p.x[e] >= Wi || p.y[e] >= Hi) return false;
                         return true;
                     }();
-                    if (j - i == 3) {
+                    if (firsts == 3) {
                         if (dentro && Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
                         else contornos[t].push_back({{p.x[0], p.x[1], p.x[2]}, {p.y[0], p.y[1], p.y[2]}});
                     } else {
                         for (std::size_t k = i; k < j; ++k) {
-                            const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
+                            if (!suyo[k]) continue;
+                            const auto e = static_cast<int>(v[k].orden % 4), f = (e + 1) % 3;
                             if (dentro && Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l))
                                 Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
                             else
@@ -1314,8 +1319,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     }
                     i = j;
                 }
+            }
         });
-        for (std::size_t t = 0; t < T; ++t) {
+        vlm::suelta_aparte(std::make_shared<std::vector<std::vector<Aparte>>>(std::move(d->aparte)));
+        for (std::size_t t = 0; t < G; ++t) {
             d->contornos_grandes.insert(d->contornos_grandes.end(), contornos[t].begin(), contornos[t].end());
             d->lados_grandes.insert(d->lados_grandes.end(), lados[t].begin(), lados[t].end());
         }
