@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "app/core/entities/comun.h"
 #include "app/core/entities/escala_pantalla.h"
@@ -106,27 +105,27 @@ struct Plano {
 // clamped or a value that is not finite answers no. The direction's share
 // is worked out at the first length asked, for the next ones.
 struct Un_Pixel {
-    const vlm::Escala_Pantalla_Rapida& esc;
+    const vlm::Escala_Pantalla_Rapida* esc;  // null: never asked
     P2 G;
     double vx, vy;
     bool listo = false, vale = false;
     double fx = 0, fy = 0, holgura = 0;
-    Un_Pixel(const vlm::Escala_Pantalla_Rapida& e, P2 g, double x, double y) : esc(e), G(g), vx(x), vy(y) {}
+    Un_Pixel(const vlm::Escala_Pantalla_Rapida* e, P2 g, double x, double y) : esc(e), G(g), vx(x), vy(y) {}
     bool en(double l) {
         if (!listo) {
             listo = true;
             const double lv = largo(vx, vy);
-            vale = lv > 0 && std::isfinite(lv) && esc.EE > 0 && esc.Def_Vert > 0;
+            vale = lv > 0 && std::isfinite(lv) && esc->EE > 0 && esc->Def_Vert > 0;
             if (vale) {
-                holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc.EE);
+                holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc->EE);
                 fx = std::fabs(vy) / lv + 1e-9, fy = std::fabs(vx) / lv + 1e-9;
             }
         }
         if (!vale) return false;
         const double lx = fx * l + holgura, ly = fy * l + holgura;
         const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
-        return std::isfinite(lx) && std::isfinite(ly) && dentro(esc.x(G.x - lx), esc.x(G.x + lx)) &&
-               dentro(esc.y(G.y - ly), esc.y(G.y + ly));
+        return std::isfinite(lx) && std::isfinite(ly) && dentro(esc->x(G.x - lx), esc->x(G.x + lx)) &&
+               dentro(esc->y(G.y - ly), esc->y(G.y + ly));
     }
 };
 
@@ -139,12 +138,11 @@ bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double
     return Interseccion_Rectas(x3, y3, M12.x, M12.y, x1, y1, M32.x, M32.y, gx, gy);
 }
 
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
-                      const Centro_Flecha* centro) {
-    Flecha f;
+bool Flecha_Calcula(Flecha& f, std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
+                    const Centro_Flecha* centro) {
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
-    if (t < 0 || t > T.NoTri || t > T.V1.UBound() || t > T.V2.UBound() || t > T.V3.UBound()) return f;
+    if (t < 0 || t > T.NoTri || t > T.V1.UBound() || t > T.V2.UBound() || t > T.V3.UBound()) return false;
     const std::int32_t v[3] = {T.V1[static_cast<std::size_t>(t)], T.V2[static_cast<std::size_t>(t)],
                                T.V3[static_cast<std::size_t>(t)]};
     const std::int32_t tope = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()});
@@ -152,7 +150,7 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         if (i < 0 || i > tope) {
             if (malo) *malo = true;  // a vertex that is not a point: skipped, repaired later
             else Marca_Pon(Marca_MDT);
-            return f;
+            return false;
         }
     auto punto = [&](std::int32_t i) { return P2{P.X[static_cast<std::size_t>(i)], P.Y[static_cast<std::size_t>(i)]}; };
     const P2 P1 = punto(v[0]), Pt2 = punto(v[1]), P3 = punto(v[2]);
@@ -160,15 +158,15 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
                  Z3 = P.z[static_cast<std::size_t>(v[2])];
     // 1. Degenerate triangles.
     Lado d12(P1, Pt2), d32(P3, Pt2), d13(P1, P3);
-    if (d12.menor_que(0.03) || d32.menor_que(0.03) || d13.menor_que(0.03)) return f;
+    if (d12.menor_que(0.03) || d32.menor_que(0.03) || d13.menor_que(0.03)) return false;
     // 2. Centroid.
     const P2 M12{(P1.x + Pt2.x) / 2, (P1.y + Pt2.y) / 2}, M32{(P3.x + Pt2.x) / 2, (P3.y + Pt2.y) / 2};
     P2 G;
     if (centro) {
-        if (!centro->hay) return f;
+        if (!centro->hay) return false;
         G = P2{centro->x, centro->y};
     } else if (!Flecha_Centro(P1.x, P1.y, Pt2.x, Pt2.y, P3.x, P3.y, G.x, G.y))
-        return f;
+        return false;
     // 4-5. Level line through G.
     const Plano plano(P1, Z1, Pt2, Z2, P3, Z3);
     const double zG = plano.cota(G);
@@ -176,8 +174,7 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     const double s12 = (Z1 - zG) / q12, s13 = (Z1 - zG) / q13;
     const P2 A0{Pt2.x + (P1.x - Pt2.x) * s12, Pt2.y + (P1.y - Pt2.y) * s12};
     const P2 B0{Pt2.x + (P1.x - P3.x) * s13, Pt2.y + (P1.y - P3.y) * s13};
-    std::optional<Un_Pixel> pixel;
-    if (un_pixel) pixel.emplace(*un_pixel, G, B0.x - A0.x, B0.y - A0.y);
+    Un_Pixel pixel(un_pixel, G, B0.x - A0.x, B0.y - A0.y);
     if (un_pixel) {
         // The shaft runs across B0 - A0 through G, its half-length two
         // thirds of a room that reaches a side or a side's midpoint (within
@@ -194,17 +191,17 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
             lejos = std::sqrt(r2);
         }
         const double tope = (lejos + 0.015) * 1.001;
-        if (tope < 1.9 * un_pixel->EE && pixel->en(tope / 1.5)) return f;
+        if (tope < 1.9 * un_pixel->EE && pixel.en(tope / 1.5)) return false;
     }
     // 3. Slivers. Asked after the stop above: both only answer none, and
     // most arrows of a view from afar end there, before the roots.
     Lado e1(M12, G);  // its root only if no crossing of side 1-2 asks it
     const double e3 = dist(M32, G);
-    if (d12.menor_que(e1) && d32.menor_que(e1) && d13.menor_que(e1)) return f;
-    if (d12.menor_que(e3) && d32.menor_que(e3) && d13.menor_que(e3)) return f;
+    if (d12.menor_que(e1) && d32.menor_que(e1) && d13.menor_que(e1)) return false;
+    if (d12.menor_que(e3) && d32.menor_que(e3) && d13.menor_que(e3)) return false;
     double az = 0, L0 = 0;
     Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
-    if (L0 == 0) return f;
+    if (L0 == 0) return false;
     // 6-9. Room inside the triangle.
     const Rumbo mas(az + 100), menos(az - 100);
     const P2 A1 = mas.desde(G, 10 * e3), B1 = menos.desde(G, 10 * e3);
@@ -214,19 +211,19 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     // bounds it: a shaft that bound keeps in G's pixel, with no room for
     // a head, stops as at the first stop, before the crossings left.
     const auto en_su_pixel = [&](double c) {
-        return un_pixel && c < 1.9 * un_pixel->EE && pixel->en(c / 1.5);
+        return un_pixel && c < 1.9 * un_pixel->EE && pixel.en(c / 1.5);
     };
     c1 = cruce(A1, B1, P1, Pt2, x) ? dist(G, x) : std::min(e1.largo(), e3);
-    if (c1 > 0 && en_su_pixel(c1)) return f;
+    if (c1 > 0 && en_su_pixel(c1)) return false;
     if (cruce(A1, B1, P1, P3, x)) c2 = dist(G, x);
-    if (c2 > 0 && (c2 < c1 || c1 == 0) && en_su_pixel(c2)) return f;
+    if (c2 > 0 && (c2 < c1 || c1 == 0) && en_su_pixel(c2)) return false;
     if (cruce(A1, B1, P3, Pt2, x)) c3 = dist(G, x);
     double d = c1;
     if (d == 0) d = c2;
     if (d == 0) d = c3;
     if (d == 0) {
         hueco = 0;
-        return f;
+        return false;
     }
     if (c2 > 0 && c2 < d) d = c2;
     if (c3 > 0 && c3 < d) d = c3;
@@ -239,11 +236,11 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     // heights of the ends say.
     if (un_pixel && (EE <= 0 || L / EE < 1) && un_pixel->x(A.x) == un_pixel->x(B.x) &&
         un_pixel->y(A.y) == un_pixel->y(B.y))
-        return f;
+        return false;
     const double zA = plano.cota(A), zB = plano.cota(B);
     if (zB > zA - 0.0003 && zB < zA + 0.0003) {
         hueco = 0;
-        return f;
+        return false;
     }
     f.hay = true;
     f.AX = A.x;
@@ -252,7 +249,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     f.BY = B.y;
     // 13-15. Head at the lower end.
     const P2 Tp = zA > zB ? B : A;
-    if (EE <= 0 || L / EE < 1) return f;
+    f.cabeza = false;
+    if (EE <= 0 || L / EE < 1) return true;
     const Rumbo& hacia = zA > zB ? menos : mas;  // towards the lower end
     const P2 base = hacia.desde(Tp, -L / 2);
     const P2 h1 = polar(base, az, L / 4), h2 = polar(base, az - 200, L / 4), punta = hacia.desde(base, L);
@@ -262,6 +260,13 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
         f.P[i][0] = cab[i].x;
         f.P[i][1] = cab[i].y;
     }
+    return true;
+}
+
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
+                      const Centro_Flecha* centro) {
+    Flecha f;
+    Flecha_Calcula(f, t, hueco, malo, un_pixel, centro);
     return f;
 }
 

@@ -38,6 +38,12 @@ struct Centro_Flecha {
 };
 Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla_Rapida* un_pixel = nullptr,
                       const Centro_Flecha* centro = nullptr);
+// The same into f for a caller that asks it of many triangles: true for an
+// arrow, with f's hay, shaft and cabeza written (and P with a head); false
+// for none, f left as it was. A Flecha made for each call is cleared each
+// time.
+bool Flecha_Calcula(Flecha& f, std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
+                    const Centro_Flecha* centro);
 // The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
 // where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
 // (for a nearly straight triangle it may lie well off the corners' mean);

@@ -349,6 +349,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const Vista_Segura segura = px ? Vista_Segura() : Vista_Segura(esc, W, H, dX, dY);
     const Pixeles_Cuadrado cuadrado(esc);
     const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
+    Flecha f;  // each arrow's, written whole by the call that finds it
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
         if (orden && n + 2 * Adelanto_Pixeles < b) {
@@ -460,10 +461,10 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
-        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr,
+        const bool hay = Flecha_Calcula(f, t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr,
                                         con_centro ? &centro : nullptr);
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
-        if (!f.hay) continue;
+        if (!hay) continue;
         Flecha_Pixeles q;
         q.x0 = esc.x(f.AX), q.y0 = esc.y(f.AY);
         q.x1 = esc.x(f.BX), q.y1 = esc.y(f.BY);

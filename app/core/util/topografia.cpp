@@ -288,10 +288,19 @@ void Interseccion_Segmentos(double X1, double Y1, double X2, double Y2, double X
     Y = y;
 }
 
-bool Segmentos_se_Cortan(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4) {
+namespace {
+
+// Segmentos_se_Cortan, leaving the slopes it divides for (both segments
+// not vertical) in m1 and m2: the crossing takes them rather than divide
+// again, the same quotients.
+bool se_cortan(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4, double& m1,
+               double& m2) {
     if ((X1 < X3 && X1 < X4 && X2 < X3 && X2 < X4) || (X1 > X3 && X1 > X4 && X2 > X3 && X2 > X4)) return false;
     if ((Y1 < Y3 && Y1 < Y4 && Y2 < Y3 && Y2 < Y4) || (Y1 > Y3 && Y1 > Y4 && Y2 > Y3 && Y2 > Y4)) return false;
-    if (X2 != X1 && X4 != X3 && (Y2 - Y1) / (X2 - X1) == (Y4 - Y3) / (X4 - X3)) return false;
+    if (X2 != X1 && X4 != X3) {
+        m1 = (Y2 - Y1) / (X2 - X1), m2 = (Y4 - Y3) / (X4 - X3);
+        if (m1 == m2) return false;
+    }
     auto entre = [](double v, double a, double b) { return (v >= a && v <= b) || (v >= b && v <= a); };
     auto lados = [&](double ax, double ay, double bx, double by, double px, double py, double qx, double qy) {
         if (ax != bx && ay != by) {
@@ -305,9 +314,17 @@ bool Segmentos_se_Cortan(double X1, double Y1, double X2, double Y2, double X3, 
     return lados(X1, Y1, X2, Y2, X3, Y3, X4, Y4) && lados(X3, Y3, X4, Y4, X1, Y1, X2, Y2);
 }
 
+}  // namespace
+
+bool Segmentos_se_Cortan(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4) {
+    double m1 = 0, m2 = 0;
+    return se_cortan(X1, Y1, X2, Y2, X3, Y3, X4, Y4, m1, m2);
+}
+
 bool Cruce_Segmentos(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4,
                      double& X, double& Y) {
-    if (!Segmentos_se_Cortan(X1, Y1, X2, Y2, X3, Y3, X4, Y4)) return false;
+    double m1 = 0, m2 = 0;
+    if (!se_cortan(X1, Y1, X2, Y2, X3, Y3, X4, Y4, m1, m2)) return false;
     auto cerca = [](double ax, double ay, double bx, double by) {
         return std::fabs(ax - bx) < 0.01 && std::fabs(ay - by) < 0.01;
     };
@@ -328,8 +345,7 @@ bool Cruce_Segmentos(double X1, double Y1, double X2, double Y2, double X3, doub
         return true;
     }
     if (X3 != X4) {
-        double m1 = (Y2 - Y1) / (X2 - X1), m2 = (Y4 - Y3) / (X4 - X3);
-        if (m1 == m2) return false;
+        // Neither is vertical: the slopes are those se_cortan found unequal.
         double b1 = Y1 - X1 * m1;
         double x = ((Y3 - X3 * m2) - b1) / (m1 - m2);
         X = x;

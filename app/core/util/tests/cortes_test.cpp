@@ -1,6 +1,14 @@
 // Crossings of lines, segments and polylines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
 #include "app/core/util/topografia.h"
 #include "common/errores.h"
 
@@ -91,6 +99,82 @@ TEST(Cortes, CruceSegmentosConAjuste) {
     X = Y = 77;
     EXPECT_FALSE(Cruce_Segmentos(0, 0, 1, 1, 5, 5, 6, 4, X, Y));
     EXPECT_EQ(X, 77);
+}
+
+// The crossing bit for bit as its plain steps: the boxes, the slopes
+// compared, each segment's ends on both sides of the other's line, the snap
+// to an end within 0.01 and the meeting point of the lines; on ends of a
+// small grid (vertical, horizontal, parallel, collinear, shared and nearly
+// shared ends) and at random.
+TEST(Cortes, CruceSegmentosBitForBitAsThePlainSteps) {
+    using S = std::array<double, 8>;
+    const auto corta = [](const S& s) {
+        const double X1 = s[0], Y1 = s[1], X2 = s[2], Y2 = s[3], X3 = s[4], Y3 = s[5], X4 = s[6], Y4 = s[7];
+        if (std::max(X1, X2) < std::min(X3, X4) || std::min(X1, X2) > std::max(X3, X4)) return false;
+        if (std::max(Y1, Y2) < std::min(Y3, Y4) || std::min(Y1, Y2) > std::max(Y3, Y4)) return false;
+        if (X1 != X2 && X3 != X4 && (Y2 - Y1) / (X2 - X1) == (Y4 - Y3) / (X4 - X3)) return false;
+        // Whether p and q are not strictly on one side of the line a-b.
+        const auto lado = [](double ax, double ay, double bx, double by, double px, double py, double qx, double qy) {
+            if (ax != bx && ay != by) {
+                const double c = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+                const double d = (bx - ax) * (qy - ay) - (by - ay) * (qx - ax);
+                return !((c > 0 && d > 0) || (c < 0 && d < 0));
+            }
+            if (ay == by) return std::min(py, qy) <= ay && ay <= std::max(py, qy);
+            return std::min(px, qx) <= ax && ax <= std::max(px, qx);
+        };
+        return lado(X1, Y1, X2, Y2, X3, Y3, X4, Y4) && lado(X3, Y3, X4, Y4, X1, Y1, X2, Y2);
+    };
+    const auto llano = [&](const S& s, double& X, double& Y) {
+        const double X1 = s[0], Y1 = s[1], X2 = s[2], Y2 = s[3], X3 = s[4], Y3 = s[5], X4 = s[6], Y4 = s[7];
+        if (!corta(s)) return false;
+        const auto cerca = [](double ax, double ay, double bx, double by) {
+            return std::fabs(ax - bx) < 0.01 && std::fabs(ay - by) < 0.01;
+        };
+        if (cerca(X1, Y1, X3, Y3) || cerca(X1, Y1, X4, Y4)) return X = X1, Y = Y1, true;
+        if (cerca(X2, Y2, X4, Y4) || cerca(X2, Y2, X3, Y3)) return X = X2, Y = Y2, true;
+        if (X1 == X2) {
+            if (X3 == X4) return false;
+            return X = X1, Y = Y3 + (X1 - X3) * (Y4 - Y3) / (X4 - X3), true;
+        }
+        if (X3 == X4) return X = X3, Y = Y1 + (X3 - X1) * (Y2 - Y1) / (X2 - X1), true;
+        const double m1 = (Y2 - Y1) / (X2 - X1), m2 = (Y4 - Y3) / (X4 - X3);
+        const double b1 = Y1 - X1 * m1, b2 = Y3 - X3 * m2;
+        const double x = (b2 - b1) / (m1 - m2);
+        return X = x, Y = b1 + m1 * x, true;
+    };
+    std::vector<S> casos;
+    std::mt19937 azar(5);
+    std::uniform_int_distribution<int> rejilla(0, 3);
+    std::uniform_real_distribution<double> u(-20, 20), cerca(-0.012, 0.012);
+    for (int n = 0; n < 3000; ++n) {
+        S s;
+        for (double& v : s) v = rejilla(azar);
+        if (n % 3 == 1) s[4] = s[0] + cerca(azar), s[5] = s[1] + cerca(azar);  // ends nearly shared
+        casos.push_back(s);
+    }
+    for (int n = 0; n < 3000; ++n) {
+        S s;
+        for (double& v : s) v = u(azar);
+        if (n % 4 == 1) s[6] = s[4], s[2] = s[0];  // both vertical
+        if (n % 4 == 2) s[2] = s[0];              // the first vertical
+        if (n % 4 == 3) s[5] = s[7];              // the second horizontal
+        casos.push_back(s);
+    }
+    int cruces = 0;
+    for (const S& s : casos) {
+        double X = 77, Y = 77, Xl = 77, Yl = 77;
+        const bool hay = Cruce_Segmentos(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], X, Y);
+        ASSERT_EQ(hay, llano(s, Xl, Yl)) << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << " " << s[4] << " "
+                                         << s[5] << " " << s[6] << " " << s[7];
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(X), std::bit_cast<std::uint64_t>(Xl));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Y), std::bit_cast<std::uint64_t>(Yl));
+        EXPECT_EQ(Segmentos_se_Cortan(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]), corta(s));
+        cruces += hay;
+    }
+    // The table reaches both answers.
+    EXPECT_GT(cruces, 0);
+    EXPECT_LT(cruces, static_cast<int>(casos.size()));
 }
 
 TEST(Cortes, InterseccionDentroConTolerancia) {
