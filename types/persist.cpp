@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "common/memoria_grande.h"
+#include "common/nucleos.h"
 #include "types/cp1252.h"
 #include "types/huella.h"
 
@@ -167,8 +168,9 @@ private:
     std::vector<std::unique_ptr<Tarea>> tareas_;
 };
 
-// f(0) .. f(n-1), taken in turn by this thread and up to 15 more as each
-// comes free; rethrows the failure of the lowest index that failed.
+// f(0) .. f(n-1), taken in turn by this thread and up to 15 more (one per
+// core the process may run on) as each comes free; rethrows the failure of
+// the lowest index that failed.
 void en_paralelo(std::size_t n, const std::function<void(std::size_t)>& f) {
     std::vector<std::exception_ptr> fallo(n);
     std::atomic<std::size_t> siguiente{0};
@@ -181,7 +183,7 @@ void en_paralelo(std::size_t n, const std::function<void(std::size_t)>& f) {
             }
         }
     };
-    const std::size_t hilos = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), 16});
+    const std::size_t hilos = std::min<std::size_t>({n, std::size_t(nucleos_del_proceso()), 16});
     std::vector<std::thread> otros;
     for (std::size_t k = 1; k < hilos; ++k) {
         try {
