@@ -370,6 +370,18 @@ void Lector::texto_en(Texto_Compacto& s) {
         s.clear();
         return;
     }
+    // A survey's names are short ASCII: one 8-byte load, its bytes past
+    // the text cleared, becomes the text's word.
+    if (n <= Texto_Compacto::kEnLinea && quedan() >= 8) {
+        std::uint64_t b;
+        std::memcpy(&b, p_, 8);
+        b &= ~std::uint64_t{0} >> (64 - 8 * n);
+        if ((b & 0x8080808080808080ull) == 0) {
+            p_ += n;
+            s.pon_palabra(b, n);
+            return;
+        }
+    }
     necesita(n);
     std::string_view bytes(p_, n);
     p_ += n;
