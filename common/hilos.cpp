@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include <sched.h>
+#include "common/nucleos.h"
 
 namespace vlm {
 
@@ -147,14 +147,7 @@ void suelta_aparte(std::shared_ptr<const void> p) {
 
 int hilos_de_calculo(int pedidos) {
     if (pedidos > 0) return pedidos;
-    // The cores this process may run on (a machine shared by taskset or a
-    // container's cpuset has fewer than it holds): more workers than those
-    // take turns on them, and every join waits for the one left out.
-    cpu_set_t mios;
-    CPU_ZERO(&mios);
-    int n = sched_getaffinity(0, sizeof mios, &mios) == 0 ? CPU_COUNT(&mios) : 0;
-    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(n, 1, kHilosMax);
+    return std::clamp(nucleos_del_proceso(), 1, kHilosMax);
 }
 
 void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f) {

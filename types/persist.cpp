@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "common/memoria_grande.h"
+#include "common/nucleos.h"
 #include "types/cp1252.h"
 #include "types/huella.h"
 
@@ -167,8 +168,9 @@ private:
     std::vector<std::unique_ptr<Tarea>> tareas_;
 };
 
-// f(0) .. f(n-1), taken in turn by this thread and up to 15 more as each
-// comes free; rethrows the failure of the lowest index that failed.
+// f(0) .. f(n-1), taken in turn by this thread and up to 15 more (one per
+// core the process may run on) as each comes free; rethrows the failure of
+// the lowest index that failed.
 void en_paralelo(std::size_t n, const std::function<void(std::size_t)>& f) {
     std::vector<std::exception_ptr> fallo(n);
     std::atomic<std::size_t> siguiente{0};
@@ -181,7 +183,7 @@ void en_paralelo(std::size_t n, const std::function<void(std::size_t)>& f) {
             }
         }
     };
-    const std::size_t hilos = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), 16});
+    const std::size_t hilos = std::min<std::size_t>({n, std::size_t(nucleos_del_proceso()), 16});
     std::vector<std::thread> otros;
     for (std::size_t k = 1; k < hilos; ++k) {
         try {
@@ -367,6 +369,18 @@ void Lector::texto_en(Texto_Compacto& s) {
     if (n == 0) {
         s.clear();
         return;
+    }
+    // A survey's names are short ASCII: one 8-byte load, its bytes past
+    // the text cleared, becomes the text's word.
+    if (n <= Texto_Compacto::kEnLinea && quedan() >= 8) {
+        std::uint64_t b;
+        std::memcpy(&b, p_, 8);
+        b &= ~std::uint64_t{0} >> (64 - 8 * n);
+        if ((b & 0x8080808080808080ull) == 0) {
+            p_ += n;
+            s.pon_palabra(b, n);
+            return;
+        }
     }
     necesita(n);
     std::string_view bytes(p_, n);

@@ -9,6 +9,7 @@
 // left cannot hold is refused with ErrorFormato before anything is allocated.
 // The Decodifica_* functions decode into a new record, so a failure leaves the
 // caller's data as it was.
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,23 @@ public:
             }
         }
         texto_general(utf8);
+    }
+    // A point array's text the same way: a short ASCII one, held in one
+    // word, goes as its length and the word's 8 bytes at once (those past
+    // its length are written over next, or cut when the writer finishes).
+    template <std::same_as<Texto_Compacto> T>
+    void texto(const T& s) {
+        std::uint64_t b;
+        std::size_t n;
+        if (out_ && s.en_palabra(b, n) && (b & 0x8080808080808080ull) == 0 &&
+            static_cast<std::size_t>(fin_ - p_) >= 2 + sizeof b) {
+            const std::uint16_t l = static_cast<std::uint16_t>(n);
+            std::memcpy(p_, &l, 2);
+            std::memcpy(p_ + 2, &b, sizeof b);
+            p_ += 2 + n;
+            return;
+        }
+        texto(s.vista());
     }
     void raw(const void* src, std::size_t n) {
         if (static_cast<std::size_t>(fin_ - p_) < n) {

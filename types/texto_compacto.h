@@ -112,6 +112,25 @@ public:
     // Whether the text lives in a block of its own (for tests of the boundary).
     bool en_bloque() const noexcept { return !en_linea() && w_ != 0; }
 
+    // A text of at most kEnLinea bytes as one word, for the file's reader
+    // and writer to move 8 bytes at once: its bytes in the low bytes of `b`,
+    // zeros above them, and its length in `n`. False for a text in a block.
+    bool en_palabra(std::uint64_t& b, std::size_t& n) const noexcept {
+        if (w_ == 0) {
+            b = 0, n = 0;
+            return true;
+        }
+        if (!en_linea()) return false;
+        b = w_ >> 8, n = static_cast<std::size_t>((w_ & 0xFF) >> 1);
+        return true;
+    }
+    // The text of the n <= kEnLinea low bytes of `b`, whose bytes above
+    // them are zero.
+    void pon_palabra(std::uint64_t b, std::size_t n) noexcept {
+        libera();
+        w_ = n == 0 ? 0 : (b << 8) | (static_cast<std::uint64_t>(n) << 1) | 1;
+    }
+
 private:
     // A longer text: its length and bytes, then a NUL.
     struct Bloque {

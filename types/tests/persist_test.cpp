@@ -265,6 +265,65 @@ TEST(ByteForm, TextosDePuntosIdaYVueltaExacta) {
     EXPECT_EQ(Codifica(leido), b);
 }
 
+// A point text of every length about the 7 bytes held in one word, ASCII or
+// ending in a Windows-1252 letter, written alone and after others by the
+// sized writer and through a streaming one of any buffer: its bytes are its
+// length and cp1252 bytes, built here by hand, and read back (the last text
+// of the bytes included, with fewer than 8 left after its length) it is the
+// text written.
+TEST(ByteForm, TextosCortosDeCadaLargo) {
+    std::vector<std::pair<std::string, std::string>> casos;  // utf8, cp1252
+    for (std::size_t n = 0; n <= 9; ++n) {
+        std::string a;
+        for (std::size_t i = 0; i < n; ++i) a += char('a' + i);
+        casos.emplace_back(a, a);
+        if (n > 0) casos.emplace_back(a.substr(1) + "\xC3\xB1", a.substr(1) + "\xF1");  // ends in ñ
+    }
+    casos.emplace_back(std::string("\0b\0", 3), std::string("\0b\0", 3));
+    for (std::size_t k = 0; k < casos.size(); ++k) {
+        const auto& [utf8, cp] = casos[k];
+        SCOPED_TRACE(hex(utf8));
+        const Texto_Compacto t(utf8);
+        const auto l = static_cast<std::uint16_t>(cp.size());
+        const std::string solo = bytes({l & 0xFF, l >> 8}) + cp;
+        // After the texts before it, so it sits at every offset of a word.
+        std::string antes;
+        for (std::size_t j = 0; j < k; ++j) {
+            const auto lj = static_cast<std::uint16_t>(casos[j].second.size());
+            antes += bytes({lj & 0xFF, lj >> 8}) + casos[j].second;
+        }
+        std::string sized, junto;
+        Escritor(sized).texto(t);
+        EXPECT_EQ(hex(sized), hex(solo));
+        {
+            Escritor w(junto);
+            for (std::size_t j = 0; j < k; ++j) w.texto(Texto_Compacto(casos[j].first));
+            w.texto(t);
+        }
+        EXPECT_EQ(hex(junto), hex(antes + solo));
+        for (std::size_t tamaño : {std::size_t{1}, std::size_t{9}, std::size_t{10}, std::size_t{12}, std::size_t{64}}) {
+            std::string vertido, bufer;
+            const Vertedero vierte = [&](std::string_view trozo) { vertido += trozo; };
+            Escritor w(bufer, vierte, tamaño);
+            w.texto(t);
+            w.texto(t);
+            w.termina();
+            EXPECT_EQ(hex(vertido), hex(solo + solo)) << tamaño;
+        }
+        // Read back over a text in a block and over an inline one.
+        for (const char* previo : {"un texto largo", "x"}) {
+            Texto_Compacto a(previo), b(previo);
+            const std::string dos = solo + solo;
+            Lector r(dos);
+            r.texto_en(a);
+            r.texto_en(b);
+            EXPECT_TRUE(r.al_final());
+            EXPECT_EQ(std::string(a), utf8);
+            EXPECT_EQ(std::string(b), utf8);
+        }
+    }
+}
+
 // Streamed through a buffer of any size, the bytes are the ones encoded at
 // once; pieces bigger than the buffer pass whole.
 TEST(ByteForm, VertidoEnTrozosIgualAlCodificado) {
