@@ -20,18 +20,12 @@
 
 namespace vlm::terreno {
 
-bool punto_activo(std::int32_t i) {
-    const auto& Cp = Dibujo_Actual.Cp;
-    std::int32_t c = Dibujo_Actual.Pt.CapaP[i];
-    if (c > Cp.nocap) c = 1;
-    if (c < 0 || c >= std::int32_t(Cp.Capas.size())) return false;
-    return Cp.Capas[c].activa != VFalse;
-}
+bool punto_activo(std::int32_t i) { return Puntos_Activos()(i); }
 
-Puntos_Activos::Puntos_Activos()
-    : capa_(Dibujo_Actual.Pt.CapaP.data()), nocap_(Dibujo_Actual.Cp.nocap) {
-    for (const auto& c : Dibujo_Actual.Cp.Capas) on_.push_back(c.activa != VFalse);
-}
+Capas_On::Capas_On()
+    : capas_(Dibujo_Actual.Cp.Capas.data()), n_(std::int32_t(Dibujo_Actual.Cp.Capas.size())) {}
+
+Puntos_Activos::Puntos_Activos() : capa_(Dibujo_Actual.Pt.CapaP.data()), nocap_(Dibujo_Actual.Cp.nocap) {}
 
 namespace {
 

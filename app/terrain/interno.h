@@ -79,6 +79,17 @@ void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden);
 // A layer index that exists and is on (an index above nocap: off).
 bool capa_on(std::int32_t c);
+// capa_on for passes over many points, over the drawing's layers as they
+// are when it is made (they must not change while it is used).
+class Capas_On {
+public:
+    Capas_On();
+    bool operator()(std::int32_t c) const { return c >= 0 && c < n_ && capas_[c].activa != VFalse; }
+
+private:
+    const udt_capa* capas_;
+    std::int32_t n_;
+};
 void dibuja_entidades();  // full redraw through the plan-view service
 // The first closed perimeter (-200) cuts the model and every closed island
 // (-100) cuts it, whatever their order in the drawing.
@@ -94,22 +105,20 @@ struct Cotas {
     std::int32_t activos = 0, en_cero = 0;
 };
 Cotas cotas_activas(bool por_capa_on = false);
-// punto_activo for passes over many points: the layers' switches read once,
-// when it is made (the drawing's points and layers must not change while it
-// is used).
+// punto_activo for passes over many points (the drawing's points and
+// layers must not change while it is used).
 class Puntos_Activos {
 public:
     Puntos_Activos();
     bool operator()(std::int32_t i) const {
-        std::int32_t c = capa_[i];
-        if (c > nocap_) c = 1;
-        return c >= 0 && c < std::int32_t(on_.size()) && on_[std::size_t(c)];
+        const std::int32_t c = capa_[i];
+        return on_(c > nocap_ ? 1 : c);
     }
 
 private:
     const std::int16_t* capa_;
     std::int32_t nocap_;
-    std::vector<char> on_;
+    Capas_On on_;
 };
 
 // The repeats filter over list positions 1..n (x, y from index 1): a
