@@ -12,6 +12,7 @@
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "common/texto.h"
 
 namespace vlm::terreno {
@@ -135,6 +136,13 @@ struct En_Segundo_Plano {
     const std::atomic<bool>& parar;
     std::atomic<std::int32_t>& hechos;
 };
+// The `cuantos` points marked (bit 2 of `marca`) in the order of `lista`
+// (positions 1..): empty when it does not hold as many of them.
+vlm::Bloque<std::int32_t> de_la_lista(std::span<const std::int32_t> lista, std::span<const char> marca,
+                                      std::size_t cuantos, int partes);
+// True when positions 1.. rise strictly by the key of X (clave_double) and
+// then by the point: the order one stable sort by X gives, each point once.
+bool en_orden_de_x(std::span<const double> x, std::span<const std::int32_t> punto, int partes);
 // Ordena_Index_en_X, on a worker with `fondo`.
 void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fondo);
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
@@ -146,7 +154,8 @@ void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fon
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de,
              bool activos = false, const En_Segundo_Plano* fondo = nullptr);
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
-                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo = nullptr);
+                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo = nullptr,
+                        std::vector<std::int32_t>* en_x = nullptr);
 // Sanea_rotura with a polyline vertex removed as a repeat taken as the copy
 // that was kept.
 void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
