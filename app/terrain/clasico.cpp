@@ -229,13 +229,19 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         });
         return orden;
     };
+    // The list itself when it holds as many points as are handed (each is
+    // checked handed as it is gathered), else the handed ones taken from it.
     vlm::Bloque<std::int32_t> puntos;
-    if (en_x) {
+    const std::int32_t* en_orden = nullptr;
+    if (en_x && en_x->size() == cuantos + 1) {
+        en_orden = en_x->data() + 1;
+    } else if (en_x) {
         puntos = de_la_lista(*en_x, std::span<const char>(marca), cuantos, partes);
         std::vector<std::int32_t>().swap(*en_x);
     }
-    const bool de_lista = bool(puntos);
+    const bool de_lista = en_orden || puntos;
     if (!de_lista) puntos = ordenados();
+    if (puntos) en_orden = puntos.get();
     VArray<double> X, Y, Z;
     for (auto* v : {&X, &Y, &Z}) {
         // Room for the three corners the service's start triangle adds.
@@ -248,6 +254,8 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     // Where each segment end went (0: not handed over); only those are asked.
     std::vector<std::int32_t> a_ordenado;
     if (!segs.empty()) vlm::llena_en_hilos(a_ordenado, std::size_t(P.nPtos) + 1, 0, partes);
+    // A point of the list not handed over (or none at all) stops the gather.
+    std::atomic<bool> ajeno{false};
     const auto reune = [&] {
         vlm::en_tramos(std::size_t(m), partes, [&](std::size_t l0, std::size_t l1, int) {
             // The points are read at random: asked for some ahead, so more
@@ -255,13 +263,19 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
             constexpr std::size_t kAntes = 16;
             for (std::size_t l = l0 + 1; l <= l1; ++l) {
                 if (l + kAntes <= l1) {
-                    const std::size_t q = std::size_t(puntos[l - 1 + kAntes]);
-                    __builtin_prefetch(P.X.data() + q);
-                    __builtin_prefetch(P.Y.data() + q);
-                    __builtin_prefetch(P.z.data() + q);
-                    __builtin_prefetch(marca.data() + q);
+                    const std::size_t q = std::size_t(en_orden[l - 1 + kAntes]);
+                    if (q < marca.size()) {
+                        __builtin_prefetch(P.X.data() + q);
+                        __builtin_prefetch(P.Y.data() + q);
+                        __builtin_prefetch(P.z.data() + q);
+                        __builtin_prefetch(marca.data() + q);
+                    }
                 }
-                const std::int32_t p = puntos[l - 1];
+                const std::int32_t p = en_orden[l - 1];
+                if (p < 1 || std::size_t(p) >= marca.size() || !(marca[std::size_t(p)] & 2)) {
+                    ajeno.store(true, std::memory_order_relaxed);
+                    return;
+                }
                 X[l] = P.X[p];
                 Y[l] = P.Y[p];
                 Z[l] = P.z[p];
@@ -272,12 +286,16 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     };
     reune();
     // A list not in that order after all: sorted as when none is given.
-    if (de_lista && !en_orden_de_x(std::span<const double>(X.data(), std::size_t(m) + 1),
-                                   std::span<const std::int32_t>(a_punto.get(), std::size_t(m) + 1), partes)) {
+    if (de_lista && (ajeno || !en_orden_de_x(std::span<const double>(X.data(), std::size_t(m) + 1),
+                                             std::span<const std::int32_t>(a_punto.get(), std::size_t(m) + 1),
+                                             partes))) {
         puntos = ordenados();
+        en_orden = puntos.get();
+        ajeno = false;
         reune();
     }
     puntos.reset();
+    if (en_x) std::vector<std::int32_t>().swap(*en_x);
     // A segment whose end is not handed over (height 0 left out, "BIM")
     // cannot be a side: it is dropped here and reported.
     std::vector<std::size_t> origen;

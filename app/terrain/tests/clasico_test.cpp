@@ -37,6 +37,7 @@ protected:
     DialogosGuionados guion;
     std::unique_ptr<DialogosGuionados::Instala> inst;
     double lado = 1000, equi = 0;
+    std::int32_t z0 = 0;  // the dialog's answer on the points at height 0
     bool cancela = false;
 
     void SetUp() override {
@@ -48,7 +49,7 @@ protected:
             D = lado;
             E = equi;
             C = cancela;
-            Z0 = 0;
+            Z0 = z0;
         };
     }
     void TearDown() override {
@@ -446,6 +447,32 @@ TEST_F(Clasico, ElModeloQuedaEnElOrdenDeDibujoDeLaPlanta) {
         EXPECT_EQ(clasico_por_nucleo().ultima, n >= clasico_por_nucleo().desde);
         EXPECT_TRUE(en_su_orden() == esperado);
     }
+}
+
+// The repeat filter's X order serves the build as it is when it holds as
+// many points as the build hands over; here it holds as many but not the
+// same: a point at height 0 left out, and a break line's end the filter
+// took out as a repeat, handed over all the same.
+TEST_F(Clasico, UnaListaDelFiltroConOtrosPuntosNoSirve) {
+    pon_rejilla_aleatoria(3000, 9);
+    const auto& P = Dibujo_Actual.Pt;
+    // Off the lattice, so no point repeats another.
+    const std::int32_t cero = pon_punto(500000 + 300 + 1 / 16.0, 4500000 + 300 + 1 / 16.0, 0);
+    const std::int32_t copia = pon_punto(P.X[10], P.Y[10], P.z[10]);
+    const std::int32_t fin = pon_punto(500000 + 500 + 1 / 16.0, 4500000 + 500 + 1 / 16.0, 101);
+    pon_polilinea({copia, fin});
+    equi = 0.01;
+    z0 = 1;
+    clasico();
+    const auto c = modelo();
+    ASSERT_GT(c.size(), 3000u);
+    bool con_cero = false, con_fin = false;
+    for (const auto& t : c)
+        for (std::int32_t v : t) con_cero |= v == cero, con_fin |= v == fin;
+    EXPECT_FALSE(con_cero);
+    EXPECT_TRUE(con_fin);
+    EXPECT_TRUE(Ultimas_Roturas_No_Respetadas().empty());
+    EXPECT_TRUE(es_lado(c, 10, fin) || es_lado(c, copia, fin));
 }
 
 // A model changed by the events let through after the build (here, its
