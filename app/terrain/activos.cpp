@@ -20,18 +20,12 @@
 
 namespace vlm::terreno {
 
-bool punto_activo(std::int32_t i) {
-    const auto& Cp = Dibujo_Actual.Cp;
-    std::int32_t c = Dibujo_Actual.Pt.CapaP[i];
-    if (c > Cp.nocap) c = 1;
-    if (c < 0 || c >= std::int32_t(Cp.Capas.size())) return false;
-    return Cp.Capas[c].activa != VFalse;
-}
+bool punto_activo(std::int32_t i) { return Puntos_Activos()(i); }
 
-Puntos_Activos::Puntos_Activos()
-    : capa_(Dibujo_Actual.Pt.CapaP.data()), nocap_(Dibujo_Actual.Cp.nocap) {
-    for (const auto& c : Dibujo_Actual.Cp.Capas) on_.push_back(c.activa != VFalse);
-}
+Capas_On::Capas_On()
+    : capas_(Dibujo_Actual.Cp.Capas.data()), n_(std::int32_t(Dibujo_Actual.Cp.Capas.size())) {}
+
+Puntos_Activos::Puntos_Activos() : capa_(Dibujo_Actual.Pt.CapaP.data()), nocap_(Dibujo_Actual.Cp.nocap) {}
 
 namespace {
 
@@ -477,13 +471,17 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
 }
 
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
-                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo) {
+                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo,
+                        std::vector<std::int32_t>* en_x) {
+    if (en_x) en_x->clear();
     VArray<std::int32_t> orden;
     std::int32_t kept = 0;
     cuenta = 0;
     ordena_indice_en_x(orden, fondo);
+    bool filtrados = false;
     try {
         remdups(kept, orden, distancia, copia_de, true, fondo);
+        filtrados = true;
     } catch (...) {
         // The report is the interface thread's.
         if (fondo) throw;
@@ -522,6 +520,11 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     }
     cuenta = 0;
     for (std::int32_t c : cuentas) cuenta += c;
+    // The kept ones lead the list, still in X order: handed over as they are.
+    if (en_x && filtrados && kept > 0 && kept <= orden.UBound()) {
+        *en_x = std::move(orden.vec());
+        en_x->resize(std::size_t(kept) + 1);
+    }
 }
 
 void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fondo) {
@@ -638,10 +641,12 @@ void Remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     }
 }
 
-void Puntos_sin_Repetir_Activados(VArray<VBool>& usables, double distancia, std::int32_t& cuenta) {
+void Puntos_sin_Repetir_Activados(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
+                                  std::vector<std::int32_t>* en_x) {
     try {
-        puntos_sin_repetir(usables, distancia, cuenta, nullptr, nullptr);
+        puntos_sin_repetir(usables, distancia, cuenta, nullptr, nullptr, en_x);
     } catch (...) {
+        if (en_x) en_x->clear();
         informa(vlm::mensaje_de_error("Puntos_sin_Repetir_Activados - Error nº ",
                                       vlm::error_de(std::current_exception())),
                 "Velmora");

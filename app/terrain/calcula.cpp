@@ -95,14 +95,9 @@ Cotas cotas_activas_por(const Activo& activo) {
 
 Cotas cotas_activas(bool por_capa_on) {
     if (!por_capa_on) return cotas_activas_por(Puntos_Activos());
-    // capa_on with the layers' switches read once.
-    std::vector<char> on;
-    for (const auto& c : Dibujo_Actual.Cp.Capas) on.push_back(c.activa != VFalse);
+    const Capas_On on;
     const std::int16_t* capa = Dibujo_Actual.Pt.CapaP.data();
-    return cotas_activas_por([&](std::int32_t i) {
-        const std::int32_t c = capa[i];
-        return c >= 0 && c < std::int32_t(on.size()) && on[std::size_t(c)];
-    });
+    return cotas_activas_por([&](std::int32_t i) { return on(capa[i]); });
 }
 
 namespace {
@@ -362,10 +357,7 @@ void dibuja_entidades() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
 
-bool capa_on(std::int32_t c) {
-    const auto& Cp = Dibujo_Actual.Cp;
-    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
-}
+bool capa_on(std::int32_t c) { return Capas_On()(c); }
 
 void Perimetros_e_Islas_Aplica() {
     const auto& D = Dibujo_Actual;

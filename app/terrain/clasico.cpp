@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -29,6 +30,46 @@
 #include "platform/progress/progreso.h"
 
 namespace vlm::terreno {
+
+vlm::Bloque<std::int32_t> de_la_lista(std::span<const std::int32_t> lista, std::span<const char> marca,
+                                      std::size_t cuantos, int partes) {
+    const std::size_t n = lista.empty() ? 0 : lista.size() - 1;
+    const auto marcado = [&](std::int32_t p) { return p >= 0 && std::size_t(p) < marca.size() && (marca[std::size_t(p)] & 2); };
+    // Ranges of the list on threads, each counted, then written in its place.
+    std::vector<std::size_t> desde(static_cast<std::size_t>(std::max(partes, 1)) + 1, 0);
+    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t c = 0;
+        for (std::size_t i = i0 + 1; i <= i1; ++i) c += marcado(lista[i]);
+        desde[std::size_t(p) + 1] = c;
+    });
+    for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+    if (cuantos == 0 || desde.back() != cuantos) return {};
+    auto puntos = vlm::bloque_grande<std::int32_t>(cuantos);  // written whole
+    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t w = desde[std::size_t(p)];
+        for (std::size_t i = i0 + 1; i <= i1; ++i)
+            if (marcado(lista[i])) puntos[w++] = lista[i];
+    });
+    return puntos;
+}
+
+bool en_orden_de_x(std::span<const double> x, std::span<const std::int32_t> punto, int partes) {
+    const std::size_t n = std::min(x.size(), punto.size());
+    if (n < 3) return true;
+    std::atomic<bool> bien{true};
+    // Pairs (l - 1, l) for l = 2..n-1, in ranges on threads.
+    vlm::en_tramos(n - 2, partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t l = i0 + 2; l < i1 + 2; ++l) {
+            const std::uint64_t a = clave_double(x[l - 1]), b = clave_double(x[l]);
+            if (a > b || (a == b && punto[l - 1] >= punto[l])) {
+                bien.store(false, std::memory_order_relaxed);
+                return;
+            }
+        }
+    });
+    return bien;
+}
+
 namespace {
 
 using vlm::platform::dialogos;
@@ -125,11 +166,13 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
 // marca true) and the segments to the service; the triangles come back as
 // point indices. False with fewer than 3 points, before anything starts;
 // with enough, the busy state `ocupado` (when given) starts before the
-// service runs.
+// service runs. `en_x` (positions 1..): points in the exact X order, equal
+// X by index, which spares the sort when it holds every point handed; it is
+// spent here.
 template <class Carga>
 bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
                      bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr,
-                     Reloj_Pasos* reloj = nullptr) {
+                     Reloj_Pasos* reloj = nullptr, std::vector<std::int32_t>* en_x = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
     for (const auto& s : segs) {
@@ -138,46 +181,67 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     }
     // Ranges on threads for a survey, each counted, then written in its place;
     // what `carga` answered is kept in the marks (bit 2), so it is asked once.
-    vlm::Bloque<std::int32_t> cargados;
     std::size_t cuantos = 0;
-    {
-        const std::size_t n = std::size_t(std::max(P.nPtos, 0));
-        const int partes = partes_de(n);
-        std::vector<std::size_t> desde(static_cast<std::size_t>(partes) + 1, 0);
-        vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
-            std::size_t c = 0;
-            for (std::size_t k = k0 + 1; k <= k1; ++k)
-                if (carga(std::int32_t(k), marca[k] != 0)) {
-                    marca[k] = char(marca[k] | 2);
-                    ++c;
-                }
-            desde[std::size_t(p) + 1] = c;
-        });
-        for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
-        cuantos = desde.back();
-        // Every entry is written below.
-        cargados = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(cuantos, 1));
-        vlm::en_tramos(n, partes, [&](std::size_t k0, std::size_t k1, int p) {
+    const std::size_t n = std::size_t(std::max(P.nPtos, 0));
+    const int partes_n = partes_de(n);
+    std::vector<std::size_t> desde(static_cast<std::size_t>(partes_n) + 1, 0);
+    vlm::en_tramos(n, partes_n, [&](std::size_t k0, std::size_t k1, int p) {
+        std::size_t c = 0;
+        for (std::size_t k = k0 + 1; k <= k1; ++k)
+            if (carga(std::int32_t(k), marca[k] != 0)) {
+                marca[k] = char(marca[k] | 2);
+                ++c;
+            }
+        desde[std::size_t(p) + 1] = c;
+    });
+    for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+    cuantos = desde.back();
+    const auto m = std::int32_t(cuantos);
+    if (m < 3) return false;
+    if (ocupado) inicia(ocupado);
+    const int partes = partes_de(std::size_t(m));
+    // The handed points in the exact X order (equal X in the points' order):
+    // the points' own order when a list in that order holds them, else one
+    // sort by X, its keys taken straight from the points.
+    const auto ordenados = [&] {
+        auto cargados = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(cuantos, 1));  // written whole
+        vlm::en_tramos(n, partes_n, [&](std::size_t k0, std::size_t k1, int p) {
             std::size_t w = desde[std::size_t(p)];
             for (std::size_t k = k0 + 1; k <= k1; ++k)
                 if (marca[k] & 2) cargados[w++] = std::int32_t(k);
         });
-    }
-    const auto m = std::int32_t(cuantos);
-    if (m < 3) return false;
-    if (ocupado) inicia(ocupado);
-    // One sort by the exact X (equal X in the points' order), its keys taken
-    // straight from the points; the coordinates are copied once into place.
-    const int partes = partes_de(std::size_t(m));
-    const auto orden = vlm::bloque_grande<std::int32_t>(std::size_t(m));  // written whole by the sort
-    {
-        const auto claves = vlm::bloque_grande<std::uint64_t>(std::size_t(m));
+        auto orden = vlm::bloque_grande<std::int32_t>(std::size_t(m));  // written whole by the sort
+        {
+            const auto claves = vlm::bloque_grande<std::uint64_t>(std::size_t(m));
+            vlm::en_tramos(std::size_t(m), partes, [&](std::size_t i0, std::size_t i1, int) {
+                for (std::size_t i = i0; i < i1; ++i) claves[i] = clave_double(P.X[cargados[i]]);
+            });
+            orden_radix(std::span<const std::uint64_t>(claves.get(), std::size_t(m)),
+                        std::span<std::int32_t>(orden.get(), std::size_t(m)), 64, partes);
+        }
+        // The sort's positions become the points, in place.
         vlm::en_tramos(std::size_t(m), partes, [&](std::size_t i0, std::size_t i1, int) {
-            for (std::size_t i = i0; i < i1; ++i) claves[i] = clave_double(P.X[cargados[i]]);
+            constexpr std::size_t kAntes = 16;
+            for (std::size_t i = i0; i < i1; ++i) {
+                if (i + kAntes < i1) __builtin_prefetch(cargados.get() + orden[i + kAntes]);
+                orden[i] = cargados[std::size_t(orden[i])];
+            }
         });
-        orden_radix(std::span<const std::uint64_t>(claves.get(), std::size_t(m)),
-                    std::span<std::int32_t>(orden.get(), std::size_t(m)), 64, partes);
+        return orden;
+    };
+    // The list itself when it holds as many points as are handed (each is
+    // checked handed as it is gathered), else the handed ones taken from it.
+    vlm::Bloque<std::int32_t> puntos;
+    const std::int32_t* en_orden = nullptr;
+    if (en_x && en_x->size() == cuantos + 1) {
+        en_orden = en_x->data() + 1;
+    } else if (en_x) {
+        puntos = de_la_lista(*en_x, std::span<const char>(marca), cuantos, partes);
+        std::vector<std::int32_t>().swap(*en_x);
     }
+    const bool de_lista = en_orden || puntos;
+    if (!de_lista) puntos = ordenados();
+    if (puntos) en_orden = puntos.get();
     VArray<double> X, Y, Z;
     for (auto* v : {&X, &Y, &Z}) {
         // Room for the three corners the service's start triangle adds.
@@ -190,16 +254,48 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     // Where each segment end went (0: not handed over); only those are asked.
     std::vector<std::int32_t> a_ordenado;
     if (!segs.empty()) vlm::llena_en_hilos(a_ordenado, std::size_t(P.nPtos) + 1, 0, partes);
-    vlm::en_tramos(std::size_t(m), partes, [&](std::size_t l0, std::size_t l1, int) {
-        for (std::size_t l = l0 + 1; l <= l1; ++l) {
-            const std::int32_t p = cargados[std::size_t(orden[l - 1])];
-            X[l] = P.X[p];
-            Y[l] = P.Y[p];
-            Z[l] = P.z[p];
-            a_punto[l] = p;
-            if (marca[std::size_t(p)] & 1) a_ordenado[std::size_t(p)] = std::int32_t(l);
-        }
-    });
+    // A point of the list not handed over (or none at all) stops the gather.
+    std::atomic<bool> ajeno{false};
+    const auto reune = [&] {
+        vlm::en_tramos(std::size_t(m), partes, [&](std::size_t l0, std::size_t l1, int) {
+            // The points are read at random: asked for some ahead, so more
+            // reads wait for memory at once.
+            constexpr std::size_t kAntes = 16;
+            for (std::size_t l = l0 + 1; l <= l1; ++l) {
+                if (l + kAntes <= l1) {
+                    const std::size_t q = std::size_t(en_orden[l - 1 + kAntes]);
+                    if (q < marca.size()) {
+                        __builtin_prefetch(P.X.data() + q);
+                        __builtin_prefetch(P.Y.data() + q);
+                        __builtin_prefetch(P.z.data() + q);
+                        __builtin_prefetch(marca.data() + q);
+                    }
+                }
+                const std::int32_t p = en_orden[l - 1];
+                if (p < 1 || std::size_t(p) >= marca.size() || !(marca[std::size_t(p)] & 2)) {
+                    ajeno.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                X[l] = P.X[p];
+                Y[l] = P.Y[p];
+                Z[l] = P.z[p];
+                a_punto[l] = p;
+                if (marca[std::size_t(p)] & 1) a_ordenado[std::size_t(p)] = std::int32_t(l);
+            }
+        });
+    };
+    reune();
+    // A list not in that order after all: sorted as when none is given.
+    if (de_lista && (ajeno || !en_orden_de_x(std::span<const double>(X.data(), std::size_t(m) + 1),
+                                             std::span<const std::int32_t>(a_punto.get(), std::size_t(m) + 1),
+                                             partes))) {
+        puntos = ordenados();
+        en_orden = puntos.get();
+        ajeno = false;
+        reune();
+    }
+    puntos.reset();
+    if (en_x) std::vector<std::int32_t>().swap(*en_x);
     // A segment whose end is not handed over (height 0 left out, "BIM")
     // cannot be a side: it is dropped here and reported.
     std::vector<std::size_t> origen;
@@ -323,9 +419,11 @@ std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std:
     return s;
 }
 
-// The triangulation of MDT, not yet written into the model.
+// The triangulation of MDT, not yet written into the model; `en_x` as
+// por_el_servicio takes it.
 bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r,
-                   const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr) {
+                   const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr,
+                   std::vector<std::int32_t>* en_x = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     const Puntos_Activos activo;
     const auto carga = [&](std::int32_t k, bool marcado) {
@@ -335,7 +433,7 @@ bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usable
         if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
         return true;
     };
-    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj);
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj, en_x);
 }
 
 // The triangles go into the model, their arrays taken over.
@@ -574,7 +672,9 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // repeated-point settings stay as they are.
         VArray<VBool> usables;
         std::int32_t quedan = 0;
-        Puntos_sin_Repetir_Activados(usables, Equi, quedan);
+        // The kept points' X order, which spares the build its own sort.
+        std::vector<std::int32_t> en_x;
+        Puntos_sin_Repetir_Activados(usables, Equi, quedan, &en_x);
         reloj.marca("repetidos");
         const double t0 = hora_del_dia();
         Hora_Inicio_MDT = t0;
@@ -584,7 +684,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // The old model goes only once the new one is made, so a failure
         // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
-        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj);
+        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj, &en_x);
         reloj.marca("clásico");
         if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
         etapa = 33;

@@ -12,6 +12,7 @@
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "common/texto.h"
 
 namespace vlm::terreno {
@@ -79,6 +80,17 @@ void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden);
 // A layer index that exists and is on (an index above nocap: off).
 bool capa_on(std::int32_t c);
+// capa_on for passes over many points, over the drawing's layers as they
+// are when it is made (they must not change while it is used).
+class Capas_On {
+public:
+    Capas_On();
+    bool operator()(std::int32_t c) const { return c >= 0 && c < n_ && capas_[c].activa != VFalse; }
+
+private:
+    const udt_capa* capas_;
+    std::int32_t n_;
+};
 void dibuja_entidades();  // full redraw through the plan-view service
 // The first closed perimeter (-200) cuts the model and every closed island
 // (-100) cuts it, whatever their order in the drawing.
@@ -94,22 +106,20 @@ struct Cotas {
     std::int32_t activos = 0, en_cero = 0;
 };
 Cotas cotas_activas(bool por_capa_on = false);
-// punto_activo for passes over many points: the layers' switches read once,
-// when it is made (the drawing's points and layers must not change while it
-// is used).
+// punto_activo for passes over many points (the drawing's points and
+// layers must not change while it is used).
 class Puntos_Activos {
 public:
     Puntos_Activos();
     bool operator()(std::int32_t i) const {
-        std::int32_t c = capa_[i];
-        if (c > nocap_) c = 1;
-        return c >= 0 && c < std::int32_t(on_.size()) && on_[std::size_t(c)];
+        const std::int32_t c = capa_[i];
+        return on_(c > nocap_ ? 1 : c);
     }
 
 private:
     const std::int16_t* capa_;
     std::int32_t nocap_;
-    std::vector<char> on_;
+    Capas_On on_;
 };
 
 // The repeats filter over list positions 1..n (x, y from index 1): a
@@ -126,6 +136,13 @@ struct En_Segundo_Plano {
     const std::atomic<bool>& parar;
     std::atomic<std::int32_t>& hechos;
 };
+// The `cuantos` points marked (bit 2 of `marca`) in the order of `lista`
+// (positions 1..): empty when it does not hold as many of them.
+vlm::Bloque<std::int32_t> de_la_lista(std::span<const std::int32_t> lista, std::span<const char> marca,
+                                      std::size_t cuantos, int partes);
+// True when positions 1.. rise strictly by the key of X (clave_double) and
+// then by the point: the order one stable sort by X gives, each point once.
+bool en_orden_de_x(std::span<const double> x, std::span<const std::int32_t> punto, int partes);
 // Ordena_Index_en_X, on a worker with `fondo`.
 void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fondo);
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
@@ -137,7 +154,8 @@ void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fon
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de,
              bool activos = false, const En_Segundo_Plano* fondo = nullptr);
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
-                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo = nullptr);
+                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo = nullptr,
+                        std::vector<std::int32_t>* en_x = nullptr);
 // Sanea_rotura with a polyline vertex removed as a repeat taken as the copy
 // that was kept.
 void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,

@@ -50,7 +50,10 @@ std::string Tiempo_Texto(double ahora, double inicio, std::int32_t& segundos);
 
 void Ordena_Index_en_X(VArray<std::int32_t>& orden);
 void Remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia);
-void Puntos_sin_Repetir_Activados(VArray<VBool>& usables, double distancia, std::int32_t& cuenta);
+// `en_x`, when given: positions 1.. the kept points in the exact X order,
+// equal X by index (left empty on an error).
+void Puntos_sin_Repetir_Activados(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
+                                  std::vector<std::int32_t>* en_x = nullptr);
 
 // ---- Break lines ---------------------------------------------------------
 

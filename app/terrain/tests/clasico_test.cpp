@@ -37,6 +37,7 @@ protected:
     DialogosGuionados guion;
     std::unique_ptr<DialogosGuionados::Instala> inst;
     double lado = 1000, equi = 0;
+    std::int32_t z0 = 0;  // the dialog's answer on the points at height 0
     bool cancela = false;
 
     void SetUp() override {
@@ -48,7 +49,7 @@ protected:
             D = lado;
             E = equi;
             C = cancela;
-            Z0 = 0;
+            Z0 = z0;
         };
     }
     void TearDown() override {
@@ -448,6 +449,32 @@ TEST_F(Clasico, ElModeloQuedaEnElOrdenDeDibujoDeLaPlanta) {
     }
 }
 
+// The repeat filter's X order serves the build as it is when it holds as
+// many points as the build hands over; here it holds as many but not the
+// same: a point at height 0 left out, and a break line's end the filter
+// took out as a repeat, handed over all the same.
+TEST_F(Clasico, UnaListaDelFiltroConOtrosPuntosNoSirve) {
+    pon_rejilla_aleatoria(3000, 9);
+    const auto& P = Dibujo_Actual.Pt;
+    // Off the lattice, so no point repeats another.
+    const std::int32_t cero = pon_punto(500000 + 300 + 1 / 16.0, 4500000 + 300 + 1 / 16.0, 0);
+    const std::int32_t copia = pon_punto(P.X[10], P.Y[10], P.z[10]);
+    const std::int32_t fin = pon_punto(500000 + 500 + 1 / 16.0, 4500000 + 500 + 1 / 16.0, 101);
+    pon_polilinea({copia, fin});
+    equi = 0.01;
+    z0 = 1;
+    clasico();
+    const auto c = modelo();
+    ASSERT_GT(c.size(), 3000u);
+    bool con_cero = false, con_fin = false;
+    for (const auto& t : c)
+        for (std::int32_t v : t) con_cero |= v == cero, con_fin |= v == fin;
+    EXPECT_FALSE(con_cero);
+    EXPECT_TRUE(con_fin);
+    EXPECT_TRUE(Ultimas_Roturas_No_Respetadas().empty());
+    EXPECT_TRUE(es_lado(c, 10, fin) || es_lado(c, copia, fin));
+}
+
 // A model changed by the events let through after the build (here, its
 // arrays replaced by the same triangles backwards) is sorted again, not
 // taken as still in the build's order.
@@ -533,6 +560,66 @@ TEST_F(Clasico, CotasActivasComoUnaPasadaPorLosPuntos) {
             EXPECT_EQ(maxZ, maximo);
             EXPECT_EQ(MinsinZ0, sin0);
             EXPECT_EQ(PtosZ0, minimo < 0 ? 0 : ceros);
+        }
+}
+
+// The points handed to the service taken from a list already in X order:
+// the marked ones (bit 2) in the list's order, or none when the list misses
+// one; and the check that a gathered order is the sort's, strictly rising
+// by X then by point.
+TEST(Clasico_Lista_En_X, LosMarcadosEnElOrdenDeLaLista) {
+    // Marked 2, 3, 5, 7; 4 is a segment end only (bit 1), 9 and -1 lie
+    // outside the marks, position 0 is not read.
+    const std::vector<char> marca{0, 0, 2, 3, 1, 2, 0, 2};
+    const std::vector<std::int32_t> lista{3, 5, 4, 2, 9, 7, -1, 3};
+    for (int partes : {1, 3, 8}) {
+        SCOPED_TRACE(partes);
+        const auto b = de_la_lista(lista, marca, 4, partes);
+        ASSERT_TRUE(b);
+        EXPECT_EQ((std::vector<std::int32_t>(b.get(), b.get() + 4)), (std::vector<std::int32_t>{5, 2, 7, 3}));
+        EXPECT_FALSE(de_la_lista(lista, marca, 5, partes));  // one marked point not in the list
+        EXPECT_FALSE(de_la_lista(lista, marca, 3, partes));
+        EXPECT_FALSE(de_la_lista({}, marca, 4, partes));
+    }
+    // A long list at random, against a plain filter of it.
+    std::mt19937_64 g(5);
+    std::vector<std::int32_t> larga{0};
+    for (std::int32_t i = 1; i <= 20000; ++i) larga.push_back(i);
+    std::shuffle(larga.begin() + 1, larga.end(), g);
+    std::vector<char> m(20001, 0);
+    for (auto& c : m) c = char((g() % 3 == 0 ? 2 : 0) | (g() % 5 == 0 ? 1 : 0));
+    std::vector<std::int32_t> esperado;
+    for (std::size_t i = 1; i < larga.size(); ++i)
+        if (m[std::size_t(larga[i])] & 2) esperado.push_back(larga[i]);
+    const auto b = de_la_lista(larga, m, esperado.size(), 8);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(std::equal(esperado.begin(), esperado.end(), b.get()));
+}
+
+TEST(Clasico_Lista_En_X, EnOrdenDeXSoloElDeLaOrdenacion) {
+    struct Caso {
+        const char* nombre;
+        std::vector<double> x;
+        std::vector<std::int32_t> p;
+        bool bien;
+    };
+    const double c = -0.0;
+    const Caso casos[] = {
+        {"rising", {0, -3, -1, 0.5, 2, 7, 8, 9.5, 10}, {0, 4, 1, 9, 2, 8, 3, 7, 5}, true},
+        {"equal X by point", {0, 1, 2, 2, 2, 3, 4, 4, 5}, {0, 9, 1, 4, 6, 2, 3, 8, 7}, true},
+        {"-0 as +0", {0, -1, c, 0.0, c, 1, 2, 3, 4}, {0, 9, 1, 4, 6, 2, 3, 8, 7}, true},
+        {"equal X falling point", {0, 1, 2, 2, 2, 3, 4, 4, 5}, {0, 9, 1, 6, 4, 2, 3, 8, 7}, false},
+        {"-0 as +0, falling point", {0, -1, 0.0, c, c, 1, 2, 3, 4}, {0, 9, 4, 1, 6, 2, 3, 8, 7}, false},
+        {"a point twice", {0, 1, 2, 2, 2, 3, 4, 4, 5}, {0, 9, 1, 4, 4, 2, 3, 8, 7}, false},
+        {"falling X", {0, 1, 2, 3, 4, 5, 6, 8, 7}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false},
+        {"falling X, rising point", {0, 1, 2, 3, 5, 4, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false},
+        {"first pair", {0, 2, 1, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, false},
+        {"last pair", {0, 1, 2, 3, 4, 5, 6, 8, 8}, {0, 1, 2, 3, 4, 5, 6, 8, 7}, false},
+    };
+    for (const Caso& k : casos)
+        for (int partes : {1, 2, 3, 8}) {
+            SCOPED_TRACE(std::string(k.nombre) + " " + std::to_string(partes));
+            EXPECT_EQ(en_orden_de_x(k.x, k.p, partes), k.bien);
         }
 }
 
