@@ -447,7 +447,7 @@ bool MDT_Compacta_Triangulos(bool atiende) {
     return sigue;
 }
 
-bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
+bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, vlm::Bloque<std::uint64_t> claves) {
     auto& Tr = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     if (Tr.NoTri < 1) return true;
@@ -464,6 +464,7 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
         return true;
     }
     const int partes = partes_de(std::size_t(n));
+    if (!dibujo || !claves || claves.get_deleter().n != std::size_t(n)) claves.reset();
     // Keys, sort and moves over ranges of triangles on threads on large
     // models: the same stable order. The triangles go to new arrays that
     // replace the old ones only once complete, so a sort stopped by the
@@ -489,8 +490,11 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
         // triangles).
         const auto o = vlm::bloque_grande<std::int32_t>(std::size_t(n));
         {
-            const auto k = vlm::bloque_grande<std::uint64_t>(std::size_t(n));
-            vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+            // The keys given are freed as the sort's own would be.
+            const bool dadas = bool(claves);
+            const auto k = dadas ? std::move(claves) : vlm::bloque_grande<std::uint64_t>(std::size_t(n));
+            if (dadas) hechos.fetch_add(n, std::memory_order_relaxed);
+            else vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
                 por_bloques(i0, i1, [&](std::size_t b, std::size_t e) {
                     // The corners' values are read at random: asked for some
                     // triangles ahead, so more reads wait for memory at once.

@@ -369,9 +369,19 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     }
     r.n = notr + 1;
     if (notr < 0) return true;
-    // The service's arrays become the result, renumbered in place.
-    vlm::en_tramos(std::size_t(notr) + 1, partes_de(std::size_t(notr) + 1), [&](std::size_t u0, std::size_t u1, int) {
+    // The service's arrays become the result, renumbered in place. The
+    // drawing order's keys are taken on the way, from the service's X: in X
+    // order, so the corners' values lie near one another, where the sort
+    // would read the drawing's at random. Each is the drawing's value
+    // (copied from it), so the key is the one the sort works out.
+    const std::size_t nt = std::size_t(notr) + 1;
+    r.claves_x = vlm::bloque_grande<std::uint64_t>(nt);
+    const std::vector<double>& xs = dt.X();
+    const double x0 = P.X.size() > 0 ? P.X[0] : 0.0;  // slot 0 is no point's
+    vlm::en_tramos(nt, partes_de(nt), [&](std::size_t u0, std::size_t u1, int) {
+        const auto x = [&](std::int32_t s) { return s > 0 ? xs[std::size_t(s)] : x0; };
         for (std::size_t u = u0; u < u1; ++u) {
+            r.claves_x[u] = clave_double((x(A[u]) + x(B[u]) + x(C[u])) / 3);
             A[u] = a_punto[std::size_t(A[u])];
             B[u] = a_punto[std::size_t(B[u])];
             C[u] = a_punto[std::size_t(C[u])];
@@ -715,6 +725,9 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         }
         Borra_Curvado();
         const double ms = (hora_del_dia() - t0) * 86400000.0;
+        // The build's keys serve the sort while the model is the one they
+        // were worked out for.
+        const std::uint64_t de_las_claves = Huella_MDT();
         reloj.marca("modelo");
         if (D.Pols.DibujaPol == 1) {
             Pol_Sanea();
@@ -729,7 +742,8 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // a stop leaves the model as built, in the display style it had,
         // without a report.
         inicia("Ordenando MDT ");
-        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
+        if (Huella_MDT() != de_las_claves) r.claves_x.reset();
+        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true, std::move(r.claves_x));
         reloj.marca("MDT_Ordena_X");
         if (ordenado) MDT_Render_Activa(false, true);
         // The redraw lets events through: in the busy state again, which

@@ -68,6 +68,9 @@ Clasico_Por_Nucleo& clasico_por_nucleo();
 struct Triangulacion_Clasica {
     std::int32_t n = 0;  // triangles 0..n-1
     VArray<std::int32_t> A, B, C;
+    // The drawing order's key of each triangle, as MDT_Ordena_X takes them
+    // (empty when the build did not work them out).
+    vlm::Bloque<std::uint64_t> claves_x;
     std::vector<Rotura_No_Respetada> no_respetadas;
 };
 

@@ -207,6 +207,8 @@ void MDT_Modificado() {
     g_ind.listo = false;
 }
 
+std::uint64_t Huella_MDT() { return huella_modelo(); }
+
 }  // namespace vlm::terreno
 
 using namespace vlm::terreno;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/memoria_grande.h"
 #include "types/records.h"
 
 // ---- Triangulation state and abort --------------------------------------
@@ -109,7 +110,10 @@ bool MDT_Compacta_Triangulos(bool atiende = false);
 // this thread lets events through and asks about the user's Esc (the busy
 // state's question): false when the user chose to stop, the triangles then
 // in their old order or, when the sort had ended, in the new one.
-bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende = false);
+// `claves`, with `dibujo`: the keys of the triangles 0..NoTri already worked
+// out (clave_double of their corners' mean X, added in corner order),
+// which spare their pass; of another length they are not used.
+bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende = false, vlm::Bloque<std::uint64_t> claves = {});
 void MDT_Render_Activa(bool estilo, bool con_polilineas);
 
 namespace vlm::terreno {
@@ -122,6 +126,10 @@ const std::string& Etiqueta_Actual(int i);
 // Code that rewrites the triangle arrays in place (not through the routines
 // here, Borra_MDT or Limpia_MDT) calls this so the point queries reindex.
 void MDT_Modificado();
+// A fingerprint of the model (the count, the arrays, a sample of the slots
+// and every MDT_Modificado): what is worked out from the model serves while
+// it stays the same.
+std::uint64_t Huella_MDT();
 
 // Segments the last fast build could not use: crossing ones dropped by the
 // clean-up, and ones that could not be forced into the model.

@@ -102,6 +102,8 @@ public:
         double segundos;
     };
     const std::vector<Paso>& Pasos() const { return pasos_; }
+    // The points' X as loaded (0..n), then the start triangle's corners.
+    const std::vector<double>& X() const { return X_; }
     // Builds the triangulation; Distancia0 not above 0 means 40. M may be
     // null (no progress shown). Throws when an insertion fails: the object
     // then holds no triangle, so Saca leaves the caller's arrays as they were.
