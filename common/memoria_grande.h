@@ -9,11 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "common/hilos.h"
 
 namespace vlm {
 
@@ -62,6 +65,18 @@ void llena_en_hilos(V& v, std::size_t n, const typename V::value_type& valor, in
         }
     }
     v.assign(n, valor);
+}
+
+// llena_en_hilos over several arrays of one length at once, each on its
+// share of the threads: the fill after their first writes is a pass on one
+// thread for each array, so the arrays' passes run side by side.
+template <class V>
+void llena_a_la_vez(std::initializer_list<V*> vs, std::size_t n, const typename V::value_type& valor, int partes) {
+    const std::vector<V*> v(vs);
+    const int k = std::max(int(v.size()), 1);
+    en_tramos(v.size(), partes > 1 ? k : 1, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) llena_en_hilos(*v[i], n, valor, std::max(partes / k, 1));
+    });
 }
 
 namespace memoria_grande {

@@ -243,11 +243,9 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     if (!de_lista) puntos = ordenados();
     if (puntos) en_orden = puntos.get();
     VArray<double> X, Y, Z;
-    for (auto* v : {&X, &Y, &Z}) {
-        // Room for the three corners the service's start triangle adds.
-        vlm::llena_en_hilos(v->vec(), std::size_t(m) + 4, 0.0, partes);
-        v->ReDimPreserve(m);
-    }
+    // Room for the three corners the service's start triangle adds.
+    vlm::llena_a_la_vez({&X.vec(), &Y.vec(), &Z.vec()}, std::size_t(m) + 4, 0.0, partes);
+    for (auto* v : {&X, &Y, &Z}) v->ReDimPreserve(m);
     // Every entry 1..m is written below.
     const auto a_punto = vlm::bloque_grande<std::int32_t>(std::size_t(m) + 1);
     a_punto[0] = 0;

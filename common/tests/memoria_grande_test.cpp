@@ -31,6 +31,29 @@ TEST(MemoriaGrande, LlenaEnHilosDejaElValorEnCadaElemento) {
     }
 }
 
+TEST(MemoriaGrande, LlenaALaVezDejaElValorEnCadaArray) {
+    // One, two and three arrays of other sizes and room, below one huge page
+    // and across several, on one thread and on more.
+    for (const std::size_t n : {std::size_t(10), (std::size_t(3) << 20) + 12345}) {
+        for (const int partes : {1, 2, 8}) {
+            std::vector<double> a(5, 7.0), b, c(2 * n + 1, 3.0);
+            const std::vector<std::vector<double>*> todos = {&a, &b, &c};
+            for (std::size_t k = 1; k <= todos.size(); ++k) {
+                if (k == 1) vlm::llena_a_la_vez({&a}, n, -1.5, partes);
+                if (k == 2) vlm::llena_a_la_vez({&a, &b}, n, -1.5, partes);
+                if (k == 3) vlm::llena_a_la_vez({&a, &b, &c}, n, -1.5, partes);
+                for (std::size_t i = 0; i < k; ++i) {
+                    const auto& v = *todos[i];
+                    ASSERT_EQ(v.size(), n) << k << " " << i;
+                    EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](double x) { return x == -1.5; }))
+                        << n << " " << partes << " " << k << " " << i;
+                }
+                for (auto* v : todos) v->assign(4, 9.0);
+            }
+        }
+    }
+}
+
 TEST(MemoriaGrande, EstrenaEnHilosEscribeCerosDeExtremoAExtremo) {
     // A block that starts and ends off the huge pages' edges, with guards
     // beside it that must stay as they are.

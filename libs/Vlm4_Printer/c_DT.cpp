@@ -1427,7 +1427,7 @@ void c_DT::Elimina_Lados_Largos(double D) {
     for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
     cuenta_ = 0;
     for (std::int32_t c : vivos) cuenta_ += c;
-    for (auto* v : {&Va_, &Vb_, &Vc_}) vlm::llena_en_hilos(*v, desde.back(), 0, partes);
+    vlm::llena_a_la_vez({&Va_, &Vb_, &Vc_}, desde.back(), 0, partes);
     vlm::en_trozos(t_.size(), trozos, hilos, [&](std::size_t t0, std::size_t t1, std::size_t p) {
         std::size_t k = desde[p];
         for (std::size_t t = t0; t < t1; ++t) {
