@@ -168,11 +168,11 @@ bool triangulacion_de_partida(const VArray<double>& X, const VArray<double>& Y, 
 // with enough, the busy state `ocupado` (when given) starts before the
 // service runs. `en_x` (positions 1..): points in the exact X order, equal
 // X by index, which spares the sort when it holds every point handed; it is
-// spent here.
+// spent here. With `claves` the result carries the drawing order's keys.
 template <class Carga>
 bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
                      bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr,
-                     Reloj_Pasos* reloj = nullptr, std::vector<std::int32_t>* en_x = nullptr) {
+                     Reloj_Pasos* reloj = nullptr, std::vector<std::int32_t>* en_x = nullptr, bool claves = false) {
     const auto& P = Dibujo_Actual.Pt;
     std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
     for (const auto& s : segs) {
@@ -373,13 +373,13 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     // would read the drawing's at random. Each is the drawing's value
     // (copied from it), so the key is the one the sort works out.
     const std::size_t nt = std::size_t(notr) + 1;
-    r.claves_x = vlm::bloque_grande<std::uint64_t>(nt);
+    if (claves) r.claves_x = vlm::bloque_grande<std::uint64_t>(nt);
     const std::vector<double>& xs = dt.X();
     const double x0 = P.X.size() > 0 ? P.X[0] : 0.0;  // slot 0 is no point's
     vlm::en_tramos(nt, partes_de(nt), [&](std::size_t u0, std::size_t u1, int) {
         const auto x = [&](std::int32_t s) { return s > 0 ? xs[std::size_t(s)] : x0; };
         for (std::size_t u = u0; u < u1; ++u) {
-            r.claves_x[u] = clave_double((x(A[u]) + x(B[u]) + x(C[u])) / 3);
+            if (claves) r.claves_x[u] = clave_double((x(A[u]) + x(B[u]) + x(C[u])) / 3);
             A[u] = a_punto[std::size_t(A[u])];
             B[u] = a_punto[std::size_t(B[u])];
             C[u] = a_punto[std::size_t(C[u])];
@@ -427,11 +427,11 @@ std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std:
     return s;
 }
 
-// The triangulation of MDT, not yet written into the model; `en_x` as
-// por_el_servicio takes it.
+// The triangulation of MDT, not yet written into the model; `en_x` and
+// `claves` as por_el_servicio takes them.
 bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r,
                    const char* ocupado = nullptr, Reloj_Pasos* reloj = nullptr,
-                   std::vector<std::int32_t>* en_x = nullptr) {
+                   std::vector<std::int32_t>* en_x = nullptr, bool claves = false) {
     const auto& P = Dibujo_Actual.Pt;
     const Puntos_Activos activo;
     const auto carga = [&](std::int32_t k, bool marcado) {
@@ -441,7 +441,7 @@ bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usable
         if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
         return true;
     };
-    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj, en_x);
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado, reloj, en_x, claves);
 }
 
 // The triangles go into the model, their arrays taken over.
@@ -692,7 +692,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // The old model goes only once the new one is made, so a failure
         // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
-        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj, &en_x);
+        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj, &en_x, true);
         reloj.marca("clásico");
         if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
         etapa = 33;
