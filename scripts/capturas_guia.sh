@@ -7,7 +7,10 @@
 # added or gone shows in its menu's page. A shot whose drawing area comes out
 # empty fails, here as in CI; CI (where the same test writes into a
 # temporary folder) also fails on a picture that is no longer the committed
-# one, which this script then makes again.
+# one, which this script then makes again. The shots draw with the fonts
+# scripts/setup.sh installs and no other, whatever else the machine holds
+# (the test main points FONTCONFIG_FILE at testing/fuentes/fonts.conf), so
+# the pictures are the same on every machine.
 #   scripts/capturas_guia.sh [build folder] [shot...]   (default build/test, every shot)
 set -euo pipefail
 cd "$(dirname "$0")/.."

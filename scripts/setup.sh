@@ -12,7 +12,9 @@ PKGS=(
   locales libxlsxwriter-dev
   # the command guide as an OpenDocument text (XML and its zip package)
   libpugixml-dev libzip-dev
-  # Arial and Courier New metrics for the drawing texts and their PDF copy
+  # Arial and Courier New metrics for the drawing texts and their PDF copy;
+  # the tests draw with these, DejaVu and what the packages below bring only
+  # (testing/fuentes/fonts.conf)
   fonts-liberation2
   # reference tools used only by tests
   proj-bin python3 python3-numpy python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils

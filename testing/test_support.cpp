@@ -62,6 +62,11 @@ std::string& pantalla_offscreen() {
 }
 
 void init_process_environment() {
+    // The fonts of scripts/setup.sh and no other, before anything asks
+    // fontconfig: another family for "monospace" or "sans-serif" on the
+    // machine would change every text's metrics, and so the results and the
+    // pictures. The programs a test starts inherit them.
+    setenv("FONTCONFIG_FILE", VLM_FUENTES_PRUEBAS, 1);
     // One profile for the whole process, removed at exit; tests that need an
     // empty store make their own FreshProfile.
     static FreshProfile process_profile;

@@ -7,11 +7,11 @@
 // byte: the shipped example is what these steps make.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -928,8 +928,8 @@ TEST_F(Carretera_Enviada, AbreConSusResultados) {
 
 // Every listing of the road run on the shipped example, which already holds
 // documents of the same names: each shows its own text at once, in the
-// document view, as a table (no wrapped rows, a fixed pitch, both scroll
-// bars); its record holds that text and nothing else.
+// document view, as a table (no wrapped rows, characters of one width, both
+// scroll bars); its record holds that text and nothing else.
 TEST_F(Carretera_Enviada, CadaListadoMuestraSuTextoEnSeguida) {
     std::int32_t planta = 0;
     for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i)
@@ -975,7 +975,19 @@ TEST_F(Carretera_Enviada, CadaListadoMuestraSuTextoEnSeguida) {
         EXPECT_GT(tinta, 200) << "no listing's text on the screen";
         // A table: one line on the screen for each of its rows.
         EXPECT_EQ(w->Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        EXPECT_TRUE(QFontInfo(w->Text1->font()).fixedPitch());
+        // Its columns line up: every character of the listing is as wide as
+        // a digit in the font the view draws with (a monospaced family whose
+        // fontconfig entry gives no spacing counts as monospaced here too).
+        const QFontMetricsF medida(w->Text1->font());
+        const qreal ancho = medida.horizontalAdvance(QStringLiteral("0"));
+        EXPECT_GT(ancho, 0);
+        QString otros;
+        for (const QChar c : w->Text1->toPlainText())
+            if (c != u'\n' && c != u'\t' && c != u'\r' && !otros.contains(c) &&
+                medida.horizontalAdvance(QString(c)) != ancho)
+                otros += c;
+        EXPECT_TRUE(otros.isEmpty()) << "characters of another width than a digit's (" << ancho
+                                     << " px): " << otros.toStdString();
         EXPECT_EQ(w->Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(w->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         int partidas = 0;

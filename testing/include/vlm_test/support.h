@@ -54,7 +54,8 @@ private:
     std::thread hilo_;
 };
 
-// Called by the test mains: profile folders and the decimal-comma locale.
+// Called by the test mains: profile folders, the decimal-comma locale and the
+// fonts of scripts/setup.sh (testing/fuentes/fonts.conf).
 void init_process_environment();
 
 // Path of a file under the module's tests/data folder.
