@@ -16,7 +16,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QCursor>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -478,21 +481,17 @@ double fraccion_dibujada(const QImage& area, QPoint cursor) {
 }
 
 // The committed pictures are what the program draws now: each shot made
-// again is compared, pixel by pixel, with its picture in the repository. A
-// pixel differs when a channel moves by more than kCanal; a picture has
-// drifted when its size changed or more than kDeriva of its pixels differ.
-// Two runs of a shot on one machine give the same bytes, so the tolerance
-// is for what a machine with other font hinting or another Qt release
-// draws differently (the edges of texts and of antialiased lines, a few
-// hundred pixels of a 1280 x 800 window); a moved line, a colour band of
-// another colour, a text changed or a window's layout differ by thousands.
-constexpr int kCanal = 48;
-constexpr double kDeriva = 0.0015;
-
+// again is compared, pixel by pixel, with its picture in the repository, and
+// has drifted when its size changed or any pixel differs. The tests draw
+// with the fonts of scripts/setup.sh only, whatever else the machine holds
+// (testing/fuentes/fonts.conf), and Debian's Qt, so a shot gives the same
+// bytes on every machine the README sets up: a text changed by one glyph, a
+// moved line, a colour band of another colour all fail the shot.
 struct Diferencia {
     bool tamaño = false;  // the sizes differ
     long pixeles = 0;     // pixels that differ
     long total = 0;
+    QRect caja{};         // the box around them
 };
 
 Diferencia compara(const QImage& hecha, const QImage& guardada) {
@@ -507,15 +506,16 @@ Diferencia compara(const QImage& hecha, const QImage& guardada) {
         const auto* fa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* fb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
-            if (std::abs(qRed(fa[x]) - qRed(fb[x])) > kCanal || std::abs(qGreen(fa[x]) - qGreen(fb[x])) > kCanal ||
-                std::abs(qBlue(fa[x]) - qBlue(fb[x])) > kCanal)
+            if (qRed(fa[x]) != qRed(fb[x]) || qGreen(fa[x]) != qGreen(fb[x]) || qBlue(fa[x]) != qBlue(fb[x])) {
                 ++d.pixeles;
+                d.caja |= QRect(x, y, 1, 1);
+            }
     }
     return d;
 }
 
 bool deriva(const Diferencia& d) {
-    return d.tamaño || static_cast<double>(d.pixeles) > kDeriva * static_cast<double>(d.total);
+    return d.tamaño || d.pixeles > 0;
 }
 
 // The share of the drawing area the shot's check measures on the main window.
@@ -563,11 +563,14 @@ TEST_P(Guia_Imagenes, LaImagenMuestraLoQueElProgramaDibuja) {
     // Making the pictures again (VLM_GUIA_IMAGENES) writes over the committed ones: the drift is told, not failed.
     ASSERT_FALSE(antes.isNull()) << guardada << " is not committed: scripts/capturas_guia.sh makes it";
     const Diferencia d = compara(imagen, antes);
-    std::printf("%s: %ld of %ld pixels differ from the committed picture%s\n", t.nombre, d.pixeles, d.total,
-                d.tamaño ? " (its size differs)" : "");
+    const std::string donde = d.pixeles == 0 ? std::string()
+                                             : " in x " + std::to_string(d.caja.left()) + "-" + std::to_string(d.caja.right()) +
+                                                   ", y " + std::to_string(d.caja.top()) + "-" + std::to_string(d.caja.bottom());
+    std::printf("%s: %ld of %ld pixels differ from the committed picture%s%s\n", t.nombre, d.pixeles, d.total,
+                donde.c_str(), d.tamaño ? " (its size differs)" : "");
     if (raiz && *raiz) return;
     EXPECT_FALSE(deriva(d)) << t.nombre << ": the program no longer draws the committed picture " << guardada << " ("
-                            << d.pixeles << " of " << d.total << " pixels differ"
+                            << d.pixeles << " of " << d.total << " pixels differ" << donde
                             << (d.tamaño ? ", and its size" : "")
                             << "): look at the change; if it is the program's, bash scripts/capturas_guia.sh";
 }
@@ -604,35 +607,85 @@ TEST_F(Guia_Imagenes_Modelo, UnModeloQueNoSeDibujaNoPasa) {
 }
 
 // The comparison sees a drift: the picture of the README's shot with one
-// polyline of the example moved by a tenth of the view, and with another
-// colour for one band of the terrain's colours (a 20 x 40 pixel block), is
-// not the committed one; the same picture again is.
+// polyline of the example moved by a tenth of the view, with another colour
+// for one band of the terrain's colours (a 20 x 40 pixel block), with the
+// scale bar's caption written with a blank ("20 m" for "20m"), or with one
+// pixel a shade off, is not the committed one; the same picture again is.
 TEST(Guia_Imagenes_Deriva, UnCambioDelDibujoEsDeriva) {
     QImage base(1280, 800, QImage::Format_RGB32);
     base.fill(qRgb(0, 0, 0));
-    QImage linea = base, banda = base, ruido = base;
+    QImage linea = base, banda = base;
     for (int x = 100; x < 1100; ++x)
         for (int k = 0; k < 2; ++k) {
             base.setPixel(x, 400 + k, qRgb(255, 255, 0));
             linea.setPixel(x, 480 + k, qRgb(255, 255, 0));
             banda.setPixel(x, 400 + k, qRgb(255, 255, 0));
-            ruido.setPixel(x, 400 + k, qRgb(255, 255, 0));
         }
     for (int y = 100; y < 140; ++y)
         for (int x = 20; x < 60; ++x) {
             base.setPixel(x, y, qRgb(0x99, 0xFF, 0x00));
             linea.setPixel(x, y, qRgb(0x99, 0xFF, 0x00));
             banda.setPixel(x, y, qRgb(0x66, 0xFF, 0x00));
-            ruido.setPixel(x, y, qRgb(0x99, 0xFF, 0x00));
         }
-    // The antialiasing of another machine: the line's edge one shade off, a few hundred pixels a step darker.
-    for (int x = 100; x < 1100; x += 3) ruido.setPixel(x, 399, qRgb(40, 40, 0));
-    for (int x = 100; x < 400; ++x) ruido.setPixel(x, 402, qRgb(160, 160, 0));
+    QImage texto = base, pixel = base;
+    auto rotulo = [](QImage& i, const char* t) {
+        QPainter p(&i);
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("Arial"), 8));
+        p.drawText(QPoint(1200, 780), QString::fromLatin1(t));
+    };
+    rotulo(base, "20m");
+    rotulo(linea, "20m");
+    rotulo(banda, "20m");
+    rotulo(pixel, "20m");
+    rotulo(texto, "20 m");
+    pixel.setPixel(600, 401, qRgb(254, 255, 0));
     EXPECT_FALSE(deriva(compara(base, base)));
-    EXPECT_FALSE(deriva(compara(ruido, base)));
+    EXPECT_FALSE(deriva(compara(base.copy(), base)));
     EXPECT_TRUE(deriva(compara(linea, base)));
     EXPECT_TRUE(deriva(compara(banda, base)));
+    EXPECT_TRUE(deriva(compara(texto, base)));
+    EXPECT_TRUE(deriva(compara(pixel, base)));
+    EXPECT_EQ(compara(pixel, base).pixeles, 1);
+    EXPECT_EQ(compara(pixel, base).caja, QRect(600, 401, 1, 1));
     EXPECT_TRUE(deriva(compara(base.copy(0, 0, 1280, 799), base)));
+}
+
+// The pictures, like every test, are drawn with the fonts scripts/setup.sh
+// installs and no other, whatever else the machine holds (Noto, DejaVu's
+// extra faces, the user's own): Qt's offscreen platform lists only their
+// families and faces; the desktop's fonts, the generic families and the
+// drawing texts' Arial and Courier New come from them.
+TEST(Guia_Imagenes_Fuentes, SoloLasDeLaInstalacion) {
+    // fc-query's families of the files of fonts-dejavu-core, fonts-liberation2,
+    // fonts-opensymbol and fonts-lyx (Debian 12).
+    const QStringList instaladas = {
+        "DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Liberation Mono", "Liberation Sans", "Liberation Serif",
+        "OpenSymbol", "cmex10", "cmmi10", "cmr10", "cmsy10", "dsrom10", "esint10", "eufm10", "msam10", "msbm10",
+        "rsfs10", "stmary10", "wasy10",
+        // and Qt's names for the generic families
+        "Monospace", "Sans Serif", "Serif"};
+    const QStringList familias = QFontDatabase::families();
+    EXPECT_FALSE(familias.isEmpty());
+    QStringList otras;
+    for (const QString& f : familias)
+        if (!instaladas.contains(f)) otras << f;
+    EXPECT_EQ(otras.join(QStringLiteral(", ")).toStdString(), "") << "families not of setup.sh's fonts";
+    // fonts-dejavu-core holds the book and bold faces only.
+    for (const char* f : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
+        QStringList caras = QFontDatabase::styles(QString::fromLatin1(f));
+        caras.sort();
+        EXPECT_EQ(caras.join(',').toStdString(), "Bold,Book") << f;
+    }
+    auto familia = [](const QFont& f) { return QFontInfo(f).family().toStdString(); };
+    EXPECT_EQ(familia(QFontDatabase::systemFont(QFontDatabase::FixedFont)), "DejaVu Sans Mono");
+    EXPECT_EQ(familia(QApplication::font()), "DejaVu Sans");
+    EXPECT_EQ(familia(QFont(QStringLiteral("monospace"))), "DejaVu Sans Mono");
+    EXPECT_EQ(familia(QFont(QStringLiteral("Arial"))), "Liberation Sans");
+    EXPECT_EQ(familia(QFont(QStringLiteral("Courier New"))), "Liberation Mono");
+    // The programs a test starts (pdftoppm, LibreCAD, LibreOffice) draw with the same fonts.
+    EXPECT_EQ(vlm::test::salida_de("fc-match -f '%{family[0]}' monospace"), "DejaVu Sans Mono");
+    EXPECT_EQ(vlm::test::salida_de("fc-match -f '%{family[0]}' sans-serif"), "DejaVu Sans");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tomas, Guia_Imagenes, ::testing::Range<std::size_t>(0, std::size(kTomas)),
