@@ -7,7 +7,9 @@
 # VLM_DATOS the module's tests/data.
 # COSTE: ctest starts tests of a higher cost first; given to the few that run
 # for minutes, so that a parallel run does not end on one of them alone.
-# Each test process runs with its own temporary settings and data folders.
+# Each test process runs with its own temporary settings and data folders,
+# and draws with the fonts of scripts/setup.sh only (set by the test mains
+# of testing/).
 function(vlm_add_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
