@@ -67,8 +67,9 @@ TEST(Errores, UnInformePorOrdenAunqueFalleCadaElemento) {
         const vlm::Un_Informe orden;
         for (int k = 0; k < 10; ++k) {
             const vlm::Un_Informe paso;  // a nested one shares the command's
-            vlm::Atrapa("Paso " + std::to_string(k) + " - Error nº ", [] { throw vlm::VbError(9, "Subscript out of range"); },
-                        vlm::informe_errores);
+            vlm::Atrapa(
+                "Paso " + std::to_string(k) + " - Error nº ", [] { throw vlm::VbError(9, "Subscript out of range"); },
+                vlm::informe_errores);
         }
     }
     EXPECT_EQ(vlm::Informes_Dados() - antes, 10u);

@@ -354,7 +354,8 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         juntas.insert(juntas.begin(), std::vector<std::string>{});
     }
     // A curve ending on the last vertex keeps its mark among the singular points.
-    if (E.size() > 1 && es_singular(E.back().Eje_Rotulo)) juntas.back().insert(juntas.back().begin(), E.back().Eje_Rotulo);
+    if (E.size() > 1 && es_singular(E.back().Eje_Rotulo))
+        juntas.back().insert(juntas.back().begin(), E.back().Eje_Rotulo);
     E.back().Eje_Rotulo = "FINAL";
     double limite = 0;
     for (std::size_t i = 0; i < E.size(); ++i) {

@@ -446,10 +446,12 @@ TEST_F(Carretera_Programa, UnaCurvaEnSConservaElPeralteDeSusDosCurvas) {
     // so that rounding never takes it under them).
     const double tramo[] = {T[0] + 20, T[0] + T[1] + 1e-10, T[1] + T[2] + 40, T[2] + 40};
     std::vector<std::pair<double, double>> V{{95, 115}};
-    V.insert(V.begin(), {V[0].first - tramo[0] * std::sin(rumbo[0] * g), V[0].second - tramo[0] * std::cos(rumbo[0] * g)});
+    V.insert(V.begin(),
+             {V[0].first - tramo[0] * std::sin(rumbo[0] * g), V[0].second - tramo[0] * std::cos(rumbo[0] * g)});
     V.emplace_back(V.back().first + tramo[1], V.back().second);
     for (int k = 2; k < 4; ++k)
-        V.emplace_back(V.back().first + tramo[k] * std::sin(rumbo[k] * g), V.back().second + tramo[k] * std::cos(rumbo[k] * g));
+        V.emplace_back(V.back().first + tramo[k] * std::sin(rumbo[k] * g),
+                       V.back().second + tramo[k] * std::cos(rumbo[k] * g));
     VArray<std::int32_t> l;
     l.ReDim(static_cast<std::int32_t>(V.size()));
     for (std::size_t k = 0; k < V.size(); ++k) {

@@ -340,7 +340,8 @@ TEST(Clo_Calcula, DosCurvasQueSeTocanGuardanLosPuntosSingularesDeAmbas) {
             return (R + g.dR) * std::tan(giro / 2) + g.Xm;
         };
         const double grado = std::numbers::pi / 200, a1 = 150 * grado, a3 = (100 + k.giro3) * grado;
-        const double T2 = tangente(k.c2, a1 - std::numbers::pi / 2), T3 = tangente(k.c3, std::fabs(a3 - std::numbers::pi / 2));
+        const double T2 = tangente(k.c2, a1 - std::numbers::pi / 2);
+        const double T3 = tangente(k.c3, std::fabs(a3 - std::numbers::pi / 2));
         const double x2 = 200, y2 = 100, x3 = x2 + T2 + T3 + 1e-10;
         auto o = obra();
         Clo_Calcula(o,
