@@ -1,4 +1,5 @@
 #include "common/errores.h"
+#include "common/informes_dados.h"
 
 #include "platform/dialogs/dialogos.h"
 
@@ -58,10 +59,34 @@ void set_informe_errores(Informe informe) {
     informe_actual() = std::move(informe);
 }
 
+namespace {
+std::uint64_t informes_dados = 0;
+int abiertos = 0;               // live Un_Informe objects
+std::uint64_t dados_al_abrir = 0;  // the count when the outermost one opened
+}  // namespace
+
+std::uint64_t Informes_Dados() {
+    std::lock_guard lock(mutex_informe);
+    return informes_dados;
+}
+
+Un_Informe::Un_Informe() {
+    std::lock_guard lock(mutex_informe);
+    if (abiertos++ == 0) dados_al_abrir = informes_dados;
+}
+
+Un_Informe::~Un_Informe() {
+    std::lock_guard lock(mutex_informe);
+    --abiertos;
+}
+
 void informe_errores(const std::string& mensaje, const std::string& lugar) {
     Informe f;
     {
         std::lock_guard lock(mutex_informe);
+        const bool repetido = abiertos > 0 && informes_dados > dados_al_abrir;
+        ++informes_dados;
+        if (repetido) return;
         f = informe_actual();
     }
     if (f) f(mensaje, lugar);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
 #include <vector>
 
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/support.h"
@@ -52,4 +54,33 @@ TEST(Errores, CentralReportHookAndItsDefault) {
     vlm::informe_errores("z", "Velmora");  // default: shown and logged as ErrBox does
     ASSERT_EQ(guion.llamadas.size(), 1u);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Lugar 1", ""), "z");
+}
+
+// While a command's Un_Informe is alive a failure repeated at every element
+// of a loop reaches the central report once; each is counted, so the loop
+// can stop at the first; the next command reports again.
+TEST(Errores, UnInformePorOrdenAunqueFalleCadaElemento) {
+    std::vector<std::string> vistos;
+    vlm::set_informe_errores([&](const std::string& a, const std::string&) { vistos.push_back(a); });
+    const std::uint64_t antes = vlm::Informes_Dados();
+    {
+        const vlm::Un_Informe orden;
+        for (int k = 0; k < 10; ++k) {
+            const vlm::Un_Informe paso;  // a nested one shares the command's
+            vlm::Atrapa(
+                "Paso " + std::to_string(k) + " - Error nº ", [] { throw vlm::VbError(9, "Subscript out of range"); },
+                vlm::informe_errores);
+        }
+    }
+    EXPECT_EQ(vlm::Informes_Dados() - antes, 10u);
+    EXPECT_EQ(vistos, std::vector<std::string>{"Paso 0 - Error nº 9: Subscript out of range"});
+    {
+        const vlm::Un_Informe otra;
+        vlm::informe_errores("Otra - Error nº 5: x", "Velmora");
+    }
+    // Outside a command every report is shown.
+    vlm::informe_errores("Fuera - Error nº 5: y", "Velmora");
+    vlm::informe_errores("Fuera - Error nº 5: y", "Velmora");
+    EXPECT_EQ(vistos.size(), 4u);
+    vlm::set_informe_errores({});
 }

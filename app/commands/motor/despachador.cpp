@@ -20,6 +20,7 @@
 #include "app/project/proyecto.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -236,6 +237,9 @@ void Despacha_Orden(const std::string& codigo_dado) {
         if (auto& a = servicio_proceso().Atiende_Mensajes) a();
     });
 
+    // A computation failing at every element of its loop shows one window
+    // per command.
+    const Un_Informe un_informe;
     marcos().push_back(paso);
     Estado_Orden.Despachando = true;
     // Whatever way the branch leaves, the busy mark of the outermost call

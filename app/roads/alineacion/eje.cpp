@@ -325,23 +325,37 @@ bool marcada(const T_Obra& o, std::size_t i) {
 // What the drawing used to do only when the polylines were shown: merge
 // equal chainages, the start sample, the station marks and their labels,
 // the singular points. Every consumer needs them.
+bool es_singular(const std::string& rotulo) { return !rotulo.empty() && rotulo != "M."; }
+
 void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inicio) {
     auto& E = o.Eje;
+    // The marks of the samples merged into the one kept at their chainage:
+    // a curve that starts where the one before it ends still has its own
+    // singular point there.
+    std::vector<std::vector<std::string>> juntas(E.size());
     if (!E.empty()) {
         std::size_t k = 1;
         for (std::size_t j = 1; j < E.size(); ++j) {
-            if (std::fabs(E[j].Eje_PK - E[k - 1].Eje_PK) <= kMismoPK) continue;
+            if (std::fabs(E[j].Eje_PK - E[k - 1].Eje_PK) <= kMismoPK) {
+                if (es_singular(E[j].Eje_Rotulo)) juntas[k - 1].push_back(std::move(E[j].Eje_Rotulo));
+                continue;
+            }
             if (k != j) E[k] = std::move(E[j]);
             ++k;
         }
         E.resize(k);
+        juntas.resize(k);
     }
     if (E.empty() || std::fabs(E.front().Eje_PK - o.P.PK_Origen) > kMismoPK) {
         T_Obra t;
         t.P = o.P;
         muestra(t, inicio, az_inicio, o.P.PK_Origen);
         E.insert(E.begin(), t.Eje.front());
+        juntas.insert(juntas.begin(), std::vector<std::string>{});
     }
+    // A curve ending on the last vertex keeps its mark among the singular points.
+    if (E.size() > 1 && es_singular(E.back().Eje_Rotulo))
+        juntas.back().insert(juntas.back().begin(), E.back().Eje_Rotulo);
     E.back().Eje_Rotulo = "FINAL";
     double limite = 0;
     for (std::size_t i = 0; i < E.size(); ++i) {
@@ -363,11 +377,15 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
     }
     o.Sing_PK.clear();
     o.Sing_Rotulo.clear();
+    auto pon = [&](double pk, const std::string& rotulo) {
+        o.Sing_PK.push_back(pk);
+        o.Sing_Rotulo.push_back(rotulo);
+    };
     for (std::size_t i = 0; i < E.size(); ++i) {
-        const bool extremo = i == 0 || i + 1 == E.size();
-        if (!extremo && (E[i].Eje_Rotulo.empty() || E[i].Eje_Rotulo == "M.")) continue;
-        o.Sing_PK.push_back(E[i].Eje_PK);
-        o.Sing_Rotulo.push_back(E[i].Eje_Rotulo);
+        const bool ultimo = i + 1 == E.size();
+        if (!ultimo && (i == 0 || es_singular(E[i].Eje_Rotulo))) pon(E[i].Eje_PK, E[i].Eje_Rotulo);
+        for (const auto& r : juntas[i]) pon(E[i].Eje_PK, r);
+        if (ultimo) pon(E[i].Eje_PK, E[i].Eje_Rotulo);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "app/roads/rasante/rasante_obra.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -311,7 +312,29 @@ void Clo_Obra_Lineal_Cubica() {
         }
         if (!Obra_Lineal_Ventana_Cubica(pol)) return;
         const auto& m = Modo_Obra();
-        if (existe(m.Seccion_Tipo_Fichero) || Clo_Secc_Hay() > 0) Clo_Cubica();
+        if (existe(m.Seccion_Tipo_Fichero) || Clo_Secc_Hay() > 0) {
+            // A run that reported a failure leaves the project as it found it.
+            Haz_Dibujo_Actual();
+            u_Velmora2 dibujos = Dibujos;
+            const T_Obra obra = Obra_Actual();
+            const T_Modo_Obra modo = Modo_Obra();
+            const T_Peraltes peraltes = Peraltes();
+            const std::uint64_t informes = vlm::Informes_Dados();
+            Clo_Cubica();
+            if (vlm::Informes_Dados() != informes) {
+                vlm::modelo::Devuelve_Prestamo();
+                const std::int32_t a = dibujos.a;
+                Dibujos = std::move(dibujos);
+                vlm::Pon_Indice(a, vlm::Cambio::Sigue);
+                Velmora_Lee1(false);
+                Obra_Actual() = obra;
+                Modo_Obra() = modo;
+                Peraltes() = peraltes;
+                Arbol_de_Trabajo();
+                redibuja();
+                return;
+            }
+        }
         if (const std::string falta = Obra_Lineal_Falta(); !falta.empty()) informa(falta);
     }, vlm::informe_errores);
 }

@@ -12,6 +12,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::roads {
@@ -117,11 +118,14 @@ void Peralte_Demo() {
     Clo_Propiedades_Peralte(true);
     const auto& P = Peraltes().P;
     if (P.Aplicar == 0 || !(P.p > 0) || !(P.p > P.b)) return;
+    // A turn that fails fails at every step: the sweep stops at the first.
+    const std::uint64_t informes = vlm::Informes_Dados();
     for (const Paso_Peralte& p : Peralte_Demo_Pasos(P.p)) {
         if (p.pausa) std::this_thread::sleep_for(kPausa);
         Pt.X = X;
         Pt.Y = Y;
         Clo_Peralte_Haz(true, p.lado, p.izq, p.dch, 1.5, false);
+        if (vlm::Informes_Dados() != informes) break;
         muestra();
         std::this_thread::sleep_for(kPaso);
     }

@@ -1,5 +1,6 @@
 #include "app/roads/peralte/peralte.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -151,8 +152,12 @@ void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t&
             // rotation after it).
             if (pk - Lc < x && x < pk + Lc) desvanece(std::fabs(pk - x) / Lc);
         }
+        // Where the next curve's entry is at this exit's chainage, the point
+        // is that curve's.
+        const bool cede = x == pk && tiene(t, "Sal") && i < m && PK[static_cast<std::size_t>(i + 1)] == pk &&
+                          tiene(Xt(i + 1), "Ent");
         if (tiene(t, "Sal")) {
-            if (x == pk) {
+            if (x == pk && !cede) {
                 en_punto();
                 fin("Sal");
                 return;
@@ -165,7 +170,7 @@ void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t&
             fin("Transición de entrada");
             return;
         }
-        if (tiene(t0, "R.S") && tiene(t, "Sal") && pk0 <= x && x <= pk) {
+        if (tiene(t0, "R.S") && tiene(t, "Sal") && pk0 <= x && x <= pk && !cede) {
             rotacion(pk > pk0 ? std::fabs((x - pk) / (pk - pk0)) : 1);
             fin("Transición de salida");
             return;
@@ -187,6 +192,52 @@ void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t&
 }
 
 bool aplica(const T_Peralte_Parametros& P) { return P.Aplicar != 0 && P.p > P.b; }
+
+struct Punto_Lista {
+    double pk, izq, dch;
+};
+
+// Both lists' points from the exit at transition point k to the entry at
+// k + 1, when their run-outs overlap (none when they do not): the exit's
+// outer half falls from 0 to -b, the entry's rises from -b to 0, each at the
+// slope of its own transition and within the straight between them; each
+// half is the higher of the two. Where the curves meet the lists step from
+// the one's values to the other's.
+std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
+    const double b = s.P.b, p = s.P.p;
+    const std::int32_t m = s.m();
+    auto PK = [&](std::int32_t i) { return s.PK[static_cast<std::size_t>(i)]; };
+    const std::string& ts = s.X[static_cast<std::size_t>(k)];
+    const std::string& te = s.X[static_cast<std::size_t>(k + 1)];
+    const double a = PK(k), e = PK(k + 1);
+    const double l1 = b * (a - PK(k - 1)) / p, l2 = b * ((k + 2 <= m ? PK(k + 2) : e) - e) / p;
+    if (a + l1 <= e - l2) return {};
+    const double a1 = std::min(a + l1, e), e1 = std::max(e - l2, a);
+    // Value at the curve's end point of the left (0) or right (1) half.
+    auto extremo = [&](const std::string& t, int lado) { return (lado == 0) == tiene(t, "Izq") ? -b : 0.0; };
+    auto rampa_salida = [&](int lado, double x) {
+        const double v = extremo(ts, lado);
+        return x >= a1 || a1 <= a ? -b : v + (-b - v) * (x - a) / (a1 - a);
+    };
+    auto rampa_entrada = [&](int lado, double x) {
+        const double v = extremo(te, lado);
+        return x <= e1 || e <= e1 ? -b : -b + (v + b) * (x - e1) / (e - e1);
+    };
+    auto h = [&](int lado, double x) { return std::max(rampa_salida(lado, x), rampa_entrada(lado, x)); };
+    if (e <= a) return {{a, extremo(ts, 0), extremo(ts, 1)}, {e, extremo(te, 0), extremo(te, 1)}};
+    std::vector<double> xs{a, e1, a1, e};
+    // Where the two run-outs of one half cross.
+    for (int lado = 0; lado < 2; ++lado) {
+        const double d0 = rampa_salida(lado, e1) - rampa_entrada(lado, e1);
+        const double d1 = rampa_salida(lado, a1) - rampa_entrada(lado, a1);
+        if (d0 > 0 && d1 < 0) xs.push_back(e1 + (a1 - e1) * d0 / (d0 - d1));
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<Punto_Lista> r;
+    for (const double x : xs) r.push_back({x, h(0, x), h(1, x)});
+    return r;
+}
 
 }  // namespace
 
@@ -245,30 +296,52 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
         std::string rep;
         for (std::int32_t i = 1; i <= n; ++i) rep += S_FM(sp.SP(i), 3, 5) + " " + sp.L(i) + "\r\n";
         pon(sp.SP(1), "");
+        auto circular = [&](std::int32_t i) { return tiene(sp.L(i), "T.E.") && tiene(sp.L(i + 1), "T.S."); };
+        auto derecha = [&](std::int32_t i) { return tiene(sp.L(i), "DCHA"); };
         std::int32_t k = 2;
         while (k <= n - 1) {
-            const std::string t = tiene(sp.L(k), "DCHA") ? "-Dch " : "-Izq ";
-            if (tiene(sp.L(k), "T.E.") && tiene(sp.L(k + 1), "T.S.")) {
+            const std::string t = derecha(k) ? "-Dch " : "-Izq ";
+            if (circular(k)) {
+                // Where the curve before ends on this one's entry, or the next
+                // starts on its exit, there is no straight for the 9 m part of
+                // the transition: it lies inside the arc; two arcs turning the
+                // same way keep their full superelevation across the joint.
+                const bool junta_antes = k >= 3 && tiene(sp.L(k - 1), "T.S.") && sp.SP(k - 1) == sp.SP(k);
+                const bool junta_despues = k + 2 <= n && tiene(sp.L(k + 2), "T.E.") && sp.SP(k + 2) == sp.SP(k + 1);
+                const bool seguida_antes = junta_antes && k >= 4 && circular(k - 2) && derecha(k - 2) == derecha(k);
+                const bool seguida_despues = junta_despues && circular(k + 2) && derecha(k + 2) == derecha(k);
                 double ent, re, rs;
-                if (sp.SP(k) - PK.back() >= a) {
+                bool sin_sitio = false;
+                if (seguida_antes) {
+                    ent = re = sp.SP(k);
+                } else if (junta_antes) {
+                    ent = sp.SP(k);
+                    re = sp.SP(k) + c;
+                } else if (sp.SP(k) - PK.back() >= a) {
                     ent = sp.SP(k) - a;
                     re = sp.SP(k) + c;
-                    rs = sp.SP(k + 1) - c;
                 } else {
                     ent = (sp.SP(k - 1) + sp.SP(k)) / 2;
                     re = sp.SP(k);
-                    rs = sp.SP(k + 1);
+                    sin_sitio = true;
                 }
-                pon(ent, "Ent " + t);
+                if (seguida_despues) rs = sp.SP(k + 1);
+                else if (junta_despues || !sin_sitio) rs = sp.SP(k + 1) - c;
+                else rs = sp.SP(k + 1);
+                if (!seguida_antes) pon(ent, "Ent " + t);
                 pon(re, "R.E " + t + sp.L(k));
                 pon(rs, "R.S " + t + sp.L(k + 1));
                 if (k + 1 >= n) {
                     ++k;
                     continue;
                 }
-                double sal = sp.SP(k + 2) - rs >= a ? sp.SP(k + 1) + a : (sp.SP(k + 1) + sp.SP(k + 2)) / 2;
-                if (sal > sp.SP(n)) sal = sp.SP(n);
-                pon(sal, "Sal " + t);
+                if (!seguida_despues) {
+                    double sal = sp.SP(k + 2) - rs >= a ? sp.SP(k + 1) + a : (sp.SP(k + 1) + sp.SP(k + 2)) / 2;
+                    // The exit stops half-way to a curve that follows close behind.
+                    if (tiene(sp.L(k + 2), "T.E.")) sal = std::min(sal, (sp.SP(k + 1) + sp.SP(k + 2)) / 2);
+                    if (sal > sp.SP(n)) sal = sp.SP(n);
+                    pon(sal, "Sal " + t);
+                }
                 k += 2;
             } else {
                 if (k + 3 > n) throw vlm::VbError(9, "Subscript out of range");
@@ -344,11 +417,27 @@ void Clo_Peraltes_Calcula() {
         for (int lado_lista = 0; lado_lista < 2; ++lado_lista) {
             auto& PKl = lado_lista == 0 ? s.PK_Izq : s.PK_Dch;
             auto& Vl = lado_lista == 0 ? s.V_Izq : s.V_Dch;
+            auto valor = [&](const std::string& t) {
+                const bool izq = tiene(t, "Izq");
+                return lado_lista == 0 ? (izq ? -b : 0) : (izq ? 0 : -b);
+            };
             for (std::int32_t k = 1; k <= m; ++k) {
                 const double x = s.PK[static_cast<std::size_t>(k)];
                 const std::string& t = s.X[static_cast<std::size_t>(k)];
-                const bool izq = tiene(t, "Izq");
-                const double v = lado_lista == 0 ? (izq ? -b : 0) : (izq ? 0 : -b);
+                const double v = valor(t);
+                if (tiene(t, "Sal") && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
+                    // The run-outs of an exit and the next entry overlap on a
+                    // short straight, or the curves meet.
+                    const auto entre = entre_curvas(s, k);
+                    if (!entre.empty()) {
+                        for (const auto& [pk, izq, dch] : entre) {
+                            PKl.push_back(pk);
+                            Vl.push_back(lado_lista == 0 ? izq : dch);
+                        }
+                        ++k;
+                        continue;
+                    }
+                }
                 if (tiene(t, "Ent")) {
                     const double L = (k < m ? s.PK[static_cast<std::size_t>(k + 1)] : x) - x;
                     const double l = b * L / p;

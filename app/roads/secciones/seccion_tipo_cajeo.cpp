@@ -15,6 +15,7 @@
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -347,7 +348,10 @@ std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero, const std::st
     std::vector<Cajeo_Seccion> r;
     const bool cajeo = Banderas.Cajeo;
     Banderas.Cajeo = true;
-    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+    // A failure reported while one section is boxed ends the pass there: it
+    // would fail at every other one.
+    const std::uint64_t informes = Informes_Dados();
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound() && Informes_Dados() == informes; ++i) {
         const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
         if (!es_perfil(d, eje) || d.Cb.Otro.rfind("Seccion", 0) != 0) continue;
         if (Dibujos.a != i) M_Dibujo_Pon(i, true);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <string>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -51,6 +52,7 @@
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
+#include "platform/errorwin/ventana_error_guion.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/support.h"
 
@@ -378,6 +380,205 @@ TEST_F(Carretera_Programa, CadaEstacionDeUnEjeDeCurvasAmbosLadosEstaDondeLaGeome
         EXPECT_NEAR(o.PK_Final, a.final(), 1e-6);
         estaciones_como_a_mano(a, kC_X, kC_Y, 25, 25, o.Numero);
     }
+}
+
+// The tangent length of a curve of radius R with clothoids of length L
+// (none: 0) on a deflection of d radians, the clothoid's end point by the
+// series of its Fresnel integrals summed until they no longer change.
+double tangente(double R, double L, double d) {
+    if (L == 0) return R * std::tan(d / 2);
+    double x = 0, y = 0;
+    const double a = 1 / (2 * R * L);  // the heading is a s^2
+    double f = 1;                      // (a L^2)^n / n!
+    for (int n = 0; n < 60; ++n) {
+        if (n > 0) f *= a * L * L / n;
+        const double t = f * L / (2 * n + 1) * ((n / 2) % 2 == 0 ? 1 : -1);
+        (n % 2 == 0 ? x : y) += t;
+    }
+    const double tau = L / (2 * R);
+    return (R + y - R * (1 - std::cos(tau))) * std::tan(d / 2) + x - R * std::sin(tau);
+}
+
+// An S-curve through the road chain: a curve to the left (R=90 L=40) whose
+// exit clothoid meets the entry clothoid of one to the right (R=200 L=60),
+// the leg between their vertices the sum of their tangent lengths, then a
+// plain arc to the left (R=500); superelevation 7 % over a crown of 2 %. The
+// earthworks run without an error window, and every section leans into its
+// own curve by the linear law of the superelevation lists, worked out here
+// from the curves' chainages.
+TEST_F(Carretera_Programa, UnaCurvaEnSConservaElPeralteDeSusDosCurvas) {
+    constexpr double p = 7, b = 2;
+    const std::int32_t planta = dibujo("Carretera", "PLANTA");
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    {
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                teclea_fila(f, 8, "0");
+                if (f.Text[9]->text() != "Si") QTest::mouseClick(f.Text[9], Qt::LeftButton);
+                teclea_fila(f, 11, "7");
+                teclea_fila(f, 12, "2");
+                teclea_fila(f, 13, "0");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [] { orden("5119"); });
+        vlm::set_servicio_dialogos(guionado);
+    }
+    // The legs' headings in grads and the curves at the inner vertices; the
+    // second leg runs due east, so that its length is exact.
+    const double g = std::numbers::pi / 200;
+    const double rumbo[] = {145, 100, 126, 116};
+    const struct {
+        double R, L;
+        int lado;  // +1 turning left
+    } cv[] = {{90, 40, 1}, {200, 60, -1}, {500, 0, 1}};
+    double T[3], Dev[3];
+    for (int k = 0; k < 3; ++k) {
+        const double d = std::fabs(rumbo[k + 1] - rumbo[k]) * g;
+        T[k] = tangente(cv[k].R, cv[k].L, d);
+        Dev[k] = 2 * cv[k].L + cv[k].R * (d - cv[k].L / cv[k].R);
+    }
+    // The joint's leg the sum of the tangents (a tenth of a nanometre over,
+    // so that rounding never takes it under them).
+    const double tramo[] = {T[0] + 20, T[0] + T[1] + 1e-10, T[1] + T[2] + 40, T[2] + 40};
+    std::vector<std::pair<double, double>> V{{95, 115}};
+    V.insert(V.begin(),
+             {V[0].first - tramo[0] * std::sin(rumbo[0] * g), V[0].second - tramo[0] * std::cos(rumbo[0] * g)});
+    V.emplace_back(V.back().first + tramo[1], V.back().second);
+    for (int k = 2; k < 4; ++k)
+        V.emplace_back(V.back().first + tramo[k] * std::sin(rumbo[k] * g),
+                       V.back().second + tramo[k] * std::cos(rumbo[k] * g));
+    VArray<std::int32_t> l;
+    l.ReDim(static_cast<std::int32_t>(V.size()));
+    for (std::size_t k = 0; k < V.size(); ++k) {
+        std::string codigo = "EJE";
+        if (k >= 1 && k <= 3)
+            codigo += " R=" + S_FM0(cv[k - 1].R, 0) + (cv[k - 1].L > 0 ? " L=" + S_FM0(cv[k - 1].L, 0) : std::string());
+        Punto_crea("", kC_X + V[k].first, kC_Y + V[k].second, 650, codigo, 1);
+        l[k + 1] = Dibujo_Actual.Pt.nPtos;
+    }
+    Pol_crea_Indices(static_cast<std::int32_t>(V.size()), l);
+    Haz_Dibujo_Actual();
+    pinta();
+    crea_obra_tecleada(*w, kC_X + (V[0].first + V[1].first) / 2, kC_Y + (V[0].second + V[1].second) / 2, "20", "25",
+                       "25");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    ASSERT_TRUE(o.Rechazados.empty());
+    // The curves' chainages: T.E. and T.S. of each.
+    double te[3], ts[3];
+    double pk = 0;
+    for (int k = 0; k < 3; ++k) {
+        pk += tramo[k] - (k > 0 ? T[k - 1] : 0) - T[k];
+        te[k] = pk;
+        ts[k] = pk += Dev[k];
+    }
+    EXPECT_NEAR(o.PK_Final, pk + tramo[3] - T[2], 1e-6);
+
+    vlm::platform::VentanaErrorGuionada informes;
+    const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+    movimiento_de_tierras_con("Secciones Tipo/Camino rural.vel");
+    EXPECT_TRUE(informes.llamadas.empty()) << informes.llamadas.size() << " " << informes.llamadas.front().donde;
+    const std::int32_t eje = o.Numero;
+
+    // The law of the lists: the outer half turns from 0 to p and the inner
+    // from -b to -p along each transition (a clothoid; a plain arc's 30 m
+    // from 9 m before its T.E.), and where the transition starts or ends on
+    // a straight the outer half runs out to -b over b / p of its length.
+    // Where the two clothoids meet the section is the second curve's.
+    struct Tramo {
+        double desde, hasta, largo;  // the transition's ends and length
+        bool salida_recta, entrada_recta;
+        int lado;
+    };
+    const Tramo tramos[] = {{te[0], ts[0], cv[0].L, true, false, cv[0].lado},
+                            {te[1], ts[1], cv[1].L, false, true, cv[1].lado},
+                            {te[2] - 9, ts[2] + 9, 30, true, true, cv[2].lado}};
+    auto ley = [&](double x) {
+        std::pair<double, double> r{-b, -b};  // left, right
+        bool en_curva = false;
+        for (const auto& t : tramos) {
+            if (x < t.desde - 1e-6 || x > t.hasta + 1e-6) continue;
+            const double f = std::clamp(std::min(x - t.desde, t.hasta - x) / t.largo, 0.0, 1.0);
+            const double exterior = p * f, interior = -b - (p - b) * f;
+            r = t.lado > 0 ? std::pair{interior, exterior} : std::pair{exterior, interior};
+            en_curva = true;
+        }
+        if (en_curva) return r;
+        for (const auto& t : tramos) {
+            const double l = b * t.largo / p;
+            double d = -1;
+            if (t.salida_recta && x < t.desde && x > t.desde - l) d = t.desde - x;
+            if (t.entrada_recta && x > t.hasta && x < t.hasta + l) d = x - t.hasta;
+            if (d < 0) continue;
+            const double exterior = -b * d / l;
+            r = t.lado > 0 ? std::pair{-b, exterior} : std::pair{exterior, -b};
+        }
+        return r;
+    };
+    int llenas[3] = {0, 0, 0};
+    const auto s = secciones(eje);
+    ASSERT_GT(s.size(), 25u);
+    for (auto* q : s) {
+        SCOPED_TRACE(q->Nombre);
+        const auto [terreno, seccion] = lineas_de_seccion(*q);
+        ASSERT_GT(seccion.size(), 3u);
+        std::size_t a = 0;
+        for (std::size_t v = 1; v + 1 < seccion.size(); ++v)
+            if (std::fabs(seccion[v].first) < 1e-6) a = v;
+        ASSERT_GT(a, 0u);
+        const double izq = 100 * (seccion[a - 1].second - seccion[a].second) / -seccion[a - 1].first,
+                     dch = 100 * (seccion[a + 1].second - seccion[a].second) / seccion[a + 1].first;
+        const auto e = ley(q->Cb.Pk);
+        EXPECT_NEAR(izq, e.first, 1e-6) << q->Cb.Pk;
+        EXPECT_NEAR(dch, e.second, 1e-6) << q->Cb.Pk;
+        for (int k = 0; k < 3; ++k)
+            llenas[k] += std::fabs(e.first) == p && q->Cb.Pk > te[k] && q->Cb.Pk < ts[k];
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_GT(llenas[k], 0) << "no section in the full superelevation of curve " << k + 1;
+}
+
+// A typical section damaged in the store (its outline names a point its
+// drawing does not hold) makes the earthworks fail. The failure shows one
+// error window for the command, and the project is saved byte for byte as
+// it was before it.
+TEST_F(Carretera_Programa, UnFalloDelMovimientoDeTierrasSeInformaUnaVezYNoCambiaNada) {
+    const std::int32_t planta = dibujo("Carretera", "PLANTA");
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    seccion_de_la_galeria("Camino rural");
+    const std::int32_t tipo = dibujo("Camino rural", "SECCION");
+    ASSERT_GT(tipo, 0);
+    elige(planta);
+    bool dañada = false;
+    auto& C = Dibujos.D[static_cast<std::size_t>(tipo)].Cn;
+    for (std::int32_t k = 1; k <= C.NoPoli && !dañada; ++k) {
+        auto& c = C.Cn[static_cast<std::size_t>(k)];
+        if (c.Ver[0] != -500 || c.nVer < 4) continue;
+        c.Ver[2] = Dibujos.D[static_cast<std::size_t>(tipo)].Pt.nPtos + 50;
+        dañada = true;
+    }
+    ASSERT_TRUE(dañada);
+    auto guardado = [&] {
+        orden("1202");
+        return lee(obra);
+    };
+    const std::string antes = guardado();
+    vlm::platform::VentanaErrorGuionada informes;
+    const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    ASSERT_EQ(informes.llamadas.size(), 1u);
+    EXPECT_NE(informes.llamadas[0].donde.find("Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
+    EXPECT_EQ(Dibujos.a, planta);
+    EXPECT_TRUE(guardado() == antes);
 }
 
 // The road chain as an engineer runs it on the road example's survey, each

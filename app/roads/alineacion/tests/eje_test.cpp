@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "app/core/util/topografia.h"
@@ -312,4 +313,48 @@ TEST(Clo_Dib_Genera, CrucesEnLasEstacionesEnterasYLosExtremos) {
     EXPECT_EQ(g.PK_Estacion, (std::vector<double>{0, 20, 40, 60.0 - 1e-3}));
     EXPECT_EQ(g.Eje.size(), o.Eje.size());
     EXPECT_DOUBLE_EQ(g.Eje[3].Z, 5);
+}
+
+// Two curves whose tangent points meet, with no straight between them: the
+// samples keep one station at the joint, the singular points both curves'
+// marks there, in the order of travel.
+TEST(Clo_Calcula, DosCurvasQueSeTocanGuardanLosPuntosSingularesDeAmbas) {
+    const struct {
+        const char *c2, *c3;
+        double giro3;  // grads, positive to the right
+        std::vector<std::string> marcas;
+    } casos[] = {
+        {"R=90 L=40", "R=200 L=60", 30,
+         {"", "- T.E. IZDA.1", "R.E.", "R.S.", "- T.S. IZDA.1", "- T.E. DCHA.2", "R.E.", "R.S.", "- T.S. DCHA2",
+          "FINAL"}},
+        {"R=90", "R=200", 30, {"", "- T.E. IZDA.1", "- T.S. IZDA.1", "- T.E. DCHA.2", "- T.S. DCHA.2", "FINAL"}},
+        {"R=90", "R=200", -30, {"", "- T.E. IZDA.1", "- T.S. IZDA.1", "- T.E. IZDA.2", "- T.S. IZDA.2", "FINAL"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.c2) + " " + k.c3);
+        // Leg 1 heading 150 grads, leg 2 east (100), leg 3 at 100 + giro3.
+        auto tangente = [](const char* codigo, double giro) {
+            double R = 0, L = 0;
+            Vertice_Valores(codigo, R, L);
+            const auto g = Clotoide_Geometria(R, L);
+            return (R + g.dR) * std::tan(giro / 2) + g.Xm;
+        };
+        const double grado = std::numbers::pi / 200, a1 = 150 * grado, a3 = (100 + k.giro3) * grado;
+        const double T2 = tangente(k.c2, a1 - std::numbers::pi / 2);
+        const double T3 = tangente(k.c3, std::fabs(a3 - std::numbers::pi / 2));
+        const double x2 = 200, y2 = 100, x3 = x2 + T2 + T3 + 1e-10;
+        auto o = obra();
+        Clo_Calcula(o,
+                    vertices({{x2 - 150 * std::sin(a1), y2 - 150 * std::cos(a1), 0, ""},
+                              {x2, y2, 0, k.c2},
+                              {x3, y2, 0, k.c3},
+                              {x3 + 200 * std::sin(a3), y2 + 200 * std::cos(a3), 0, ""}}),
+                    false, -3001, true);
+        ASSERT_TRUE(o.Rechazados.empty()) << o.Rechazados.front().Vertice;
+        for (std::size_t i = 1; i < o.Eje.size(); ++i) ASSERT_GT(o.Eje[i].Eje_PK, o.Eje[i - 1].Eje_PK) << i;
+        EXPECT_EQ(o.Sing_Rotulo, k.marcas);
+        ASSERT_EQ(o.Sing_PK.size(), k.marcas.size());
+        const std::size_t junta = k.marcas.size() / 2;  // the first curve's T.S.
+        EXPECT_EQ(o.Sing_PK[junta - 1], o.Sing_PK[junta]) << o.Sing_Rotulo[junta - 1] << " " << o.Sing_Rotulo[junta];
+    }
 }

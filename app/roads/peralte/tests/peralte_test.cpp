@@ -407,3 +407,98 @@ TEST(Peralte_Demo, CuatroBarridosDeUnDecimoDelMaximo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Chainage, left and right superelevation: a corner of the linear law.
+struct Esquina {
+    double pk, izq, dch;
+};
+// The law between its corners; where two corners share a chainage the later
+// one holds there (the curve that starts at a joint).
+Peralte::Valor interpola(const std::vector<Esquina>& t, double x) {
+    Peralte::Valor v{t.front().izq, t.front().dch};
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        const auto &a = t[i - 1], &c = t[i];
+        if (x < a.pk || x > c.pk) continue;
+        const double f = c.pk > a.pk ? (x - a.pk) / (c.pk - a.pk) : 1;
+        v = {a.izq + (c.izq - a.izq) * f, a.dch + (c.dch - a.dch) * f};
+    }
+    return v;
+}
+
+}  // namespace
+
+// Curves that touch, or nearly: each keeps its own superelevation on its own
+// side. The corners of each law are worked by hand from the rule of the
+// lists (p = 8, b = 2): along a clothoid the outer half goes from 0 to p and
+// the inner from -b to -p; a circular curve's transition runs 9 m before its
+// T.E. to 21 m after it, and lies wholly inside the arc where another curve
+// ends on it; before a transition from a straight the outer half rises from
+// -b over b L / p (L the transition's length).
+TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
+    const struct Caso {
+        const char* nombre;
+        std::vector<std::pair<double, std::string>> sing;
+        std::vector<double> transicion;
+        std::vector<Esquina> ley;
+    } casos[] = {
+        {"reverse curve, clothoids meeting",
+         {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {150, "R.E."}, {250, "R.S."}, {300, "- T.S. IZDA.2"},
+          {300, "- T.E. DCHA.3"}, {340, "R.E."}, {400, "R.S."}, {460, "- T.S. DCHA3"}, {700, "FINAL"}},
+         {0, 100, 150, 250, 300, 300, 340, 400, 460, 700},
+         {{0, -2, -2}, {87.5, -2, -2}, {100, -2, 0}, {150, -8, 8}, {250, -8, 8}, {300, -2, 0}, {300, 0, -2},
+          {340, 8, -8}, {400, 8, -8}, {460, 0, -2}, {475, -2, -2}, {700, -2, -2}}},
+        {"reverse curve, plain arcs meeting",
+         {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {300, "- T.S. IZDA.2"}, {300, "- T.E. DCHA.3"},
+          {460, "- T.S. DCHA.3"}, {700, "FINAL"}},
+         {0, 91, 121, 279, 300, 300, 321, 439, 469, 700},
+         {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {279, -8, 8}, {300, -2, 0}, {300, 0, -2},
+          {321, 8, -8}, {439, 8, -8}, {469, 0, -2}, {476.5, -2, -2}, {700, -2, -2}}},
+        {"compound curve, plain arcs meeting",
+         {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {300, "- T.S. IZDA.2"}, {300, "- T.E. IZDA.3"},
+          {460, "- T.S. IZDA.3"}, {700, "FINAL"}},
+         {0, 91, 121, 300, 300, 439, 469, 700},
+         {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {439, -8, 8}, {469, -2, 0}, {476.5, -2, -2},
+          {700, -2, -2}}},
+        // The exit's run-out (12.5 m) and the entry's (10 m) share the 10 m
+        // straight: the exit's ends at the next T.E., the entry's starts at
+        // the T.S., the outer half is the higher of the two.
+        {"broken-back pair, 10 m straight",
+         {{0, "INICIO"}, {100, "- T.E. DCHA.2"}, {150, "R.E."}, {250, "R.S."}, {300, "- T.S. DCHA2"},
+          {310, "- T.E. DCHA.3"}, {350, "R.E."}, {400, "R.S."}, {460, "- T.S. DCHA3"}, {700, "FINAL"}},
+         {0, 100, 150, 250, 300, 310, 350, 400, 460, 700},
+         {{0, -2, -2}, {87.5, -2, -2}, {100, 0, -2}, {150, 8, -8}, {250, 8, -8}, {300, 0, -2}, {305, -1, -2},
+          {310, 0, -2}, {350, 8, -8}, {400, 8, -8}, {460, 0, -2}, {475, -2, -2}, {700, -2, -2}}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        singulares(k.sing, 5);
+        double t = 30;
+        Clo_Ver_Ptos_Singul(false, t);
+        const auto& s = Peraltes();
+        ASSERT_EQ(s.m(), static_cast<std::int32_t>(k.transicion.size()));
+        for (std::size_t j = 0; j < k.transicion.size(); ++j) EXPECT_NEAR(s.PK[j + 1], k.transicion[j], 1e-9) << j;
+        std::vector<double> xs;
+        for (int x = 0; x <= 700; ++x) xs.push_back(x);
+        for (const auto& e : k.ley) xs.push_back(e.pk);
+        for (const double x : xs) {
+            std::string nota;
+            std::int16_t lado = 7;
+            double izq = -99, dch = -99;
+            Clo_Peralte(x, nota, lado, izq, dch);
+            const auto e = interpola(k.ley, x);
+            EXPECT_NEAR(izq, e.izq, 1e-9) << x;
+            EXPECT_NEAR(dch, e.dch, 1e-9) << x;
+            // The side of the curve whose full superelevation it is.
+            if (std::fabs(e.izq) == p) { EXPECT_EQ(lado, e.izq < 0 ? -1 : 0) << x; }
+        }
+    }
+    // At the joint of the reverse curve the walk gives the curve that starts there.
+    singulares(casos[0].sing, 5);
+    std::int16_t lado = 7;
+    const auto v = en(300, &lado);
+    EXPECT_NEAR(v.izq, 0, 1e-12);
+    EXPECT_NEAR(v.dch, -b, 1e-12);
+    EXPECT_EQ(lado, 0);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// How many failures the central error report was handed, and one report per
+// command: the dispatcher keeps a Un_Informe alive while a command runs, so a
+// computation that fails at every section or evaluation of its loop shows
+// one window; the loop compares Informes_Dados() before and after each
+// element and stops at the first failure.
+#include <cstdint>
+
+namespace vlm {
+
+// Reports handed to informe_errores so far, shown or not.
+std::uint64_t Informes_Dados();
+
+// While one is alive informe_errores shows its first message only and drops
+// the rest. Nested ones share the outermost one's count.
+class Un_Informe {
+public:
+    Un_Informe();
+    ~Un_Informe();
+    Un_Informe(const Un_Informe&) = delete;
+    Un_Informe& operator=(const Un_Informe&) = delete;
+};
+
+}  // namespace vlm
