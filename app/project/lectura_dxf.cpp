@@ -17,6 +17,7 @@
 #include "app/terrain/clasico.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
+#include "libs/Vlm4_Dxf_I/lector_dxf.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -132,7 +133,7 @@ void Lee_DXF() {
         paso = "9";
         if (d.Pt.nPtos > 3) {
             std::int32_t repetidos = -1;
-            Puntos_sin_Repetir_3(0.0001, true, repetidos);
+            Puntos_sin_Repetir_3(vlm::dxf::kPrecision, true, repetidos);
             if (repetidos > 0 && repetidos < d.Pt.nPtos &&
                 vlm::platform::dialogos().MsgBox(
                     "El dibujo contiene " + std::to_string(repetidos) +

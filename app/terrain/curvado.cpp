@@ -47,7 +47,8 @@ void Calcula_curvado(bool Show) {
             Estado_Triangulacion = 0;
             return;
         }
-        Borra_Curvado();
+        // The old contours stay until the new ones are there: the user's Esc
+        // during the computation leaves them, and their settings, as they were.
         if (auto& f = vlm::servicio_proceso().Inicia) f("Calculando curvado...", 0);
         t::etiqueta(2, "");
         t::atiende_mensajes();
@@ -57,12 +58,15 @@ void Calcula_curvado(bool Show) {
         bool cancela = false;
         c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
         const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (!cancela) {
+        if (cancela) {
+            T = antes;
+            D.Zm = extension;
+        } else {
             Borra_Curvado();
             D.Cv = c.Toma_Curvas();
         }
         Estado_Triangulacion = 0;
-        if (D.Cv.NoCurvas > 0) {
+        if (!cancela && D.Cv.NoCurvas > 0) {
             if (Show) T.DibujarCurvado = 1;
             T.EstiloCurvas = 2;
             T.ColorFinas = D.Cv.Param.color_F;
@@ -70,8 +74,10 @@ void Calcula_curvado(bool Show) {
             T.EquidFinas = D.Cv.Param.finas;
             T.EquidMaestras = D.Cv.Param.Maestras;
         }
-        T.DibujarCurvado = 1;
-        T.EstiloCurvas = 2;
+        if (!cancela) {
+            T.DibujarCurvado = 1;
+            T.EstiloCurvas = 2;
+        }
         // The smoothed contours are one of the full redraw's painters.
         t::dibuja_entidades();
         t::finaliza();

@@ -7,6 +7,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf.h"
+#include "libs/Vlm4_Dxf_I/lector_dxf.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ struct Paso_Barra {
 
 }  // namespace
 
-double c_Dxf_Ip1::Angulo_a_Grados(double a) const {
-    if (angular_ == "CENTESIMAL") return a;
-    // DXF angles are degrees; a file without $AUNITS too.
-    if (angular_ == "SEXAGESIMAL" || angular_.empty()) return a * 400.0 / 360.0;
-    if (angular_ == "RADIANES") return a * 200.0 / kPi;
-    return 0;
-}
+double c_Dxf_Ip1::Angulo_a_Grados(double a) const { return vlm::dxf::Angulo_a_Centesimales(a, angular_); }
 
 double c_Dxf_Ip1::Azimut(double dx, double dY) {
     if (dY == 0) {
@@ -136,10 +131,7 @@ void c_Dxf_Ip1::Convierte_Dibujo(const vlm::dxf::T_DibujoN& r, const std::unorde
             if (s.pNivel == "-100") {
                 codigo = s.pCodigo;
             } else {
-                const std::string escala = s.dx != 1 ? "/" + S_FM0(s.dx, 2) : std::string();
-                std::string giro;
-                if (s.Ang != 0) giro = (escala.empty() ? "//" : "/") + S_FM0(400 - Angulo_a_Grados(s.Ang), 2);
-                codigo = "**" + s.nomb + escala + giro;
+                codigo = "**" + s.nomb + vlm::dxf::Sufijo_Codigo_Insercion(s.dx, s.Ang, angular_);
             }
             double z = s.Z;
             if (!s.pCota.empty() && z == 0) z = S_Val(s.pCota);

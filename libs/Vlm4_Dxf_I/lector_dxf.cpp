@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/errores.h"
+#include "common/texto.h"
 #include "libs/Vlm4_Dxf_I/pares_dxf.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "types/cp1252.h"
@@ -209,6 +210,7 @@ struct Insercion {
     Tz_Inserta_Blq datos;
     bool punto = false;  // it carries a point's attributes: a point, not a figure
     bool codigo = false;  // it went into the record as a coded point
+    std::size_t en_ins = 0;  // that point's place in the record's inserts
 };
 
 struct Lectura {
@@ -925,10 +927,14 @@ struct Lectura {
                 m.m[2][3] = ins.datos.Z;
                 ins.m = plano.tras(m);
                 ins.codigo = ins.punto || se_codifica(ins.m);
-                if (ins.codigo) L.Dib[d].Ins.push_back(codificada(d, ins));
+                if (ins.codigo) {
+                    ins.en_ins = L.Dib[d].Ins.size();
+                    L.Dib[d].Ins.push_back(codificada(d, ins));
+                }
                 // A block's inserts all go where the block is placed; the
-                // model space's only when their block is to be placed.
-                if (!ins.codigo || d != 1) inserciones[d].push_back(ins);
+                // model space's coded ones are kept until their code is
+                // checked against their block, once the whole file is read.
+                inserciones[d].push_back(ins);
             }
     }
 
@@ -969,12 +975,96 @@ struct Lectura {
             const auto& r = L.Dib[k];
             leidos[k] = {r.Pun.size(), r.Lin.size(), r.Tri.size(), r.Cnx.size(), r.Cir.size(), r.Arc.size(), r.Tex.size()};
         }
+        // A coded insert whose code would put its block elsewhere than the
+        // file does has its block placed instead.
+        for (std::size_t d = 1; d < L.Dib.size(); ++d) {
+            std::vector<bool> fuera;
+            for (Insercion& ins : inserciones[d]) {
+                if (!ins.codigo || ins.punto || codigo_exacto(ins)) continue;
+                ins.codigo = false;
+                fuera.resize(L.Dib[d].Ins.size());
+                fuera[ins.en_ins] = true;
+                if (d == 1) ++L.Colocadas_Por_Codigo[ins.nomb];
+            }
+            if (fuera.empty()) continue;
+            auto& v = L.Dib[d].Ins;
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < v.size(); ++i)
+                if (i >= fuera.size() || !fuera[i]) {
+                    if (k != i) v[k] = std::move(v[i]);
+                    ++k;
+                }
+            v.resize(k);
+        }
         for (std::size_t d = 1; d < L.Dib.size(); ++d)
             for (std::size_t i = 0; i < inserciones[d].size(); ++i) {
                 if (inserciones[d][i].codigo) continue;
                 std::vector<std::size_t> pila{d};
                 coloca(d, inserciones[d][i], pila);
             }
+    }
+
+    // Whether the insert's code gives back its plan scale and turn closely
+    // enough that every entity of its block lands within the drawing's
+    // precision of where the file puts it. A block not in the file has
+    // nothing to place: its code stays.
+    bool codigo_exacto(const Insercion& ins) {
+        const auto it = por_nombre.find(ins.nomb);
+        if (it == por_nombre.end()) return true;
+        const auto& m = ins.m.m;
+        const double angulo = std::atan2(m[1][0], m[0][0]) * 180 / kPi;
+        const std::string sufijo = Sufijo_Codigo_Insercion(std::hypot(m[0][0], m[1][0]), angulo, L.Angular);
+        // The code read back as the drawing reads it: scale 1 when missing
+        // or not positive, no turn when missing.
+        double escala = 1, giro = 0;
+        const std::size_t b = sufijo.find('/', 1);
+        const std::string_view e = std::string_view(sufijo).substr(sufijo.empty() ? 0 : 1, b == std::string::npos ? std::string::npos : b - 1);
+        if (!e.empty() && S_Val(e) > 0) escala = S_Val(e);
+        if (b != std::string::npos) giro = S_Val(std::string_view(sufijo).substr(b + 1));
+        const double g = (400 - giro) * kPi / 200;
+        const double error = std::hypot(m[0][0] - escala * std::cos(g), m[1][0] - escala * std::sin(g));
+        return error * radio(it->second) <= kPrecision;
+    }
+
+    // The plan distance from block b's base point within which all its
+    // entities lie, its own inserts' blocks included (a block that holds
+    // itself counts its other entities).
+    std::vector<double> radios;
+    double radio(std::size_t b) {
+        radios.resize(L.Dib.size(), -1);
+        if (radios[b] >= 0) return radios[b];
+        if (radios[b] == -2) return 0;
+        radios[b] = -2;
+        const Tz_bloque& q = L.Dib[1].BLQ[b - 1];
+        const T_DibujoN& o = L.Dib[b];
+        const auto& n = leidos[b];
+        double r = 0;
+        const auto pon = [&](double x, double y, double mas = 0) { r = std::max(r, std::hypot(x - q.X, y - q.Y) + mas); };
+        for (std::size_t i = 1; i < n[0]; ++i) pon(o.Pun[i].X, o.Pun[i].Y);
+        for (std::size_t i = 1; i < n[1]; ++i) pon(o.Lin[i].X1, o.Lin[i].Y1), pon(o.Lin[i].X2, o.Lin[i].Y2);
+        for (std::size_t i = 1; i < n[2]; ++i) {
+            const Tz_Triangulo& t = o.Tri[i];
+            pon(t.X1, t.Y1), pon(t.X2, t.Y2), pon(t.X3, t.Y3);
+        }
+        for (std::size_t i = 1; i < n[3]; ++i)
+            for (std::size_t k = 1; k < o.Cnx[i].VER.size(); ++k) pon(o.Cnx[i].VER[k].X, o.Cnx[i].VER[k].Y);
+        for (std::size_t i = 1; i < n[4]; ++i) pon(o.Cir[i].X, o.Cir[i].Y, std::fabs(o.Cir[i].RAD));
+        for (std::size_t i = 1; i < n[5]; ++i) pon(o.Arc[i].X, o.Arc[i].Y, std::fabs(o.Arc[i].RAD));
+        // A text reaches from its corners by its height for each character.
+        for (std::size_t i = 1; i < n[6]; ++i) {
+            const Tz_Texto& t = o.Tex[i];
+            const double largo = std::fabs(t.Alto) * static_cast<double>(t.Text.size() + 1);
+            pon(t.X1, t.Y1, largo), pon(t.X2, t.Y2, largo), pon(t.X3, t.Y3, largo);
+        }
+        for (const Insercion& j : inserciones[b]) {
+            const Tz_XYZ base = j.m.aplica(0, 0, 0);
+            const auto hijo = por_nombre.find(j.nomb);
+            double norma = 0;
+            for (int f = 0; f < 3; ++f)
+                for (int c = 0; c < 3; ++c) norma += j.m.m[f][c] * j.m.m[f][c];
+            pon(base.X, base.Y, hijo == por_nombre.end() ? 0 : std::sqrt(norma) * radio(hijo->second));
+        }
+        return radios[b] = r;
     }
 
     void coloca(std::size_t d, const Insercion& ins, std::vector<std::size_t>& pila) {
@@ -1087,8 +1177,12 @@ struct Lectura {
             Insercion k = j;
             k.m = m.tras(j.m);
             k.capa = j.capa == "0" ? ins.capa : j.capa;
-            if (k.punto || se_codifica(k.m)) r.Ins.push_back(codificada(d, k));
-            else coloca(d, k, pila);
+            if (k.punto || (se_codifica(k.m) && codigo_exacto(k))) {
+                r.Ins.push_back(codificada(d, k));
+                continue;
+            }
+            if (d == 1 && se_codifica(k.m)) ++L.Colocadas_Por_Codigo[k.nomb];
+            coloca(d, k, pila);
         }
         pila.pop_back();
     }
@@ -1131,9 +1225,9 @@ std::int32_t Col_NuVB_de_NuCad(std::int32_t n) {
 }
 
 std::string Aviso_Omitidas(const Dxf_Leido& L) {
-    if (L.Omitidas.empty() && L.En_Papel == 0 && L.Invisibles == 0 && L.Copias_Fuera == 0 && L.Sin_Colocar.empty())
-        return {};
-    std::string r = "Entidades del fichero DXF que no se han leído:\r\n";
+    std::string r;
+    if (!L.Omitidas.empty() || L.En_Papel != 0 || L.Invisibles != 0 || L.Copias_Fuera != 0 || !L.Sin_Colocar.empty())
+        r = "Entidades del fichero DXF que no se han leído:\r\n";
     for (const auto& [tipo, n] : L.Omitidas) r += "\r\n    " + tipo + ": " + std::to_string(n);
     if (L.En_Papel > 0) r += "\r\n    en el espacio papel: " + std::to_string(L.En_Papel);
     if (L.Invisibles > 0) r += "\r\n    invisibles: " + std::to_string(L.Invisibles);
@@ -1142,6 +1236,26 @@ std::string Aviso_Omitidas(const Dxf_Leido& L) {
              std::to_string(L.Copias_Fuera);
     for (const auto& [bloque, n] : L.Sin_Colocar)
         r += "\r\n    inserciones del bloque " + bloque + " que no se han podido colocar: " + std::to_string(n);
+    if (!L.Colocadas_Por_Codigo.empty()) {
+        if (!r.empty()) r += "\r\n\r\n";
+        r += "Inserciones puestas como las entidades de su bloque, porque su código no guarda la escala y el giro del "
+             "fichero:\r\n";
+        for (const auto& [bloque, n] : L.Colocadas_Por_Codigo)
+            r += "\r\n    inserciones del bloque " + bloque + ": " + std::to_string(n);
+    }
+    return r;
+}
+
+double Angulo_a_Centesimales(double a, std::string_view unidad) {
+    if (unidad == "CENTESIMAL") return a;
+    if (unidad == "SEXAGESIMAL" || unidad.empty()) return a * 400.0 / 360.0;
+    if (unidad == "RADIANES") return a * 200.0 / 3.141592654;
+    return 0;
+}
+
+std::string Sufijo_Codigo_Insercion(double escala, double angulo, std::string_view unidad) {
+    std::string r = escala != 1 ? "/" + S_FM0(escala, 2) : std::string();
+    if (angulo != 0) r += (r.empty() ? "//" : "/") + S_FM0(400 - Angulo_a_Centesimales(angulo, unidad), 2);
     return r;
 }
 

@@ -35,7 +35,26 @@ struct Dxf_Leido {
     // Inserts whose block could not be placed as the file has it (no such
     // block, a block that holds itself, too deep or too large), by block.
     std::map<std::string, std::int64_t> Sin_Colocar;
+    // Inserts of the model space whose block is placed because their code
+    // would not give back the file's scale and turn, by block.
+    std::map<std::string, std::int64_t> Colocadas_Por_Codigo;
 };
+
+// The drawing's precision: the import takes two points closer than this
+// for one, and a coded insert must put its block's entities within it of
+// where the file puts them.
+inline constexpr double kPrecision = 0.0001;
+
+// An angle of the file in the reader's angle unit ("SEXAGESIMAL",
+// "CENTESIMAL", "RADIANES"; an empty one is degrees, as DXF stores them)
+// in grads; 0 for any other unit.
+double Angulo_a_Centesimales(double angulo, std::string_view unidad);
+
+// The scale and turn part of an insert's block code: "/" the X scale with 2
+// decimals when it is not 1, then, when the angle is not 0, "/" the turn
+// (400 less the angle in grads) with 2 decimals, after an empty scale field
+// when there is no scale.
+std::string Sufijo_Codigo_Insercion(double escala, double angulo, std::string_view unidad);
 
 // The copies one MINSERT brings in at most; the rest are counted out.
 inline constexpr std::int64_t kCopiasMinsert = 100000;

@@ -1,11 +1,16 @@
 #include "libs/Vlm4_Dxf_e/escritor_dxf.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
@@ -89,6 +94,17 @@ std::size_t caracteres(std::string_view s) {
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
+}
+
+// How wide a character may be, in text heights: a little more than the
+// fonts a reader draws a text in when it has not its own give it, the
+// widest sans (DejaVu Sans) and the monospaced ones, whose blanks and
+// stops are as wide as their letters.
+double ancho_caracter(unsigned char c) {
+    if (c >= 0x80) return 1.4;  // a letter outside ASCII
+    if (c != 0 && std::strchr("mwMW@%&", c)) return 1.4;
+    if (c >= 'A' && c <= 'Z') return 1.1;
+    return 1.0;
 }
 
 std::string sin_blancos(std::string s) {
@@ -357,9 +373,62 @@ double Angulo_Dxf(double g) {
 
 Escritor_Dxf::Escritor_Dxf(const std::string& ruta) : fichero_(std::make_unique<Fichero_Atomico>(ruta)) {
     buf_.reserve(1u << 20);
+    carpeta_ = std::filesystem::path(ruta).parent_path().string();
+    if (carpeta_.empty()) carpeta_ = ".";
 }
 
-Escritor_Dxf::~Escritor_Dxf() = default;
+Escritor_Dxf::~Escritor_Dxf() {
+    if (resto_ >= 0) ::close(resto_);
+}
+
+void Escritor_Dxf::Caja::pon(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+}
+
+void Escritor_Dxf::mide(double x, double y) { (bloque_ ? *bloque_ : extension_).pon(x, y); }
+
+// A text reaches as wide as its characters may be, and from half a height
+// below its baseline to one and a half above: room for the glyphs of any
+// font a reader may draw it in.
+void Escritor_Dxf::mide_texto(std::string_view t, double x, double y, double alto, double grados) {
+    double ancho = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if ((c & 0xC0) == 0x80) continue;  // within a UTF-8 character
+        ancho += ancho_caracter(c);
+    }
+    const double h = std::fabs(alto), largo = h * ancho;
+    const double a = grados * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    for (const double u : {0.0, largo})
+        for (const double v : {-0.5 * h, 1.5 * h}) mide(x + u * c - v * s, y + u * s + v * c);
+}
+
+// What follows the header goes to an unnamed file beside the export until
+// the page is known: the header is written first, last.
+void Escritor_Dxf::al_resto() {
+    if (resto_ < 0) {
+        resto_ = ::open(carpeta_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (resto_ < 0) {
+            std::string n = (std::filesystem::temp_directory_path() / "vlm-dxf-XXXXXX").string();
+            resto_ = ::mkstemp(n.data());
+            if (resto_ >= 0) ::unlink(n.c_str());
+        }
+        if (resto_ < 0) {
+            const int err = errno;
+            throw ErrorFichero("No se puede escribir el fichero DXF en " + carpeta_ + ": " + Razon_Sistema(err), err);
+        }
+    }
+    for (std::size_t hecho = 0; hecho < buf_.size();) {
+        const ::ssize_t n = ::write(resto_, buf_.data() + hecho, buf_.size() - hecho);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = errno;
+            throw ErrorFichero("No se puede escribir el fichero DXF en " + carpeta_ + ": " + Razon_Sistema(err), err);
+        }
+        hecho += static_cast<std::size_t>(n);
+    }
+}
 
 bool Escritor_Dxf::abierto() const { return fichero_ && fichero_->abierto(); }
 
@@ -370,7 +439,8 @@ void Escritor_Dxf::vuelca(bool siempre) {
         throw ErrorFichero("El fichero DXF no está abierto");
     }
     escritos_ += buf_.size();
-    fichero_->Escribe(buf_);
+    if (cabecera_) al_resto();
+    else fichero_->Escribe(buf_);
     buf_.clear();
 }
 
@@ -407,6 +477,20 @@ void Escritor_Dxf::capa(const std::string& nombre) {
 }
 
 void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
+    const bool al_principio = escritos_ == 0 && buf_.empty() && !cabecera_;
+    escribe_cabecera(c);
+    if (!al_principio) return vuelca(false);
+    // Kept aside: its page is settled at the end.
+    cabecera_ = std::make_unique<Cabecera_Dxf>(c);
+    cabecera_texto_ = std::move(buf_);
+    buf_.clear();
+    buf_.reserve(1u << 20);
+}
+
+void Escritor_Dxf::escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja) {
+    // The drawing's extents and the sheet: the limits given, or the box
+    // that encloses them and every entity. The model's limits stay as given.
+    const Caja h = hoja ? *hoja : Caja{c.minX, c.minY, c.maxX, c.maxY};
     auto cod = [&](const char* g, const char* v) {
         texto(g);
         texto(v);
@@ -417,8 +501,8 @@ void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
     auto var = [&](const char* n) { cod("  9", n); };
     var("$ACADVER"), cod("  1", "AC1009");
     var("$INSBASE"), cod(" 10", "0.0"), cod(" 20", "0.0"), cod(" 30", "0.0");
-    var("$EXTMIN"), texto(" 10"), real(c.minX), texto(" 20"), real(c.minY), texto(" 30"), real(c.minZ);
-    var("$EXTMAX"), texto(" 10"), real(c.maxX), texto(" 20"), real(c.maxY), texto(" 30"), real(c.maxZ);
+    var("$EXTMIN"), texto(" 10"), real(h.x0), texto(" 20"), real(h.y0), texto(" 30"), real(c.minZ);
+    var("$EXTMAX"), texto(" 10"), real(h.x1), texto(" 20"), real(h.y1), texto(" 30"), real(c.maxZ);
     var("$LIMMIN"), texto(" 10"), real(c.minX), texto(" 20"), real(c.minY);
     var("$LIMMAX"), texto(" 10"), real(c.maxX), texto(" 20"), real(c.maxY);
     static const Variable antes[] = {
@@ -505,15 +589,15 @@ void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
         // that places the drawing by it (dxf2pdf, at 1 unit a millimetre)
         // puts the drawing on its page, not millions of units off it.
         if (std::strcmp(v.nombre, "$PINSBASE") == 0) {
-            texto(" 10"), real(0.0 - c.minX), texto(" 20"), real(0.0 - c.minY), cod(" 30", "0.0");
+            texto(" 10"), real(0.0 - h.x0), texto(" 20"), real(0.0 - h.y0), cod(" 30", "0.0");
             continue;
         }
         for (const auto& [g, x] : v.pares) cod(g, x);
     }
     // The sheet's limits are the drawing's extents: a plotter that pages by
     // them (dxf2pdf) then gets the whole drawing on its page.
-    var("$PLIMMIN"), texto(" 10"), real(c.minX), texto(" 20"), real(c.minY);
-    var("$PLIMMAX"), texto(" 10"), real(c.maxX), texto(" 20"), real(c.maxY);
+    var("$PLIMMIN"), texto(" 10"), real(h.x0), texto(" 20"), real(h.y0);
+    var("$PLIMMAX"), texto(" 10"), real(h.x1), texto(" 20"), real(h.y1);
     static const Variable cola[] = {
         {"$UNITMODE", {{" 70", "     0"}}}, {"$VISRETAIN", {{" 70", "     0"}}}, {"$PLINEGEN", {{" 70", "     0"}}},
         {"$PSLTSCALE", {{" 70", "     0"}}}, {"$TREEDEPTH", {{" 70", "  3020"}}},
@@ -585,7 +669,6 @@ void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
     cod("  0", "ENDSEC");
     cod("  0", "SECTION");
     cod("  2", "BLOCKS");
-    vuelca(false);
 }
 
 void Escritor_Dxf::Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y) {
@@ -599,6 +682,9 @@ void Escritor_Dxf::Bloques_Inicio(const std::string& Nombre, const std::string& 
     // Group 3 repeats the name (readers take it as the block's name too).
     codigo(3), texto(Nombre);
     codigo(1), texto(" ");
+    bloques_[Nombre] = Caja{};
+    bloque_ = &bloques_[Nombre];
+    base_x_ = x, base_y_ = y;
     vuelca(false);
 }
 
@@ -618,6 +704,12 @@ void Escritor_Dxf::Atributo_Definicion(const Atributo_Dxf& a, const std::string&
 void Escritor_Dxf::Bloques_Fin(const std::string& Capa) {
     codigo(0), texto("ENDBLK");
     codigo(8), texto(Capa);
+    // The block's box about its base point, as an insert places it.
+    if (bloque_ && !bloque_->vacia()) {
+        bloque_->x0 -= base_x_, bloque_->x1 -= base_x_;
+        bloque_->y0 -= base_y_, bloque_->y1 -= base_y_;
+    }
+    bloque_ = nullptr;
 }
 
 void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,
@@ -634,8 +726,17 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
     codigo(42), fm(Escala);
     codigo(43), fm(Escala);
     codigo(50), fm(Giro, 10);
+    mide(x, y);
+    const auto b = bloques_.find(Nombre);
+    if (b != bloques_.end() && !b->second.vacia()) {
+        const Caja k = b->second;
+        const double g = Giro * 3.14159265358979323846 / 180, c = Escala * std::cos(g), s = Escala * std::sin(g);
+        for (const double u : {k.x0, k.x1})
+            for (const double v : {k.y0, k.y1}) mide(x + u * c - v * s, y + u * s + v * c);
+    }
     if (atributos.empty()) return;
     for (const auto& a : atributos) {
+        mide_texto(a.valor, a.x, a.y, a.altura, a.giro);
         texto("  0"), texto("ATTRIB");
         texto("  8"), texto(a.capa.empty() ? Capa : a.capa);
         codigo(10), fm(a.x);
@@ -684,7 +785,10 @@ void Escritor_Dxf::Sombreado(const std::string& Capa, std::int32_t Color, const 
     codigo(72), numero(0);
     codigo(73), numero(1);
     codigo(93), numero(static_cast<long long>(n));
-    for (std::size_t i = 0; i < n; ++i) codigo(10), fm(xy[2 * i]), codigo(20), fm(xy[2 * i + 1]);
+    for (std::size_t i = 0; i < n; ++i) {
+        codigo(10), fm(xy[2 * i]), codigo(20), fm(xy[2 * i + 1]);
+        mide(xy[2 * i], xy[2 * i + 1]);
+    }
     codigo(97), numero(0);
     codigo(75), numero(0);
     codigo(76), numero(1);
@@ -716,6 +820,42 @@ void Escritor_Dxf::Entidades() {
 void Escritor_Dxf::Termina() {
     texto("  0"), texto("ENDSEC");
     texto("  0"), texto("EOF");
+    if (cabecera_) {
+        // The page encloses the caller's extents and every entity written.
+        const Cabecera_Dxf& c = *cabecera_;
+        const Caja& e = extension_;
+        if (!e.vacia() && (e.x0 < c.minX || e.x1 > c.maxX || e.y0 < c.minY || e.y1 > c.maxY)) {
+            Caja hoja{c.minX, c.minY, c.maxX, c.maxY};
+            hoja.pon(e.x0, e.y0), hoja.pon(e.x1, e.y1);
+            std::string cuerpo = std::move(buf_);
+            buf_.clear();
+            escribe_cabecera(c, &hoja);
+            cabecera_texto_ = std::move(buf_);
+            buf_ = std::move(cuerpo);
+        }
+        cabecera_.reset();
+        if (resto_ < 0) {
+            buf_.insert(0, cabecera_texto_);
+        } else {
+            fichero_->Escribe(cabecera_texto_);
+            std::string trozo(1u << 20, '\0');
+            for (::off_t desde = 0;;) {
+                const ::ssize_t n = ::pread(resto_, trozo.data(), trozo.size(), desde);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    const int err = errno;
+                    throw ErrorFichero("No se puede leer lo escrito del fichero DXF: " + Razon_Sistema(err), err);
+                }
+                if (n == 0) break;
+                fichero_->Escribe(std::string_view(trozo.data(), static_cast<std::size_t>(n)));
+                desde += n;
+            }
+            ::close(resto_);
+            resto_ = -1;
+        }
+        escritos_ += cabecera_texto_.size();
+        cabecera_texto_.clear();
+    }
     if (r2000_) buf_ = A_R2000(buf_);
     vuelca(true);
     fichero_->Confirma();
@@ -723,6 +863,10 @@ void Escritor_Dxf::Termina() {
 
 void Escritor_Dxf::Abandona() noexcept {
     buf_.clear();
+    cabecera_.reset();
+    cabecera_texto_.clear();
+    if (resto_ >= 0) ::close(resto_);
+    resto_ = -1;
     if (fichero_) fichero_->Abandona();
 }
 
@@ -737,6 +881,7 @@ void Escritor_Dxf::Pol2Vertices(double X1, double Y1, double Z1, double X2, doub
     codigo(30), texto("0.0");
     const double v[2][3] = {{X1, Y1, Z1}, {X2, Y2, Z2}};
     for (const auto& p : v) {
+        mide(p[0], p[1] * DeformaYDxf);
         texto("  0"), texto("VERTEX");
         texto("  8"), capa(Capa);
         codigo(62), numero(Color);
@@ -781,9 +926,19 @@ void Escritor_Dxf::Polilinea(const VArray<double>& x, const VArray<double>& y, c
         codigo(30);
         if (En3D) fm(Z[k] * DeformaZDxf);
         else texto("0.000");
+        mide(x[k], y[k] * DeformaYDxf);
         // A 3D polyline's vertices have no bulge: its segments are straight.
-        if (!En3D && bulges && k <= static_cast<std::size_t>(bulges->UBound()) && (*bulges)[k] != 0)
+        if (!En3D && bulges && k <= static_cast<std::size_t>(bulges->UBound()) && (*bulges)[k] != 0) {
             codigo(42), fm((*bulges)[k], 10);
+            // The arc strays from its chord by no more than its rise.
+            const std::size_t j = i < n ? k + 1 : 1;
+            if (i < n || Cerrada) {
+                const double ax = x[k], ay = y[k] * DeformaYDxf, bx = x[j], by = y[j] * DeformaYDxf;
+                const double f = std::fabs((*bulges)[k]) * std::hypot(bx - ax, by - ay) / 2;
+                for (const double px : {std::min(ax, bx) - f, std::max(ax, bx) + f})
+                    for (const double py : {std::min(ay, by) - f, std::max(ay, by) + f}) mide(px, py);
+            }
+        }
         if (En3D) codigo(70), numero(32);
     }
     texto("  0"), texto("SEQEND");
@@ -804,6 +959,8 @@ void Escritor_Dxf::Arco(double xc, double yc, double Zc, double Radio, double In
     codigo(40), fm(Radio);
     codigo(50), fm(Ini);
     codigo(51), fm(Fin);
+    mide(xc - std::fabs(Radio), yc * DeformaYDxf - std::fabs(Radio));
+    mide(xc + std::fabs(Radio), yc * DeformaYDxf + std::fabs(Radio));
     vuelca(false);
 }
 
@@ -816,6 +973,8 @@ void Escritor_Dxf::Circulo(double xc, double yc, double Zc, double Radio, const 
     codigo(20), fm(yc * DeformaYDxf);
     codigo(30), En3D ? fm(Zc * DeformaZDxf) : texto("0.000");
     codigo(40), fm(Radio);
+    mide(xc - std::fabs(Radio), yc * DeformaYDxf - std::fabs(Radio));
+    mide(xc + std::fabs(Radio), yc * DeformaYDxf + std::fabs(Radio));
     vuelca(false);
 }
 
@@ -829,8 +988,10 @@ void Escritor_Dxf::Punto(const Punto_Dxf& p, std::int32_t Color, double h, std::
     codigo(10), fm(p.x);
     codigo(20), fm(p.y);
     codigo(30), z();
+    mide(p.x, p.y);
     if (!Textos) return vuelca(false);
     auto rotulo = [&](const char* capa_rotulo, double x, double y, const std::string& t) {
+        mide_texto(t, x, y, h, 0);
         texto("  0"), texto("TEXT");
         texto("  8"), capa(capa_rotulo);
         codigo(62), numero(256);
@@ -863,6 +1024,7 @@ void Escritor_Dxf::Textos(const std::string& Texto, double X1, double Y1, double
     texto("  1"), texto(Texto);
     codigo(50), real(Angulo_Dxf(Angulo_Cent));
     texto("  7"), texto(Estilo.empty() ? std::string("TXT") : sin_blancos(Estilo));
+    mide_texto(Texto, X1, Y1, AlturaTexto, Angulo_Dxf(Angulo_Cent));
     vuelca(false);
 }
 
@@ -881,6 +1043,7 @@ void Escritor_Dxf::Cara(const std::string& Capa, const double (&c)[12], std::int
         cara_cabeza_ += "\r\n 62 \r\n " + std::to_string(Color) + " \r\n";
     }
     buf_ += cara_cabeza_;
+    for (int i = 0; i < 12; i += 3) mide(c[i], c[i + 1]);
     char linea[12 * 40 + 16];
     char* p = linea;
     for (int i = 0; i < 12; ++i) {

@@ -12,6 +12,7 @@
 // Texts are written in Windows-1252. The file only appears, whole, when
 // Termina() has written its end; until then it is a temporary beside it.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -151,6 +152,29 @@ public:
 
 private:
     void vuelca(bool siempre);
+    // The plan box of what the entities reach: the page of the header
+    // encloses it. A block's is kept in its own coordinates and placed with
+    // each insert of it.
+    struct Caja {
+        double x0 = 1e308, y0 = 1e308, x1 = -1e308, y1 = -1e308;
+        void pon(double x, double y);
+        bool vacia() const { return x0 > x1; }
+    };
+    void mide(double x, double y);
+    void mide_texto(std::string_view t, double x, double y, double alto, double grados);
+    Caja extension_;
+    std::map<std::string, Caja> bloques_;
+    Caja* bloque_ = nullptr;  // the block being defined, and its base point
+    double base_x_ = 0, base_y_ = 0;
+    // The header as first written and what it was written from: at the end
+    // its page is made to enclose every entity. Until then what follows it
+    // waits in memory and, past the buffer, in a scratch file of its own.
+    std::unique_ptr<Cabecera_Dxf> cabecera_;
+    std::string cabecera_texto_;
+    int resto_ = -1;
+    std::string carpeta_;  // of the file: the scratch file goes there
+    void al_resto();
+    void escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja = nullptr);
     bool r2000_ = false;  // the whole file is kept and made R2000 at its end
     std::unique_ptr<Fichero_Atomico> fichero_;
     std::string buf_;

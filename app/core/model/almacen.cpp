@@ -448,9 +448,7 @@ bool Velmora_Lee1(bool keep) {
             d.Tri.EquidFinas = pa.finas;
             d.Tri.EquidMaestras = pa.Maestras;
             Banderas.Cargando = true;
-            // Stored contour lines are shown in the style they were saved in;
-            // without them the quick contours of the model stand in.
-            if (d.Cv.NoCurvas <= 0) d.Tri.EstiloCurvas = 1;
+            Estilo_Curvas_Elige();
         }
         paso = "5";
         if (vlm::servicio_entidades().LISTA_DE_CAPAS) vlm::servicio_entidades().LISTA_DE_CAPAS();

@@ -191,8 +191,11 @@ void Limpia_MDT(int hilos) {
             t.V1[k] = t.V1[i]; t.V2[k] = t.V2[i]; t.V3[k] = t.V3[i];
             ++k;
         }
+        const bool sin_lineas = k < t.NoTri + 1 && d.Cv.NoCurvas > 0;
         if (k < t.NoTri + 1) d.Cv.NoCurvas = 0;  // made from the old model
         t.NoTri = k - 1;
+        // The style that drew the dropped lines has nothing left to draw.
+        if (sin_lineas) Estilo_Curvas_Elige();
         if (t.NoTri == -1) return;
         t.V1.ReDimPreserve(t.NoTri); t.V2.ReDimPreserve(t.NoTri); t.V3.ReDimPreserve(t.NoTri);
         marca(vlm::Marca_MDT, '0');
@@ -257,6 +260,11 @@ void Limpia_Capas() {
             if (d.Cp.Capas[i].grosor == 0) d.Cp.Capas[i].grosor = 1;
         marca(vlm::Marca_Capas, '0');
     });
+}
+
+void Estilo_Curvas_Elige() {
+    auto& d = Dibujo_Actual;
+    if (es_cierto(d.Cv.Param.Hecho) && d.Tr.NoTri > 0 && d.Cv.NoCurvas <= 0) d.Tri.EstiloCurvas = 1;
 }
 
 void Limpia_Dibujo() {

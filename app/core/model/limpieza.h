@@ -35,6 +35,11 @@ void Limpia_Dibujo();
 // True when a polyline of type code `tipo` with at least 2 vertices exists;
 // marks polylines whose Ver is shorter than nVer.
 bool Polis_Comprueba(std::int32_t tipo);
+// The contour style of a drawing whose contours were computed (Param.Hecho)
+// over a model it still has: the stored lines where it holds them; without
+// them the quick contours of the model stand in (EstiloCurvas 1). Chosen on
+// loading and again when a repair drops the lines.
+void Estilo_Curvas_Elige();
 // Unfolds EstiloTriangulos (s*10+5 = style s with coloured triangles) and
 // keeps it in 0..4.
 void Estilo_Triangulos_Separa();

@@ -24,6 +24,7 @@
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/model_ui/paneles_qt.h"
 #include "app/project/autoguardado.h"
+#include "app/project/fichero_vel.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
@@ -519,6 +520,41 @@ TEST_F(Almacen_Programa, LasCurvasGuardadasSeTienenUnaSolaVez) {
             EXPECT_EQ(lee(obra), vlm::Bytes_Fichero_Vel(entero));
         }
     }
+}
+
+// A work file whose model has a triangle the open's repair drops, with the
+// contour lines made from it stored in the style that draws them: the
+// repair takes the lines and the model's quick contours stand in, so the
+// file saved after one open is the file saved after the next.
+TEST_F(Almacen_Programa, AbrirYGuardarDosVecesDaLosMismosBytes) {
+    const std::int32_t plano = Dibujos.a;
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    guarda();
+    u_Velmora2 dañado = Dibujos;
+    auto& r = dañado.D[static_cast<std::size_t>(plano)];
+    ASSERT_TRUE(es_cierto(r.Cv.Param.Hecho));
+    ASSERT_EQ(r.Pr.Tri.EstiloCurvas, 2);
+    const std::int32_t triangulos = r.Tr.NoTri;
+    ASSERT_GT(triangulos, 1);
+    r.Tr.V2[1] = r.Tr.V1[1];  // two equal corners
+    vlm::Escribe_Fichero_Vel(obra, dañado);
+
+    Carga_Velmora(obra, false);
+    pinta();
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, triangulos - 1);
+    EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 1);
+    guarda();
+    const std::string primera = lee(obra);
+    Carga_Velmora(obra, false);
+    pinta();
+    guarda();
+    const std::string segunda = lee(obra);
+    EXPECT_TRUE(segunda == primera) << "the second save differs from the first (" << segunda.size() << " and "
+                                    << primera.size() << " bytes)";
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 1);
 }
 
 namespace {

@@ -42,6 +42,7 @@
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "platform/shell/shell_grabador.h"
+#include "app/shell/tests/hoja_dxf.h"
 #include "programa_comun.h"
 
 namespace {
@@ -559,6 +560,22 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
 struct Cad_Bloques : Programa_Fixture {
     Cad_Bloques() : Programa_Fixture("Bloques.vel") {}
 };
+
+// The sheet of the file the CAD gets encloses everything in it: the
+// drawing's title and its blocks reach past its points.
+TEST_F(Cad_Bloques, LaHojaEncierraTextosYBloques) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const std::string ruta = (carpeta.path() / "hoja.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            ASSERT_TRUE(w.chkBloq->isChecked());
+            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 2"));
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta));
+}
 
 // The block drawing's outlines keep their heights in its CAD block: in 3D
 // each vertex at its height times the exaggeration above the block's base,

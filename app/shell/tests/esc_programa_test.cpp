@@ -20,6 +20,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/mdt.h"
+#include "common/fichero_atomico.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "platform/dialogs/dialogos.h"
@@ -64,6 +65,51 @@ TEST_F(Esc_Programa, EscDuranteLasCurvasDeNivelLasDetieneTrasLaPregunta) {
     // Without the key the same command draws its lines.
     orden("2711");
     EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+}
+
+// Esc during "Curvado" on a drawing that has contours, answered Yes: the
+// computation stops, the drawing keeps the contours it had and their
+// settings (the new intervals typed in the window are not taken), and the
+// saved project has the very bytes it had before the command.
+TEST_F(Esc_Programa, EscDuranteLasCurvasDeNivelDejaLasQueHabia) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    guion.cajas.respuestas.clear();
+    orden("2711");
+    const auto curvas = Dibujo_Actual.Cv;
+    const auto ajustes = Dibujo_Actual.Tri;
+    ASSERT_GT(curvas.NoCurvas, 0);
+    ASSERT_EQ(ajustes.EquidFinas, 1.0);
+    orden("1202");
+    const std::string antes = vlm::Lee_Fichero_Entero(obra);
+    const QImage vista = imagen();
+
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[3] = "0,5";  // Curvas Finas
+    r.textos[4] = "2,5";  // Curvas Maestras
+    guion.propiedades.push_back(r);
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
+    {
+        Esc_En_El_Bombeo esc(*w);
+        orden("2711");
+        EXPECT_TRUE(esc.pulsada);
+    }
+    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+    EXPECT_TRUE(guion.propiedades.empty()) << "the window was not shown";
+    EXPECT_TRUE(Dibujo_Actual.Cv == curvas) << Dibujo_Actual.Cv.NoCurvas << " contours, " << curvas.NoCurvas << " before";
+    EXPECT_TRUE(Dibujo_Actual.Tri == ajustes) << Dibujo_Actual.Tri.EquidFinas;
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    EXPECT_EQ(imagen(), vista) << "the view does not show the contours it had";
+    guion.cajas.respuestas.clear();
+    orden("1202");
+    EXPECT_TRUE(vlm::Lee_Fichero_Entero(obra) == antes) << "the saved project changed";
+
+    // Without the key the new intervals are taken.
+    guion.propiedades.push_back(r);
+    orden("2711");
+    EXPECT_EQ(Dibujo_Actual.Tri.EquidFinas, 0.5);
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, curvas.NoCurvas);
 }
 
 // A survey the fast build takes (over 100 000 points, no polyline): a

@@ -31,6 +31,7 @@
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Sis/colores.h"
+#include "app/shell/tests/hoja_dxf.h"
 #include "programa_comun.h"
 
 namespace {
@@ -144,9 +145,11 @@ TEST_F(Dxf_Exporta_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLo
         EXPECT_EQ(capa->campos[1], std::to_string(vlm::sis::NumCad_de_Color(d.Cp.Capas[z(c)].Color)));
     }
 
-    // LibreCAD draws the file: the picture goes with the test's output.
+    // LibreCAD draws the file: the picture goes with the test's output, its
+    // longer side 6000 pixels (some 1200 dots an inch on a page that holds the
+    // labels too, within what Qt loads).
     const std::string png = (std::filesystem::current_path() / "dxf_parcela").string();
-    const auto dibujo = dibuja_en_librecad(carpeta, "parcela.dxf", png, 1200);
+    const auto dibujo = dibuja_en_librecad(carpeta, "parcela.dxf", png, 0, 6000);
     ASSERT_TRUE(std::filesystem::exists(dibujo.pdf));
     const QImage& img = dibujo.imagen;
     ASSERT_FALSE(img.isNull());
@@ -209,6 +212,18 @@ TEST_F(Dxf_Exporta_Programa, ElEjeSaleConSusCurvasEstacionesYRotulos) {
         if (t.Tex_Texto.find('#') == std::string::npos) {
             EXPECT_GE(escritos.count(t.Tex_Texto), 1u) << t.Tex_Texto;
         }
+}
+
+// The sheet encloses every text the export writes, those that reach past
+// the drawing's points too.
+struct Dxf_Carretera : Programa_Fixture {
+    Dxf_Carretera() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
+};
+TEST_F(Dxf_Carretera, LaHojaEncierraLosTextos) {
+    const std::string ruta = (carpeta.path() / "carretera.dxf").string();
+    exporta("1411", ruta, [](f_Dxf_e&) {});
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta));
 }
 
 // The sheet limits are the drawing's extents (ezdxf reads them), so a

@@ -10,12 +10,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
+#include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
 #include "vlm_test/support.h"
 
@@ -205,6 +207,79 @@ TEST(Lector_Bloques, UnBloqueQueElCodigoGuardaQuedaComoInsercion) {
         EXPECT_NEAR(b[0]->dY, r[0]->v[4], kTol);
         EXPECT_TRUE(en_capa(plano().Lin, nombre, [](const Tz_Linea& x) { return x.cap; }).empty());
     }
+}
+
+// A block inserted at a scale or a turn that the drawing's code, with its
+// two decimals, would not give back is placed where ezdxf's insert matrix
+// puts it, and the notice counts those inserts; one whose code gives them
+// back stays a coded insert, its code as the drawing writes it.
+TEST(Lector_Bloques, UnaInsercionQueSuCodigoNoDevuelveSeColocaComoLaPoneEzdxf) {
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "regla.dxf").string();
+    const std::string salida = vlm::test::salida_de("/usr/bin/python3 '" + std::string(VLM_DATOS_DXF) +
+                                                    "/inserciones_redondeadas.py' '" + ruta + "'");
+    std::map<std::string, std::vector<double>> ref;
+    std::istringstream in(salida);
+    for (std::string l; std::getline(in, l);) {
+        const auto b = l.find('|');
+        if (b == std::string::npos) continue;
+        std::istringstream n(l.substr(b + 1));
+        for (std::string x; n >> x;) {
+            double y = 0;
+            std::from_chars(x.data(), x.data() + x.size(), y);
+            ref[l.substr(0, b)].push_back(y);
+        }
+    }
+    ASSERT_EQ(ref.size(), 9u) << salida;
+    Dxf_Leido L;
+    Lee_Texto_Dxf(vlm::Lee_Fichero_Entero(ruta), L);
+    const auto& d = L.Dib[1];
+    const auto en = [&](const std::string& capa, const auto& v, auto cap) {
+        std::vector<std::size_t> r;
+        for (std::size_t i = 1; i < v.size(); ++i)
+            if (d.cap.at(static_cast<std::size_t>(cap(v[i]))).Nombr == capa) r.push_back(i);
+        return r;
+    };
+    constexpr double kMundo = 1e-6;  // coordinates of a projected grid, some 4 400 000 m
+    for (const char* capa : {"REDONDEO_1", "REDONDEO_2", "REDONDEO_3"}) {
+        SCOPED_TRACE(capa);
+        EXPECT_TRUE(en(capa, d.Ins, [](const Tz_Inserta_Blq& x) { return x.cap; }).empty());
+        const auto l = en(capa, d.Lin, [](const Tz_Linea& x) { return x.cap; });
+        const auto c = en(capa, d.Cir, [](const Tz_Circulo& x) { return x.cap; });
+        ASSERT_EQ(l.size(), 1u);
+        ASSERT_EQ(c.size(), 1u);
+        const auto& rl = ref.at(std::string(capa) + " LINEA");
+        const Tz_Linea& x = d.Lin[l[0]];
+        const double mia[] = {x.X1, x.Y1, x.Z1, x.X2, x.Y2, x.Z2};
+        for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(mia[k], rl[k], kMundo) << k;
+        const auto& rc = ref.at(std::string(capa) + " CIRCULO");
+        const Tz_Circulo& o = d.Cir[c[0]];
+        EXPECT_NEAR(o.X, rc[0], kMundo);
+        EXPECT_NEAR(o.Y, rc[1], kMundo);
+        EXPECT_NEAR(o.RAD, rc[3], kMundo);
+    }
+    for (const char* capa : {"EXACTA_1", "EXACTA_2"}) {
+        SCOPED_TRACE(capa);
+        EXPECT_TRUE(en(capa, d.Lin, [](const Tz_Linea& x) { return x.cap; }).empty());
+        const auto i = en(capa, d.Ins, [](const Tz_Inserta_Blq& x) { return x.cap; });
+        ASSERT_EQ(i.size(), 1u);
+        const auto& r = ref.at(std::string(capa) + " INSERCION");
+        EXPECT_NEAR(d.Ins[i[0]].X, r[0], kMundo);
+        EXPECT_NEAR(d.Ins[i[0]].Y, r[1], kMundo);
+    }
+    EXPECT_EQ(L.Colocadas_Por_Codigo.at("REGLA"), static_cast<std::int64_t>(ref.at("COLOCADAS").at(0)));
+    EXPECT_NE(Aviso_Omitidas(L).find("inserciones del bloque REGLA: 3"), std::string::npos) << Aviso_Omitidas(L);
+    EXPECT_EQ(Aviso_Omitidas(L).find("no se han leído"), std::string::npos) << Aviso_Omitidas(L);
+    // The kept inserts' codes in the drawing give back the file's scale and
+    // turn (45 degrees counter-clockwise are 350 grads).
+    c_Dxf_Ip1 c;
+    c.Convierte_Dibujo(d, {}, false);
+    std::vector<std::string> codigos;
+    for (std::int32_t i = 1; i <= c.Dibujo().Pt.nPtos; ++i) {
+        const std::string& k = c.Dibujo().Pt.Codigo[static_cast<std::size_t>(i)];
+        if (k.rfind("**", 0) == 0) codigos.push_back(k);
+    }
+    EXPECT_EQ(codigos, (std::vector<std::string>{"**REGLA/0.50/350.00", "**REGLA/2.00"}));
 }
 
 // An undefined block the code cannot hold keeps its coded point and is

@@ -186,6 +186,82 @@ TEST(Escritor_Dxf, LosLimitesDelPapelSonLosDelDibujo) {
     for (std::size_t i : {1u, 3u}) EXPECT_EQ(coordenadas(v[i]), (std::vector<double>{1234567.8916, 4000100})) << i;
 }
 
+// The page encloses what the entities reach past the limits given, texts,
+// circles and inserted blocks included (ezdxf's bounding box), in a file
+// small enough to stay in memory and in one past the writer's buffer; and
+// a file whose entities lie within the limits keeps them as given.
+TEST(Escritor_Dxf, LaHojaEncierraTodasLasEntidades) {
+    vlm::test::TempDir t;
+    struct Caso {
+        const char* nombre;
+        int caras;  // 3D faces inside the limits, to outgrow the buffer
+        bool fuera;  // a text, a circle and a turned insert past them
+    };
+    for (const Caso& k : {Caso{"pequeño", 10, true}, Caso{"grande", 20000, true}, Caso{"dentro", 20000, false}}) {
+        SCOPED_TRACE(k.nombre);
+        const std::string ruta = (t.path() / (std::string(k.nombre) + ".dxf")).string();
+        vlm::dxf::Cabecera_Dxf c = cabecera();
+        c.minX = 0, c.maxX = 100, c.minY = 0, c.maxY = 50;
+        {
+            Escritor_Dxf f(ruta);
+            f.Cabecera(c);
+            f.Bloques_Inicio("REGLA", "0", 10, 0);
+            f.Pol2Vertices(10, 0, 0, 40, 0, 0, "0", 7, false);
+            f.Circulo(40, 0, 0, 2, "0", false);
+            f.Bloques_Fin("0");
+            f.Entidades();
+            for (int i = 0; i < k.caras; ++i) {
+                const double x = i % 100, y = (i / 100) % 50;
+                const double v[12] = {x, y, 1, x + 0.5, y, 1, x, y + 0.5, 1, x, y, 1};
+                f.Cara("TRI", v);
+            }
+            if (k.fuera) {
+                f.Textos("Bloques", 95, 48, 100, "Borde", 7, 2.5, "");
+                f.Circulo(-3, 10, 0, 4, "Borde", false);
+                f.Insera_Bloque("REGLA", "Borde", 50, 40, 80, 0.5);
+            } else {
+                f.Textos("A", 10, 10, 100, "Borde", 7, 1, "");
+            }
+            f.Termina();
+        }
+        const std::string s = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf, sys\n"
+            "from ezdxf import bbox\n"
+            "d = ezdxf.readfile(sys.argv[1])\n"
+            "e = bbox.extents(d.modelspace())\n"
+            "h = d.header\n"
+            "print('HOJA', len(d.modelspace().query('3DFACE')), len(d.audit().errors), "
+            "*[repr(float(x)) for x in (e.extmin.x, e.extmin.y, e.extmax.x, e.extmax.y, *h['\\$PLIMMIN'][:2], "
+            "*h['\\$PLIMMAX'][:2], *h['\\$EXTMIN'][:2], *h['\\$EXTMAX'][:2])])\n"
+            "\" '" + ruta + "' 2>/dev/null");
+        const auto p = s.rfind("HOJA ");
+        ASSERT_NE(p, std::string::npos) << s;
+        const auto v = vlm::test::trozos(s.substr(p + 5, s.find('\n', p) - p - 5), ' ');
+        ASSERT_EQ(v.size(), 14u) << s;
+        EXPECT_EQ(v[0], std::to_string(k.caras));
+        EXPECT_EQ(v[1], "0");
+        std::vector<double> n;
+        for (std::size_t i = 2; i < v.size(); ++i) n.push_back(numero(v[i]));
+        for (const std::size_t i : {4u, 8u}) {
+            SCOPED_TRACE(i == 4 ? "sheet" : "extents");
+            EXPECT_LE(n[i], n[0] + 1e-3);
+            EXPECT_LE(n[i + 1], n[1] + 1e-3);
+            EXPECT_GE(n[i + 2], n[2] - 1e-3);
+            EXPECT_GE(n[i + 3], n[3] - 1e-3);
+            if (!k.fuera) {
+                EXPECT_EQ(n[i], 0);
+                EXPECT_EQ(n[i + 1], 0);
+                EXPECT_EQ(n[i + 2], 100);
+                EXPECT_EQ(n[i + 3], 50);
+            }
+        }
+        // The text and the turned block reach past the limits given.
+        if (k.fuera) {
+            EXPECT_GT(n[6], 100);
+        }
+    }
+}
+
 // The line forms the readers rely on, byte for byte, under the test main's
 // decimal-comma locale.
 TEST(Escritor_Dxf, FormasDeLinea) {
