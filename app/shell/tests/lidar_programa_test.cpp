@@ -793,7 +793,8 @@ long proceso_terminado() {
 }  // namespace
 
 // A header that announces fewer points than its file holds is read as it
-// announces, and the user is told; what a program killed while converting
+// announces, and the user is told; a cancelled import tells no summary;
+// what a program killed while converting
 // left half written is removed at the next import (and at start), while a
 // running program's conversion keeps its file.
 TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
@@ -825,7 +826,10 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     std::ofstream(datos / ("Conversion_Lidar-" + std::to_string(muerto) + ".txt")) << dejado.string() << '\n'
                                                                                     << ajeno.string() << '\n';
     std::ofstream(datos / "Conversion_Lidar-1.txt") << en_curso.string() << '\n';
+    guion.cajas.llamadas.clear();
     orden("1422");  // the file choice cancelled
+    // Nothing came in: no summary, not the last import's either.
+    for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Importar Lidar") << l.prompt;
     EXPECT_FALSE(std::filesystem::exists(dejado));
     EXPECT_FALSE(std::filesystem::exists(datos / ("Conversion_Lidar-" + std::to_string(muerto) + ".txt")));
     EXPECT_TRUE(std::filesystem::exists(ajeno)) << "a name no conversion writes under is not removed";
