@@ -2,7 +2,7 @@
 """Writes the example projects of resources/Ejemplos: small surveys built here
 from formulas (no outside data), each a work file of a plan drawing with
 points, polylines, texts and a terrain model, most with a profile drawing,
-and the point file Topo.pun; and the gallery of typical sections,
+and the point file Topo.pun and the LiDAR file LIDAR_Vuelo.las; and the gallery of typical sections,
 resources/"Secciones Tipo", one work file per section. Running it again
 writes the same bytes.
 
@@ -410,6 +410,11 @@ def zanjas(k):
     proyecto('Zanjas_0%d.vel' % k, dibujos)
 
 
+# The LAS files' writer of the converters' tests, after the public ASPRS layout.
+ESCRIBE_LAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'platform', 'lidar', 'tests', 'data',
+                           'escribe_las.py')
+
+
 def lidar():
     nx, ny = 185, 200                       # 37000 points, no terrain model yet
     pts = malla(nx, ny, 1.0, X0, Y0 + 5000, alto=25.0, codigo='LIDAR')
@@ -417,6 +422,26 @@ def lidar():
         w, 'PLANTA', 'LIDAR_37000', pts, None, [(0, borde(nx, ny), 0, 2)],
         [('Nube LIDAR de 37000 puntos', 2, X0, Y0 + 5000 + ny, 5.0)], (('Puntos', 0x00FFFF), ('Limite', 0x0000FF)),
         nube=True)])
+    vuelo_lidar(nx, pts)
+
+
+def vuelo_lidar(nx, pts, paso=5):
+    """The tutorial's LiDAR file: one point of the cloud in each square of
+    paso x paso metres, the lower half by height as ground (class 2, brown)
+    and the upper half as medium vegetation (class 4, green), written as a
+    LAS 1.4 file of point format 7 at millimetres."""
+    import subprocess
+    elegidos = [p for k, p in enumerate(pts) if (k % nx) % paso == 0 and (k // nx) % paso == 0]
+    mediana = sorted(p[3] for p in elegidos)[len(elegidos) // 2]
+    lineas = []
+    for _, x, y, z, _, _ in elegidos:
+        suelo = z < mediana
+        r, g, b = (150, 110, 60) if suelo else (40, 170, 60)
+        lineas.append('%.3f %.3f %.3f %d %d %d %d' % (x, y, z, 2 if suelo else 4, r << 8, g << 8, b << 8))
+    ruta = os.path.join(DEST, 'LIDAR_Vuelo.las')
+    subprocess.run([sys.executable, ESCRIBE_LAS, ruta, '4', '7', '0.001,0.001,0.001',
+                    '%d,%d,0' % (int(X0), int(Y0 + 5000))], input='\n'.join(lineas) + '\n', text=True, check=True)
+    print(ruta, os.path.getsize(ruta), 'bytes')
 
 
 def urbanizacion():

@@ -37,7 +37,7 @@ PAGINAS = {
 # is left out of its page.
 IMAGENES = [
     (1312, "img/puntos_ascii.png", "Topo.pun (number, X, Y, Z, code by commas) imported into a new drawing"),
-    (1422, "img/lidar_vista.png", "the preview window of a LAS file, the example cloud LIDAR_37000 by class"),
+    (1422, "img/lidar_vista.png", "the preview window of the example LAS file LIDAR_Vuelo.las, its ground ticked"),
     (1422, "img/lidar.png", "the cloud imported into a new drawing, one layer per class"),
     (1411, "img/dxf_librecad.png", "the DXF of Parcela.vel with its contours and outline, as LibreCAD draws it"),
     (1614, "img/pdf_dibujo.png", "the PDF page of Parcela.vel with its contours, as pdftoppm draws it"),

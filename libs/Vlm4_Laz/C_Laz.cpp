@@ -6,10 +6,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <signal.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
+#include "common/carpetas.h"
 #include "common/errores.h"
 #include "common/hilos.h"
 #include "common/registro.h"
@@ -77,6 +81,29 @@ std::string a_medias(const std::string& destino) {
     const std::filesystem::path d(destino);
     return (d.parent_path() / ("~" + d.stem().string() + ".parcial" + d.extension().string())).string();
 }
+
+// While a conversion runs, the name it writes under is noted in the user's
+// data folder under the program's process number, and the note goes when
+// the conversion ends: a note left by a process that no longer runs names
+// what a killed program left beside the user's file.
+constexpr const char* kNota = "Conversion_Lidar-";
+std::filesystem::path nota_propia() {
+    return std::filesystem::path(vlm::Carpeta_Datos_Usuario()) /
+           (kNota + std::to_string(QCoreApplication::applicationPid()) + ".txt");
+}
+bool vivo(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
+
+struct Nota_Conversion {
+    explicit Nota_Conversion(const std::string& medias) {
+        std::ofstream(nota_propia(), std::ios::binary | std::ios::trunc) << medias << '\n';
+    }
+    ~Nota_Conversion() {
+        std::error_code ec;
+        std::filesystem::remove(nota_propia(), ec);
+    }
+    Nota_Conversion(const Nota_Conversion&) = delete;
+    Nota_Conversion& operator=(const Nota_Conversion&) = delete;
+};
 
 // The folder takes the conversion: a file can be made in it and its disk
 // has room for what the conversion will write (an estimate from the input).
@@ -156,6 +183,7 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     });
     std::error_code ec;
     std::filesystem::remove(medias, ec);
+    const Nota_Conversion nota(medias);
     Inicia_Progreso(true);
     p.start(QString::fromStdString(programa), a);
     // The program stays live while the converter runs.
@@ -170,14 +198,51 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return fallo(salida.empty() ? "el conversor terminó con error" : salida);
     if (!existe(medias)) return fallo("el conversor no escribió " + txt);
+    avisos_.clear();
+    const std::string marca = "las2txt: aviso: ";
+    for (std::size_t a = 0; a < salida.size();) {
+        const std::size_t e = std::min(salida.find('\n', a), salida.size());
+        const std::string l = salida.substr(a, e - a);
+        if (l.rfind(marca, 0) == 0) avisos_ += (avisos_.empty() ? "" : "\r\n") + l.substr(marca.size());
+        a = e + 1;
+    }
     // Only a complete conversion takes the name the next import offers.
     std::filesystem::rename(medias, txt, ec);
     if (ec) return fallo("No se puede escribir " + txt + ": " + ec.message());
     return {};
 }
 
+void C_Laz::Limpia_Conversiones_Muertas() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string prefijo = kNota;
+    for (fs::directory_iterator it(vlm::Carpeta_Datos_Usuario(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.rfind(prefijo, 0) != 0 || it->path().extension() != ".txt") continue;
+        const std::string numero = it->path().stem().string().substr(prefijo.size());
+        if (numero.empty() || numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long pid = std::stol(numero);
+        if (pid == static_cast<long>(QCoreApplication::applicationPid()) || vivo(pid)) continue;
+        std::ifstream f(it->path(), std::ios::binary);
+        for (std::string l; std::getline(f, l);) {
+            // Only what a conversion writes under: a name of another form is none of ours.
+            const fs::path p(l);
+            const std::string nombre = p.filename().string();
+            std::error_code e2;
+            if (nombre.size() > 1 && nombre[0] == '~' && nombre.find(".parcial") != std::string::npos &&
+                fs::is_regular_file(p, e2))
+                fs::remove(p, e2);
+        }
+        f.close();
+        std::error_code e3;
+        fs::remove(it->path(), e3);
+    }
+}
+
 void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, double P1x, double P1y, double P2x,
                        double P2y, std::int32_t Vn, const std::vector<double>& Vx, const std::vector<double>& Vy) {
+    // What a program killed while converting left is not offered again.
+    Limpia_Conversiones_Muertas();
     auto& b = buffer_laz();
     // Nothing of an earlier import is handed back for this one.
     b.Vacia();
@@ -242,6 +307,7 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
                 Poli = 0;
                 return;
             }
+            if (!avisos_.empty()) vlm::platform::dialogos().MsgBox(avisos_, msg::Information, "Ficheros Lidar:");
         }
         Leer_Lidar(txt, Vn, Vx, Vy, P1x, P1y, P2x, P2y);
         // Left without importing: the caller adds nothing.

@@ -40,6 +40,9 @@ public:
     void A_E57(QWidget* me2, std::string& Fich_E57, std::string& Las);
 
     // The converter programs the import runs.
+    // Removes what conversions of programs that no longer run left half
+    // written beside the user's files (at start, and before each import).
+    static void Limpia_Conversiones_Muertas();
     static std::string Conversor();
     static std::string Conversor_E57();
 
@@ -64,6 +67,8 @@ private:
     // ended well); empty when it wrote the text whole, else why not.
     std::string Ejecuta(const std::string& programa,
                         const std::function<std::vector<std::string>(const std::string&)>& args, const std::string& txt);
+    // What the converter told of a conversion it did (its "aviso" lines), one a line.
+    std::string avisos_;
     void Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vector<double>& Vx,
                     const std::vector<double>& Vy, double P1x, double P1y, double P2x, double P2y);
 };

@@ -134,14 +134,19 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     lc->addWidget(chkB);
     der->addWidget(colores);
     auto* filtrado = new QGroupBox(QStringLiteral("Filtrado"), this);
-    auto* lf = new QHBoxLayout(filtrado);
+    // The spacing list on a row of its own, as wide as its longest entry
+    // (its spacing, "hasta" or "aprox." and its count all read, closed and
+    // open); the spacing box and its caption below it.
+    auto* lf = new QGridLayout(filtrado);
     cmbFil = new QComboBox(filtrado);
     cmbFil->setEditable(true);
+    cmbFil->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtEqui = new QLineEdit(QStringLiteral("1.00"), filtrado);
     txtEqui->setEnabled(false);
-    lf->addWidget(cmbFil, 1);
-    lf->addWidget(new QLabel(QStringLiteral("Distancia entre puntos "), filtrado));
-    lf->addWidget(txtEqui);
+    lf->addWidget(cmbFil, 0, 0, 1, 2);
+    lf->addWidget(new QLabel(QStringLiteral("Distancia entre puntos "), filtrado), 1, 0);
+    lf->addWidget(txtEqui, 1, 1);
+    lf->setColumnStretch(0, 1);
     // The spacing chosen goes to the box, and from there to the filter.
     connect(cmbFil, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) txtEqui->setText(t.left(5).trimmed());
@@ -281,7 +286,10 @@ bool f_Laz1::avanza(std::int64_t lineas, bool elegidos) {
     }
     QCoreApplication::processEvents();
     pon_lienzo();
-    return !Parar && !Importar_Pendiente;
+    // An import asked for during the preview waits for the pass's end: its
+    // count of the ticked points and the spacing list come from the whole
+    // cloud, not from the part read so far.
+    return !Parar;
 }
 
 void f_Laz1::showEvent(QShowEvent* e) {
@@ -350,12 +358,6 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
         labTotal->setText(q("Total =" + Pon_miles(Total_P_eleg())));
         for (auto* b : {cmdRedibuja, cmdJPG, bt_importa}) b->setEnabled(true);
         muestra();
-        // An import asked for during the pass runs now, before the spacing
-        // list is built: without thinning.
-        if (Importar_Pendiente) {
-            bt_importa_Click();
-            if (saliendo_) return;
-        }
         for (auto* o : Option2) o->setEnabled(Vx.size() < 3);
         Rellena();
         // The mean spacing chosen: into the box, and from there to the filter.
@@ -363,6 +365,10 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
             cmbFil->setCurrentIndex(0);
             txtEqui->setText(cmbFil->itemText(0).left(5).trimmed());
         }
+        // An import asked for during the pass runs now, on the whole pass's
+        // counts and at the spacing the window offers first, as Enter at the
+        // end of the pass would.
+        if (Importar_Pendiente) bt_importa_Click();
     }, informa);
     Leyendo = false;
 }
@@ -493,7 +499,11 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
     pon_lienzo();
     // The points of the preview's whole pass when it has them; else the
     // text is read, and no copy is kept of what nothing reads again.
-    const auto r = Importa_Txt(Ruta_Txt, s, b, Nclas, [this, &b](std::int64_t n) {
+    // The preview's class counts stay what the preview counted: this pass
+    // counts apart, and the stop question counts against the points ticked.
+    marcados_ = N;
+    std::array<std::int64_t, kFilas> cuenta{};
+    const auto r = Importa_Txt(Ruta_Txt, s, b, cuenta, [this, &b](std::int64_t n) {
         Nelegidos = b.Laz_Nptos();
         return avanza(n, true);
     }, [this](double x, double y, std::int32_t col, bool) { pon_punto(x, y, col); }, nube_.entera ? &nube_ : nullptr);
@@ -558,9 +568,8 @@ void f_Laz1::bt_importa_Click() {
 // Esc or Cancelar while the points are being imported: the pass waits on
 // the question; a confirmed stop ends it and nothing is imported.
 bool f_Laz1::confirma_parada() {
-    const std::int64_t N = Total_P_eleg();
     return vlm::platform::dialogos().MsgBox("¿Quieres abortar el proceso en curso " + Pon_miles(Nelegidos) + " de" +
-                                                Pon_miles(N) + " ?",
+                                                Pon_miles(marcados_) + " ?",
                                             msg::YesNoCancel | msg::Critical, "Importar Puntos Laz:") ==
            vlm::platform::resp::Yes;
 }

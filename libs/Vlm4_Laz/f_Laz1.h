@@ -102,6 +102,7 @@ private:
     QPointF mundo(QPointF p) const;
     bool primera_pintura_ = false, arrastre_ = false, saliendo_ = false;
     bool importando_ = false;  // the import pass is running
+    std::int64_t marcados_ = 0;  // the points ticked when the import pass began
     bool confirma_parada();
     QPointF inicio_;
     vlm::laz::Nube_Txt nube_;  // the points of the first whole pass, for the passes after it

@@ -67,6 +67,12 @@ void Visor_Dibujo::Pinta(const vlm::visor::Vista_Previa& v) {
     update();
 }
 
+void Visor_Dibujo::Vacia() {
+    v_ = {};
+    gris_ = algo_ = false;
+    update();
+}
+
 void Visor_Dibujo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (gris_ || !algo_) {
@@ -222,6 +228,21 @@ void f_Visor1::Pon_Carpeta(const std::string& carpeta) {
     for (const auto& s : sub) Dir1->addItem(q(s));
     for (const auto& n : ficheros_vel(carpeta, true)) File1->addItem(q(fs::path(n).filename().string()));
     R_Grabar_un_dato_en_Win("Velmora", "VEL", "Directorio y Nombre", std::string_view(carpeta));
+    // The folder's first file is the one shown and chosen; a folder with
+    // none shows and chooses nothing (the file of the folder left behind
+    // was still shown, and opened by "Aceptar").
+    if (File1->count() > 0) {
+        File1->setCurrentRow(0);
+        Frame3->show();
+        std::int32_t n = -1;
+        Cargar_Fichero(n);
+    } else {
+        a_Archivo.clear();
+        a_Numero = -1;
+        cargado_ = {};
+        Frame3->hide();
+        Draw->Vacia();
+    }
 }
 
 void f_Visor1::A_Carpeta(const std::string& carpeta, const std::string& titulo, const std::string& etiqueta,
@@ -243,12 +264,6 @@ void f_Visor1::A_Carpeta(const std::string& carpeta, const std::string& titulo, 
             fs::path p(guardada);
             if (!fs::is_directory(p, ec)) p = p.parent_path();
             Pon_Carpeta(fs::is_directory(p, ec) ? p.string() : programa);
-            if (File1->count() > 0) {
-                File1->setCurrentRow(0);
-                Frame3->show();
-                std::int32_t n = -1;
-                Cargar_Fichero(n);
-            }
         } else {
             const std::string dir = (fs::path(vlm::Carpeta_Programa()) / carpeta).string();
             const auto nombres = ficheros_vel(dir, false);

@@ -26,6 +26,8 @@ class Visor_Dibujo : public QWidget {
 public:
     using QWidget::QWidget;
     void Pinta(const vlm::visor::Vista_Previa& v);
+    // Nothing shown (a folder without work files).
+    void Vacia();
 
 protected:
     void paintEvent(QPaintEvent*) override;

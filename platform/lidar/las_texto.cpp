@@ -250,10 +250,13 @@ std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabece
     }
     const std::size_t minima = c.version_menor >= 4 ? 375 : c.version_menor == 3 ? 235 : 227;
     if (c.tamaño_cabecera < minima) return "la cabecera LAS es más corta que la de su versión";
+    if (c.version_menor >= 3 && b.size() >= 235) c.fin_puntos = lee<std::uint64_t>(b, 227);
     if (c.version_menor >= 4) {
         if (b.size() < 375) return "la cabecera LAS está cortada";
         const auto n64 = lee<std::uint64_t>(b, 247);
         if (c.n_puntos == 0 || n64 != 0) c.n_puntos = n64;
+        const auto evlr = lee<std::uint64_t>(b, 235);
+        if (evlr != 0 && (c.fin_puntos == 0 || evlr < c.fin_puntos)) c.fin_puntos = evlr;
     }
     if (Longitud_Minima_Formato(c.formato) == 0) return "formato de punto " + std::to_string(c.formato) + " no admitido";
     if (c.longitud_registro < Longitud_Minima_Formato(c.formato))
@@ -325,7 +328,13 @@ std::string Lee_Argumentos(const std::vector<std::string>& a, Opciones_Conversio
     return {};
 }
 
-std::string Convierte(const Opciones_Conversion& o) {
+std::uint64_t Puntos_Que_Caben(const Cabecera_Las& c, std::uint64_t t) {
+    std::uint64_t fin = c.fin_puntos > c.inicio_puntos && c.fin_puntos < t ? c.fin_puntos : t;
+    if (fin <= c.inicio_puntos || c.longitud_registro == 0) return 0;
+    return (fin - c.inicio_puntos) / c.longitud_registro;
+}
+
+std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* avisos) {
     namespace fs = std::filesystem;
     std::vector<Fichero_Las> f(o.entradas.size());
     std::vector<std::string> temporales;
@@ -343,6 +352,12 @@ std::string Convierte(const Opciones_Conversion& o) {
             if (e.empty() && f[k].c.comprimido) e = o.entradas[k] + ": el fichero descomprimido sigue comprimido";
         }
         if (!e.empty()) return limpia(), e;
+        // More records than announced: the announced are read, and the user told.
+        const std::uint64_t caben = Puntos_Que_Caben(f[k].c, tamaño(f[k].ruta));
+        if (avisos && caben > f[k].c.n_puntos)
+            avisos->push_back(o.entradas[k] + ": la cabecera anuncia " + std::to_string(f[k].c.n_puntos) +
+                              " puntos y el fichero tiene " + std::to_string(caben) + "; se leen los " +
+                              std::to_string(f[k].c.n_puntos) + " anunciados");
     }
     // The header block: counts summed and extents joined over the inputs.
     std::uint64_t n = 0;

@@ -25,6 +25,9 @@ struct Cabecera_Las {
     std::uint16_t longitud_registro = 0;
     std::uint64_t n_puntos = 0;
     std::array<double, 3> escala{}, desplazamiento{}, minimo{}, maximo{};
+    // Where the point records may end: the waveform data (1.3) or the
+    // extended records (1.4) that follow them, else 0 (the file's end).
+    std::uint64_t fin_puntos = 0;
 };
 
 // The smallest record of a point format; 0 for a format that does not exist.
@@ -62,7 +65,13 @@ int Ejecuta_Programa(const std::vector<std::string>& args);
 std::string Junto_Al_Programa(const std::string& nombre, const std::string& construido);
 
 // Converts; empty when the text file was written whole, else the message.
-std::string Convierte(const Opciones_Conversion& o);
+// What the user should know of a conversion that went through (a header
+// that announces fewer points than its file holds: the announced are read)
+// goes to `avisos`.
+std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* avisos = nullptr);
+// The whole point records a file of `tamaño_fichero` bytes holds past its
+// header's start of points, up to where they may end.
+std::uint64_t Puntos_Que_Caben(const Cabecera_Las& c, std::uint64_t tamaño_fichero);
 
 // The points of one LAS file as the converter reads them (tests and fuzzing):
 // f gets x, y, z, class, r, g, b (16-bit colours as stored).

@@ -19,6 +19,7 @@
 #include "app/services/proceso.h"
 #include "app/terrain/medidas.h"
 #include "common/errores.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm::ordenes {
 
@@ -32,6 +33,16 @@ bool es_polilinea(std::int32_t pol) {
 void inicia(const char* nombre) {
     std::int16_t cancelado = 0;
     Iniciar("MDT", nombre, "POL", cancelado, 0, "P1", "");
+}
+
+// A click that picked no polyline (nothing, a point, a contour line) is
+// told what the command waits for, and the command waits for it still.
+bool polilinea_señalada(std::int32_t pol, const char* titulo) {
+    if (pol > 0) return true;
+    vlm::platform::dialogos().MsgBox(
+        "Lo señalado no es una polilínea: señala la polilínea cerrada del contorno de la plataforma",
+        vlm::platform::msg::Information, titulo);
+    return false;
 }
 
 }  // namespace
@@ -85,20 +96,25 @@ void Instala_Ordenes_Plataforma() {
     Registra_Rama("5403", [] { inicia("Plataforma"); }, Modifica::Si);
     Registra_Rama("5411", [] { inicia("Plataforma auto"); }, Modifica::Si);
     Registra_Rama("5407", [] { inicia("Plataforma_Comp"); }, Modifica::Si);
-    for (auto [nombre, automatico] : {std::pair{"Plataforma", 0}, std::pair{"Plataforma auto", -1}}) {
-        const std::int32_t a = automatico;
-        Registra_Paso(Ruta::Un_Clic, nombre, [a](Clic&) {
+    struct Paso_Plataforma {
+        const char* nombre;
+        std::int32_t automatico;
+        const char* titulo;
+    };
+    for (const Paso_Plataforma p : {Paso_Plataforma{"Plataforma", 0, "Plataforma"},
+                                    Paso_Plataforma{"Plataforma auto", -1, "Plataforma aislada"}}) {
+        Registra_Paso(Ruta::Un_Clic, p.nombre, [p](Clic&) {
             const std::int32_t pol = interaccion().Pol_Señalada;
-            if (pol > 0) Plataforma1(pol, a);
+            if (!polilinea_señalada(pol, p.titulo)) return;
+            Plataforma1(pol, p.automatico);
             if (auto& f = servicio_ordenes().Orden_Anula) f(false);
         });
     }
     Registra_Paso(Ruta::Un_Clic, "Plataforma_Comp", [](Clic&) {
         const std::int32_t pol = interaccion().Pol_Señalada;
-        if (pol > 0) {
-            roads::Plataforma_Compensa(pol);
-            if (auto& f = servicio_vista().Dibuja_Entidades) f();
-        }
+        if (!polilinea_señalada(pol, "Compensar plataforma")) return;
+        roads::Plataforma_Compensa(pol);
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
         if (auto& f = servicio_ordenes().Orden_Anula) f(false);
     });
 }

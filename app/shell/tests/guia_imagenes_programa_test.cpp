@@ -111,43 +111,13 @@ void elige_llamado(Toma& t, const std::string& nombre, bool a_su_extension = tru
     if (a_su_extension) extension();
 }
 
-// The LIDAR example's cloud, one point of each square of `paso` points,
-// written as a LAS 1.4 file of point format 7 by the converters' independent
-// writer (ground class 2 below the median height, medium vegetation 4 above
-// it), then "LiDAR (LAS/LAZ)..." (1422)
-// with the file typed into the file dialog; `vista` sees the preview window
-// once its first pass has drawn the cloud.
-void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
-    const auto& P = Dibujo_Actual.Pt;
-    ASSERT_GT(P.nPtos, 1000);
-    std::vector<double> z;
-    for (std::int32_t i = 1; i <= P.nPtos; ++i) z.push_back(P.z[static_cast<std::size_t>(i)]);
-    std::nth_element(z.begin(), z.begin() + z.size() / 2, z.end());
-    const double mediana = z[z.size() / 2];
-    const double lado = 1.0;  // the example's point spacing
-    const auto base = t.f->carpeta.path() / "vuelo.las";
-    long escritos = 0;
-    {
-        std::ofstream f(base.string() + ".pts");
-        f.imbue(std::locale::classic());
-        f.precision(12);
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            // One point of each square of paso x paso.
-            if (std::lround((P.X[k] - P.X[1]) / lado) % paso != 0 || std::lround((P.Y[k] - P.Y[1]) / lado) % paso != 0)
-                continue;
-            const bool suelo = P.z[k] < mediana;
-            ++escritos;
-            f << P.X[k] << ' ' << P.Y[k] << ' ' << P.z[k] << ' ' << (suelo ? 2 : 4) << ' ' << (suelo ? 150 << 8 : 40 << 8)
-              << ' ' << (suelo ? 110 << 8 : 170 << 8) << ' ' << (60 << 8) << '\n';
-        }
-    }
-    const std::string cmd = "/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + base.string() + "' 4 7 0.001,0.001,0.001 " +
-                            std::to_string(static_cast<long>(P.X[1])) + "," + std::to_string(static_cast<long>(P.Y[1])) +
-                            ",0 < '" + base.string() + ".pts'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    // The guide's tutorial gives these two counts.
-    std::printf("%s: %ld of the example's %d points written to the LAS file\n", t.nombre, escritos, P.nPtos);
+// The tutorial's LiDAR file as it ships (LIDAR_Vuelo.las of the examples,
+// copied beside the work file so that its text is written there), then
+// "LiDAR (LAS/LAZ)..." (1422) with the file typed into the file dialog;
+// `vista` sees the preview window once its first pass has drawn the cloud.
+void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista) {
+    const auto base = t.f->carpeta.path() / "LIDAR_Vuelo.las";
+    std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", base);
     bool visto = false;
     vlm::test::responde<f_Laz1>(
         [&](f_Laz1& w) {
@@ -161,7 +131,7 @@ void lidar(Toma& t, const std::function<void(f_Laz1&)>& vista, long paso) {
         },
         [&] { en_el_dialogo_de_ficheros(base.string(), [] { Programa_Fixture::orden("1422"); }); });
     ASSERT_TRUE(visto);
-    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "vuelo.las");
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "LIDAR_Vuelo.las");
     extension();
 }
 
@@ -271,8 +241,8 @@ const Toma kTomas[] = {
              if (w.layout()) w.layout()->activate();
              t.fichero = w.grab().toImage();
              t.zona = w.Draw->grab().toImage();
-         }, 3); }},
-    {"lidar", "docs/guide/img", "LIDAR_37000.vel", [](Toma& t) { lidar(t, {}, 3); }},
+         }); }},
+    {"lidar", "docs/guide/img", "LIDAR_37000.vel", [](Toma& t) { lidar(t, {}); }},
     // The road's grade line, a boxed section, the volumes' listing and the setting-out plan.
     {"rasante", "docs/guide/img", "Carretera/Carretera 00 - Terreno.vel",
      [](Toma& t) {

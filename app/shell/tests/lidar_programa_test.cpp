@@ -5,6 +5,7 @@
 // and a cancelled preview leave the project as it was.
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -31,6 +33,8 @@
 #include "app/core/servicios/proceso.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/tests/textos_legibles.h"
+#include "common/carpetas.h"
 #include "common/registro.h"
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
@@ -493,21 +497,63 @@ std::size_t guardados_por_celdas(const std::vector<P>& pts, int clase, double s,
     return celdas.size();
 }
 
-// The preview's entries and, after Enter, the status line, with the new drawing's count.
+// What the spacing list shows cut, closed with each entry chosen and open:
+// the texts as its font draws them against the room the style gives them.
+std::vector<std::string> entradas_cortadas(f_Laz1& w) {
+    std::vector<std::string> r;
+    const int elegida = w.cmbFil->currentIndex();
+    for (int i = 0; i < w.cmbFil->count(); ++i) {
+        w.cmbFil->setCurrentIndex(i);
+        for (const auto& c : vlm::test::Textos_Cortados(w))
+            if (c.find("QComboBox") != std::string::npos) r.push_back("closed: " + c);
+    }
+    w.cmbFil->setCurrentIndex(elegida);
+    w.cmbFil->showPopup();
+    QApplication::processEvents();
+    auto* vista = w.cmbFil->view();
+    const QFontMetrics fm = vista->fontMetrics();
+    for (int i = 0; i < w.cmbFil->count(); ++i) {
+        const QModelIndex m = vista->model()->index(i, 0);
+        const QString t = m.data().toString();
+        // The row's room inside the open list, as its viewport clips it
+        // (rows below the list's fold are as wide as those shown).
+        const int fila_ancho = std::min(vista->visualRect(m).width(), vista->viewport()->width());
+        const int necesita = fm.horizontalAdvance(t) + 2 * vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista);
+        if (fila_ancho < necesita)
+            r.push_back("open: \"" + t.toStdString() + "\" needs " + std::to_string(necesita) + " px, has " +
+                        std::to_string(fila_ancho));
+    }
+    w.cmbFil->hidePopup();
+    return r;
+}
+
+// The last import's summary as the user reads it: the message after the command.
+std::string resumen_mostrado(const vlm::Servicio_Guionado& g) {
+    for (auto l = g.cajas.llamadas.rbegin(); l != g.cajas.llamadas.rend(); ++l)
+        if (l->title == "Importar Lidar") return l->prompt;
+    return {};
+}
+
+// The preview's entries, what of them the window shows cut and, after
+// Enter, the summary, with the new drawing's count.
 struct Visto_Lidar {
-    std::vector<std::string> entradas;
-    std::string estado;
+    std::vector<std::string> entradas, cortadas;
+    std::string resumen;
 };
 Visto_Lidar importa_con_la_entrada_por_defecto(const std::string& las, const std::function<void()>& lanza,
-                                               const std::function<void(f_Laz1&)>& mira) {
+                                               const std::function<void(f_Laz1&)>& mira,
+                                               const vlm::Servicio_Guionado& g) {
     Visto_Lidar v;
+    const std::size_t antes = g.cajas.llamadas.size();
     responde_tras_la_vista(
         [&](f_Laz1& w) {
             for (int i = 0; i < w.cmbFil->count(); ++i) v.entradas.push_back(w.cmbFil->itemText(i).toStdString());
+            v.cortadas = entradas_cortadas(w);
             if (mira) mira(w);
             QTest::keyClick(&w, Qt::Key_Return);
         },
         [&] { en_el_dialogo_de_ficheros(las, lanza); });
+    if (g.cajas.llamadas.size() > antes) v.resumen = resumen_mostrado(g);
     return v;
 }
 
@@ -516,7 +562,8 @@ Visto_Lidar importa_con_la_entrada_por_defecto(const std::string& las, const std
 // A 3 m grid of 3 600 points, its lower half ground and its upper half
 // medium vegetation (unticked at first): the preview's first entry, the
 // mean spacing, says the ticked points are the most it keeps, the others
-// that theirs are estimates; after Enter the status line says how many
+// that theirs are estimates, each read whole in the list closed and open;
+// after Enter a message says how many
 // came in, of how many ticked, by which spacing, and those are the
 // drawing's points and the cells of the spacing counted apart. A random
 // cloud keeps some 1 - 1/e of its points at the mean spacing: told as well.
@@ -531,7 +578,8 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
         EXPECT_TRUE(w.Check1[2]->isChecked());
         EXPECT_FALSE(w.Check1[4]->isChecked());
         EXPECT_EQ(w.txtEqui->text(), "4.17");
-    });
+    }, guion);
+    EXPECT_EQ(v.cortadas, std::vector<std::string>{});
     // sqrt(177 m x 177 m / 1 800) = 4.1719 m.
     ASSERT_GE(v.entradas.size(), 2u);
     EXPECT_EQ(v.entradas[0], " 4.17m -> hasta        1.800 ptos");
@@ -539,7 +587,7 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
     const std::size_t celdas = guardados_por_celdas(rejilla, 2, 4.17, 451000, 4612000);
     EXPECT_EQ(celdas, 946u);
     ASSERT_EQ(Dibujo_Actual.Pt.nPtos, static_cast<std::int32_t>(celdas));
-    EXPECT_EQ(w->LabXYZ[1]->text().toStdString(), "Importados 946 de 1.800 puntos marcados, espaciado 4.17 m");
+    EXPECT_EQ(v.resumen, "Importados 946 de 1.800 puntos marcados, espaciado 4.17 m");
 
     // 15 000 points at random over 200 m x 100 m, all ground.
     std::vector<P> azar;
@@ -554,7 +602,8 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
         x1 = std::max(x1, std::round(p.x * 1000) / 1000), y1 = std::max(y1, std::round(p.y * 1000) / 1000);
     }
     std::string espaciado;
-    const Visto_Lidar v2 = importa_con_la_entrada_por_defecto(las2, [&] { orden("1422"); }, [&](f_Laz1& w) { espaciado = w.txtEqui->text().toStdString(); });
+    const Visto_Lidar v2 = importa_con_la_entrada_por_defecto(las2, [&] { orden("1422"); }, [&](f_Laz1& w) { espaciado = w.txtEqui->text().toStdString(); }, guion);
+    EXPECT_EQ(v2.cortadas, std::vector<std::string>{});
     const double s = std::sqrt((x1 - x0) * (y1 - y0) / 15000);
     double mostrado = 0;
     {
@@ -568,8 +617,37 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
     const std::int32_t n = Dibujo_Actual.Pt.nPtos;
     EXPECT_GT(n, 0.55 * 15000);
     EXPECT_LT(n, 0.70 * 15000);
-    EXPECT_EQ(w->LabXYZ[1]->text().toStdString(),
+    EXPECT_EQ(v2.resumen,
               "Importados " + vlm::laz::Pon_miles(n).substr(1) + " de 15.000 puntos marcados, espaciado " + espaciado + " m");
+
+    // The E57 import (1428) tells the same, after its redraw.
+    const std::string e57 = (carpeta.path() / "rejilla.e57").string();
+    {
+        std::ofstream f(carpeta.path() / "rejilla_e57.txt");
+        f.imbue(std::locale::classic());
+        f.precision(12);
+        // A quarter of the grid: one scan's packet holds it.
+        for (const auto& p : rejilla)
+            if (p.x < 451000 + 90 && p.y < 4612000 + 90) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
+    }
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" +
+                           (carpeta.path() / "rejilla_e57.txt").string() + "'").c_str()),
+              0);
+    guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::Yes});
+    std::string espaciado_e57;
+    const Visto_Lidar v3 = importa_con_la_entrada_por_defecto(e57, [&] { orden("1428"); }, [&](f_Laz1& w) {
+        espaciado_e57 = w.txtEqui->text().toStdString();
+    }, guion);
+    // An E57 has no classes: every point unclassified, all ticked.
+    std::vector<P> sin_clase;
+    for (auto p : rejilla)
+        if (p.x < 451000 + 90 && p.y < 4612000 + 90) p.c = 0, sin_clase.push_back(p);
+    ASSERT_EQ(sin_clase.size(), 900u);
+    const std::size_t celdas_e57 = guardados_por_celdas(sin_clase, 0, std::stod(espaciado_e57), 451000, 4612000);
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, static_cast<std::int32_t>(celdas_e57));
+    EXPECT_EQ(v3.resumen, "Importados " + vlm::laz::Pon_miles(static_cast<std::int64_t>(celdas_e57)).substr(1) +
+                              " de 900 puntos marcados, espaciado " + espaciado_e57 + " m");
+    EXPECT_EQ(v3.cortadas, std::vector<std::string>{});
 }
 
 // Esc while the points are being imported asks; No goes on and imports,
@@ -600,10 +678,14 @@ TEST_F(Programa, EscAlImportarLidarPreguntaYCancelarDejaElProyectoComoEstaba) {
             },
             [] { orden("1422"); });
         EXPECT_TRUE(pulsada);
-        bool preguntado = false;
+        std::string pregunta;
         for (std::size_t k = antes; k < guion.cajas.llamadas.size(); ++k)
-            preguntado = preguntado || guion.cajas.llamadas[k].prompt.rfind("¿Quieres abortar el proceso en curso", 0) == 0;
-        EXPECT_TRUE(preguntado);
+            if (guion.cajas.llamadas[k].prompt.rfind("¿Quieres abortar el proceso en curso", 0) == 0)
+                pregunta = guion.cajas.llamadas[k].prompt;
+        // Out of the 15 000 points ticked, not of the preview's and the import's counts added.
+        ASSERT_FALSE(pregunta.empty());
+        const std::string fin = " de 15.000 ?";
+        EXPECT_EQ(pregunta.substr(pregunta.size() - std::min(pregunta.size(), fin.size())), fin) << pregunta;
         if (si) {
             EXPECT_EQ(Dibujos.N, N0);
             EXPECT_EQ(Dibujos.a, a0);
@@ -694,4 +776,65 @@ TEST_F(Programa, LidarConversionMatadaOCarpetaDeSoloLecturaNoDejanTextoAMedias) 
     EXPECT_EQ(dentro, std::vector<std::string>{"vuelo.las"});
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
         EXPECT_NE(e.path().filename().string().rfind(temporal_prefijo, 0), 0u) << e.path() << " left behind";
+}
+
+namespace {
+
+// The number of a process that ran and is gone.
+long proceso_terminado() {
+    long pid = 0;
+    if (std::FILE* p = ::popen("echo $$", "r")) {
+        if (std::fscanf(p, "%ld", &pid) != 1) pid = 0;
+        ::pclose(p);
+    }
+    return pid;
+}
+
+}  // namespace
+
+// A header that announces fewer points than its file holds is read as it
+// announces, and the user is told; a cancelled import tells no summary;
+// what a program killed while converting
+// left half written is removed at the next import (and at start), while a
+// running program's conversion keeps its file.
+TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
+    const std::int32_t N0 = Dibujos.N;
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "corto.las", nube(), "--anuncia 20"));
+    std::string filas;
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) {
+        espera_vista(w);
+        filas = w.Lb_filas->text().toStdString();
+        sin_espaciado(w);
+        w.bt_importa->click();
+    }, [] { orden("1422"); });
+    bool dicho = false;
+    for (const auto& l : guion.cajas.llamadas)
+        dicho = dicho || (l.title == "Ficheros Lidar:" &&
+                          l.prompt.find("la cabecera anuncia 20 puntos y el fichero tiene 27; se leen los 20 anunciados") !=
+                              std::string::npos);
+    EXPECT_TRUE(dicho);
+    EXPECT_EQ(filas, "Nº de puntos = 20");
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+
+    const long muerto = proceso_terminado();
+    ASSERT_GT(muerto, 0);
+    const auto datos = std::filesystem::path(vlm::Carpeta_Datos_Usuario());
+    const auto dejado = carpeta.path() / "~vuelo.parcial.TXT", en_curso = carpeta.path() / "~otro.parcial.TXT",
+               ajeno = carpeta.path() / "vuelo.TXT";
+    for (const auto& f : {dejado, en_curso, ajeno}) std::ofstream(f) << "# a medias\n";
+    // The first process of the machine runs as long as it does.
+    std::ofstream(datos / ("Conversion_Lidar-" + std::to_string(muerto) + ".txt")) << dejado.string() << '\n'
+                                                                                    << ajeno.string() << '\n';
+    std::ofstream(datos / "Conversion_Lidar-1.txt") << en_curso.string() << '\n';
+    guion.cajas.llamadas.clear();
+    orden("1422");  // the file choice cancelled
+    // Nothing came in: no summary, not the last import's either.
+    for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Importar Lidar") << l.prompt;
+    EXPECT_FALSE(std::filesystem::exists(dejado));
+    EXPECT_FALSE(std::filesystem::exists(datos / ("Conversion_Lidar-" + std::to_string(muerto) + ".txt")));
+    EXPECT_TRUE(std::filesystem::exists(ajeno)) << "a name no conversion writes under is not removed";
+    EXPECT_TRUE(std::filesystem::exists(en_curso));
+    EXPECT_TRUE(std::filesystem::exists(datos / "Conversion_Lidar-1.txt"));
+    std::filesystem::remove(datos / "Conversion_Lidar-1.txt");
+    EXPECT_EQ(Dibujos.N, N0 + 1);
 }

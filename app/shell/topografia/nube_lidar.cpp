@@ -34,12 +34,13 @@ std::string& resumen_pendiente() {
     static std::string r;
     return r;
 }
-// The last import's summary into the status line, after the command's redraw.
+// The last import's summary, once the command has drawn the cloud: a
+// message, read whole whatever the window's width (a status cell cut it).
 void muestra_resumen() {
     std::string r;
     r.swap(resumen_pendiente());
     if (r.empty()) return;
-    if (auto& f = vlm::servicio_ventana().Etiqueta) f(1, r);
+    vlm::platform::dialogos().MsgBox(r, vlm::platform::msg::Information, "Importar Lidar");
 }
 }  // namespace
 
@@ -119,7 +120,7 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
         if (auto& f = vlm::servicio_ventana().Capas_Actualiza) f();
         // What came in, of what was ticked, by which spacing: the preview's
         // counts are what the filter may keep. Shown once the command has
-        // drawn (the drawing's progress clears the status line).
+        // drawn the cloud behind it.
         resumen_pendiente() = Resumen_Importacion_Lidar(n, marcados, espaciado);
     }, informa);
 }
@@ -146,6 +147,9 @@ namespace vlm::topografia {
 
 void Instala_Ordenes_Lidar() {
     using namespace vlm::ordenes;
+    // At start, as the autosave's orphans: half-written conversions of
+    // programs killed while converting go.
+    C_Laz::Limpia_Conversiones_Muertas();
     // The cloud clipped to a picked closed polyline: the pick ends the command.
     Registra_Rama("1421", [] {
         std::int16_t cancelado = 0;
@@ -170,10 +174,10 @@ void Instala_Ordenes_Lidar() {
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         muestra_resumen();
     }, Modifica::Si);
+    // The summary is the command's to show, after its redraw.
     vlm::servicio_edicion().E57 = [] {
         std::string ruta;
         ::E57(ruta);
-        muestra_resumen();
     };
     Registra_Rama("1428", [] {
         if (auto& f = vlm::servicio_edicion().E57) f();

@@ -1,6 +1,6 @@
 // The preview window over a text of many points: its passes let the window
 // handle events, so Esc stops a running preview and Enter during it
-// defers the import until it ends; the raster photo is written at one
+// defers the import until the whole pass has counted the cloud; the raster photo is written at one
 // pixel a metre with its world file.
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Laz/mLaz.h"
@@ -87,7 +87,14 @@ TEST_F(Ventana_Laz, EscParaLaVistaYIntroImportaAlTerminarla) {
         if (k.importa) {
             EXPECT_FALSE(w.isVisible());
             EXPECT_EQ(w.result(), QDialog::Accepted);
-            EXPECT_EQ(buffer_laz().Laz_Nptos(), n);
+            // The import waited for the whole pass: all its points counted
+            // as ticked, and thinned at the mean spacing of all of them,
+            // sqrt(200 m x 100 m / n) = 0.28 m, finer than the cloud's 10 000
+            // places (2 m x 1 m apart, each repeated): one point a place.
+            EXPECT_EQ(contados, n);
+            EXPECT_EQ(buffer_laz().Laz_Marcados, n);
+            EXPECT_DOUBLE_EQ(buffer_laz().Laz_Espaciado, 0.28);
+            EXPECT_EQ(buffer_laz().Laz_Nptos(), 10000);
         } else {
             EXPECT_TRUE(w.Parar);
             EXPECT_LT(contados, n);  // stopped part-way

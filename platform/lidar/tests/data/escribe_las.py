@@ -75,8 +75,11 @@ def main():
     if not recs:
         lo = hi = [0.0, 0.0, 0.0]
     struct.pack_into('<6d', h, 179, hi[0], lo[0], hi[1], lo[1], hi[2], lo[2])
+    # Every point is return 1 of 1: the counts by return say so.
+    if fmt < 6:
+        struct.pack_into('<I', h, 111, n)
     if minor >= 4:
-        struct.pack_into('<QQIQ', h, 227, 0, 0, 0, n)
+        struct.pack_into('<QQIQQ', h, 227, 0, 0, 0, n, n)
     if laz:
         trozos = b''.join(r + b'\0\0\0\0' for r in recs)
         tabla = struct.pack('<II', 0, len(recs)) + b'\0' * (4 * len(recs) + 4)

@@ -1,0 +1,329 @@
+// The tutorial of the user's guide (docs/guide/tutorial.md) walked as it is
+// written, in the installed program on the examples it ships: each window
+// title, button, message and count the page names is read from the program
+// and looked for on the page, so that neither can change without the other.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+
+#include "app/core/model/almacen.h"
+#include "app/project/proyecto.h"
+#include "app/shell/tests/obra_comun.h"
+#include "app/shell/tests/programa_comun.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
+#include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& guia() {
+    static const std::string t = [] {
+        std::ifstream f(fs::path(VLM_RECURSOS) / ".." / "docs" / "guide" / "tutorial.md", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }();
+    return t;
+}
+
+// The page says `texto` (a caption it quotes is looked for in its quotes).
+void en_la_guia(const std::string& texto) {
+    // The page wraps its lines: a line break reads as a blank.
+    std::string g = guia();
+    for (char& c : g)
+        if (c == '\n') c = ' ';
+    EXPECT_NE(g.find(texto), std::string::npos) << "the tutorial does not say: " << texto;
+}
+void citado(const std::string& texto) { en_la_guia("\"" + texto + "\""); }
+
+// The program shows `visto` where the page names `texto`.
+void muestra(const QString& visto, const std::string& texto) {
+    EXPECT_EQ(visto.toStdString(), texto);
+    citado(texto);
+}
+
+struct Tutorial : Programa_Fixture {
+    explicit Tutorial(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo, 240) {}
+    // No linear work of an earlier test in hand.
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+    }
+    // A message of the program, seen and named by the page.
+    void mensaje(const std::string& texto, const std::string& titulo = {}) {
+        bool visto = false;
+        for (const auto& l : guion.cajas.llamadas)
+            visto = visto || (l.prompt.find(texto) != std::string::npos && (titulo.empty() || l.title == titulo));
+        EXPECT_TRUE(visto) << "the program did not say: " << texto;
+        citado(texto);
+    }
+    // The window of a properties list the program opened last.
+    std::string ultima_lista() const { return guion.prop_pedidas.empty() ? std::string() : guion.prop_pedidas.back().titulo; }
+};
+
+// 1. Points from a text file; 2. the terrain model; 3. the contours and
+// their labels; 8. the DXF out, with its options as the page says to tick them.
+TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
+    // 1.
+    const std::int32_t N0 = Dibujos.N;
+    guion.ficheros.push_back(std::string(VLM_RECURSOS) + "/Ejemplos/Topo.pun");
+    en_la_guia("`Topo.pun`");
+    vlm::test::responde<Frm_ascii>(
+        [](Frm_ascii& a) {
+            muestra(a.Op_separa[0]->text(), "Comas (,)");
+            a.Op_separa[0]->click();
+            a.Combo1->setFocus();
+            a.Combo1->lineEdit()->selectAll();
+            QTest::keyClicks(a.Combo1->lineEdit(), "NXYZC");
+            en_la_guia("`NXYZC`");
+            muestra(a.bt_importar->text(), "Importar");
+            a.bt_importar->click();
+        },
+        [] { orden("1312"); });
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 100);
+    en_la_guia("The 100 points of the file come in");
+
+    // 2. On the parcel again, from the drawings tree.
+    std::int32_t parcela = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Parcela") parcela = i;
+    ASSERT_GT(parcela, 0);
+    citado("Parcela");
+    elige(parcela);
+    vlm::test::responde<f_Tril>(
+        [](f_Tril& f) {
+            EXPECT_EQ(f.txtDistMax->text().toStdString(), "100");
+            muestra(f.Aceptar_Boton->text(), "Aceptar");
+            f.Aceptar_Boton->click();
+        },
+        [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+    mensaje("Polilínea 1, tramo 1-2: mide 106.38 m, más que el lado máximo de los triángulos (100.00 m)");
+    en_la_guia("100 m unless you change it");
+
+    // 3.
+    orden("2711");
+    EXPECT_EQ(ultima_lista(), "Curvado:");
+    citado("Curvado:");
+    citado("Curvas Finas :");
+    citado("Curvas Maestras :");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    vlm::Servicio_Guionado::Respuesta_Prop altura;
+    altura.textos[3] = "2";
+    guion.propiedades.push_back(altura);
+    orden("2752");
+    EXPECT_EQ(ultima_lista(), "Etiquetar automáticamente:");
+    citado("Etiquetar automáticamente:");
+
+    // 8. Its options as they open, then points and triangles ticked.
+    const std::string ruta = (carpeta.path() / "parcela.dxf").string();
+    bool abierta = false;
+    vlm::test::responde<f_Dxf_e>(
+        [&](f_Dxf_e& w) {
+            abierta = true;
+            muestra(w.windowTitle(), "Crear DXF:");
+            for (QCheckBox* c : {w.chkPoli, w.chkText, w.chkCurv}) {
+                EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+                citado(c->text().toStdString());
+            }
+            for (QCheckBox* c : {w.chkPtos, w.chkTria}) {
+                EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+                citado(c->text().toStdString());
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+                EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+            }
+            muestra(w.cmdDatosaceptar->text(), "Aceptar");
+            w.cmdDatosaceptar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [] { orden("1411"); }); });
+    ASSERT_TRUE(abierta);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), Dibujo_Actual.Pt.nPtos);
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), Dibujo_Actual.Tr.NoTri + 1);
+    EXPECT_FALSE(l.de("POLYLINE").empty());
+    EXPECT_FALSE(l.de("TEXT").empty());
+}
+
+// 4. The road example opened from the viewer, its linear work made again;
+// 5. its earthworks.
+TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
+    bool visto = false;
+    vlm::test::responde<f_Visor1>(
+        [&](f_Visor1& f) {
+            visto = true;
+            muestra(f.windowTitle(), "Velmora Viewer");
+            const auto d = f.Dir1->findItems(QStringLiteral("Carretera"), Qt::MatchExactly);
+            ASSERT_EQ(d.size(), 1);
+            citado("Carretera");
+            // Entered as a double click enters it (the list's activation).
+            f.Dir1->setCurrentItem(d[0]);
+            emit f.Dir1->itemActivated(d[0]);
+            // The folder's first file is chosen and shown, not the one of the folder left.
+            ASSERT_NE(f.File1->currentItem(), nullptr);
+            EXPECT_EQ(f.File1->currentItem()->text().toStdString(), "Carretera 00 - Terreno.vel");
+            en_la_guia("`Carretera 00 - Terreno.vel`, is chosen and shown");
+            EXPECT_NE(f.Frame3->title().indexOf(QStringLiteral("Carretera 00 - Terreno.vel")), -1)
+                << f.Frame3->title().toStdString();
+            EXPECT_TRUE(f.Frame3->isVisible());
+            EXPECT_NE(fs::path(f.a_Archivo).filename().string().find("Carretera 00"), std::string::npos) << f.a_Archivo;
+            muestra(f.CmdAceptar->text(), "Aceptar");
+            f.CmdAceptar->click();
+        },
+        [] { orden("1205"); });
+    ASSERT_TRUE(visto);
+    ASSERT_NE(vlm::Ruta_del_Titulo().find("Carretera 00 - Terreno"), std::string::npos) << vlm::Ruta_del_Titulo();
+
+    const std::int32_t eje = polilinea_de_tipo(-3001);
+    ASSERT_GT(eje, 0);
+    const auto [x, y] = medio_del_primer_tramo(eje);
+    guion.cajas.llamadas.clear();
+    orden("5106");
+    bool ventana = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ventana = true;
+            muestra(f.windowTitle(), "Recalcular Obra Lineal");
+            muestra(f.cmdCrear->text(), "Recalcular");
+            EXPECT_EQ(S_Val(f.txtGeo[0]->text().toStdString()), 20);
+            EXPECT_EQ(S_Val(f.txtGeo[2]->text().toStdString()), 30);
+            EXPECT_EQ(S_Val(f.txtGeo[3]->text().toStdString()), 30);
+            en_la_guia("20 in the interval and 30 in the widths to the left and right");
+            f.cmdCrear->click();
+        },
+        [&] { clic(*w, x, y); });
+    ASSERT_TRUE(ventana);
+    mensaje("Se recalculará el Eje 1", "Linear Work");
+    citado("Linear Work");
+    std::int32_t secciones = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) secciones += Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PERFIL";
+    // 400 m of axis, a section every 20 m.
+    EXPECT_GE(secciones, 20);
+
+    // 5.
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.txtSeccion, nullptr);
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, QStringLiteral("Secciones Tipo/Camino rural.vel"));
+            en_la_guia("`Secciones Tipo/Camino rural.vel`");
+            muestra(f.cmdSeccion->text(), "Sección Tipo...");
+            muestra(f.cmdCrear->text(), "Cubica");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    for (const char* d : {"Rasante Eje 1", "Volúmenes Eje 1", "Replanteo Eje 1"}) {
+        EXPECT_GT(dibujo_llamado(d), 0) << d;
+        citado(d);
+    }
+}
+
+// 6. The platform example: a contour picked is told apart, the outline builds the platform.
+TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
+    orden("8119");
+    ASSERT_NE(vlm::Ruta_del_Titulo().find("Plataforma 01"), std::string::npos) << vlm::Ruta_del_Titulo();
+    const auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Cn.NoPoli, 2);
+    ASSERT_GT(d.Cv.NoCurvas, 0);
+    // The contour vertex farthest from the outline (polyline 2), where no polyline is near.
+    double cx = 0, cy = 0, lejos = -1;
+    const auto& P = d.Pt;
+    const auto& contorno = d.Cn.Cn[2];
+    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+        const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
+        for (std::int32_t k = 1; k <= c.nVer; ++k) {
+            const auto& v = c.Ver[static_cast<std::size_t>(k)];
+            double cerca = 1e300;
+            for (std::int32_t j = 1; j <= contorno.nVer; ++j) {
+                const auto p = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
+                cerca = std::min(cerca, std::hypot(P.X[p] - v.X, P.Y[p] - v.Y));
+            }
+            if (cerca > lejos) lejos = cerca, cx = v.X, cy = v.Y;
+        }
+    }
+    ASSERT_GT(lejos, 5);
+    const std::int32_t N0 = Dibujos.N;
+    guion.cajas.llamadas.clear();
+    orden("5411");
+    clic(*w, cx, cy);
+    mensaje("Lo señalado no es una polilínea: señala la polilínea cerrada del contorno de la plataforma",
+            "Plataforma aislada");
+    EXPECT_EQ(Dibujos.N, N0);
+    // The command waits for the outline still.
+    const auto [x, y] = medio_del_primer_tramo(2);
+    clic(*w, x, y);
+    pinta();
+    EXPECT_EQ(ultima_lista(), "Plataforma:");
+    citado("Plataforma:");
+    ASSERT_EQ(Dibujos.N, N0 + 1) << "no platform drawing was made";
+    EXPECT_GT(dibujo_llamado("Plataforma_Aislada"), 0);
+    citado("Plataforma_Aislada");
+    en_la_guia("round hill");
+}
+
+// 7. The LiDAR file the examples ship, previewed and imported as the page counts it.
+TEST_F(Tutorial, ElLidarDeLosEjemplos) {
+    const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
+    fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
+    en_la_guia("`LIDAR_Vuelo.las`");
+    // Tens of kilobytes: it ships.
+    EXPECT_LT(fs::file_size(las), 100u * 1024);
+    const std::int32_t N0 = Dibujos.N;
+    bool visto = false;
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            for (int i = 0; i < 3000 && !w.Primera_Vista; ++i) QTest::qWait(10);
+            ASSERT_TRUE(w.Primera_Vista);
+            visto = true;
+            muestra(w.Lb_filas->text(), "Nº de puntos = 1.480");
+            for (auto [fila, clase, cuenta, marcada] :
+                 {std::tuple{2, "Terreno", "729", true}, std::tuple{4, "Vegetación Media", "751", false}}) {
+                const auto k = static_cast<std::size_t>(fila);
+                EXPECT_EQ(w.Check1[k]->text().toStdString(), clase);
+                EXPECT_EQ(w.Label3[k]->text().trimmed().toStdString(), cuenta);
+                EXPECT_EQ(w.Check1[k]->isChecked(), marcada) << clase;
+                en_la_guia("\"" + std::string(clase) + "\" " + cuenta);
+            }
+            // The mean spacing over the extent: sqrt(180 m x 195 m / 729) = 6.939 m.
+            const std::string entrada = w.cmbFil->currentText().toStdString();
+            EXPECT_EQ(entrada.rfind(" 6.94m -> hasta", 0), 0u) << entrada;
+            EXPECT_NE(entrada.find(" 729 ptos"), std::string::npos) << entrada;
+            citado("6.94m -> hasta");
+            QTest::keyClick(&w, Qt::Key_Return);
+        },
+        [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
+    ASSERT_TRUE(visto);
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "LIDAR_Vuelo.las");
+    ASSERT_EQ(Dibujo_Actual.Cp.nocap, 1);
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Laz_Terreno");
+    citado("Laz_Terreno");
+    // The ground points first in their squares of 6.94 m, counted apart
+    // from the file's records (python's struct over the LAS): 391.
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 391);
+    mensaje("Importados 391 de 729 puntos marcados, espaciado 6.94 m", "Importar Lidar");
+}
+
+}  // namespace
