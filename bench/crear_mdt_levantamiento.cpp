@@ -92,7 +92,14 @@ void BM_Crear_MDT_Levantamiento(benchmark::State& st) {
         st.ResumeTiming();
     }
     nucleo.activo = true;
-    for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) st.counters[std::string("paso_") + q.nombre + "_ms"] = q.segundos * 1e3;
+    // Each step's wall time, and the CPU of all threads in it with the
+    // page faults of its fresh memory (the system's clearing of it is CPU too).
+    for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) {
+        st.counters[std::string("paso_") + q.nombre + "_ms"] = q.segundos * 1e3;
+        st.counters[std::string("cpu_") + q.nombre + "_ms"] = q.uso.cpu * 1e3;
+        st.counters[std::string("sis_") + q.nombre + "_ms"] = q.uso.sistema * 1e3;
+        st.counters[std::string("fallos_") + q.nombre] = double(q.uso.fallos);
+    }
     st.counters["triangulos"] = triangulos;
     st.counters["cpu_ms"] = cpu;
     st.counters["pico_MB"] = pico / 1e6;

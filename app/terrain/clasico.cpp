@@ -352,7 +352,7 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
             {"filtros", "clásico_servicio_filtros"}};
         for (const auto& q : dt.Pasos())
             for (const auto& [de, como] : nombres)
-                if (std::string_view(q.nombre) == de) reloj->parte(como, q.segundos);
+                if (std::string_view(q.nombre) == de) reloj->parte(como, q.segundos, q.uso);
         reloj->marca("clásico_servicio");
     }
     std::int32_t notr = -1;

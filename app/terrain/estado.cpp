@@ -42,15 +42,18 @@ const Resumen_Roturas& Ultimo_Resumen_Roturas() { return g_resumen; }
 Resumen_Roturas& resumen_roturas() { return g_resumen; }
 const std::vector<Paso_MDT>& Ultimos_Pasos_MDT() { return g_pasos; }
 
-Reloj_Pasos::Reloj_Pasos() : t_(std::chrono::steady_clock::now()) { g_pasos.clear(); }
+Reloj_Pasos::Reloj_Pasos() : t_(std::chrono::steady_clock::now()), uso_(vlm::uso_proceso()) { g_pasos.clear(); }
 void Reloj_Pasos::marca(const char* nombre) {
     const auto t = std::chrono::steady_clock::now();
-    g_pasos.push_back({nombre, std::chrono::duration<double>(t - t_).count()});
+    const auto u = vlm::uso_proceso();
+    g_pasos.push_back({nombre, std::chrono::duration<double>(t - t_).count(), u - uso_});
     t_ = t;
+    uso_ = u;
 }
-void Reloj_Pasos::parte(const char* nombre, double segundos) {
-    g_pasos.push_back({nombre, segundos});
+void Reloj_Pasos::parte(const char* nombre, double segundos, const vlm::Uso_Proceso& uso) {
+    g_pasos.push_back({nombre, segundos, uso});
     t_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(segundos));
+    uso_ += uso;
 }
 
 void etiqueta(int i, const std::string& texto) {

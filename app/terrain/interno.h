@@ -66,10 +66,11 @@ public:
     void marca(const char* nombre);
     // A step timed elsewhere that ran since the last mark: listed, and the
     // next mark counts from its end.
-    void parte(const char* nombre, double segundos);
+    void parte(const char* nombre, double segundos, const vlm::Uso_Proceso& uso = {});
 
 private:
     std::chrono::steady_clock::time_point t_;
+    vlm::Uso_Proceso uso_;
 };
 
 void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double minZ, bool Mostrar, bool& Cancela,

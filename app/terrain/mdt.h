@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/memoria_grande.h"
+#include "common/uso_proceso.h"
 #include "types/records.h"
 
 // ---- Triangulation state and abort --------------------------------------
@@ -143,11 +144,13 @@ struct Resumen_Roturas {
 };
 const Resumen_Roturas& Ultimo_Resumen_Roturas();
 
-// The wall-clock seconds of each step of the last fast build, in the order
-// the build ran them (for the benchmarks and the report of where time goes).
+// The wall-clock seconds of each step of the last build, in the order the
+// build ran them, with the process's CPU seconds (all threads) and minor
+// page faults in it (for the benchmarks and the report of where time goes).
 struct Paso_MDT {
     const char* nombre;
     double segundos;
+    vlm::Uso_Proceso uso{};
 };
 const std::vector<Paso_MDT>& Ultimos_Pasos_MDT();
 

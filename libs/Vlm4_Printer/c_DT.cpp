@@ -70,8 +70,10 @@ c_DT::c_DT(const Roturas_En_Hilos& roturas) : roturas_en_hilos_(roturas) {}
 
 void c_DT::paso(const char* nombre) {
     const auto ahora = std::chrono::steady_clock::now();
-    pasos_.push_back({nombre, std::chrono::duration<double>(ahora - reloj_).count()});
+    const auto u = vlm::uso_proceso();
+    pasos_.push_back({nombre, std::chrono::duration<double>(ahora - reloj_).count(), u - uso_});
     reloj_ = ahora;
+    uso_ = u;
 }
 
 int c_DT::orienta(std::int32_t a, std::int32_t b, std::int32_t c) const {
@@ -140,6 +142,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     maximo_lado_ = Distancia0 > 0 ? Distancia0 : 40.0;
     pasos_.clear();
     reloj_ = std::chrono::steady_clock::now();
+    uso_ = vlm::uso_proceso();
     try {
         GeneraTri(0);
         paso("puntos");

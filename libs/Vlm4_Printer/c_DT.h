@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/memoria_grande.h"
+#include "common/uso_proceso.h"
 #include "platform/progress/progreso.h"
 #include "types/varray.h"
 
@@ -96,10 +97,12 @@ public:
     // The last Triangula's steps and their seconds, in order: "puntos",
     // "roturas", "filtros", and from a start triangulation "inicial_carga",
     // "inicial_listas" and "inicial_vecinos" before "puntos", which then
-    // counts the rest of the points' step.
+    // counts the rest of the points' step; with the process's CPU seconds
+    // (all threads) and minor page faults in each.
     struct Paso {
         const char* nombre;
         double segundos;
+        vlm::Uso_Proceso uso{};
     };
     const std::vector<Paso>& Pasos() const { return pasos_; }
     // The points' X as loaded (0..n), then the start triangle's corners.
@@ -158,6 +161,7 @@ private:
     bool de_inicial_ = false;
     std::vector<Paso> pasos_;
     std::chrono::steady_clock::time_point reloj_{};
+    vlm::Uso_Proceso uso_{};
     // Closes the step running since the last one under this name.
     void paso(const char* nombre);
     bool abortado_ = false;
