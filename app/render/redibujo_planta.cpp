@@ -509,13 +509,13 @@ QImage movida(const QImage& antes, std::int32_t dx, std::int32_t dy, std::int32_
 // drawn; at its end the view shows the picture (the outermost only).
 class Conserva_Vista {
 public:
-    Conserva_Vista(gdi::Superficie_Imagen* caja, QImage imagen) {
-        if (!caja || redibujos_conservando++ > 0) return;
+    Conserva_Vista(gdi::Superficie_Imagen* caja, QImage imagen) : cuenta_(caja != nullptr) {
+        if (!cuenta_ || redibujos_conservando++ > 0) return;
         caja_ = caja;
         conservada = std::move(imagen);
     }
     ~Conserva_Vista() {
-        if (--redibujos_conservando > 0 || !caja_) return;
+        if (!cuenta_ || --redibujos_conservando > 0 || !caja_) return;
         conservada = QImage();
         caja_->Refresh();
     }
@@ -523,6 +523,7 @@ public:
     Conserva_Vista& operator=(const Conserva_Vista&) = delete;
 
 private:
+    const bool cuenta_;  // a redraw of the view (another surface's keeps nothing)
     gdi::Superficie_Imagen* caja_ = nullptr;
 };
 

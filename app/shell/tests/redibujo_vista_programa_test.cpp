@@ -143,6 +143,12 @@ TEST_F(Redibujo_Vista_Programa, TheViewShowsTheLastPictureUntilTheNewOneIsDone) 
         {"the wireframe switched on in the side panel", [] { vlm::ordenes::Orden_Ejecuta("9311"); }, {}, true},
         {"the points switched off in the side panel", [] { vlm::ordenes::Orden_Ejecuta("9101"); }, {}, true},
     };
+    // The drawing drawn first on another picture (an exported one): that
+    // redraw keeps nothing, and leaves the view's redraws theirs.
+    {
+        vlm::platform::Superficie_Imagen otra(320, 200);
+        vlm::render::Dibuja_Entidades(otra);
+    }
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ASSERT_FALSE(Redibujo_Aplazado_En_Curso());
