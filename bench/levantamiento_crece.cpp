@@ -6,7 +6,10 @@
 //   abrir     the open command, the file picked in its dialog, over "Nuevo";
 //   mdt       "Crear el MDT", its dialog accepted as it opens (and its own
 //             steps' times, mdt_<step>_ms);
-//   zoom      "Zoom extensiones" (its command) on the model just made;
+//   zoom      "Zoom extensiones" (its command, F2) on the model just made,
+//             from a view of 100 m about the survey's middle, as the user
+//             gives it (the view after "Crear el MDT" is already at full
+//             extent), and once more at full extent (zoom_otra);
 //   alambre   the wireframe alone on the survey's model, its full redraw, as
 //             installed (the first after the model is made, then once more:
 //             alambre_otra) and, the references, with every small
@@ -97,9 +100,9 @@ void BM_Levantamiento(benchmark::State& st) {
     // About 400 bytes a point at the heaviest step, and some to spare.
     const double necesita = 500.0 * double(n);
     if (vlm::bench::Salta_Sin_Memoria(st, necesita)) return;
-    Paso abrir, mdt, zoom, alambre, alambre_otra, alambre_repaso_entero, alambre_sin_lugar, alambre_listas, curvas,
+    Paso abrir, mdt, zoom, zoom_otra, alambre, alambre_otra, alambre_repaso_entero, alambre_sin_lugar, alambre_listas, curvas,
         guardar;
-    double fichero = 0, triangulos = 0, vertices = 0;
+    double fichero = 0, triangulos = 0, vertices = 0, desde_m = 0;
     std::vector<std::pair<std::string, double>> pasos_mdt;
     for (auto _ : st) {
         st.PauseTiming();
@@ -125,7 +128,18 @@ void BM_Levantamiento(benchmark::State& st) {
         });
         pasos_mdt.clear();
         for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) pasos_mdt.emplace_back(q.nombre, q.segundos);
+        {
+            // The user's F2 comes from a view zoomed in: 100 m about the middle, drawn first.
+            st.PauseTiming();
+            const auto& Z = Dibujo_Actual.Zm;
+            const double cx = (Z.MinX + Z.MaxX) / 2, cy = (Z.MinY + Z.MaxY) / 2;
+            Zoom_Ventana(cx - 50, cy - 50, cx + 50, cy + 50);
+            termina_dibujo();
+            desde_m = std::min(Z.DrawX, Z.DrawY) * Z.EE;  // the window's side as the view took it
+            st.ResumeTiming();
+        }
         zoom = mide([] { vlm::ordenes::Orden_Ejecuta("1814"); });
+        zoom_otra = mide([] { vlm::ordenes::Orden_Ejecuta("1814"); });
         {
             // The wireframe alone on the survey's model, as installed and all by the lists.
             auto& D = Dibujo_Actual;
@@ -178,6 +192,7 @@ void BM_Levantamiento(benchmark::State& st) {
     pon("abrir", abrir);
     pon("mdt", mdt);
     pon("zoom", zoom);
+    pon("zoom_otra", zoom_otra);
     pon("alambre", alambre);
     pon("alambre_otra", alambre_otra);
     pon("alambre_repaso_entero", alambre_repaso_entero);
@@ -193,6 +208,7 @@ void BM_Levantamiento(benchmark::State& st) {
         en_pasos += sg * 1e3;
     }
     st.counters["mdt_fuera_de_pasos_ms"] = mdt.ms - en_pasos;
+    st.counters["zoom_desde_m"] = desde_m;
     st.counters["triangulos"] = triangulos;
     st.counters["vertices"] = vertices;
     st.counters["fichero_MB"] = fichero / 1e6;

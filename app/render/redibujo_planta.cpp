@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,7 +81,7 @@ void pasa_puntos(gdi::Superficie& caja) {
     if (D.Pun.DibujaPtos == 1) pinta(sv.Dibuja_Puntos_1, caja, 0);
 }
 
-void pasa_curvas(gdi::Superficie& caja) {
+void pasa_bandas(gdi::Superficie& caja) {
     auto& D = Dibujo_Actual;
     auto& sv = servicio_vista();
     const auto& T = D.Tri;
@@ -90,6 +89,13 @@ void pasa_curvas(gdi::Superficie& caja) {
     if (T.Contorno > 0 && D.Tr.NoTri >= 0)
         vlm::Atrapa("Dibuja_Curvado_Color - Error nº ", [&] { pinta(sv.Dibujo_Curvado_Color1, caja, 0); },
                     vlm::Informe_Central);
+}
+
+void pasa_curvas(gdi::Superficie& caja) {
+    auto& D = Dibujo_Actual;
+    auto& sv = servicio_vista();
+    const auto& T = D.Tri;
+    if (T.DibujarCurvado != 1) return;
     // The stored contour lines are plan lines: in 3D the fast ones,
     // drawn from the projected triangles, stand in for them.
     if (T.EstiloCurvas == 1 || (Vista_3D.ON && T.EstiloCurvas == 2)) pinta(sv.Dibuja_Curvado_Rapido, caja, 0);
@@ -111,14 +117,20 @@ void pasa_triangulos(gdi::Superficie& caja) {
         pinta(sv.Dibuja_Triangulos, caja, 0);
 }
 
+void pasa_lineas(gdi::Superficie& caja) {
+    const auto& T = Dibujo_Actual.Tri;
+    if (T.DibujarTrianulos == 1 && T.ContornoCol == 1) pinta(servicio_vista().Dibuja_Triangulos_Lineas, caja, 0);
+}
+
+void pasa_flechas(gdi::Superficie& caja) {
+    if (Dibujo_Actual.Tri.DibujaCentroT == 1) pinta(servicio_vista().Dibuja_Flechas_Pendiente, caja, 0);
+}
+
 void pasa_resto(gdi::Superficie& caja) {
     auto& D = Dibujo_Actual;
     auto& E = Estado_Planta;
     auto& sv = servicio_vista();
     auto& sr = servicios_render();
-    const auto& T = D.Tri;
-    if (T.DibujarTrianulos == 1 && T.ContornoCol == 1) pinta(sv.Dibuja_Triangulos_Lineas, caja, 0);
-    if (T.DibujaCentroT == 1) pinta(sv.Dibuja_Flechas_Pendiente, caja, 0);
     // Texts are not drawn in 3D; their switch stays as the user set it.
     if (D.Pun.posNum == 1 && !Vista_3D.ON && sr.Dibuja_Textos) sr.Dibuja_Textos();
     // The drawing the user referenced, over the plan in red.
@@ -156,8 +168,12 @@ void pasa_resto(gdi::Superficie& caja) {
     Escalas_Tras_Redibujo();
 }
 
+// A redraw put off hands over the tiles of a pass's first tiled painter and
+// draws the next pass once they are in: a tiled painter ends its pass, so
+// nothing drawn after it in the fixed order lands under its tiles.
 using Pasada = void (*)(gdi::Superficie&);
-constexpr Pasada Pasadas[] = {pasa_puntos, pasa_curvas, pasa_polilineas, pasa_triangulos, pasa_resto};
+constexpr Pasada Pasadas[] = {pasa_puntos,     pasa_bandas, pasa_curvas,  pasa_polilineas,
+                              pasa_triangulos, pasa_lineas, pasa_flechas, pasa_resto};
 
 // The start of the full redraw: clearing, photo, grid. False when it ends
 // there (nothing more to draw).
@@ -222,12 +238,20 @@ void tras_redibujo() {
 // moved at once, the passes run one after another on this thread between
 // events, and a tiled pass leaves its gathering (run here in slices, one
 // per round of events) and then its tiles to the workers: they are put
-// back as they come (the view shows each), and the next pass waits for the
-// last. A redraw started meanwhile abandons it (a new generation).
+// back on the picture as they come, and the next pass waits for the last.
+// The view shows the moved picture until the last pass ends: a tile put
+// back holds only the passes drawn so far. A redraw started meanwhile
+// abandons it (a new generation).
 std::uint64_t generacion = 0;
 std::int32_t pan_dx = 0, pan_dy = 0;
 bool pan_pedido = false;
-bool conserva_pedido = false;  // the kept picture stays whole until the end
+
+// What the view shows while a redraw of it runs at once: the picture it
+// showed before, moved by the pan asked for it. The painters refresh the
+// view as they go and let events through; the picture half drawn (cleared
+// to the background) is never what the user sees.
+QImage conservada;
+int redibujos_conservando = 0;  // the outermost keeps its picture for those inside it
 
 class Redibujo_Aplazado {
 public:
@@ -235,7 +259,6 @@ public:
     gdi::Superficie_Imagen& caja_;
     const std::uint64_t gen_;
     QImage provisional;                   // what the view shows until the end
-    bool conserva = false;                // no tile goes into it before the end
     std::size_t siguiente = 0, pasos = 0;  // the next pass; how many run
     std::unique_ptr<Teselas_Pendientes> teselas;
     std::unique_ptr<Recogida> recogida;  // what the tiles of the pass need, gathered in slices
@@ -244,31 +267,13 @@ public:
     std::unique_ptr<gdi::Lote_Superficie> lote;
     std::unique_ptr<Pixeles_de_Redibujo> pixeles;
     std::vector<std::function<void()>> despues;  // run at the end
-    std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now(), refresco = t0;
+    std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
     bool en_paso = false, con_barra = false;
 };
 std::unique_ptr<Redibujo_Aplazado> aplazado;
 
 void avisa(std::uint64_t gen);
 void pide_turno(Redibujo_Aplazado& r);
-
-// Shows the tiles put back: in the picture the view shows meanwhile.
-void muestra(Redibujo_Aplazado& r, const std::vector<QRect>& zonas, bool ya) {
-    if (!zonas.empty() && !r.provisional.isNull() && !r.conserva) {
-        const QImage& img = r.caja_.Imagen();
-        for (const QRect& z : zonas) {
-            const auto bytes = static_cast<std::size_t>(z.width()) * 4;
-            for (int j = 0; j < z.height(); ++j)
-                std::memcpy(r.provisional.scanLine(z.y() + j) + static_cast<std::ptrdiff_t>(z.x()) * 4,
-                            img.constScanLine(z.y() + j) + static_cast<std::ptrdiff_t>(z.x()) * 4, bytes);
-        }
-    }
-    const auto ahora = std::chrono::steady_clock::now();
-    if (ya || ahora - r.refresco > std::chrono::milliseconds(30)) {
-        r.caja_.Refresh();
-        r.refresco = ahora;
-    }
-}
 
 void empieza_barra(Redibujo_Aplazado& r) {
     if (!r.teselas || r.teselas->Texto().empty()) return;
@@ -345,7 +350,7 @@ void avanza() {
         }
         if (r.teselas) {
             auto& t = *r.teselas;
-            muestra(r, t.Compone(), false);
+            t.Compone();  // on the picture: the view shows it at the end
             if (t.Total() > 0 && r.con_barra)
                 if (auto& f = servicio_proceso().Progreso) f(0, t.Total(), t.Puestas(), true);
             // Esc stops the workers; the tiles done stay, the rest of the passes see the abort.
@@ -363,7 +368,7 @@ void avanza() {
                 hechas = true;
             }
             if (!hechas) return;  // the next tile's notice comes back here
-            if (r.teselas) muestra(r, r.teselas->Compone(), true);
+            if (r.teselas) r.teselas->Compone();
             r.teselas.reset();
             termina_barra(r);
         }
@@ -449,16 +454,14 @@ void Pan_Pedido(std::int32_t dx, std::int32_t dy) {
     pan_dx = dx, pan_dy = dy;
 }
 
-void Pan_Pedido_Anula() { pan_pedido = conserva_pedido = false; }
+void Pan_Pedido_Anula() { pan_pedido = false; }
 
-void Redibujo_Conserva_Imagen() {
-    Pan_Pedido(0, 0);
-    conserva_pedido = true;
-}
+void Redibujo_Conserva_Imagen() { Pan_Pedido(0, 0); }
 
 bool Redibujo_Aplazado_En_Curso() { return aplazado != nullptr; }
 
 const QImage* Imagen_Provisional() {
+    if (redibujos_conservando > 0 && !conservada.isNull()) return &conservada;
     return aplazado && !aplazado->provisional.isNull() ? &aplazado->provisional : nullptr;
 }
 
@@ -489,31 +492,66 @@ bool Redibujo_Aplazado_Espera(int ms) {
     return true;
 }
 
+namespace {
+
+// The picture `antes` moved by (dx, dy), the strip it leaves in `fondo`;
+// unmoved, the same picture (shared: the surface's next stroke copies its own).
+QImage movida(const QImage& antes, std::int32_t dx, std::int32_t dy, std::int32_t fondo) {
+    if (dx == 0 && dy == 0) return antes;
+    QImage m(antes.size(), antes.format());
+    m.fill(gdi::Color_Qt(fondo));
+    QPainter p(&m);
+    p.drawImage(QPoint(dx, dy), antes);
+    return m;
+}
+
+// While it lives, the view shows `imagen` in place of the picture being
+// drawn; at its end the view shows the picture (the outermost only).
+class Conserva_Vista {
+public:
+    Conserva_Vista(gdi::Superficie_Imagen* caja, QImage imagen) : cuenta_(caja != nullptr) {
+        if (!cuenta_ || redibujos_conservando++ > 0) return;
+        caja_ = caja;
+        conservada = std::move(imagen);
+    }
+    ~Conserva_Vista() {
+        if (!cuenta_ || --redibujos_conservando > 0 || !caja_) return;
+        conservada = QImage();
+        caja_->Refresh();
+    }
+    Conserva_Vista(const Conserva_Vista&) = delete;
+    Conserva_Vista& operator=(const Conserva_Vista&) = delete;
+
+private:
+    const bool cuenta_;  // a redraw of the view (another surface's keeps nothing)
+    gdi::Superficie_Imagen* caja_ = nullptr;
+};
+
+}  // namespace
+
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
-    const bool pan = pan_pedido, conserva = conserva_pedido;
-    pan_pedido = conserva_pedido = false;
-    const bool misma = aplazado && &aplazado->caja_ == &caja;
+    const bool pan = pan_pedido;
+    pan_pedido = false;
+    auto* vista = &caja == servicio_vista().draw ? dynamic_cast<gdi::Superficie_Imagen*>(&caja) : nullptr;
     const bool anidado = aplazado && aplazado->en_paso;
-    // The picture the view shows now: the one being finished, if any.
+    // The picture the view shows now: the one shown while another redraw
+    // is finished, if any, else its own.
     QImage antes;
-    if (pan && !anidado && misma)
+    if (vista) {
         if (const QImage* q = Imagen_Provisional()) antes = *q;
+        else antes = vista->Imagen();
+    }
     // A newer picture of the view: the older one's tiles are stale. Another
     // surface (a page, an exported picture) leaves it to finish.
-    if (misma || (aplazado && &caja == servicio_vista().draw)) Redibujo_Aplazado_Abandona();
+    if (aplazado && (&aplazado->caja_ == &caja || &caja == servicio_vista().draw)) Redibujo_Aplazado_Abandona();
     if (pan && !anidado && !NoBorrar && aplazable(caja)) {
-        auto& img = dynamic_cast<gdi::Superficie_Imagen&>(caja);
-        if (antes.isNull()) antes = img.Imagen();
+        auto& img = *vista;  // aplazable: the view's picture
         aplazado = std::make_unique<Redibujo_Aplazado>(img, generacion);
         auto& r = *aplazado;
-        r.conserva = conserva;
-        // The kept picture moved by the pan; the strip it leaves shows the background.
-        r.provisional = QImage(antes.size(), antes.format());
-        r.provisional.fill(gdi::Color_Qt(caja.BackColor));
-        {
-            QPainter p(&r.provisional);
-            p.drawImage(QPoint(pan_dx, pan_dy), antes);
-        }
+        // The kept picture moved by the pan, whole until the new one is
+        // finished; the strip it leaves shows the background.
+        r.provisional = movida(antes, pan_dx, pan_dy, caja.BackColor);
+        if (r.provisional.isNull()) r.provisional = QImage(img.Imagen().size(), img.Imagen().format());
         img.Refresh();
         Proyeccion_Caduca();
         r.lote = std::make_unique<gdi::Lote_Superficie>(caja);
@@ -533,6 +571,10 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
     }
     const auto t0 = std::chrono::steady_clock::now();
     {
+        // The view keeps showing what it showed (moved by a pan) while the
+        // painters refresh it and let events through, until the end.
+        const Conserva_Vista conserva(vista, vista ? movida(antes, pan ? pan_dx : 0, pan ? pan_dy : 0, caja.BackColor)
+                                                   : QImage());
         // The 3D view lends its projection to the points for the paint only,
         // projected afresh for it.
         Proyeccion_Caduca();

@@ -20,25 +20,27 @@ void Dibuja_Entidades(bool NoBorrar = false);
 // keep their colour: the painters turn it to the contrast colour as they draw.
 std::int32_t Color_control_por_capa(const platform::Superficie& caja);
 
+// Every full redraw of the view keeps showing the picture the view showed
+// (moved by a pan asked for it) until the new one is finished: never the
+// cleared background or a picture half drawn, though the painters refresh
+// the view and let events through as they go.
 // The redraw after a pan. Pan_Pedido(dx, dy) before a full redraw of the
-// view says the view moved by (dx, dy) pixels: that redraw, of a drawing
-// large enough for the tiles, then shows the kept picture moved at once
-// (the strip it leaves in the background colour) and returns; its passes
+// view says the view moved by (dx, dy) pixels: the kept picture is shown
+// moved (the strip it leaves in the background colour). That redraw, of a
+// drawing large enough for the tiles, then returns at once; its passes
 // run on this thread between events, what their tiles need gathered in
 // slices of a few milliseconds with the events between them, the tiles on
-// the workers from what was gathered, put back on the view as they come. Any redraw
-// started meanwhile abandons it; the final picture is the full redraw's.
+// the workers from what was gathered. Any redraw started meanwhile
+// abandons it; the final picture is the full redraw's.
 // Small drawings, the 3D view and other surfaces draw in full at once.
 void Pan_Pedido(std::int32_t dx, std::int32_t dy);
 // A request no redraw took (redraws suppressed) is dropped.
 void Pan_Pedido_Anula();
-// The next full redraw of the view, of a drawing large enough for the tiles,
-// runs as the redraw after a pan that did not move, and the view keeps the
-// picture it shows until the new one is finished ("Redibujar"): never blank
-// meanwhile. Pan_Pedido_Anula drops it too.
+// The next full redraw of the view, of a drawing large enough for the
+// tiles, runs as the redraw after a pan that did not move ("Redibujar").
 void Redibujo_Conserva_Imagen();
 bool Redibujo_Aplazado_En_Curso();
-// What the view shows while it runs (nullptr when none runs).
+// What the view shows while a redraw of it runs (nullptr when none runs).
 const QImage* Imagen_Provisional();
 // Stops it (the view keeps what was drawn).
 void Redibujo_Aplazado_Abandona();

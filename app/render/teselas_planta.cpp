@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <bit>
 #include <array>
 #include <atomic>
@@ -1011,6 +1012,13 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
     gdi::Superficie_Imagen* const destino = img;
     r->fin = [R, W, H, destino, texto, color] {
         if (destino->Ancho() != W || destino->Alto() != H) return true;
+        // The long ones are drawn over the tiles once they are back: tiles
+        // handed over to a redraw put off would land over them later.
+        const auto hay = [](const auto& listas) {
+            return std::any_of(listas.begin(), listas.end(), [](const auto& l) { return !l.empty(); });
+        };
+        std::optional<Teselas_en_Curso> en_curso;  // a drawing begun from the events meanwhile takes the loop
+        if (hay(R->largos) || hay(R->largos_c)) Teselas_Aplazadas::Retira(), en_curso.emplace();
         const bool entero = pinta_teselas(*destino, texto, [R, W, color](Tesela& t) {
             const int ox = t.r.x(), oy = t.r.y(), w = t.r.width(), h = t.r.height();
             QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());

@@ -19,6 +19,7 @@
 #include "app/services/proceso.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/render/estado_planta.h"
+#include "app/render/redibujo_planta.h"
 #include "common/errores.h"
 #include "common/registro.h"
 
@@ -43,18 +44,25 @@ struct Tecla_Ctx {
 };
 using Accion = std::function<void(Tecla_Ctx&)>;
 
-void mueve_y(double d) {
-    Dibujo_Actual.Zm.oY += d;
-    redibuja();
-}
-void mueve_x(double d) {
-    Dibujo_Actual.Zm.Ox += d;
-    redibuja();
-}
 double def_vert() {
     const double v = Dibujo_Actual.Zm.Def_Vert;
     return v == 0 ? 1 : v;
 }
+// The view moved by (dx, dy) in the world: the redraw is a pan, the picture
+// moved by as many pixels (to the nearest) shows at once.
+void mueve(double dx, double dy) {
+    auto& z = Dibujo_Actual.Zm;
+    z.Ox += dx, z.oY += dy;
+    if (z.EE > 0) {
+        const double px = -dx / z.EE, py = dy * def_vert() / z.EE;
+        if (std::fabs(px) < 1e5 && std::fabs(py) < 1e5)
+            vlm::render::Pan_Pedido(static_cast<std::int32_t>(std::lround(px)), static_cast<std::int32_t>(std::lround(py)));
+    }
+    redibuja();
+    vlm::render::Pan_Pedido_Anula();  // for this redraw only
+}
+void mueve_y(double d) { mueve(0, d); }
+void mueve_x(double d) { mueve(d, 0); }
 std::int32_t tercio(std::int32_t K) { return static_cast<std::int32_t>(std::lround(K / 3.0)); }
 
 // Next and previous candidate under the pointer.

@@ -142,11 +142,17 @@ void Vista_Caja::Rueda(int, int delta, float xp, float yp) {
 
 void Vista_Caja::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    // While the picture after a pan is being finished, the one it shows meanwhile.
+    // While a new picture is being drawn, the one it shows meanwhile (kept
+    // from before a resize: the room it lacks shows the background).
     const QImage* provisional = render::Imagen_Provisional();
     const QImage& img = provisional ? *provisional : Imagen().Imagen();
     if (arrastre_.isNull()) {
-        p.drawImage(e->rect(), img, e->rect());
+        if (img.rect().contains(e->rect())) {
+            p.drawImage(e->rect(), img, e->rect());
+        } else {
+            p.fillRect(e->rect(), palette().color(QPalette::Window));
+            p.drawImage(e->rect().topLeft(), img, e->rect());
+        }
     } else {
         // While a drag pan runs the image moves with the pointer; the rest
         // of the area shows the background until the release redraws.
