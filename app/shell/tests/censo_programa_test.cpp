@@ -618,6 +618,26 @@ void con_decimas_de_milimetro() {
     }
 }
 
+// Digits below what their windows show on the plan's own values: its
+// contour intervals (as the model and the contours made keep them), its
+// grid's spacings, and the height, angle and place of its texts.
+void con_decimas_en_el_plano() {
+    auto& d = Dibujo_Actual;
+    d.Tri.EquidFinas += 0.000123;
+    d.Tri.EquidMaestras += 0.000456;
+    d.Cv.Param.finas = d.Tri.EquidFinas;
+    d.Cv.Param.Maestras = d.Tri.EquidMaestras;
+    if (d.Cua.IntervH > 0) d.Cua.IntervH += 0.000789;
+    if (d.Cua.IntervV > 0) d.Cua.IntervV += 0.000321;
+    for (std::int32_t k = 1; k <= d.TeX.NoTex && k <= d.TeX.TeX.UBound(); ++k) {
+        auto& t = d.TeX.TeX[static_cast<std::size_t>(k)];
+        t.X1 += 0.000147;
+        t.Y1 += 0.000258;
+        if (t.Alto > 0) t.Alto += 0.000369;
+        t.Angl += 0.000741;
+    }
+}
+
 // Digits below what their windows show on the road's values the project
 // data record keeps: the box-cut's superelevation, crown, widening,
 // transition and topsoil, and the sections' label height.
@@ -671,6 +691,7 @@ struct Censo : Programa_Fixture {
         if (HasFatalFailure()) return;
         con_lo_que_le_falta();
         con_decimas_de_milimetro();
+        con_decimas_en_el_plano();
         // The drawing's extents as the program keeps them for what it now
         // holds (the digits added move its height range).
         vlm::render::MaximosyMinimos(false, false, true);
