@@ -42,6 +42,11 @@ function(vlm_add_tests name)
   if(T_COSTE)
     list(APPEND _props COST ${T_COSTE})
   endif()
+  # Each test passes only when its run reaches its end: ctest starts it
+  # through a script that sees a run cut short (GoogleTest's premature-exit
+  # file), as a zero exit status alone would not.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/hasta_el_final.sh)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

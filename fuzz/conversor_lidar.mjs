@@ -12,9 +12,11 @@
 // once failed. An input passes when the converter writes its LAS or refuses
 // the file with an Error of its own (a plain Error, its reason in words). A
 // TypeError, RangeError or any other error of the language or the engine
-// (a read past a buffer, a null taken for a node), a hang past the timeout
-// or memory past the limit fails the run, and the input is left under the
-// artifact prefix.
+// (a read past a buffer, a null taken for a node), a trap or an abort() of
+// the LAZ decoder (which the user is told of as a damaged file, its Error
+// holding the decoder's own in `fallo_del_descompresor`), a hang past the
+// timeout or memory past the limit fails the run, and the input is left
+// under the artifact prefix; the report tells a trap from the others.
 //
 // Mutations: bit flips, interesting bytes and 32-bit words, runs inserted,
 // deleted, copied or crossed over from another input, the end cut. An E57
@@ -99,8 +101,11 @@ function muta(base, otros, r, max_len) {
   return Buffer.from(b);
 }
 
-// An error of the converter's own: a plain Error with its reason.
-const propio = (e) => e instanceof Error && Object.getPrototypeOf(e) === Error.prototype && typeof e.message === 'string';
+// An error of the converter's own: a plain Error with its reason, not one
+// that stands for a fault of the decoder under it.
+const propio = (e) => e instanceof Error && Object.getPrototypeOf(e) === Error.prototype &&
+  typeof e.message === 'string' && !('fallo_del_descompresor' in e);
+const texto = (e) => String(e && e.stack ? e.stack : e);
 
 async function trabaja() {
   const o = workerData;
@@ -131,7 +136,9 @@ async function trabaja() {
       vistos.add('escrito');
     } catch (e) {
       if (!propio(e)) {
-        parentPort.postMessage({ fallo: String(e && e.stack ? e.stack : e), i, datos });
+        const trampa = e instanceof Error && 'fallo_del_descompresor' in e;
+        parentPort.postMessage({ fallo: trampa ? 'the decoder failed: ' + texto(e.fallo_del_descompresor) + '\n' +
+                                                 texto(e) : texto(e), clase: trampa ? 'trap' : 'crash', i, datos });
         return;
       }
       vistos.add(e.message.replace(/[0-9]+/g, '#'));
@@ -190,7 +197,7 @@ function principal() {
   w.on('message', (m) => {
     visto = Date.now();
     if (m.datos) ultimo = Buffer.from(m.datos);
-    if (m.fallo) falla('crash', m.fallo);
+    if (m.fallo) falla(m.clase || 'crash', m.fallo);
     else if (m.hecho) {
       acabado = true;
       clearInterval(reloj);
@@ -207,4 +214,4 @@ function principal() {
 }
 
 if (isMainThread) principal();
-else trabaja().catch((e) => parentPort.postMessage({ fallo: String(e && e.stack ? e.stack : e) }));
+else trabaja().catch((e) => parentPort.postMessage({ fallo: texto(e) }));

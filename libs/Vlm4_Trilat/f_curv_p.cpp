@@ -79,8 +79,9 @@ void f_Curv_P::cmdColor_Click() {
 }
 
 void f_Curv_P::cmdDatosaceptar_Click() {
-    A_EquiMa = S_Val(txtMaestras);
-    A_EquiFi = S_Val(txtequidist);
+    // An interval whose text is still the one shown for it keeps its value.
+    if (txtMaestras != S_FM(A_EquiMa, 3)) A_EquiMa = S_Val(txtMaestras);
+    if (txtequidist != S_FM(A_EquiFi, 3)) A_EquiFi = S_Val(txtequidist);
     if (A_EquiMa == 0) A_EquiMa = 5.0;
     if (A_EquiFi == 0) A_EquiFi = 1.0;
     R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", S_Val(txtsegment));

@@ -3,31 +3,94 @@
 // Usage: node laz_a_las.js in.laz out.las [node_modules folder]  (exit 1 on failure)
 // Required, it gives convierte(entrada, salida, carpeta), which throws an
 // Error with the reason when the file cannot be read (the fuzz harness
-// calls it).
+// calls it, many files in one process). A fault of the decoder itself (a
+// trap of its WebAssembly, an abort()) reaches the user as a damaged file
+// too, but its Error keeps what the decoder threw in `fallo_del_descompresor`:
+// the harness counts it as a finding, not as a refusal.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
+// The decoder's module, built once per folder of modules and kept with its
+// memory as built. Its C++ is built without exception catching: a throw
+// leaves the stack pointer where the throw was and what the frames held
+// allocated, so after a throw the memory is put back as built before the
+// module serves another file.
+const decodificadores = new Map();
+
+function decodificador(modulos) {
+  let d = decodificadores.get(modulos);
+  if (!d) {
+    const { createLazPerf } = require(path.join(modulos, 'laz-perf'));
+    d = createLazPerf().then((Laz) => ({ Laz, memoria: Laz.HEAPU8.slice(), pila: Laz.stackSave() }));
+    decodificadores.set(modulos, d);
+    d.catch(() => decodificadores.delete(modulos));
+  }
+  return d;
+}
+
+function como_se_hizo(d) {
+  d.Laz.HEAPU8.set(d.memoria);
+  d.Laz.HEAPU8.fill(0, d.memoria.length);
+  d.Laz.stackRestore(d.pila);
+}
+
+// What the decoder's C++ throws on a damaged file reaches here as a number,
+// or, as this build has no exception catching, as a text that begins with
+// it: its refusal. Anything else (the engine's RuntimeError of a trap or of
+// abort(), a RangeError of its stack) is a fault of the decoder.
+const es_rechazo = (e) => typeof e === 'number' || (typeof e === 'string' && /^[0-9]+ - /.test(e));
+
+// The LASzip table of blocks: where it lies (the 64-bit offset where the
+// points begin) and its count of blocks; null when the file has no LASzip
+// record or the offset lies outside the file (the decoder refuses it then).
+function tabla_de_bloques(datos, inicio) {
+  let o = datos.readUInt16LE(94);
+  let laszip = false;
+  for (let k = datos.readUInt32LE(100); k > 0 && o + 54 <= inicio; --k) {
+    const usuario = datos.toString('latin1', o + 2, o + 18).replace(/\0+$/, '');
+    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204) laszip = true;
+    o += 54 + datos.readUInt16LE(o + 20);
+  }
+  if (!laszip || inicio + 8 > datos.length) return null;
+  const donde = Number(datos.readBigInt64LE(inicio));
+  if (donde < inicio + 8 || donde + 8 > datos.length) return null;
+  return { donde, bloques: datos.readUInt32LE(donde + 4) };
+}
+
 async function convierte(entrada, salida, carpeta) {
   if (!entrada || !salida) throw new Error('uso: laz_a_las.js entrada.laz salida.las');
   const modulos = carpeta || path.join(__dirname, 'node_modules');
-  const { createLazPerf } = require(path.join(modulos, 'laz-perf'));
-  const Laz = await createLazPerf();
+  const d = await decodificador(modulos);
+  const { Laz } = d;
   const datos = fs.readFileSync(entrada);
   if (datos.length < 227 || datos.toString('latin1', 0, 4) !== 'LASF') throw new Error('no es un fichero LAZ');
   const inicio = datos.readUInt32LE(96);
   if (inicio < 227 || inicio > datos.length) throw new Error('la cabecera del fichero LAZ no es válida');
+  const tabla = tabla_de_bloques(datos, inicio);
+  // The decoder makes room for the table's count of blocks first: a damaged
+  // count asks it for gigabytes and it aborts. Each block holds a point at
+  // least, and its bytes lie between the points' start and the table.
+  if (tabla && tabla.bloques > tabla.donde - inicio)
+    throw new Error('la tabla de bloques del fichero LAZ anuncia ' + tabla.bloques + ' bloques, más de los que caben en él');
   const pf = Laz._malloc(datos.length);
   Laz.HEAPU8.set(datos, pf);
   const z = new Laz.LASZip();
-  // The decoder refuses a damaged file by throwing what its C++ throws (a
-  // number, or the engine's RuntimeError): the user gets the reason in words.
+  // The decoder refuses a damaged file by throwing what its C++ throws: the
+  // user gets the reason in words, as for a fault of the decoder.
+  let sucio = false;
   const decodifica = (f) => {
     try {
       return f();
     } catch (e) {
       if (e && Object.getPrototypeOf(e) === Error.prototype) throw e;
-      throw new Error('el fichero LAZ está dañado: el descompresor no puede leerlo');
+      sucio = true;
+      const r = new Error('el fichero LAZ está dañado: el descompresor no puede leerlo');
+      if (!es_rechazo(e)) {
+        r.fallo_del_descompresor = e;
+        decodificadores.delete(modulos);
+      }
+      throw r;
     }
   };
   try {
@@ -64,8 +127,15 @@ async function convierte(entrada, salida, carpeta) {
       Laz._free(pp);
     }
   } finally {
-    z.delete();
-    Laz._free(pf);
+    try {
+      z.delete();
+      Laz._free(pf);
+    } catch (e) {
+      // A decoder that cannot even be let go of after its throw is not kept.
+      if (!sucio) throw e;
+      decodificadores.delete(modulos);
+    }
+    if (sucio) como_se_hizo(d);
   }
 }
 

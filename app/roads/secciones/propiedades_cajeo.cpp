@@ -36,7 +36,9 @@ double ajuste(const char* clave, double defecto) {
 }
 
 std::string texto(const c_Prop1& d, std::int32_t fila) { return Trim(vlm::texto_de_variante(d.PropertyGet(fila))); }
-double numero(const c_Prop1& d, std::int32_t fila) { return S_Val(texto(d, fila)); }
+// A decimal row gives the stored value while it shows it untouched; a text
+// row is read as typed.
+double numero(const c_Prop1& d, std::int32_t fila) { return vlm::numero_de_variante(d.PropertyGet(fila)); }
 
 }  // namespace
 
@@ -88,6 +90,7 @@ bool Taludes_Propiedades(bool solo_carga) {
         }
         const Parametros_Cajeo antes = Parametros_Cajeo_Lee();
         Parametros_Cajeo p = antes;
+        const std::string desbroce_visto = S_FM0(antes.Desbroce, 3);
         for (;;) {
             c_Prop1 d;
             d.Caption = "Parámetro de Cajeo:";
@@ -98,14 +101,14 @@ bool Taludes_Propiedades(bool solo_carga) {
             d.Add(p0_Texto__, "Por la izquierda  ", p.Desmonte_Iz);
             d.Add(p0_Texto__, "Por la derecha    ", p.Desmonte_Dc);
             d.Add(p5_Encabez, "Desbroce     ");
-            d.Add(p0_Texto__, "Altura    ", S_FM0(antes.Desbroce, 3));
+            d.Add(p0_Texto__, "Altura    ", desbroce_visto);
             d.Add(p5_Encabez, "Peralte ");
             d.Add(p4_SiNo_10, "Aplicar Peraltes", std::string(antes.Aplicar_Peralte == 1 ? "1" : "0"));
-            d.Add(p7_ValorDc, "Peralte %", S_FM0(antes.Peralte, 3), 0, 0, true, false, 3);
-            d.Add(p7_ValorDc, "Bombeo Existente", S_FM0(antes.Bombeo, 3), 0, 0, true, false, 3);
-            d.Add(p7_ValorDc, "SobreAncho", S_FM0(antes.Sobreancho, 3), 0, 0, true, false, 3);
+            d.Add(p7_ValorDc, "Peralte %", antes.Peralte, 0, 0, true, false, 3);
+            d.Add(p7_ValorDc, "Bombeo Existente", antes.Bombeo, 0, 0, true, false, 3);
+            d.Add(p7_ValorDc, "SobreAncho", antes.Sobreancho, 0, 0, true, false, 3);
             d.Add(p4_SiNo_10, "SobreA. ambos Lados", std::string(antes.Sobreancho_Dbl == 1 ? "1" : "0"));
-            d.Add(p7_ValorDc, "Transición (sin clotoides)", S_FM0(antes.Transicion, 3), 0, 0, true, false, 3);
+            d.Add(p7_ValorDc, "Transición (sin clotoides)", antes.Transicion, 0, 0, true, false, 3);
             d.A_GrandeS(false);
             d.Show();
             if (d.A_Anular || !d.Cambios) return false;
@@ -123,7 +126,8 @@ bool Taludes_Propiedades(bool solo_carga) {
                 }
             }
             if (!valido) continue;
-            p.Desbroce = std::abs(numero(d, 8));
+            // The topsoil row is a text shown with 3 decimals: left as shown, it keeps the stored value.
+            p.Desbroce = texto(d, 8) == desbroce_visto ? antes.Desbroce : std::abs(S_Val(texto(d, 8)));
             p.Aplicar_Peralte = numero(d, 10) == 1 ? 1 : 0;
             p.Peralte = std::abs(numero(d, 11));
             p.Bombeo = std::abs(numero(d, 12));
@@ -229,7 +233,7 @@ bool Sec_Tipo_Obra_Lineal() {
             d.Add(p5_Encabez, "Resultados");
             d.Add(p0_Texto__, "Planta de replanteo", antes.Capa_Replanteo);
             d.Add(p0_Texto__, "Movimientos de tierra", antes.Nombre_Movimientos);
-            d.Add(p7_ValorDc, "Altura rotulac. perfiles", S_FM0(antes.Altura_Rotulacion, 3), 0, 0, true, false, 3);
+            d.Add(p7_ValorDc, "Altura rotulac. perfiles", antes.Altura_Rotulacion, 0, 0, true, false, 3);
             d.Add(p5_Encabez, "Colores ");
             d.Add(p1_Colores, "Superf. Desmonte", std::string(), 0, antes.Color_Desmonte);
             d.Add(p1_Colores, "Superf. Terraplen", std::string(), 0, antes.Color_Terraplen);

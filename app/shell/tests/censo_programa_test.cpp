@@ -325,9 +325,30 @@ std::string diferencia(const std::string& antes, const std::string& despues) {
         }
         if (!(p.TeX == q.TeX)) {
             if (p.TeX.NoTex != q.TeX.NoTex) pon("textos " + std::to_string(p.TeX.NoTex) + " → " + std::to_string(q.TeX.NoTex));
-            pon(primera_distinta<T_Texto>("TeX", p.TeX.TeX, q.TeX.TeX, [&](const T_Texto& x) {
-                return "\"" + x.Text.substr(0, 30) + "\" " + x.Tipo + " " + num(x.X1) + " " + num(x.Y1);
-            }));
+            // The first text that differs, named by its text, with the fields that differ.
+            const auto& u = p.TeX.TeX;
+            const auto& v = q.TeX.TeX;
+            for (std::size_t k = 0; k < std::min(u.size(), v.size()); ++k) {
+                if (u[k] == v[k]) continue;
+                const T_Texto& e = u[k];
+                const T_Texto& f = v[k];
+                std::string z = "TeX[" + std::to_string(k) + "] \"" + e.Text.substr(0, 30) + "\"";
+                auto campo = [&](const char* n, double a, double b) {
+                    if (a != b) z += std::string(" ") + n + " " + num(a) + " → " + num(b);
+                };
+                auto texto = [&](const char* n, const std::string& a, const std::string& b) {
+                    if (a != b) z += std::string(" ") + n + " \"" + a.substr(0, 30) + "\" → \"" + b.substr(0, 30) + "\"";
+                };
+                texto("Text", e.Text, f.Text), texto("estilo", e.estilo, f.estilo), texto("Tipo", e.Tipo, f.Tipo);
+                campo("CAP", e.CAP, f.CAP), campo("X1", e.X1, f.X1), campo("Y1", e.Y1, f.Y1);
+                campo("X2", e.X2, f.X2), campo("Y2", e.Y2, f.Y2), campo("X3", e.X3, f.X3), campo("Y3", e.Y3, f.Y3);
+                campo("Angl", e.Angl, f.Angl), campo("Alto", e.Alto, f.Alto), campo("ancho", e.ancho, f.ancho);
+                campo("Color", e.Color, f.Color), campo("JustH", e.JustH, f.JustH), campo("JustV", e.JustV, f.JustV);
+                campo("Anch_R", e.Anch_R, f.Anch_R), campo("long_T", e.long_T, f.long_T);
+                pon(z);
+                break;
+            }
+            if (u.size() != v.size()) pon("TeX de " + std::to_string(u.size()) + " a " + std::to_string(v.size()) + " elementos");
         }
         if (!(p.Cp == q.Cp)) {
             pon("capas " + std::to_string(p.Cp.nocap) + "/" + std::to_string(p.Cp.Caprincipal) + " → " +
@@ -378,52 +399,135 @@ const std::map<std::string, const char*>& no_censadas() {
     return m;
 }
 
+// The parts of a drawing a command may be meant to change.
+enum Parte : unsigned {
+    Cabecera = 1u << 0,
+    Puntos = 1u << 1,
+    Triangulos = 1u << 2,
+    Polilineas = 1u << 3,
+    Textos = 1u << 4,
+    Capas = 1u << 5,
+    Curvas = 1u << 6,
+    Vista = 1u << 7,
+    Estilos = 1u << 8,  // how points, polylines and the model are drawn
+    Cuadricula = 1u << 9,
+    Documento = 1u << 10,
+    Punto_Base = 1u << 11,  // slot 0 of the points: the drawing's base point
+};
+
+// What an accepted command is meant to change: parts of the drawing shown
+// (the plan), the drawings it adds after those the project had (and which
+// one is current), and parts of every drawing of one class (of the one so
+// named, when a name is given). The rest of the project must stay as it was.
+struct Cambio_Aceptado {
+    const char* que;
+    unsigned en_el_plano = 0;
+    bool dibujos_nuevos = false;
+    const char* clase = nullptr;
+    unsigned en_la_clase = 0;
+    const char* nombre = nullptr;
+};
+
 // Commands whose unedited acceptance changes the project by its own rule
 // (they build what their window sets up, or open or insert what was
-// chosen), each with what it does.
-const std::map<std::string, const char*>& acepta_cambia() {
-    static const std::map<std::string, const char*> m{
-        {"1205", "aceptado, abre el proyecto de ejemplo elegido"},
-        {"9254", "aceptado, inserta como bloque el formato de hoja elegido"},
-        {"2743", "aceptadas, copia las equidistancias y los colores a los parámetros del curvado hecho"},
-        {"5402", "aceptado, hace los planos de perfiles: añade el dibujo de los planos y pone el punto base de "
-                 "cada sección en su celda"},
-        {"5408", "aceptado, hace los planos de las secciones tipo"},
-        {"1522", "aceptado, inserta el dibujo elegido en el actual"},
-        {"2119", "aceptado, crea las bases"},
-        {"2122", "aceptado, elimina los puntos repetidos"},
-        {"2171", "aceptado, quita los vértices sobrantes de las polilíneas activas"},
-        {"7308", "aceptado, quita los vértices sobrantes de las curvas de nivel"},
-        {"2173", "aceptado, pasa de capa los puntos del código"},
-        {"2175", "aceptado, elimina los puntos del código"},
-        {"2271", "aceptado, une los puntos por sus códigos"},
-        {"2382", "aceptado, escala los textos por el factor mostrado"},
-        {"2582", "aceptado, escala los textos elegidos por el factor mostrado"},
-        {"2411", "aceptado, crea la capa"},
-        {"2538", "aceptado, rotula la superficie de cada polilínea"},
-        {"2611", "crea el MDT y después dice lo que tardó"},
-        {"2711", "aceptado, calcula las curvas de nivel"},
-        {"2752", "aceptado, rotula las curvas de nivel"},
-        {"3051", "aceptado, escala los puntos por el factor mostrado"},
-        {"3052", "aceptado, escala las Y por el factor mostrado"},
-        {"3056", "aceptado, pone a la capa actual las cotas del otro MDT"},
-        {"5312", "aceptado, acota la cuadrícula"},
-        {"5313", "aceptado, acota la escala"},
-        {"5404", "aceptado, crea la malla de puntos sobre el MDT"},
-        {"5511", "aceptado, hace el listado en su dibujo de documento"},
-        {"5512", "aceptado, hace el listado en su dibujo de documento"},
-        {"5513", "aceptado, hace el listado en su dibujo de documento"},
-        {"5514", "aceptado, hace el listado en su dibujo de documento"},
-        {"5515", "aceptado, hace el listado en su dibujo de documento"},
-        {"5516", "aceptado, hace el listado en su dibujo de documento"},
-        {"5517", "aceptado, hace el listado en su dibujo de documento"},
-        {"9251", "aceptado, inserta el bloque elegido"},
-        {"9252", "aceptado, superpone el dibujo elegido"},
-        {"5114", "aceptada la galería, añade la sección tipo elegida como un dibujo más"},
-        {"5405", "aceptado, calcula el volumen entre los dos MDT y hace sus dibujos"},
-        {"6011", "aceptado con \"Crear Recuadro\" en Sí, como viene, dibuja el recuadro de la vista"},
+// chosen), each with what it does and the parts that holds.
+const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
+    static const std::map<std::string, Cambio_Aceptado> m{
+        {"9254", {"aceptado, inserta como bloque el formato de hoja elegido", Puntos | Textos | Documento}},
+        {"5402", {"aceptado, hace los planos de perfiles: añade el dibujo de los planos y pone el punto base de "
+                  "cada sección en su celda", 0, true, "PERFIL", Punto_Base}},
+        {"5408", {"aceptado, hace los planos de las secciones tipo: añade su dibujo y pone el punto base de cada "
+                  "una en su celda", 0, true, "SECCION", Punto_Base}},
+        {"1522", {"aceptado, inserta el dibujo elegido en el actual",
+                  Puntos | Triangulos | Polilineas | Textos | Capas | Curvas}},
+        {"2119", {"aceptado, crea las bases", Puntos | Capas}},
+        {"2122", {"aceptado, elimina los puntos repetidos (y los renumera en el MDT y las polilíneas)",
+                  Puntos | Triangulos | Polilineas}},
+        {"2171", {"aceptado, quita los vértices sobrantes de las polilíneas activas (sus puntos, el MDT y las "
+                  "curvas que se apoyaban en ellos)", Puntos | Triangulos | Polilineas | Curvas}},
+        {"7308", {"aceptado, quita los vértices sobrantes de las curvas de nivel (sus puntos, el MDT y las "
+                  "curvas que se apoyaban en ellos)", Puntos | Triangulos | Polilineas | Curvas}},
+        {"2173", {"aceptado, pasa de capa los puntos del código", Puntos | Capas}},
+        {"2175", {"aceptado, elimina los puntos del código (y el MDT, las polilíneas y las curvas sobre ellos)",
+                  Puntos | Triangulos | Polilineas | Curvas}},
+        {"2271", {"aceptado, une los puntos por sus códigos", Puntos | Polilineas | Capas}},
+        {"2382", {"aceptado, escala los textos por el factor mostrado", Textos}},
+        {"2582", {"aceptado, escala los textos elegidos por el factor mostrado", Textos}},
+        {"2411", {"aceptado, crea la capa", Capas}},
+        {"2538", {"aceptado, rotula la superficie de cada polilínea", Textos | Capas}},
+        {"2611", {"crea el MDT y después dice lo que tardó", Triangulos | Curvas | Estilos}},
+        {"2711", {"aceptado, calcula las curvas de nivel", Curvas}},
+        {"2752", {"aceptado, rotula las curvas de nivel", Textos | Capas}},
+        {"3052", {"aceptado, escala las Y por el factor mostrado", Puntos | Textos}},
+        {"3056", {"aceptado, pone a la capa actual las cotas del otro MDT, en un dibujo nuevo", Puntos, true}},
+        {"5404", {"aceptado, crea la malla de puntos sobre el MDT en un dibujo nuevo", 0, true}},
+        {"5511", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
+                  "EJE 1 EN PLANTA DE OBRA"}},
+        {"5512", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
+                  "RASANTE 1"}},
+        {"5513", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
+                  "PERFILES DEL TERRENO - EJE 1"}},
+        {"5514", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
+                  "LONGITUDINAL DEL TERRENO - EJE 1"}},
+        {"5515", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
+                  "PERFIL LONGITUDINAL COMPUESTO - EJE 1"}},
+        {"5516", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
+                  "SECCIONES TIPO"}},
+        {"9251", {"aceptado, inserta el bloque elegido", Puntos | Textos | Documento}},
+        {"9252", {"aceptado, superpone el dibujo elegido: lo nombra en el punto base del actual", Punto_Base}},
+        {"5114", {"aceptada la galería, añade la sección tipo elegida como un dibujo más", 0, true}},
+        {"5405", {"aceptado, calcula el volumen entre los dos MDT y hace sus dibujos", 0, true}},
+        {"6011", {"aceptado con \"Crear Recuadro\" en Sí, como viene, dibuja el recuadro de la vista",
+                  Puntos | Polilineas | Capas}},
     };
     return m;
+}
+
+// The project after an accepted command with what the command is meant to
+// change put back as it was: empty when nothing else changed, else where.
+std::string fuera_de_lo_suyo(const Cambio_Aceptado& c, const std::string& antes, const std::string& despues) {
+    vlm::Contenido_Vel a, b;
+    try {
+        a = vlm::Decodifica_Fichero_Vel(antes);
+        b = vlm::Decodifica_Fichero_Vel(despues);
+    } catch (const std::exception& e) {
+        return std::string("ilegible: ") + e.what();
+    }
+    auto& x = a.almacen;
+    auto& y = b.almacen;
+    auto pon = [](unsigned partes, const u_Velmora1& p, u_Velmora1& q) {
+        if (partes & Cabecera) q.Cb = p.Cb;
+        if (partes & Puntos) q.Pt = p.Pt;
+        if (partes & Triangulos) q.Tr = p.Tr;
+        if (partes & Polilineas) q.Cn = p.Cn;
+        if (partes & Textos) q.TeX = p.TeX;
+        if (partes & Capas) q.Cp = p.Cp;
+        if (partes & Curvas) q.Cv = p.Cv;
+        if (partes & Vista) q.Pr.Zm = p.Pr.Zm;
+        if (partes & Estilos) q.Pr.Pun = p.Pr.Pun, q.Pr.Pols = p.Pr.Pols, q.Pr.Tri = p.Pr.Tri;
+        if (partes & Cuadricula) q.Pr.Cua = p.Pr.Cua;
+        if (partes & Documento) q.OT = p.OT;
+        if (partes & Punto_Base) {
+            auto base = [](const auto& a, auto& b) {
+                if (a.size() > 0 && b.size() > 0) b[0] = a[0];
+            };
+            base(p.Pt.X, q.Pt.X), base(p.Pt.Y, q.Pt.Y), base(p.Pt.z, q.Pt.z), base(p.Pt.Nmb, q.Pt.Nmb);
+            base(p.Pt.Codigo, q.Pt.Codigo), base(p.Pt.Inform, q.Pt.Inform), base(p.Pt.CapaP, q.Pt.CapaP);
+        }
+    };
+    if (c.dibujos_nuevos && y.N > x.N) {
+        y.N = x.N;
+        y.D.ReDimPreserve(x.N);
+        y.a = x.a;
+    }
+    for (std::int32_t i = 1; i <= std::min(x.N, y.N); ++i) {
+        const auto& p = x.D[static_cast<std::size_t>(i)];
+        auto& q = y.D[static_cast<std::size_t>(i)];
+        if (i == x.a) pon(c.en_el_plano, p, q);
+        if (c.clase && p.CLASE == c.clase && (!c.nombre || p.Nombre == c.nombre)) pon(c.en_la_clase, p, q);
+    }
+    const std::string r = vlm::Bytes_Fichero_Vel(x), s = vlm::Bytes_Fichero_Vel(y);
+    return r == s ? std::string() : diferencia(r, s);
 }
 
 // Commands whose cancel changes the project by its own rule, each with what
@@ -453,6 +557,12 @@ std::int32_t dibujo_llamado(const std::string& nombre, const char* clase) {
         const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
         if (d.Nombre == nombre && d.CLASE == clase) return i;
     }
+    return 0;
+}
+
+std::int32_t dibujo_llamado_clase(const char* clase) {
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == clase) return i;
     return 0;
 }
 
@@ -508,6 +618,44 @@ void con_decimas_de_milimetro() {
     }
 }
 
+// Digits below what their windows show on the plan's own values: its
+// contour intervals (as the model and the contours made keep them), its
+// grid's spacings, and the height, angle and place of its texts.
+void con_decimas_en_el_plano() {
+    auto& d = Dibujo_Actual;
+    d.Tri.EquidFinas += 0.000123;
+    d.Tri.EquidMaestras += 0.000456;
+    d.Cv.Param.finas = d.Tri.EquidFinas;
+    d.Cv.Param.Maestras = d.Tri.EquidMaestras;
+    if (d.Cua.IntervH > 0) d.Cua.IntervH += 0.000789;
+    if (d.Cua.IntervV > 0) d.Cua.IntervV += 0.000321;
+    for (std::int32_t k = 1; k <= d.TeX.NoTex && k <= d.TeX.TeX.UBound(); ++k) {
+        auto& t = d.TeX.TeX[static_cast<std::size_t>(k)];
+        t.X1 += 0.000147;
+        t.Y1 += 0.000258;
+        if (t.Alto > 0) t.Alto += 0.000369;
+        t.Angl += 0.000741;
+    }
+}
+
+// Digits below what their windows show on the road's values the project
+// data record keeps: the box-cut's superelevation, crown, widening,
+// transition and topsoil, and the sections' label height.
+void con_decimas_en_los_datos_de_la_obra() {
+    const std::int32_t i = dibujo_llamado_clase("DATOS1");
+    ASSERT_GT(i, 0);
+    auto& T = Dibujos.D[static_cast<std::size_t>(i)].TeX.TeX;
+    ASSERT_GE(T.UBound(), 120);
+    T_Texto& t = T[120];
+    ASSERT_EQ(t.X1, -1) << "the example keeps its box-cut values";
+    t.Y1 += 0.000123;
+    t.X2 += 0.000456;
+    t.Y2 += 0.000789;
+    t.X3 += 0.000321;
+    t.Anch_R += 0.000654;
+    if (T[103].Alto != 0) T[103].Alto += 0.000987;
+}
+
 // Faults the census found that are not mended yet, by mode: each command
 // with what it changes. The census fails on any other command, and on one
 // of these once it is mended (so the list only shrinks).
@@ -543,6 +691,7 @@ struct Censo : Programa_Fixture {
         if (HasFatalFailure()) return;
         con_lo_que_le_falta();
         con_decimas_de_milimetro();
+        con_decimas_en_el_plano();
         // The drawing's extents as the program keeps them for what it now
         // holds (the digits added move its height range).
         vlm::render::MaximosyMinimos(false, false, true);
@@ -552,8 +701,15 @@ struct Censo : Programa_Fixture {
         vlm::roads::T_Parametros_Obra p = o.P;
         p.Altura += 0.000123;
         p.Altura_Esp += 0.000456;
+        p.PK_Origen += 0.000321;
+        p.Intervalo += 0.000654;
+        p.Ancho_Izq += 0.000147;
+        p.Ancho_Drc += 0.000258;
+        p.Desplazada_Izq += 0.000369;
+        p.Desplazada_Dcha += 0.000741;
         vlm::roads::Clo_Datos_Guarda(p);
         o.P = p;
+        con_decimas_en_los_datos_de_la_obra();
         base = guardado();
         // Opened again: the project the commands start from is the file's.
         reabre();
@@ -656,11 +812,20 @@ struct Censo : Programa_Fixture {
             if (!informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
             if (std::getenv("CENSO_TRAZA"))
                 for (const auto& v : g->vistos) std::cerr << n << " vio " << v << std::endl;
-            const bool actua = modo == Modo::Acepta ? acepta_cambia().count(n) > 0 : cancela_cambia().count(n) > 0;
+            const auto cambio = modo == Modo::Acepta ? acepta_cambia().find(n) : acepta_cambia().end();
+            const bool listada = cambio != acepta_cambia().end();
+            const bool actua = modo == Modo::Cancela && cancela_cambia().count(n) > 0;
             if (abrio && !actua && !cuenta_lo_hecho().count(n)) {
                 std::string que;
-                if (bytes) que += " bytes (" + diferencia(base, despues) + ")";
-                if (deshacer) que += " deshacer";
+                if (listada) {
+                    // Its own change is left out; what else it changed is a fault.
+                    if (!bytes) que += " aceptada sin tocar no cambia nada: quítala de las que cambian al aceptarlas";
+                    else if (const std::string otro = fuera_de_lo_suyo(cambio->second, base, despues); !otro.empty())
+                        que += " bytes fuera de lo suyo (" + otro + ")";
+                } else {
+                    if (bytes) que += " bytes (" + diferencia(base, despues) + ")";
+                    if (deshacer) que += " deshacer";
+                }
                 if (!que.empty()) {
                     std::string como;
                     for (const auto& v : g->vistos) como += " [" + v + "]";

@@ -37,6 +37,7 @@ void muestra(f_Curv_P& f) {
     p.Add(p4_SiNo_10, "Ver formacion del curvado", std::string(f.chkFormCrv ? "Si" : "No"));
     p.Add(p4_SiNo_10, "Suavizar", std::string(f.chkcurvAli ? "Si" : "No"));
     p.Add(p7_ValorDc, "Suavizado de 1 a 9 :", f.txtsegment, 0, 0, true, false, 2);
+    const std::string finas = p.Filas()[kFinas].Text, maestras = p.Filas()[kMaestras].Text;
     p.Show();
     // "Cancelar", Esc and the close box all cancel.
     if (p.A_Anular || !p.Cambios) {
@@ -47,8 +48,10 @@ void muestra(f_Curv_P& f) {
     auto si = [&](std::int32_t n) { return numero_de_variante(p.PropertyGet(n)) == 1; };
     f.txtCotaMax = texto(kCotaMax);
     f.txtCotaMin = texto(kCotaMin);
-    f.txtequidist = texto(kFinas);
-    f.txtMaestras = texto(kMaestras);
+    // An interval left as shown keeps the form's text: the form then keeps
+    // the digits its value has beyond the three shown.
+    if (p.Filas()[kFinas].Text != finas) f.txtequidist = texto(kFinas);
+    if (p.Filas()[kMaestras].Text != maestras) f.txtMaestras = texto(kMaestras);
     const auto& filas = p.Filas();
     const std::int32_t cf = filas[kColorF].Color, cm = filas[kColorM].Color;
     if (cf != f.cmbColorF) f.cmbColorF = f.A_ColorF = cf;

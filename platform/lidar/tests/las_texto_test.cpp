@@ -285,6 +285,37 @@ TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
     EXPECT_FALSE(std::filesystem::exists(txt));
 }
 
+// A LAZ whose table of blocks counts more blocks than the file can hold
+// (each holds a point): refused with that reason before the decoder, which
+// would try to make room for them all and abort.
+TEST(Conversor_Las, UnLazConMasBloquesDeLosQueCabenSeRechazaConSuRazon) {
+    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const auto laz = escribe(t.path() / "c.laz", 2, 1, "0.01,0.01,0.01", "0,0,0", "--laz 1");
+    {
+        std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
+        auto lee = [&](std::streamoff en, auto& v) {
+            f.seekg(en);
+            f.read(reinterpret_cast<char*>(&v), sizeof v);
+        };
+        std::uint32_t puntos = 0;
+        std::int64_t tabla = 0;
+        lee(96, puntos);
+        lee(puntos, tabla);
+        ASSERT_GT(tabla, static_cast<std::int64_t>(puntos));
+        const std::uint32_t bloques = 153747456;
+        f.seekp(tabla + 4);
+        f.write(reinterpret_cast<const char*>(&bloques), sizeof bloques);
+    }
+    const std::string txt = (t.path() / "c.txt").string(), err = (t.path() / "c.err").string();
+    const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + laz + "' -o '" + txt + "' 2>'" + err + "'";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(txt));
+    std::ifstream e(err);
+    const std::string dicho{std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>()};
+    EXPECT_NE(dicho.find("la tabla de bloques del fichero LAZ anuncia 153747456 bloques"), std::string::npos) << dicho;
+}
+
 // A signal the program catches while it waits (its handler installed
 // without restart) does not lose the child's exit code.
 TEST(Conversor_Las, UnaSenalDuranteLaEsperaNoPierdeElCodigoDelHijo) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <locale>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -62,8 +63,9 @@ struct Oraculo {
     double diferencia = -1, solape = -1;
 };
 
-Oraculo pregunta(const Contorno& c, const Division& d) {
-    std::string py = "from shapely.geometry import Polygon\nfrom shapely.ops import unary_union\nP=Polygon([";
+// Python text that prints shapely's answers for one division.
+std::string caso_py(const Contorno& c, const Division& d) {
+    std::string py = "P=Polygon([";
     for (std::size_t i = 0; i < c.x.size(); ++i) py += "(" + num(c.x[i]) + "," + num(c.y[i]) + "),";
     py += "])\nL=[";
     for (std::size_t k = 0; k < d.parcelas.size(); ++k) py += geometria(c, d, k) + ",\n";
@@ -75,6 +77,13 @@ Oraculo pregunta(const Contorno& c, const Division& d) {
           "print(V and all(g.geom_type in ('Polygon','MultiPolygon') for g in L) and 1 or 0)\n"
           "print('%.12f' % unary_union(L).symmetric_difference(P).area)\n"
           "print('%.12f' % max([0.0]+[L[i].intersection(L[j]).area for i in range(len(L)) for j in range(i+1,len(L))]))\n";
+    return py;
+}
+
+// shapely's answers for many divisions, in one run of Python.
+std::vector<Oraculo> pregunta(const std::vector<std::pair<const Contorno*, const Division*>>& casos) {
+    std::string py = "from shapely.geometry import Polygon\nfrom shapely.ops import unary_union\n";
+    for (const auto& [c, d] : casos) py += caso_py(*c, *d);
     const std::string guion = ::testing::TempDir() + "parcelas_" + std::to_string(::getpid()) + ".py";
     {
         std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(guion.c_str(), "w"), std::fclose);
@@ -89,14 +98,18 @@ Oraculo pregunta(const Contorno& c, const Division& d) {
     std::remove(guion.c_str());
     std::istringstream r(salida);
     r.imbue(std::locale::classic());
-    Oraculo o;
-    std::size_t n = 0;
-    r >> n;
-    o.areas.resize(n);
-    for (auto& a : o.areas) r >> a;
-    r >> o.validas >> o.diferencia >> o.solape;
-    return o;
+    std::vector<Oraculo> v(casos.size());
+    for (auto& o : v) {
+        std::size_t n = 0;
+        if (!(r >> n)) break;
+        o.areas.resize(n);
+        for (auto& a : o.areas) r >> a;
+        r >> o.validas >> o.diferencia >> o.solape;
+    }
+    return v;
 }
+
+Oraculo pregunta(const Contorno& c, const Division& d) { return pregunta({{&c, &d}}).front(); }
 
 struct Caso {
     const char* nombre;
@@ -178,7 +191,10 @@ TEST(Parcelacion, CadaParcelaTieneSuSuperficieYTodasCubrenElContorno) {
 
 // Rectilinear outlines whose sides lie on the cuts at the right angles:
 // a cut running along collinear sides leaves no spike of no width and no
-// corner twice; each parcel is a valid ring and they tile the outline.
+// corner twice; each parcel is a valid ring and they tile the outline. At
+// the origin, axis-aligned, a corner on a cut lies on it exactly; turned
+// (the cuts turned with them) and moved to survey coordinates, it lies a
+// rounding off it.
 TEST(Parcelacion, LosCortesALoLargoDeLadosAlineadosDejanAnillosValidos) {
     const Contorno te{{20, 40, 40, 60, 60, 0, 0, 20}, {0, 0, 30, 30, 50, 50, 30, 30}};
     const Contorno escalera{{0, 30, 30, 20, 20, 10, 10, 0}, {0, 0, 10, 10, 20, 20, 30, 30}};
@@ -190,25 +206,61 @@ TEST(Parcelacion, LosCortesALoLargoDeLadosAlineadosDejanAnillosValidos) {
         Contorno c;
     };
     const Figura figuras[] = {{"te", te}, {"escalera", escalera}, {"peine", peine}, {"cruz", cruz}};
+    // The outline turned clockwise by `giro` gon about the origin and moved
+    // by (dx, dy): a side of azimuth a then has azimuth a + giro.
+    struct Colocacion {
+        double giro, dx, dy;
+    };
+    const Colocacion colocaciones[] = {
+        {0, 0, 0}, {13.7, 438500, 4475200}, {37, 438500, 4475200}, {61.3, 438500, 4475200}, {150.1, 438500, 4475200}};
+    auto colocada = [](const Contorno& c, const Colocacion& k) {
+        const double g = k.giro * M_PI / 200, cs = std::cos(g), sn = std::sin(g);
+        Contorno r = c;
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            r.x[i] = c.x[i] * cs + c.y[i] * sn + k.dx;
+            r.y[i] = -c.x[i] * sn + c.y[i] * cs + k.dy;
+        }
+        return r;
+    };
     const double azimuts[] = {0, 50, 100, 150, 200, 300};
     const std::int32_t partes[] = {2, 3, 6};
+    struct Caso {
+        std::string nombre;
+        Contorno c;
+        std::int32_t N;
+        Division d;
+    };
+    std::vector<Caso> casos;
     for (const auto& f : figuras)
-        for (const double az : azimuts)
-            for (const std::int32_t N : partes)
-                for (const bool desde_minimo : {true, false}) {
-                    SCOPED_TRACE(::testing::Message() << f.nombre << " az " << az << " N " << N << " desde_minimo "
-                                                      << desde_minimo);
-                    const Division d = Divide(f.c.x, f.c.y, iguales(N, az, desde_minimo));
-                    ASSERT_TRUE(d.completa);
-                    ASSERT_EQ(d.parcelas.size(), static_cast<std::size_t>(N));
-                    const double objetivo = vlm::parcelas::Area_Anillo(f.c.x, f.c.y) / N;
-                    const Oraculo o = pregunta(f.c, d);
-                    ASSERT_EQ(o.areas.size(), d.parcelas.size()) << "python3 with shapely is needed";
-                    EXPECT_EQ(o.validas, 1);
-                    EXPECT_LT(o.diferencia, 1e-6);
-                    EXPECT_LT(o.solape, 1e-6);
-                    for (std::size_t i = 0; i < o.areas.size(); ++i) EXPECT_NEAR(o.areas[i], objetivo, 1e-4) << i;
-                }
+        for (const auto& k : colocaciones) {
+            const Contorno c = colocada(f.c, k);
+            for (const double az : azimuts)
+                for (const std::int32_t N : partes)
+                    for (const bool desde_minimo : {true, false}) {
+                        std::ostringstream n;
+                        n.imbue(std::locale::classic());
+                        n << std::fixed << std::setprecision(1) << f.nombre << " giro " << k.giro << " en " << k.dx << " " << k.dy << " az " << az << " N " << N
+                          << " desde_minimo " << desde_minimo;
+                        casos.push_back({n.str(), c, N, Divide(c.x, c.y, iguales(N, std::fmod(az + k.giro, 400), desde_minimo))});
+                    }
+        }
+    std::vector<std::pair<const Contorno*, const Division*>> preguntas;
+    for (const auto& k : casos) preguntas.emplace_back(&k.c, &k.d);
+    const std::vector<Oraculo> oraculos = pregunta(preguntas);
+    ASSERT_EQ(oraculos.size(), casos.size());
+    for (std::size_t j = 0; j < casos.size(); ++j) {
+        const auto& k = casos[j];
+        const Oraculo& o = oraculos[j];
+        SCOPED_TRACE(k.nombre);
+        ASSERT_TRUE(k.d.completa);
+        ASSERT_EQ(k.d.parcelas.size(), static_cast<std::size_t>(k.N));
+        const double objetivo = vlm::parcelas::Area_Anillo(k.c.x, k.c.y) / k.N;
+        ASSERT_EQ(o.areas.size(), k.d.parcelas.size()) << "python3 with shapely is needed";
+        EXPECT_EQ(o.validas, 1);
+        EXPECT_LT(o.diferencia, 1e-6);
+        EXPECT_LT(o.solape, 1e-6);
+        for (std::size_t i = 0; i < o.areas.size(); ++i) EXPECT_NEAR(o.areas[i], objetivo, 1e-4) << i;
+    }
 }
 
 // A square of side 100 cut north-south into 4: the cuts lie at x = 25, 50,

@@ -76,6 +76,23 @@ TEST_F(DialogoCurvado, AcceptReadsCommaDecimalsClampsSegmentsAndRestoresColours)
     EXPECT_EQ(ps::settings_get("Velmora", "MDT Curvado", "Alineacion").value_or(""), "1");
 }
 
+// Intervals with digits beyond the three the rows show: accepted as shown
+// they keep them; a row typed into takes what was typed.
+TEST_F(DialogoCurvado, AcceptLeavesAnIntervalShownUntouchedAsItWas) {
+    vlm::Servicio_Guionado::Instala inst(guion);
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[4] = "2,5";  // Curvas Maestras
+    guion.propiedades.push_back(r);
+    c_Curvado1 c;
+    Salida s{0.2501234, 5.0004567, 111, 222};
+    double zmax = 120, zmin = 80;
+    bool show = true;
+    c.Parametros_Curvado1(zmax, zmin, show, s.fina, s.maestra, s.cf, s.cm);
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(s.fina, 0.2501234);
+    EXPECT_EQ(s.maestra, 2.5);
+}
+
 TEST_F(DialogoCurvado, CancelAndTheCloseBoxBothCancelTheComputation) {
     for (vlm::Cierre cierre : {vlm::Cierre::Cancelar, vlm::Cierre::Ventana}) {
         vlm::Servicio_Guionado g;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A test that ends its process before its run does (_exit, exit, even with
+# status 0) fails, under ctest as the tests' CMake helper adds it and in the
+# one-process run of scripts/un_proceso.sh; a test GoogleTest skips, a death
+# test and a test that runs its own program again as a child still pass.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/../.." && pwd)"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+cat > "$tmp/prueba.cpp" <<'CPP'
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <string>
+TEST(Bien, Pasa) { EXPECT_EQ(1 + 1, 2); }
+TEST(Bien, SeSalta) { GTEST_SKIP() << "le falta lo que necesita"; }
+TEST(Bien, UnaMuerteEsperada) { EXPECT_EXIT(_exit(3), ::testing::ExitedWithCode(3), ""); }
+TEST(Bien, SuProgramaOtraVezComoHijo) {
+    const std::string yo = std::string("'/proc/") + std::to_string(getpid()) + "/exe'";
+    EXPECT_EQ(std::system((yo + " --gtest_filter=Bien.Pasa > /dev/null").c_str()), 0);
+}
+TEST(Corta, SaleConUnderscoreExit) { _exit(0); }
+TEST(Corta, SaleConExit) { std::exit(0); }
+CPP
+cat > "$tmp/CMakeLists.txt" <<CMK
+cmake_minimum_required(VERSION 3.25)
+project(fin_de_la_prueba CXX)
+enable_testing()
+set(CMAKE_CXX_STANDARD 20)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+include("$raiz/cmake/Velmora.cmake")
+set(VLM_BUILD_TESTS ON)
+add_library(vlm_testing INTERFACE)
+target_link_libraries(vlm_testing INTERFACE GTest::gtest_main)
+vlm_add_tests(prueba_fin SOURCES prueba.cpp LIBS)
+CMK
+cmake -S "$tmp" -B "$tmp/b" -G Ninja >/dev/null
+cmake --build "$tmp/b" >/dev/null
+falla=0
+salida=$(ctest --test-dir "$tmp/b" -j 4 2>&1) || true
+for t in Bien.Pasa Bien.UnaMuerteEsperada Bien.SuProgramaOtraVezComoHijo; do
+  grep -qE "Test +#[0-9]+: $t \.* +Passed" <<<"$salida" || { echo "ctest: $t does not pass"; falla=1; }
+done
+grep -qE "Test +#[0-9]+: Bien.SeSalta \.*\*+Skipped" <<<"$salida" || { echo "ctest: Bien.SeSalta is not skipped"; falla=1; }
+for t in Corta.SaleConUnderscoreExit Corta.SaleConExit; do
+  grep -qE "Test +#[0-9]+: $t \.*\*+Failed" <<<"$salida" || { echo "ctest: $t, which ends its process early, does not fail"; falla=1; }
+done
+if [ "$falla" -ne 0 ]; then echo "$salida"; exit 1; fi
+
+# The one-process run: cut short by either test, whole without them.
+if bash "$raiz/scripts/un_proceso.sh" "$tmp/b/prueba_fin" >"$tmp/un.log" 2>&1; then
+  cat "$tmp/un.log"; echo "un_proceso.sh passes a run that a test ended early"; exit 1
+fi
+grep -q "ended before its summary" "$tmp/un.log" || { cat "$tmp/un.log"; echo "un_proceso.sh does not say why it failed"; exit 1; }
+bash "$raiz/scripts/un_proceso.sh" "$tmp/b/prueba_fin" --gtest_filter='Bien.*' >"$tmp/un.log" 2>&1 ||
+  { cat "$tmp/un.log"; echo "un_proceso.sh fails a whole run"; exit 1; }
+echo "ok"
