@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +43,7 @@
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "libs/Vlm4_Textos/f_textos.h"
@@ -100,6 +102,8 @@ public:
     }
     int vistas = 0;
     std::vector<std::string> titulos;  // of the windows looked at, in order
+    // Windows left to the test that answers them (looked at all the same).
+    std::function<bool(const QWidget&)> deja;
     // A window shown and not modal (a panel, a tool window): looked at the same way.
     void Mira(QWidget& v) {
         Visto& e = de(v);
@@ -121,6 +125,10 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
         if (deja_ficheros_ && qobject_cast<QFileDialog*>(w)) return;
+        if (deja && deja(*w)) {
+            Mira(*w);
+            return;
+        }
         // Counted per window: one that a question covered comes back to
         // where it was left.
         const int veces = ++de(*w).veces;
@@ -616,3 +624,147 @@ TEST_F(Ventanas_Programa, ElTituloDelPanelDePropiedadesSeLee) {
     ASSERT_TRUE(w->uP1->isVisible());
     EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->uP1)), "");
 }
+
+namespace {
+
+// The main window where a user may keep it: at the corner of the screen's
+// free area, or moved as far from it as the screen lets it go.
+void pon_principal(F_vlm& w, bool movida) {
+    const QRect a = w.screen()->availableGeometry();
+    const QSize f = w.frameGeometry().size();
+    w.move(movida ? QPoint(a.right() + 1 - f.width(), a.bottom() + 1 - f.height()) : a.topLeft());
+    Programa_Fixture::pinta();
+}
+
+std::string sitio_de(bool movida) { return movida ? "movida" : "en_el_origen"; }
+
+template <class Base>
+struct En_Cada_Sitio : Base, ::testing::WithParamInterface<bool> {
+    void SetUp() override {
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
+        pon_principal(*this->w, GetParam());
+    }
+    // The scripted answers for what the program asks while a test drives it.
+    void guionado(bool si) {
+        vlm::platform::set_dialogos(si ? this->cajas_ : nullptr);
+        vlm::set_servicio_dialogos(si ? this->guionado_ : nullptr);
+    }
+};
+
+struct Carretera_Ventanas : Ventanas_Programa {
+    Carretera_Ventanas() : Ventanas_Programa("Carretera/Carretera 00 - Terreno.vel") {}
+};
+
+using Dentro_Parcela = En_Cada_Sitio<Ventanas_Programa>;
+using Dentro_Carretera = En_Cada_Sitio<Carretera_Ventanas>;
+using Dentro_Plataforma = En_Cada_Sitio<Ventanas_Plataforma>;
+
+}  // namespace
+
+// The windows of the parcel, with the main window at the screen's corner and
+// moved: the classic terrain model's window (2611), the page setup (1617),
+// and the splash of 8002 and the settings question of 8041 as F12's finder
+// runs them, each opens wholly inside the main window.
+TEST_P(Dentro_Parcela, CadaVentanaSeAbreDentroDeLaPrincipal) {
+    std::vector<std::string> fallos;
+    for (const char* n : {"2611", "1617"}) {
+        Mirador m(*w, n, fallos);
+        orden(n);
+        if (std::string_view(n) == "2611") {
+            EXPECT_EQ(m.titulos, std::vector<std::string>{"Cálculo del MDT - Método Clasico"});
+        }
+    }
+    for (const char* n : {"8002", "8041"}) {
+        Mirador m(*w, std::string("F12 ") + n, fallos);
+        m.deja = [](const QWidget& v) { return qobject_cast<const fmComandos*>(&v) != nullptr; };
+        bool escrito = false;
+        QTimer::singleShot(0, [&] {
+            for (int k = 0; k < 200 && !escrito; ++k) {
+                auto* f = qobject_cast<fmComandos*>(QApplication::activeModalWidget());
+                if (!f) {
+                    QTest::qWait(10);
+                    continue;
+                }
+                escrito = true;
+                f->txtBuscar->clear();
+                QTest::keyClicks(f->txtBuscar, n);
+                QTest::keyClick(f->txtBuscar, Qt::Key_Return);
+            }
+        });
+        QTest::keyClick(w.get(), Qt::Key_F12);
+        pinta();
+        EXPECT_TRUE(escrito) << "F12 opened no finder";
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Ultima, n);
+        EXPECT_GE(m.vistas, 1) << n << " through F12 showed no window";
+    }
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " ventanas mal puestas:" << lista(fallos);
+}
+
+// The linear work's windows on the road example, with the main window at the
+// screen's corner and moved: "Crear Obra Lineal" (5106) and "Cubica Obra
+// Lineal" (5113), then 5106 again on the axis, its "Linear Work" message and
+// "Recalcular Obra Lineal", each wholly inside the main window.
+TEST_P(Dentro_Carretera, LasVentanasDeLaObraSeAbrenDentroDeLaPrincipal) {
+    const std::int32_t eje = polilinea_de_tipo(-3001);
+    ASSERT_GT(eje, 0) << "the road example has no axis";
+    const auto [x, y] = medio_del_primer_tramo(eje);
+    guionado(true);
+    std::vector<std::string> titulos;
+    auto mira = [&](vlm::roads::f_Obra& f) {
+        titulos.push_back(f.windowTitle().toStdString());
+        EXPECT_EQ(mal_puesta(f, *w), "") << f.windowTitle().toStdString();
+    };
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Ejes_Olvida();
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            mira(f);
+            for (auto [k, t] : {std::pair{0, "20"}, std::pair{2, "30"}, std::pair{3, "30"}}) {
+                f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
+                QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);
+            }
+            f.cmdCrear->click();
+        },
+        [&] { clic(*w, x, y); });
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            mira(f);
+            f.reject();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Recalcular Obra Lineal", "Cubica Obra Lineal"}));
+    guionado(false);
+    std::vector<std::string> fallos;
+    Mirador m(*w, "5106", fallos);
+    orden("5106");
+    clic(*w, x, y);
+    for (int k = 0; k < 4 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+    }
+    EXPECT_EQ(m.titulos, (std::vector<std::string>{"Linear Work", "Recalcular Obra Lineal"}));
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " ventanas mal puestas:" << lista(fallos);
+}
+
+// The isolated platform's window (5411) on the example's outline, with the
+// main window at the screen's corner and moved: inside the main window.
+TEST_P(Dentro_Plataforma, LaPlataformaSeAbreDentroDeLaPrincipal) {
+    std::vector<std::string> fallos;
+    const auto [x, y] = medio_del_primer_tramo(2);
+    Mirador m(*w, "5411", fallos);
+    orden("5411");
+    clic(*w, x, y);
+    pinta();
+    EXPECT_EQ(m.titulos, std::vector<std::string>{"Plataforma:"});
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " ventanas mal puestas:" << lista(fallos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Parcela, ::testing::Bool(),
+                         [](const auto& i) { return sitio_de(i.param); });
+INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Carretera, ::testing::Bool(),
+                         [](const auto& i) { return sitio_de(i.param); });
+INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Plataforma, ::testing::Bool(),
+                         [](const auto& i) { return sitio_de(i.param); });
