@@ -44,6 +44,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
+#include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "libs/Vlm4_Textos/f_textos.h"
@@ -419,6 +420,56 @@ TEST_F(Ventanas_Programa, LasVentanasQueNecesitanModeloOFicheroSeLeenEnteras) {
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
 }
 
+// The quick profile made (4202) and left as a user leaves a window: two
+// presses of Esc on it close it (the first asks a computation to stop).
+TEST_F(Ventanas_Programa, DosEscCierranElPerfilRapido) {
+    modelo();
+    if (HasFatalFailure()) return;
+    perfil_rapido_arrastrado();
+    for (int k = 0; k < 3 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+    }
+    ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+    w->BPf->activateWindow();
+    QTest::keyClick(w->BPf, Qt::Key_Escape);
+    pinta();
+    QTest::keyClick(w->BPf, Qt::Key_Escape);
+    pinta();
+    EXPECT_FALSE(w->BPf->isVisible());
+}
+
+// The status strip at the default size and at 1280 x 800: after the pointer
+// went over a point, and while an editor edits every point (2141), what its
+// labels say reads whole.
+TEST_F(Ventanas_Programa, LaLineaDeEstadoSeLeeEntera) {
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        const auto& P = Dibujo_Actual.Pt;
+        const QPoint p(vlm::Pantalla_X(P.X[1]), vlm::Pantalla_Y(P.Y[1]));
+        QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+        EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->coolStatus)), "");
+        vlm::platform::set_dialogos(cajas_);
+        vlm::set_servicio_dialogos(guionado_);
+        std::string visto, cortados = "not shown";
+        vlm::test::responde<vlm::varios::f_Puntos>(
+            [&](vlm::varios::f_Puntos& f) {
+                visto = w->LabXYZ[0]->text().toStdString();
+                cortados = lista(vlm::test::Textos_Cortados(*w->coolStatus));
+                f.cmdCancelar->click();
+            },
+            [&] { orden("2141"); });
+        vlm::platform::set_dialogos(nullptr);
+        vlm::set_servicio_dialogos(nullptr);
+        EXPECT_EQ(visto, "editando " + std::to_string(P.nPtos) + " puntos...");
+        EXPECT_EQ(cortados, "");
+    }
+}
+
 namespace {
 
 // The columns of `img` within [x0, W) and rows [y0, y1) that hold a label's
@@ -506,6 +557,22 @@ TEST_F(Ventanas_Plataforma, LaPlataformaAisladaSeLeeEntera) {
     pinta();
     EXPECT_EQ(m.titulos, std::vector<std::string>{"Plataforma:"});
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
+}
+
+// The isolated platform made (5411, its window answered): the linear
+// work's panel over the plan reads "Plataforma" and its state whole.
+TEST_F(Ventanas_Plataforma, ElPanelDeLaPlataformaSeLeeEntero) {
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    const auto [x, y] = medio_del_primer_tramo(2);
+    orden("5411");
+    clic(*w, x, y);
+    pinta();
+    ASSERT_TRUE(w->FraPDF->isVisible());
+    auto* titulo = w->FraPDF->findChild<QLabel*>("labTitPDF");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->text().toStdString(), "Plataforma");
+    EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->FraPDF)), "");
 }
 
 // The main window's own strips at its default size: the drawings tree's
