@@ -591,6 +591,49 @@ TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
     }
 }
 
+// Every tab of the icon ribbon, laid out as a click on its tab lays it out,
+// at the default size, at 1280 x 800 and at 1920 x 1080: each button shows
+// the whole caption of its menu entry, and every caption reads whole.
+TEST_F(Ventanas_Programa, CadaPestanaDeLaCintaSeLeeEntera) {
+    const T_menu01& menu = w->Menu;
+    std::vector<std::string> fallos;
+    int botones = 0;
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        w->resize(tam);
+        pinta();
+        for (int g = 1; g <= Menu01::NTabs && g <= menu.NuF; ++g) {
+            const QLabel* pestana = w->Menu011->etiqueta(g);
+            if (!pestana || !pestana->isVisible()) continue;
+            w->Barras->Menu_iconos(static_cast<std::int16_t>(g), 0);
+            pinta();
+            const auto& f = menu.Frm[static_cast<std::size_t>(g)];
+            const std::string donde = std::to_string(tam.width()) + " " + vlm::Trim(f.Nombre);
+            for (const auto& t : vlm::test::Textos_Cortados(*w->CooBarH1)) fallos.push_back(donde + ": " + t);
+            if (std::getenv("CINTA_TRAZA")) {
+                std::cerr << donde << " grupo " << w->Barras->Grupos.Grupo_Iconos << ":";
+                for (IcoN* b : w->CooBarH1->findChildren<IcoN*>())
+                    if (b->isVisible()) std::cerr << " [" << b->Tipo << " " << b->NumeroI.toStdString() << " " << b->caption.toStdString() << "]";
+                std::cerr << "\n";
+            }
+            for (IcoN* b : w->CooBarH1->findChildren<IcoN*>()) {
+                if (!b->isVisible() || (b->Tipo != 15 && b->Tipo != 16) || b->NumeroI.size() < 4) continue;
+                // The place text: group, entry and sub-entry, two characters each.
+                const int j = b->NumeroI.mid(2, 2).trimmed().toInt();
+                const int k = b->NumeroI.size() >= 6 ? b->NumeroI.mid(4, 2).trimmed().toInt() : 0;
+                if (j < 1 || j >= static_cast<int>(f.Bt.size())) continue;
+                const auto& e = f.Bt[static_cast<std::size_t>(j)];
+                if (k > 0 && k >= static_cast<int>(e.SubMn.size())) continue;
+                const std::string entero = vlm::Trim(k > 0 ? e.SubMn[static_cast<std::size_t>(k)].Texto : e.Texto);
+                ++botones;
+                if (b->caption.trimmed().toStdString() != entero)
+                    fallos.push_back(donde + ": \"" + b->caption.toStdString() + "\" of \"" + entero + "\"");
+            }
+        }
+    }
+    EXPECT_GT(botones, 20);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " rótulos cortados:" << lista(fallos);
+}
+
 namespace {
 
 // The road example with its earthworks done as the tutorial does them: the

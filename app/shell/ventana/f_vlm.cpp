@@ -160,6 +160,23 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     FraArbol->setObjectName("FraArbol");
     FraArbol->Pon_Acciones(vlm::Acciones_Arbol_Proyecto());
     TreeView1 = FraArbol->TreeView1;
+    // The tree's rows change with the project and its folds: the side panel
+    // is laid out again for them, once for each batch of changes.
+    auto filas_cambiadas = [this] {
+        if (Arbol_Pendiente) return;
+        Arbol_Pendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Arbol_Pendiente = false;
+                Lateral_Coloca();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(TreeView1, &QTreeWidget::itemExpanded, this, filas_cambiadas);
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, filas_cambiadas);
+    connect(TreeView1->model(), &QAbstractItemModel::rowsInserted, this, filas_cambiadas);
+    connect(TreeView1->model(), &QAbstractItemModel::rowsRemoved, this, filas_cambiadas);
     ListView1 = new vlm::Panel_Capas_Qt(fraLateral);
     Lateral_Crea();
     imgSepara = marco(fondo, "imgSepara");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -252,8 +253,12 @@ void Panel_Entidades_Qt::Aplica() {
     Rect cuerpo = g.FraArbol;
     cuerpo.daz += Alto_Cabecera;
     cuerpo.height -= Alto_Cabecera;
+    const int alto_antes = FraArbol.height();
     pon(&FraArbol, cuerpo);
     FraArbol.setVisible(g.FraArbol_Visible && g.FraArbol.height > Alto_Arbol_Plegado);
+    // Made taller or shorter, the tree keeps its current row in sight.
+    if (FraArbol.height() != alto_antes)
+        if (auto* t = FraArbol.findChild<QTreeWidget*>(); t && t->currentItem()) t->scrollToItem(t->currentItem());
 
     pon(FraCapas, g.FraCapas);
     FraCapas->setVisible(g.FraCapas_Visible);
