@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QToolTip>
 #include <QHelpEvent>
 
@@ -43,6 +44,7 @@
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
@@ -632,6 +634,67 @@ TEST_F(Ventanas_Programa, CadaPestanaDeLaCintaSeLeeEntera) {
     }
     EXPECT_GT(botones, 20);
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " rótulos cortados:" << lista(fallos);
+}
+
+namespace {
+struct Ventanas_Carretera : Ventanas_Programa {
+    Ventanas_Carretera() : Ventanas_Programa("Carretera/Carretera 00 - Terreno.vel") {}
+};
+}  // namespace
+
+// The drawings tree of the road example after its earthworks, its folders open, at the default
+// size, at 1280 x 800 and at 1920 x 1080: it shows as many of its rows as
+// the side panel has room for beside the layers and the entities at their
+// least, the parts below it stay inside the panel, and the current drawing's
+// row stays in sight.
+TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
+    // The earthworks as the tutorial makes them: the sections, the grade
+    // line and the plans fill the tree.
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    movimiento_de_tierras_tecleado(*w);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* t = w->FraArbol->TreeView1;
+    t->expandAll();
+    pinta();
+    int filas = 0;
+    for (QTreeWidgetItemIterator it(t); *it; ++it) ++filas;
+    ASSERT_GT(filas, 8);
+    QTreeWidgetItem* ultima = nullptr;
+    for (QTreeWidgetItemIterator it(t); *it; ++it) ultima = *it;
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        const int fila = t->visualItemRect(t->topLevelItem(0)).height();
+        ASSERT_GT(fila, 0);
+        const int vistas = t->viewport()->height() / fila;
+        // Room in the panel for rows: what the layers at their least (1500
+        // twips), the entity part, the gaps between them (760, 160), the
+        // tree's tab (360) and its part's labels and frame leave.
+        const auto& g = w->Lateral->geo;
+        const double tpp = 1440.0 / w->logicalDpiY();
+        const double sitio = (w->fraLateral->height() * tpp - g.FraArbol.daz - 360 - 760 - 1500 - 160 -
+                              std::max(360.0, g.FraEnti.height)) / tpp -
+                             (w->FraArbol->height() - t->viewport()->height());
+        EXPECT_GE(vistas, std::min(filas, static_cast<int>(sitio / fila) - 1));
+        if (tam.width() == 1920) {
+            EXPECT_GE(vistas, 10);
+        }
+        // The parts below in the panel (at the default size the entity
+        // part, open, is taller than the room its panel has).
+        if (tam.width() > 1024) {
+            for (const QWidget* p : {static_cast<const QWidget*>(w->Lateral->FraCapas),
+                                     static_cast<const QWidget*>(w->Lateral->FraEnti)})
+                EXPECT_LE(p->geometry().bottom(), w->fraLateral->height() + 1) << p->objectName().toStdString();
+        }
+    }
+    // The last row made current, then the window made smaller: still in sight.
+    t->setCurrentItem(ultima);
+    t->scrollToItem(ultima);
+    w->resize(1280, 800);
+    pinta();
+    EXPECT_TRUE(t->viewport()->rect().intersects(t->visualItemRect(ultima)));
 }
 
 namespace {

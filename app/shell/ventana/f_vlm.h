@@ -211,7 +211,8 @@ public:
     // The status labels side by side in the strip's first Ancho_Etiquetas
     // pixels, as Reparte_Ancho shares them out for their texts.
     void Etiquetas_Coloca();
-    // The pixels the drawings tree needs to show every row it has open.
+    // The pixels the drawings tree's part needs below its header to show
+    // every row the tree has open.
     int Alto_Filas_Arbol() const;
     bool Arbol_Pendiente = false;  // a layout for the tree's rows is on its way
     int Ancho_Etiquetas = 0;

@@ -125,6 +125,7 @@ void F_vlm::Lateral_Coloca() {
 }
 
 int F_vlm::Alto_Filas_Arbol() const {
+    // Below the part's header (the Ico1 tab above FraArbol).
     if (!TreeView1) return 0;
     int filas = 0, alto = 0;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
@@ -134,10 +135,11 @@ int F_vlm::Alto_Filas_Arbol() const {
         ++filas;
         if (!alto) alto = TreeView1->visualItemRect(*it).height();
     }
-    if (filas == 0) return 0;
+    if (filas == 0 || !FraArbol) return 0;
     if (alto <= 0) alto = TreeView1->fontMetrics().height() + 4;
-    const int cabecera = TreeView1->isHeaderHidden() ? 0 : TreeView1->header()->sizeHint().height();
-    return filas * alto + cabecera + 2 * TreeView1->frameWidth();
+    // The rows in the tree's viewport, and the rest of the part (its labels,
+    // the tree's frame and header) as it stands.
+    return filas * alto + std::max(0, FraArbol->height() - TreeView1->viewport()->height());
 }
 
 void F_vlm::IcoM1_Tocado(int Index) {

@@ -175,8 +175,7 @@ void Panel_Lateral::Arbol_Ajusta() {
     // (SizeControls2's 1500), the gap to the entity part and that part as it stands.
     const double abajo = 760 + 1500 + 160 + std::max(360.0, FraEnti.height);
     const double sitio = Alto_draw - FraArbol.daz - abajo;
-    // The tree widget is the part's height less its top, plus 50 (SizeControlsV).
-    const double pide = Alto_Filas_Arbol + TreeView1.daz - 50;
+    const double pide = Alto_Filas_Arbol + 360;
     const double alto = std::min(pide, sitio);
     if (alto <= FraArbol.height || alto <= 400) return;
     float y = static_cast<float>(alto);

@@ -35,8 +35,8 @@ struct Panel_Lateral {
     // Dragging flags of the three bars, from mouse-down to mouse-up.
     bool Arrastra_V = false, Arrastra_2 = false, Arrastra_H = false;
     float Alto_Arbol_Recordado = 0;  // tree height before the last fold
-    // The twips the tree's rows need, every row in sight (the window sets
-    // it from the tree before a layout; 0: not known).
+    // The twips the tree's part needs below its 360-twip header to show
+    // every row (the window sets it from the tree before a layout; 0: not known).
     double Alto_Filas_Arbol = 0;
     double Alto_draw = 8000;         // height of the drawing area
     double W = 20000, H = 12000;     // outer size of the main window
