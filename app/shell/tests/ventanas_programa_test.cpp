@@ -577,6 +577,19 @@ TEST_F(Ventanas_Plataforma, ElPanelDeLaPlataformaSeLeeEntero) {
     EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->FraPDF)), "");
 }
 
+// The side panel (the drawings tree, the layers and the entity rows) at the
+// default size and at 1280 x 800: every caption and count in it reads whole.
+TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        ASSERT_TRUE(w->fraLateral->isVisible());
+        if (std::getenv("LATERAL_FOTO")) w->fraLateral->grab().save(QString("/tmp/lateral_%1.png").arg(tam.width()));
+        EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->fraLateral)), "");
+    }
+}
+
 // The main window's own strips at its default size: the drawings tree's
 // header (its kind, name, index and place) and the captions of the icon
 // ribbon's groups read whole, on each drawing the arrows reach.
