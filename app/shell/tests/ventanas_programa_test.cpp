@@ -585,7 +585,6 @@ TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
         w->resize(tam);
         pinta();
         ASSERT_TRUE(w->fraLateral->isVisible());
-        if (std::getenv("LATERAL_FOTO")) w->fraLateral->grab().save(QString("/tmp/lateral_%1.png").arg(tam.width()));
         EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->fraLateral)), "");
     }
 }
@@ -624,12 +623,6 @@ TEST_F(Ventanas_Programa, CadaPestanaDeLaCintaSeLeeEntera) {
             const auto& f = menu.Frm[static_cast<std::size_t>(g)];
             const std::string donde = std::to_string(tam.width()) + " " + vlm::Trim(f.Nombre);
             for (const auto& t : vlm::test::Textos_Cortados(*w->CooBarH1)) fallos.push_back(donde + ": " + t);
-            if (std::getenv("CINTA_TRAZA")) {
-                std::cerr << donde << " grupo " << w->Barras->Grupos.Grupo_Iconos << ":";
-                for (IcoN* b : w->CooBarH1->findChildren<IcoN*>())
-                    if (b->isVisible()) std::cerr << " [" << b->Tipo << " " << b->NumeroI.toStdString() << " " << b->caption.toStdString() << "]";
-                std::cerr << "\n";
-            }
             for (IcoN* b : w->CooBarH1->findChildren<IcoN*>()) {
                 if (!b->isVisible() || (b->Tipo != 15 && b->Tipo != 16) || b->NumeroI.size() < 4) continue;
                 // The place text: group, entry and sub-entry, two characters each.
