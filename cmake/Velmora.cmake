@@ -1,12 +1,14 @@
 # Helpers shared by every module's CMakeLists.txt.
 
-# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO] [RECURSOS] [COSTE <n>])
+# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO] [RECURSOS] [COSTE <n>]
+#               [PREFIJO <text>])
 # One GoogleTest executable per module; QT gives it a QApplication (offscreen);
 # MAIN_PROPIO: the sources bring their own main (with QT: offscreen still).
 # RECURSOS: VLM_RECURSOS names the program folder of the repository and
 # VLM_DATOS the module's tests/data.
 # COSTE: ctest starts tests of a higher cost first; given to the few that run
 # for minutes, so that a parallel run does not end on one of them alone.
+# PREFIJO: put before each ctest name, for a second binary of the same tests.
 # Each test process runs with its own temporary settings and data folders,
 # and draws with the fonts of scripts/setup.sh only (set by the test mains
 # of testing/).
@@ -14,7 +16,7 @@ function(vlm_add_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "QT;MAIN_PROPIO;RECURSOS" "COSTE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;MAIN_PROPIO;RECURSOS" "COSTE;PREFIJO" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_MAIN_PROPIO)
     target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing_support)
@@ -48,6 +50,7 @@ function(vlm_add_tests name)
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/hasta_el_final.sh)
   gtest_discover_tests(${name}
+    TEST_PREFIX "${T_PREFIJO}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${_props})

@@ -8,9 +8,6 @@ namespace {
 // The start that keeps [v, v + n) inside [a, b) when it fits, moved the least.
 int dentro(int v, int n, int a, int b) { return std::max(a, std::min(v, b - n)); }
 
-bool se_tocan(const Marco_Px& p, const Marco_Px& q) {
-    return p.x < q.derecha() && q.x < p.derecha() && p.y < q.abajo() && q.y < p.abajo();
-}
 }  // namespace
 
 Marco_Px Sitio_Ventana(Marco_Px v, const Marco_Px& principal, const Marco_Px& pantalla, int bajo_menus,
@@ -19,7 +16,10 @@ Marco_Px Sitio_Ventana(Marco_Px v, const Marco_Px& principal, const Marco_Px& pa
         v.ancho = std::min(v.ancho, pantalla.ancho);
         v.alto = std::min(v.alto, pantalla.alto);
     }
-    if (!principal.vacio() && se_tocan(v, principal)) {
+    // Wherever it asked to be (a place stored when the main window stood
+    // elsewhere, the toolkit's centring on the screen): the main window is
+    // what the user works in.
+    if (!principal.vacio()) {
         // Within the main window where it fits; a floating panel also
         // below the menus, where there is room for it.
         int arriba = principal.y;

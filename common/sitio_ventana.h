@@ -2,7 +2,7 @@
 // Where a window opens, in pixels of the desktop: whatever size and place it
 // asks for (its own default, a stored one, the toolkit's centring), it opens
 // inside the screen's free area, no larger than that area; a window that
-// fits in the main window and overlaps it opens wholly inside it; a
+// fits in the main window opens wholly inside it, wherever either stands; a
 // floating panel (a window that is not modal) opens below the main window's
 // menus and ribbon, which it would otherwise hide. A panel inside the main
 // window (a frame over its drawing area) follows the same rule with that

@@ -35,8 +35,9 @@ TEST(SitioVentana, DentroDeLaVentanaPrincipalDondeCabeYDeLaPantallaSiempre) {
         // A floating panel taller than the room below the menus, on a screen
         // of the window's size: under the menus, shortened to the screen.
         {"panel alto", {100, 50, 300, 650}, justa, true, {100, 120, 300, 580}},
-        // Put by the user beside the main window: left there.
-        {"fuera de la principal", {1200, 100, 300, 200}, grande, false, {1200, 100, 300, 200}},
+        // Asked for beside the main window (its default place on the
+        // screen, kept while the main window stood elsewhere): moved in.
+        {"fuera de la principal", {1200, 100, 300, 200}, grande, false, {724, 100, 300, 200}},
         // Wider than the main window: inside it from the top, inside the screen.
         {"más ancha que la principal", {-20, 30, 1100, 650}, grande, false, {0, 30, 1100, 650}},
         // Larger than the screen: the screen's size, at its corner.

@@ -1,10 +1,12 @@
 #include "libs/Vlm4_Ico1/Ico1.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
+#include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
 
 using vlm::ico::color_cara_boton;
@@ -57,7 +59,9 @@ void Ico1::Tipo_Haz(bool) {
     auto fila_texto = [&](double izq, double daz, std::int32_t color) {
         caption_color = color;
         caption_alineacion = Qt::AlignLeft;
-        Label1 = {QRectF(izq, daz, ancho_texto(tex + " "), 240), true};
+        // A line of the caption as tall as the button's font draws it.
+        const double alto = std::max(240.0, fontMetrics().height() * vlm::sis::twips_por_pixel(this));
+        Label1 = {QRectF(izq, daz, ancho_texto(tex + " "), alto), true};
     };
     auto tecla = [&](double daz, std::int32_t color, bool sin_blanco) {
         if (key_texto.isEmpty()) return;
@@ -81,6 +85,8 @@ void Ico1::Tipo_Haz(bool) {
             flecha_abajo.r.moveLeft(Label1.r.left() + Label1.r.width() + 20);
             flecha_abajo.visible = true;
         }
+        // At least as wide as its caption (and its arrow) draw.
+        control.setWidth(std::max(ancho, (flecha_abajo.visible ? flecha_abajo.r.right() : Label1.r.right()) + 30));
         break;
     case 0:
     case 1:

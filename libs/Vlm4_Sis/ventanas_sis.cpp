@@ -1,8 +1,10 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSet>
 #include <QRect>
 #include <QScreen>
 #include <QEvent>
@@ -65,28 +67,59 @@ public:
     Colocador(QWidget& principal, std::function<int()> bajo_menus)
         : QObject(&principal), principal_(&principal), bajo_menus_(std::move(bajo_menus)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->isWidgetType()) coloca(*static_cast<QWidget*>(o));
-        return false;
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!principal_ || w == principal_.data() || !w->isWindow() || mostrando_.contains(o)) return false;
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+        // The window's own showEvent places it last (a dialog centred on
+        // its parent or on the screen, a form at its stored place, a message
+        // box sized to its text): it takes its Show first, through every
+        // other filter, and is placed after, before it reaches the screen.
+        const QPointer<QWidget> vive(w);
+        mostrando_.insert(o);
+        QCoreApplication::sendEvent(o, e);
+        mostrando_.remove(o);
+        if (vive && vive->isVisible()) coloca(*vive);
+        return true;
     }
 
 private:
+    // The window a window with no place of its own opens centred on: its
+    // parent's, else the main window.
+    QWidget* referencia(const QWidget& w) const {
+        const QWidget* padre = w.parentWidget();
+        QWidget* r = padre ? padre->window() : nullptr;
+        if (r && r->isVisible() && !r->isMinimized()) return r;
+        return principal_->isVisible() && !principal_->isMinimized() ? principal_.data() : nullptr;
+    }
     void coloca(QWidget& w) const {
-        if (!principal_ || &w == principal_ || !w.isWindow()) return;
-        const Qt::WindowType tipo = w.windowType();
-        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return;
         QScreen* s = principal_->isVisible() ? principal_->screen() : w.screen();
         if (!s) s = QGuiApplication::primaryScreen();
         const vlm::Marco_Px pantalla = s ? marco_de(s->availableGeometry()) : vlm::Marco_Px{};
         const vlm::Marco_Px principal =
             principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
-        const QRect f = w.frameGeometry();
+        QRect f = w.frameGeometry();
+        // Placed by nobody, or by the toolkit alone (which centres a
+        // dialog with no parent on the screen): centred on its reference.
+        const bool sin_sitio = !w.testAttribute(Qt::WA_Moved);
+        if (sin_sitio)
+            if (const QWidget* r = referencia(w)) {
+                const QRect g = r->frameGeometry();
+                f.moveTo(g.x() + (g.width() - f.width()) / 2, g.y() + (g.height() - f.height()) / 2);
+            }
         const bool flotante = !w.isModal();
         const vlm::Marco_Px r =
             vlm::Sitio_Ventana(marco_de(f), principal, pantalla, bajo_menus_ ? bajo_menus_() : 0, flotante);
-        if (r.ancho != f.width() || r.alto != f.height())
-            w.resize(std::max(1, w.width() - (f.width() - r.ancho)), std::max(1, w.height() - (f.height() - r.alto)));
-        if (r.x != f.x() || r.y != f.y()) w.move(r.x, r.y);
+        const QRect antes = w.frameGeometry();
+        if (r.ancho != antes.width() || r.alto != antes.height())
+            w.resize(std::max(1, w.width() - (antes.width() - r.ancho)),
+                     std::max(1, w.height() - (antes.height() - r.alto)));
+        if (r.x != antes.x() || r.y != antes.y()) w.move(r.x, r.y);
+        // Still a window of no place of its own: shown again, it is placed again.
+        if (sin_sitio) w.setAttribute(Qt::WA_Moved, false);
     }
+    QSet<QObject*> mostrando_;
     QPointer<QWidget> principal_;
     std::function<int()> bajo_menus_;
 };

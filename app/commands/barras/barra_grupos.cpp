@@ -21,6 +21,9 @@ std::string Primeros_Caracteres(const std::string& s, int n) {
 }
 
 namespace {
+// The caption limit a group starts from and keeps while it fits.
+constexpr std::int16_t Limite_Entero = 20;
+
 struct Estado {
     Botones& b;
     std::int16_t pase;
@@ -103,10 +106,13 @@ struct Estado {
         const std::string img = muestra() ? imagen : "";
         const std::int16_t estilo = L < 0 ? std::int16_t{0} : Ico_Tipo(info);
         const std::string t = vlm::Trim(texto);
+        // At the top limit, the one a group that fits is shown with, a
+        // caption reads whole: only a group short of room cuts its captions.
+        auto corta = [&](int n) { return L >= Limite_Entero ? t : Primeros_Caracteres(t, n); };
         switch (estilo) {
         case 0: pequeño(1, i, "", img, lugar); break;
-        case 2: pequeño(16, i, L < 1 ? std::string() : Primeros_Caracteres(t, L), img, lugar); break;
-        case 1: grande(i, Primeros_Caracteres(t, L > 10 ? L : 10), img, lugar); break;
+        case 2: pequeño(16, i, L < 1 ? std::string() : corta(L), img, lugar); break;
+        case 1: grande(i, corta(L > 10 ? L : 10), img, lugar); break;
         default: break;  // no button: the element stays hidden
         }
     }
@@ -189,7 +195,7 @@ void Barra_Grupos::Menu_iconos(std::int16_t grupo, std::int16_t pase, Botones& b
     if (grupo == 0) grupo = 1;
     // Measured with the full captions first; the display uses the limit
     // that was measured last.
-    if (grupo >= 1 && grupo <= 18) Iconos_Texto_Max[static_cast<std::size_t>(grupo)] = 20;
+    if (grupo >= 1 && grupo <= 18) Iconos_Texto_Max[static_cast<std::size_t>(grupo)] = Limite_Entero;
     if (!pasada(grupo, 0, b, menu, alto_barra)) return;
     int paso = 91;
     try {
@@ -207,7 +213,7 @@ void Barra_Grupos::Menu_iconos(std::int16_t grupo, std::int16_t pase, Botones& b
             } while (borde() >= room);
             paso = 10;
         } else {
-            L = 20;
+            L = Limite_Entero;
             paso = 11;
         }
         pasada(grupo, 2, b, menu, alto_barra);

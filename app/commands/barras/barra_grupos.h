@@ -4,7 +4,7 @@
 // becomes a block of buttons with its caption under it, set off by
 // separators. When the group does not fit the room (drawing area plus side
 // panel), the captions are shortened in steps of five characters and at
-// last dropped. The group is always displayed with the caption limit that
+// last dropped; at the starting limit (20) they read whole. The group is always displayed with the caption limit that
 // was measured last (20 first, then lower), so what is shown is what fitted.
 // No window events are let through during a layout, and a layout asked for
 // while one runs is refused, so the button array is never laid out twice at

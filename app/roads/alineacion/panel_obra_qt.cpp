@@ -1,5 +1,6 @@
 #include "app/roads/alineacion/panel_obra_qt.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <algorithm>
 #include <QIcon>
@@ -144,9 +145,20 @@ void FRA_Pdef(QFrame* fra) {
     QPalette pal = fra->palette();
     pal.setColor(QPalette::Window, p.invita ? QColor(0, 0, 255) : QColor(255, 0, 0));
     fra->setPalette(pal);
-    const int w = px(p.ancho), h = px(p.alto);
+    // The designed size, widened and heightened to what its texts need in
+    // the label's own font (the platform panel's 1300 twips cut "Plataforma").
+    const QString lineas = texto->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    titulo->ensurePolished();
+    texto->ensurePolished();
+    const QFontMetrics fm_titulo = titulo->fontMetrics(), fm_texto = texto->fontMetrics();
+    int ancho_textos = p.titulo.empty() ? 0 : fm_titulo.horizontalAdvance(titulo->text());
+    for (const QString& l : lineas.split('\n')) ancho_textos = std::max(ancho_textos, fm_texto.horizontalAdvance(l));
+    const int alto_texto = fm_texto.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop, lineas).height();
+    const int w = std::max(px(p.ancho), ancho_textos + 60 + 4 + (p.iconos != 0 && !en_planta() ? 22 : 0));
+    const int h = std::max(px(p.alto), alto_texto + (p.titulo.empty() ? 8 : 24));
     fra->resize(w, h);
-    titulo->setGeometry(4, 2, w - 60, 16);
+    titulo->setFixedHeight(std::max(16, fm_titulo.height()));
+    titulo->setGeometry(4, 2, w - 60, titulo->height());
     texto->setGeometry(4, p.titulo.empty() ? 4 : 20, w - 60, h - (p.titulo.empty() ? 8 : 24));
     i2->setGeometry(w - px(450), 4, 22, 22);
     i1->setGeometry((p.iconos == 1 ? w - px(450) : w - px(450) - px(360)), 4, 22, 22);

@@ -19,12 +19,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QToolTip>
 #include <QHelpEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +44,9 @@
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
+#include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "libs/Vlm4_Textos/f_textos.h"
@@ -100,6 +105,8 @@ public:
     }
     int vistas = 0;
     std::vector<std::string> titulos;  // of the windows looked at, in order
+    // Windows left to the test that answers them (looked at all the same).
+    std::function<bool(const QWidget&)> deja;
     // A window shown and not modal (a panel, a tool window): looked at the same way.
     void Mira(QWidget& v) {
         Visto& e = de(v);
@@ -121,6 +128,10 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
         if (deja_ficheros_ && qobject_cast<QFileDialog*>(w)) return;
+        if (deja && deja(*w)) {
+            Mira(*w);
+            return;
+        }
         // Counted per window: one that a question covered comes back to
         // where it was left.
         const int veces = ++de(*w).veces;
@@ -411,6 +422,56 @@ TEST_F(Ventanas_Programa, LasVentanasQueNecesitanModeloOFicheroSeLeenEnteras) {
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
 }
 
+// The quick profile made (4202) and left as a user leaves a window: two
+// presses of Esc on it close it (the first asks a computation to stop).
+TEST_F(Ventanas_Programa, DosEscCierranElPerfilRapido) {
+    modelo();
+    if (HasFatalFailure()) return;
+    perfil_rapido_arrastrado();
+    for (int k = 0; k < 3 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+    }
+    ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+    w->BPf->activateWindow();
+    QTest::keyClick(w->BPf, Qt::Key_Escape);
+    pinta();
+    QTest::keyClick(w->BPf, Qt::Key_Escape);
+    pinta();
+    EXPECT_FALSE(w->BPf->isVisible());
+}
+
+// The status strip at the default size and at 1280 x 800: after the pointer
+// went over a point, and while an editor edits every point (2141), what its
+// labels say reads whole.
+TEST_F(Ventanas_Programa, LaLineaDeEstadoSeLeeEntera) {
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        const auto& P = Dibujo_Actual.Pt;
+        const QPoint p(vlm::Pantalla_X(P.X[1]), vlm::Pantalla_Y(P.Y[1]));
+        QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+        EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->coolStatus)), "");
+        vlm::platform::set_dialogos(cajas_);
+        vlm::set_servicio_dialogos(guionado_);
+        std::string visto, cortados = "not shown";
+        vlm::test::responde<vlm::varios::f_Puntos>(
+            [&](vlm::varios::f_Puntos& f) {
+                visto = w->LabXYZ[0]->text().toStdString();
+                cortados = lista(vlm::test::Textos_Cortados(*w->coolStatus));
+                f.cmdCancelar->click();
+            },
+            [&] { orden("2141"); });
+        vlm::platform::set_dialogos(nullptr);
+        vlm::set_servicio_dialogos(nullptr);
+        EXPECT_EQ(visto, "editando " + std::to_string(P.nPtos) + " puntos...");
+        EXPECT_EQ(cortados, "");
+    }
+}
+
 namespace {
 
 // The columns of `img` within [x0, W) and rows [y0, y1) that hold a label's
@@ -500,6 +561,34 @@ TEST_F(Ventanas_Plataforma, LaPlataformaAisladaSeLeeEntera) {
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " textos mal vistos:" << lista(fallos);
 }
 
+// The isolated platform made (5411, its window answered): the linear
+// work's panel over the plan reads "Plataforma" and its state whole.
+TEST_F(Ventanas_Plataforma, ElPanelDeLaPlataformaSeLeeEntero) {
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    const auto [x, y] = medio_del_primer_tramo(2);
+    orden("5411");
+    clic(*w, x, y);
+    pinta();
+    ASSERT_TRUE(w->FraPDF->isVisible());
+    auto* titulo = w->FraPDF->findChild<QLabel*>("labTitPDF");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->text().toStdString(), "Plataforma");
+    EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->FraPDF)), "");
+}
+
+// The side panel (the drawings tree, the layers and the entity rows) at the
+// default size and at 1280 x 800: every caption and count in it reads whole.
+TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        ASSERT_TRUE(w->fraLateral->isVisible());
+        EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->fraLateral)), "");
+    }
+}
+
 // The main window's own strips at its default size: the drawings tree's
 // header (its kind, name, index and place) and the captions of the icon
 // ribbon's groups read whole, on each drawing the arrows reach.
@@ -514,6 +603,104 @@ TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
         QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
         pinta();
     }
+}
+
+// Every tab of the icon ribbon, laid out as a click on its tab lays it out,
+// at the default size, at 1280 x 800 and at 1920 x 1080: each button shows
+// the whole caption of its menu entry, and every caption reads whole.
+TEST_F(Ventanas_Programa, CadaPestanaDeLaCintaSeLeeEntera) {
+    const T_menu01& menu = w->Menu;
+    std::vector<std::string> fallos;
+    int botones = 0;
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        w->resize(tam);
+        pinta();
+        for (int g = 1; g <= Menu01::NTabs && g <= menu.NuF; ++g) {
+            const QLabel* pestana = w->Menu011->etiqueta(g);
+            if (!pestana || !pestana->isVisible()) continue;
+            w->Barras->Menu_iconos(static_cast<std::int16_t>(g), 0);
+            pinta();
+            const auto& f = menu.Frm[static_cast<std::size_t>(g)];
+            const std::string donde = std::to_string(tam.width()) + " " + vlm::Trim(f.Nombre);
+            for (const auto& t : vlm::test::Textos_Cortados(*w->CooBarH1)) fallos.push_back(donde + ": " + t);
+            for (IcoN* b : w->CooBarH1->findChildren<IcoN*>()) {
+                if (!b->isVisible() || (b->Tipo != 15 && b->Tipo != 16) || b->NumeroI.size() < 4) continue;
+                // The place text: group, entry and sub-entry, two characters each.
+                const int j = b->NumeroI.mid(2, 2).trimmed().toInt();
+                const int k = b->NumeroI.size() >= 6 ? b->NumeroI.mid(4, 2).trimmed().toInt() : 0;
+                if (j < 1 || j >= static_cast<int>(f.Bt.size())) continue;
+                const auto& e = f.Bt[static_cast<std::size_t>(j)];
+                if (k > 0 && k >= static_cast<int>(e.SubMn.size())) continue;
+                const std::string entero = vlm::Trim(k > 0 ? e.SubMn[static_cast<std::size_t>(k)].Texto : e.Texto);
+                ++botones;
+                if (b->caption.trimmed().toStdString() != entero)
+                    fallos.push_back(donde + ": \"" + b->caption.toStdString() + "\" of \"" + entero + "\"");
+            }
+        }
+    }
+    EXPECT_GT(botones, 20);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " rótulos cortados:" << lista(fallos);
+}
+
+namespace {
+struct Ventanas_Carretera : Ventanas_Programa {
+    Ventanas_Carretera() : Ventanas_Programa("Carretera/Carretera 00 - Terreno.vel") {}
+};
+}  // namespace
+
+// The drawings tree of the road example after its earthworks, its folders open, at the default
+// size, at 1280 x 800 and at 1920 x 1080: it shows as many of its rows as
+// the side panel has room for beside the layers and the entities at their
+// least, the parts below it stay inside the panel, and the current drawing's
+// row stays in sight.
+TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
+    // The earthworks as the tutorial makes them: the sections, the grade
+    // line and the plans fill the tree.
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    movimiento_de_tierras_tecleado(*w);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* t = w->FraArbol->TreeView1;
+    t->expandAll();
+    pinta();
+    int filas = 0;
+    for (QTreeWidgetItemIterator it(t); *it; ++it) ++filas;
+    ASSERT_GT(filas, 8);
+    QTreeWidgetItem* ultima = nullptr;
+    for (QTreeWidgetItemIterator it(t); *it; ++it) ultima = *it;
+    for (const QSize tam : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        const int fila = t->visualItemRect(t->topLevelItem(0)).height();
+        ASSERT_GT(fila, 0);
+        const int vistas = t->viewport()->height() / fila;
+        // Room in the panel for rows: what the layers at their least (1500
+        // twips), the entity part, the gaps between them (760, 160), the
+        // tree's tab (360) and its part's labels and frame leave.
+        const auto& g = w->Lateral->geo;
+        const double tpp = 1440.0 / w->logicalDpiY();
+        const double sitio = (w->fraLateral->height() * tpp - g.FraArbol.daz - 360 - 760 - 1500 - 160 -
+                              std::max(360.0, g.FraEnti.height)) / tpp -
+                             (w->FraArbol->height() - t->viewport()->height());
+        EXPECT_GE(vistas, std::min(filas, static_cast<int>(sitio / fila) - 1));
+        if (tam.width() == 1920) {
+            EXPECT_GE(vistas, 10);
+        }
+        // The parts below in the panel (at the default size the entity
+        // part, open, is taller than the room its panel has).
+        if (tam.width() > 1024) {
+            for (const QWidget* p : {static_cast<const QWidget*>(w->Lateral->FraCapas),
+                                     static_cast<const QWidget*>(w->Lateral->FraEnti)})
+                EXPECT_LE(p->geometry().bottom(), w->fraLateral->height() + 1) << p->objectName().toStdString();
+        }
+    }
+    // The last row made current, then the window made smaller: still in sight.
+    t->setCurrentItem(ultima);
+    t->scrollToItem(ultima);
+    w->resize(1280, 800);
+    pinta();
+    EXPECT_TRUE(t->viewport()->rect().intersects(t->visualItemRect(ultima)));
 }
 
 namespace {
@@ -616,3 +803,147 @@ TEST_F(Ventanas_Programa, ElTituloDelPanelDePropiedadesSeLee) {
     ASSERT_TRUE(w->uP1->isVisible());
     EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->uP1)), "");
 }
+
+namespace {
+
+// The main window where a user may keep it: at the corner of the screen's
+// free area, or moved as far from it as the screen lets it go.
+void pon_principal(F_vlm& w, bool movida) {
+    const QRect a = w.screen()->availableGeometry();
+    const QSize f = w.frameGeometry().size();
+    w.move(movida ? QPoint(a.right() + 1 - f.width(), a.bottom() + 1 - f.height()) : a.topLeft());
+    Programa_Fixture::pinta();
+}
+
+std::string sitio_de(bool movida) { return movida ? "movida" : "en_el_origen"; }
+
+template <class Base>
+struct En_Cada_Sitio : Base, ::testing::WithParamInterface<bool> {
+    void SetUp() override {
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
+        pon_principal(*this->w, GetParam());
+    }
+    // The scripted answers for what the program asks while a test drives it.
+    void guionado(bool si) {
+        vlm::platform::set_dialogos(si ? this->cajas_ : nullptr);
+        vlm::set_servicio_dialogos(si ? this->guionado_ : nullptr);
+    }
+};
+
+struct Carretera_Ventanas : Ventanas_Programa {
+    Carretera_Ventanas() : Ventanas_Programa("Carretera/Carretera 00 - Terreno.vel") {}
+};
+
+using Dentro_Parcela = En_Cada_Sitio<Ventanas_Programa>;
+using Dentro_Carretera = En_Cada_Sitio<Carretera_Ventanas>;
+using Dentro_Plataforma = En_Cada_Sitio<Ventanas_Plataforma>;
+
+}  // namespace
+
+// The windows of the parcel, with the main window at the screen's corner and
+// moved: the classic terrain model's window (2611), the page setup (1617),
+// and the splash of 8002 and the settings question of 8041 as F12's finder
+// runs them, each opens wholly inside the main window.
+TEST_P(Dentro_Parcela, CadaVentanaSeAbreDentroDeLaPrincipal) {
+    std::vector<std::string> fallos;
+    for (const char* n : {"2611", "1617"}) {
+        Mirador m(*w, n, fallos);
+        orden(n);
+        if (std::string_view(n) == "2611") {
+            EXPECT_EQ(m.titulos, std::vector<std::string>{"Cálculo del MDT - Método Clasico"});
+        }
+    }
+    for (const char* n : {"8002", "8041"}) {
+        Mirador m(*w, std::string("F12 ") + n, fallos);
+        m.deja = [](const QWidget& v) { return qobject_cast<const fmComandos*>(&v) != nullptr; };
+        bool escrito = false;
+        QTimer::singleShot(0, [&] {
+            for (int k = 0; k < 200 && !escrito; ++k) {
+                auto* f = qobject_cast<fmComandos*>(QApplication::activeModalWidget());
+                if (!f) {
+                    QTest::qWait(10);
+                    continue;
+                }
+                escrito = true;
+                f->txtBuscar->clear();
+                QTest::keyClicks(f->txtBuscar, n);
+                QTest::keyClick(f->txtBuscar, Qt::Key_Return);
+            }
+        });
+        QTest::keyClick(w.get(), Qt::Key_F12);
+        pinta();
+        EXPECT_TRUE(escrito) << "F12 opened no finder";
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Ultima, n);
+        EXPECT_GE(m.vistas, 1) << n << " through F12 showed no window";
+    }
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " ventanas mal puestas:" << lista(fallos);
+}
+
+// The linear work's windows on the road example, with the main window at the
+// screen's corner and moved: "Crear Obra Lineal" (5106) and "Cubica Obra
+// Lineal" (5113), then 5106 again on the axis, its "Linear Work" message and
+// "Recalcular Obra Lineal", each wholly inside the main window.
+TEST_P(Dentro_Carretera, LasVentanasDeLaObraSeAbrenDentroDeLaPrincipal) {
+    const std::int32_t eje = polilinea_de_tipo(-3001);
+    ASSERT_GT(eje, 0) << "the road example has no axis";
+    const auto [x, y] = medio_del_primer_tramo(eje);
+    guionado(true);
+    std::vector<std::string> titulos;
+    auto mira = [&](vlm::roads::f_Obra& f) {
+        titulos.push_back(f.windowTitle().toStdString());
+        EXPECT_EQ(mal_puesta(f, *w), "") << f.windowTitle().toStdString();
+    };
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Ejes_Olvida();
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            mira(f);
+            for (auto [k, t] : {std::pair{0, "20"}, std::pair{2, "30"}, std::pair{3, "30"}}) {
+                f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
+                QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);
+            }
+            f.cmdCrear->click();
+        },
+        [&] { clic(*w, x, y); });
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            mira(f);
+            f.reject();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Recalcular Obra Lineal", "Cubica Obra Lineal"}));
+    guionado(false);
+    std::vector<std::string> fallos;
+    Mirador m(*w, "5106", fallos);
+    orden("5106");
+    clic(*w, x, y);
+    for (int k = 0; k < 4 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+    }
+    EXPECT_EQ(m.titulos, (std::vector<std::string>{"Linear Work", "Recalcular Obra Lineal"}));
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " ventanas mal puestas:" << lista(fallos);
+}
+
+// The isolated platform's window (5411) on the example's outline, with the
+// main window at the screen's corner and moved: inside the main window.
+TEST_P(Dentro_Plataforma, LaPlataformaSeAbreDentroDeLaPrincipal) {
+    std::vector<std::string> fallos;
+    const auto [x, y] = medio_del_primer_tramo(2);
+    Mirador m(*w, "5411", fallos);
+    orden("5411");
+    clic(*w, x, y);
+    pinta();
+    EXPECT_EQ(m.titulos, std::vector<std::string>{"Plataforma:"});
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " ventanas mal puestas:" << lista(fallos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Parcela, ::testing::Bool(),
+                         [](const auto& i) { return sitio_de(i.param); });
+INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Carretera, ::testing::Bool(),
+                         [](const auto& i) { return sitio_de(i.param); });
+INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Plataforma, ::testing::Bool(),
+                         [](const auto& i) { return sitio_de(i.param); });

@@ -186,10 +186,17 @@ vlm::platform::Superficie* f_Perfil::Panel() {
 }
 
 void f_Perfil::keyPressEvent(QKeyEvent* e) {
-    // The request to stop that the profile library polls while it computes.
+    // The request to stop that the profile library polls while it computes;
+    // asked again with the first request still untaken (nothing was
+    // computing to take it), Esc closes the window.
     if (e->key() == Qt::Key_Escape) {
-        vlm::perf::Pon_Aborto("Si");
         e->accept();
+        if (!vlm::perf::Aborto_Pedido()) {
+            vlm::perf::Pon_Aborto("Si");
+            return;
+        }
+        vlm::perf::Pon_Aborto("No");
+        close();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -160,6 +160,23 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     FraArbol->setObjectName("FraArbol");
     FraArbol->Pon_Acciones(vlm::Acciones_Arbol_Proyecto());
     TreeView1 = FraArbol->TreeView1;
+    // The tree's rows change with the project and its folds: the side panel
+    // is laid out again for them, once for each batch of changes.
+    auto filas_cambiadas = [this] {
+        if (Arbol_Pendiente) return;
+        Arbol_Pendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Arbol_Pendiente = false;
+                Lateral_Coloca();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(TreeView1, &QTreeWidget::itemExpanded, this, filas_cambiadas);
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, filas_cambiadas);
+    connect(TreeView1->model(), &QAbstractItemModel::rowsInserted, this, filas_cambiadas);
+    connect(TreeView1->model(), &QAbstractItemModel::rowsRemoved, this, filas_cambiadas);
     ListView1 = new vlm::Panel_Capas_Qt(fraLateral);
     Lateral_Crea();
     imgSepara = marco(fondo, "imgSepara");
@@ -366,7 +383,7 @@ void F_vlm::Instala_Servicios() {
         setWindowTitle(QString::fromStdString(t));
     };
     v.Etiqueta = [this](int i, const std::string& t) {
-        if (i >= 0 && i < static_cast<int>(LabXYZ.size())) LabXYZ[static_cast<std::size_t>(i)]->setText(QString::fromStdString(t));
+        Etiqueta_Pon(i, QString::fromStdString(t));
     };
     // A document's text is shown at once, over the drawing frame.
     v.Texto1_Pon = [this](const std::string& t) {
@@ -599,7 +616,7 @@ bool F_vlm::Load_6() {
     };
     Paneles->Guarda_Activa = [this] { return Ayuda && Ayuda->Guarda(); };
     Paneles->Estado_Menu = [this](const std::string& t) {
-        if (LabXYZ.size() > 2) LabXYZ[2]->setText(QString::fromStdString(t));
+        Etiqueta_Pon(2, QString::fromStdString(t));
     };
     connect(Menu011, &Menu01::MouseMove1, this, [this](int, int) { Rueda_En_Barras = true; });
     // The command box on the drawing area.
@@ -864,8 +881,8 @@ void F_vlm::Form_Resize() {
     cmbCAD->raise();
     imgSepara->raise();
     Lateral_Coloca();
-    for (std::size_t i = 0; i < LabXYZ.size(); ++i)
-        LabXYZ[i]->setGeometry(static_cast<int>(i) * derecha / 4, 0, derecha / 4, coolStatus->height());
+    Ancho_Etiquetas = derecha;
+    Etiquetas_Coloca();
     labInforma->move(0, static_cast<int>(d.labInforma.daz));
     chkMover->move(std::max(0, draw->width() - chkMover->sizeHint().width() - 4), 4);
     Documento_Coloca();
@@ -878,6 +895,30 @@ void F_vlm::Form_Resize() {
 }
 
 void F_vlm::Ajustando_formulario() { Form_Resize(); }
+
+void F_vlm::Etiqueta_Pon(int i, const QString& texto) {
+    if (i < 0 || i >= static_cast<int>(LabXYZ.size())) return;
+    QLabel* l = LabXYZ[static_cast<std::size_t>(i)];
+    if (l->text() == texto) return;
+    l->setText(texto);
+    Etiquetas_Coloca();
+}
+
+void F_vlm::Etiquetas_Coloca() {
+    std::vector<int> piden;
+    for (const QLabel* l : LabXYZ) {
+        const QMargins m = l->contentsMargins();
+        piden.push_back(l->text().isEmpty() ? 0
+                                            : l->fontMetrics().horizontalAdvance(l->text()) + m.left() + m.right() +
+                                                  2 * l->margin() + 4);
+    }
+    int x = 0;
+    const std::vector<int> anchos = vlm::ventana::Reparte_Ancho(piden, std::max(0, Ancho_Etiquetas));
+    for (std::size_t i = 0; i < LabXYZ.size(); ++i) {
+        LabXYZ[i]->setGeometry(x, 0, anchos[i], coolStatus->height());
+        x += anchos[i];
+    }
+}
 
 void F_vlm::Documento_Coloca() {
     // Documents ("OT", "OTROS") show the text box over the drawing frame,
@@ -1230,7 +1271,7 @@ void F_vlm::cmbCAD_Click() {
     // Said plainly while no CAD program can be reached.
     const QString aviso = vlm::Cad_Disponible() ? QString() : QString::fromUtf8(vlm::Cad_Sin_Enlace);
     cmbCAD->setToolTip(aviso);
-    if (!aviso.isEmpty() && LabXYZ.size() > 3) LabXYZ[3]->setText(aviso);
+    if (!aviso.isEmpty()) Etiqueta_Pon(3, aviso);
 }
 
 void F_vlm::cmbColor_Click() {

@@ -175,6 +175,8 @@ public:
            *LabOrden = nullptr, *labTex = nullptr;
     QLabel* picImagen = nullptr;  // the running command's icon beside the step hint
     std::vector<QLabel*> LabXYZ;
+    // A status label's text, the labels then laid out again for it.
+    void Etiqueta_Pon(int i, const QString& texto);
     QPlainTextEdit* Text1 = nullptr;
     QLabel* Image3 = nullptr;  // the logo left of the menu bar
     QComboBox* cmbCAD = nullptr;
@@ -206,6 +208,14 @@ public:
     void labCapaPrinc_Click();
     void linPrinc_Click();
     void Lateral_Coloca();  // the panel's parts placed after a resize
+    // The status labels side by side in the strip's first Ancho_Etiquetas
+    // pixels, as Reparte_Ancho shares them out for their texts.
+    void Etiquetas_Coloca();
+    // The pixels the drawings tree's part needs below its header to show
+    // every row the tree has open.
+    int Alto_Filas_Arbol() const;
+    bool Arbol_Pendiente = false;  // a layout for the tree's rows is on its way
+    int Ancho_Etiquetas = 0;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

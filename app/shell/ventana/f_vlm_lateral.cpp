@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTreeWidgetItemIterator>
 #include <cmath>
 
 #include "app/commands/menus/IcoN.h"
@@ -111,10 +113,33 @@ void F_vlm::Lateral_Coloca() {
         // A folded entity part keeps its edge line folded.
         if (g.FraEnti.height <= 360) g.Frame6.height = 0;
     }
-    // The single-part views fill the panel's height again.
+    // The single-part views fill the panel's height again; the view of all
+    // three gives the tree the height its rows need where there is room.
     if (Vista_Lateral == 1) g.Lateral_Capas_Muestra();
     else if (Vista_Lateral == 2) g.Lateral_Arbol_Muestra();
+    else if (Vista_Lateral == 0) {
+        g.Alto_Filas_Arbol = Alto_Filas_Arbol() * t;
+        g.Arbol_Ajusta();
+    }
     Lateral->Aplica();
+}
+
+int F_vlm::Alto_Filas_Arbol() const {
+    // Below the part's header (the Ico1 tab above FraArbol).
+    if (!TreeView1) return 0;
+    int filas = 0, alto = 0;
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        bool vista = !(*it)->isHidden();
+        for (const QTreeWidgetItem* p = (*it)->parent(); p && vista; p = p->parent()) vista = p->isExpanded();
+        if (!vista) continue;
+        ++filas;
+        if (!alto) alto = TreeView1->visualItemRect(*it).height();
+    }
+    if (filas == 0 || !FraArbol) return 0;
+    if (alto <= 0) alto = TreeView1->fontMetrics().height() + 4;
+    // The rows in the tree's viewport, and the rest of the part (its labels,
+    // the tree's frame and header) as it stands.
+    return filas * alto + std::max(0, FraArbol->height() - TreeView1->viewport()->height());
 }
 
 void F_vlm::IcoM1_Tocado(int Index) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -75,7 +76,9 @@ std::string Rotulo_Icono(const char* numero) {
 
 // The photo row inside the rows block Fra1(2), and its options frame.
 constexpr double Daz_Fila_Foto = 1440;
-constexpr double Daz_Fila_Puntos = 60;
+// The points row just under the part's header (at 60 it lay under the
+// header, which hid it).
+constexpr double Daz_Fila_Puntos = 400;
 constexpr double Alto_Cabecera = 360;
 // The colour frame under the blocks row of the rows block.
 constexpr double Daz_Marco_Color = 2190;
@@ -240,10 +243,16 @@ void Panel_Entidades_Qt::pon(QWidget* w, const Rect& r) const {
 
 void Panel_Entidades_Qt::Aplica() {
     const Panel_Lateral& g = geo;
-    for (int i : {0, 1, 2, 3, 7}) {
+    // The view tabs side by side from their designed places, each as wide
+    // as its caption needs; the strip after them.
+    int x = 0;
+    for (int i : {0, 1, 2, 7, 3}) {
         const Boton_Vista& d = Botones[i];
-        IcoM1[static_cast<std::size_t>(i)]->move(px(d.left), px(Daz_Pestañas));
-        IcoM1[static_cast<std::size_t>(i)]->raise();
+        Ico1* b = IcoM1[static_cast<std::size_t>(i)];
+        x = std::max(x, px(d.left));
+        b->move(x, px(Daz_Pestañas));
+        b->raise();
+        x += b->width();
     }
     // The tree's header and the tree under it; folded, the header alone.
     Ico1* cab = IcoM1[4];
@@ -252,8 +261,12 @@ void Panel_Entidades_Qt::Aplica() {
     Rect cuerpo = g.FraArbol;
     cuerpo.daz += Alto_Cabecera;
     cuerpo.height -= Alto_Cabecera;
+    const int alto_antes = FraArbol.height();
     pon(&FraArbol, cuerpo);
     FraArbol.setVisible(g.FraArbol_Visible && g.FraArbol.height > Alto_Arbol_Plegado);
+    // Made taller or shorter, the tree keeps its current row in sight.
+    if (FraArbol.height() != alto_antes)
+        if (auto* t = FraArbol.findChild<QTreeWidget*>(); t && t->currentItem()) t->scrollToItem(t->currentItem());
 
     pon(FraCapas, g.FraCapas);
     FraCapas->setVisible(g.FraCapas_Visible);

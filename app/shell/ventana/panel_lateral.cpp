@@ -1,5 +1,6 @@
 #include "app/shell/ventana/panel_lateral.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/model/estado.h"
@@ -165,6 +166,24 @@ void Panel_Lateral::Lateral_Todo_Muestra() {
     SizeControlsV(alto);
     SizeControls2(alto2);
     FraCapas_Visible = FraEnti_Visible = FraArbol_Visible = true;
+    Arbol_Ajusta();
+}
+
+void Panel_Lateral::Arbol_Ajusta() {
+    if (!FraArbol_Visible || !FraCapas_Visible || !SeparadorV_Visible || Alto_Filas_Arbol <= 0) return;
+    // Below the tree: the gap to the layers, the layers at their least
+    // (SizeControls2's 1500), the gap to the entity part and that part as it stands.
+    const double abajo = 760 + 1500 + 160 + std::max(360.0, FraEnti.height);
+    const double sitio = Alto_draw - FraArbol.daz - abajo;
+    const double pide = Alto_Filas_Arbol + 360;
+    const double alto = std::min(pide, sitio);
+    if (alto <= FraArbol.height || alto <= 400) return;
+    float y = static_cast<float>(alto);
+    SizeControlsV(y);
+    // The layers take what is left above the entity part, at least their least.
+    float y2 = static_cast<float>(
+        std::max(FraCapas.daz + 1500, Alto_draw - 160 - std::max(360.0, FraEnti.height)));
+    SizeControls2(y2);
 }
 
 void Panel_Lateral::Lateral_Capas_Muestra() {

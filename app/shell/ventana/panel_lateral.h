@@ -35,6 +35,9 @@ struct Panel_Lateral {
     // Dragging flags of the three bars, from mouse-down to mouse-up.
     bool Arrastra_V = false, Arrastra_2 = false, Arrastra_H = false;
     float Alto_Arbol_Recordado = 0;  // tree height before the last fold
+    // The twips the tree's part needs below its 360-twip header to show
+    // every row (the window sets it from the tree before a layout; 0: not known).
+    double Alto_Filas_Arbol = 0;
     double Alto_draw = 8000;         // height of the drawing area
     double W = 20000, H = 12000;     // outer size of the main window
 
@@ -49,6 +52,10 @@ struct Panel_Lateral {
     void Arbol_Pliega();
     void Arbol_Despliega();
     void Lateral_Todo_Muestra();
+    // In the view of all three parts: the tree made as tall as its rows
+    // need (never shorter than it is) within the room the layers and the
+    // entity parts leave at their least; none left, it stays as it is.
+    void Arbol_Ajusta();
     void Lateral_Capas_Muestra();
     void Lateral_Arbol_Muestra();
     void Lateral_Entidades_Muestra();

@@ -1,6 +1,7 @@
 #include "app/shell/ventana/ventana_logica.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -326,6 +327,41 @@ std::optional<Ayuda_Panel> Ayuda_Obra_Lineal(const std::string& clase, int indic
                                "Linear Work."};
     }
     return std::nullopt;
+}
+
+std::vector<int> Reparte_Ancho(const std::vector<int>& piden, int total) {
+    const int n = static_cast<int>(piden.size());
+    std::vector<int> w(piden.size(), 0);
+    if (n == 0 || total <= 0) return w;
+    for (int i = 0; i < n; ++i) w[static_cast<std::size_t>(i)] = (i + 1) * total / n - i * total / n;
+    long long sobra = 0, falta = 0;
+    for (int i = 0; i < n; ++i) {
+        const int d = piden[static_cast<std::size_t>(i)] - w[static_cast<std::size_t>(i)];
+        (d > 0 ? falta : sobra) += std::abs(d);
+    }
+    if (falta == 0 || sobra == 0) return w;
+    // What moves: all that is missing when the spare room covers it, else all the spare room.
+    const long long mueve = std::min(falta, sobra);
+    long long dado = 0, quitado = 0;
+    for (int i = 0; i < n; ++i) {
+        auto& x = w[static_cast<std::size_t>(i)];
+        const int d = piden[static_cast<std::size_t>(i)] - x;
+        if (d > 0) {
+            const long long mas = d * mueve / falta;
+            x += static_cast<int>(mas);
+            dado += mas;
+        } else if (d < 0) {
+            const long long menos = -d * mueve / sobra;
+            x -= static_cast<int>(menos);
+            quitado += menos;
+        }
+    }
+    // What the rounding left over goes to the label with the most room to spare.
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < w.size(); ++i)
+        if (w[i] - piden[i] > w[k] - piden[k]) k = i;
+    w[k] += static_cast<int>(quitado - dado);
+    return w;
 }
 
 }  // namespace vlm::ventana

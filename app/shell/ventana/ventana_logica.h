@@ -110,6 +110,12 @@ struct Distribucion {
 void Tamaño_Minimo(double& ancho, double& alto);
 // Form_Resize's final placement (Ajustando_formulario included).
 Distribucion Distribuye(const Medidas& m);
+// The status labels' widths in `total` pixels: an equal share each where
+// every text fits in it; else a label whose text needs more than its share
+// takes it from those that need less, so that a long text (the coordinates,
+// a count, a summary) is cut only when the labels together cannot hold
+// what they show. The widths add up to `total`.
+std::vector<int> Reparte_Ancho(const std::vector<int>& piden, int total);
 
 // ---- Usage statistics ----------------------------------------------------
 // "Velmora Tiempo": Total, Total T, Ordenes, Puntos. Total T adds only the

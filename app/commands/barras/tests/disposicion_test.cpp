@@ -264,13 +264,14 @@ TEST_F(Barras, EstilosYAjusteAlSitio) {
     Estilo_Pon(2102, 1);
     Estilo_Pon(2103, 2);
     Estilo_Pon(2104, 12);
-    // Plenty of room: captions up to 20 characters; a large button takes its
-    // own column right of everything; an unknown style gets no button.
+    // Plenty of room: captions whole, longer than the 20 characters the
+    // limit starts at; a large button takes its own column right of
+    // everything; an unknown style gets no button.
     g.Menu_iconos(2, 0, b, m, 1400, [] { return std::int64_t{100000}; });
     auto v = b.visibles();
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].tipo, 16);
-    EXPECT_EQ(v[0].texto, largo.substr(0, 20));
+    EXPECT_EQ(v[0].texto, largo);
     EXPECT_EQ(v[1].tipo, 15);
     EXPECT_EQ(v[1].left, v[0].left + v[0].width + 20);
     EXPECT_EQ(v[1].rur, 30);
@@ -292,7 +293,7 @@ TEST_F(Barras, EstilosYAjusteAlSitio) {
     // measured at 20 first.
     g.Menu_iconos(2, 0, b, m, 1400, [] { return std::int64_t{100000}; });
     EXPECT_EQ(g.Iconos_Texto_Max[2], 20);
-    EXPECT_EQ(b.visibles()[0].texto, largo.substr(0, 20));
+    EXPECT_EQ(b.visibles()[0].texto, largo);
     // No room at all: the limit ends at -5, plain icons only.
     g.Menu_iconos(2, 0, b, m, 1400, [] { return std::int64_t{100}; });
     EXPECT_EQ(g.Iconos_Texto_Max[2], -5);

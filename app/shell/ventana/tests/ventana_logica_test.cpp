@@ -259,3 +259,37 @@ TEST(Listas, HusosYColorDeFondo) {
     EXPECT_EQ(*Color_Fondo(255, 1), 255);
     EXPECT_EQ(*Color_Fondo(8421504, 250), 0);  // CAD colour 250: black
 }
+
+// The status labels' widths, worked by hand: equal quarters while every text
+// fits its own; a text longer than its quarter takes the room the others
+// leave; when the room is short for all, each keeps a share of it.
+TEST(Reparte_Ancho, UnTextoLargoTomaElSitioQueDejanLosCortos) {
+    using vlm::ventana::Reparte_Ancho;
+    const struct {
+        std::vector<int> piden;
+        int total;
+        std::vector<int> sale;
+    } casos[] = {
+        {{100, 50, 0, 80}, 800, {200, 200, 200, 200}},
+        // 300 missing from the first; 150 + 200 + 120 spare: 300 taken in
+        // proportion (95, 127, 76), the 2 px rounded over given back by the
+        // one with most to spare.
+        {{500, 50, 0, 80}, 800, {500, 105, 71, 124}},
+        // Two long ones, 100 and 200 missing; 470 spare covers them.
+        {{300, 400, 0, 0}, 800, {300, 400, 50, 50}},
+        // Together they need 1100 of 800: the short ones keep theirs, the
+        // long ones share the 300 spare by what each misses (400, 200).
+        {{600, 400, 50, 50}, 800, {400, 300, 50, 50}},
+        {{}, 800, {}},
+        {{10, 10}, 0, {0, 0}},
+    };
+    for (const auto& c : casos) {
+        const auto w = Reparte_Ancho(c.piden, c.total);
+        EXPECT_EQ(w, c.sale) << c.piden.size() << " labels in " << c.total;
+        int suma = 0;
+        for (int x : w) suma += x;
+        if (!c.piden.empty()) {
+            EXPECT_EQ(suma, c.total);
+        }
+    }
+}
