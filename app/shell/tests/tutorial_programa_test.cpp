@@ -272,7 +272,25 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
             "Plataforma aislada");
     EXPECT_EQ(Dibujos.N, N0);
     // The command waits for the outline still.
-    const auto [x, y] = medio_del_primer_tramo(2);
+    // A point of the outline away from every contour, as a user clicks on
+    // the line itself, whatever the view's scale.
+    double x = 0, y = 0, libre = -1;
+    for (std::int32_t j = 1; j < contorno.nVer; ++j) {
+        const auto a = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
+        const auto b = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j + 1)]);
+        for (double t = 0.1; t < 0.95; t += 0.1) {
+            const double px = P.X[a] + t * (P.X[b] - P.X[a]), py = P.Y[a] + t * (P.Y[b] - P.Y[a]);
+            double cerca = 1e300;
+            for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+                const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
+                for (std::int32_t k = 1; k <= c.nVer; ++k) {
+                    const auto& v = c.Ver[static_cast<std::size_t>(k)];
+                    cerca = std::min(cerca, std::hypot(px - v.X, py - v.Y));
+                }
+            }
+            if (cerca > libre) libre = cerca, x = px, y = py;
+        }
+    }
     clic(*w, x, y);
     pinta();
     EXPECT_EQ(ultima_lista(), "Plataforma:");
