@@ -9,6 +9,7 @@
 // float over the drawing area.
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFrame>
@@ -40,6 +41,8 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/servicios/perfil_rapido.h"
 #include "app/profiles/perfil_rapido_dibujo.h"
+#include "app/shell/cercania/informacion.h"
+#include "app/shell/cercania/informacion_qt.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
@@ -947,3 +950,62 @@ INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Carretera, ::testing::Bool(),
                          [](const auto& i) { return sitio_de(i.param); });
 INSTANTIATE_TEST_SUITE_P(Principal, Dentro_Plataforma, ::testing::Bool(),
                          [](const auto& i) { return sitio_de(i.param); });
+
+// The information tip shown over the outline while 5411 waits for it, then
+// the click that picks it and answers the platform's window: where the tip
+// stood, the screen shows what the view itself paints, with no pixel of it.
+TEST_F(Ventanas_Plataforma, ElSitioDeLaInformacionSeRepintaAlSenalarElContorno) {
+    const auto [x, y] = medio_del_primer_tramo(2);
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QWidget* area = w->draw;
+    orden("5411");
+    for (QPoint q : {p, p + QPoint(0, 1)}) {
+        QCursor::setPos(area->mapToGlobal(q));
+        QMouseEvent e(QEvent::MouseMove, q, area->mapToGlobal(q), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    QFrame* fra = vlm::informacion::Marco_Informacion();
+    ASSERT_NE(fra, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fra->isVisible(); }, 5000)) << "the tip never showed";
+    EXPECT_EQ(vlm::informacion::tip().LabI[0].Text.rfind("Polilínea 3D", 0), 0u) << vlm::informacion::tip().LabI[0].Text;
+    const QRect sitio = fra->geometry();
+    // The platform's window, answered with its own button.
+    bool respondida = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || respondida) return;
+        for (auto* b : m->findChildren<QPushButton*>())
+            if (b->text() == "Aceptar") {
+                respondida = true;
+                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+            }
+    });
+    t.start();
+    for (auto [ty, b, bs] : {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                             std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(ty, p + QPoint(0, 1), area->mapToGlobal(p + QPoint(0, 1)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    t.stop();
+    EXPECT_TRUE(respondida) << "no platform window";
+    ASSERT_FALSE(fra->isVisible());
+    // No other child of the area stands where the tip stood.
+    for (QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        ASSERT_FALSE(c->isVisible() && c->geometry().intersects(sitio)) << c->objectName().toStdString();
+    // What reached the screen there, against the area painting itself alone.
+    const QRect en_ventana(area->mapTo(w.get(), sitio.topLeft()), sitio.size());
+    const QImage pantalla = w->screen()->grabWindow(w->winId()).toImage().copy(en_ventana).convertToFormat(
+        QImage::Format_RGB32);
+    QImage propia(sitio.size(), QImage::Format_RGB32);
+    propia.fill(Qt::magenta);
+    area->render(&propia, QPoint(), QRegion(sitio), QWidget::DrawWindowBackground);
+    ASSERT_EQ(pantalla.size(), propia.size());
+    int distintos = 0;
+    for (int j = 0; j < propia.height(); ++j)
+        for (int i = 0; i < propia.width(); ++i) distintos += pantalla.pixel(i, j) != propia.pixel(i, j);
+    EXPECT_EQ(distintos, 0) << "pixels of the tip left at " << rect(sitio);
+}
