@@ -1,6 +1,7 @@
 #include "app/roads/alineacion/obra_cubica.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/commands/motor/despachador.h"
@@ -12,6 +13,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/importa.h"
+#include "app/core/servicios/motor.h"
 #include "app/core/servicios/obra_lineal.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
@@ -313,7 +315,23 @@ void Clo_Obra_Lineal_Cubica() {
         if (!Obra_Lineal_Ventana_Cubica(pol)) return;
         const auto& m = Modo_Obra();
         if (existe(m.Seccion_Tipo_Fichero) || Clo_Secc_Hay() > 0) {
-            // A run that reported a failure leaves the project as it found it.
+            // A run that reported a failure, or whose terrain model the user
+            // stopped (Esc answered Yes at the triangulation's question),
+            // leaves the project as it found it.
+            auto& pregunta = vlm::fachada_motor().Triangulacion_Abortar;
+            struct Vigila_Parada {
+                std::function<void()>& f;
+                std::function<void()> previa;
+                bool parada = false;
+                explicit Vigila_Parada(std::function<void()>& g) : f(g), previa(g) {
+                    f = [this] {
+                        if (previa) previa();
+                        parada = parada ||
+                                 R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) == "Si";
+                    };
+                }
+                ~Vigila_Parada() { f = previa; }
+            } vigila(pregunta);
             Haz_Dibujo_Actual();
             u_Velmora2 dibujos = Dibujos;
             const T_Obra obra = Obra_Actual();
@@ -321,7 +339,7 @@ void Clo_Obra_Lineal_Cubica() {
             const T_Peraltes peraltes = Peraltes();
             const std::uint64_t informes = vlm::Informes_Dados();
             Clo_Cubica();
-            if (vlm::Informes_Dados() != informes) {
+            if (vlm::Informes_Dados() != informes || vigila.parada) {
                 vlm::modelo::Devuelve_Prestamo();
                 const std::int32_t a = dibujos.a;
                 Dibujos = std::move(dibujos);

@@ -44,6 +44,7 @@
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -55,6 +56,8 @@
 #include "platform/errorwin/ventana_error_guion.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/support.h"
+#include <QKeyEvent>
+#include "app/core/servicios/proceso.h"
 
 namespace {
 
@@ -581,6 +584,54 @@ TEST_F(Carretera_Programa, UnFalloDelMovimientoDeTierrasSeInformaUnaVezYNoCambia
     EXPECT_TRUE(guardado() == antes);
 }
 
+
+// Esc during the earthworks, answered Yes at the question of the finished
+// work's terrain model: the run stops and the project keeps the sections,
+// volumes and setting-out plan it had, byte for byte.
+TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
+    const std::int32_t planta = dibujo("Carretera", "PLANTA");
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    seccion_de_la_galeria("Camino rural");
+    elige(planta);
+    auto cubica = [] {
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                                [] { orden("5113"); });
+    };
+    cubica();
+    ASSERT_GT(dibujo("Replanteo Eje 1", "PLANTA"), 0);
+    elige(planta);
+    auto guardado = [&] {
+        orden("1202");
+        return lee(obra);
+    };
+    const std::string antes = guardado();
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
+    // The key at the first message pump while the model is triangulated.
+    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+    const std::function<void()> previa = bomba;
+    bool pulsada = false;
+    bomba = [&] {
+        if (!pulsada && Estado_Triangulacion == 1) {
+            pulsada = true;
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &e);
+        }
+        if (previa) previa();
+    };
+    cubica();
+    bomba = previa;
+    ASSERT_TRUE(pulsada);
+    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+    guion.cajas.respuestas.clear();
+    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+}
 // The road chain as an engineer runs it on the road example's survey, each
 // step through its command and its real dialog, each result against the
 // road worked out here; what it ends with is the example "Carretera 04 -
