@@ -1582,5 +1582,43 @@ TEST_F(Compensacion_Carretera, SalirAntesDeMoverLaRasanteDejaElProyectoComoEstab
     }
 }
 
+// Esc once the grade has moved, during the finished work's triangulation of
+// the first correcting pass, answered Yes at its question: the passes made
+// are undone and the project is saved byte for byte as it was, with no
+// result message; the results box is gone.
+TEST_F(Compensacion_Carretera, EscEnLasPasadasDejaElProyectoComoEstaba) {
+    const std::string antes = guardado();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres Compensar?"
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
+    guion.cajas.llamadas.clear();
+    guion.mensajes.clear();
+    // The key at the first message pump of the run's second triangulation
+    // (the first is the measuring pass's).
+    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+    const std::function<void()> previa = bomba;
+    int triangulaciones = 0;
+    bool triangulando = false, pulsada = false;
+    bomba = [&] {
+        if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
+        triangulando = Estado_Triangulacion == 1;
+        if (!pulsada && triangulando && triangulaciones == 2) {
+            pulsada = true;
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &e);
+        }
+        if (previa) previa();
+    };
+    compensa("12", "20", "1,2", [&](vlm::roads::f_Obra& f) { f.cmdCrear->click(); });
+    bomba = previa;
+    ASSERT_TRUE(pulsada) << triangulaciones << " triangulations";
+    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+    EXPECT_FALSE(marco.textos.empty()) << "the grade had not moved";
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().mensaje;
+    EXPECT_FALSE(w->Frame7->isVisible());
+    EXPECT_EQ(Dibujos.a, planta);
+    guion.cajas.respuestas.clear();
+    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+}
 
 }  // namespace
