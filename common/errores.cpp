@@ -70,6 +70,20 @@ std::uint64_t Informes_Dados() {
     return informes_dados;
 }
 
+namespace {
+std::uint64_t paradas_dadas = 0;
+}  // namespace
+
+std::uint64_t Paradas_Dadas() {
+    std::lock_guard lock(mutex_informe);
+    return paradas_dadas;
+}
+
+void Parada_Anota() {
+    std::lock_guard lock(mutex_informe);
+    ++paradas_dadas;
+}
+
 Un_Informe::Un_Informe() {
     std::lock_guard lock(mutex_informe);
     if (abiertos++ == 0) dados_al_abrir = informes_dados;

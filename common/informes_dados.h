@@ -11,6 +11,13 @@ namespace vlm {
 // Reports handed to informe_errores so far, shown or not.
 std::uint64_t Informes_Dados();
 
+// Computations the user stopped so far (Esc answered Yes at their question),
+// counted by the step that finds its work stopped: a command that puts its
+// project back after a failure compares the count before and after its run,
+// as it does Informes_Dados().
+std::uint64_t Paradas_Dadas();
+void Parada_Anota();
+
 // While one is alive informe_errores shows its first message only and drops
 // the rest. Nested ones share the outermost one's count.
 class Un_Informe {

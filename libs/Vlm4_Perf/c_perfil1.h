@@ -249,9 +249,11 @@ public:
     void CambiaS(std::string& Val1, std::string& val2);
 
     // ---- Polyline profiles -----------------------------------------------
-    void Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+    // False when the user's Esc stopped the walk: what it gives then is the
+    // start of the profile only, for the screen, never to be kept.
+    bool Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                      VArray<double>& dx1, VArray<double>& Cz1, VArray<std::string>& Cd1, T_Perfiles& P);
-    void Perfil_POL1(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+    bool Perfil_POL1(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                      VArray<double>& dx1, VArray<double>& Cz1, T_Perfiles& P);
     void Perfil_POL_SIN_MDT(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                             VArray<double>& dx, VArray<double>& Cz, VArray<std::string>& Cd, T_Perfiles& PP);

@@ -46,10 +46,11 @@ struct Muestras_Tramo {
 
 }  // namespace
 
-void c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                             VArray<double>& dx1, VArray<double>& Cz1, VArray<std::string>& Cd1, T_Perfiles& P) {
-    if (Poli == 0) return;
+    if (Poli == 0) return true;
     std::string paso;
+    bool entero = true;
     try {
         cgeo_Algorismos1 alg;
         double base = 0;
@@ -69,6 +70,7 @@ void c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
         for (std::int32_t i = 2; i <= n; ++i) {
             if (tick(i, q, true) && vlm::perf::Aborto_Pedido()) {
                 vlm::perf::Pon_Aborto("No");
+                entero = false;
                 break;
             }
             const std::int32_t A = en(pol.Ver, i - 1), B = en(pol.Ver, i);
@@ -152,12 +154,13 @@ void c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
     } catch (...) {
         vlm::perf::detail::informa("*Perfil Polilínea en " + paso + " - Error nº ");
     }
+    return entero;
 }
 
-void c_Perfil1::Perfil_POL1(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+bool c_Perfil1::Perfil_POL1(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                             VArray<double>& dx1, VArray<double>& Cz1, T_Perfiles& P) {
     VArray<std::string> cd;
-    Perfil_POL2(Poli, OLDperf, Coordenadas, PuO, dx1, Cz1, cd, P);
+    return Perfil_POL2(Poli, OLDperf, Coordenadas, PuO, dx1, Cz1, cd, P);
 }
 
 void c_Perfil1::Perfil_POL_SIN_MDT(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,

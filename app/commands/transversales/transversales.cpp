@@ -150,9 +150,10 @@ std::vector<Punto_Eje> vertices_eje(std::int32_t poli, bool invertir) {
 void entrega_terreno() { Perfil_Entrega_Terreno(servicio()); }
 
 // The terrain along the axis, in walking order, chainages from ePkOrig, as
-// a longitudinal drawing named `nombre`. An inverted axis is walked from its
-// last vertex in both the service's copy and the drawing, then put back.
-u_Velmora1 longitudinal(std::int32_t poli, T_Perfiles& P, const std::string& nombre) {
+// a longitudinal drawing named `nombre`; none when the user's Esc stopped the
+// walk. An inverted axis is walked from its last vertex in both the
+// service's copy and the drawing, then put back.
+std::optional<u_Velmora1> longitudinal(std::int32_t poli, T_Perfiles& P, const std::string& nombre) {
     const bool invertir = P.eINVERT == 1;
     udt_Conexion* mia = polilinea(poli);
     udt_Conexion* suya = poli >= 1 && poli <= servicio().NoPoli ? &servicio().Cn[static_cast<std::size_t>(poli)] : nullptr;
@@ -174,7 +175,7 @@ u_Velmora1 longitudinal(std::int32_t poli, T_Perfiles& P, const std::string& nom
     std::string lista;
     std::int32_t n = 0;
     VArray<double> dist, cota;
-    servicio().Perfil_POL1(poli, panel(), lista, n, dist, cota, P);
+    if (!servicio().Perfil_POL1(poli, panel(), lista, n, dist, cota, P)) return std::nullopt;
     P.Ptos = n;
     P.Pk = std::move(dist);
     P.Ct = std::move(cota);
@@ -397,6 +398,20 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
     try {
         udt_Conexion* eje = polilinea(poli);
         if (!eje || eje->nVer < 2) return;
+        // The earlier run's sections and plan marks go, and the axis is
+        // retyped, before the parameters are asked: declined, cancelled or
+        // stopped by Esc, the run puts the project back as it found it.
+        Haz_Dibujo_Actual();
+        std::optional<u_Velmora2> antes(std::in_place, Dibujos);
+        auto repon = [&] {
+            reloj.quita();
+            oculta_ventana();
+            vlm::modelo::Repon_Almacen(std::move(*antes));
+            antes.reset();
+            Arbol_de_Trabajo();
+            descarga_ventana();
+            redibuja();
+        };
         // The axis is found again by this mark after the reloads below.
         marca.tipo = eje->Ver[0];
         marca.capa = eje->Capa;
@@ -406,10 +421,7 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
         bool declinado = false;
         Perfiles_Elimina(poli, declinado, false);
         if (declinado) {
-            if (auto* c = polilinea(busca_marca())) {
-                c->Ver[0] = 0;
-                c->Capa = d.Capa_Actual;
-            }
+            repon();
             // Not -1, which tells the step a run ended: declined, no sheet is laid out.
             poli = 0;
             return;
@@ -441,7 +453,10 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
         T_Perfiles P;
         double alto_planta = 0;
         servicio().Prop_Transver_2(P, poli, alto_planta);
-        if (P.eParcial == 0) return;
+        if (P.eParcial == 0) {
+            repon();
+            return;
+        }
         // The axis of an alignment or a plain one.
         bool alineacion = false;
         for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p)
@@ -480,8 +495,12 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
         // The walking order and the longitudinal of the axis.
         const auto V = vertices_eje(poli, P.eINVERT == 1);
         etiqueta = -6;
-        u_Velmora1 lon = longitudinal(poli, P, "Terreno");
-        if (!lon.Nombre.empty()) M_añade_Fichero(lon);
+        std::optional<u_Velmora1> lon = longitudinal(poli, P, "Terreno");
+        if (!lon) {
+            repon();
+            return;
+        }
+        if (!lon->Nombre.empty()) M_añade_Fichero(*lon);
         // The walk.
         etiqueta = -7;
         // The sections that fail are reported together, in one box, when the walk ends.
@@ -506,6 +525,7 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
             M_añade_Fichero(r);
         }
         lote.reset();
+        antes.reset();
         // The plan current, its parameters stored, the tree refreshed.
         d.Pun.posNum = 1;
         oculta_ventana();
@@ -554,23 +574,38 @@ void Transversales_Pk(std::int32_t poli, double dist) {
         T_Perfiles P;
         double alto_planta = 0;
         servicio().Prop_Transver_2(P, poli, alto_planta);
-        if (P.eParcial == 0) {
+        auto tipos_de_vuelta = [&] {
             for (std::int32_t p = 1; p <= d.Cn.NoPoli && p <= static_cast<std::int32_t>(tipos.size()); ++p)
                 if (auto* c = polilinea(p)) c->Ver[0] = tipos[static_cast<std::size_t>(p - 1)];
+        };
+        if (P.eParcial == 0) {
+            tipos_de_vuelta();
             return;
         }
         // The layer of the plan marks is one for all the clicks.
         reloj.pon();
         entrega_terreno();
+        const u_Capas capas = d.Cp;
+        const auto capa_actual = d.Capa_Actual;
         Capas_crea("Perfiles", true, P.CuaCol, 0, true, 0, true, false);
-        // One longitudinal "Longitudinales", renewed by every click.
-        u_Velmora1 lon = longitudinal(poli, P, "Longitudinales");
-        if (!lon.Nombre.empty()) {
+        // One longitudinal "Longitudinales", renewed by every click; stopped
+        // by Esc, the click makes nothing and the earlier one stays.
+        std::optional<u_Velmora1> lon = longitudinal(poli, P, "Longitudinales");
+        if (!lon) {
+            d.Cp = capas;
+            d.Capa_Actual = capa_actual;
+            tipos_de_vuelta();
+            oculta_ventana();
+            reloj.quita();
+            redibuja();
+            return;
+        }
+        if (!lon->Nombre.empty()) {
             if (const std::int32_t k = longitudinal_de_nombre("Longitudinales"); k > 0) {
-                lon.CLASE = "LONGITUDINAL";
-                Dibujos.D[static_cast<std::size_t>(k)] = std::move(lon);
+                lon->CLASE = "LONGITUDINAL";
+                Dibujos.D[static_cast<std::size_t>(k)] = std::move(*lon);
             } else {
-                M_añade_Fichero(lon);
+                M_añade_Fichero(*lon);
             }
         }
         // The section at the picked spot, its chainage in the walking

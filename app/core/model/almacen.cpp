@@ -291,6 +291,14 @@ void vlm::modelo::Devuelve_Prestamo() {
     d.Cv.Param = r->Cv.Param;
 }
 
+void vlm::modelo::Repon_Almacen(u_Velmora2 copia) {
+    Devuelve_Prestamo();
+    const std::int32_t a = copia.a;
+    Dibujos = std::move(copia);
+    Pon_Indice(a, Cambio::Sigue);
+    Velmora_Lee1(false);
+}
+
 void vlm::modelo::Deja_de_Prestar() {
     u_Velmora1* r = Registro_Prestado();
     if (!r) return;

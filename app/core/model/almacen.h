@@ -78,6 +78,11 @@ void Presta_Registro_Actual();
 void Deja_de_Prestar();
 // The record of the store lent to the current drawing, or null.
 u_Velmora1* Registro_Prestado();
+// The store put back as `copia` holds it (a copy taken right after the
+// current drawing was stored), record copia.a loaded as the current drawing:
+// what a command cancelled or stopped half way leaves. The tree is the
+// caller's to refresh.
+void Repon_Almacen(u_Velmora2 copia);
 }  // namespace modelo
 // The record the stores of the current drawing write: record a, or, when a
 // names no record, Dibujo_Recibido. Read it right after a store for the

@@ -167,11 +167,8 @@ void barra(bool visible) {
 
 // The store replaced by a set read; its drawing k current and loaded.
 void reemplaza(u_Velmora2 s, std::int32_t k) {
-    modelo::Devuelve_Prestamo();
     s.a = k;
-    Dibujos = std::move(s);
-    Pon_Indice(k, Cambio::Sigue);
-    Velmora_Lee1(false);
+    modelo::Repon_Almacen(std::move(s));
 }
 
 // The drawings of `c` after those of the store, drawing 1 current.

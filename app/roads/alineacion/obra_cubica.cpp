@@ -13,7 +13,6 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/importa.h"
-#include "app/core/servicios/motor.h"
 #include "app/core/servicios/obra_lineal.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
@@ -48,6 +47,10 @@ void informa(const std::string& texto) {
 void redibuja() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
+
+// While the earthworks' run may still be put back, the volumes of its
+// box-cuts wait here, shown only once the run stands.
+std::vector<std::string>* g_volumenes = nullptr;
 
 std::string nombre_de_fichero(const std::string& ruta) {
     const auto k = ruta.find_last_of("/\\");
@@ -114,7 +117,10 @@ bool Clo_CREAR(std::int32_t pol) {
             if (auto& cajeo = vlm::servicio_obra_lineal().Clo_Cajeo) {
                 std::string resumen;
                 cajeo(resumen, kv ? -1 : 0, -1);
-                if (!resumen.empty()) informa(resumen);
+                if (!resumen.empty()) {
+                    if (g_volumenes) g_volumenes->push_back(resumen);
+                    else informa(resumen);
+                }
             }
         }
     }
@@ -257,13 +263,16 @@ void Clo_Cubica() {
         Clo_Crea_Rasante();
         if (Dibujos.a != a && a >= 1 && a <= Dibujos.N) M_Dibujo_Pon(a, true);
         const std::int32_t pol = eje_en_dibujo();
+        const std::uint64_t paradas = vlm::Paradas_Dadas();
         if (pol > 0) Clo_CREAR(pol);
         // The grade line made from the first terrain line needs the sections
-        // this run cut: it is made now and the work run once more on it.
+        // this run cut: it is made now and the work run once more on it,
+        // unless the user stopped this run.
         std::int32_t ras = 0;
         double longitud = 0;
         bool kv = false;
-        if (pol > 0 && Clo_Busca_Rasante(ras, longitud, kv) != 0 && ras == 0 && Clo_Secc_Hay() > 0) {
+        if (pol > 0 && vlm::Paradas_Dadas() == paradas && Clo_Busca_Rasante(ras, longitud, kv) != 0 && ras == 0 &&
+            Clo_Secc_Hay() > 0) {
             Clo_Crea_Rasante();
             Clo_CREAR(pol);
         }
@@ -303,7 +312,7 @@ bool Obra_Lineal_Ventana_Cubica(std::int32_t pol) {
     return true;
 }
 
-void Clo_Obra_Lineal_Cubica() {
+void Clo_Obra_Lineal_Cubica(const std::function<void()>& despues) {
     vlm::Atrapa("Clo_Obra_Lineal_Cubica - Error nº ", [&] {
         const std::int32_t pol = eje_en_dibujo();
         if (pol == 0) {
@@ -318,33 +327,26 @@ void Clo_Obra_Lineal_Cubica() {
             // A run that reported a failure, or whose terrain model the user
             // stopped (Esc answered Yes at the triangulation's question),
             // leaves the project as it found it.
-            auto& pregunta = vlm::fachada_motor().Triangulacion_Abortar;
-            struct Vigila_Parada {
-                std::function<void()>& f;
-                std::function<void()> previa;
-                bool parada = false;
-                explicit Vigila_Parada(std::function<void()>& g) : f(g), previa(g) {
-                    f = [this] {
-                        if (previa) previa();
-                        parada = parada ||
-                                 R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) == "Si";
-                    };
-                }
-                ~Vigila_Parada() { f = previa; }
-            } vigila(pregunta);
             Haz_Dibujo_Actual();
             u_Velmora2 dibujos = Dibujos;
             const T_Obra obra = Obra_Actual();
             const T_Modo_Obra modo = Modo_Obra();
             const T_Peraltes peraltes = Peraltes();
-            const std::uint64_t informes = vlm::Informes_Dados();
-            Clo_Cubica();
-            if (vlm::Informes_Dados() != informes || vigila.parada) {
-                vlm::modelo::Devuelve_Prestamo();
-                const std::int32_t a = dibujos.a;
-                Dibujos = std::move(dibujos);
-                vlm::Pon_Indice(a, vlm::Cambio::Sigue);
-                Velmora_Lee1(false);
+            const std::uint64_t informes = vlm::Informes_Dados(), paradas = vlm::Paradas_Dadas();
+            auto fallida = [&] { return vlm::Informes_Dados() != informes || vlm::Paradas_Dadas() != paradas; };
+            std::vector<std::string> volumenes;
+            {
+                struct Difiere {
+                    explicit Difiere(std::vector<std::string>& v) { g_volumenes = &v; }
+                    ~Difiere() { g_volumenes = nullptr; }
+                } difiere(volumenes);
+                Clo_Cubica();
+                if (!fallida() && despues) despues();
+            }
+            if (!fallida())
+                for (const std::string& v : volumenes) informa(v);
+            if (fallida()) {
+                vlm::modelo::Repon_Almacen(std::move(dibujos));
                 Obra_Actual() = obra;
                 Modo_Obra() = modo;
                 Peraltes() = peraltes;
@@ -352,6 +354,8 @@ void Clo_Obra_Lineal_Cubica() {
                 redibuja();
                 return;
             }
+        } else if (despues) {
+            despues();
         }
         if (const std::string falta = Obra_Lineal_Falta(); !falta.empty()) informa(falta);
     }, vlm::informe_errores);

@@ -4,6 +4,7 @@
 // the first grade line, the cross-sections, the longitudinal drawing and the
 // box-cut.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vlm::roads {
@@ -45,9 +46,11 @@ bool Clo_Secc_Anchos();
 // nothing changed.
 bool Obra_Lineal_Ventana_Cubica(std::int32_t pol);
 // Commands 5113 and 5102: the linear-works dialog in earthwork mode on the current
-// axis, then Clo_Cubica. Without an axis in the drawing, or when a part is
-// still missing after the run, the message names it.
-void Clo_Obra_Lineal_Cubica();
+// axis, then Clo_Cubica and `despues` (the steps the commands add on the
+// finished work). A run that reports a failure, or that the user stops,
+// leaves the project as it found it. Without an axis in the drawing, or
+// when a part is still missing after the run, the message names it.
+void Clo_Obra_Lineal_Cubica(const std::function<void()>& despues = {});
 // The typical sections brought in when the project has none, the first grade
 // line when there is none, and the driver run in earthwork mode.
 void Clo_Cubica();

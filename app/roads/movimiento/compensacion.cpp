@@ -23,6 +23,7 @@
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Printer/c_print.h"
@@ -100,11 +101,7 @@ std::string Informe_Pasada(std::int32_t i, std::int32_t pasadas, double desmonte
 
 // The store put back as it was kept, its drawing a current and shown.
 void repon(u_Velmora2 s) {
-    vlm::modelo::Devuelve_Prestamo();
-    const std::int32_t a = s.a;
-    Dibujos = std::move(s);
-    vlm::Pon_Indice(a, vlm::Cambio::Sigue);
-    Velmora_Lee1(false);
+    vlm::modelo::Repon_Almacen(std::move(s));
     Arbol_de_Trabajo();
 }
 
@@ -174,11 +171,20 @@ void Cajeo_Compensa() {
         if (esponja <= 0) esponja += 1;
 
         // The first pass only measures until the user agrees to the balance:
-        // a No puts the project back as it was.
+        // a No, or a pass or the passes stopped by the user (Esc answered
+        // Yes), put the project back as it was.
         Haz_Dibujo_Actual();
         std::optional<u_Velmora2> antes(Dibujos);
+        const std::uint64_t paradas = Paradas_Dadas();
+        auto vuelve = [&] {
+            antes->a = planta;
+            repon(std::move(*antes));
+        };
         Pasada p = pasada();
-        if (!p.ok) return;
+        if (!p.ok) {
+            if (Paradas_Dadas() != paradas) vuelve();
+            return;
+        }
         // Balanced is judged on the same swollen fill that drives the
         // correction, so the passes can reach it.
         auto diferencia = [&] { return p.terraplen * esponja - p.desmonte; };
@@ -195,20 +201,22 @@ void Cajeo_Compensa() {
         std::optional<Marco_Resultados> marco;
         double total = 0;
         std::string resumen = p.resumen;
+        bool parada = false;
         for (std::int32_t i = 1; i <= pasadas; ++i) {
             // The grade line on screen while it is asked about and moved.
             if (Dibujos.a != longitudinal) vlm::Haz_y_Lee(longitudinal);
             if (i == 1) {
                 const int r = caja(resumen + kCrLf + kCrLf + "¿Quieres Compensar?", msg::YesNo, "Compensacion Tierras:");
                 if (r != resp::Yes) {
-                    antes->a = planta;
-                    repon(std::move(*antes));
+                    vuelve();
                     return;
                 }
-                antes.reset();
             }
             if (std::fabs(diferencia()) < diferen) break;
-            if (Pregunta_Abortar("Compensación de Tierras ", i, pasadas, true)) break;
+            if (Pregunta_Abortar("Compensación de Tierras ", i, pasadas, true)) {
+                parada = true;
+                break;
+            }
             const double c = Correccion_Pasada(p.desmonte, p.terraplen, esponja, longitud(rasante));
             total -= c;
             std::vector<char> movido(static_cast<std::size_t>(Dibujo_Actual.Pt.nPtos) + 1, 0);
@@ -221,9 +229,18 @@ void Cajeo_Compensa() {
             Haz_Dibujo_Actual();
             vlm::Haz_y_Lee(planta);
             p = pasada();
-            if (!p.ok) break;
+            if (!p.ok) {
+                parada = Paradas_Dadas() != paradas;
+                break;
+            }
             resumen = p.resumen;
         }
+        if (parada) {
+            if (marco) marco->oculta();
+            vuelve();
+            return;
+        }
+        antes.reset();
         if (Dibujos.a != planta) vlm::Haz_y_Lee(planta);
         Arbol_de_Trabajo();
         if (marco) {

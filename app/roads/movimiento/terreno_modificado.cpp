@@ -21,8 +21,10 @@
 #include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/rasante/longitudinal_obra.h"
+#include "app/roads/secciones/ordenes_secciones.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::movimiento {
@@ -164,6 +166,7 @@ std::int32_t plano_con_delantales(std::int32_t plano) {
         D.Cn.Cn[static_cast<std::size_t>(D.Cn.NoPoli)].Capa = capa;
     }
     if (auto& f = servicio_terreno().Calcula_MDT2) f(false, false);
+    vlm::secciones::Triangulacion_Parada();
     Haz_Dibujo_Actual();
     Haz_y_Lee(a);
     return t;
@@ -206,8 +209,12 @@ void Clo_Modificado() {
         lectura(true);
         const std::string nombre = "Terreno Modificado Eje " + std::to_string(eje);
         std::int32_t r = copia_en(nombre);
+        // A build the user stops ends the step: what it made is half done.
+        const std::uint64_t paradas = vlm::Paradas_Dadas();
         std::int32_t obra = plano_con_delantales(plano);
+        if (vlm::Paradas_Dadas() != paradas) return;
         Inserta_Dibujo(r, obra);
+        if (vlm::secciones::Triangulacion_Parada()) return;
         if (obra != plano) Dibujo_Ultimo_Quita();
         cierra(r, nombre);
     }, &informe_errores);
@@ -235,10 +242,13 @@ void Clo_Modificados() {
 void Instala_Ordenes_Terreno_Modificado() {
     using vlm::ordenes::Modifica;
     // The earthwork command has two numbers: the menu's and the finder's.
+    // The modified terrain is made inside the earthworks' run, so a stop or
+    // a failure there puts the project back too.
     for (const char* n : {"5113", "5102"})
         vlm::ordenes::Registra_Rama(n, [] {
-            vlm::roads::Clo_Obra_Lineal_Cubica();
-            if (vlm::roads::Modo_Obra().Terreno_Modificado) Clo_Modificado();
+            vlm::roads::Clo_Obra_Lineal_Cubica([] {
+                if (vlm::roads::Modo_Obra().Terreno_Modificado) Clo_Modificado();
+            });
         }, Modifica::Si);
     vlm::ordenes::Registra_Rama("5181", [] { Clo_Modificados(); }, Modifica::Si);
 }

@@ -30,6 +30,8 @@
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
+#include "common/informes_dados.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -268,8 +270,15 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         // The setting-out plan of the boxed sections, triangulated: the
         // terrain model of the finished work.
         etapa = "5";
-        if (vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0) {
+        // Stopped by the user, the work has no model: nothing is to be
+        // measured on it.
+        bool parada = false;
+        const bool dibujada = vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0;
+        if (dibujada) {
             if (auto& f = vlm::servicio_terreno().Calcula_MDT2) f(false, false);
+            parada = Triangulacion_Parada();
+        }
+        if (dibujada && !parada) {
             // A plan for staking out: its lines and the chainage of every
             // point in sight; the triangles of the finished work's model are
             // kept, not drawn over them (the triangles' switch shows them).
@@ -286,12 +295,21 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         }
         if (Sec_Tipo_Igualadas) Sec_Tipo_Quita_Ins();
         if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
-        r.ok = true;
+        r.ok = !parada;
     } catch (...) {
         detail::informa_seguro(Informe(&informe_errores), "Sec_Tipo_Cajea " + etapa + "  - Error nº ",
                                std::current_exception());
     }
     return r;
+}
+
+bool Triangulacion_Parada() {
+    // The build writes "No" as it starts; its question writes "Si" when
+    // answered Yes, and clears the model.
+    if (Dibujo_Actual.Tr.NoTri > 0) return false;
+    if (R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) != "Si") return false;
+    vlm::Parada_Anota();
+    return true;
 }
 
 bool Movimiento_Tierras(std::string& resumen, std::int16_t kv, std::int16_t callado) {

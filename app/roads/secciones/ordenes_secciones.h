@@ -52,13 +52,20 @@ void Cajeo_Define_Seccion(std::int32_t& p);
 // (tipo: "TL", "T2" or "T4"), the setting-out plan of the boxed sections
 // drawn and triangulated; the filler points removed again; the drawing
 // current on entry current again. ok false, after its message, when a part
-// is missing, the longitudinal drawing included grade line.
+// is missing, the longitudinal drawing included grade line; ok false,
+// without one, when the user stopped the finished work's triangulation
+// (counted in Paradas_Dadas()).
 struct Resultado_Cajea {
     bool ok = false;
     std::vector<Cajeo_Seccion> secciones;
 };
 // Errors: "Sec_Tipo_Cajea <step>  - Error nº ".
 Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo);
+
+// Right after a terrain model build of the current drawing: true when the
+// user stopped it (Esc answered Yes at the build's question, which clears the
+// model), the stop counted in Paradas_Dadas().
+bool Triangulacion_Parada();
 
 // The earthworks of the current axis, as the linear works' earthwork command
 // runs them after its dialog: nothing without a longitudinal drawing of the

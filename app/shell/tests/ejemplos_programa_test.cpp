@@ -629,8 +629,70 @@ TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
     bomba = previa;
     ASSERT_TRUE(pulsada);
     ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+    // Stopped, the run shows no volumes of its own.
+    for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
     guion.cajas.respuestas.clear();
     EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+}
+
+// The modified terrain asked for in the earthworks' window: Esc during its
+// own triangulation (the run's second, after the finished work's model),
+// answered Yes, leaves the project saved byte for byte as it was, the
+// modified terrain of the run before included; without the key the run
+// makes it.
+TEST_F(Carretera_Programa, EscDuranteElTerrenoModificadoDejaLoQueHabia) {
+    const std::int32_t planta = dibujo("Carretera", "PLANTA");
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    seccion_de_la_galeria("Camino rural");
+    elige(planta);
+    auto cubica = [] {
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [](vlm::roads::f_Obra& f) {
+                ASSERT_NE(f.chkModificado, nullptr);
+                f.chkModificado->setChecked(true);
+                f.cmdCrear->click();
+            },
+            [] { orden("5113"); });
+    };
+    cubica();
+    ASSERT_GT(dibujo("Terreno Modificado Eje 1", "PLANTA"), 0);
+    elige(planta);
+    auto guardado = [&] {
+        orden("1202");
+        return lee(obra);
+    };
+    const std::string antes = guardado();
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
+    // The key at the first message pump of the run's second triangulation.
+    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+    const std::function<void()> previa = bomba;
+    int triangulaciones = 0;
+    bool triangulando = false, pulsada = false;
+    bomba = [&] {
+        if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
+        triangulando = Estado_Triangulacion == 1;
+        if (!pulsada && triangulando && triangulaciones == 2) {
+            pulsada = true;
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &e);
+        }
+        if (previa) previa();
+    };
+    cubica();
+    bomba = previa;
+    ASSERT_TRUE(pulsada) << triangulaciones << " triangulations";
+    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+    for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
+    guion.cajas.respuestas.clear();
+    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Carretera");
 }
 // The road chain as an engineer runs it on the road example's survey, each
 // step through its command and its real dialog, each result against the
@@ -1518,6 +1580,45 @@ TEST_F(Compensacion_Carretera, SalirAntesDeMoverLaRasanteDejaElProyectoComoEstab
         EXPECT_EQ(Dibujos.a, planta);
         EXPECT_TRUE(guardado() == antes);
     }
+}
+
+// Esc once the grade has moved, during the finished work's triangulation of
+// the first correcting pass, answered Yes at its question: the passes made
+// are undone and the project is saved byte for byte as it was, with no
+// result message; the results box is gone.
+TEST_F(Compensacion_Carretera, EscEnLasPasadasDejaElProyectoComoEstaba) {
+    const std::string antes = guardado();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres Compensar?"
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
+    guion.cajas.llamadas.clear();
+    guion.mensajes.clear();
+    // The key at the first message pump of the run's second triangulation
+    // (the first is the measuring pass's).
+    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+    const std::function<void()> previa = bomba;
+    int triangulaciones = 0;
+    bool triangulando = false, pulsada = false;
+    bomba = [&] {
+        if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
+        triangulando = Estado_Triangulacion == 1;
+        if (!pulsada && triangulando && triangulaciones == 2) {
+            pulsada = true;
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &e);
+        }
+        if (previa) previa();
+    };
+    compensa("12", "20", "1,2", [&](vlm::roads::f_Obra& f) { f.cmdCrear->click(); });
+    bomba = previa;
+    ASSERT_TRUE(pulsada) << triangulaciones << " triangulations";
+    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+    EXPECT_FALSE(marco.textos.empty()) << "the grade had not moved";
+    EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().mensaje;
+    EXPECT_FALSE(w->Frame7->isVisible());
+    EXPECT_EQ(Dibujos.a, planta);
+    guion.cajas.respuestas.clear();
+    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the command number, the pick of the axis and the scripted dialog to the
 // section drawings, their headers and heights, and the plan's marks.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -21,8 +22,10 @@
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Perf/entorno.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
+#include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "vlm_test/modal.h"
@@ -497,6 +500,117 @@ TEST_F(Transversales, PerfilPorPkCanceladoNoMarcaElEjeYLasCurvasNoLoBorran) {
     ahora[0] = tipo;
     EXPECT_EQ(ahora, vertices);
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cn.Cn[polis + 2].Capa)].Nombre, "Eje_Final");
+}
+
+// The user's Esc while the axis's longitudinal is walked: the walk resets
+// the stop request as it starts, and the key comes at its first step after.
+struct Esc_En_El_Longitudinal {
+    std::function<void()> previa;
+    bool pulsada = false;
+    explicit Esc_En_El_Longitudinal(QWidget& ventana) {
+        vlm::perf::Pon_Aborto("Si");
+        previa = vlm::perf::Pon_Atiende_Eventos(nullptr);
+        vlm::perf::Pon_Atiende_Eventos([this, &ventana] {
+            if (!pulsada && !vlm::perf::Aborto_Pedido()) {
+                pulsada = true;
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&ventana, &e);
+            }
+            if (previa) previa();
+        });
+    }
+    ~Esc_En_El_Longitudinal() {
+        vlm::perf::Pon_Atiende_Eventos(previa);
+        vlm::perf::Pon_Aborto("No");
+    }
+};
+
+// A second run on an axis that has sections, its earlier sections' removal
+// accepted, then declined at that question, cancelled in its window, or
+// stopped by Esc while the longitudinal is walked: the saved project has
+// the bytes it had. Run to its end, the new spacing is taken.
+TEST_F(Transversales, OtraPasadaCanceladaOParadaDejaLosPerfilesQueHabia) {
+    const std::int32_t plano = Dibujos.a;
+    orden("4205");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
+    señala_eje();
+    ASSERT_EQ(perfiles().size(), 4u);
+    M_Dibujo_Pon(plano, true);
+    pinta();
+    auto guardado = [&] {
+        orden("1202");
+        return vlm::Lee_Fichero_Entero(obra);
+    };
+    const std::string antes = guardado();
+    enum class Fin { Declina, Cancela, Esc };
+    for (const Fin fin : {Fin::Declina, Fin::Cancela, Fin::Esc}) {
+        SCOPED_TRACE(static_cast<int>(fin));
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.clear();
+        guion.propiedades.clear();
+        orden("4205");
+        // A spacing of 5 m: a run that went on would make other sections.
+        dialogo(fin == Fin::Cancela ? vlm::Cierre::Cancelar : vlm::Cierre::Aceptar);
+        guion.propiedades.back().textos[3] = "5";
+        guion.cajas.respuestas.push_back(fin == Fin::Declina ? vlm::platform::resp::No
+                                                             : vlm::platform::resp::Yes);  // "se eliminaran"
+        guion.cajas.respuestas.push_back(vlm::platform::resp::No);                         // no "@" sections
+        std::optional<Esc_En_El_Longitudinal> esc;
+        if (fin == Fin::Esc) esc.emplace(*w);
+        señala_eje();
+        if (esc) { EXPECT_TRUE(esc->pulsada); }
+        esc.reset();
+        EXPECT_TRUE(mensaje_visto("Exiten  4 Perfiles Transversales que se eliminaran"));
+        EXPECT_EQ(guion.propiedades.empty(), fin != Fin::Declina) << "the window was shown or not as it should";
+        EXPECT_EQ(perfiles().size(), 4u);
+        EXPECT_EQ(Dibujos.a, plano);
+        vlm::ordenes::interaccion().Orden_Actual.clear();
+        EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    }
+    // Without the key the new spacing is taken: 0, 5, ... 25.
+    guion.cajas.respuestas.clear();
+    guion.propiedades.clear();
+    orden("4205");
+    dialogo();
+    guion.propiedades.back().textos[3] = "5";
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    señala_eje();
+    EXPECT_EQ(perfiles().size(), 6u);
+    M_Dibujo_Pon(plano, true);
+    EXPECT_FALSE(guardado() == antes);
+}
+
+// A section by chainage stopped by Esc while its longitudinal is walked:
+// no section, and the saved project has the bytes it had, the first time
+// (no layer of marks nor longitudinal yet) and once one was made.
+TEST_F(Transversales, PerfilPorPkParadoConEscDejaElProyectoComoEstaba) {
+    auto guardado = [&] {
+        orden("1202");
+        return vlm::Lee_Fichero_Entero(obra);
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const std::string antes = guardado();
+        const std::size_t hechos = perfiles().size();
+        orden("4208");
+        dialogo();
+        {
+            Esc_En_El_Longitudinal esc(*w);
+            clic(*w, x0 + 5 + vez, y0);
+            EXPECT_TRUE(esc.pulsada);
+        }
+        EXPECT_EQ(perfiles().size(), hechos);
+        vlm::ordenes::interaccion().Orden_Actual.clear();
+        EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+        // Without the key the click makes its section.
+        orden("4208");
+        dialogo();
+        clic(*w, x0 + 5 + vez, y0);
+        EXPECT_EQ(perfiles().size(), hechos + 1);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+    }
 }
 
 }  // namespace
