@@ -384,7 +384,15 @@ Fichero_Leido::Fichero_Leido(const std::string& ruta) {
             // then run side by side. The rest (a file that grew) is read on
             // below; one that shrank meanwhile is read the ordinary way.
             const std::size_t tamaño_visto = static_cast<std::size_t>(st.st_size);
-            const int err_piezas = lee_en_piezas(fd, mapa_, tamaño_visto);
+            int err_piezas = 0;
+            try {
+                err_piezas = lee_en_piezas(fd, mapa_, tamaño_visto);
+            } catch (...) {
+                ::close(fd);
+                ::munmap(mapa_, tamaño_);
+                mapa_ = nullptr;
+                throw;
+            }
             if (err_piezas > 0) {
                 ::close(fd);
                 ::munmap(mapa_, tamaño_);
