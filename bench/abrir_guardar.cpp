@@ -12,7 +12,7 @@
 // and espera_dibujo_ms what is left after), and limpia_ms is the repair the
 // next command starts with on the drawing opened. Beside
 // them, in the same run and on the same file: the program's own read of its
-// bytes and a copy of them (the open's floor), and the same bytes written
+// bytes and a copy of them (the open's floor: lee_ms and copia_ms apart), and the same bytes written
 // and flushed into a new file in the same folder (the save's floor).
 #include <benchmark/benchmark.h>
 
@@ -190,20 +190,30 @@ void BM_Leer_y_Copiar(benchmark::State& st) {
     std::unique_ptr<char[]> destino(new char[tamaño]);
     std::memset(destino.get(), 0, tamaño);
     Medida m;
+    // The read and the copy apart: the read writes fresh memory, whose
+    // first writes cost what the system takes to clear it, the copy not.
+    double lee_ms = 0, copia_ms = 0;
+    using Reloj = std::chrono::steady_clock;
     for (auto _ : st) {
         st.PauseTiming();
         m.empieza();
         st.ResumeTiming();
         {
+            const auto t0 = Reloj::now();
             vlm::Fichero_Leido f(ruta_obra());
+            const auto t1 = Reloj::now();
             std::memcpy(destino.get(), f.bytes().data(), f.bytes().size());
             benchmark::ClobberMemory();
+            lee_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            copia_ms += std::chrono::duration<double, std::milli>(Reloj::now() - t1).count();
         }
         st.PauseTiming();
         m.acaba();
         st.ResumeTiming();
     }
     m.pon(st);
+    st.counters["lee_ms"] = lee_ms / double(st.iterations());
+    st.counters["copia_ms"] = copia_ms / double(st.iterations());
 }
 
 // The save's floor: the file's bytes, held in memory before the clock,

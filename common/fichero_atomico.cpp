@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -14,8 +15,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
+#include "common/nucleos.h"
 
 namespace vlm {
 
@@ -316,6 +320,46 @@ std::string Lee_Fichero_Entero(const std::string& ruta) {
     return datos;
 }
 
+namespace {
+
+// Reads bytes [0, n) of `fd` into `destino` in pieces at once on the kept
+// workers, each piece whole huge pages, from this size up (below it, one
+// read). 0 when all are read; the system's error when a read failed; -1
+// when the file ended sooner (it shrank meanwhile).
+int lee_en_piezas(int fd, char* destino, std::size_t n) {
+    constexpr std::size_t kPieza = std::size_t{32} << 20;
+    const std::size_t piezas =
+        std::max<std::size_t>(1, std::min<std::size_t>(n / kPieza, std::size_t(nucleos_del_proceso())));
+    const std::size_t paso = (n / piezas + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+    std::vector<int> fallo(piezas, 0);
+    en_trozos(piezas, piezas, int(piezas), [&](std::size_t d, std::size_t h, std::size_t) {
+        for (std::size_t k = d; k < h; ++k) {
+            std::size_t desde = std::min(n, k * paso);
+            const std::size_t hasta = std::min(n, desde + paso);
+            while (desde < hasta) {
+                const ssize_t r = ::pread(fd, destino + desde, hasta - desde, static_cast<off_t>(desde));
+                if (r < 0) {
+                    if (errno == EINTR) continue;
+                    fallo[k] = errno > 0 ? errno : EIO;
+                    break;
+                }
+                if (r == 0) {
+                    fallo[k] = -1;
+                    break;
+                }
+                desde += static_cast<std::size_t>(r);
+            }
+        }
+    });
+    for (int f : fallo)
+        if (f > 0) return f;
+    for (int f : fallo)
+        if (f < 0) return -1;
+    return 0;
+}
+
+}  // namespace
+
 Fichero_Leido::Fichero_Leido(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_RDONLY);
     if (fd < 0) {
@@ -335,8 +379,30 @@ Fichero_Leido::Fichero_Leido(const std::string& ruta) {
 #ifdef MADV_HUGEPAGE
             ::madvise(mapa_, tamaño_, MADV_HUGEPAGE);
 #endif
-            for (;;) {
-                const ssize_t n = ::read(fd, mapa_ + usado_, tamaño_ - usado_);
+            // A survey's file is read in pieces at once, each on a core: the
+            // system's clearing of the fresh pages and its copy into them
+            // then run side by side. The rest (a file that grew) is read on
+            // below; one that shrank meanwhile is read the ordinary way.
+            const std::size_t tamaño_visto = static_cast<std::size_t>(st.st_size);
+            int err_piezas = 0;
+            try {
+                err_piezas = lee_en_piezas(fd, mapa_, tamaño_visto);
+            } catch (...) {
+                ::close(fd);
+                ::munmap(mapa_, tamaño_);
+                mapa_ = nullptr;
+                throw;
+            }
+            if (err_piezas > 0) {
+                ::close(fd);
+                ::munmap(mapa_, tamaño_);
+                mapa_ = nullptr;
+                throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err_piezas), err_piezas);
+            }
+            if (err_piezas == 0) usado_ = tamaño_visto;
+            else usado_ = tamaño_;  // read below the ordinary way
+            while (usado_ < tamaño_) {
+                const ssize_t n = ::pread(fd, mapa_ + usado_, tamaño_ - usado_, static_cast<off_t>(usado_));
                 if (n < 0) {
                     if (errno == EINTR) continue;
                     const int err = errno;

@@ -82,7 +82,8 @@ std::string Lee_Fichero_Entero(const std::string& ruta);
 
 // A whole file read into memory for decoding at once (a work file of a
 // survey): the memory is neither zero-filled first nor faulted in page by
-// page where the system gives large pages. The bytes are a private copy,
+// page where the system gives large pages, and a large file is read in
+// pieces at once on the kept workers. The bytes are a private copy,
 // whatever happens to the file afterwards. Throws ErrorFichero.
 class Fichero_Leido {
 public:

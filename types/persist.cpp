@@ -4,7 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <compare>
 #include <exception>
+#include <iterator>
 #include <latch>
 #include <limits>
 #include <memory>
@@ -70,14 +72,16 @@ void escribe_arr(Escritor& w, const VArray<T>& a) {
     }
 }
 
+// From this many bytes an array's room is asked in huge pages.
+constexpr std::size_t kArray_Grande = std::size_t{4} << 20;
+
 // Sizes `a` to n elements. A survey's long arrays of numbers and texts get
 // their room in huge pages first: filling them then takes a fault per 2 MB
 // instead of one per 4 kB, most of the time of filling fresh memory.
 template <class T>
 void dimensiona(VArray<T>& a, std::int32_t n) {
-    constexpr std::size_t kGrande = std::size_t{4} << 20;
     if constexpr (std::is_arithmetic_v<T> || es_texto<T>) {
-        if (static_cast<std::size_t>(n) * sizeof(T) >= kGrande) {
+        if (static_cast<std::size_t>(n) * sizeof(T) >= kArray_Grande) {
             a.Erase();
             reserva_grande(a.vec(), static_cast<std::size_t>(n));
         }
@@ -85,14 +89,58 @@ void dimensiona(VArray<T>& a, std::int32_t n) {
     a.ReDim(n - 1);
 }
 
+// The numbers held in a run of a file's bytes, read one by one whatever
+// their alignment there: a vector filled from it copies them straight into
+// its room, with no value-initialising pass over memory the copy writes next.
+template <class T>
+class Numeros_en_Bytes {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = T;
+    Numeros_en_Bytes() = default;
+    explicit Numeros_en_Bytes(const char* p) : p_(p) {}
+    T operator*() const {
+        T v;
+        std::memcpy(&v, p_, sizeof v);
+        return v;
+    }
+    T operator[](difference_type i) const { return *(*this + i); }
+    Numeros_en_Bytes& operator++() { return *this += 1; }
+    Numeros_en_Bytes operator++(int) { auto c = *this; ++*this; return c; }
+    Numeros_en_Bytes& operator--() { return *this -= 1; }
+    Numeros_en_Bytes operator--(int) { auto c = *this; --*this; return c; }
+    Numeros_en_Bytes& operator+=(difference_type d) { p_ += d * difference_type(sizeof(T)); return *this; }
+    Numeros_en_Bytes& operator-=(difference_type d) { return *this += -d; }
+    friend Numeros_en_Bytes operator+(Numeros_en_Bytes a, difference_type d) { return a += d; }
+    friend Numeros_en_Bytes operator+(difference_type d, Numeros_en_Bytes a) { return a += d; }
+    friend Numeros_en_Bytes operator-(Numeros_en_Bytes a, difference_type d) { return a -= d; }
+    friend difference_type operator-(Numeros_en_Bytes a, Numeros_en_Bytes b) {
+        return (a.p_ - b.p_) / difference_type(sizeof(T));
+    }
+    bool operator==(const Numeros_en_Bytes& o) const { return p_ == o.p_; }
+    auto operator<=>(const Numeros_en_Bytes& o) const { return p_ <=> o.p_; }
+
+private:
+    const char* p_ = nullptr;
+};
+
 template <class T>
 void lee_arr(Lector& r, VArray<T>& a) {
     std::int32_t n = 0;
     constexpr std::size_t minimo = min_bytes<T>();
     if (!r.descriptor(n, minimo)) { a.Erase(); return; }
     if constexpr (std::is_arithmetic_v<T>) {
-        dimensiona(a, n);
-        r.raw(a.data(), static_cast<std::size_t>(n) * sizeof(T));
+        // The room is asked first (in huge pages for a long array), then
+        // written once, by the copy.
+        const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(T);
+        const char* desde = r.a_leer(bytes);
+        std::vector<T> v;
+        if (bytes >= kArray_Grande) reserva_grande(v, static_cast<std::size_t>(n));
+        v.assign(Numeros_en_Bytes<T>(desde), Numeros_en_Bytes<T>(desde + bytes));
+        a.assign(std::move(v));
     } else if constexpr (es_texto<T>) {
         // Millions of point names and codes go through here: each is filled
         // in place, a short one with no allocation.

@@ -158,6 +158,13 @@ public:
         if (n) std::memcpy(dst, p_, n);
         p_ += n;
     }
+    // The next n bytes, passed over, checking they are there.
+    const char* a_leer(std::size_t n) {
+        if (quedan() < n) necesita(n);
+        const char* p = p_;
+        p_ += n;
+        return p;
+    }
     // Passes over n bytes, or over one text, checking they are there.
     void salta(std::size_t n) {
         if (quedan() < n) necesita(n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -796,7 +797,7 @@ void Numero_Bloques() {
         vlm::en_trozos(n, trozos, vlm::hilos_de_calculo(), [&](std::size_t i0, std::size_t i1, std::size_t k) {
             std::int32_t c = 0;
             for (std::size_t i = i0 + 1; i <= i1; ++i) {
-                const std::string& t = p.Codigo[i];
+                const std::string_view t = p.Codigo[i].vista();  // no text made per point
                 if (t.size() >= 2 && ((t[0] == '*' && t[1] == '*') || (t[0] == '#' && t[1] == '#'))) ++c;
             }
             cuentas[k] = c;

@@ -272,3 +272,21 @@ TEST(GuardaAtomico, FicheroLeidoIgualQueLeidoEntero) {
     }
     EXPECT_THROW(Fichero_Leido((d.path() / "falta.vel").string()), ErrorFichero);
 }
+
+// A survey-sized file is read in pieces at once: every byte lands where an
+// ordinary read puts it (the pattern's period is prime, so a piece put at
+// another huge page would show), whatever the pieces' edges.
+TEST(GuardaAtomico, FicheroGrandeLeidoEnPiezasIgualQueLeidoEntero) {
+    test::TempDir d;
+    const std::string ruta = (d.path() / "levantamiento.vel").string();
+    for (const std::size_t tamaño : {(std::size_t{97} << 20) + 12345, std::size_t{64} << 20}) {
+        std::string contenido(tamaño, '\0');
+        for (std::size_t i = 0; i < contenido.size(); ++i) contenido[i] = static_cast<char>(i * 131 % 251);
+        Guarda_Atomico(ruta, {contenido});
+        const Fichero_Leido f(ruta);
+        ASSERT_EQ(f.bytes().size(), contenido.size());
+        std::size_t distinto = 0;
+        while (distinto < contenido.size() && f.bytes()[distinto] == contenido[distinto]) ++distinto;
+        EXPECT_EQ(distinto, contenido.size()) << "first byte that differs, of " << tamaño;
+    }
+}

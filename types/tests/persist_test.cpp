@@ -423,6 +423,42 @@ TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
     }
 }
 
+// Arrays of numbers are copied from the file's bytes wherever they fall
+// (here at every offset a byte off the alignment of their numbers), long
+// ones into room asked first: every value comes back, sign of zero, NaN
+// bits and the last element included, and a cut short array still fails.
+TEST(ByteForm, NumerosLeidosDeBytesSinAlinear) {
+    const std::int32_t largos = 700'000;  // 5.6 MB of doubles: room asked in huge pages
+    for (const std::int32_t n : {3, 1000, largos}) {
+        u_Triangulos t;
+        u_Puntos p;
+        p.nPtos = n;
+        p.X.ReDim(n), p.Y.ReDim(n), p.z.ReDim(n), p.CapaP.ReDim(n);
+        t.NoTri = n;
+        t.V1.ReDim(n), t.V2.ReDim(n), t.V3.ReDim(n);
+        for (std::int32_t i = 0; i <= n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            p.X[k] = 431000.0 + i * 0.125, p.Y[k] = -4470000.0 - i * 0.5, p.z[k] = std::ldexp(1.0 + i, -i % 40);
+            p.CapaP[k] = static_cast<std::int16_t>(i * 7919);
+            t.V1[k] = i, t.V2[k] = -i * 3, t.V3[k] = i ^ 0x5a5a5a;
+        }
+        p.z[0] = -0.0;
+        p.X[static_cast<std::size_t>(n)] = std::nan("0x7ff123");
+        for (const std::size_t hueco : {1u, 3u, 5u}) {
+            const std::string cabeza(hueco, '\x55');
+            const std::string bp = cabeza + Codifica(p), bt = cabeza + Codifica(t);
+            const u_Puntos q = Decodifica<u_Puntos>(bp, hueco);
+            const u_Triangulos u = Decodifica<u_Triangulos>(bt, hueco);
+            ASSERT_EQ(q.X.size(), p.X.size());
+            EXPECT_EQ(std::memcmp(q.X.data(), p.X.data(), p.X.size() * sizeof(double)), 0) << n << " " << hueco;
+            EXPECT_EQ(std::memcmp(q.z.data(), p.z.data(), p.z.size() * sizeof(double)), 0) << n << " " << hueco;
+            EXPECT_TRUE(q.Y == p.Y && q.CapaP == p.CapaP) << n << " " << hueco;
+            EXPECT_TRUE(u == t) << n << " " << hueco;
+            EXPECT_THROW(Decodifica<u_Triangulos>(std::string_view(bt).substr(0, bt.size() - 5), hueco), ErrorFormato);
+        }
+    }
+}
+
 // A survey's long arrays of texts are filled in pieces of 2^20 texts, each
 // from where the first pass found it starts, and runs of empty texts are
 // passed four at a time: the drawing read is the one read in order, and a
