@@ -37,6 +37,7 @@
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/paneles/panel_propiedades.h"
+#include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/servicios/perfil_rapido.h"
@@ -1008,4 +1009,45 @@ TEST_F(Ventanas_Plataforma, ElSitioDeLaInformacionSeRepintaAlSenalarElContorno) 
     for (int j = 0; j < propia.height(); ++j)
         for (int i = 0; i < propia.width(); ++i) distintos += pantalla.pixel(i, j) != propia.pixel(i, j);
     EXPECT_EQ(distintos, 0) << "pixels of the tip left at " << rect(sitio);
+}
+
+// The information tip shown over the outline while 5411 waits for it, then
+// each way the window has of ending it: the drawing area losing the focus,
+// the pointer going over the side panel or the icon bar, an entry typed in
+// the command box. Each hides the very tip shown, and its timer stops, so
+// it does not come back where the pointer no longer is.
+TEST_F(Ventanas_Plataforma, CadaCaminoDeLaVentanaQuitaLaInformacion) {
+    const auto [x, y] = medio_del_primer_tramo(2);
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QWidget* area = w->draw;
+    orden("5411");
+    QFrame* fra = vlm::informacion::Marco_Informacion();
+    QTimer* reloj = vlm::informacion::Reloj_Informacion();
+    ASSERT_NE(fra, nullptr);
+    ASSERT_NE(reloj, nullptr);
+    EXPECT_EQ(w->findChildren<QFrame*>("FraInf").size(), 1u) << "more than one information frame";
+    auto encima = [](QWidget* sobre, QPoint q) {
+        QMouseEvent e(QEvent::MouseMove, q, sobre->mapToGlobal(q), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(sobre, &e);
+        pinta();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> caminos{
+        {"foco perdido",
+         [&] {
+             QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
+             QApplication::sendEvent(area, &e);
+         }},
+        {"panel lateral", [&] { encima(w->fraLateral, QPoint(10, 10)); }},
+        {"barra de iconos", [&] { encima(w->CooBarH1, QPoint(10, 5)); }},
+        {"entrada tecleada", [] { vlm::ordenes::servicios_caja().Informacion_Oculta(); }},
+    };
+    for (const auto& [nombre, camino] : caminos) {
+        for (QPoint q : {p, p + QPoint(0, 1)}) encima(area, q);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fra->isVisible(); }, 5000)) << nombre << ": the tip never showed";
+        camino();
+        pinta();
+        EXPECT_FALSE(fra->isVisible()) << nombre;
+        EXPECT_FALSE(reloj->isActive()) << nombre << ": the tip's timer runs on";
+        EXPECT_FALSE(vlm::informacion::tip().Visible) << nombre;
+    }
 }
