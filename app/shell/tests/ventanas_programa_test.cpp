@@ -49,6 +49,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
+#include "app/shell/vista/ayudas_puntero.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
@@ -1050,4 +1051,75 @@ TEST_F(Ventanas_Plataforma, CadaCaminoDeLaVentanaQuitaLaInformacion) {
         EXPECT_FALSE(reloj->isActive()) << nombre << ": the tip's timer runs on";
         EXPECT_FALSE(vlm::informacion::tip().Visible) << nombre;
     }
+}
+
+// 5411 with a contour picked first (told apart, the command waits), then the
+// outline clicked and the pointer moved on down the drawing, as a user does:
+// the outline builds the platform, and no window selection starts at that
+// click, so the drawing shows no dark-blue window rectangle from it.
+TEST_F(Ventanas_Plataforma, UnClicEnUnaCurvaNoDejaUnaVentanaDeSeleccionAlSenalarElContorno) {
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    const auto& d = Dibujo_Actual;
+    const auto& P = d.Pt;
+    const auto& contorno = d.Cn.Cn[2];
+    // The contour vertex farthest from the outline's vertices.
+    double cx = 0, cy = 0, lejos = -1;
+    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n)
+        for (std::int32_t k = 1; k <= d.Cv.Cv[static_cast<std::size_t>(n)].nVer; ++k) {
+            const auto& v = d.Cv.Cv[static_cast<std::size_t>(n)].Ver[static_cast<std::size_t>(k)];
+            double cerca = 1e300;
+            for (std::int32_t j = 1; j <= contorno.nVer; ++j) {
+                const auto q = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
+                cerca = std::min(cerca, std::hypot(P.X[q] - v.X, P.Y[q] - v.Y));
+            }
+            if (cerca > lejos) lejos = cerca, cx = v.X, cy = v.Y;
+        }
+    ASSERT_GT(lejos, 5);
+    // The point of the outline farthest from every contour, as a user clicks
+    // on the line itself.
+    double x = 0, y = 0, libre = -1;
+    for (std::int32_t j = 1; j < contorno.nVer; ++j) {
+        const auto a = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
+        const auto b = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j + 1)]);
+        for (double t = 0.1; t < 0.95; t += 0.1) {
+            const double px = P.X[a] + t * (P.X[b] - P.X[a]), py = P.Y[a] + t * (P.Y[b] - P.Y[a]);
+            double cerca = 1e300;
+            for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+                const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
+                for (std::int32_t k = 1; k <= c.nVer; ++k) {
+                    const auto& v = c.Ver[static_cast<std::size_t>(k)];
+                    cerca = std::min(cerca, std::hypot(px - v.X, py - v.Y));
+                }
+            }
+            if (cerca > libre) libre = cerca, x = px, y = py;
+        }
+    }
+    const std::int32_t N0 = Dibujos.N;
+    orden("5411");
+    clic(*w, cx, cy);
+    pinta();
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Plataforma auto") << "the command no longer waits";
+    clic(*w, x, y);
+    pinta();
+    EXPECT_EQ(Dibujos.N, N0 + 1) << "no platform drawing was made";
+    // On down the drawing, 137 x 85 px from the click.
+    QWidget* area = w->draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    const QRect tramo(p, QSize(137, 85));
+    for (QPoint q : {p + QPoint(60, 40), tramo.bottomRight()}) {
+        QMouseEvent e(QEvent::MouseMove, q, area->mapToGlobal(q), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    EXPECT_FALSE(::Superposiciones.shaPol.Visible) << "a window selection follows the pointer";
+    // The window rectangle's fill: dark blue, exclusive-or over the picture.
+    const QImage pintada = area->grab(tramo.adjusted(1, 1, -1, -1)).toImage().convertToFormat(QImage::Format_RGB32);
+    int azules = 0;
+    for (int j = 0; j < pintada.height(); ++j)
+        for (int i = 0; i < pintada.width(); ++i) {
+            const QColor c = pintada.pixelColor(i, j);
+            azules += c.red() < 48 && c.green() < 48 && c.blue() >= 40 && c.blue() <= 200;
+        }
+    EXPECT_EQ(azules, 0) << azules << " dark-blue px at " << rect(tramo);
 }
