@@ -219,7 +219,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Plataforma();  // 5403, 5411, 5407: platforms with their slopes to the terrain
     vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
-    vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
+    vlm::informacion::Instala_Informacion(w.draw, w.FraInf);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
     vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program, through the CAD link
     vlm::dxf_exporta::Instala_Ordenes_Dxf();        // 1411, 1412: the drawing as a DXF file, 2D or 3D

@@ -1,5 +1,6 @@
 #include "app/shell/cercania/informacion_qt.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -55,6 +56,15 @@ private:
         p.setPen(QPen(c, 3));
         p.drawPolygon(q);
     }
+};
+
+// Ends the tip when its frame is hidden by anyone.
+class Fin_Al_Ocultar : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 // Twips of the frame's layout to pixels.
@@ -120,21 +130,34 @@ void oculta() {
     if (g.reloj) g.reloj->stop();
 }
 
+bool Fin_Al_Ocultar::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Hide && o == g.fra) {
+        tip().Visible = false;
+        if (g.reloj) g.reloj->stop();
+    }
+    return false;
+}
+
 }  // namespace
 
 QFrame* Marco_Informacion() { return g.fra; }
 QTimer* Reloj_Informacion() { return g.reloj; }
 QWidget* Contornos_Triangulos() { return g.lineas; }
 
-void Instala_Informacion(QWidget* draw) {
+void Instala_Informacion(QWidget* draw, QFrame* marco) {
     if (!draw) return;
     Tip_Reinicia();
     Linea_Activa(0);  // the switches read now, not on the first pointer move
     g = Marco{};
     g.draw = draw;
     g.lineas = new Contornos(draw);
-    g.fra = new QFrame(draw);
+    // The window's own frame when it has one: every path of the window that
+    // hides the tip (pointer over the panels, focus lost, a typed entry)
+    // hides this one, not a second frame nobody sees.
+    g.fra = marco ? marco : new QFrame(draw);
+    g.fra->setParent(draw);
     g.fra->setObjectName("FraInf");
+    g.fra->setFrameShape(QFrame::NoFrame);
     g.fra->setAutoFillBackground(true);
     g.fra->setStyleSheet("QFrame#FraInf { background: white; }");
     g.fra->hide();
@@ -157,6 +180,9 @@ void Instala_Informacion(QWidget* draw) {
     g.lin->setFrameShape(QFrame::HLine);
     g.reloj = new QTimer(g.fra);
     g.reloj->setInterval(400);
+    // Whoever hides the frame ends the tip, or the running timer would show
+    // it again where the pointer no longer is.
+    g.fra->installEventFilter(new Fin_Al_Ocultar(g.fra));
     // The tip shows once the pointer has rested on an entity; the timer goes on.
     QObject::connect(g.reloj, &QTimer::timeout, g.fra, [] {
         if (tip().Prop_Encontrada && g.fra && g.fra->isHidden()) {

@@ -8,8 +8,9 @@ class QTimer;
 
 namespace vlm::informacion {
 
-// Builds the frame on the drawing area and fills the hooks; once per window.
-void Instala_Informacion(QWidget* draw);
+// Sets up the tip's frame on the drawing area (the window's own frame when
+// it gives one, else a new one) and fills the hooks; once per window.
+void Instala_Informacion(QWidget* draw, QFrame* marco = nullptr);
 // The frame and its timer, for the window's tests.
 QFrame* Marco_Informacion();
 QTimer* Reloj_Informacion();

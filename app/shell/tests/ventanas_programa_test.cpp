@@ -37,6 +37,7 @@
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/paneles/panel_propiedades.h"
+#include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/servicios/perfil_rapido.h"
@@ -48,6 +49,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
+#include "app/shell/vista/ayudas_puntero.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
@@ -1008,4 +1010,116 @@ TEST_F(Ventanas_Plataforma, ElSitioDeLaInformacionSeRepintaAlSenalarElContorno) 
     for (int j = 0; j < propia.height(); ++j)
         for (int i = 0; i < propia.width(); ++i) distintos += pantalla.pixel(i, j) != propia.pixel(i, j);
     EXPECT_EQ(distintos, 0) << "pixels of the tip left at " << rect(sitio);
+}
+
+// The information tip shown over the outline while 5411 waits for it, then
+// each way the window has of ending it: the drawing area losing the focus,
+// the pointer going over the side panel or the icon bar, an entry typed in
+// the command box. Each hides the very tip shown, and its timer stops, so
+// it does not come back where the pointer no longer is.
+TEST_F(Ventanas_Plataforma, CadaCaminoDeLaVentanaQuitaLaInformacion) {
+    const auto [x, y] = medio_del_primer_tramo(2);
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QWidget* area = w->draw;
+    orden("5411");
+    QFrame* fra = vlm::informacion::Marco_Informacion();
+    QTimer* reloj = vlm::informacion::Reloj_Informacion();
+    ASSERT_NE(fra, nullptr);
+    ASSERT_NE(reloj, nullptr);
+    EXPECT_EQ(w->findChildren<QFrame*>("FraInf").size(), 1u) << "more than one information frame";
+    auto encima = [](QWidget* sobre, QPoint q) {
+        QMouseEvent e(QEvent::MouseMove, q, sobre->mapToGlobal(q), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(sobre, &e);
+        pinta();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> caminos{
+        {"foco perdido",
+         [&] {
+             QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
+             QApplication::sendEvent(area, &e);
+         }},
+        {"panel lateral", [&] { encima(w->fraLateral, QPoint(10, 10)); }},
+        {"barra de iconos", [&] { encima(w->CooBarH1, QPoint(10, 5)); }},
+        {"entrada tecleada", [] { vlm::ordenes::servicios_caja().Informacion_Oculta(); }},
+    };
+    for (const auto& [nombre, camino] : caminos) {
+        for (QPoint q : {p, p + QPoint(0, 1)}) encima(area, q);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fra->isVisible(); }, 5000)) << nombre << ": the tip never showed";
+        camino();
+        pinta();
+        EXPECT_FALSE(fra->isVisible()) << nombre;
+        EXPECT_FALSE(reloj->isActive()) << nombre << ": the tip's timer runs on";
+        EXPECT_FALSE(vlm::informacion::tip().Visible) << nombre;
+    }
+}
+
+// 5411 with a contour picked first (told apart, the command waits), then the
+// outline clicked and the pointer moved on down the drawing, as a user does:
+// the outline builds the platform, and no window selection starts at that
+// click, so the drawing shows no dark-blue window rectangle from it.
+TEST_F(Ventanas_Plataforma, UnClicEnUnaCurvaNoDejaUnaVentanaDeSeleccionAlSenalarElContorno) {
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    const auto& d = Dibujo_Actual;
+    const auto& P = d.Pt;
+    const auto& contorno = d.Cn.Cn[2];
+    // The contour vertex farthest from the outline's vertices.
+    double cx = 0, cy = 0, lejos = -1;
+    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n)
+        for (std::int32_t k = 1; k <= d.Cv.Cv[static_cast<std::size_t>(n)].nVer; ++k) {
+            const auto& v = d.Cv.Cv[static_cast<std::size_t>(n)].Ver[static_cast<std::size_t>(k)];
+            double cerca = 1e300;
+            for (std::int32_t j = 1; j <= contorno.nVer; ++j) {
+                const auto q = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
+                cerca = std::min(cerca, std::hypot(P.X[q] - v.X, P.Y[q] - v.Y));
+            }
+            if (cerca > lejos) lejos = cerca, cx = v.X, cy = v.Y;
+        }
+    ASSERT_GT(lejos, 5);
+    // The point of the outline farthest from every contour, as a user clicks
+    // on the line itself.
+    double x = 0, y = 0, libre = -1;
+    for (std::int32_t j = 1; j < contorno.nVer; ++j) {
+        const auto a = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
+        const auto b = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j + 1)]);
+        for (double t = 0.1; t < 0.95; t += 0.1) {
+            const double px = P.X[a] + t * (P.X[b] - P.X[a]), py = P.Y[a] + t * (P.Y[b] - P.Y[a]);
+            double cerca = 1e300;
+            for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+                const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
+                for (std::int32_t k = 1; k <= c.nVer; ++k) {
+                    const auto& v = c.Ver[static_cast<std::size_t>(k)];
+                    cerca = std::min(cerca, std::hypot(px - v.X, py - v.Y));
+                }
+            }
+            if (cerca > libre) libre = cerca, x = px, y = py;
+        }
+    }
+    const std::int32_t N0 = Dibujos.N;
+    orden("5411");
+    clic(*w, cx, cy);
+    pinta();
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Plataforma auto") << "the command no longer waits";
+    clic(*w, x, y);
+    pinta();
+    EXPECT_EQ(Dibujos.N, N0 + 1) << "no platform drawing was made";
+    // On down the drawing, 137 x 85 px from the click.
+    QWidget* area = w->draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    const QRect tramo(p, QSize(137, 85));
+    for (QPoint q : {p + QPoint(60, 40), tramo.bottomRight()}) {
+        QMouseEvent e(QEvent::MouseMove, q, area->mapToGlobal(q), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    EXPECT_FALSE(::Superposiciones.shaPol.Visible) << "a window selection follows the pointer";
+    // The window rectangle's fill: dark blue, exclusive-or over the picture.
+    const QImage pintada = area->grab(tramo.adjusted(1, 1, -1, -1)).toImage().convertToFormat(QImage::Format_RGB32);
+    int azules = 0;
+    for (int j = 0; j < pintada.height(); ++j)
+        for (int i = 0; i < pintada.width(); ++i) {
+            const QColor c = pintada.pixelColor(i, j);
+            azules += c.red() < 48 && c.green() < 48 && c.blue() >= 40 && c.blue() <= 200;
+        }
+    EXPECT_EQ(azules, 0) << azules << " dark-blue px at " << rect(tramo);
 }

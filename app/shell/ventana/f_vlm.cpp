@@ -236,6 +236,8 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     labPerf = new QLabel("Cota", draw);
     labPerf->setStyleSheet("font-weight: bold; background: #ffffe0;");
     labPerf->hide();
+    // The hover's information tip; its content and timer are set up with it
+    // (informacion_qt), so every path here that hides it ends that tip.
     FraInf = marco(draw, "FraInf");
     FraInf->hide();
     Fratool = marco(fondo, "Fratool");
