@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -242,11 +243,24 @@ const bool orden_registrado = Guardado_Modelo_Registra([] { orden_lugar().reset(
 constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
 constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
 
+// f(i, j) over [a, b) cut where the runs of Ventana_Orden triangles meet,
+// the pieces on the threads: no two pieces running at once touch one run,
+// and a run's triangles within one piece go in their order.
+void por_ventanas(std::size_t a, std::size_t b, const std::function<void(std::size_t, std::size_t)>& f) {
+    if (a >= b) return;
+    const std::size_t w0 = a / Ventana_Orden, piezas = (b - 1) / Ventana_Orden - w0 + 1;
+    En_Trozos(piezas, piezas, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t w = w0 + i; w < w0 + j; ++w)
+            f(std::max(a, w * Ventana_Orden), std::min(b, (w + 1) * Ventana_Orden));
+    });
+}
+
 // Steps of `r` that make the order for n triangles (the points' span, each
-// triangle's band, the counts, the triangles filed), reading the
-// drawing as each slice finds it; `hecho` gets the order once the last
+// triangle's band counted in its run's bands, the triangles filed), reading
+// the drawing as each slice finds it; `hecho` gets the order once the last
 // step ends. Every triangle number is filed once whatever the drawing does
-// meanwhile, so the result is always a permutation.
+// meanwhile, so the result is always a permutation. A run's bands are its
+// own, so the runs are counted and filed on the threads side by side.
 void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
     struct Obra {
         std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
@@ -280,28 +294,34 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             w->y0 = std::min(w->y0, y0), w->y1 = std::max(w->y1, y1);
         });
     });
-    r.Paso([w, n] { return w->banda.reset(new std::uint8_t[n]), n; }, [w](std::size_t a, std::size_t b) {
-        const Triangulos_Validos lim;
-        const auto& T = Dibujo_Actual.Tr;
-        const auto& P = Dibujo_Actual.Pt;
-        const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
-        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            for (std::size_t k = a + i; k < a + j; ++k) {
-                w->banda[k] = 0;  // a triangle gone or with no points' corners: the first band
-                if (static_cast<std::int32_t>(k) > lim.nt) continue;
-                const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
-                if (std::any_of(v, v + 3, [&](std::int32_t u) { return u < 1 || u > lim.np; })) continue;
-                double gy = 0;
-                for (const std::int32_t u : v) gy += P.Y[static_cast<std::size_t>(u)];
-                const double y = (gy / 3 - w->y0) * ay;  // NaN and the box's far side to the bands
-                w->banda[k] = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
-            }
+    r.Paso(
+        [w, n] {
+            w->banda.reset(new std::uint8_t[n]);
+            w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0);
+            return n;
+        },
+        [w](std::size_t a, std::size_t b) {
+            const Triangulos_Validos lim;
+            const auto& T = Dibujo_Actual.Tr;
+            const auto& P = Dibujo_Actual.Pt;
+            const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
+            por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
+                for (std::size_t k = i; k < j; ++k) {
+                    std::uint8_t& ba = w->banda[k];
+                    ba = 0;  // a triangle gone or with no points' corners: the first band
+                    if (static_cast<std::int32_t>(k) <= lim.nt) {
+                        const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
+                        if (std::all_of(v, v + 3, [&](std::int32_t u) { return u >= 1 && u <= lim.np; })) {
+                            double gy = 0;
+                            for (const std::int32_t u : v) gy += P.Y[static_cast<std::size_t>(u)];
+                            const double y = (gy / 3 - w->y0) * ay;  // NaN and the box's far side to the bands
+                            ba = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
+                        }
+                    }
+                    ++w->cuenta[w->cajon(k, ba) + 1];
+                }
+            });
         });
-    });
-    r.Paso([w, n] { return w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0), n; },
-           [w](std::size_t a, std::size_t b) {
-               for (std::size_t k = a; k < b; ++k) ++w->cuenta[w->cajon(k, w->banda[k]) + 1];
-           });
     r.Paso(
         [w, n] {
             // Each band's end: its triangles are filed from there down.
@@ -310,8 +330,10 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             return n;
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
-            for (std::size_t k = a; k < b; ++k)
-                w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+            por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
+                for (std::size_t k = i; k < j; ++k)
+                    w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+            });
             if (b < n) return;
             w->banda.reset(), w->cuenta = {};
             *hecho = w->o;
