@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
+#include "common/memoria_grande.h"
 
 namespace gdi = vlm::platform;
 
@@ -213,8 +213,11 @@ struct Dueños_Pixel {
 // model in the build's order (by X) reads its points rows apart, page after
 // page. Each run of Ventana_Orden stored triangles (a few columns of the
 // model, whose corner numbers stay in the processor's cache) is taken by
-// bands of the points' box across Y, so their points are read a few rows
-// at a time. The runs go from the last and within a band the later
+// bands of its corners' numbers, so their points are read a few rows at a
+// time (a lattice or a scan numbers its points row by row; whatever the
+// numbering, a band's points lie near one another in memory). The band is
+// read off the corner numbers alone, in their stored order: the corners'
+// coordinates lie pages apart in that order. The runs go from the last and within a band the later
 // triangles come first, so the hidden arrows are met after those over
 // them. Only a speed matter: the arrows are painted by their triangle's
 // number and a pixel's owner is the highest number, whatever order
@@ -222,8 +225,9 @@ struct Dueños_Pixel {
 // one (corners edited in place) is only slower. Made again when the triangle count or the corner arrays change.
 struct Orden_Lugar {
     // A permutation of [0, n), left unfilled when made (no 4 bytes a
-    // triangle written twice on the interface thread).
-    std::unique_ptr<std::uint32_t[]> t;
+    // triangle written twice on the interface thread); in huge pages when
+    // the tiles take them, its first writes at random within each run.
+    vlm::Bloque<std::uint32_t> t;
     const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
     std::size_t n = 0;
     bool vale_para(std::size_t cuantos) const {
@@ -240,7 +244,7 @@ const bool orden_registrado = Guardado_Modelo_Registra([] { orden_lugar().reset(
     return o && o->t ? sizeof(std::uint32_t) * o->n : std::size_t{0};
 });
 
-constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
+constexpr int Bandas_Orden = 256;           // bands of a few rows of a lattice
 constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
 
 // f(i, j) over [a, b) cut where the runs of Ventana_Orden triangles meet,
@@ -255,19 +259,17 @@ void por_ventanas(std::size_t a, std::size_t b, const std::function<void(std::si
     });
 }
 
-// Steps of `r` that make the order for n triangles (the points' span, each
-// triangle's band counted in its run's bands, the triangles filed), reading
-// the drawing as each slice finds it; `hecho` gets the order once the last
-// step ends. Every triangle number is filed once whatever the drawing does
-// meanwhile, so the result is always a permutation. A run's bands are its
-// own, so the runs are counted and filed on the threads side by side.
+// Steps of `r` that make the order for n triangles (each triangle's band
+// counted in its run's bands, the triangles filed), reading the drawing as
+// each slice finds it; `hecho` gets the order once the last step ends.
+// Every triangle number is filed once whatever the drawing does meanwhile,
+// so the result is always a permutation. A run's bands are its own, so the
+// runs are counted and filed on the threads side by side.
 void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
     struct Obra {
         std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
         std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
-        std::mutex caja_m;
-        double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
-        std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
+        vlm::Bloque<std::uint8_t> banda;  // each triangle's, written once
         std::vector<std::uint32_t> cuenta;
         std::size_t ventanas = 0;
         // The runs from the last: neighbouring runs share the picture's
@@ -281,30 +283,18 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
     const auto& T = Dibujo_Actual.Tr;
     w->o->v1 = T.V1.data(), w->o->v2 = T.V2.data(), w->o->v3 = T.V3.data(), w->o->n = n;
     w->ventanas = (n + Ventana_Orden - 1) / Ventana_Orden;
-    const auto puntos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().np, 0)); };
-    r.Paso(puntos, [w, puntos](std::size_t a, std::size_t b) {
-        b = std::min(b, puntos());
-        if (a >= b) return;
-        const auto& P = Dibujo_Actual.Pt;
-        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            double y0 = HUGE_VAL, y1 = -HUGE_VAL;
-            for (std::size_t k = a + i + 1; k <= a + j; ++k)
-                if (const double y = P.Y[k]; std::isfinite(y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
-            const std::lock_guard l(w->caja_m);
-            w->y0 = std::min(w->y0, y0), w->y1 = std::max(w->y1, y1);
-        });
-    });
     r.Paso(
         [w, n] {
-            w->banda.reset(new std::uint8_t[n]);
+            w->banda = vlm::bloque_grande<std::uint8_t>(n, Teselas_Planta.Paginas_Grandes);
             w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0);
             return n;
         },
         [w](std::size_t a, std::size_t b) {
             const Triangulos_Validos lim;
             const auto& T = Dibujo_Actual.Tr;
-            const auto& P = Dibujo_Actual.Pt;
-            const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
+            // The band of the mean of a triangle's corner numbers among the
+            // points'.
+            const double ay = Bandas_Orden / (3.0 * std::max(lim.np, 1));
             por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
                 for (std::size_t k = i; k < j; ++k) {
                     std::uint8_t& ba = w->banda[k];
@@ -312,10 +302,8 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
                     if (static_cast<std::int32_t>(k) <= lim.nt) {
                         const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
                         if (std::all_of(v, v + 3, [&](std::int32_t u) { return u >= 1 && u <= lim.np; })) {
-                            double gy = 0;
-                            for (const std::int32_t u : v) gy += P.Y[static_cast<std::size_t>(u)];
-                            const double y = (gy / 3 - w->y0) * ay;  // NaN and the box's far side to the bands
-                            ba = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
+                            const double y = (double(v[0] - 1) + double(v[1] - 1) + double(v[2] - 1)) * ay;
+                            ba = static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0));
                         }
                     }
                     ++w->cuenta[w->cajon(k, ba) + 1];
@@ -326,7 +314,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         [w, n] {
             // Each band's end: its triangles are filed from there down.
             for (std::size_t c = 1; c < w->cuenta.size(); ++c) w->cuenta[c] += w->cuenta[c - 1];
-            w->o->t.reset(new std::uint32_t[n]);
+            w->o->t = vlm::bloque_grande<std::uint32_t>(n, Teselas_Planta.Paginas_Grandes);
             return n;
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
