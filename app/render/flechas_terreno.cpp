@@ -217,9 +217,9 @@ struct Dueños_Pixel {
 // time (a lattice or a scan numbers its points row by row; whatever the
 // numbering, a band's points lie near one another in memory). The band is
 // read off the corner numbers alone, in their stored order: the corners'
-// coordinates lie pages apart in that order. The runs go from the last and within a band the later
-// triangles come first, so the hidden arrows are met after those over
-// them. Only a speed matter: the arrows are painted by their triangle's
+// coordinates lie pages apart in that order. The runs go from the last and
+// within a band the later triangles come first, so the hidden arrows are
+// met after those over them. Only a speed matter: the arrows are painted by their triangle's
 // number and a pixel's owner is the highest number, whatever order
 // gathered them, so any permutation gives the loop's picture and a stale
 // one (corners edited in place) is only slower. Made again when the triangle count or the corner arrays change.
