@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -213,16 +214,17 @@ struct Dueños_Pixel {
 // model in the build's order (by X) reads its points rows apart, page after
 // page. Each run of Ventana_Orden stored triangles (a few columns of the
 // model, whose corner numbers stay in the processor's cache) is taken by
-// bands of its corners' numbers, so their points are read a few rows at a
-// time (a lattice or a scan numbers its points row by row; whatever the
-// numbering, a band's points lie near one another in memory). The band is
-// read off the corner numbers alone, in their stored order: the corners'
-// coordinates lie pages apart in that order. The runs go from the last and
-// within a band the later triangles come first, so the hidden arrows are
-// met after those over them. Only a speed matter: the arrows are painted by their triangle's
-// number and a pixel's owner is the highest number, whatever order
-// gathered them, so any permutation gives the loop's picture and a stale
-// one (corners edited in place) is only slower. Made again when the triangle count or the corner arrays change.
+// bands of the points' box across Y, so their points are read a few rows
+// at a time. A triangle's band is its first corner's, taken from a byte a
+// point filled in the points' order: in the triangles' order the corners'
+// coordinates lie pages apart, their bytes a few pages in all. The runs go
+// from the last and within a band the later triangles come first, so the
+// hidden arrows are met after those over them. Only a speed matter: the
+// arrows are painted by their triangle's number and a pixel's owner is
+// the highest number, whatever order gathered them, so any permutation
+// gives the loop's picture and a stale one (corners edited in place) is
+// only slower. Made again when the triangle count or the corner arrays
+// change.
 struct Orden_Lugar {
     // A permutation of [0, n), left unfilled when made (no 4 bytes a
     // triangle written twice on the interface thread); in huge pages when
@@ -244,7 +246,7 @@ const bool orden_registrado = Guardado_Modelo_Registra([] { orden_lugar().reset(
     return o && o->t ? sizeof(std::uint32_t) * o->n : std::size_t{0};
 });
 
-constexpr int Bandas_Orden = 256;           // bands of a few rows of a lattice
+constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
 constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
 
 // f(i, j) over [a, b) cut where the runs of Ventana_Orden triangles meet,
@@ -259,16 +261,21 @@ void por_ventanas(std::size_t a, std::size_t b, const std::function<void(std::si
     });
 }
 
-// Steps of `r` that make the order for n triangles (each triangle's band
-// counted in its run's bands, the triangles filed), reading the drawing as
-// each slice finds it; `hecho` gets the order once the last step ends.
-// Every triangle number is filed once whatever the drawing does meanwhile,
-// so the result is always a permutation. A run's bands are its own, so the
-// runs are counted and filed on the threads side by side.
+// Steps of `r` that make the order for n triangles (the points' span, each
+// point's band, each triangle's band counted in its run's bands, the
+// triangles filed), reading the drawing as each slice finds it; `hecho`
+// gets the order once the last step ends. Every triangle number is filed
+// once whatever the drawing does meanwhile, so the result is always a
+// permutation. A run's bands are its own, so the runs are counted and
+// filed on the threads side by side.
 void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
     struct Obra {
         std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
         std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
+        std::mutex caja_m;
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
+        vlm::Bloque<std::uint8_t> de_punto;     // each point's band, 0 unnumbered
+        std::size_t puntos = 0;                 // of de_punto
         vlm::Bloque<std::uint8_t> banda;  // each triangle's, written once
         std::vector<std::uint32_t> cuenta;
         std::size_t ventanas = 0;
@@ -283,6 +290,38 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
     const auto& T = Dibujo_Actual.Tr;
     w->o->v1 = T.V1.data(), w->o->v2 = T.V2.data(), w->o->v3 = T.V3.data(), w->o->n = n;
     w->ventanas = (n + Ventana_Orden - 1) / Ventana_Orden;
+    const auto puntos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().np, 0)); };
+    r.Paso(puntos, [w, puntos](std::size_t a, std::size_t b) {
+        b = std::min(b, puntos());
+        if (a >= b) return;
+        const auto& P = Dibujo_Actual.Pt;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            double y0 = HUGE_VAL, y1 = -HUGE_VAL;
+            for (std::size_t k = a + i + 1; k <= a + j; ++k)
+                if (const double y = P.Y[k]; std::isfinite(y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
+            const std::lock_guard l(w->caja_m);
+            w->y0 = std::min(w->y0, y0), w->y1 = std::max(w->y1, y1);
+        });
+    });
+    r.Paso(
+        [w, puntos] {
+            w->puntos = puntos();
+            w->de_punto = vlm::bloque_grande<std::uint8_t>(w->puntos + 1, Teselas_Planta.Paginas_Grandes);
+            w->de_punto[0] = 0;
+            return w->puntos;
+        },
+        [w](std::size_t a, std::size_t b) {
+            const auto& P = Dibujo_Actual.Pt;
+            // Points added meanwhile have no byte; points gone keep theirs.
+            const std::size_t hay = std::min(w->puntos, static_cast<std::size_t>(std::max(P.Y.UBound(), 0)));
+            const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
+            En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+                for (std::size_t k = a + i + 1; k <= a + j; ++k) {
+                    const double y = k <= hay ? (P.Y[k] - w->y0) * ay : 0;  // NaN and the box's far side to the bands
+                    w->de_punto[k] = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
+                }
+            });
+        });
     r.Paso(
         [w, n] {
             w->banda = vlm::bloque_grande<std::uint8_t>(n, Teselas_Planta.Paginas_Grandes);
@@ -292,19 +331,17 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         [w](std::size_t a, std::size_t b) {
             const Triangulos_Validos lim;
             const auto& T = Dibujo_Actual.Tr;
-            // The band of the mean of a triangle's corner numbers among the
-            // points'.
-            const double ay = Bandas_Orden / (3.0 * std::max(lim.np, 1));
+            const auto ultimo = static_cast<std::int32_t>(w->puntos);
             por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
                 for (std::size_t k = i; k < j; ++k) {
+                    if (const std::size_t u = k + Adelanto_Pixeles; u < j && static_cast<std::int32_t>(u) <= lim.nt)
+                        if (const std::int32_t c = T.V1[u]; c >= 1 && c <= ultimo)
+                            __builtin_prefetch(&w->de_punto[static_cast<std::size_t>(c)]);
                     std::uint8_t& ba = w->banda[k];
-                    ba = 0;  // a triangle gone or with no points' corners: the first band
+                    ba = 0;  // a triangle gone or whose first corner is no point: the first band
                     if (static_cast<std::int32_t>(k) <= lim.nt) {
-                        const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
-                        if (std::all_of(v, v + 3, [&](std::int32_t u) { return u >= 1 && u <= lim.np; })) {
-                            const double y = (double(v[0] - 1) + double(v[1] - 1) + double(v[2] - 1)) * ay;
-                            ba = static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0));
-                        }
+                        const std::int32_t v = T.V1[k];
+                        if (v >= 1 && v <= ultimo) ba = w->de_punto[static_cast<std::size_t>(v)];
                     }
                     ++w->cuenta[w->cajon(k, ba) + 1];
                 }
@@ -313,6 +350,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
     r.Paso(
         [w, n] {
             // Each band's end: its triangles are filed from there down.
+            w->de_punto.reset();
             for (std::size_t c = 1; c < w->cuenta.size(); ++c) w->cuenta[c] += w->cuenta[c - 1];
             w->o->t = vlm::bloque_grande<std::uint32_t>(n, Teselas_Planta.Paginas_Grandes);
             return n;
