@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -29,6 +30,7 @@
 #include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
+#include "common/memoria_grande.h"
 
 namespace gdi = vlm::platform;
 
@@ -213,16 +215,21 @@ struct Dueños_Pixel {
 // page. Each run of Ventana_Orden stored triangles (a few columns of the
 // model, whose corner numbers stay in the processor's cache) is taken by
 // bands of the points' box across Y, so their points are read a few rows
-// at a time. The runs go from the last and within a band the later
-// triangles come first, so the hidden arrows are met after those over
-// them. Only a speed matter: the arrows are painted by their triangle's
-// number and a pixel's owner is the highest number, whatever order
-// gathered them, so any permutation gives the loop's picture and a stale
-// one (corners edited in place) is only slower. Made again when the triangle count or the corner arrays change.
+// at a time. A triangle's band is its first corner's, taken from a byte a
+// point filled in the points' order: in the triangles' order the corners'
+// coordinates lie pages apart, their bytes a few pages in all. The runs go
+// from the last and within a band the later triangles come first, so the
+// hidden arrows are met after those over them. Only a speed matter: the
+// arrows are painted by their triangle's number and a pixel's owner is
+// the highest number, whatever order gathered them, so any permutation
+// gives the loop's picture and a stale one (corners edited in place) is
+// only slower. Made again when the triangle count or the corner arrays
+// change.
 struct Orden_Lugar {
     // A permutation of [0, n), left unfilled when made (no 4 bytes a
-    // triangle written twice on the interface thread).
-    std::unique_ptr<std::uint32_t[]> t;
+    // triangle written twice on the interface thread); in huge pages when
+    // the tiles take them, its first writes at random within each run.
+    vlm::Bloque<std::uint32_t> t;
     const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
     std::size_t n = 0;
     bool vale_para(std::size_t cuantos) const {
@@ -242,18 +249,34 @@ const bool orden_registrado = Guardado_Modelo_Registra([] { orden_lugar().reset(
 constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
 constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
 
+// f(i, j) over [a, b) cut where the runs of Ventana_Orden triangles meet,
+// the pieces on the threads: no two pieces running at once touch one run,
+// and a run's triangles within one piece go in their order.
+void por_ventanas(std::size_t a, std::size_t b, const std::function<void(std::size_t, std::size_t)>& f) {
+    if (a >= b) return;
+    const std::size_t w0 = a / Ventana_Orden, piezas = (b - 1) / Ventana_Orden - w0 + 1;
+    En_Trozos(piezas, piezas, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t w = w0 + i; w < w0 + j; ++w)
+            f(std::max(a, w * Ventana_Orden), std::min(b, (w + 1) * Ventana_Orden));
+    });
+}
+
 // Steps of `r` that make the order for n triangles (the points' span, each
-// triangle's band, the counts, the triangles filed), reading the
-// drawing as each slice finds it; `hecho` gets the order once the last
-// step ends. Every triangle number is filed once whatever the drawing does
-// meanwhile, so the result is always a permutation.
+// point's band, each triangle's band counted in its run's bands, the
+// triangles filed), reading the drawing as each slice finds it; `hecho`
+// gets the order once the last step ends. Every triangle number is filed
+// once whatever the drawing does meanwhile, so the result is always a
+// permutation. A run's bands are its own, so the runs are counted and
+// filed on the threads side by side.
 void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
     struct Obra {
         std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
         std::uint64_t generacion = Generacion_Modelo();  // kept only for the model it was begun on
         std::mutex caja_m;
         double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
-        std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
+        vlm::Bloque<std::uint8_t> de_punto;     // each point's band, 0 unnumbered
+        std::size_t puntos = 0;                 // of de_punto
+        vlm::Bloque<std::uint8_t> banda;  // each triangle's, written once
         std::vector<std::uint32_t> cuenta;
         std::size_t ventanas = 0;
         // The runs from the last: neighbouring runs share the picture's
@@ -280,38 +303,63 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             w->y0 = std::min(w->y0, y0), w->y1 = std::max(w->y1, y1);
         });
     });
-    r.Paso([w, n] { return w->banda.reset(new std::uint8_t[n]), n; }, [w](std::size_t a, std::size_t b) {
-        const Triangulos_Validos lim;
-        const auto& T = Dibujo_Actual.Tr;
-        const auto& P = Dibujo_Actual.Pt;
-        const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
-        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            for (std::size_t k = a + i; k < a + j; ++k) {
-                w->banda[k] = 0;  // a triangle gone or with no points' corners: the first band
-                if (static_cast<std::int32_t>(k) > lim.nt) continue;
-                const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
-                if (std::any_of(v, v + 3, [&](std::int32_t u) { return u < 1 || u > lim.np; })) continue;
-                double gy = 0;
-                for (const std::int32_t u : v) gy += P.Y[static_cast<std::size_t>(u)];
-                const double y = (gy / 3 - w->y0) * ay;  // NaN and the box's far side to the bands
-                w->banda[k] = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
-            }
+    r.Paso(
+        [w, puntos] {
+            w->puntos = puntos();
+            w->de_punto = vlm::bloque_grande<std::uint8_t>(w->puntos + 1, Teselas_Planta.Paginas_Grandes);
+            w->de_punto[0] = 0;
+            return w->puntos;
+        },
+        [w](std::size_t a, std::size_t b) {
+            const auto& P = Dibujo_Actual.Pt;
+            // Points added meanwhile have no byte; points gone keep theirs.
+            const std::size_t hay = std::min(w->puntos, static_cast<std::size_t>(std::max(P.Y.UBound(), 0)));
+            const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
+            En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+                for (std::size_t k = a + i + 1; k <= a + j; ++k) {
+                    const double y = k <= hay ? (P.Y[k] - w->y0) * ay : 0;  // NaN and the box's far side to the bands
+                    w->de_punto[k] = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
+                }
+            });
         });
-    });
-    r.Paso([w, n] { return w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0), n; },
-           [w](std::size_t a, std::size_t b) {
-               for (std::size_t k = a; k < b; ++k) ++w->cuenta[w->cajon(k, w->banda[k]) + 1];
-           });
+    r.Paso(
+        [w, n] {
+            w->banda = vlm::bloque_grande<std::uint8_t>(n, Teselas_Planta.Paginas_Grandes);
+            w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0);
+            return n;
+        },
+        [w](std::size_t a, std::size_t b) {
+            const Triangulos_Validos lim;
+            const auto& T = Dibujo_Actual.Tr;
+            const auto ultimo = static_cast<std::int32_t>(w->puntos);
+            por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
+                for (std::size_t k = i; k < j; ++k) {
+                    if (const std::size_t u = k + Adelanto_Pixeles; u < j && static_cast<std::int32_t>(u) <= lim.nt)
+                        if (const std::int32_t c = T.V1[u]; c >= 1 && c <= ultimo)
+                            __builtin_prefetch(&w->de_punto[static_cast<std::size_t>(c)]);
+                    std::uint8_t& ba = w->banda[k];
+                    ba = 0;  // a triangle gone or whose first corner is no point: the first band
+                    if (static_cast<std::int32_t>(k) <= lim.nt) {
+                        const std::int32_t v = T.V1[k];
+                        if (v >= 1 && v <= ultimo) ba = w->de_punto[static_cast<std::size_t>(v)];
+                    }
+                    ++w->cuenta[w->cajon(k, ba) + 1];
+                }
+            });
+        });
     r.Paso(
         [w, n] {
             // Each band's end: its triangles are filed from there down.
+            w->de_punto.reset();
             for (std::size_t c = 1; c < w->cuenta.size(); ++c) w->cuenta[c] += w->cuenta[c - 1];
-            w->o->t.reset(new std::uint32_t[n]);
+            w->o->t = vlm::bloque_grande<std::uint32_t>(n, Teselas_Planta.Paginas_Grandes);
             return n;
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
-            for (std::size_t k = a; k < b; ++k)
-                w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+            por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
+                for (std::size_t k = i; k < j; ++k)
+                    w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+            });
             if (b < n) return;
             w->banda.reset(), w->cuenta = {};
             *hecho = w->o;

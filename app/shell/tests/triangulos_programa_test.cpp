@@ -407,13 +407,26 @@ TEST_F(Programa, LasFlechasDePendienteComoLosPasosLlanos) {
 // A model of more triangles than the threads take in one run by place:
 // the runs come in their own order, each band by band, and every triangle
 // is still gathered once, so the picture is the loop's from afar, close in
-// and cut by the picture's edge.
+// and cut by the picture's edge. First the order is made in short calls,
+// which end within a run (its bands counted and filed over several calls).
 TEST_F(Programa, LasFlechasDePendienteDeVariasTandasComoElLazo) {
     constexpr int lado = 140;
     std::mt19937 azar(11);
     malla_curva("Flechas en tandas", lado, azar);
     Dibujo_Actual.Pun.DibujaPtos = 0;
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 32768);
+    {
+        SCOPED_TRACE("orden en llamadas cortas");
+        vista_de_malla(lado, lado / 4.0, 0);
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        vlm::render::t_Teselas_Planta cortas;
+        cortas.Tajada = 4999;
+        const QImage por_llamadas_cortas = teselas_con(cortas);
+        const auto r = lazo_y_teselas();
+        Dibujo_Actual.Tri.DibujaCentroT = 0;
+        EXPECT_EQ(por_llamadas_cortas, r[0]);
+        EXPECT_EQ(r[1], r[0]);
+    }
     struct Caso {
         const char* que;
         double pixeles, desvio;
