@@ -185,14 +185,15 @@ TEST(PanelLateral, ElArbolTomaSusPrimerasFilasYLasEntidadesSeDesplazan) {
         double arbol, capas, entidades_daz, entidades_vistas;
     };
     // By hand: below a tree y tall come 760 to the layers, their 1500, 160
-    // to the entities. 7200: the entities whole leave no room, so the tree
-    // takes its five rows (2310), the layers their least, the entities the
-    // rest (7200 - 4730). 12000: the entities whole leave 12000 - 2420 - 4790
-    // = 4790 for the tree. 20000: the tree takes all it asks, the layers
-    // what is left above the entities whole. 4000: no room for five rows;
-    // nothing moves, the entities show their header.
+    // to the entities; the room is counted from the tree's top (540).
+    // 7200: the entities whole leave no room, so the tree takes its five
+    // rows (2310), the layers their least, the entities the rest (7200 -
+    // 4730). 12000: the entities whole leave 12000 - 540 - 2420 - 4790 =
+    // 4250 for the tree, the layers take what is left above them. 20000: the
+    // tree takes all it asks. 4000: no room for five rows; nothing moves,
+    // the entities show their header.
     const Caso casos[] = {{7200, 2310, 1500, 2310 + 760 + 1500 + 160, 7200 - 4730},
-                          {12000, 4790, 1500, 12000 - 4790, 4790},
+                          {12000, 4250, 12000 - 160 - 4790 - (4250 + 760), 12000 - 4790, 4790},
                           {20000, 9330, 20000 - 160 - 4790 - (9330 + 760), 20000 - 4790, 4790},
                           {4000, 1500, 3000, 1500 + 760 + 3000 + 160, 360}};
     for (const Caso& c : casos) {
@@ -210,6 +211,21 @@ TEST(PanelLateral, ElArbolTomaSusPrimerasFilasYLasEntidadesSeDesplazan) {
         EXPECT_EQ(p.FraCapas.height, c.capas);
         EXPECT_EQ(p.FraEnti.daz, c.entidades_daz);
         EXPECT_EQ(p.Alto_Entidades_Visto(), c.entidades_vistas);
+    }
+    {
+        // A tree of two rows (1140 with its header) keeps its 1500 in 20000;
+        // the layers fill the room above the entities whole.
+        Panel_Lateral p;
+        p.Alto_draw = 20000;
+        p.Lateral_Parte_Pliega(3, false, 0);
+        float y = 1500, y2 = 1500 + 760 + 3000;
+        p.SizeControlsV(y);
+        p.SizeControls2(y2);
+        p.Alto_Filas_Arbol = p.Alto_Pocas_Filas_Arbol = 2 * 270 + 240;
+        p.Arbol_Ajusta();
+        EXPECT_EQ(p.FraArbol.height, 1500);
+        EXPECT_EQ(p.FraCapas.height, 20000 - 160 - 4790 - (1500 + 760));
+        EXPECT_EQ(p.FraEnti.daz, 20000 - 4790);
     }
     // The tree's bar dropped low in 7200 leaves the entity part its least
     // (1500) below the layers at theirs.
