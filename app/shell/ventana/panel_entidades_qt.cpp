@@ -288,7 +288,8 @@ void Panel_Entidades_Qt::Aplica() {
     Rect enti = g.FraEnti;
     enti.height = g.Alto_Entidades_Visto();
     pon(scrEnti, enti);
-    // As wide as the scroll area leaves it, beside its bar when it shows.
+    // The part at its whole height; the scroll area gives it its width,
+    // narrower by the bar when that shows.
     FraEnti->setFixedHeight(std::max(0, px(g.FraEnti.height)));
     scrEnti->setVisible(g.FraEnti_Visible);
     FraEnti->setVisible(g.FraEnti_Visible);

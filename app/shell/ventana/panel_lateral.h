@@ -61,7 +61,8 @@ struct Panel_Lateral {
     // need (never shorter than it is) within the room the layers at their
     // least and the entity part whole leave, and tall enough for its first
     // few rows while the entity part (which then scrolls) keeps its least;
-    // none left, it stays as it is.
+    // none left, it stays as it is. The layers take what is left above the
+    // entity part whole.
     void Arbol_Ajusta();
     // The height of the entity part's window in the panel: the part whole
     // where it fits above the panel's bottom, else the room down to it (at
