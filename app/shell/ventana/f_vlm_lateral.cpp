@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPointer>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -127,8 +128,11 @@ void F_vlm::Lateral_Coloca() {
 }
 
 int F_vlm::Alto_Filas_Arbol(int hasta) const {
-    // Below the part's header (the Ico1 tab above FraArbol).
-    if (!TreeView1) return 0;
+    // Below the part's header (the Ico1 tab above FraArbol). Measured only
+    // as laid out: a hidden part keeps the tree's old height while the part
+    // grows, which would count as room its labels take.
+    if (!TreeView1 || !FraArbol || !FraArbol->isVisible()) return 0;
+    if (QLayout* l = FraArbol->layout()) l->activate();
     int filas = 0, alto = 0;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
         bool vista = !(*it)->isHidden();
