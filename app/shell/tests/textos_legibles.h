@@ -162,10 +162,14 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
     // A caption the left or right edge of a frame or of the window itself
     // cuts off (a line's height includes its descent: a pixel or two of it
     // lost below shows nothing).
+    // What of each caption shows: the frames around it clip it (a part
+    // scrolled out of its scroll area's view shows nothing).
+    std::vector<std::pair<const QWidget*, QRect>> vistos;
     for (const auto& [w, rw] : dibujados) {
         QRect sitio = ventana.rect();
         for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
+        if (!(rw & sitio).isEmpty()) vistos.emplace_back(w, rw & sitio);
         if (rw.left() < sitio.left() || rw.right() > sitio.right())
             r.push_back(nombre_de(*w, texto_de(w)) + " cut by the edge of what holds it: drawn at " +
                         std::to_string(rw.x()) + "-" + std::to_string(rw.right() + 1) + ", room " +
@@ -178,7 +182,7 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
                qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
                qobject_cast<const vlm::ico::BotonIcono*>(w);
     };
-    for (const auto& [w, rw] : dibujados)
+    for (const auto& [w, rw] : vistos)
         for (const QWidget* p = w; p && p != &ventana && p->parentWidget(); p = p->parentWidget()) {
             const QObjectList& hermanos = p->parentWidget()->children();
             for (qsizetype k = hermanos.indexOf(const_cast<QWidget*>(p)) + 1; k > 0 && k < hermanos.size(); ++k) {
@@ -191,10 +195,10 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
                                 h->objectName().toStdString());
             }
         }
-    for (std::size_t i = 0; i < dibujados.size(); ++i)
-        for (std::size_t j = i + 1; j < dibujados.size(); ++j) {
-            const auto& [a, ra] = dibujados[i];
-            const auto& [b, rb] = dibujados[j];
+    for (std::size_t i = 0; i < vistos.size(); ++i)
+        for (std::size_t j = i + 1; j < vistos.size(); ++j) {
+            const auto& [a, ra] = vistos[i];
+            const auto& [b, rb] = vistos[j];
             if (a->isAncestorOf(b) || b->isAncestorOf(a) || !ra.intersects(rb)) continue;
             r.push_back(nombre_de(*a, texto_de(a)) + " drawn over " + nombre_de(*b, texto_de(b)));
         }

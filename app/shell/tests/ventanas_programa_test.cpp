@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -208,6 +209,39 @@ struct Ventanas_Programa : Programa_Fixture {
                 (v->windowType() != Qt::Popup))
                 s.insert(v);
         return s;
+    }
+
+    // Each row of the side panel's entity part (every icon and count it
+    // shows) brought into view as a user brings it, by the scroll bar of
+    // what holds it when something does: each then lies wholly inside every
+    // frame around it and the window, and the panel reads whole. One line
+    // a fault; `filas` the rows looked at.
+    std::vector<std::string> filas_de_entidades_ocultas(int& filas) {
+        std::vector<std::string> r;
+        filas = 0;
+        QWidget* parte = w->Lateral->FraEnti;
+        for (QWidget* f : parte->findChildren<QWidget*>()) {
+            if (!f->isVisibleTo(parte) || (!qobject_cast<IcoN*>(f) && !qobject_cast<QLabel*>(f))) continue;
+            if (auto* l = qobject_cast<QLabel*>(f); l && l->text().trimmed().isEmpty()) continue;
+            ++filas;
+            for (QWidget* p = f->parentWidget(); p; p = p->parentWidget())
+                if (auto* a = qobject_cast<QScrollArea*>(p)) {
+                    a->ensureWidgetVisible(f, 0, 0);
+                    break;
+                }
+            pinta();
+            QRect sitio = w->rect();
+            for (QWidget* p = f->parentWidget(); p && p != w.get(); p = p->parentWidget())
+                sitio &= QRect(p->mapTo(w.get(), QPoint(0, 0)), p->size());
+            const QRect fila(f->mapTo(w.get(), QPoint(0, 0)), f->size());
+            const std::string quien = f->objectName().toStdString() + " \"" +
+                                      (qobject_cast<QLabel*>(f) ? qobject_cast<QLabel*>(f)->text().toStdString()
+                                                                : f->toolTip().toStdString()) + "\"";
+            if (!sitio.contains(fila)) r.push_back(quien + " at " + rect(fila) + ", shown " + rect(sitio & fila));
+            for (const auto& t : vlm::test::Textos_Cortados(*w->fraLateral))
+                if (std::find(r.begin(), r.end(), t) == r.end()) r.push_back(t);
+        }
+        return r;
     }
 
     // The terrain model made as other tests make it, its questions answered by script.
@@ -583,7 +617,8 @@ TEST_F(Ventanas_Plataforma, ElPanelDeLaPlataformaSeLeeEntero) {
 }
 
 // The side panel (the drawings tree, the layers and the entity rows) at the
-// default size and at 1280 x 800: every caption and count in it reads whole.
+// default size and at 1280 x 800: every caption and count in it reads whole,
+// and every row of the entity part can be brought into view and read.
 TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
     for (const QSize tam : {QSize(1024, 700), QSize(1280, 800)}) {
         SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
@@ -591,6 +626,11 @@ TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
         pinta();
         ASSERT_TRUE(w->fraLateral->isVisible());
         EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->fraLateral)), "");
+        // The rows: points, polylines, texts, triangles, contours, photo,
+        // grid and blocks, an icon each, and their counts.
+        int filas = 0;
+        EXPECT_EQ(lista(filas_de_entidades_ocultas(filas)), "");
+        EXPECT_GE(filas, 14);
     }
 }
 
@@ -655,9 +695,10 @@ struct Ventanas_Carretera : Ventanas_Programa {
 
 // The drawings tree of the road example after its earthworks, its folders open, at the default
 // size, at 1280 x 800 and at 1920 x 1080: it shows as many of its rows as
-// the side panel has room for beside the layers and the entities at their
-// least, the parts below it stay inside the panel, and the current drawing's
-// row stays in sight.
+// the side panel has room for beside the layers at their least and the
+// entities whole, and never fewer than five; the parts below it stay inside
+// the panel, every entity row within reach, and the current drawing's row
+// stays in sight.
 TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
     // The earthworks as the tutorial makes them: the sections, the grade
     // line and the plans fill the tree.
@@ -689,16 +730,26 @@ TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
                               std::max(360.0, g.FraEnti.height)) / tpp -
                              (w->FraArbol->height() - t->viewport()->height());
         EXPECT_GE(vistas, std::min(filas, static_cast<int>(sitio / fila) - 1));
+        // Several rows at every size, the default one included (the entity
+        // part scrolls to leave them the room).
+        EXPECT_GE(vistas, 5);
         if (tam.width() == 1920) {
             EXPECT_GE(vistas, 10);
         }
-        // The parts below in the panel (at the default size the entity
-        // part, open, is taller than the room its panel has).
-        if (tam.width() > 1024) {
-            for (const QWidget* p : {static_cast<const QWidget*>(w->Lateral->FraCapas),
-                                     static_cast<const QWidget*>(w->Lateral->FraEnti)})
-                EXPECT_LE(p->geometry().bottom(), w->fraLateral->height() + 1) << p->objectName().toStdString();
+        // The layers keep their least; at the default size they have no more.
+        EXPECT_GE(w->Lateral->FraCapas->height() * tpp, 1500 - tpp);
+        if (tam.width() == 1024) {
+            EXPECT_LE(w->Lateral->FraCapas->height() * tpp, 1500 + tpp);
         }
+        // The parts below in the panel, the entity part in its scroll area,
+        // each of its rows within reach.
+        const QWidget* enti = w->Lateral->FraEnti;
+        while (enti->parentWidget() != w->fraLateral) enti = enti->parentWidget();
+        for (const QWidget* p : {static_cast<const QWidget*>(w->Lateral->FraCapas), enti})
+            EXPECT_LE(p->geometry().bottom(), w->fraLateral->height() + 1) << p->objectName().toStdString();
+        int entidades = 0;
+        EXPECT_EQ(lista(filas_de_entidades_ocultas(entidades)), "");
+        EXPECT_GE(entidades, 14);
     }
     // The last row made current, then the window made smaller: still in sight.
     t->setCurrentItem(ultima);

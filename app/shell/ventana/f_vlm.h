@@ -212,8 +212,8 @@ public:
     // pixels, as Reparte_Ancho shares them out for their texts.
     void Etiquetas_Coloca();
     // The pixels the drawings tree's part needs below its header to show
-    // every row the tree has open.
-    int Alto_Filas_Arbol() const;
+    // every row the tree has open, or its first `hasta` of them.
+    int Alto_Filas_Arbol(int hasta = -1) const;
     bool Arbol_Pendiente = false;  // a layout for the tree's rows is on its way
     int Ancho_Etiquetas = 0;
 

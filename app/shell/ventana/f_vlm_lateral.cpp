@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPointer>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cmath>
 
 #include "app/commands/menus/IcoN.h"
@@ -119,14 +121,18 @@ void F_vlm::Lateral_Coloca() {
     else if (Vista_Lateral == 2) g.Lateral_Arbol_Muestra();
     else if (Vista_Lateral == 0) {
         g.Alto_Filas_Arbol = Alto_Filas_Arbol() * t;
+        g.Alto_Pocas_Filas_Arbol = Alto_Filas_Arbol(vlm::ventana::Panel_Lateral::Filas_Pocas_Arbol) * t;
         g.Arbol_Ajusta();
     }
     Lateral->Aplica();
 }
 
-int F_vlm::Alto_Filas_Arbol() const {
-    // Below the part's header (the Ico1 tab above FraArbol).
-    if (!TreeView1) return 0;
+int F_vlm::Alto_Filas_Arbol(int hasta) const {
+    // Below the part's header (the Ico1 tab above FraArbol). Measured only
+    // as laid out: a hidden part keeps the tree's old height while the part
+    // grows, which would count as room its labels take.
+    if (!TreeView1 || !FraArbol || !FraArbol->isVisible()) return 0;
+    if (QLayout* l = FraArbol->layout()) l->activate();
     int filas = 0, alto = 0;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
         bool vista = !(*it)->isHidden();
@@ -136,6 +142,7 @@ int F_vlm::Alto_Filas_Arbol() const {
         if (!alto) alto = TreeView1->visualItemRect(*it).height();
     }
     if (filas == 0 || !FraArbol) return 0;
+    if (hasta >= 0) filas = std::min(filas, hasta);
     if (alto <= 0) alto = TreeView1->fontMetrics().height() + 4;
     // The rows in the tree's viewport, and the rest of the part (its labels,
     // the tree's frame and header) as it stands.

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTreeWidget>
 #include <algorithm>
@@ -96,7 +97,16 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     geo.Fra1[8] = {900, Daz_Fila_Foto - 40, 3100, 420};
 
     FraCapas = marco(&fraLateral, "FraCapas");
-    FraEnti = marco(&fraLateral, "FraEnti");
+    // The entity part keeps its whole height and scrolls in what the panel
+    // has room for; its rows keep their places in twips.
+    scrEnti = new QScrollArea(&fraLateral);
+    scrEnti->setObjectName("scrEnti");
+    scrEnti->setFrameShape(QFrame::NoFrame);
+    scrEnti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrEnti->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrEnti->setWidgetResizable(true);
+    FraEnti = marco(nullptr, "FraEnti");
+    scrEnti->setWidget(FraEnti);
     Frame6 = marco(&fraLateral, "Frame6");
     Frame6->setFrameShape(QFrame::VLine);
     imgSeparaV = marco(&fraLateral, "imgSeparaV");
@@ -275,7 +285,13 @@ void Panel_Entidades_Qt::Aplica() {
     pon(&ListView1, g.ListView1);
     IcoM1[5]->raise();
 
-    pon(FraEnti, g.FraEnti);
+    Rect enti = g.FraEnti;
+    enti.height = g.Alto_Entidades_Visto();
+    pon(scrEnti, enti);
+    // The part at its whole height; the scroll area gives it its width,
+    // narrower by the bar when that shows.
+    FraEnti->setFixedHeight(std::max(0, px(g.FraEnti.height)));
+    scrEnti->setVisible(g.FraEnti_Visible);
     FraEnti->setVisible(g.FraEnti_Visible);
     IcoM1[6]->move(0, 0);
     pon(Fra1[1], g.Fra1[1]);

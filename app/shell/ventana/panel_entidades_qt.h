@@ -1,7 +1,8 @@
 #pragma once
 // The side panel's widgets around the drawings tree and the layers list: the
 // view tabs and section headers IcoM1(0..7), the layers frame FraCapas with
-// its main-layer frame fraCapP, the entity frame FraEnti with the terrain
+// its main-layer frame fraCapP, the entity frame FraEnti (in the scroll area
+// scrEnti, which shows what of it the panel has room for) with the terrain
 // row Fra1(1), the rows block Fra1(2) and the edge line Frame6, the two
 // horizontal splitters, and the photo row of the rows block (Ico2(80), the
 // photo count labN(0), the options Fra1(8) with Ico2(81), Ico2(82) and
@@ -20,6 +21,7 @@ class Ico1;
 class IcoN;
 class QFrame;
 class QComboBox;
+class QScrollArea;
 class QLabel;
 class QSlider;
 class QWidget;
@@ -41,6 +43,8 @@ public:
     QWidget& FraArbol;
     QWidget& ListView1;
     QFrame *FraCapas = nullptr, *fraCapP = nullptr, *FraEnti = nullptr, *Frame6 = nullptr;
+    // Placed where geo puts FraEnti, as tall as the panel has room for.
+    QScrollArea* scrEnti = nullptr;
     QFrame *imgSeparaV = nullptr, *picSeparaV = nullptr, *imgSepara2 = nullptr, *picSepara2 = nullptr;
     QLabel* labCapaPrinc = nullptr;
     QFrame* linPrinc = nullptr;

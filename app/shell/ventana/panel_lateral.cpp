@@ -172,18 +172,32 @@ void Panel_Lateral::Lateral_Todo_Muestra() {
 void Panel_Lateral::Arbol_Ajusta() {
     if (!FraArbol_Visible || !FraCapas_Visible || !SeparadorV_Visible || Alto_Filas_Arbol <= 0) return;
     // Below the tree: the gap to the layers, the layers at their least
-    // (SizeControls2's 1500), the gap to the entity part and that part as it stands.
-    const double abajo = 760 + 1500 + 160 + std::max(360.0, FraEnti.height);
-    const double sitio = Alto_draw - FraArbol.daz - abajo;
+    // (SizeControls2's 1500), the gap to the entity part and that part,
+    // whole or at its least.
+    const double entera = std::max(360.0, FraEnti.height);
+    const double minima = std::min(entera, Alto_Minimo_Entidades);
+    const double fijo = FraArbol.daz + 760 + 1500 + 160;
+    const double sitio_entera = Alto_draw - fijo - entera, sitio_minima = Alto_draw - fijo - minima;
     const double pide = Alto_Filas_Arbol + 360;
-    const double alto = std::min(pide, sitio);
-    if (alto <= FraArbol.height || alto <= 400) return;
-    float y = static_cast<float>(alto);
-    SizeControlsV(y);
-    // The layers take what is left above the entity part, at least their least.
-    float y2 = static_cast<float>(
-        std::max(FraCapas.daz + 1500, Alto_draw - 160 - std::max(360.0, FraEnti.height)));
+    const double pocas = Alto_Pocas_Filas_Arbol > 0 ? std::min(pide, Alto_Pocas_Filas_Arbol + 360) : 0;
+    const double alto = std::min(pide, std::max(sitio_entera, std::min(pocas, sitio_minima)));
+    const bool crece = alto > FraArbol.height && alto > 400;
+    if (crece) {
+        float y = static_cast<float>(alto);
+        SizeControlsV(y);
+    }
+    // The layers take what is left above the entity part whole, at least
+    // their least; a tree that stays as it is leaves them as tall as they
+    // are where the panel has no room left below the entity part.
+    const double capas = Alto_draw - 160 - entera;
+    if (!crece && capas <= FraCapas.daz + FraCapas.height) return;
+    float y2 = static_cast<float>(std::max(FraCapas.daz + 1500, capas));
     SizeControls2(y2);
+}
+
+double Panel_Lateral::Alto_Entidades_Visto() const {
+    const double cabecera = std::min(FraEnti.height, 360.0);
+    return std::clamp(Alto_draw - FraEnti.daz, cabecera, std::max(cabecera, FraEnti.height));
 }
 
 void Panel_Lateral::Lateral_Capas_Muestra() {
@@ -244,7 +258,8 @@ void Panel_Lateral::Separa_Mueve(int barra, double X, double Y) {
 
 void Panel_Lateral::Separa_Arriba(int barra) {
     if (barra == 0 && Arrastra_V) {
-        const double sitio = FraEnti.height > 430 ? 5300 : 430;
+        // The entity part keeps its least below the layers (it scrolls).
+        const double sitio = FraEnti.height > 430 ? std::min(5300.0, Alto_Minimo_Entidades + 160 + 760) : 430;
         if (FraCapas.height + picSeparaV.daz + sitio > Alto_draw) {
             picSeparaV.daz = Alto_draw - sitio - FraCapas.height;
             imgSeparaV.daz = picSeparaV.daz;

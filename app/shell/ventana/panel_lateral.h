@@ -36,8 +36,13 @@ struct Panel_Lateral {
     bool Arrastra_V = false, Arrastra_2 = false, Arrastra_H = false;
     float Alto_Arbol_Recordado = 0;  // tree height before the last fold
     // The twips the tree's part needs below its 360-twip header to show
-    // every row (the window sets it from the tree before a layout; 0: not known).
-    double Alto_Filas_Arbol = 0;
+    // every row, and to show its first Filas_Pocas_Arbol rows (the window
+    // sets both from the tree before a layout; 0: not known).
+    double Alto_Filas_Arbol = 0, Alto_Pocas_Filas_Arbol = 0;
+    static constexpr int Filas_Pocas_Arbol = 5;
+    // The open entity part's least height in the view of all three parts:
+    // its header and three rows; the rest scrolls.
+    static constexpr double Alto_Minimo_Entidades = 1500;
     double Alto_draw = 8000;         // height of the drawing area
     double W = 20000, H = 12000;     // outer size of the main window
 
@@ -53,9 +58,16 @@ struct Panel_Lateral {
     void Arbol_Despliega();
     void Lateral_Todo_Muestra();
     // In the view of all three parts: the tree made as tall as its rows
-    // need (never shorter than it is) within the room the layers and the
-    // entity parts leave at their least; none left, it stays as it is.
+    // need (never shorter than it is) within the room the layers at their
+    // least and the entity part whole leave, and tall enough for its first
+    // few rows while the entity part (which then scrolls) keeps its least;
+    // none left, it stays as it is. The layers take what is left above the
+    // entity part whole.
     void Arbol_Ajusta();
+    // The height of the entity part's window in the panel: the part whole
+    // where it fits above the panel's bottom, else the room down to it (at
+    // least its header); the rest of the part scrolls.
+    double Alto_Entidades_Visto() const;
     void Lateral_Capas_Muestra();
     void Lateral_Arbol_Muestra();
     void Lateral_Entidades_Muestra();

@@ -174,3 +174,71 @@ TEST(PanelLateral, PliegaYDespliegaCapasYEntidades) {
     p.Lateral_Parte_Pliega(0, true, 7);
     EXPECT_EQ(p.FraEnti.daz, 600);
 }
+
+// The view of all three parts, the entity part open (4790) and the layers
+// at 3000 under a tree of 1500: a tree of 31 rows of 270 twips and 600 of
+// labels asks for 9330 with its 360 header, its first five rows for 2310.
+TEST(PanelLateral, ElArbolTomaSusPrimerasFilasYLasEntidadesSeDesplazan) {
+    vlm::test::FreshProfile perfil;
+    struct Caso {
+        double alto_draw;
+        double arbol, capas, entidades_daz, entidades_vistas;
+    };
+    // By hand: below a tree y tall come 760 to the layers, their 1500, 160
+    // to the entities; the room is counted from the tree's top (540).
+    // 7200: the entities whole leave no room, so the tree takes its five
+    // rows (2310), the layers their least, the entities the rest (7200 -
+    // 4730). 12000: the entities whole leave 12000 - 540 - 2420 - 4790 =
+    // 4250 for the tree, the layers take what is left above them. 20000: the
+    // tree takes all it asks. 4000: no room for five rows; nothing moves,
+    // the entities show their header.
+    const Caso casos[] = {{7200, 2310, 1500, 2310 + 760 + 1500 + 160, 7200 - 4730},
+                          {12000, 4250, 12000 - 160 - 4790 - (4250 + 760), 12000 - 4790, 4790},
+                          {20000, 9330, 20000 - 160 - 4790 - (9330 + 760), 20000 - 4790, 4790},
+                          {4000, 1500, 3000, 1500 + 760 + 3000 + 160, 360}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.alto_draw);
+        Panel_Lateral p;
+        p.Alto_draw = c.alto_draw;
+        p.Lateral_Parte_Pliega(3, false, 0);
+        float y = 1500, y2 = 1500 + 760 + 3000;
+        p.SizeControlsV(y);
+        p.SizeControls2(y2);
+        p.Alto_Filas_Arbol = 31 * 270 + 600;
+        p.Alto_Pocas_Filas_Arbol = 5 * 270 + 600;
+        p.Arbol_Ajusta();
+        EXPECT_EQ(p.FraArbol.height, c.arbol);
+        EXPECT_EQ(p.FraCapas.height, c.capas);
+        EXPECT_EQ(p.FraEnti.daz, c.entidades_daz);
+        EXPECT_EQ(p.Alto_Entidades_Visto(), c.entidades_vistas);
+    }
+    {
+        // A tree of two rows (1140 with its header) keeps its 1500 in 20000;
+        // the layers fill the room above the entities whole.
+        Panel_Lateral p;
+        p.Alto_draw = 20000;
+        p.Lateral_Parte_Pliega(3, false, 0);
+        float y = 1500, y2 = 1500 + 760 + 3000;
+        p.SizeControlsV(y);
+        p.SizeControls2(y2);
+        p.Alto_Filas_Arbol = p.Alto_Pocas_Filas_Arbol = 2 * 270 + 240;
+        p.Arbol_Ajusta();
+        EXPECT_EQ(p.FraArbol.height, 1500);
+        EXPECT_EQ(p.FraCapas.height, 20000 - 160 - 4790 - (1500 + 760));
+        EXPECT_EQ(p.FraEnti.daz, 20000 - 4790);
+    }
+    // The tree's bar dropped low in 7200 leaves the entity part its least
+    // (1500) below the layers at theirs.
+    Panel_Lateral p;
+    p.Alto_draw = 7200;
+    p.Lateral_Parte_Pliega(3, false, 0);
+    float y = 1500, y2 = 1500 + 760 + 1500;
+    p.SizeControlsV(y);
+    p.SizeControls2(y2);
+    p.Separa_Abajo(0);
+    p.Separa_Mueve(0, 0, 5000);
+    p.Separa_Arriba(0);
+    EXPECT_EQ(p.FraArbol.height, 7200 - 1500 - 160 - 1500 - 760);
+    EXPECT_EQ(p.FraEnti.daz, 7200 - 1500);
+    EXPECT_EQ(p.Alto_Entidades_Visto(), 1500);
+}

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
@@ -94,9 +95,9 @@ TEST_F(PanelLateralVentana, LasPestanasEligenLaVistaYMarcanSuBoton) {
     EXPECT_EQ(p().FraCapas->y(), px(600));
     EXPECT_EQ(p().FraCapas->height(), px(alto - 600 - 30));
     w->IcoM1_Tocado(7);
-    EXPECT_EQ(p().FraEnti->y(), px(600));
+    EXPECT_EQ(p().scrEnti->y(), px(600));
     w->IcoM1_Tocado(0);
-    EXPECT_GT(p().FraEnti->y(), p().FraCapas->y() + p().FraCapas->height());
+    EXPECT_GT(p().scrEnti->y(), p().FraCapas->y() + p().FraCapas->height());
 
     // A click on a tab takes the same road.
     QTest::mouseClick(p().IcoM1[2], Qt::LeftButton);
@@ -142,11 +143,11 @@ TEST_F(PanelLateralVentana, LosPlieguesSeAplicanALosMarcos) {
     w->IcoM1_Tocado(5);
     EXPECT_EQ(p().FraCapas->height(), px(360));
     EXPECT_FALSE(visto(p().imgSepara2));
-    EXPECT_EQ(p().FraEnti->y(), px(g.FraCapas.daz + 360 + 160));
+    EXPECT_EQ(p().scrEnti->y(), px(g.FraCapas.daz + 360 + 160));
     w->IcoM1_Tocado(5);
     EXPECT_GT(p().FraCapas->height(), px(360));
     EXPECT_TRUE(visto(p().imgSepara2));
-    EXPECT_EQ(p().FraEnti->y(), px(g.FraCapas.daz + g.FraCapas.height + 160));
+    EXPECT_EQ(p().scrEnti->y(), px(g.FraCapas.daz + g.FraCapas.height + 160));
 
     // Entities: folded with its edge line; unfolded without points the
     // terrain row stays hidden and the rows block sits higher.
@@ -204,7 +205,7 @@ TEST_F(PanelLateralVentana, LaBarraBajoLasCapasLasDimensiona) {
     EXPECT_FALSE(visto(p().picSepara2));
     EXPECT_NEAR(g.FraCapas.height, alto - 20 * p_tpp(), 1);
     EXPECT_EQ(p().FraCapas->height(), px(g.FraCapas.height));
-    EXPECT_EQ(p().FraEnti->y(), px(g.FraCapas.daz + g.FraCapas.height + 160));
+    EXPECT_EQ(p().scrEnti->y(), px(g.FraCapas.daz + g.FraCapas.height + 160));
 }
 
 TEST_F(PanelLateralVentana, LaFilaDeLaFotoSigueASuInterruptor) {
