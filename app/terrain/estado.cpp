@@ -118,6 +118,12 @@ bool Modelo_Apartado::aparta() {
     std::swap(D.Tr.V3, tr_.V3);
     std::swap(D.Cv.Cv, cv_.Cv);
     cv_.NoCurvas = D.Cv.NoCurvas;
+    // Arrays cleared in place keep the storage of the model they held: with
+    // no model or no contours that is no part of the drawing, so only what
+    // they hold is kept aside.
+    if (tr_.NoTri <= 0)
+        for (auto* v : {&tr_.V1, &tr_.V2, &tr_.V3}) v->vec().shrink_to_fit();
+    if (cv_.NoCurvas <= 0) cv_.Cv.vec().shrink_to_fit();
     triangulos_pintados_ = Transitorio.Triangulos_Pintados;
     curvas_pintadas_[0] = Transitorio.Curvas_Pintadas[0];
     curvas_pintadas_[1] = Transitorio.Curvas_Pintadas[1];
