@@ -785,6 +785,9 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         }
         etapa = 10;
         if (D.Tr.NoTri <= 0) {
+            // No model made: the drawing is left without one, as before,
+            // unless the user stopped the build.
+            if (!abortar_pedido()) apartado.acepta();
             Estado_Triangulacion = 0;
             finaliza();
             return;
@@ -804,6 +807,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         }
         etapa = 15;
         if (D.Tr.NoTri <= 0) {
+            apartado.acepta();
             Estado_Triangulacion = 0;
             finaliza();
             atiende_mensajes();

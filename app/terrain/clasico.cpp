@@ -713,6 +713,9 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         D.Tri.DibujarTrianulos = 1;
         D.Tri.Contorno = 1;
         if (D.Tr.NoTri < 1) {
+            // A model of one triangle, or none, stays unless the user
+            // stopped the build; it is not sorted.
+            if (!abortar_pedido()) apartado.acepta();
             Estado_Triangulacion = 0;
             finaliza();
             return;
