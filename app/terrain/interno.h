@@ -188,8 +188,9 @@ inline std::string num_columna(double v, int N, int W) {
 // build then holds the old model and the new one, as a build that replaced
 // the model only at its end would); the display settings are kept from the
 // start. Unless the build keeps its result (acepta(), which frees the old
-// model), all of it goes back when this ends: a stop, a failure or an error
-// leaves the drawing as it was, redrawn when `redibujar`.
+// model), all of it goes back when this ends: the user's stop, a drawing the
+// build refuses or an error leaves the drawing as it was, redrawn when
+// `redibujar`.
 class Modelo_Apartado {
 public:
     explicit Modelo_Apartado(bool redibujar);
