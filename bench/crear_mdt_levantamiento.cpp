@@ -5,7 +5,9 @@
 // Arg 1: 0 as shipped; 1 the reference, the same survey with its points
 // inserted one by one on this thread (the classic service alone); 2 the
 // lattice of as many points (bench/programa_lidar.h, no break line, so the
-// fast method) for the goal it is held to. `huella` is a sum over the
+// fast method) for the goal it is held to; 3 that lattice with its model
+// already built, built again (the old model is kept until the new one is
+// complete: the peak beside 2's shows what that holds). `huella` is a sum over the
 // model's triangles of a hash of their sorted corner numbers: equal for
 // Arg 1 0 and 1 when both give the same triangles.
 #include <benchmark/benchmark.h>
@@ -66,11 +68,16 @@ void BM_Crear_MDT_Levantamiento(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         vlm::ordenes::Orden_Ejecuta("1101");  // "Nuevo"
-        if (caso == 2) {
+        if (caso >= 2) {
             vlm::bench::Programa_Lidar::pon_malla(int(std::lround(std::sqrt(double(n)))));
             auto& T = Dibujo_Actual.Tr;
             T.NoTri = -1;
             T.V1.ReDim(0), T.V2.ReDim(0), T.V3.ReDim(0);
+            if (caso == 3) {
+                vlm::bench::Acepta_Al_Abrirse<f_Tril> acepta;
+                vlm::ordenes::Orden_Ejecuta("2611");
+                vlm::render::Redibujo_Aplazado_Espera();
+            }
         } else {
             vlm::bench::Pon_Levantamiento(n);
         }
@@ -108,6 +115,7 @@ BENCHMARK(BM_Crear_MDT_Levantamiento)
     ->Args({10, 0})
     ->Args({10, 1})
     ->Args({10, 2})
+    ->Args({10, 3})
     ->Args({30, 0})
     ->Args({30, 2})
     ->Unit(benchmark::kMillisecond)

@@ -670,6 +670,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         }
         const Cotas cz = cotas_activas();
         reloj.marca("cotas");
+        // The old model stays the drawing's until the new one is complete.
+        Modelo_Apartado apartado(true);
         etapa = 1;
         Estado_Triangulacion = 1;
         abortar_escribe("No");
@@ -697,8 +699,10 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         etiqueta(1, "");
         etiqueta(2, "");
         if (Equi <= 0) Equi = 0.001;
-        // Repeats and the extent are looked at before the old model goes, so
-        // a drawing the fast method cannot take keeps its model.
+        // Set aside before the first moment the user can stop the build (the
+        // triangulation's question clears the drawing's model): a stop, or a
+        // drawing the fast method cannot take, leaves the old one.
+        const bool habia = apartado.aparta();
         std::int32_t quedan = 0;
         std::vector<std::int32_t> copia_de;
         bool parado = false;
@@ -729,13 +733,11 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
                     "Velmora");
         }
         reloj.marca("repetidos");
-        // A stop before the core: the question cleared the model, the points
-        // are as they were.
+        // A stop before the core: the points are as they were, the old model
+        // goes back.
         const auto detenido = [] {
             Estado_Triangulacion = 0;
             finaliza();
-            atiende_mensajes();
-            dibuja_entidades();
         };
         if (parado) return detenido();
         if (quedan < 5) {
@@ -763,11 +765,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             return;
         }
         reloj.marca("extensión");
-        if (D.Tr.NoTri > 0) etapa = 33;
-        Borra_MDT();
-        Borra_Curvado();
-        MDT_Modificado();
-        if (etapa == 33) dibuja_entidades();
+        etapa = 33;
+        if (habia) dibuja_entidades();
         reloj.marca("borra");
         std::int32_t nseg = 0;
         if (D.Cn.NoPoli > 0 && D.Pols.DibujaPol == 1) {
@@ -786,10 +785,11 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         }
         etapa = 10;
         if (D.Tr.NoTri <= 0) {
+            // No model made: the drawing is left without one, as before,
+            // unless the user stopped the build.
+            if (!abortar_pedido()) apartado.acepta();
             Estado_Triangulacion = 0;
             finaliza();
-            atiende_mensajes();
-            dibuja_entidades();
             return;
         }
         etapa = 11;
@@ -807,6 +807,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         }
         etapa = 15;
         if (D.Tr.NoTri <= 0) {
+            apartado.acepta();
             Estado_Triangulacion = 0;
             finaliza();
             atiende_mensajes();
@@ -824,8 +825,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         etiqueta(1, "");
         etapa = 18;
         // The model is complete: the sort runs in the busy state, so Esc
-        // asks, and a stop leaves the model as built, in the display style
-        // it had (the rendered one waits for the user).
+        // asks, and a stop puts the old model back.
         // The core's empty slots go first, on threads: the sort has less to
         // move and the repair at the end none to pack one by one (the same
         // model, in the same order: the sort keeps the order of equals).
@@ -835,7 +835,14 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         reloj.marca("compacta");
         const bool ordenado = compactado && MDT_Ordena_X(D.Pt.z, true, true);
         reloj.marca("MDT_Ordena_X");
-        if (ordenado) MDT_Render_Activa(false, true);
+        if (!ordenado) {
+            for (int i : {1, 2, 0}) etiqueta(i, "");
+            if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+            finaliza();
+            return;
+        }
+        apartado.acepta();
+        MDT_Render_Activa(false, true);
         reloj.marca("estilo");
         // The redraw lets events through: in the busy state again, which
         // also spends a stop the user asked for, so the model is drawn.
@@ -851,9 +858,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         reloj.marca("Limpia_MDT");
         MDT_Modificado();
         reloj.marca("final");
-        if (!ordenado) {
-            // Stopped by the user: no report.
-        } else if (Mostrar) {
+        if (Mostrar) {
             const double ahora = hora_del_dia();
             std::int32_t seg = 0;
             const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);

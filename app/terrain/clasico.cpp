@@ -635,6 +635,8 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         double minZ = 0, maxZ = 0, MinsinZ0 = 0;
         std::int32_t PtosT = 0, PtosZ0 = 0;
         Calcula_cotas_activas(minZ, maxZ, MinsinZ0, PtosT, PtosZ0);
+        // The old model stays the drawing's until the new one is complete.
+        Modelo_Apartado apartado(Redibujar);
         Estado_Triangulacion = 1;
         abortar_escribe("No");
         Limpia_Polis();
@@ -673,6 +675,10 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         }
         inicia("");
         etapa = 200;
+        // Set aside before the first moment the user can stop the build (the
+        // triangulation's question clears the drawing's model); a stop, or
+        // no model made, puts it back.
+        const bool habia = apartado.aparta();
         etiqueta(0, "Calculando Triangulación...");
         if (Equi <= 0.001) Equi = 0.001;
         // Repeats are left out of the triangulation (the first in X of each
@@ -689,18 +695,12 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         etiqueta(0, "Calculando Triángulos ");
         for (int i = 1; i < 4; ++i) etiqueta(i, "");
         if (Factor == 0) Factor = 1;
-        // The old model goes only once the new one is made, so a failure
-        // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
         const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r, nullptr, &reloj, &en_x, true);
         reloj.marca("clásico");
-        if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
+        if (Estado_Triangulacion == 2) r.n = 0;  // aborted at the triangulation's question
         etapa = 33;
-        const bool habia = D.Tr.NoTri > 0;
-        Borra_MDT();
-        Borra_Curvado();
-        MDT_Modificado();
-        if (Redibujar && habia) dibuja_entidades();
+        if (Redibujar && habia && r.n > 0) dibuja_entidades();
         reloj.marca("borra");
         if (!hay) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Exclamation, "MDT:");
@@ -713,15 +713,13 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         D.Tri.DibujarTrianulos = 1;
         D.Tri.Contorno = 1;
         if (D.Tr.NoTri < 1) {
+            // A model of one triangle, or none, stays unless the user
+            // stopped the build; it is not sorted.
+            if (!abortar_pedido()) apartado.acepta();
             Estado_Triangulacion = 0;
             finaliza();
-            if (Redibujar) {
-                atiende_mensajes();
-                dibuja_entidades();
-            }
             return;
         }
-        Borra_Curvado();
         const double ms = (hora_del_dia() - t0) * 86400000.0;
         // The build's keys serve the sort while the model is the one they
         // were worked out for.
@@ -737,13 +735,19 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         etiqueta(1, "");
         if (Redibujar) atiende_mensajes();
         // The sort in the busy state, letting events through: Esc asks, and
-        // a stop leaves the model as built, in the display style it had,
-        // without a report.
+        // a stop puts the old model back, without a report.
         inicia("Ordenando MDT ");
         if (Huella_MDT() != de_las_claves) r.claves_x.reset();
         const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true, std::move(r.claves_x));
         reloj.marca("MDT_Ordena_X");
-        if (ordenado) MDT_Render_Activa(false, true);
+        if (!ordenado) {
+            for (int i : {1, 2, 0}) etiqueta(i, "");
+            if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+            finaliza();
+            return;
+        }
+        apartado.acepta();
+        MDT_Render_Activa(false, true);
         // The redraw lets events through: in the busy state again, which
         // also spends a stop the user asked for, so the model is drawn.
         inicia("");
@@ -757,9 +761,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         MDT_Modificado();
         std::string aviso;
         if (!g_no_respetadas.empty()) aviso = aviso_no_respetadas(g_no_respetadas, Distancia * Factor);
-        if (!ordenado) {
-            // Stopped by the user: no report.
-        } else if (Mostrar) {
+        if (Mostrar) {
             std::int32_t seg = std::int32_t(ms / 1000);
             const double ahora = hora_del_dia();
             const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "app/core/model/borra.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/delaunay.h"
@@ -100,6 +103,65 @@ bool trabaja_atendiendo(const std::function<void()>& trabajo, std::atomic<bool>&
     });
 }
 void abortar_escribe(const char* valor) { R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view(valor)); }
+
+Modelo_Apartado::Modelo_Apartado(bool redibujar) : redibujar_(redibujar) {
+    const auto& D = Dibujo_Actual;
+    tri_ = D.Tri, pun_ = D.Pun, pols_ = D.Pols, cua_ = D.Cua;
+}
+
+bool Modelo_Apartado::aparta() {
+    if (apartado_) return false;
+    auto& D = Dibujo_Actual;
+    tr_.NoTri = D.Tr.NoTri;
+    std::swap(D.Tr.V1, tr_.V1);
+    std::swap(D.Tr.V2, tr_.V2);
+    std::swap(D.Tr.V3, tr_.V3);
+    std::swap(D.Cv.Cv, cv_.Cv);
+    cv_.NoCurvas = D.Cv.NoCurvas;
+    // Arrays cleared in place keep the storage of the model they held: with
+    // no model or no contours that is no part of the drawing, so only what
+    // they hold is kept aside.
+    if (tr_.NoTri <= 0)
+        for (auto* v : {&tr_.V1, &tr_.V2, &tr_.V3}) v->vec().shrink_to_fit();
+    if (cv_.NoCurvas <= 0) cv_.Cv.vec().shrink_to_fit();
+    triangulos_pintados_ = Transitorio.Triangulos_Pintados;
+    curvas_pintadas_[0] = Transitorio.Curvas_Pintadas[0];
+    curvas_pintadas_[1] = Transitorio.Curvas_Pintadas[1];
+    apartado_ = true;
+    Borra_MDT();
+    Borra_Curvado();
+    MDT_Modificado();
+    return tr_.NoTri > 0;
+}
+
+void Modelo_Apartado::acepta() {
+    aceptado_ = true;
+    tr_ = {};
+    cv_ = {};
+}
+
+Modelo_Apartado::~Modelo_Apartado() {
+    if (aceptado_) return;
+    auto& D = Dibujo_Actual;
+    D.Tri = tri_, D.Pun = pun_, D.Pols = pols_, D.Cua = cua_;
+    if (!apartado_) return;
+    D.Tr.NoTri = tr_.NoTri;
+    std::swap(D.Tr.V1, tr_.V1);
+    std::swap(D.Tr.V2, tr_.V2);
+    std::swap(D.Tr.V3, tr_.V3);
+    std::swap(D.Cv.Cv, cv_.Cv);
+    D.Cv.NoCurvas = cv_.NoCurvas;
+    Transitorio.Triangulos_Pintados = triangulos_pintados_;
+    Transitorio.Curvas_Pintadas[0] = curvas_pintadas_[0];
+    Transitorio.Curvas_Pintadas[1] = curvas_pintadas_[1];
+    // What the view kept of the build's model goes with it.
+    try {
+        if (auto& f = vlm::servicio_vista().Olvida_Modelo) f();
+        MDT_Modificado();
+        if (redibujar_) dibuja_entidades();
+    } catch (...) {
+    }
+}
 
 double hora_del_dia() {
     using namespace std::chrono;

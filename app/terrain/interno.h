@@ -14,6 +14,7 @@
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
 #include "common/texto.h"
+#include "types/records.h"
 
 namespace vlm::terreno {
 
@@ -181,6 +182,36 @@ inline std::string num_columna(double v, int N, int W) {
     if (punto < std::size_t(W)) t.append(std::size_t(W) - punto, ' ');
     return t;
 }
+
+// The drawing's terrain model while a build makes a new one. aparta()
+// moves its triangles and contour lines out of the drawing (no copy: the
+// build then holds the old model and the new one, as a build that replaced
+// the model only at its end would); the display settings are kept from the
+// start. Unless the build keeps its result (acepta(), which frees the old
+// model), all of it goes back when this ends: the user's stop, a drawing the
+// build refuses or an error leaves the drawing as it was, redrawn when
+// `redibujar`.
+class Modelo_Apartado {
+public:
+    explicit Modelo_Apartado(bool redibujar);
+    ~Modelo_Apartado();
+    Modelo_Apartado(const Modelo_Apartado&) = delete;
+    Modelo_Apartado& operator=(const Modelo_Apartado&) = delete;
+    // The drawing is left with no model, as Borra_MDT and Borra_Curvado
+    // leave it. True when it had one.
+    bool aparta();
+    void acepta();
+
+private:
+    bool redibujar_, apartado_ = false, aceptado_ = false;
+    T_Mdt tri_;
+    T_Puntos pun_;
+    T_Polilineas pols_;
+    T_Cuadricula cua_;
+    u_Triangulos tr_;
+    udt_Curvas cv_;
+    std::int32_t triangulos_pintados_ = 0, curvas_pintadas_[2] = {0, 0};
+};
 
 // While it lives, point searches do not give up when the pointer moves: a
 // batch of searches is no read-out under the pointer, and a search given up

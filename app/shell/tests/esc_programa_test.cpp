@@ -182,6 +182,8 @@ bool compactando() {
     const auto& T = Dibujo_Actual.Tr;
     return tras_paso("perímetros") && T.NoTri > 0 && !T.V1.vec().empty() && T.V1[0] <= 0;
 }
+// As the classic build's start triangulates its points.
+bool analizando() { return vlm::terreno::Etiqueta_Actual(1).starts_with("Analizando Puntos"); }
 // While the build sorts its finished model.
 bool ordenando() { return vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT "; }
 // As the core on threads splits its points into strips, before its first
@@ -196,29 +198,32 @@ bool repartiendo() {
     return ++vistos == 2;
 }
 
-// Esc at each moment of "Crear el MDT", answered Yes: the build stops there
-// and leaves the project sound, either with no model (the triangulation's
-// question) or with the model as built in the display it had (the busy
-// state's). The fast build (over 100 000 points) and the classic one.
+// Esc at each moment of "Crear el MDT" on a drawing that has a model with
+// its contour lines, answered Yes (the triangulation's question or the busy
+// state's): the build stops there and the drawing keeps the model it had,
+// slot for slot, its contours, its settings, the view's picture and the
+// saved project's bytes. Without Esc the new model replaces it. The fast
+// build (over 100 000 points), its core on threads too, and the classic one.
 TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
     struct Etapa {
         const char* nombre;
         int lado;
         bool (*momento)();
         const char* pregunta;
-        bool queda_modelo;
         bool en_franjas = false;  // the core on threads, whatever the survey's size
     };
     const Etapa etapas[] = {
-        {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso", false},
-        {"checking the extent", 330, midiendo, "Proceso de triángulación en curso", false},
-        {"loading the core", 330, cargando, "Proceso de triángulación en curso", false},
-        {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", false, true},
-        {"filling the arrays", 330, llenando, "Proceso de triángulación en curso", false},
-        {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso", true},
-        {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso", true},
-        {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso", true},
+        {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso"},
+        {"checking the extent", 330, midiendo, "Proceso de triángulación en curso"},
+        {"loading the core", 330, cargando, "Proceso de triángulación en curso"},
+        {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", true},
+        {"filling the arrays", 330, llenando, "Proceso de triángulación en curso"},
+        {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso"},
+        {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso"},
+        {"analysing the points, classic build", 200, analizando, "Proceso de triángulación en curso"},
+        {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso"},
     };
+    auto& D = Dibujo_Actual;
     for (const Etapa& e : etapas) {
         SCOPED_TRACE(e.nombre);
         struct Reparto_Del_Caso {
@@ -236,11 +241,21 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
         const auto completo = triangulos();
         ASSERT_GT(completo.size(), std::size_t(e.lado * e.lado));
-        ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
+        ASSERT_EQ(D.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
         ASSERT_TRUE(mensaje_visto("Tiempo = "));
         if (e.en_franjas) { ASSERT_GT(vlm::terreno::reparto().franjas_ultima, 1); }
+        orden("2711");
+        ASSERT_GT(D.Cv.NoCurvas, 0);
+        const auto modelo = D.Tr;
+        const auto curvas = D.Cv;
+        const auto ajustes = D.Tri;
+        const auto puntos = D.Pun;
+        const auto polilineas = D.Pols;
+        const auto cuadricula = D.Cua;
+        orden("1202");
+        const std::string antes = vlm::Lee_Fichero_Entero(obra);
+        const QImage vista = imagen();
 
-        Dibujo_Actual.Tri.DibujarCurvado = 0;
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
         {
@@ -249,36 +264,29 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
             EXPECT_TRUE(esc.pulsada) << "no events at that moment";
         }
         EXPECT_TRUE(mensaje_visto(e.pregunta));
-        // The command over, in the display the drawing had, no report of a
-        // finished build.
         EXPECT_EQ(Estado_Triangulacion, 0);
-        EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
-        EXPECT_FALSE(mensaje_visto("Tiempo = "));
-        const auto& T = Dibujo_Actual.Tr;
-        if (e.queda_modelo) {
-            // Every triangle of the full build, whole, and usable: the
-            // triangle at a point, and its contour lines.
-            EXPECT_EQ(triangulos(), completo);
-            const std::int32_t t = MDT_Triangulo_en(100.3, 150.6, 0);
-            ASSERT_GE(t, 0);
-            const auto& P = Dibujo_Actual.Pt;
-            for (const std::int32_t v : {T.V1[t], T.V2[t], T.V3[t]})
-                EXPECT_LT(std::hypot(P.X[v] - 100.3, P.Y[v] - 150.6), 1.5) << v;
-            guion.cajas.respuestas.clear();
-            orden("2711");
-            EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
-        } else {
-            // No model, not part of one: nothing left in its arrays.
-            EXPECT_LE(T.NoTri, 0);
-            EXPECT_LE(T.V1.size() + T.V2.size() + T.V3.size(), 3u);
-            EXPECT_LT(MDT_Triangulo_en(100.3, 150.6, 0), 0);
-            EXPECT_FALSE(imagen().isNull());
+        EXPECT_FALSE(mensaje_visto("Tiempo = ")) << "a finished build was reported";
+        EXPECT_TRUE(D.Tr == modelo) << D.Tr.NoTri << " triangles, " << modelo.NoTri << " before";
+        EXPECT_TRUE(D.Cv == curvas) << D.Cv.NoCurvas << " contours, " << curvas.NoCurvas << " before";
+        EXPECT_TRUE(D.Tri == ajustes) << D.Tri.DibujarCurvado << " " << D.Tri.DibujarTrianulos;
+        EXPECT_TRUE(D.Pun == puntos && D.Pols == polilineas && D.Cua == cuadricula);
+        // The model usable: the triangle at a point.
+        const std::int32_t t = MDT_Triangulo_en(100.3, 150.6, 0);
+        EXPECT_GE(t, 0);
+        if (t >= 0) {
+            for (const std::int32_t v : {D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]})
+                EXPECT_LT(std::hypot(D.Pt.X[v] - 100.3, D.Pt.Y[v] - 150.6), 1.5) << v;
         }
-        // A new build makes the whole model again.
+        EXPECT_EQ(imagen(), vista) << "the view does not show the model it had";
         guion.cajas.respuestas.clear();
+        orden("1202");
+        EXPECT_TRUE(vlm::Lee_Fichero_Entero(obra) == antes) << "the saved project changed";
+
+        // Without Esc the new model replaces the old one and its contours.
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
         EXPECT_EQ(triangulos(), completo);
-        EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+        EXPECT_EQ(D.Tri.DibujarCurvado, 1);
+        EXPECT_EQ(D.Cv.NoCurvas, 0);
     }
 }
 

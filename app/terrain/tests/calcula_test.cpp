@@ -606,8 +606,8 @@ TEST_F(Construccion, LosPasosAlrededorDelNucleoEnHilosComoEnSerie) {
 }
 
 // Serial and on worker threads: the question is asked on this thread while
-// the core runs.
-TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
+// the core runs; answered Yes, the drawing keeps the model it had.
+TEST_F(Construccion, AbortarDuranteElNucleoDejaElModeloQueHabia) {
     for (int hilos : {1, 4}) {
         SCOPED_TRACE(hilos);
         dibujo_vacio();
@@ -615,6 +615,7 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
         guion.llamadas.clear();
         pon_nube(uniforme(20000, 43, 500, 0, 0));
         modelo_previo();
+        const u_Triangulos previo = Dibujo_Actual.Tr;
         reparto() = {hilos, 0, 0};
         bool preguntado = false;
         const auto hilo = std::this_thread::get_id();
@@ -628,7 +629,7 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
         };
         Calcula_MDT(true, false);
         EXPECT_TRUE(preguntado);
-        EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+        EXPECT_TRUE(Dibujo_Actual.Tr == previo) << Dibujo_Actual.Tr.NoTri;
         EXPECT_EQ(Estado_Triangulacion, 0);
         for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
         vlm::servicio_proceso().Atiende_Mensajes = {};
