@@ -12,7 +12,7 @@ namespace vlm {
 std::uint64_t Informes_Dados();
 
 // Computations the user stopped so far (Esc answered Yes at their question),
-// counted by the step that finds its work stopped: a command that puts its
+// counted by the question that stops them: a command that puts its
 // project back after a failure compares the count before and after its run,
 // as it does Informes_Dados().
 std::uint64_t Paradas_Dadas();

@@ -14,6 +14,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/hilos.h"
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
@@ -212,6 +213,9 @@ void Triangulacion_Abortar() {
             const int r = dialogos().MsgBox("Proceso de triángulación en curso... \r\n\r\n¿Quieres abortar?",
                                             msg::YesNoCancel | msg::Critical, "Abortar triangulacion");
             if (r != resp::Yes) return;
+            // Counted here, where the stop is made: a build that keeps the
+            // drawing's old model on a stop leaves no other sign of it.
+            vlm::Parada_Anota();
             Borra_MDT();
             vlm::terreno::MDT_Modificado();
             Estado_Triangulacion = 2;
@@ -221,6 +225,7 @@ void Triangulacion_Abortar() {
             const int r = dialogos().MsgBox("Proceso de triángulación en curso..... \n  ¿Quieres abortar?",
                                             msg::YesNoCancel | msg::Critical, "Velmora:");
             if (r == resp::Yes) {
+                vlm::Parada_Anota();
                 vlm::terreno::atiende_mensajes();
                 vlm::terreno::abortar_escribe("Si");
             } else {

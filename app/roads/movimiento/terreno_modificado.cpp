@@ -166,7 +166,6 @@ std::int32_t plano_con_delantales(std::int32_t plano) {
         D.Cn.Cn[static_cast<std::size_t>(D.Cn.NoPoli)].Capa = capa;
     }
     if (auto& f = servicio_terreno().Calcula_MDT2) f(false, false);
-    vlm::secciones::Triangulacion_Parada();
     Haz_Dibujo_Actual();
     Haz_y_Lee(a);
     return t;
@@ -214,7 +213,7 @@ void Clo_Modificado() {
         std::int32_t obra = plano_con_delantales(plano);
         if (vlm::Paradas_Dadas() != paradas) return;
         Inserta_Dibujo(r, obra);
-        if (vlm::secciones::Triangulacion_Parada()) return;
+        if (vlm::Paradas_Dadas() != paradas) return;
         if (obra != plano) Dibujo_Ultimo_Quita();
         cierra(r, nombre);
     }, &informe_errores);

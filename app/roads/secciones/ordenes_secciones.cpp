@@ -275,8 +275,9 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         bool parada = false;
         const bool dibujada = vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0;
         if (dibujada) {
+            const std::uint64_t paradas = vlm::Paradas_Dadas();
             if (auto& f = vlm::servicio_terreno().Calcula_MDT2) f(false, false);
-            parada = Triangulacion_Parada();
+            parada = vlm::Paradas_Dadas() != paradas;
         }
         if (dibujada && !parada) {
             // A plan for staking out: its lines and the chainage of every
@@ -301,15 +302,6 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
                                std::current_exception());
     }
     return r;
-}
-
-bool Triangulacion_Parada() {
-    // The build writes "No" as it starts; its question writes "Si" when
-    // answered Yes, and clears the model.
-    if (Dibujo_Actual.Tr.NoTri > 0) return false;
-    if (R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) != "Si") return false;
-    vlm::Parada_Anota();
-    return true;
 }
 
 bool Movimiento_Tierras(std::string& resumen, std::int16_t kv, std::int16_t callado) {

@@ -54,7 +54,7 @@ void Cajeo_Define_Seccion(std::int32_t& p);
 // current on entry current again. ok false, after its message, when a part
 // is missing, the longitudinal drawing included grade line; ok false,
 // without one, when the user stopped the finished work's triangulation
-// (counted in Paradas_Dadas()).
+// (the build's question counts the stop in Paradas_Dadas()).
 struct Resultado_Cajea {
     bool ok = false;
     std::vector<Cajeo_Seccion> secciones;
@@ -62,10 +62,6 @@ struct Resultado_Cajea {
 // Errors: "Sec_Tipo_Cajea <step>  - Error nº ".
 Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo);
 
-// Right after a terrain model build of the current drawing: true when the
-// user stopped it (Esc answered Yes at the build's question, which clears the
-// model), the stop counted in Paradas_Dadas().
-bool Triangulacion_Parada();
 
 // The earthworks of the current axis, as the linear works' earthwork command
 // runs them after its dialog: nothing without a longitudinal drawing of the

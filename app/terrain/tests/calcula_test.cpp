@@ -13,6 +13,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
+#include "common/informes_dados.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -616,6 +617,7 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaElModeloQueHabia) {
         pon_nube(uniforme(20000, 43, 500, 0, 0));
         modelo_previo();
         const u_Triangulos previo = Dibujo_Actual.Tr;
+        const std::uint64_t paradas = vlm::Paradas_Dadas();
         reparto() = {hilos, 0, 0};
         bool preguntado = false;
         const auto hilo = std::this_thread::get_id();
@@ -630,6 +632,8 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaElModeloQueHabia) {
         Calcula_MDT(true, false);
         EXPECT_TRUE(preguntado);
         EXPECT_TRUE(Dibujo_Actual.Tr == previo) << Dibujo_Actual.Tr.NoTri;
+        // The old model back leaves the stop no other sign than its count.
+        EXPECT_EQ(vlm::Paradas_Dadas(), paradas + 1);
         EXPECT_EQ(Estado_Triangulacion, 0);
         for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
         vlm::servicio_proceso().Atiende_Mensajes = {};
