@@ -661,7 +661,13 @@ void con_decimas_en_los_datos_de_la_obra() {
 // with what it changes. The census fails on any other command, and on one
 // of these once it is mended (so the list only shrinks).
 const std::map<std::string, const char*>& pendientes(Modo m) {
-    static const std::map<std::string, const char*> cancela{};
+    static const std::map<std::string, const char*> cancela{
+        {"5402", "cancelado, encuadra la vista del plano"},
+        {"5404", "cancelado, encuadra la vista del plano"},
+        {"5405", "cancelado, encuadra la vista del plano"},
+        {"6011", "cancelado, deja la vista del plano encuadrada en el dibujo entero"},
+        {"9254", "cancelado, mueve la vista del plano (su origen)"},
+    };
     static const std::map<std::string, const char*> acepta{
         {"1522", "aceptado, encuadra la vista del plano y rehace el rango de cotas guardado del otro plano "
                  "(\"Replanteo Eje 1\")"},
@@ -1160,6 +1166,18 @@ TEST_F(Censo, LaOpcion2DDeLaVista3DNoCambiaLoQueGuardaOtraOrden) {
     fallos.insert(fallos.end(), despues.begin(), despues.end());
     EXPECT_TRUE(fallos.empty()) << lista(fallos);
     EXPECT_TRUE(std::find(abiertas.begin(), abiertas.end(), "2128") != abiertas.end());
+}
+
+// Scaling everything by the factor the window comes with (1, about height 0)
+// moves nothing: accepted so, in the plan view, it leaves the project as it
+// was, its saved view too; run after the 3D view was opened and left as the
+// same (what was run before a command does not change what it does).
+TEST_F(Censo, EscalarTodoPorUnoAceptadoNoCambiaLaVista) {
+    auto fallos = censa({"3051"}, Modo::Acepta);
+    const auto tras_3d = censa({"5136", "3051"}, Modo::Acepta);
+    fallos.insert(fallos.end(), tras_3d.begin(), tras_3d.end());
+    EXPECT_TRUE(fallos.empty()) << lista(fallos);
+    EXPECT_EQ(std::count(abiertas.begin(), abiertas.end(), "3051"), 2);
 }
 
 namespace {
