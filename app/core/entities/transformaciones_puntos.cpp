@@ -104,7 +104,9 @@ void Escala_puntos_propiedades() {
         p.Add(p7_ValorDc, "Z", 0.0);
         if (!aceptado(p)) return;
         const double f = numero(p, 1), X0 = numero(p, 3), Y0 = numero(p, 4), Z0 = numero(p, 5);
-        if (f == 0) return;
+        // A factor of 1 about height 0 (as the window comes) moves nothing:
+        // no refit of the view either, which would change the saved one.
+        if (f == 0 || (f == 1 && Z0 == 0)) return;
         auto& P = Dibujo_Actual.Pt;
         for (std::int32_t i = 1; i <= P.nPtos; ++i) {
             const auto k = std::size_t(i);

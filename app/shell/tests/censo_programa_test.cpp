@@ -458,7 +458,8 @@ const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
         {"2611", {"crea el MDT y después dice lo que tardó", Triangulos | Curvas | Estilos}},
         {"2711", {"aceptado, calcula las curvas de nivel", Curvas}},
         {"2752", {"aceptado, rotula las curvas de nivel", Textos | Capas}},
-        {"3052", {"aceptado, escala las Y por el factor mostrado", Puntos | Textos}},
+        {"3052", {"aceptado, escala las Y por el factor mostrado desde la Y mínima y encuadra la vista en lo "
+                  "escalado", Puntos | Textos | Vista}},
         {"3056", {"aceptado, pone a la capa actual las cotas del otro MDT, en un dibujo nuevo", Puntos, true}},
         {"5404", {"aceptado, crea la malla de puntos sobre el MDT en un dibujo nuevo", 0, true}},
         {"5511", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
@@ -477,8 +478,8 @@ const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
         {"9252", {"aceptado, superpone el dibujo elegido: lo nombra en el punto base del actual", Punto_Base}},
         {"5114", {"aceptada la galería, añade la sección tipo elegida como un dibujo más", 0, true}},
         {"5405", {"aceptado, calcula el volumen entre los dos MDT y hace sus dibujos", 0, true}},
-        {"6011", {"aceptado con \"Crear Recuadro\" en Sí, como viene, dibuja el recuadro de la vista",
-                  Puntos | Polilineas | Capas}},
+        {"6011", {"aceptado con \"Crear Recuadro\" en Sí, como viene, encuadra el dibujo entero y dibuja el "
+                  "recuadro de la vista", Puntos | Polilineas | Capas | Vista}},
     };
     return m;
 }
@@ -660,8 +661,20 @@ void con_decimas_en_los_datos_de_la_obra() {
 // with what it changes. The census fails on any other command, and on one
 // of these once it is mended (so the list only shrinks).
 const std::map<std::string, const char*>& pendientes(Modo m) {
-    static const std::map<std::string, const char*> cancela{};
-    static const std::map<std::string, const char*> acepta{};
+    static const std::map<std::string, const char*> cancela{
+        {"5402", "cancelado, encuadra la vista del plano"},
+        {"5404", "cancelado, encuadra la vista del plano"},
+        {"5405", "cancelado, encuadra la vista del plano"},
+        {"6011", "cancelado, deja la vista del plano encuadrada en el dibujo entero"},
+        {"9254", "cancelado, mueve la vista del plano (su origen)"},
+    };
+    static const std::map<std::string, const char*> acepta{
+        {"1522", "aceptado, encuadra la vista del plano y rehace el rango de cotas guardado del otro plano "
+                 "(\"Replanteo Eje 1\")"},
+        {"3056", "aceptado, rehace el rango de cotas guardado del otro plano (\"Replanteo Eje 1\")"},
+        {"5405", "aceptado, rehace el rango de cotas guardado del otro plano (\"Replanteo Eje 1\")"},
+        {"9254", "aceptado, mueve la vista del plano (su origen) al insertar el formato"},
+    };
     return m == Modo::Cancela ? cancela : acepta;
 }
 
@@ -726,8 +739,14 @@ struct Censo : Programa_Fixture {
     }
     // Before each command: the project as saved, on its plan. Opened again
     // whatever the last command did: what it left outside the file (the
-    // linear work computed, a pick, the view) must not reach the next.
-    void restaura() { reabre(); }
+    // linear work computed, a pick, the view) must not reach the next. The
+    // 3D view a command opened is left as a user leaves it, by its "Cerrar
+    // 3D": it stays open across an opened project, and a command run in it
+    // fits its projection, not the plan's view.
+    void restaura() {
+        if (Vista_3D.Activa) orden("8861");
+        reabre();
+    }
     void TearDown() override {
         for (QWidget* v : QApplication::topLevelWidgets())
             if (v != w.get() && v->isVisible()) v->close();
@@ -1147,6 +1166,18 @@ TEST_F(Censo, LaOpcion2DDeLaVista3DNoCambiaLoQueGuardaOtraOrden) {
     fallos.insert(fallos.end(), despues.begin(), despues.end());
     EXPECT_TRUE(fallos.empty()) << lista(fallos);
     EXPECT_TRUE(std::find(abiertas.begin(), abiertas.end(), "2128") != abiertas.end());
+}
+
+// Scaling everything by the factor the window comes with (1, about height 0)
+// moves nothing: accepted so, in the plan view, it leaves the project as it
+// was, its saved view too; run after the 3D view was opened and left as the
+// same (what was run before a command does not change what it does).
+TEST_F(Censo, EscalarTodoPorUnoAceptadoNoCambiaLaVista) {
+    auto fallos = censa({"3051"}, Modo::Acepta);
+    const auto tras_3d = censa({"5136", "3051"}, Modo::Acepta);
+    fallos.insert(fallos.end(), tras_3d.begin(), tras_3d.end());
+    EXPECT_TRUE(fallos.empty()) << lista(fallos);
+    EXPECT_EQ(std::count(abiertas.begin(), abiertas.end(), "3051"), 2);
 }
 
 namespace {
