@@ -239,7 +239,19 @@ const Toma kTomas[] = {
              // The first pass hides its progress bar: its row is laid out again before the picture.
              QApplication::processEvents();
              if (w.layout()) w.layout()->activate();
-             t.fichero = w.grab().toImage();
+             // The window as it stands once settled: on a loaded machine a
+             // relayout or repaint the pass asked for may still be pending,
+             // so two pictures 50 ms apart must agree (within 2 s).
+             QImage antes = w.grab().toImage();
+             for (int i = 0; i < 40; ++i) {
+                 QTest::qWait(50);
+                 if (w.layout()) w.layout()->activate();
+                 QImage ahora = w.grab().toImage();
+                 const bool igual = ahora == antes;
+                 antes = std::move(ahora);
+                 if (igual) break;
+             }
+             t.fichero = antes;
              t.zona = w.Draw->grab().toImage();
          }); }},
     {"lidar", "docs/guide/img", "LIDAR_37000.vel", [](Toma& t) { lidar(t, {}); }},
@@ -539,6 +551,11 @@ TEST_P(Guia_Imagenes, LaImagenMuestraLoQueElProgramaDibuja) {
     std::printf("%s: %ld of %ld pixels differ from the committed picture%s%s\n", t.nombre, d.pixeles, d.total,
                 donde.c_str(), d.tamaño ? " (its size differs)" : "");
     if (raiz && *raiz) return;
+    // A drifted picture is kept beside the test's binary, to be looked at.
+    if (deriva(d)) {
+        const auto fuera = std::filesystem::current_path() / (std::string(t.nombre) + ".fallida.png");
+        if (imagen.save(QString::fromStdString(fuera.string()), "PNG", 9)) std::printf("%s: kept as %s\n", t.nombre, fuera.c_str());
+    }
     EXPECT_FALSE(deriva(d)) << t.nombre << ": the program no longer draws the committed picture " << guardada << " ("
                             << d.pixeles << " of " << d.total << " pixels differ" << donde
                             << (d.tamaño ? ", and its size" : "")
