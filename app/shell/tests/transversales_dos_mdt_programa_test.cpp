@@ -336,7 +336,7 @@ struct Esc_En_El_Longitudinal {
 // Both commands stopped by Esc while the terrains' longitudinals are
 // walked: the saved project has the bytes it had. Without the key the
 // sections are made.
-TEST_F(Programa, EscEnElLongitudinalDeDosMDTDejaElProyectoComoEstaba) {
+TEST_F(Programa, EscEnElLongitudinal2MDTDejaElProyectoComoEstaba) {
     const Obra o = crea_obra();
     const std::int32_t n0 = Dibujos.N;
     auto guardado = [&] {
