@@ -103,8 +103,9 @@ std::int32_t copia_eje(const Eje_Plano& e, std::int32_t& capa) {
 
 void entrega_terreno(c_Perfil1& servicio) { Perfil_Entrega_Terreno(servicio); }
 
-void longitudinal(c_Perfil1& servicio, std::int32_t eje, T_Perfiles& P) {
-    servicio.Perfil_POL1(eje, lienzo(), P.Datos, P.Ptos, P.Pk, P.Ct, P);
+// False when the user's Esc stopped the walk.
+bool longitudinal(c_Perfil1& servicio, std::int32_t eje, T_Perfiles& P) {
+    return servicio.Perfil_POL1(eje, lienzo(), P.Datos, P.Ptos, P.Pk, P.Ct, P);
 }
 
 struct Marca_Seccion {
@@ -195,6 +196,9 @@ void Elige_Dos_MDT(std::int16_t& inicial, std::int16_t& final_) {
 void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) {
     hecho = VFalse;
     Estado_Corrida e;
+    // The project as the run found it, put back on every way out but the
+    // finished one: cancelled, stopped by Esc or failed.
+    std::optional<u_Velmora2> previo;
     auto informa = [](const std::string& m, const std::string& lugar) { vlm::informe_errores(m, lugar + " Haz DAZ"); };
     vlm::Atrapa("Transversales_2MDT - Error nº ", [&] {
         auto& d = Dibujo_Actual;
@@ -205,6 +209,8 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
         std::int16_t iP = 0, iF = 0;
         Elige_Dos_MDT(iP, iF);
         if (iP == 0 || iF == 0) return;
+        Haz_Dibujo_Actual();
+        previo.emplace(Dibujos);
         std::unique_ptr<c_Perfil1> segundo = std::make_unique<c_Perfil1>();
         // 2. No autosave until the run ends.
         Estado_Proyecto.Autoguardado_Retenido = e.retenido = true;
@@ -264,13 +270,13 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
                                        msg::YesNo | msg::Information, "Perfiles trasnversales:") == vlm::platform::resp::Yes;
         // 9. The final terrain's model and its longitudinal profile.
         entrega_terreno(*segundo);
-        longitudinal(*segundo, ejeF, D2);
+        if (!longitudinal(*segundo, ejeF, D2)) return;
         // 10-11. The initial terrain's.
         pasa_a(iP);
         redibuja();
         Capas_crea("Transversales", true, kBlanco, 0, true, 0, false, false);
         entrega_terreno(servicio);
-        longitudinal(servicio, ejeP, D1);
+        if (!longitudinal(servicio, ejeP, D1)) return;
         // 12. Both longitudinals, the initial terrain first.
         servicio.Dibuja_Dos_Perfiles(D2, D1, lienzo());
         u_Velmora1 lon = servicio.M_Longitudinales_añade(D2, D1, "Longitudinales");
@@ -334,6 +340,7 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
             respira();
         }
         lote.reset();
+        previo.reset();
         // 16. Both plans marked; the axis copies go.
         if (auto& f = vlm::servicio_ventana().Barra_Perfil_Oculta) f();
         segundo.reset();
@@ -354,5 +361,17 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
         termina(e);
         hecho = VTrue;
     }, informa);
+    if (previo) {
+        try {
+            if (auto& f = vlm::servicio_ventana().Barra_Perfil_Oculta) f();
+            // The restored store holds no axis copy to delete.
+            e.dibujo_P = e.capa_P = e.dibujo_F = e.capa_F = 0;
+            vlm::modelo::Repon_Almacen(std::move(*previo));
+            previo.reset();
+            Arbol_de_Trabajo();
+            redibuja();
+        } catch (...) {
+        }
+    }
     termina(e);
 }

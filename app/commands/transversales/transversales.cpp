@@ -395,23 +395,25 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
     std::int32_t etiqueta = -1;
     Reloj reloj;
     Guarda_Marca marca;
+    std::optional<u_Velmora2> antes;
+    auto repon = [&] {
+        reloj.quita();
+        oculta_ventana();
+        vlm::modelo::Repon_Almacen(std::move(*antes));
+        antes.reset();
+        Arbol_de_Trabajo();
+        descarga_ventana();
+        redibuja();
+    };
     try {
         udt_Conexion* eje = polilinea(poli);
         if (!eje || eje->nVer < 2) return;
         // The earlier run's sections and plan marks go, and the axis is
-        // retyped, before the parameters are asked: declined, cancelled or
-        // stopped by Esc, the run puts the project back as it found it.
+        // retyped, before the parameters are asked: declined, cancelled,
+        // stopped by Esc or failed, the run puts the project back as it
+        // found it.
         Haz_Dibujo_Actual();
-        std::optional<u_Velmora2> antes(std::in_place, Dibujos);
-        auto repon = [&] {
-            reloj.quita();
-            oculta_ventana();
-            vlm::modelo::Repon_Almacen(std::move(*antes));
-            antes.reset();
-            Arbol_de_Trabajo();
-            descarga_ventana();
-            redibuja();
-        };
+        antes.emplace(Dibujos);
         // The axis is found again by this mark after the reloads below.
         marca.tipo = eje->Ver[0];
         marca.capa = eje->Capa;
@@ -539,6 +541,12 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
         poli = -1;
     } catch (...) {
         informa("Transversales en " + std::to_string(etiqueta) + " - Error nº ");
+        if (antes) {
+            try {
+                repon();
+            } catch (...) {
+            }
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 // command 4206 (with the volume) or 4221, the axis picked in the initial
 // terrain's plan, both dialogs answered, through the installed program to the
 // section drawings, the marks in both plans and the volume listing.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,7 +22,9 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/volumen_dos_mdt.h"
+#include "common/fichero_atomico.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Perf/entorno.h"
 
 namespace {
 
@@ -303,6 +308,64 @@ TEST_F(Programa, CancelarLaEleccionOLosParametrosNoCambiaNada) {
     clic(*w, 20, 22);
     EXPECT_EQ(guion.prop_pedidas.size(), 3u);
     sin_cambios();
+}
+
+// The user's Esc while a longitudinal is walked: the walk resets the stop
+// request as it starts, and the key comes at its first step after.
+struct Esc_En_El_Longitudinal {
+    std::function<void()> previa;
+    bool pulsada = false;
+    explicit Esc_En_El_Longitudinal(QWidget& ventana) {
+        vlm::perf::Pon_Aborto("Si");
+        previa = vlm::perf::Pon_Atiende_Eventos(nullptr);
+        vlm::perf::Pon_Atiende_Eventos([this, &ventana] {
+            if (!pulsada && !vlm::perf::Aborto_Pedido()) {
+                pulsada = true;
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&ventana, &e);
+            }
+            if (previa) previa();
+        });
+    }
+    ~Esc_En_El_Longitudinal() {
+        vlm::perf::Pon_Atiende_Eventos(previa);
+        vlm::perf::Pon_Aborto("No");
+    }
+};
+
+// Both commands stopped by Esc while the terrains' longitudinals are
+// walked: the saved project has the bytes it had. Without the key the
+// sections are made.
+TEST_F(Programa, EscEnElLongitudinal2MDTDejaElProyectoComoEstaba) {
+    const Obra o = crea_obra();
+    const std::int32_t n0 = Dibujos.N;
+    auto guardado = [&] {
+        orden("1202");
+        return vlm::Lee_Fichero_Entero(obra);
+    };
+    const std::string antes = guardado();
+    for (const char* numero : {"4206", "4221"}) {
+        SCOPED_TRACE(numero);
+        guion.propiedades.push_back(eleccion(o));
+        guion.propiedades.push_back(parametros());
+        {
+            Esc_En_El_Longitudinal esc(*w);
+            orden(numero);
+            clic(*w, 20, 22);
+            EXPECT_TRUE(esc.pulsada);
+        }
+        EXPECT_TRUE(guion.propiedades.empty());
+        EXPECT_EQ(Dibujos.N, n0);
+        EXPECT_EQ(Dibujos.a, o.inicial);
+        EXPECT_FALSE(Estado_Proyecto.Autoguardado_Retenido);
+        vlm::ordenes::interaccion().Orden_Actual.clear();
+        EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    }
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(parametros());
+    orden("4221");
+    clic(*w, 20, 22);
+    EXPECT_EQ(Dibujos.N, n0 + 7);
 }
 
 }  // namespace

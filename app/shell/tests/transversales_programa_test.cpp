@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/model/almacen.h"
+#include "app/core/servicios/perfil_rapido.h"
 #include "app/core/model/propiedades.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/model/dibujos.h"
@@ -25,9 +27,11 @@
 #include "libs/Vlm4_Perf/entorno.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
+#include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "platform/errorwin/ventana_error_guion.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -580,6 +584,50 @@ TEST_F(Transversales, OtraPasadaCanceladaOParadaDejaLosPerfilesQueHabia) {
     EXPECT_EQ(perfiles().size(), 6u);
     M_Dibujo_Pon(plano, true);
     EXPECT_FALSE(guardado() == antes);
+}
+
+// A second run that fails after it removed the earlier sections (the
+// profile's picture cannot be had while the longitudinal is walked): one
+// error report, and the saved project has the bytes it had before the run.
+TEST_F(Transversales, OtraPasadaQueFallaDejaLosPerfilesQueHabia) {
+    const std::int32_t plano = Dibujos.a;
+    orden("4205");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
+    señala_eje();
+    ASSERT_EQ(perfiles().size(), 4u);
+    M_Dibujo_Pon(plano, true);
+    pinta();
+    auto guardado = [&] {
+        orden("1202");
+        return vlm::Lee_Fichero_Entero(obra);
+    };
+    const std::string antes = guardado();
+    guion.cajas.respuestas.clear();
+    guion.propiedades.clear();
+    vlm::platform::VentanaErrorGuionada informes;
+    {
+        const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+        auto& panel = vlm::servicio_perfil_rapido().Panel;
+        struct Repone {
+            std::function<vlm::platform::Superficie*()>& hueco;
+            std::function<vlm::platform::Superficie*()> previo;
+            ~Repone() { hueco = previo; }
+        } repone{panel, panel};
+        panel = []() -> vlm::platform::Superficie* { throw vlm::VbError(9, "Subscript out of range"); };
+        orden("4205");
+        dialogo();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "se eliminaran"
+        guion.cajas.respuestas.push_back(vlm::platform::resp::No);   // no "@" sections
+        señala_eje();
+    }
+    EXPECT_TRUE(guion.propiedades.empty()) << "the window was not shown";
+    ASSERT_EQ(informes.llamadas.size(), 1u);
+    EXPECT_NE(informes.llamadas[0].donde.find("Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
+    EXPECT_EQ(perfiles().size(), 4u);
+    EXPECT_EQ(Dibujos.a, plano);
+    vlm::ordenes::interaccion().Orden_Actual.clear();
+    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
 }
 
 // A section by chainage stopped by Esc while its longitudinal is walked:
