@@ -45,9 +45,13 @@ void Dim_Escala(const std::string& formato, std::string& escala) {
     for (auto& [n, w] : papel)
         if (formato.rfind(n, 0) == 0) ancho = w;
     if (ancho == 0) return;
+    // The recommendation only reads the drawing's extents: the count also
+    // sets the view's origin, so the view record is put back as it was.
+    auto& Zm = Dibujo_Actual.Zm;
+    const u_Zoom1 vista = Zm;
     if (auto& f = vlm::render::servicios_render().MaximosyMinimos) f();
-    const auto& Zm = Dibujo_Actual.Zm;
     const double ext = std::max(std::abs(Zm.MaxX - Zm.MinX), std::abs(Zm.MaxY - Zm.MinY));
+    Zm = vista;
     const double razon = ext * 1000 / ancho;  // denominator that fits the paper's usable width
     static const int clases[] = {1,    5,    10,    15,    25,    30,    40,    50,    100,   150,
                                  200,  250,  300,   400,   500,   1000,  1500,  2000,  2500,  3000,

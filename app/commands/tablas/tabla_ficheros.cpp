@@ -163,12 +163,11 @@ void Instala_Ordenes_Ficheros() {
         Sel_Anula();
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
-    // The view's frame located in Google Earth: the whole drawing in view first.
+    // The view's frame located in Google Earth (the locate brings the whole
+    // drawing in view); given up, the view stays where it was.
     Registra_Rama("6011", [] {
-        auto& zoom = vlm::servicio_vista().Zoom_Extensiones;
-        if (zoom) zoom(), zoom();
-        Google_Kml_graba(true);
-        if (zoom) zoom();
+        if (!Google_Kml_graba(true)) return;
+        if (auto& zoom = vlm::servicio_vista().Zoom_Extensiones) zoom();
     }, Modifica::No);
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);

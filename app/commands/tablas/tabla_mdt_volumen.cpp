@@ -4,14 +4,19 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/terrain/volumen_dos_mdt.h"
 
 namespace vlm::ordenes {
 
 void Instala_Ordenes_MDT_Volumen() {
+    // The view goes to the extents only when the result's drawings were
+    // made: given up or refused, the command leaves the view where it was.
     Registra_Rama("5405", [] {
+        const std::int32_t dibujos = Dibujos.N;
         Volumen_2_MDT(0, 0);
+        if (Dibujos.N == dibujos) return;
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
     }, Modifica::Si);
     // The same volume inside a polyline picked on the current drawing.

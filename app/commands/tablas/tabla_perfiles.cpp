@@ -44,8 +44,12 @@ void Instala_Ordenes_Perfiles() {
         if (auto& f = servicio_vista().Dibuja_Entidades) f();
     }, Modifica::No);
     // The sheets of the axis's cross-sections, and of the typical sections.
+    // The view goes to the extents only when the sheets' drawing was made:
+    // given up or refused, the command leaves the view where it was.
     Registra_Rama("5402", [] {
+        const std::int32_t dibujos = Dibujos.N;
         Planos(0, 0);
+        if (Dibujos.N == dibujos) return;
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
     }, Modifica::Si);
     Registra_Rama("5408", [] { Planos(0, -1); }, Modifica::Si);

@@ -497,6 +497,10 @@ bool Google_Kml_graba(bool localiza) {
             bool recuadro = true;
             if (!Kml_Localizar_Huso("Si", o.zona, recuadro)) return false;
             o.recuadro = recuadro;
+            // The frame located is the whole drawing's (fitted twice, as the
+            // locate always did); the view moves only once the dialog was
+            // accepted.
+            if (auto& zoom = servicio_vista().Zoom_Extensiones) zoom(), zoom();
         } else {
             o = Kml_Opciones();
             if (o.parar) return false;

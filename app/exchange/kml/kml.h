@@ -70,7 +70,8 @@ void Kml_Recuadro();
 std::string Texto_Kml_Localiza(const u_Zoom1& z, const std::string& nombre, std::int16_t zona);
 // The export of the current drawing (options, file, writing, opening), or
 // with `localiza` the view's frame written to "Velmora.Kml" in the user's
-// data folder and opened in the desktop's viewer. True once the file is
+// data folder and opened in the desktop's viewer (the whole drawing brought
+// in view first, once its dialog was accepted). True once the file is
 // written or the drawing took the frame.
 bool Google_Kml_graba(bool localiza = false);
 

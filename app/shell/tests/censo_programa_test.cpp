@@ -662,18 +662,12 @@ void con_decimas_en_los_datos_de_la_obra() {
 // of these once it is mended (so the list only shrinks).
 const std::map<std::string, const char*>& pendientes(Modo m) {
     static const std::map<std::string, const char*> cancela{
-        {"5402", "cancelado, encuadra la vista del plano"},
-        {"5404", "cancelado, encuadra la vista del plano"},
-        {"5405", "cancelado, encuadra la vista del plano"},
-        {"6011", "cancelado, deja la vista del plano encuadrada en el dibujo entero"},
-        {"9254", "cancelado, mueve la vista del plano (su origen)"},
     };
     static const std::map<std::string, const char*> acepta{
         {"1522", "aceptado, encuadra la vista del plano y rehace el rango de cotas guardado del otro plano "
                  "(\"Replanteo Eje 1\")"},
         {"3056", "aceptado, rehace el rango de cotas guardado del otro plano (\"Replanteo Eje 1\")"},
         {"5405", "aceptado, rehace el rango de cotas guardado del otro plano (\"Replanteo Eje 1\")"},
-        {"9254", "aceptado, mueve la vista del plano (su origen) al insertar el formato"},
     };
     return m == Modo::Cancela ? cancela : acepta;
 }
