@@ -26,6 +26,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/proceso.h"
+#include "app/core/servicios/terreno.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -42,10 +43,12 @@
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
+#include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/errorwin/ventana_error_guion.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -532,7 +535,8 @@ struct Esc_En_Calculo {
 // saved byte for byte as it was, on the ground's drawing with its view, with
 // no result drawing or with the one of an earlier run as it was; answered
 // No, the run goes on to the same result as without the key. The
-// perimeter's question of a plan without one, declined, changes nothing.
+// perimeter's question of a plan without one, declined, and a failure
+// reported in the second axis change nothing either.
 TEST_F(Terreno_Obra, TerrenoModificadoDeLosEjesParadoOCanceladoDejaElProyectoComoEstaba) {
     R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", std::string_view("0.5"));
     auto cubica = [] {
@@ -683,6 +687,31 @@ TEST_F(Terreno_Obra, TerrenoModificadoDeLosEjesParadoOCanceladoDejaElProyectoCom
         EXPECT_EQ(dibujo_llamado("Terreno Modificado Ejes"), todos);
         EXPECT_TRUE(guardado() == sin_perimetro) << "the saved project changed";
     }
+
+    // The second axis's model failing, after the first axis is merged: one
+    // report, and the project as it was.
+    elige(plano);
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(per)].Ver[0] = -200;
+    Haz_Dibujo_Actual();
+    elige(terreno);
+    auto& construye = vlm::servicio_terreno().Calcula_MDT2;
+    const auto construye_bien = construye;
+    int construidos = 0;
+    construye = [&](bool mostrar, bool redibujar) {
+        if (++construidos == 2) throw vlm::VbError(9, "Subscript out of range");
+        construye_bien(mostrar, redibujar);
+    };
+    const std::string con_perimetro = guardado();
+    vlm::platform::VentanaErrorGuionada informes;
+    const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+    orden("5181");
+    construye = construye_bien;
+    EXPECT_EQ(construidos, 2);
+    ASSERT_EQ(informes.llamadas.size(), 1u);
+    EXPECT_NE(informes.llamadas[0].donde.find("Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
+    EXPECT_EQ(Dibujos.a, terreno);
+    EXPECT_EQ(dibujo_llamado("Terreno Modificado Ejes"), todos);
+    EXPECT_TRUE(guardado() == con_perimetro) << "the saved project changed";
 }
 
 }  // namespace
