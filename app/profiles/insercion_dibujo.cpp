@@ -181,18 +181,18 @@ void Pol_recorta_y_Elimina_Interior_de_Polilinea_3D(std::int32_t p, VBool& sin_r
     cursor_ocupado(false);
 }
 
-void Inserta_Dibujo(std::int32_t& inicial, std::int32_t& insertar) {
-    vlm::Atrapa("Inserta_Dibujo - Error nº ", [&] {
-        if (inicial == 0 && !elige_dibujos(inicial, insertar)) return;
+bool Inserta_Dibujo(std::int32_t& inicial, std::int32_t& insertar) {
+    return vlm::Atrapa("Inserta_Dibujo - Error nº ", false, [&] {
+        if (inicial == 0 && !elige_dibujos(inicial, insertar)) return false;
         // Merging a drawing into itself, or anything but two plans, would
         // spoil the initial drawing.
         if (inicial == insertar) {
             dialogos().MsgBox("Los dos MDT tienen que ser diferentes", msg::Critical, "Insertar dibujo:");
-            return;
+            return false;
         }
         if (!es_planta(inicial) || !es_planta(insertar)) {
             dialogos().MsgBox("Los dos dibujos tienen que ser de Planta", msg::Critical, "Insertar dibujo:");
-            return;
+            return false;
         }
         Haz_Dibujo_Actual();
         M_Dibujo_Pon(insertar, false);
@@ -200,7 +200,7 @@ void Inserta_Dibujo(std::int32_t& inicial, std::int32_t& insertar) {
         while (per == 0) {
             const int r = dialogos().MsgBox("No hay un perimetro definido en el MDT, quieres que lo calculemos?",
                                             msg::Critical | msg::YesNoCancel, "Insertar dibujo:");
-            if (r != resp::Yes) return;
+            if (r != resp::Yes) return false;
             Perimetro_MDT(false);
             per = perimetro();
         }
@@ -231,5 +231,6 @@ void Inserta_Dibujo(std::int32_t& inicial, std::int32_t& insertar) {
         Limpiar_3D(en3d, true, false);
         Calcula_curvado(false);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        return true;
     }, &vlm::informe_errores);
 }

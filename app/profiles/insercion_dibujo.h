@@ -28,5 +28,7 @@ void Pol_recorta_y_Elimina_Interior_de_Polilinea_3D(std::int32_t p, VBool& sin_r
 // `inicial`, cut along the inserted perimeter (asked for when missing); the
 // contact line stays as a polyline on layer "Contacto". With `inicial` 0 the
 // user chooses both plans. Two indexes that are not two different plans of
-// the store are refused with a message.
-void Inserta_Dibujo(std::int32_t& inicial, std::int32_t& insertar);
+// the store are refused with a message. False when nothing was merged:
+// refused, the choice or the perimeter's question declined, or a failure
+// reported; a caller merging several plans then knows its run is not whole.
+bool Inserta_Dibujo(std::int32_t& inicial, std::int32_t& insertar);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,20 +222,37 @@ void Clo_Modificado() {
 }
 
 void Clo_Modificados() {
+    // The result is built axis by axis in the store: a run that does not
+    // reach its end (a build stopped, the perimeter's question declined, a
+    // failure reported) puts back the project as the command found it, a
+    // result of an earlier run included.
+    std::optional<u_Velmora2> antes;
+    const std::uint64_t informes = vlm::Informes_Dados(), paradas = vlm::Paradas_Dadas();
+    auto parada = [&] { return vlm::Paradas_Dadas() != paradas; };
+    bool entera = false;
     Atrapa("Clo_Modificados - Error nº ", [&] {
         std::int32_t k = 0;
         if (!en_planta() || !Poli_Tipo_Hay(-(3000 + vlm::roads::Obra_Actual().Numero), k)) return;
         lectura(true);
+        Haz_Dibujo_Actual();
+        antes = Dibujos;
         const std::string nombre = "Terreno Modificado Ejes";
         std::int32_t r = copia_en(nombre);
         for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
             if (i == r || registro(i).Nombre.rfind("Replanteo Eje", 0) != 0) continue;
             std::int32_t obra = plano_con_delantales(i);
-            Inserta_Dibujo(r, obra);
+            if (parada()) return;
+            if (!Inserta_Dibujo(r, obra) || parada()) return;
             if (obra != i) Dibujo_Ultimo_Quita();
         }
         cierra(r, nombre);
+        entera = true;
     }, &informe_errores);
+    if (antes && (!entera || parada() || vlm::Informes_Dados() != informes)) {
+        vlm::modelo::Repon_Almacen(std::move(*antes));
+        Arbol_de_Trabajo();
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    }
     lectura(false);
 }
 

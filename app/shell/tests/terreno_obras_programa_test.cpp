@@ -4,7 +4,9 @@
 // the earthwork command asked for the modified terrain, which must be a sound
 // terrain model equal to the ground outside the works and to the design
 // inside, holding the volumes the sections measure.
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,6 +25,8 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/terreno.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -37,9 +41,14 @@
 #include "app/services/anula.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/edicion_triangulos.h"
+#include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
+#include "common/errores.h"
+#include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/errorwin/ventana_error_guion.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -197,9 +206,9 @@ struct Terreno_Obra : Obra_Lineal_Fixture {
         ASSERT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -500);
     }
 
-    // A level grade line at z picked in the work's longitudinal drawing.
-    void rasante(double z) {
-        const std::int32_t lon = dibujo_llamado("Rasante Eje 1");
+    // A level grade line at z picked in the longitudinal drawing of axis eje.
+    void rasante(double z, int eje = 1) {
+        const std::int32_t lon = dibujo_llamado("Rasante Eje " + std::to_string(eje));
         ASSERT_GT(lon, 0);
         elige(lon);
         for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
@@ -490,6 +499,219 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
         EXPECT_EQ(k.triangulos, 1) << c.y;
         EXPECT_NEAR(k.z, c.z, 1e-6) << c.y;
     }
+}
+
+
+// The key pressed at the first message pump of the n-th long computation
+// (a triangulation or the contours, each asking before it stops) of what
+// runs while one is alive (none with n 0); it counts them all.
+struct Esc_En_Calculo {
+    QWidget& ventana;
+    int n = 0, vistos = 0;
+    bool calculando = false, pulsada = false;
+    std::function<void()> previa, al_pulsar;
+    Esc_En_Calculo(QWidget& v, int en, std::function<void()> mira = {}) : ventana(v), n(en), al_pulsar(std::move(mira)) {
+        auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+        previa = bomba;
+        bomba = [this] {
+            const bool ahora = Estado_Triangulacion == 1 || Estado_Triangulacion == 3;
+            if (ahora && !calculando) ++vistos;
+            calculando = ahora;
+            if (!pulsada && calculando && vistos == n) {
+                pulsada = true;
+                if (al_pulsar) al_pulsar();
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&ventana, &e);
+            }
+            if (previa) previa();
+        };
+    }
+    ~Esc_En_Calculo() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
+};
+
+// The modified terrain of all axes over two linear works built through
+// their dialogs: a stop in any of its triangulations (the first axis's, or
+// the second's after the first is merged), answered Yes, leaves the project
+// saved byte for byte as it was, on the ground's drawing with its view, with
+// no result drawing or with the one of an earlier run as it was; answered
+// No, the run goes on to the same result as without the key. The
+// perimeter's question of a plan without one, declined, and a failure
+// reported in the second axis change nothing either.
+TEST_F(Terreno_Obra, TerrenoModificadoDeLosEjesParadoOCanceladoDejaElProyectoComoEstaba) {
+    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", std::string_view("0.5"));
+    auto cubica = [] {
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [](vlm::roads::f_Obra& f) {
+                f.chkPeralte->setChecked(false);
+                f.cmdCrear->click();
+            },
+            [] { orden("5113"); });
+    };
+    rasante(104.5);
+    elige(terreno);
+    cubica();
+    ASSERT_GT(dibujo_llamado("Replanteo Eje 1"), 0);
+    // The second work, 18 m south of the first, in cut.
+    elige(terreno);
+    constexpr double kY2 = kY - 18;
+    polilinea({{kX0, kY2}, {kX1, kY2}});
+    Haz_Dibujo_Actual();
+    Arbol_de_Trabajo();
+    Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
+    pinta();
+    crea_obra_tecleada(*w, (kX0 + kX1) / 2, kY2, "10", "10", "10");
+    ASSERT_EQ(vlm::roads::Obra_Actual().Numero, 2);
+    rasante(100, 2);
+    elige(terreno);
+    cubica();
+    ASSERT_GT(dibujo_llamado("Replanteo Eje 2"), dibujo_llamado("Replanteo Eje 1"));
+    ASSERT_EQ(dibujo_llamado("Terreno Modificado Ejes"), 0);
+    elige(terreno);
+    Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+
+    auto guardado = [&] {
+        orden("1202");
+        return vlm::Lee_Fichero_Entero(obra);
+    };
+    // The axes merged so far into the result: its contact lines.
+    auto fundidos = [] {
+        const std::int32_t r = dibujo_llamado("Terreno Modificado Ejes");
+        if (r == 0) return -1;
+        const Entidades_Ref e = vlm::Entidades_de(r);
+        const auto& capas = Dibujos.D[static_cast<std::size_t>(r)].Cp;
+        int n = 0;
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const std::int16_t c = e.Cn.Cn[static_cast<std::size_t>(k)].Capa;
+            n += c >= 0 && c <= capas.nocap && capas.Capas[static_cast<std::size_t>(c)].Nombre == "Contacto";
+        }
+        return n;
+    };
+    // 5181 with the key at computation n, answered `respuesta`; the
+    // computations the run went through.
+    int fundidos_al_pulsar = -1;
+    auto modificados = [&](int n, int respuesta, bool* pulsada = nullptr) {
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(respuesta);  // "¿Quieres abortar?"
+        Esc_En_Calculo esc(*w, n, [&] { fundidos_al_pulsar = fundidos(); });
+        orden("5181");
+        guion.cajas.respuestas.clear();
+        if (pulsada) *pulsada = esc.pulsada;
+        if (esc.pulsada) {
+            EXPECT_TRUE(mensaje_visto("¿Quieres abortar?"));
+        }
+        return esc.vistos;
+    };
+    // Stopped with Yes at computation n: all as before.
+    auto parada_sin_huella = [&](int n, const std::string& antes, const QImage& vista, std::int32_t resultado) {
+        SCOPED_TRACE(n);
+        bool pulsada = false;
+        modificados(n, vlm::platform::resp::Yes, &pulsada);
+        ASSERT_TRUE(pulsada);
+        EXPECT_EQ(Dibujos.a, terreno);
+        EXPECT_EQ(dibujo_llamado("Terreno Modificado Ejes"), resultado);
+        pinta();
+        EXPECT_EQ(imagen(), vista) << "the view is not the one it was";
+        EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    };
+
+    // No result yet: a stop at each computation leaves none. The run the
+    // key no longer reaches is the whole one.
+    const std::string antes = guardado();
+    const QImage vista = imagen();
+    const std::int32_t dibujos = Dibujos.N;
+    int calculos = 0;
+    std::vector<int> fundidos_en;
+    for (int n = 1;; ++n) {
+        bool pulsada = false;
+        const int vistos = modificados(n, vlm::platform::resp::Yes, &pulsada);
+        if (!pulsada) {
+            calculos = vistos;
+            break;
+        }
+        fundidos_en.push_back(fundidos_al_pulsar);
+        ASSERT_LT(n, 20);
+        EXPECT_EQ(Dibujos.a, terreno) << n;
+        EXPECT_EQ(Dibujos.N, dibujos) << n;
+        EXPECT_EQ(dibujo_llamado("Terreno Modificado Ejes"), 0) << n;
+        pinta();
+        EXPECT_EQ(imagen(), vista) << n;
+        EXPECT_TRUE(guardado() == antes) << n << ": the saved project changed";
+    }
+    // Each axis in turn: the model of its plan with the aprons built, then
+    // merged (its contact line drawn) and the contours made; so the third
+    // and fourth stops fall in the second axis, the first one merged.
+    ASSERT_EQ(calculos, 4);
+    EXPECT_EQ(fundidos_en, (std::vector<int>{0, 1, 1, 2}));
+    const std::int32_t todos = dibujo_llamado("Terreno Modificado Ejes");
+    ASSERT_GT(todos, 0);
+    EXPECT_EQ(Dibujos.a, todos);
+    const std::string entero = guardado();
+
+    // With the result of that run in the store: every stop keeps it (the
+    // saved bytes hold it).
+    elige(terreno);
+    Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const std::string con_resultado = guardado();
+    const QImage vista_2 = imagen();
+    for (int n = 1; n <= calculos; ++n) parada_sin_huella(n, con_resultado, vista_2, todos);
+
+    // Answered No, the run goes on: the same result in the same place.
+    EXPECT_EQ(modificados(calculos - 1, vlm::platform::resp::No), calculos);
+    EXPECT_EQ(Dibujos.a, todos);
+    EXPECT_TRUE(guardado() == entero) << "the run answered No differs from the whole one";
+
+    // A setting-out plan without its perimeter: the question declined,
+    // Cancel or No, leaves the project as it was.
+    const std::int32_t plano = dibujo_llamado("Replanteo Eje 2");
+    elige(plano);
+    const std::int32_t per = polilinea_de_tipo(-200);
+    ASSERT_GT(per, 0);
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(per)].Ver[0] = 0;
+    Haz_Dibujo_Actual();
+    elige(terreno);
+    const std::string sin_perimetro = guardado();
+    for (const int r : {vlm::platform::resp::Cancel, vlm::platform::resp::No}) {
+        SCOPED_TRACE(r);
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(r);
+        orden("5181");
+        guion.cajas.respuestas.clear();
+        EXPECT_TRUE(mensaje_visto("No hay un perimetro definido en el MDT"));
+        EXPECT_EQ(Dibujos.a, terreno);
+        EXPECT_EQ(dibujo_llamado("Terreno Modificado Ejes"), todos);
+        EXPECT_TRUE(guardado() == sin_perimetro) << "the saved project changed";
+    }
+
+    // The second axis's model failing, after the first axis is merged: one
+    // report, and the project as it was.
+    elige(plano);
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(per)].Ver[0] = -200;
+    Haz_Dibujo_Actual();
+    elige(terreno);
+    auto& construye = vlm::servicio_terreno().Calcula_MDT2;
+    const auto construye_bien = construye;
+    int construidos = 0;
+    construye = [&](bool mostrar, bool redibujar) {
+        if (++construidos == 2) throw vlm::VbError(9, "Subscript out of range");
+        construye_bien(mostrar, redibujar);
+    };
+    const std::string con_perimetro = guardado();
+    vlm::platform::VentanaErrorGuionada informes;
+    const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+    orden("5181");
+    construye = construye_bien;
+    EXPECT_EQ(construidos, 2);
+    ASSERT_EQ(informes.llamadas.size(), 1u);
+    EXPECT_NE(informes.llamadas[0].donde.find("Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
+    EXPECT_EQ(Dibujos.a, terreno);
+    EXPECT_EQ(dibujo_llamado("Terreno Modificado Ejes"), todos);
+    EXPECT_TRUE(guardado() == con_perimetro) << "the saved project changed";
 }
 
 }  // namespace
