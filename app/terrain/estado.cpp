@@ -164,6 +164,12 @@ Modelo_Apartado::~Modelo_Apartado() {
     }
 }
 
+void acaba_parada_en_la_ordenacion() {
+    for (int i : {1, 2, 0}) etiqueta(i, "");
+    if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+    finaliza();
+}
+
 double hora_del_dia() {
     using namespace std::chrono;
     const auto ahora = system_clock::now();
