@@ -673,6 +673,34 @@ TEST_F(Construccion, UnRedibujoQueFallaTrasAbortarSeInformaYDejaElModeloQueHabia
     EXPECT_EQ(Estado_Triangulacion, 0);
 }
 
+// A Yes at the question counts as a stop only where it stops a build: in
+// its core or its break lines, once; not the contour computation's.
+TEST_F(Construccion, SoloLaParadaDeUnaConstruccionSeCuenta) {
+    const struct {
+        std::int32_t estado;
+        const char* pedida;  // the stop request already standing
+        std::uint64_t cuenta;
+        const char* que;
+    } casos[] = {
+        {1, "No", 1, "the core"},
+        {2, "No", 1, "the break lines"},
+        {2, "Si", 0, "a build already stopped"},
+        {3, "No", 0, "the contours"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        abortar_escribe(c.pedida);
+        Estado_Triangulacion = c.estado;
+        guion.respuestas = {resp::Yes};
+        const std::uint64_t paradas = vlm::Paradas_Dadas();
+        Triangulacion_Abortar();
+        EXPECT_EQ(vlm::Paradas_Dadas() - paradas, c.cuenta);
+        EXPECT_TRUE(abortar_pedido());
+        Estado_Triangulacion = 0;
+    }
+    abortar_escribe("No");
+}
+
 TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
     pon_nube(uniforme(3000, 44, 100, 0, 0));
     std::vector<std::int32_t> v;
