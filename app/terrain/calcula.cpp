@@ -836,9 +836,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         const bool ordenado = compactado && MDT_Ordena_X(D.Pt.z, true, true);
         reloj.marca("MDT_Ordena_X");
         if (!ordenado) {
-            for (int i : {1, 2, 0}) etiqueta(i, "");
-            if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
-            finaliza();
+            acaba_parada_en_la_ordenacion();
             return;
         }
         apartado.acepta();

@@ -741,9 +741,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true, std::move(r.claves_x));
         reloj.marca("MDT_Ordena_X");
         if (!ordenado) {
-            for (int i : {1, 2, 0}) etiqueta(i, "");
-            if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
-            finaliza();
+            acaba_parada_en_la_ordenacion();
             return;
         }
         apartado.acepta();

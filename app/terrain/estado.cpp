@@ -13,6 +13,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/errores.h"
 #include "common/hilos.h"
 #include "common/informes_dados.h"
 #include "common/registro.h"
@@ -155,13 +156,20 @@ Modelo_Apartado::~Modelo_Apartado() {
     Transitorio.Triangulos_Pintados = triangulos_pintados_;
     Transitorio.Curvas_Pintadas[0] = curvas_pintadas_[0];
     Transitorio.Curvas_Pintadas[1] = curvas_pintadas_[1];
-    // What the view kept of the build's model goes with it.
-    try {
+    // What the view kept of the build's model goes with it. The model is
+    // back whatever the redraw does: its failure is reported, not thrown
+    // out of a destructor.
+    vlm::Atrapa("MDT Anterior - Error nº ", [&] {
         if (auto& f = vlm::servicio_vista().Olvida_Modelo) f();
         MDT_Modificado();
         if (redibujar_) dibuja_entidades();
-    } catch (...) {
-    }
+    }, &informa);
+}
+
+void acaba_parada_en_la_ordenacion() {
+    for (int i : {1, 2, 0}) etiqueta(i, "");
+    if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+    finaliza();
 }
 
 double hora_del_dia() {
@@ -225,7 +233,10 @@ void Triangulacion_Abortar() {
             const int r = dialogos().MsgBox("Proceso de triángulación en curso..... \n  ¿Quieres abortar?",
                                             msg::YesNoCancel | msg::Critical, "Velmora:");
             if (r == resp::Yes) {
-                vlm::Parada_Anota();
+                // Asked here in a build's break lines too (state 2): that is
+                // a stop, counted once; the contours' computation (3) puts
+                // its old contours back and stops no build.
+                if (Estado_Triangulacion == 2 && !vlm::terreno::abortar_pedido()) vlm::Parada_Anota();
                 vlm::terreno::atiende_mensajes();
                 vlm::terreno::abortar_escribe("Si");
             } else {

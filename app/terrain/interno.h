@@ -213,6 +213,11 @@ private:
     std::int32_t triangulos_pintados_ = 0, curvas_pintadas_[2] = {0, 0};
 };
 
+// The end of a build the user stopped in its sort (the old model is put
+// back by its Modelo_Apartado): every label cleared, the bar hidden, out of
+// the busy state.
+void acaba_parada_en_la_ordenacion();
+
 // While it lives, point searches do not give up when the pointer moves: a
 // batch of searches is no read-out under the pointer, and a search given up
 // would read as "no triangle there".

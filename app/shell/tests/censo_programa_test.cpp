@@ -40,6 +40,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/transformadas.h"
 #include "app/project/deshacer.h"
 #include "app/project/ordenes_fichero.h"
@@ -438,8 +439,9 @@ const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
                   "cada sección en su celda", 0, true, "PERFIL", Punto_Base}},
         {"5408", {"aceptado, hace los planos de las secciones tipo: añade su dibujo y pone el punto base de cada "
                   "una en su celda", 0, true, "SECCION", Punto_Base}},
-        {"1522", {"aceptado, inserta el dibujo elegido en el actual",
-                  Puntos | Triangulos | Polilineas | Textos | Capas | Curvas}},
+        {"1522", {"aceptado, inserta el dibujo elegido en el actual y encuadra la vista en el resultado (la suma "
+                  "de los dibujos no conserva la vista)",
+                  Puntos | Triangulos | Polilineas | Textos | Capas | Curvas | Vista}},
         {"2119", {"aceptado, crea las bases", Puntos | Capas}},
         {"2122", {"aceptado, elimina los puntos repetidos (y los renumera en el MDT y las polilíneas)",
                   Puntos | Triangulos | Polilineas}},
@@ -664,10 +666,6 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
     static const std::map<std::string, const char*> cancela{
     };
     static const std::map<std::string, const char*> acepta{
-        {"1522", "aceptado, encuadra la vista del plano y rehace el rango de cotas guardado del otro plano "
-                 "(\"Replanteo Eje 1\")"},
-        {"3056", "aceptado, rehace el rango de cotas guardado del otro plano (\"Replanteo Eje 1\")"},
-        {"5405", "aceptado, rehace el rango de cotas guardado del otro plano (\"Replanteo Eje 1\")"},
     };
     return m == Modo::Cancela ? cancela : acepta;
 }
@@ -699,9 +697,17 @@ struct Censo : Programa_Fixture {
         con_lo_que_le_falta();
         con_decimas_de_milimetro();
         con_decimas_en_el_plano();
-        // The drawing's extents as the program keeps them for what it now
-        // holds (the digits added move its height range).
-        vlm::render::MaximosyMinimos(false, false, true);
+        // Every drawing's extents as the program keeps them for what it now
+        // holds (the digits added move their height ranges): each drawing
+        // made current in turn, as a user opens it, its extents counted,
+        // and the plan shown again. A drawing whose stored range were left
+        // stale would be refreshed by any command that reads it.
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            if (i != Dibujos.a) M_Dibujo_Pon(i, true);
+            vlm::render::MaximosyMinimos(false, false, true);
+        }
+        M_Dibujo_Pon(planta, false);
+        ASSERT_EQ(Dibujos.a, planta);
         // The linear work's own values too: its label heights.
         auto& o = vlm::roads::Obra_Actual();
         vlm::roads::Clo_Propiedades_Taludes(o);

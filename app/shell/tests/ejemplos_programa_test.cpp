@@ -339,6 +339,24 @@ struct Carretera_Programa : Ejemplos_Programa {
         std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->Cb.Pk < b->Cb.Pk; });
         return r;
     }
+    // The road's plan (`planta`) with the linear work made on the example's
+    // axis, 20 m between sections and 25 m each side, and the gallery's
+    // "Camino rural" typical section added; the plan shown again.
+    void con_la_obra_y_su_seccion(std::int32_t& planta) {
+        planta = dibujo("Carretera", "PLANTA");
+        ASSERT_GT(planta, 0);
+        elige(planta);
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        pinta();
+        crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
+        ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+        seccion_de_la_galeria("Camino rural");
+        elige(planta);
+    }
+    std::string guardado() {
+        orden("1202");
+        return lee(obra);
+    }
     // Types `texto` into row `fila` (1-based) of a properties list, clicked first.
     static void teclea_fila(vlm::prop::Ventana_Filas& f, int fila, const char* texto) {
         auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
@@ -550,17 +568,10 @@ TEST_F(Carretera_Programa, UnaCurvaEnSConservaElPeralteDeSusDosCurvas) {
 // error window for the command, and the project is saved byte for byte as
 // it was before it.
 TEST_F(Carretera_Programa, UnFalloDelMovimientoDeTierrasSeInformaUnaVezYNoCambiaNada) {
-    const std::int32_t planta = dibujo("Carretera", "PLANTA");
-    ASSERT_GT(planta, 0);
-    elige(planta);
-    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    pinta();
-    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
-    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
-    seccion_de_la_galeria("Camino rural");
+    std::int32_t planta = 0;
+    ASSERT_NO_FATAL_FAILURE(con_la_obra_y_su_seccion(planta));
     const std::int32_t tipo = dibujo("Camino rural", "SECCION");
     ASSERT_GT(tipo, 0);
-    elige(planta);
     bool dañada = false;
     auto& C = Dibujos.D[static_cast<std::size_t>(tipo)].Cn;
     for (std::int32_t k = 1; k <= C.NoPoli && !dañada; ++k) {
@@ -570,10 +581,6 @@ TEST_F(Carretera_Programa, UnFalloDelMovimientoDeTierrasSeInformaUnaVezYNoCambia
         dañada = true;
     }
     ASSERT_TRUE(dañada);
-    auto guardado = [&] {
-        orden("1202");
-        return lee(obra);
-    };
     const std::string antes = guardado();
     vlm::platform::VentanaErrorGuionada informes;
     const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
@@ -589,15 +596,8 @@ TEST_F(Carretera_Programa, UnFalloDelMovimientoDeTierrasSeInformaUnaVezYNoCambia
 // work's terrain model: the run stops and the project keeps the sections,
 // volumes and setting-out plan it had, byte for byte.
 TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
-    const std::int32_t planta = dibujo("Carretera", "PLANTA");
-    ASSERT_GT(planta, 0);
-    elige(planta);
-    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    pinta();
-    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
-    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
-    seccion_de_la_galeria("Camino rural");
-    elige(planta);
+    std::int32_t planta = 0;
+    ASSERT_NO_FATAL_FAILURE(con_la_obra_y_su_seccion(planta));
     auto cubica = [] {
         vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
                                                 [] { orden("5113"); });
@@ -605,29 +605,16 @@ TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
     cubica();
     ASSERT_GT(dibujo("Replanteo Eje 1", "PLANTA"), 0);
     elige(planta);
-    auto guardado = [&] {
-        orden("1202");
-        return lee(obra);
-    };
     const std::string antes = guardado();
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
     // The key at the first message pump while the model is triangulated.
-    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
-    const std::function<void()> previa = bomba;
-    bool pulsada = false;
-    bomba = [&] {
-        if (!pulsada && Estado_Triangulacion == 1) {
-            pulsada = true;
-            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(w.get(), &e);
-        }
-        if (previa) previa();
-    };
-    cubica();
-    bomba = previa;
-    ASSERT_TRUE(pulsada);
+    {
+        const Esc_En_La_Triangulacion esc(*w, 1);
+        cubica();
+        ASSERT_TRUE(esc.pulsada);
+    }
     ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
     // Stopped, the run shows no volumes of its own.
     for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
@@ -641,15 +628,8 @@ TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
 // modified terrain of the run before included; without the key the run
 // makes it.
 TEST_F(Carretera_Programa, EscDuranteElTerrenoModificadoDejaLoQueHabia) {
-    const std::int32_t planta = dibujo("Carretera", "PLANTA");
-    ASSERT_GT(planta, 0);
-    elige(planta);
-    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    pinta();
-    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
-    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
-    seccion_de_la_galeria("Camino rural");
-    elige(planta);
+    std::int32_t planta = 0;
+    ASSERT_NO_FATAL_FAILURE(con_la_obra_y_su_seccion(planta));
     auto cubica = [] {
         vlm::test::responde<vlm::roads::f_Obra>(
             [](vlm::roads::f_Obra& f) {
@@ -662,32 +642,16 @@ TEST_F(Carretera_Programa, EscDuranteElTerrenoModificadoDejaLoQueHabia) {
     cubica();
     ASSERT_GT(dibujo("Terreno Modificado Eje 1", "PLANTA"), 0);
     elige(planta);
-    auto guardado = [&] {
-        orden("1202");
-        return lee(obra);
-    };
     const std::string antes = guardado();
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
     // The key at the first message pump of the run's second triangulation.
-    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
-    const std::function<void()> previa = bomba;
-    int triangulaciones = 0;
-    bool triangulando = false, pulsada = false;
-    bomba = [&] {
-        if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
-        triangulando = Estado_Triangulacion == 1;
-        if (!pulsada && triangulando && triangulaciones == 2) {
-            pulsada = true;
-            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(w.get(), &e);
-        }
-        if (previa) previa();
-    };
-    cubica();
-    bomba = previa;
-    ASSERT_TRUE(pulsada) << triangulaciones << " triangulations";
+    {
+        const Esc_En_La_Triangulacion esc(*w, 2);
+        cubica();
+        ASSERT_TRUE(esc.pulsada) << esc.triangulaciones << " triangulations";
+    }
     ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
     for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
     guion.cajas.respuestas.clear();
@@ -1595,23 +1559,11 @@ TEST_F(Compensacion_Carretera, EscEnLasPasadasDejaElProyectoComoEstaba) {
     guion.mensajes.clear();
     // The key at the first message pump of the run's second triangulation
     // (the first is the measuring pass's).
-    auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
-    const std::function<void()> previa = bomba;
-    int triangulaciones = 0;
-    bool triangulando = false, pulsada = false;
-    bomba = [&] {
-        if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
-        triangulando = Estado_Triangulacion == 1;
-        if (!pulsada && triangulando && triangulaciones == 2) {
-            pulsada = true;
-            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(w.get(), &e);
-        }
-        if (previa) previa();
-    };
-    compensa("12", "20", "1,2", [&](vlm::roads::f_Obra& f) { f.cmdCrear->click(); });
-    bomba = previa;
-    ASSERT_TRUE(pulsada) << triangulaciones << " triangulations";
+    {
+        const Esc_En_La_Triangulacion esc(*w, 2);
+        compensa("12", "20", "1,2", [&](vlm::roads::f_Obra& f) { f.cmdCrear->click(); });
+        ASSERT_TRUE(esc.pulsada) << esc.triangulaciones << " triangulations";
+    }
     ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
     EXPECT_FALSE(marco.textos.empty()) << "the grade had not moved";
     EXPECT_TRUE(guion.mensajes.empty()) << guion.mensajes.front().mensaje;

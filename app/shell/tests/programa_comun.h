@@ -11,11 +11,13 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -30,13 +32,16 @@
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/model_ui/paneles_qt.h"
+#include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/terrain/mdt.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
+#include "libs/Vlm4_Perf/entorno.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
@@ -253,4 +258,109 @@ inline void desde_los_listados(F_vlm& w, const char* n) {
     ASSERT_TRUE(boton->isEnabled()) << n;
     QTest::mouseClick(boton, Qt::LeftButton);
     Programa_Fixture::pinta();
+}
+
+// The user's Esc while a longitudinal is walked: the walk resets the stop
+// request as it starts, and the key comes at its first step after.
+struct Esc_En_El_Longitudinal {
+    std::function<void()> previa;
+    bool pulsada = false;
+    explicit Esc_En_El_Longitudinal(QWidget& ventana) {
+        vlm::perf::Pon_Aborto("Si");
+        previa = vlm::perf::Pon_Atiende_Eventos(nullptr);
+        vlm::perf::Pon_Atiende_Eventos([this, &ventana] {
+            if (!pulsada && !vlm::perf::Aborto_Pedido()) {
+                pulsada = true;
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&ventana, &e);
+            }
+            if (previa) previa();
+        });
+    }
+    ~Esc_En_El_Longitudinal() {
+        vlm::perf::Pon_Atiende_Eventos(previa);
+        vlm::perf::Pon_Aborto("No");
+    }
+    Esc_En_El_Longitudinal(const Esc_En_El_Longitudinal&) = delete;
+    Esc_En_El_Longitudinal& operator=(const Esc_En_El_Longitudinal&) = delete;
+};
+
+// The user's Esc at the first message pump of the n-th triangulation of a
+// terrain model (its core) while this lives.
+struct Esc_En_La_Triangulacion {
+    std::function<void()> previa;
+    int triangulaciones = 0;
+    bool triangulando = false, pulsada = false;
+    Esc_En_La_Triangulacion(QWidget& ventana, int n) {
+        auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
+        previa = bomba;
+        bomba = [this, &ventana, n] {
+            if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
+            triangulando = Estado_Triangulacion == 1;
+            if (!pulsada && triangulando && triangulaciones == n) {
+                pulsada = true;
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&ventana, &e);
+            }
+            if (previa) previa();
+        };
+    }
+    ~Esc_En_La_Triangulacion() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
+    Esc_En_La_Triangulacion(const Esc_En_La_Triangulacion&) = delete;
+    Esc_En_La_Triangulacion& operator=(const Esc_En_La_Triangulacion&) = delete;
+};
+
+// A place of the current drawing and how far it lies from what it keeps
+// clear of.
+struct Punto_Apartado {
+    double x = 0, y = 0, distancia = -1;
+};
+
+// The contour vertex of the current drawing farthest from every vertex of
+// polyline `pol`: a click there picks the contour, not the polyline.
+inline Punto_Apartado curva_lejos_de_la_polilinea(std::int32_t pol) {
+    const auto& d = Dibujo_Actual;
+    const auto& P = d.Pt;
+    const auto& l = d.Cn.Cn[static_cast<std::size_t>(pol)];
+    Punto_Apartado r;
+    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+        const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
+        for (std::int32_t k = 1; k <= c.nVer; ++k) {
+            const auto& v = c.Ver[static_cast<std::size_t>(k)];
+            double cerca = 1e300;
+            for (std::int32_t j = 1; j <= l.nVer; ++j) {
+                const auto p = static_cast<std::size_t>(l.Ver[static_cast<std::size_t>(j)]);
+                cerca = std::min(cerca, std::hypot(P.X[p] - v.X, P.Y[p] - v.Y));
+            }
+            if (cerca > r.distancia) r = {v.X, v.Y, cerca};
+        }
+    }
+    return r;
+}
+
+// The point of polyline `pol`, at tenths of its sides, farthest from every
+// contour vertex of the current drawing: a click there picks the line
+// itself, whatever the view's scale.
+inline Punto_Apartado polilinea_lejos_de_las_curvas(std::int32_t pol) {
+    const auto& d = Dibujo_Actual;
+    const auto& P = d.Pt;
+    const auto& l = d.Cn.Cn[static_cast<std::size_t>(pol)];
+    Punto_Apartado r;
+    for (std::int32_t j = 1; j < l.nVer; ++j) {
+        const auto a = static_cast<std::size_t>(l.Ver[static_cast<std::size_t>(j)]);
+        const auto b = static_cast<std::size_t>(l.Ver[static_cast<std::size_t>(j + 1)]);
+        for (double t = 0.1; t < 0.95; t += 0.1) {
+            const double px = P.X[a] + t * (P.X[b] - P.X[a]), py = P.Y[a] + t * (P.Y[b] - P.Y[a]);
+            double cerca = 1e300;
+            for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+                const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
+                for (std::int32_t k = 1; k <= c.nVer; ++k) {
+                    const auto& v = c.Ver[static_cast<std::size_t>(k)];
+                    cerca = std::min(cerca, std::hypot(px - v.X, py - v.Y));
+                }
+            }
+            if (cerca > r.distancia) r = {px, py, cerca};
+        }
+    }
+    return r;
 }

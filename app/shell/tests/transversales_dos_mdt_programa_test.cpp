@@ -310,29 +310,6 @@ TEST_F(Programa, CancelarLaEleccionOLosParametrosNoCambiaNada) {
     sin_cambios();
 }
 
-// The user's Esc while a longitudinal is walked: the walk resets the stop
-// request as it starts, and the key comes at its first step after.
-struct Esc_En_El_Longitudinal {
-    std::function<void()> previa;
-    bool pulsada = false;
-    explicit Esc_En_El_Longitudinal(QWidget& ventana) {
-        vlm::perf::Pon_Aborto("Si");
-        previa = vlm::perf::Pon_Atiende_Eventos(nullptr);
-        vlm::perf::Pon_Atiende_Eventos([this, &ventana] {
-            if (!pulsada && !vlm::perf::Aborto_Pedido()) {
-                pulsada = true;
-                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(&ventana, &e);
-            }
-            if (previa) previa();
-        });
-    }
-    ~Esc_En_El_Longitudinal() {
-        vlm::perf::Pon_Atiende_Eventos(previa);
-        vlm::perf::Pon_Aborto("No");
-    }
-};
-
 // Both commands stopped by Esc while the terrains' longitudinals are
 // walked: the saved project has the bytes it had. Without the key the
 // sections are made.

@@ -167,6 +167,29 @@ struct Transversales : Programa_Fixture {
         const double xm = x0 + 7.3, ym = y0;
         clic(*w, xm, ym);
     }
+
+    // The project's bytes once saved.
+    std::string guardado() {
+        orden("1202");
+        return vlm::Lee_Fichero_Entero(obra);
+    }
+
+    // Before another run on the axis: its four sections at spacing 10 made
+    // (none at the "@" bend), the plan shown again (`plano_del_eje`) and the project
+    // saved (`con_perfiles`).
+    std::int32_t plano_del_eje = 0;
+    std::string con_perfiles;
+    void con_los_perfiles_del_eje() {
+        plano_del_eje = Dibujos.a;
+        orden("4205");
+        dialogo();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
+        señala_eje();
+        ASSERT_EQ(perfiles().size(), 4u);
+        M_Dibujo_Pon(plano_del_eje, true);
+        pinta();
+        con_perfiles = guardado();
+    }
 };
 
 TEST_F(Transversales, UnPerfilPorIntervaloYOtroAlFinalConSusCabeceras) {
@@ -506,47 +529,12 @@ TEST_F(Transversales, PerfilPorPkCanceladoNoMarcaElEjeYLasCurvasNoLoBorran) {
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cn.Cn[polis + 2].Capa)].Nombre, "Eje_Final");
 }
 
-// The user's Esc while the axis's longitudinal is walked: the walk resets
-// the stop request as it starts, and the key comes at its first step after.
-struct Esc_En_El_Longitudinal {
-    std::function<void()> previa;
-    bool pulsada = false;
-    explicit Esc_En_El_Longitudinal(QWidget& ventana) {
-        vlm::perf::Pon_Aborto("Si");
-        previa = vlm::perf::Pon_Atiende_Eventos(nullptr);
-        vlm::perf::Pon_Atiende_Eventos([this, &ventana] {
-            if (!pulsada && !vlm::perf::Aborto_Pedido()) {
-                pulsada = true;
-                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(&ventana, &e);
-            }
-            if (previa) previa();
-        });
-    }
-    ~Esc_En_El_Longitudinal() {
-        vlm::perf::Pon_Atiende_Eventos(previa);
-        vlm::perf::Pon_Aborto("No");
-    }
-};
-
 // A second run on an axis that has sections, its earlier sections' removal
 // accepted, then declined at that question, cancelled in its window, or
 // stopped by Esc while the longitudinal is walked: the saved project has
 // the bytes it had. Run to its end, the new spacing is taken.
 TEST_F(Transversales, OtraPasadaCanceladaOParadaDejaLosPerfilesQueHabia) {
-    const std::int32_t plano = Dibujos.a;
-    orden("4205");
-    dialogo();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
-    señala_eje();
-    ASSERT_EQ(perfiles().size(), 4u);
-    M_Dibujo_Pon(plano, true);
-    pinta();
-    auto guardado = [&] {
-        orden("1202");
-        return vlm::Lee_Fichero_Entero(obra);
-    };
-    const std::string antes = guardado();
+    ASSERT_NO_FATAL_FAILURE(con_los_perfiles_del_eje());
     enum class Fin { Declina, Cancela, Esc };
     for (const Fin fin : {Fin::Declina, Fin::Cancela, Fin::Esc}) {
         SCOPED_TRACE(static_cast<int>(fin));
@@ -568,9 +556,9 @@ TEST_F(Transversales, OtraPasadaCanceladaOParadaDejaLosPerfilesQueHabia) {
         EXPECT_TRUE(mensaje_visto("Exiten  4 Perfiles Transversales que se eliminaran"));
         EXPECT_EQ(guion.propiedades.empty(), fin != Fin::Declina) << "the window was shown or not as it should";
         EXPECT_EQ(perfiles().size(), 4u);
-        EXPECT_EQ(Dibujos.a, plano);
+        EXPECT_EQ(Dibujos.a, plano_del_eje);
         vlm::ordenes::interaccion().Orden_Actual.clear();
-        EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+        EXPECT_TRUE(guardado() == con_perfiles) << "the saved project changed";
     }
     // Without the key the new spacing is taken: 0, 5, ... 25.
     guion.cajas.respuestas.clear();
@@ -582,27 +570,15 @@ TEST_F(Transversales, OtraPasadaCanceladaOParadaDejaLosPerfilesQueHabia) {
     guion.cajas.respuestas.push_back(vlm::platform::resp::No);
     señala_eje();
     EXPECT_EQ(perfiles().size(), 6u);
-    M_Dibujo_Pon(plano, true);
-    EXPECT_FALSE(guardado() == antes);
+    M_Dibujo_Pon(plano_del_eje, true);
+    EXPECT_FALSE(guardado() == con_perfiles);
 }
 
 // A second run that fails after it removed the earlier sections (the
 // profile's picture cannot be had while the longitudinal is walked): one
 // error report, and the saved project has the bytes it had before the run.
 TEST_F(Transversales, OtraPasadaQueFallaDejaLosPerfilesQueHabia) {
-    const std::int32_t plano = Dibujos.a;
-    orden("4205");
-    dialogo();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
-    señala_eje();
-    ASSERT_EQ(perfiles().size(), 4u);
-    M_Dibujo_Pon(plano, true);
-    pinta();
-    auto guardado = [&] {
-        orden("1202");
-        return vlm::Lee_Fichero_Entero(obra);
-    };
-    const std::string antes = guardado();
+    ASSERT_NO_FATAL_FAILURE(con_los_perfiles_del_eje());
     guion.cajas.respuestas.clear();
     guion.propiedades.clear();
     vlm::platform::VentanaErrorGuionada informes;
@@ -625,19 +601,15 @@ TEST_F(Transversales, OtraPasadaQueFallaDejaLosPerfilesQueHabia) {
     ASSERT_EQ(informes.llamadas.size(), 1u);
     EXPECT_NE(informes.llamadas[0].donde.find("Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
     EXPECT_EQ(perfiles().size(), 4u);
-    EXPECT_EQ(Dibujos.a, plano);
+    EXPECT_EQ(Dibujos.a, plano_del_eje);
     vlm::ordenes::interaccion().Orden_Actual.clear();
-    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    EXPECT_TRUE(guardado() == con_perfiles) << "the saved project changed";
 }
 
 // A section by chainage stopped by Esc while its longitudinal is walked:
 // no section, and the saved project has the bytes it had, the first time
 // (no layer of marks nor longitudinal yet) and once one was made.
 TEST_F(Transversales, PerfilPorPkParadoConEscDejaElProyectoComoEstaba) {
-    auto guardado = [&] {
-        orden("1202");
-        return vlm::Lee_Fichero_Entero(obra);
-    };
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         const std::string antes = guardado();

@@ -248,50 +248,20 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     ASSERT_GE(d.Cn.NoPoli, 2);
     ASSERT_GT(d.Cv.NoCurvas, 0);
     // The contour vertex farthest from the outline (polyline 2), where no polyline is near.
-    double cx = 0, cy = 0, lejos = -1;
-    const auto& P = d.Pt;
-    const auto& contorno = d.Cn.Cn[2];
-    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
-        const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
-        for (std::int32_t k = 1; k <= c.nVer; ++k) {
-            const auto& v = c.Ver[static_cast<std::size_t>(k)];
-            double cerca = 1e300;
-            for (std::int32_t j = 1; j <= contorno.nVer; ++j) {
-                const auto p = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
-                cerca = std::min(cerca, std::hypot(P.X[p] - v.X, P.Y[p] - v.Y));
-            }
-            if (cerca > lejos) lejos = cerca, cx = v.X, cy = v.Y;
-        }
-    }
-    ASSERT_GT(lejos, 5);
+    const Punto_Apartado curva = curva_lejos_de_la_polilinea(2);
+    ASSERT_GT(curva.distancia, 5);
     const std::int32_t N0 = Dibujos.N;
     guion.cajas.llamadas.clear();
     orden("5411");
-    clic(*w, cx, cy);
+    clic(*w, curva.x, curva.y);
     mensaje("Lo señalado no es una polilínea: señala la polilínea cerrada del contorno de la plataforma",
             "Plataforma aislada");
     EXPECT_EQ(Dibujos.N, N0);
     // The command waits for the outline still.
     // A point of the outline away from every contour, as a user clicks on
     // the line itself, whatever the view's scale.
-    double x = 0, y = 0, libre = -1;
-    for (std::int32_t j = 1; j < contorno.nVer; ++j) {
-        const auto a = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
-        const auto b = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j + 1)]);
-        for (double t = 0.1; t < 0.95; t += 0.1) {
-            const double px = P.X[a] + t * (P.X[b] - P.X[a]), py = P.Y[a] + t * (P.Y[b] - P.Y[a]);
-            double cerca = 1e300;
-            for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
-                const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
-                for (std::int32_t k = 1; k <= c.nVer; ++k) {
-                    const auto& v = c.Ver[static_cast<std::size_t>(k)];
-                    cerca = std::min(cerca, std::hypot(px - v.X, py - v.Y));
-                }
-            }
-            if (cerca > libre) libre = cerca, x = px, y = py;
-        }
-    }
-    clic(*w, x, y);
+    const Punto_Apartado linea = polilinea_lejos_de_las_curvas(2);
+    clic(*w, linea.x, linea.y);
     pinta();
     EXPECT_EQ(ultima_lista(), "Plataforma:");
     citado("Plataforma:");

@@ -1111,44 +1111,16 @@ TEST_F(Ventanas_Plataforma, CadaCaminoDeLaVentanaQuitaLaInformacion) {
 TEST_F(Ventanas_Plataforma, UnClicEnUnaCurvaNoDejaUnaVentanaDeSeleccionAlSenalarElContorno) {
     vlm::platform::set_dialogos(cajas_);
     vlm::set_servicio_dialogos(guionado_);
-    const auto& d = Dibujo_Actual;
-    const auto& P = d.Pt;
-    const auto& contorno = d.Cn.Cn[2];
-    // The contour vertex farthest from the outline's vertices.
-    double cx = 0, cy = 0, lejos = -1;
-    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n)
-        for (std::int32_t k = 1; k <= d.Cv.Cv[static_cast<std::size_t>(n)].nVer; ++k) {
-            const auto& v = d.Cv.Cv[static_cast<std::size_t>(n)].Ver[static_cast<std::size_t>(k)];
-            double cerca = 1e300;
-            for (std::int32_t j = 1; j <= contorno.nVer; ++j) {
-                const auto q = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
-                cerca = std::min(cerca, std::hypot(P.X[q] - v.X, P.Y[q] - v.Y));
-            }
-            if (cerca > lejos) lejos = cerca, cx = v.X, cy = v.Y;
-        }
-    ASSERT_GT(lejos, 5);
+    // The contour vertex farthest from the outline's vertices (polyline 2).
+    const Punto_Apartado curva = curva_lejos_de_la_polilinea(2);
+    ASSERT_GT(curva.distancia, 5);
     // The point of the outline farthest from every contour, as a user clicks
     // on the line itself.
-    double x = 0, y = 0, libre = -1;
-    for (std::int32_t j = 1; j < contorno.nVer; ++j) {
-        const auto a = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j)]);
-        const auto b = static_cast<std::size_t>(contorno.Ver[static_cast<std::size_t>(j + 1)]);
-        for (double t = 0.1; t < 0.95; t += 0.1) {
-            const double px = P.X[a] + t * (P.X[b] - P.X[a]), py = P.Y[a] + t * (P.Y[b] - P.Y[a]);
-            double cerca = 1e300;
-            for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
-                const auto& c = d.Cv.Cv[static_cast<std::size_t>(n)];
-                for (std::int32_t k = 1; k <= c.nVer; ++k) {
-                    const auto& v = c.Ver[static_cast<std::size_t>(k)];
-                    cerca = std::min(cerca, std::hypot(px - v.X, py - v.Y));
-                }
-            }
-            if (cerca > libre) libre = cerca, x = px, y = py;
-        }
-    }
+    const Punto_Apartado linea = polilinea_lejos_de_las_curvas(2);
+    const double x = linea.x, y = linea.y;
     const std::int32_t N0 = Dibujos.N;
     orden("5411");
-    clic(*w, cx, cy);
+    clic(*w, curva.x, curva.y);
     pinta();
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Plataforma auto") << "the command no longer waits";
     clic(*w, x, y);

@@ -9,10 +9,12 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
+#include "app/core/servicios/vista.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
+#include "common/errores.h"
 #include "common/informes_dados.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Geo/predicados.h"
@@ -638,6 +640,65 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaElModeloQueHabia) {
         for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
         vlm::servicio_proceso().Atiende_Mensajes = {};
     }
+}
+
+// Stopped during the core, with a redraw that fails once the old model is
+// back: the drawing keeps that model and the failure reaches the central
+// error report, once.
+TEST_F(Construccion, UnRedibujoQueFallaTrasAbortarSeInformaYDejaElModeloQueHabia) {
+    pon_nube(uniforme(20000, 43, 500, 0, 0));
+    modelo_previo();
+    const u_Triangulos previo = Dibujo_Actual.Tr;
+    reparto() = {1, 0, 0};
+    bool preguntado = false;
+    vlm::servicio_proceso().Atiende_Mensajes = [&] {
+        if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
+            preguntado = true;
+            guion.respuestas = {resp::Yes};
+            Triangulacion_Abortar();
+        }
+    };
+    vlm::servicio_vista().Dibuja_Entidades = [&] {
+        if (preguntado) throw VbError(9, "Subscript out of range");
+    };
+    std::vector<std::string> informes;
+    vlm::set_informe_errores([&](const std::string& m, const std::string&) { informes.push_back(m); });
+    Calcula_MDT(true, false);
+    vlm::set_informe_errores({});
+    vlm::servicio_proceso().Atiende_Mensajes = {};
+    EXPECT_TRUE(preguntado);
+    EXPECT_TRUE(Dibujo_Actual.Tr == previo) << Dibujo_Actual.Tr.NoTri;
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("Error nº 9: Subscript out of range"), std::string::npos) << informes[0];
+    EXPECT_EQ(Estado_Triangulacion, 0);
+}
+
+// A Yes at the question counts as a stop only where it stops a build: in
+// its core or its break lines, once; not the contour computation's.
+TEST_F(Construccion, SoloLaParadaDeUnaConstruccionSeCuenta) {
+    const struct {
+        std::int32_t estado;
+        const char* pedida;  // the stop request already standing
+        std::uint64_t cuenta;
+        const char* que;
+    } casos[] = {
+        {1, "No", 1, "the core"},
+        {2, "No", 1, "the break lines"},
+        {2, "Si", 0, "a build already stopped"},
+        {3, "No", 0, "the contours"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        abortar_escribe(c.pedida);
+        Estado_Triangulacion = c.estado;
+        guion.respuestas = {resp::Yes};
+        const std::uint64_t paradas = vlm::Paradas_Dadas();
+        Triangulacion_Abortar();
+        EXPECT_EQ(vlm::Paradas_Dadas() - paradas, c.cuenta);
+        EXPECT_TRUE(abortar_pedido());
+        Estado_Triangulacion = 0;
+    }
+    abortar_escribe("No");
 }
 
 TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
