@@ -233,10 +233,10 @@ void Triangulacion_Abortar() {
             const int r = dialogos().MsgBox("Proceso de triángulación en curso..... \n  ¿Quieres abortar?",
                                             msg::YesNoCancel | msg::Critical, "Velmora:");
             if (r == resp::Yes) {
-                // Asked here in a build's break lines too (state 2): that is
-                // a stop, counted once; the contours' computation (3) puts
-                // its old contours back and stops no build.
-                if (Estado_Triangulacion == 2 && !vlm::terreno::abortar_pedido()) vlm::Parada_Anota();
+                // Asked again in the break lines of a build whose core was
+                // already stopped: that stop is counted once. A stop of the
+                // contours counts: a caller building on them must not go on.
+                if (Estado_Triangulacion != 2 || !vlm::terreno::abortar_pedido()) vlm::Parada_Anota();
                 vlm::terreno::atiende_mensajes();
                 vlm::terreno::abortar_escribe("Si");
             } else {

@@ -673,8 +673,9 @@ TEST_F(Construccion, UnRedibujoQueFallaTrasAbortarSeInformaYDejaElModeloQueHabia
     EXPECT_EQ(Estado_Triangulacion, 0);
 }
 
-// A Yes at the question counts as a stop only where it stops a build: in
-// its core or its break lines, once; not the contour computation's.
+// A Yes at the question counts as one stop: in a build's core or its break
+// lines (once, when the core was stopped already) and in the contours, even
+// after an earlier stop left its answer standing.
 TEST_F(Construccion, SoloLaParadaDeUnaConstruccionSeCuenta) {
     const struct {
         std::int32_t estado;
@@ -685,7 +686,8 @@ TEST_F(Construccion, SoloLaParadaDeUnaConstruccionSeCuenta) {
         {1, "No", 1, "the core"},
         {2, "No", 1, "the break lines"},
         {2, "Si", 0, "a build already stopped"},
-        {3, "No", 0, "the contours"},
+        {3, "No", 1, "the contours"},
+        {3, "Si", 1, "the contours after an earlier stop"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
