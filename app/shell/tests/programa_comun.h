@@ -286,19 +286,24 @@ struct Esc_En_El_Longitudinal {
 };
 
 // The user's Esc at the first message pump of the n-th triangulation of a
-// terrain model (its core) while this lives.
+// terrain model (its core) while this lives; with `y_curvas`, of the n-th
+// long computation counting the contours' too (each asks before it stops).
+// `al_pulsar` runs just before the key. Counts what it saw.
 struct Esc_En_La_Triangulacion {
-    std::function<void()> previa;
+    std::function<void()> previa, al_pulsar;
     int triangulaciones = 0;
     bool triangulando = false, pulsada = false;
-    Esc_En_La_Triangulacion(QWidget& ventana, int n) {
+    Esc_En_La_Triangulacion(QWidget& ventana, int n, bool y_curvas = false, std::function<void()> antes = {})
+        : al_pulsar(std::move(antes)) {
         auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
         previa = bomba;
-        bomba = [this, &ventana, n] {
-            if (Estado_Triangulacion == 1 && !triangulando) ++triangulaciones;
-            triangulando = Estado_Triangulacion == 1;
+        bomba = [this, &ventana, n, y_curvas] {
+            const bool ahora = Estado_Triangulacion == 1 || (y_curvas && Estado_Triangulacion == 3);
+            if (ahora && !triangulando) ++triangulaciones;
+            triangulando = ahora;
             if (!pulsada && triangulando && triangulaciones == n) {
                 pulsada = true;
+                if (al_pulsar) al_pulsar();
                 QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(&ventana, &e);
             }

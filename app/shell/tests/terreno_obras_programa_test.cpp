@@ -502,33 +502,6 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
 }
 
 
-// The key pressed at the first message pump of the n-th long computation
-// (a triangulation or the contours, each asking before it stops) of what
-// runs while one is alive (none with n 0); it counts them all.
-struct Esc_En_Calculo {
-    QWidget& ventana;
-    int n = 0, vistos = 0;
-    bool calculando = false, pulsada = false;
-    std::function<void()> previa, al_pulsar;
-    Esc_En_Calculo(QWidget& v, int en, std::function<void()> mira = {}) : ventana(v), n(en), al_pulsar(std::move(mira)) {
-        auto& bomba = vlm::servicio_proceso().Atiende_Mensajes;
-        previa = bomba;
-        bomba = [this] {
-            const bool ahora = Estado_Triangulacion == 1 || Estado_Triangulacion == 3;
-            if (ahora && !calculando) ++vistos;
-            calculando = ahora;
-            if (!pulsada && calculando && vistos == n) {
-                pulsada = true;
-                if (al_pulsar) al_pulsar();
-                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(&ventana, &e);
-            }
-            if (previa) previa();
-        };
-    }
-    ~Esc_En_Calculo() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
-};
-
 // The modified terrain of all axes over two linear works built through
 // their dialogs: a stop in any of its triangulations (the first axis's, or
 // the second's after the first is merged), answered Yes, leaves the project
@@ -595,14 +568,14 @@ TEST_F(Terreno_Obra, TerrenoModificadoDeLosEjesParadoOCanceladoDejaElProyectoCom
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.clear();
         guion.cajas.respuestas.push_back(respuesta);  // "¿Quieres abortar?"
-        Esc_En_Calculo esc(*w, n, [&] { fundidos_al_pulsar = fundidos(); });
+        const Esc_En_La_Triangulacion esc(*w, n, true, [&] { fundidos_al_pulsar = fundidos(); });
         orden("5181");
         guion.cajas.respuestas.clear();
         if (pulsada) *pulsada = esc.pulsada;
         if (esc.pulsada) {
             EXPECT_TRUE(mensaje_visto("¿Quieres abortar?"));
         }
-        return esc.vistos;
+        return esc.triangulaciones;
     };
     // Stopped with Yes at computation n: all as before.
     auto parada_sin_huella = [&](int n, const std::string& antes, const QImage& vista, std::int32_t resultado) {
