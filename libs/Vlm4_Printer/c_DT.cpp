@@ -619,25 +619,22 @@ bool c_DT::parte_de_inicial() {
     piezas = {};
     orden = {};
     paso("inicial_carga");
-    // At each point its triangles, each with the points after and before it
-    // counter-clockwise: the neighbour search below reads these short lists,
-    // not the triangles. Each names its triangle and the side from the point
-    // to the one after (t * 4 + side: below 2^32, as nt is below 2^30), so
-    // that search only writes the triangle.
-    struct En_Punto {
-        std::uint32_t t_lado;
-        std::int32_t siguiente, anterior;
-    };
+    // At each point its triangles, each named with the side from the point
+    // to the one after (t * 4 + side: below 2^32, as nt is below 2^30). One
+    // word an entry, not three: the list is a third of the fresh memory,
+    // whose first writes cost the system a clearing, and the search below
+    // reads the points after and before from the triangles, which lie round
+    // the point close together in the drawing's order.
     vlm::suma_previa(std::span<std::int32_t>(desde.get(), nd), partes);
     // Every entry is written below, on the threads.
-    const auto de = vlm::bloque_grande<En_Punto>(std::size_t(desde[nd - 1]));
+    const auto de = vlm::bloque_grande<std::uint32_t>(std::size_t(desde[nd - 1]));
     vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int) {
         for (std::size_t t = t0; t < t1; ++t) {
             Tri& T = t_[t];
             for (int k = 0; k < 3; ++k) {
                 const std::size_t w = std::size_t(desde[std::size_t(T.v[k])]) + std::size_t(T.nb[k]);
                 // The side from v[k] to the next is the one opposite v[k + 2].
-                de[w] = {std::uint32_t(t) * 4 + std::uint32_t((k + 2) % 3), T.v[(k + 1) % 3], T.v[(k + 2) % 3]};
+                de[w] = std::uint32_t(t) * 4 + std::uint32_t((k + 2) % 3);
             }
             T.nb[0] = T.nb[1] = T.nb[2] = -1;  // a side on the hull keeps it
         }
@@ -660,30 +657,51 @@ bool c_DT::parte_de_inicial() {
     std::vector<std::vector<Ilegal>> ilegales(static_cast<std::size_t>(partes_v));
     vlm::en_tramos(std::size_t(nr), partes_v, [&](std::size_t a0, std::size_t a1, int parte) {
         auto& mias = ilegales[std::size_t(parte)];
+        // The point's list with the points after and before it, taken once
+        // from its triangles (their corners are not changed here).
+        struct En_Punto {
+            std::uint32_t t_lado;
+            std::int32_t siguiente, anterior;
+        };
+        std::vector<En_Punto> lista;
+        // The triangles are asked for some entries ahead, so their reads
+        // overlap instead of waiting one by one.
+        constexpr std::int32_t kAntes = 24;
+        const std::int32_t fin = desde[a1 + 1];
         for (std::size_t a = a0 + 1; a <= a1 && !mal.load(std::memory_order_relaxed); ++a) {
             const std::int32_t k0 = desde[a], k1 = desde[a + 1];
-            if (k0 < k1) de_vertice_[a] = std::int32_t(de[std::size_t(k0)].t_lado / 4);
+            if (k0 < k1) de_vertice_[a] = std::int32_t(de[std::size_t(k0)] / 4);
+            lista.resize(std::size_t(k1 - k0));
             for (std::int32_t k = k0; k < k1; ++k) {
-                const std::int32_t b = de[std::size_t(k)].siguiente;
+                if (k + kAntes < fin) __builtin_prefetch(&t_[de[std::size_t(k + kAntes)] / 4]);
+                const std::uint32_t e = de[std::size_t(k)];
+                const Tri& T = t_[e / 4];
+                // The side opposite v[s] runs from v[s + 1] to v[s + 2]: the
+                // point is v[s + 1], after it v[s + 2], before it v[s].
+                const std::uint32_t s = e % 4;
+                lista[std::size_t(k - k0)] = {e, T.v[(s + 2) % 3], T.v[s]};
+            }
+            for (const En_Punto& q : lista) {
+                const std::int32_t b = q.siguiente;
                 if (b < std::int32_t(a)) continue;  // seen from b
                 int mismo = 0, otros = 0;
                 std::int32_t vecino = -1, lejano = -1, su_lado = 0;
-                for (std::int32_t j = k0; j < k1; ++j) {
-                    mismo += de[std::size_t(j)].siguiente == b;
-                    if (de[std::size_t(j)].anterior == b) {
-                        ++otros, vecino = std::int32_t(de[std::size_t(j)].t_lado / 4), lejano = de[std::size_t(j)].siguiente;
+                for (const En_Punto& r : lista) {
+                    mismo += r.siguiente == b;
+                    if (r.anterior == b) {
+                        ++otros, vecino = std::int32_t(r.t_lado / 4), lejano = r.siguiente;
                         // Its side b -> a is the one opposite lejano, the
                         // corner before b, whose side the entry names.
-                        su_lado = int((de[std::size_t(j)].t_lado % 4 + 2) % 3);
+                        su_lado = int((r.t_lado % 4 + 2) % 3);
                     }
                 }
                 if (mismo != 1 || otros > 1) {
                     mal = true;
                     break;
                 }
-                const std::int32_t t = std::int32_t(de[std::size_t(k)].t_lado / 4);
-                const int i = int(de[std::size_t(k)].t_lado % 4);
-                const std::int32_t c = de[std::size_t(k)].anterior;
+                const std::int32_t t = std::int32_t(q.t_lado / 4);
+                const int i = int(q.t_lado % 4);
+                const std::int32_t c = q.anterior;
                 if (vecino < 0) continue;
                 t_[std::size_t(t)].nb[i] = vecino;
                 t_[std::size_t(vecino)].nb[su_lado] = t;
