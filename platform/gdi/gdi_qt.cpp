@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_qt.h"
 
+#include <QColorSpace>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -348,6 +349,18 @@ void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t
 
 void Superficie_Imagen::rellena_todo(int32_t color) {
     suspende_lote();
+    if (!imagen_.isDetached()) {
+        // Another holds this picture (the view keeps showing it while a
+        // redraw runs): filled, it would be copied first only to be covered.
+        QImage nueva(imagen_.size(), imagen_.format());
+        nueva.setDevicePixelRatio(imagen_.devicePixelRatio());
+        nueva.setDotsPerMeterX(imagen_.dotsPerMeterX());
+        nueva.setDotsPerMeterY(imagen_.dotsPerMeterY());
+        nueva.setOffset(imagen_.offset());
+        nueva.setColorSpace(imagen_.colorSpace());
+        for (const QString& k : imagen_.textKeys()) nueva.setText(k, imagen_.text(k));
+        imagen_ = std::move(nueva);
+    }
     imagen_.fill(Color_Qt(color));
     cambiada();
 }
