@@ -525,18 +525,11 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
             const auto& P = Dibujo_Actual.Pt;
             const std::size_t np = std::min({P.X.size(), P.Y.size(), P.z.size()});
             const double* const C[3] = {P.X.data(), P.Y.data(), P.z.data()};
-            // The shading reads the triangle's corner numbers again, long
-            // out of the cache since the sifting: asked ahead too.
-            const bool sombra = w.sombra && servicios_render().MDT_Tri_Color_Sombra;
             for (std::size_t k = 0; k < quedan.size(); ++k) {
-                if (k + Adelanto < quedan.size()) {
-                    const Queda& u = quedan[k + Adelanto];
-                    for (const std::int32_t e : u.v)
+                if (k + Adelanto < quedan.size())
+                    for (const std::int32_t e : quedan[k + Adelanto].v)
                         if (const auto i = static_cast<std::size_t>(e); i < np)
                             for (const double* c : C) __builtin_prefetch(c + i);
-                    if (sombra)
-                        for (const std::int32_t* v : V) __builtin_prefetch(v + u.t);
-                }
                 Queda& q = quedan[k];
                 w.pinta(q.t, q.v, q.sx, q.sy, nullptr);
             }
