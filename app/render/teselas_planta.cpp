@@ -124,10 +124,13 @@ Teselas_Pendientes::Teselas_Pendientes(gdi::Superficie_Imagen& caja, const std::
     const QImage& origen = caja.Imagen();
     d.W = origen.width(), d.H = origen.height();
     for (int y = 0; y < d.H; y += Alto_Tesela)
-        for (int x = 0; x < d.W; x += Ancho_Tesela) {
-            const QRect r(x, y, std::min(Ancho_Tesela, d.W - x), std::min(Alto_Tesela, d.H - y));
-            d.ts.push_back({r, origen.copy(r)});
-        }
+        for (int x = 0; x < d.W; x += Ancho_Tesela)
+            d.ts.push_back({QRect(x, y, std::min(Ancho_Tesela, d.W - x), std::min(Alto_Tesela, d.H - y)), QImage()});
+    // Each tile starts as what lies under it, copied on the workers (a
+    // picture's worth of fresh memory): the picture is only read meanwhile.
+    En_Trozos(d.ts.size(), d.ts.size(), [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t k = i; k < j; ++k) d.ts[k].img = origen.copy(d.ts[k].r);
+    });
     const int n = static_cast<int>(d.ts.size());
     Datos* p = d_.get();
     d.hilos = std::make_unique<vlm::Hilos_de_Trabajo>(std::min(Hilos_Teselas(), std::max(n, 1)), [p, n](int) {

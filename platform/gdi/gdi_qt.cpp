@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_qt.h"
 
+#include <QColorSpace>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -320,6 +321,7 @@ void Superficie_Imagen::Redimensiona(int32_t ancho, int32_t alto) {
     alto = std::max(alto, 1);
     if (ancho == imagen_.width() && alto == imagen_.height()) return;
     suspende_lote();
+    reserva_ = QImage();
     QImage nueva(ancho, alto, QImage::Format_RGB32);
     nueva.fill(Color_Qt(BackColor));
     {
@@ -348,6 +350,27 @@ void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t
 
 void Superficie_Imagen::rellena_todo(int32_t color) {
     suspende_lote();
+    if (!imagen_.isDetached()) {
+        // Another holds this picture (the view keeps showing it while a
+        // redraw runs): filled, it would be copied first only to be covered.
+        // The one given up at the last such clearing is taken again once no
+        // one else holds it, so a picture's fresh memory is not faulted in
+        // at every redraw.
+        QImage nueva;
+        if (reserva_.isDetached() && reserva_.size() == imagen_.size() && reserva_.format() == imagen_.format() &&
+            reserva_.textKeys().isEmpty())
+            nueva = std::move(reserva_);
+        else
+            nueva = QImage(imagen_.size(), imagen_.format());
+        reserva_ = imagen_;
+        nueva.setDevicePixelRatio(imagen_.devicePixelRatio());
+        nueva.setDotsPerMeterX(imagen_.dotsPerMeterX());
+        nueva.setDotsPerMeterY(imagen_.dotsPerMeterY());
+        nueva.setOffset(imagen_.offset());
+        nueva.setColorSpace(imagen_.colorSpace());
+        for (const QString& k : imagen_.textKeys()) nueva.setText(k, imagen_.text(k));
+        imagen_ = std::move(nueva);
+    }
     imagen_.fill(Color_Qt(color));
     cambiada();
 }

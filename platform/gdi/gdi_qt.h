@@ -89,6 +89,7 @@ protected:
 
 private:
     QImage imagen_;
+    QImage reserva_;  // the picture last cleared while another held it (rellena_todo)
     int lote_ = 0;
     mutable std::unique_ptr<QPainter> pintor_;
 };

@@ -7,6 +7,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "platform/dialogs/dialogos.h"
 
 bool Capas_Lista_Pendiente = false;
@@ -237,7 +238,24 @@ void CAPAS_ACTUALIZA(bool& bandera) {
         auto cuenta = [&](std::int32_t capa, std::int32_t t_Cuenta_Capa::*campo) {
             if (capa >= 0 && capa <= c.nocap) ++(Cuentas_Capas[z(capa)].*campo);
         };
-        for (std::int32_t i = 1; i <= n_puntos(); ++i) cuenta(d.Pt.CapaP[z(i)], &t_Cuenta_Capa::Puntos);
+        {
+            // A survey's millions of points are counted in ranges on the kept
+            // workers, each into its own table, summed in order after.
+            const std::int32_t np = n_puntos();
+            const std::size_t total = np > 0 ? z(np) : 0;
+            const std::size_t trozos = vlm::trozos_de_pasada(total);
+            const std::size_t capas = z(std::max(c.nocap, 0)) + 1;
+            std::vector<std::vector<std::int32_t>> parciales(trozos);
+            const std::int16_t* const capa = total ? &d.Pt.CapaP[1] : nullptr;
+            vlm::en_trozos(total, trozos, vlm::hilos_de_calculo(), [&](std::size_t i0, std::size_t i1, std::size_t k) {
+                auto& n = parciales[k];
+                n.assign(capas, 0);
+                for (std::size_t i = i0; i < i1; ++i)
+                    if (const std::int32_t v = capa[i]; v >= 0 && z(v) < capas) ++n[z(v)];
+            });
+            for (const auto& n : parciales)
+                for (std::size_t l = 0; l < n.size(); ++l) Cuentas_Capas[l].Puntos += n[l];
+        }
         for (std::int32_t i = 1; i <= n_polis(); ++i) cuenta(d.Cn.Cn[z(i)].Capa, &t_Cuenta_Capa::Polis);
         for (std::int32_t i = 1; i <= n_textos(); ++i) cuenta(d.TeX.TeX[z(i)].CAP, &t_Cuenta_Capa::Textos);
         Cuentas_Capas[0] = t_Cuenta_Capa{};

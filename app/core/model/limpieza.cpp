@@ -79,8 +79,15 @@ void Limpia_Puntos() {
         };
         alarga(p.Nmb); alarga(p.Y); alarga(p.z); alarga(p.Codigo); alarga(p.Inform); alarga(p.CapaP);
         const std::int32_t nocap = Dibujo_Actual.Cp.nocap;
-        for (std::int32_t i = 1; i <= p.nPtos; ++i)
-            if (capa_mala(p.CapaP[i], nocap)) p.CapaP[i] = static_cast<std::int16_t>(nocap);
+        // A survey's layers are looked over in ranges on the kept workers,
+        // each mending its own points.
+        const std::size_t total = std::size_t(p.nPtos);
+        std::int16_t* const capa = &p.CapaP[1];
+        vlm::en_trozos(total, vlm::trozos_de_pasada(total), vlm::hilos_de_calculo(),
+                       [capa, nocap](std::size_t i0, std::size_t i1, std::size_t) {
+                           for (std::size_t i = i0; i < i1; ++i)
+                               if (capa_mala(capa[i], nocap)) capa[i] = static_cast<std::int16_t>(nocap);
+                       });
         marca(vlm::Marca_Puntos, '0');
     });
 }

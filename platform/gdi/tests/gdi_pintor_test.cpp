@@ -351,3 +351,51 @@ TEST(GdiPintor, FixedPitchTextIsItsAdvancesAtTheExactCell) {
         DeleteObject(f);
     }
 }
+
+// Clearing a picture another holds (the view keeps showing the last one
+// while a redraw runs) fills this surface's picture alone: the other keeps
+// its pixels, and the cleared one its size, format and pixel ratio; drawing
+// after it lands on the cleared picture. Cleared again, unshared, it is the
+// same picture filled in place; shared again once the first holder let go,
+// the picture given up the first time is taken again, filled.
+TEST(GdiPintor, ClearingASharedPictureLeavesTheOtherHolderAsItWas) {
+    Superficie_Imagen s(37, 23);
+    s.Imagen().setDevicePixelRatio(2);
+    s.BackColor = RGB(10, 20, 30);
+    s.Cls();
+    s.Line(0, 0, 36, 22, RGB(255, 255, 255));
+    auto guardada = std::make_unique<QImage>(s.Imagen());  // shared, as the view holds it
+    const uchar* const primera = guardada->constBits();
+    const QImage antes = guardada->copy();
+    s.BackColor = RGB(200, 100, 50);
+    s.Cls();
+    EXPECT_EQ(*guardada, antes);
+    const QImage& limpia = s.Imagen();
+    EXPECT_EQ(limpia.size(), QSize(37, 23));
+    EXPECT_EQ(limpia.format(), antes.format());
+    EXPECT_EQ(limpia.devicePixelRatio(), 2.0);
+    int distintos = 0;
+    for (int y = 0; y < limpia.height(); ++y)
+        for (int x = 0; x < limpia.width(); ++x) distintos += limpia.pixel(x, y) != qRgb(200, 100, 50);
+    EXPECT_EQ(distintos, 0);
+    s.PSet(5, 6, RGB(1, 2, 3));
+    EXPECT_EQ(s.Imagen().pixel(5, 6), qRgb(1, 2, 3));
+    EXPECT_EQ(*guardada, antes);
+    const uchar* datos = s.Imagen().constBits();
+    s.Cls();
+    EXPECT_EQ(s.Imagen().constBits(), datos);
+    EXPECT_EQ(s.Imagen().pixel(5, 6), qRgb(200, 100, 50));
+    guardada.reset();
+    s.PSet(7, 8, RGB(4, 5, 6));
+    const QImage vista = s.Imagen();
+    const QImage vista_antes = vista.copy();
+    s.BackColor = RGB(9, 9, 9);
+    s.Cls();
+    EXPECT_EQ(s.Imagen().constBits(), primera);
+    EXPECT_EQ(vista, vista_antes);
+    EXPECT_EQ(s.Imagen().devicePixelRatio(), 2.0);
+    int otros = 0;
+    for (int y = 0; y < s.Imagen().height(); ++y)
+        for (int x = 0; x < s.Imagen().width(); ++x) otros += s.Imagen().pixel(x, y) != qRgb(9, 9, 9);
+    EXPECT_EQ(otros, 0);
+}

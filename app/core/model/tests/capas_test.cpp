@@ -149,6 +149,28 @@ TEST_F(Capas_Modelo, ListRefreshFillsItemsCountsAndTooltip) {
     EXPECT_EQ(v.items[0].icono, 36);
 }
 
+// A survey's points are counted per layer in ranges: every point is counted
+// once, on its own layer, whatever range it falls in; layer numbers out of
+// the table (negative, beyond nocap) count nowhere, 0 is not shown.
+TEST_F(Capas_Modelo, ListRefreshCountsEveryPointOfASurvey) {
+    Vista v;
+    vlm::servicio_ventana().capas = &v;
+    const int n = 200'003;
+    std::vector<int> capas(n);
+    for (int i = 1; i <= n; ++i) capas[static_cast<std::size_t>(i - 1)] = i % 6 - 1;  // -1 .. 4 in turn
+    pon_capas({"A", "B", "C"}, capas);
+    bool b = false;
+    CAPAS_ACTUALIZA(b);
+    // Points i of 1..n with i % 6 == r, for r of 1..5: (n - r) / 6 + 1.
+    for (int capa = 1; capa <= 3; ++capa) {
+        const int r = capa + 1;
+        EXPECT_EQ(Cuentas_Capas[static_cast<std::size_t>(capa)].Puntos, (n - r) / 6 + 1) << capa;
+    }
+    EXPECT_EQ(Cuentas_Capas[0].Puntos, 0);
+    ASSERT_EQ(v.items.size(), 3u);
+    EXPECT_EQ(v.items[2].sub[1], std::to_string((n - 4) / 6 + 1));
+}
+
 // The refresh clears the pending mark, so the view does not rebuild the list
 // again on every redraw; a negative current layer is reported (error 9), not
 // read from the table, and leaves the mark for the next refresh.

@@ -28,6 +28,26 @@ TEST_F(ModeloDibujo, LimpiaPuntosAjustaCuentaYCapas) {
     EXPECT_EQ(Marcas_Limpieza, "01000000");
 }
 
+// A survey's points are mended in ranges: every point on no layer of the
+// table goes to the last one, wherever it lies, and no other changes.
+TEST_F(ModeloDibujo, LimpiaPuntosDeUnLevantamientoMiraCadaPunto) {
+    auto& d = Dibujo_Actual;
+    pon_capas(d.Cp, 3);
+    const std::int32_t n = 200'003;
+    pon_puntos(d.Pt, n);
+    const std::int16_t dadas[6] = {-5, 0, 1, 2, 3, 4};  // point i on dadas[i % 6]
+    for (std::int32_t i = 1; i <= n; ++i) d.Pt.CapaP[i] = dadas[i % 6];
+    Marcas_Limpieza = "10000000";
+    Limpia_Puntos();
+    int mal = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int16_t c = dadas[i % 6];
+        mal += d.Pt.CapaP[i] != (c < 1 || c > 3 ? 3 : c);
+    }
+    EXPECT_EQ(mal, 0);
+    EXPECT_EQ(Marcas_Limpieza, "00000000");
+}
+
 TEST_F(ModeloDibujo, LimpiaPolisFiltraVertices) {
     auto& d = Dibujo_Actual;
     pon_puntos(d.Pt, 10);
