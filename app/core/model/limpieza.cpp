@@ -82,7 +82,7 @@ void Limpia_Puntos() {
         // A survey's layers are looked over in ranges on the kept workers,
         // each mending its own points.
         const std::size_t total = std::size_t(p.nPtos);
-        std::int16_t* const capa = &p.CapaP[1];
+        std::int16_t* const capa = total ? &p.CapaP[1] : nullptr;  // none left when X was empty
         vlm::en_trozos(total, vlm::trozos_de_pasada(total), vlm::hilos_de_calculo(),
                        [capa, nocap](std::size_t i0, std::size_t i1, std::size_t) {
                            for (std::size_t i = i0; i < i1; ++i)
