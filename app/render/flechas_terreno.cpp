@@ -188,14 +188,32 @@ Trazos_Pluma trazos_pluma(const gdi::Superficie& caja) {
 // Per pixel of the picture, 1 + the last triangle whose arrow is known to
 // paint it (0 none), written by the workers as they go. By columns: a model
 // in the build's order (by X) meets the pixels a column at a time.
+// `en_grandes`: its zeros written here on the threads, in huge pages. Left
+// to the system (fresh pages of zeros), the workers' first reads and writes
+// fault each page on all of them at once, waiting on one another, and each
+// write after a read copies the page with every core's address cache
+// flushed: in a first redraw, a good part of its time.
 struct Dueños_Pixel {
-    std::unique_ptr<std::int32_t[], decltype(&std::free)> v{nullptr, &std::free};
+    std::int32_t* v = nullptr;
+    std::size_t bytes = 0;
+    bool grande = false;
     int ancho = 0, alto = 0;
-    Dueños_Pixel(int w, int h)
-        : v(static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
-                                                   sizeof(std::int32_t))),
-            &std::free),
-          ancho(w), alto(h) {}
+    Dueños_Pixel(int w, int h, bool en_grandes)
+        : bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * sizeof(std::int32_t)),
+          grande(en_grandes), ancho(w), alto(h) {
+        if (!grande) {
+            v = static_cast<std::int32_t*>(std::calloc(bytes / sizeof(std::int32_t), sizeof(std::int32_t)));
+            return;
+        }
+        v = static_cast<std::int32_t*>(vlm::memoria_grande::pide(bytes));
+        vlm::estrena_en_hilos(v, bytes, Hilos_Teselas());
+    }
+    Dueños_Pixel(const Dueños_Pixel&) = delete;
+    Dueños_Pixel& operator=(const Dueños_Pixel&) = delete;
+    ~Dueños_Pixel() {
+        if (grande) vlm::memoria_grande::devuelve(v, bytes);
+        else std::free(v);
+    }
     std::atomic_ref<std::int32_t> en(int x, int y) const {
         return std::atomic_ref<std::int32_t>(v[static_cast<std::size_t>(x) * static_cast<std::size_t>(alto) +
                                                static_cast<std::size_t>(y)]);
@@ -602,7 +620,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     // Known shafts let the hidden arrows go: the slices then run from the
     // last triangles to the first, so that those painted over are met after
     // the ones over them.
-    if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH);
+    if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH, Teselas_Planta.Paginas_Grandes);
     auto r = std::make_unique<Recogida>();
     // The view's pixels of every point only for the general way (the
     // benchmarks' reference): the arrows turn their corners themselves.
