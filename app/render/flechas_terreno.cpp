@@ -188,14 +188,32 @@ Trazos_Pluma trazos_pluma(const gdi::Superficie& caja) {
 // Per pixel of the picture, 1 + the last triangle whose arrow is known to
 // paint it (0 none), written by the workers as they go. By columns: a model
 // in the build's order (by X) meets the pixels a column at a time.
+// `en_grandes`: its zeros written here on the threads, in huge pages. Left
+// to the system (fresh pages of zeros), the workers' first reads and writes
+// fault each page on all of them at once, waiting on one another, and each
+// write after a read copies the page with every core's address cache
+// flushed: in a first redraw, a good part of its time.
 struct Dueños_Pixel {
-    std::unique_ptr<std::int32_t[], decltype(&std::free)> v{nullptr, &std::free};
+    std::int32_t* v = nullptr;
+    std::size_t bytes = 0;
+    bool grande = false;
     int ancho = 0, alto = 0;
-    Dueños_Pixel(int w, int h)
-        : v(static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
-                                                   sizeof(std::int32_t))),
-            &std::free),
-          ancho(w), alto(h) {}
+    Dueños_Pixel(int w, int h, bool en_grandes)
+        : bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * sizeof(std::int32_t)),
+          grande(en_grandes), ancho(w), alto(h) {
+        if (!grande) {
+            v = static_cast<std::int32_t*>(std::calloc(bytes / sizeof(std::int32_t), sizeof(std::int32_t)));
+            return;
+        }
+        v = static_cast<std::int32_t*>(vlm::memoria_grande::pide(bytes));
+        vlm::estrena_en_hilos(v, bytes, Hilos_Teselas());
+    }
+    Dueños_Pixel(const Dueños_Pixel&) = delete;
+    Dueños_Pixel& operator=(const Dueños_Pixel&) = delete;
+    ~Dueños_Pixel() {
+        if (grande) vlm::memoria_grande::devuelve(v, bytes);
+        else std::free(v);
+    }
     std::atomic_ref<std::int32_t> en(int x, int y) const {
         return std::atomic_ref<std::int32_t>(v[static_cast<std::size_t>(x) * static_cast<std::size_t>(alto) +
                                                static_cast<std::size_t>(y)]);
@@ -249,24 +267,27 @@ const bool orden_registrado = Guardado_Modelo_Registra([] { orden_lugar().reset(
 constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
 constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
 
-// f(i, j) over [a, b) cut where the runs of Ventana_Orden triangles meet,
-// the pieces on the threads: no two pieces running at once touch one run,
-// and a run's triangles within one piece go in their order.
-void por_ventanas(std::size_t a, std::size_t b, const std::function<void(std::size_t, std::size_t)>& f) {
-    if (a >= b) return;
-    const std::size_t w0 = a / Ventana_Orden, piezas = (b - 1) / Ventana_Orden - w0 + 1;
-    En_Trozos(piezas, piezas, [&](std::size_t i, std::size_t j, std::size_t) {
-        for (std::size_t w = w0 + i; w < w0 + j; ++w)
-            f(std::max(a, w * Ventana_Orden), std::min(b, (w + 1) * Ventana_Orden));
+// f(i, j) on the threads for each whole run of Ventana_Orden triangles of
+// [0, n) that ends in (a, b]: a run is taken once by the call that reaches
+// its end, however the calls cut the triangles.
+void por_ventanas_enteras(std::size_t a, std::size_t b, std::size_t n,
+                          const std::function<void(std::size_t, std::size_t)>& f) {
+    const std::size_t ventanas = (n + Ventana_Orden - 1) / Ventana_Orden;
+    const std::size_t w0 = a / Ventana_Orden, w1 = b >= n ? ventanas : b / Ventana_Orden;
+    if (w0 >= w1) return;
+    En_Trozos(w1 - w0, w1 - w0, [&](std::size_t i, std::size_t j, std::size_t) {
+        for (std::size_t w = w0 + i; w < w0 + j; ++w) f(w * Ventana_Orden, std::min(n, (w + 1) * Ventana_Orden));
     });
 }
 
 // Steps of `r` that make the order for n triangles (the points' span, each
-// point's band, each triangle's band counted in its run's bands, the
+// point's band, then run by run each triangle's band counted and the
 // triangles filed), reading the drawing as each slice finds it; `hecho`
 // gets the order once the last step ends. Every triangle number is filed
 // once whatever the drawing does meanwhile, so the result is always a
-// permutation. A run's bands are its own, so the runs are counted and
+// permutation. The runs go from the last (neighbouring runs share the
+// picture's columns at full extent, and a later run's arrows paint over an
+// earlier one's); a run's bands are its own, so the runs are counted and
 // filed on the threads side by side.
 void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
     struct Obra {
@@ -276,20 +297,10 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
         vlm::Bloque<std::uint8_t> de_punto;     // each point's band, 0 unnumbered
         std::size_t puntos = 0;                 // of de_punto
-        vlm::Bloque<std::uint8_t> banda;  // each triangle's, written once
-        std::vector<std::uint32_t> cuenta;
-        std::size_t ventanas = 0;
-        // The runs from the last: neighbouring runs share the picture's
-        // columns at full extent, and a later run's arrows paint over an
-        // earlier one's.
-        std::size_t cajon(std::size_t k, std::uint8_t b) const {
-            return (ventanas - 1 - k / Ventana_Orden) * Bandas_Orden + b;
-        }
     };
     auto w = std::make_shared<Obra>();
     const auto& T = Dibujo_Actual.Tr;
     w->o->v1 = T.V1.data(), w->o->v2 = T.V2.data(), w->o->v3 = T.V3.data(), w->o->n = n;
-    w->ventanas = (n + Ventana_Orden - 1) / Ventana_Orden;
     const auto puntos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().np, 0)); };
     r.Paso(puntos, [w, puntos](std::size_t a, std::size_t b) {
         b = std::min(b, puntos());
@@ -324,44 +335,38 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         });
     r.Paso(
         [w, n] {
-            w->banda = vlm::bloque_grande<std::uint8_t>(n, Teselas_Planta.Paginas_Grandes);
-            w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0);
-            return n;
-        },
-        [w](std::size_t a, std::size_t b) {
-            const Triangulos_Validos lim;
-            const auto& T = Dibujo_Actual.Tr;
-            const auto ultimo = static_cast<std::int32_t>(w->puntos);
-            por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
-                for (std::size_t k = i; k < j; ++k) {
-                    if (const std::size_t u = k + Adelanto_Pixeles; u < j && static_cast<std::int32_t>(u) <= lim.nt)
-                        if (const std::int32_t c = T.V1[u]; c >= 1 && c <= ultimo)
-                            __builtin_prefetch(&w->de_punto[static_cast<std::size_t>(c)]);
-                    std::uint8_t& ba = w->banda[k];
-                    ba = 0;  // a triangle gone or whose first corner is no point: the first band
-                    if (static_cast<std::int32_t>(k) <= lim.nt) {
-                        const std::int32_t v = T.V1[k];
-                        if (v >= 1 && v <= ultimo) ba = w->de_punto[static_cast<std::size_t>(v)];
-                    }
-                    ++w->cuenta[w->cajon(k, ba) + 1];
-                }
-            });
-        });
-    r.Paso(
-        [w, n] {
-            // Each band's end: its triangles are filed from there down.
-            w->de_punto.reset();
-            for (std::size_t c = 1; c < w->cuenta.size(); ++c) w->cuenta[c] += w->cuenta[c - 1];
             w->o->t = vlm::bloque_grande<std::uint32_t>(n, Teselas_Planta.Paginas_Grandes);
             return n;
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
-            por_ventanas(a, b, [&](std::size_t i, std::size_t j) {
-                for (std::size_t k = i; k < j; ++k)
-                    w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+            const Triangulos_Validos lim;
+            const auto& T = Dibujo_Actual.Tr;
+            const auto ultimo = static_cast<std::int32_t>(w->puntos);
+            // A run's bands are its own and its slots of the order known
+            // (the later runs' triangles before them): each run counts and
+            // files its triangles at once, its bytes kept on the thread.
+            por_ventanas_enteras(a, std::min(b, n), n, [&](std::size_t i, std::size_t j) {
+                thread_local std::array<std::uint8_t, Ventana_Orden> banda;
+                std::array<std::uint32_t, Bandas_Orden + 1> cuenta{};
+                for (std::size_t k = i; k < j; ++k) {
+                    if (const std::size_t u = k + Adelanto_Pixeles; u < j && static_cast<std::int32_t>(u) <= lim.nt)
+                        if (const std::int32_t c = T.V1[u]; c >= 1 && c <= ultimo)
+                            __builtin_prefetch(&w->de_punto[static_cast<std::size_t>(c)]);
+                    std::uint8_t ba = 0;  // a triangle gone or whose first corner is no point: the first band
+                    if (static_cast<std::int32_t>(k) <= lim.nt) {
+                        const std::int32_t v = T.V1[k];
+                        if (v >= 1 && v <= ultimo) ba = w->de_punto[static_cast<std::size_t>(v)];
+                    }
+                    banda[k - i] = ba;
+                    ++cuenta[ba + 1u];
+                }
+                // Each band's end: its triangles are filed from there down.
+                cuenta[0] = static_cast<std::uint32_t>(n - j);
+                for (std::size_t c = 1; c < cuenta.size(); ++c) cuenta[c] += cuenta[c - 1];
+                for (std::size_t k = i; k < j; ++k) w->o->t[--cuenta[banda[k - i] + 1u]] = static_cast<std::uint32_t>(k);
             });
             if (b < n) return;
-            w->banda.reset(), w->cuenta = {};
+            w->de_punto.reset();
             *hecho = w->o;
             if (w->generacion == Generacion_Modelo()) orden_lugar() = w->o;
         });
@@ -615,7 +620,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     // Known shafts let the hidden arrows go: the slices then run from the
     // last triangles to the first, so that those painted over are met after
     // the ones over them.
-    if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH);
+    if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH, Teselas_Planta.Paginas_Grandes);
     auto r = std::make_unique<Recogida>();
     // The view's pixels of every point only for the general way (the
     // benchmarks' reference): the arrows turn their corners themselves.
