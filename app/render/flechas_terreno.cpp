@@ -383,7 +383,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
 // triangles are then taken from the last, so those are met afterwards.
 void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
                     int pluma, bool sin_punto, const Trazos_Pluma& trazos, const Dueños_Pixel* dueños,
-                    const Pixeles_Teselas* px, const std::uint32_t* orden, std::vector<Flecha_Pixeles>& salida,
+                    const Pixeles_Teselas* px, const std::uint32_t* orden, vlm::Vector_Sin_Iniciar<Flecha_Pixeles>& salida,
                     std::atomic<bool>& malo) {
     auto& sr = servicios_render();
     const Triangulos_Validos lim;
@@ -723,7 +723,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             Tramo& mio = R->tramos[base + trozo];
             // The buffers of this thread, kept from range to range: most
             // ranges of a view from afar hold few arrows.
-            thread_local std::vector<Flecha_Pixeles> fs;
+            thread_local vlm::Vector_Sin_Iniciar<Flecha_Pixeles> fs;
             thread_local std::vector<std::uint32_t> cuenta;
             fs.clear();
             recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), px.get(),
