@@ -6,12 +6,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -380,7 +383,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
 // triangles are then taken from the last, so those are met afterwards.
 void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
                     int pluma, bool sin_punto, const Trazos_Pluma& trazos, const Dueños_Pixel* dueños,
-                    const Pixeles_Teselas* px, const std::uint32_t* orden, std::vector<Flecha_Pixeles>& salida,
+                    const Pixeles_Teselas* px, const std::uint32_t* orden, vlm::Vector_Sin_Iniciar<Flecha_Pixeles>& salida,
                     std::atomic<bool>& malo) {
     auto& sr = servicios_render();
     const Triangulos_Validos lim;
@@ -567,6 +570,62 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     if (dueños && !orden) std::reverse(salida.begin() + static_cast<std::ptrdiff_t>(inicio), salida.end());
 }
 
+// The storage of one gathering's arrow lists: blocks of Bloque bytes or
+// more, each taken by one worker and cut in turn for its ranges' lists,
+// all freed with the gathering. In huge pages when asked: as many small
+// vectors the lists fault their fresh memory page by page on every worker
+// at once in a first redraw, where the later ones find it in the heap.
+class Bloques_Flechas {
+public:
+    static constexpr std::size_t Bloque = std::size_t(8) << 20;
+    explicit Bloques_Flechas(bool en_grandes) : grandes(en_grandes) {}
+    Bloques_Flechas(const Bloques_Flechas&) = delete;
+    Bloques_Flechas& operator=(const Bloques_Flechas&) = delete;
+    ~Bloques_Flechas() {
+        for (const auto& [p, n] : bloques) vlm::memoria_grande::devuelve(p, n);
+    }
+    // Room for `bytes`, aligned for the arrows and their indices, on the
+    // calling thread's block of this gathering.
+    std::byte* toma(std::size_t bytes) {
+        // The thread's block, known by its gathering's number: another
+        // gathering may come to hold this one's address.
+        thread_local struct {
+            std::uint64_t de = 0;
+            std::byte* p = nullptr;
+            std::size_t queda = 0;
+        } mio;
+        bytes = (bytes + Alineado - 1) / Alineado * Alineado;
+        if (mio.de != numero || mio.queda < bytes) {
+            const std::size_t n = std::max(bytes, Bloque);
+            auto* p = static_cast<std::byte*>(vlm::memoria_grande::pide(n, grandes));
+            try {
+                const std::lock_guard l(m);
+                bloques.emplace_back(p, n);
+            } catch (...) {
+                vlm::memoria_grande::devuelve(p, n);
+                throw;
+            }
+            mio.de = numero, mio.p = p, mio.queda = n;
+        }
+        std::byte* r = mio.p;
+        mio.p += bytes, mio.queda -= bytes;
+        return r;
+    }
+
+private:
+    static constexpr std::size_t Alineado = 64;
+    static_assert(std::is_trivially_copyable_v<Flecha_Pixeles> && alignof(Flecha_Pixeles) <= Alineado &&
+                  Alineado % alignof(std::uint32_t) == 0);
+    static std::uint64_t siguiente() {
+        static std::atomic<std::uint64_t> n{0};
+        return ++n;
+    }
+    const bool grandes;
+    const std::uint64_t numero = siguiente();
+    std::mutex m;
+    std::vector<std::pair<std::byte*, std::size_t>> bloques;
+};
+
 // Paints one arrow on `s` shifted by (ox, oy), as the loop paints it.
 void pinta_flecha(gdi::Superficie& s, const Flecha_Pixeles& q, int ox, int oy) {
     s.Line(q.x0 - ox, q.y0 - oy, q.x1 - ox, q.y1 - oy, q.color);
@@ -599,12 +658,13 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     // Per range of triangles: its arrows, and those
     // that reach each tile, one list after another (tile k's from inicio[k]
     // to inicio[k + 1]; none for a range without arrows).
+    // Their storage is the gathering's, in Bloques_Flechas.
     struct Tramo {
-        std::vector<Flecha_Pixeles> todas;
-        std::vector<std::uint32_t> inicio, indices;
+        std::span<const Flecha_Pixeles> todas;
+        const std::uint32_t *inicio = nullptr, *indices = nullptr;
         std::span<const std::uint32_t> de(std::size_t k) const {
-            if (inicio.empty()) return {};
-            return {indices.data() + inicio[k], indices.data() + inicio[k + 1]};
+            if (!inicio) return {};
+            return {indices + inicio[k], indices + inicio[k + 1]};
         }
     };
     struct Reunidas {
@@ -614,6 +674,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
         Trazos_Pluma trazos;
         std::unique_ptr<Dueños_Pixel> dueños;
         std::shared_ptr<const Orden_Lugar> orden;  // the triangles by place, when one suits the gathering
+        Bloques_Flechas bloques{Teselas_Planta.Paginas_Grandes};
     };
     auto R = std::make_shared<Reunidas>();
     R->trazos = trazos_pluma(*img);
@@ -662,7 +723,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             Tramo& mio = R->tramos[base + trozo];
             // The buffers of this thread, kept from range to range: most
             // ranges of a view from afar hold few arrows.
-            thread_local std::vector<Flecha_Pixeles> fs;
+            thread_local vlm::Vector_Sin_Iniciar<Flecha_Pixeles> fs;
             thread_local std::vector<std::uint32_t> cuenta;
             fs.clear();
             recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), px.get(),
@@ -674,19 +735,26 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
                     for (int tx = tx0; tx <= tx1; ++tx) f(static_cast<std::size_t>(ty * ntx + tx));
             };
             cuenta.assign(static_cast<std::size_t>(ntx * nty) + 1, 0);
+            std::size_t quedan = 0;  // those in the picture, kept at the front of fs
             for (const Flecha_Pixeles& q : fs) {
                 if (q.hx < 0 || q.hy < 0 || q.lx >= IW || q.ly >= IH) continue;
                 if (q.hx - q.lx >= Margen_Flechas || q.hy - q.ly >= Margen_Flechas)
                     R->grande.store(true, std::memory_order_relaxed);
-                mio.todas.push_back(q);
+                fs[quedan++] = q;
                 teselas(q, [&](std::size_t k) { ++cuenta[k + 1]; });
             }
-            if (mio.todas.empty()) return;
+            if (quedan == 0) return;
             for (std::size_t k = 1; k < cuenta.size(); ++k) cuenta[k] += cuenta[k - 1];
-            mio.inicio = cuenta;
-            mio.indices.resize(cuenta.back());
-            for (std::uint32_t n = 0; n < mio.todas.size(); ++n)
-                teselas(mio.todas[n], [&](std::size_t k) { mio.indices[cuenta[k]++] = n; });
+            auto* sitio = R->bloques.toma(quedan * sizeof(Flecha_Pixeles) +
+                                          (cuenta.size() + cuenta.back()) * sizeof(std::uint32_t));
+            auto* todas = reinterpret_cast<Flecha_Pixeles*>(sitio);
+            auto* inicio = reinterpret_cast<std::uint32_t*>(todas + quedan);
+            auto* indices = inicio + cuenta.size();
+            std::copy_n(fs.begin(), quedan, todas);
+            std::copy(cuenta.begin(), cuenta.end(), inicio);
+            for (std::uint32_t n = 0; n < quedan; ++n)
+                teselas(todas[n], [&](std::size_t k) { indices[cuenta[k]++] = n; });
+            mio.todas = {todas, quedan}, mio.inicio = inicio, mio.indices = indices;
         });
     });
     r->fin = [R, img, IW, IH, ntx] {
