@@ -149,6 +149,17 @@ void polilinea(const std::vector<std::pair<double, double>>& v, double z = 0) {
 struct Terreno_Obra : Obra_Lineal_Fixture {
     std::int32_t terreno = 0, tipo = 0;
 
+    // A straight axis from kX0 to kX1 at y drawn on the current plan, shown,
+    // and a linear work typed on it: sections every 10 m, `lado` m to each side.
+    void obra_en(double y, const char* lado) {
+        polilinea({{kX0, y}, {kX1, y}});
+        Haz_Dibujo_Actual();
+        Arbol_de_Trabajo();
+        Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
+        pinta();
+        crea_obra_tecleada(*w, (kX0 + kX1) / 2, y, "10", lado, lado);
+    }
+
     void SetUp() override {
         Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
@@ -168,13 +179,8 @@ struct Terreno_Obra : Obra_Lineal_Fixture {
                 MDT_crear_triangulo(n(i, j), n(i + 1, j), n(i + 1, j + 1), true);
                 MDT_crear_triangulo(n(i, j), n(i + 1, j + 1), n(i, j + 1), true);
             }
-        polilinea({{kX0, kY}, {kX1, kY}});
-        Haz_Dibujo_Actual();
-        Arbol_de_Trabajo();
-        Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
-        pinta();
         // The linear work on the axis: sections every 10 m, 15 m to each side.
-        crea_obra_tecleada(*w, (kX0 + kX1) / 2, kY, "10", "15", "15");
+        obra_en(kY, "15");
         ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
         // The typical section: a level platform 8 m wide, its slopes kept
         // as the box-cut properties give them, no topsoil cleared.
@@ -527,12 +533,7 @@ TEST_F(Terreno_Obra, TerrenoModificadoDeLosEjesParadoOCanceladoDejaElProyectoCom
     // The second work, 18 m south of the first, in cut.
     elige(terreno);
     constexpr double kY2 = kY - 18;
-    polilinea({{kX0, kY2}, {kX1, kY2}});
-    Haz_Dibujo_Actual();
-    Arbol_de_Trabajo();
-    Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
-    pinta();
-    crea_obra_tecleada(*w, (kX0 + kX1) / 2, kY2, "10", "10", "10");
+    obra_en(kY2, "10");
     ASSERT_EQ(vlm::roads::Obra_Actual().Numero, 2);
     rasante(100, 2);
     elige(terreno);
