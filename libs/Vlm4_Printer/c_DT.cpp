@@ -111,7 +111,7 @@ void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const 
 
 void c_DT::Mete_datos(std::vector<double>&& X1, std::vector<double>&& Y1, std::vector<double>&& Z1,
                       const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
-    if (X1.empty() || Y1.size() != X1.size() || Z1.size() != X1.size()) {
+    if (X1.empty() || Y1.size() != X1.size() || (!Z1.empty() && Z1.size() != X1.size())) {
         VArray<double> x, y, z;
         x.assign(std::move(X1));
         y.assign(std::move(Y1));
@@ -222,19 +222,19 @@ void c_DT::Maximos(std::int32_t P) {
     if (!hay_extremos_) {
         maxX_ = minX_ = X_[P];
         maxY_ = minY_ = Y_[P];
-        maxZ_ = minZ_ = Z_[P];
+        maxZ_ = minZ_ = z(P);
         hay_extremos_ = true;
         return;
     }
     maxX_ = std::max(maxX_, X_[P]);
     maxY_ = std::max(maxY_, Y_[P]);
-    maxZ_ = std::max(maxZ_, Z_[P]);
+    maxZ_ = std::max(maxZ_, z(P));
 }
 
 void c_DT::Minimos(std::int32_t P) {
     minX_ = std::min(minX_, X_[P]);
     minY_ = std::min(minY_, Y_[P]);
-    minZ_ = std::min(minZ_, Z_[P]);
+    minZ_ = std::min(minZ_, z(P));
 }
 
 std::int32_t c_DT::SAcaPuntos() {
@@ -247,12 +247,14 @@ std::int32_t c_DT::SAcaPuntos() {
         const int partes = partes_de_pasada(std::size_t(n_));
         std::vector<Caja> cajas(static_cast<std::size_t>(partes));
         vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int p) {
-            Caja c{X_[i0 + 1], X_[i0 + 1], Y_[i0 + 1], Y_[i0 + 1], Z_[i0 + 1], Z_[i0 + 1]};
+            const auto zi = std::int32_t(i0 + 1);
+            Caja c{X_[i0 + 1], X_[i0 + 1], Y_[i0 + 1], Y_[i0 + 1], z(zi), z(zi)};
             for (std::size_t i = i0 + 1; i <= i1; ++i) {
                 c.x0 = std::min(c.x0, X_[i]), c.x1 = std::max(c.x1, X_[i]);
                 c.y0 = std::min(c.y0, Y_[i]), c.y1 = std::max(c.y1, Y_[i]);
-                c.z0 = std::min(c.z0, Z_[i]), c.z1 = std::max(c.z1, Z_[i]);
             }
+            if (!Z_.empty())
+                for (std::size_t i = i0 + 1; i <= i1; ++i) c.z0 = std::min(c.z0, Z_[i]), c.z1 = std::max(c.z1, Z_[i]);
             cajas[std::size_t(p)] = c;
         });
         for (const Caja& c : cajas) {
@@ -295,14 +297,14 @@ std::int32_t c_DT::GeneraTri(double) {
     if (!(R > 0)) R = 1;  // every point in one place: any start triangle serves
     X_.resize(std::size_t(n_) + 4);
     Y_.resize(X_.size());
-    Z_.resize(X_.size());
+    if (!Z_.empty()) Z_.resize(X_.size());
     X_[n_ + 1] = cx + R;
     Y_[n_ + 1] = cy;
     X_[n_ + 2] = cx - R;
     Y_[n_ + 2] = cy + R;
     X_[n_ + 3] = cx - R;
     Y_[n_ + 3] = cy - R;
-    Z_[n_ + 1] = Z_[n_ + 2] = Z_[n_ + 3] = 0;
+    if (!Z_.empty()) Z_[n_ + 1] = Z_[n_ + 2] = Z_[n_ + 3] = 0;
     // Local coordinates: the predicates are exact on these, and near the
     // origin nearly every decision is made by their floating-point filter.
     const int partes = partes_de_pasada(X_.size());

@@ -71,7 +71,8 @@ public:
     void Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
     // The same taking over the coordinates' arrays (0..n each, of as many
-    // elements) instead of copying them.
+    // elements) instead of copying them. Z1 may be empty: the triangulation
+    // never reads the heights, so a caller need not gather them.
     void Mete_datos(std::vector<double>&& X1, std::vector<double>&& Y1, std::vector<double>&& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
     // A Delaunay triangulation of points 1..n made elsewhere, to start from
@@ -176,7 +177,8 @@ private:
     bool hay_extremos_ = false;
     double maxX_ = 0, maxY_ = 0, maxZ_ = 0, minX_ = 0, minY_ = 0, minZ_ = 0;
     std::int32_t n_ = 0, n_reales_ = 0, m_ = 0;
-    std::vector<double> X_, Y_, Z_;     // 0..n, as loaded (plus the three corners)
+    std::vector<double> X_, Y_, Z_;     // 0..n, as loaded (plus the three corners); Z_ may be empty
+    double z(std::int32_t i) const { return Z_.empty() ? 0.0 : Z_[std::size_t(i)]; }
     vlm::Vector_Sin_Iniciar<double> x_, y_;  // relative to the local origin
     std::vector<std::int32_t> L1a_, L2a_;
     vlm::Vector_Sin_Iniciar<std::int32_t> igual_a_;  // a point repeating an earlier one: that point; else itself
