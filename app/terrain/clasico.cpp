@@ -242,10 +242,12 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
     const bool de_lista = en_orden || puntos;
     if (!de_lista) puntos = ordenados();
     if (puntos) en_orden = puntos.get();
-    VArray<double> X, Y, Z;
+    // No heights: the service never reads them, and gathered they would be
+    // one more array of the points' size written fresh.
+    VArray<double> X, Y;
     // Room for the three corners the service's start triangle adds.
-    vlm::llena_a_la_vez({&X.vec(), &Y.vec(), &Z.vec()}, std::size_t(m) + 4, 0.0, partes);
-    for (auto* v : {&X, &Y, &Z}) v->ReDimPreserve(m);
+    vlm::llena_a_la_vez({&X.vec(), &Y.vec()}, std::size_t(m) + 4, 0.0, partes);
+    for (auto* v : {&X, &Y}) v->ReDimPreserve(m);
     // Every entry 1..m is written below.
     const auto a_punto = vlm::bloque_grande<std::int32_t>(std::size_t(m) + 1);
     a_punto[0] = 0;
@@ -265,7 +267,6 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
                     if (q < marca.size()) {
                         __builtin_prefetch(P.X.data() + q);
                         __builtin_prefetch(P.Y.data() + q);
-                        __builtin_prefetch(P.z.data() + q);
                         __builtin_prefetch(marca.data() + q);
                     }
                 }
@@ -276,7 +277,6 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
                 }
                 X[l] = P.X[p];
                 Y[l] = P.Y[p];
-                Z[l] = P.z[p];
                 a_punto[l] = p;
                 if (marca[std::size_t(p)] & 1) a_ordenado[std::size_t(p)] = std::int32_t(l);
             }
@@ -337,8 +337,9 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         }
         if (reloj) reloj->marca("clásico_núcleo");
     }
-    // The coordinates go to the service as they are, not copied.
-    dt.Mete_datos(std::move(X.vec()), std::move(Y.vec()), std::move(Z.vec()), L1, L2);
+    // The plan coordinates go to the service as they are, not copied, and
+    // no heights (it never reads them).
+    dt.Mete_datos(std::move(X.vec()), std::move(Y.vec()), std::vector<double>{}, L1, L2);
     if (inicial) dt.Triangulacion_Inicial(std::move(piezas), std::move(orden_inicial), std::move(rep));
     dt.Triangula(&forma, lado);
     clasico_por_nucleo().ultima = dt.Partio_De_Inicial();

@@ -111,7 +111,7 @@ void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const 
 
 void c_DT::Mete_datos(std::vector<double>&& X1, std::vector<double>&& Y1, std::vector<double>&& Z1,
                       const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
-    if (X1.empty() || Y1.size() != X1.size() || Z1.size() != X1.size()) {
+    if (X1.empty() || Y1.size() != X1.size() || (!Z1.empty() && Z1.size() != X1.size())) {
         VArray<double> x, y, z;
         x.assign(std::move(X1));
         y.assign(std::move(Y1));
@@ -158,7 +158,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
         paso("filtros");
     } catch (...) {
         // Nothing half-made is handed out: the caller keeps its model.
-        t_.clear();
+        sin_triangulos();
         libres_.clear();
         cuenta_ = cuenta_final_ = 0;
         Va_.clear();
@@ -167,7 +167,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
         throw;
     }
     if (abortado_) {
-        t_.clear();
+        sin_triangulos();
         libres_.clear();
         cuenta_ = cuenta_final_ = 0;
     }
@@ -222,19 +222,19 @@ void c_DT::Maximos(std::int32_t P) {
     if (!hay_extremos_) {
         maxX_ = minX_ = X_[P];
         maxY_ = minY_ = Y_[P];
-        maxZ_ = minZ_ = Z_[P];
+        maxZ_ = minZ_ = z(P);
         hay_extremos_ = true;
         return;
     }
     maxX_ = std::max(maxX_, X_[P]);
     maxY_ = std::max(maxY_, Y_[P]);
-    maxZ_ = std::max(maxZ_, Z_[P]);
+    maxZ_ = std::max(maxZ_, z(P));
 }
 
 void c_DT::Minimos(std::int32_t P) {
     minX_ = std::min(minX_, X_[P]);
     minY_ = std::min(minY_, Y_[P]);
-    minZ_ = std::min(minZ_, Z_[P]);
+    minZ_ = std::min(minZ_, z(P));
 }
 
 std::int32_t c_DT::SAcaPuntos() {
@@ -247,12 +247,14 @@ std::int32_t c_DT::SAcaPuntos() {
         const int partes = partes_de_pasada(std::size_t(n_));
         std::vector<Caja> cajas(static_cast<std::size_t>(partes));
         vlm::en_tramos(std::size_t(n_), partes, [&](std::size_t i0, std::size_t i1, int p) {
-            Caja c{X_[i0 + 1], X_[i0 + 1], Y_[i0 + 1], Y_[i0 + 1], Z_[i0 + 1], Z_[i0 + 1]};
+            const auto zi = std::int32_t(i0 + 1);
+            Caja c{X_[i0 + 1], X_[i0 + 1], Y_[i0 + 1], Y_[i0 + 1], z(zi), z(zi)};
             for (std::size_t i = i0 + 1; i <= i1; ++i) {
                 c.x0 = std::min(c.x0, X_[i]), c.x1 = std::max(c.x1, X_[i]);
                 c.y0 = std::min(c.y0, Y_[i]), c.y1 = std::max(c.y1, Y_[i]);
-                c.z0 = std::min(c.z0, Z_[i]), c.z1 = std::max(c.z1, Z_[i]);
             }
+            if (!Z_.empty())
+                for (std::size_t i = i0 + 1; i <= i1; ++i) c.z0 = std::min(c.z0, Z_[i]), c.z1 = std::max(c.z1, Z_[i]);
             cajas[std::size_t(p)] = c;
         });
         for (const Caja& c : cajas) {
@@ -272,7 +274,7 @@ std::int32_t c_DT::SAcaPuntos() {
 }
 
 std::int32_t c_DT::GeneraTri(double) {
-    t_.clear();
+    sin_triangulos();
     libres_.clear();
     cuenta_ = cuenta_final_ = 0;
     if (SAcaPuntos() == 0) return 0;
@@ -295,14 +297,14 @@ std::int32_t c_DT::GeneraTri(double) {
     if (!(R > 0)) R = 1;  // every point in one place: any start triangle serves
     X_.resize(std::size_t(n_) + 4);
     Y_.resize(X_.size());
-    Z_.resize(X_.size());
+    if (!Z_.empty()) Z_.resize(X_.size());
     X_[n_ + 1] = cx + R;
     Y_[n_ + 1] = cy;
     X_[n_ + 2] = cx - R;
     Y_[n_ + 2] = cy + R;
     X_[n_ + 3] = cx - R;
     Y_[n_ + 3] = cy - R;
-    Z_[n_ + 1] = Z_[n_ + 2] = Z_[n_ + 3] = 0;
+    if (!Z_.empty()) Z_[n_ + 1] = Z_[n_ + 2] = Z_[n_ + 3] = 0;
     // Local coordinates: the predicates are exact on these, and near the
     // origin nearly every decision is made by their floating-point filter.
     const int partes = partes_de_pasada(X_.size());
@@ -317,24 +319,28 @@ std::int32_t c_DT::GeneraTri(double) {
     y_[n_ + 3] = -R;
     n_reales_ = n_;
     n_ += 3;
-    escribe_en_hilos(igual_a_, std::size_t(n_) + 1, partes, [](std::size_t i) { return std::int32_t(i); });
+    // The repeats and the insertion's scratch are made when first needed:
+    // a start triangulation of points none of which repeats another, with
+    // none left to insert, needs neither (they would be fresh memory of the
+    // points' size, written whole for nothing).
+    con_iguales_ = con_cavidad_ = false;
     const auto ninguno = [](std::size_t) { return std::int32_t{-1}; };
     escribe_en_hilos(de_vertice_, std::size_t(n_) + 1, partes, ninguno);
-    escribe_en_hilos(primero_, std::size_t(n_) + 1, partes, ninguno);
-    escribe_en_hilos(segundo_, std::size_t(n_) + 1, partes, ninguno);
     de_inicial_ = false;
     if (!inicial_.empty()) {
         de_inicial_ = parte_de_inicial();
         if (!de_inicial_) {
-            t_.clear();
+            sin_triangulos();
             marca_.clear();
             libres_.clear();
             de_vertice_.assign(std::size_t(n_) + 1, -1);
-            for (std::int32_t i = 0; i <= n_; ++i) igual_a_[i] = i;
+            con_iguales_ = false;
         }
     }
     if (de_inicial_) return 0;
+    prepara_insercion();
     t_.reserve(std::size_t(n_reales_) * 7 + 16);
+    forzado_.reserve(t_.capacity());
     marca_.reserve(t_.capacity());
     const std::int32_t t0 = crea(n_reales_ + 1, n_reales_ + 2, n_reales_ + 3, false);
     ultimo_ = t0;
@@ -350,10 +356,12 @@ std::int32_t c_DT::crea(std::int32_t a, std::int32_t b, std::int32_t c, bool for
         // A slot just freed: the new triangles stay where the old ones were.
         t = libres_.back();
         libres_.pop_back();
-        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}, forzado};
+        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}};
+        forzado_[std::size_t(t)] = char(forzado);
         marca_[std::size_t(t)] = 0;
     } else {
-        t_.push_back({{a, b, c}, {-1, -1, -1}, forzado});
+        t_.push_back({{a, b, c}, {-1, -1, -1}});
+        forzado_.push_back(char(forzado));
         marca_.push_back(0);
         t = std::int32_t(t_.size()) - 1;
     }
@@ -362,6 +370,23 @@ std::int32_t c_DT::crea(std::int32_t a, std::int32_t b, std::int32_t c, bool for
 }
 
 // ---- Point insertion -------------------------------------------------------
+
+void c_DT::prepara_iguales() {
+    if (con_iguales_) return;
+    escribe_en_hilos(igual_a_, std::size_t(n_) + 1, partes_de_pasada(std::size_t(n_) + 1),
+                     [](std::size_t i) { return std::int32_t(i); });
+    con_iguales_ = true;
+}
+
+void c_DT::prepara_insercion() {
+    prepara_iguales();
+    if (con_cavidad_) return;
+    const int partes = partes_de_pasada(std::size_t(n_) + 1);
+    const auto ninguno = [](std::size_t) { return std::int32_t{-1}; };
+    escribe_en_hilos(primero_, std::size_t(n_) + 1, partes, ninguno);
+    escribe_en_hilos(segundo_, std::size_t(n_) + 1, partes, ninguno);
+    con_cavidad_ = true;
+}
 
 std::int32_t c_DT::localiza(std::int32_t p) {
     std::int32_t t = ultimo_;
@@ -503,8 +528,9 @@ void c_DT::voltea(std::int32_t t, int i) {
     const std::int32_t q = O.v[j];
     const std::int32_t nA = T.nb[(i + 1) % 3], nB = T.nb[(i + 2) % 3];
     const std::int32_t oA = O.nb[(j + 1) % 3], oB = O.nb[(j + 2) % 3];
-    T = {{p, a, q}, {oA, o, nB}, false};
-    O = {{q, b, p}, {nA, t, oB}, false};
+    T = {{p, a, q}, {oA, o, nB}};
+    O = {{q, b, p}, {nA, t, oB}};
+    forzado_[std::size_t(t)] = forzado_[std::size_t(o)] = 0;
     const auto repunta = [&](std::int32_t u, std::int32_t de, std::int32_t a_) {
         if (u < 0) return;
         for (auto& x : t_[std::size_t(u)].nb)
@@ -551,8 +577,7 @@ bool c_DT::parte_de_inicial() {
     // Of points at the very same place the lowest is the vertex, as when
     // they are inserted in order: the maker may have kept another.
     const auto cero = [](std::size_t) { return std::int32_t{0}; };
-    auto menor = vlm::bloque_grande<std::int32_t>(std::size_t(nr) + 1);
-    escribe_en_hilos(menor, partes, cero);
+    vlm::Bloque<std::int32_t> menor;  // made only when the maker merged some
     bool renombra = false;
     // The points the maker merged, looked for on threads (nearly none in a
     // survey), then taken in order.
@@ -564,6 +589,12 @@ bool c_DT::parte_de_inicial() {
                 if (rep[v] != 0) por_parte[std::size_t(p)].push_back(std::int32_t(v));
         });
         for (const auto& f : por_parte) fundidos.insert(fundidos.end(), f.begin(), f.end());
+    }
+    if (!fundidos.empty()) {
+        menor = vlm::bloque_grande<std::int32_t>(std::size_t(nr) + 1);
+        escribe_en_hilos(menor, partes, cero);
+        // A point not at a corner is then taken as the repeat of one.
+        prepara_iguales();
     }
     for (const std::int32_t v : fundidos) {
         const std::int32_t r = rep[std::size_t(v)];
@@ -580,6 +611,8 @@ bool c_DT::parte_de_inicial() {
     // First written on the threads, before the corners' triangles.
     vlm::reserva_grande(marca_, t_.capacity());
     t_.resize(nt);
+    vlm::reserva_grande(forzado_, t_.capacity());
+    forzado_.resize(nt);  // written with the triangles, on the threads
     const std::size_t nd = std::size_t(nr) + 2;
     auto desde = vlm::bloque_grande<std::int32_t>(nd);
     escribe_en_hilos(desde, partes, cero);
@@ -612,7 +645,8 @@ bool c_DT::parte_de_inicial() {
                 return std::atomic_ref<std::int32_t>(desde[std::size_t(v)]).fetch_add(1, std::memory_order_relaxed);
             };
             const std::int32_t la = lugar(a), lb = lugar(b), lc = lugar(c);
-            t_[t] = {{a, b, c}, {la, lb, lc}, false};
+            t_[t] = {{a, b, c}, {la, lb, lc}};
+            forzado_[t] = 0;
         }
     });
     if (mal) return false;
@@ -877,6 +911,7 @@ bool c_DT::parte_de_inicial() {
     cuenta_ = std::int32_t(t_.size());
     ultimo_ = std::int32_t(t_.size()) - 1;
     // The points merged only by the maker's rounding go in as always.
+    if (!despues.empty()) prepara_insercion();
     for (std::int32_t v : despues) {
         const std::int32_t r = rep[std::size_t(v)];
         if (de_vertice_[r] >= 0 && vivo(de_vertice_[r])) ultimo_ = de_vertice_[r];
@@ -888,7 +923,7 @@ bool c_DT::parte_de_inicial() {
             Tri& T = t_[t];
             if (T.v[0] < 0) continue;
             while (T.v[0] < T.v[1] || T.v[0] < T.v[2]) {
-                T = {{T.v[1], T.v[2], T.v[0]}, {T.nb[1], T.nb[2], T.nb[0]}, T.forzado};
+                T = {{T.v[1], T.v[2], T.v[0]}, {T.nb[1], T.nb[2], T.nb[0]}};
             }
         }
     });
@@ -1074,7 +1109,8 @@ std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q, Forzado& fz) {
     for (std::size_t i = 0; i < tri.size(); i += 3) {
         const std::int32_t t = cruzados[cruzados.size() - 1 - i / 3];
         const std::int32_t a = tri[i], b = tri[i + 1], c = tri[i + 2];
-        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}, true};
+        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}};
+        forzado_[std::size_t(t)] = 1;
         marca_[std::size_t(t)] = 0;
         for (const std::int32_t v : {a, b, c}) {
             if (v <= n_reales_) {
@@ -1098,8 +1134,8 @@ void c_DT::fuerza_segmento(std::int32_t k, Forzado& f, std::vector<Tramo>& tramo
         mal[k] = 1;
         return;
     }
-    a = igual_a_[a];
-    b = igual_a_[b];
+    a = igual(a);
+    b = igual(b);
     f.k = k;
     std::int32_t actual = a;
     while (actual != b) {
@@ -1195,8 +1231,8 @@ bool c_DT::zona_de(std::int32_t k0, std::int32_t k1, std::vector<std::int32_t>& 
     for (std::int32_t k = k0; k <= k1; ++k) {
         std::int32_t a = L1a_[k], b = L2a_[k];
         if (a < 1 || a > n_reales_ || b < 1 || b > n_reales_) continue;
-        a = igual_a_[a];
-        b = igual_a_[b];
+        a = igual(a);
+        b = igual(b);
         if (a == b) continue;
         const std::int32_t s = de_vertice_[a];
         if (s < 0 || !vivo(s)) return false;
@@ -1425,7 +1461,7 @@ void c_DT::Elimina_Lados_Largos(double D) {
             if (T.v[0] < 0 || T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) continue;
             ++vivos;
             std::int32_t a = T.v[0], b = T.v[1], c = T.v[2];
-            if (!T.forzado) {
+            if (!forzado_[t]) {
                 // The inserted point, then the cavity side low to high.
                 if (b > c) std::swap(b, c);
             }
@@ -1455,7 +1491,7 @@ void c_DT::Elimina_Lados_Largos(double D) {
             if (!queda[t]) continue;
             const Tri& T = t_[t];
             std::int32_t b = T.v[1], c = T.v[2];
-            if (!T.forzado && b > c) std::swap(b, c);
+            if (!forzado_[t] && b > c) std::swap(b, c);
             Va_[k] = T.v[0], Vb_[k] = b, Vc_[k] = c;
             ++k;
         }
@@ -1467,9 +1503,10 @@ void c_DT::Elimina_Lados_Largos(double D) {
         Vc_.assign(1, 0);
     }
     cuenta_final_ = kept > 0 ? kept - 1 : 0;
-    t_.clear();
+    sin_triangulos();
     libres_.clear();
     t_.shrink_to_fit();
+    forzado_.shrink_to_fit();
 }
 
 void c_DT::Triang_Elim_Ext_pol() {

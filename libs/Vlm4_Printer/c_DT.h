@@ -71,7 +71,8 @@ public:
     void Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
     // The same taking over the coordinates' arrays (0..n each, of as many
-    // elements) instead of copying them.
+    // elements) instead of copying them. Z1 may be empty: the triangulation
+    // never reads the heights, so a caller need not gather them.
     void Mete_datos(std::vector<double>&& X1, std::vector<double>&& Y1, std::vector<double>&& Z1,
                     const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
     // A Delaunay triangulation of points 1..n made elsewhere, to start from
@@ -142,16 +143,18 @@ public:
     std::int32_t Cuenta() const { return cuenta_final_; }
 
 private:
+    // Six words and no more: a survey's start writes tens of millions of
+    // them into fresh memory, and every later pass reads them all.
     struct Tri {
         std::int32_t v[3];   // counter-clockwise
         std::int32_t nb[3];  // neighbour across the side opposite v[i], -1 none
-        bool forzado;        // made by a break segment: output as stored
         // Left unset: a survey's start triangles are written on threads, so a
         // serial clearing pass first would only cost time.
         Tri() noexcept {}
-        Tri(std::array<std::int32_t, 3> v_, std::array<std::int32_t, 3> nb_, bool f) noexcept
-            : v{v_[0], v_[1], v_[2]}, nb{nb_[0], nb_[1], nb_[2]}, forzado(f) {}
+        Tri(std::array<std::int32_t, 3> v_, std::array<std::int32_t, 3> nb_) noexcept
+            : v{v_[0], v_[1], v_[2]}, nb{nb_[0], nb_[1], nb_[2]} {}
     };
+    static_assert(sizeof(Tri) == 24);
 
     bool nopreset_ = false;
     Roturas_En_Hilos roturas_en_hilos_;
@@ -174,11 +177,26 @@ private:
     bool hay_extremos_ = false;
     double maxX_ = 0, maxY_ = 0, maxZ_ = 0, minX_ = 0, minY_ = 0, minZ_ = 0;
     std::int32_t n_ = 0, n_reales_ = 0, m_ = 0;
-    std::vector<double> X_, Y_, Z_;     // 0..n, as loaded (plus the three corners)
+    std::vector<double> X_, Y_, Z_;     // 0..n, as loaded (plus the three corners); Z_ may be empty
+    double z(std::int32_t i) const { return Z_.empty() ? 0.0 : Z_[std::size_t(i)]; }
     vlm::Vector_Sin_Iniciar<double> x_, y_;  // relative to the local origin
     std::vector<std::int32_t> L1a_, L2a_;
     vlm::Vector_Sin_Iniciar<std::int32_t> igual_a_;  // a point repeating an earlier one: that point; else itself
+    bool con_iguales_ = false;                      // igual_a_ made for these points (else every one is itself)
+    bool con_cavidad_ = false;                      // primero_ and segundo_ made for these points
+    std::int32_t igual(std::int32_t v) const { return con_iguales_ ? igual_a_[v] : v; }
+    // igual_a_, and with it the insertion's scratch, made for the points
+    // when first needed.
+    void prepara_iguales();
+    void prepara_insercion();
     std::vector<Tri> t_;
+    // By slot of t_, as many: 1 when a break segment made the triangle,
+    // which is then output as stored.
+    vlm::Vector_Sin_Iniciar<char> forzado_;
+    void sin_triangulos() {
+        t_.clear();
+        forzado_.clear();
+    }
     vlm::Vector_Sin_Iniciar<std::int32_t> de_vertice_;  // one live triangle at each vertex
     vlm::Vector_Sin_Iniciar<std::int32_t> marca_;       // cavity membership, by stamp
     std::int32_t sello_ = 0;

@@ -910,3 +910,47 @@ TEST(c_DT, RoturasEnHilosLlevanLaBarra) {
     EXPECT_EQ(normaliza(r), cdt_cgal(d, 200));
     EXPECT_EQ(M.etiquetas[1].rfind("Insertando ruptura ", 0), 0u) << M.etiquetas[1];
 }
+
+TEST(c_DT, UnaRoturaForzadaDaSusTriangulosEnSuSentido) {
+    // One break segment p -> q across the cloud, q the higher point: it
+    // crosses many triangles, so the two on its sides are made by forcing
+    // it, and come out as stored, counter-clockwise from the segment:
+    // (p, q, c) on its left and (c, q, p) on its right, not in the
+    // insertion's order. Points inserted one by one, from a start
+    // triangulation, and the segment forced on threads.
+    Datos d = nube(2000, 41);
+    const auto cerca_de = [&](double x, double y) {
+        int m = 1;
+        for (int i = 2; i <= d.n(); ++i)
+            if (std::hypot(d.X[i] - x, d.Y[i] - y) < std::hypot(d.X[m] - x, d.Y[m] - y)) m = i;
+        return m;
+    };
+    const int p = cerca_de(500100, 4500500), q = cerca_de(500900, 4500520);
+    ASSERT_LT(p, q);
+    pon_segmentos(d, {{p, q}});
+    const Inicial ini = sin_delaunay(d, 0);
+    const auto orienta = [&](int a, int b, int c) {
+        return vlm::geo::pred::orient2d(d.X[a], d.Y[a], d.X[b], d.Y[b], d.X[c], d.Y[c]);
+    };
+    for (const auto& [nombre, como] : {std::pair<const char*, Como>{"uno a uno", {}},
+                                       {"desde una de partida", {.inicial = &ini}},
+                                       {"en hilos", {.roturas = en_hilos}}}) {
+        SCOPED_TRACE(nombre);
+        const Resultado r = corre(d, 1e9, como);
+        ASSERT_GT(r.Notr, 0);
+        EXPECT_TRUE(r.no_respetadas.empty());
+        std::vector<Triple> lados;
+        for (std::int32_t i = 0; i <= r.Notr; ++i) {
+            const Triple t{r.A[i], r.B[i], r.C[i]};
+            if (std::count(t.begin(), t.end(), p) && std::count(t.begin(), t.end(), q)) lados.push_back(t);
+        }
+        ASSERT_EQ(lados.size(), 2u);
+        std::sort(lados.begin(), lados.end(), [&](const Triple& u, const Triple& w) { return u[0] == p && w[0] != p; });
+        EXPECT_EQ(lados[0][0], p);
+        EXPECT_EQ(lados[0][1], q);
+        EXPECT_GT(orienta(p, q, lados[0][2]), 0);
+        EXPECT_EQ(lados[1][1], q);
+        EXPECT_EQ(lados[1][2], p);
+        EXPECT_LT(orienta(p, q, lados[1][0]), 0);
+    }
+}
