@@ -130,6 +130,11 @@ struct Un_Pixel {
         if (!std::isfinite(lx) || !std::isfinite(ly)) return false;
         const int cx = sx.en(lx), cy = sy.en(ly);
         if (cx == 0 || cy == 0) return false;
+        return (cx == 1 && cy == 1) || girados(lx, ly, cx, cy);
+    }
+    // The ends turned where G's place did not tell: out of the arrow's
+    // way, which seldom asks it.
+    [[gnu::noinline]] bool girados(double lx, double ly, int cx, int cy) const {
         const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
         return (cx == 1 || dentro(esc->x(G.x - lx), esc->x(G.x + lx))) &&
                (cy == 1 || dentro(esc->y(G.y - ly), esc->y(G.y + ly)));
