@@ -103,13 +103,16 @@ struct Plano {
 // error of the azimuth and its sine and cosine) and of the sums, turned
 // into pixels at its two ends (the turn is monotone). A pixel that was
 // clamped or a value that is not finite answers no. The direction's share
-// is worked out at the first length asked, for the next ones.
+// and G's place in its pixel are worked out at the first length asked,
+// for the next ones; the ends are turned only where that place does not
+// tell.
 struct Un_Pixel {
     const vlm::Escala_Pantalla_Rapida* esc;  // null: never asked
     P2 G;
     double vx, vy;
     bool listo = false, vale = false;
     double fx = 0, fy = 0, holgura = 0;
+    vlm::Sitio_en_Pixel sx = vlm::Sitio_en_Pixel::sin_vista(), sy = vlm::Sitio_en_Pixel::sin_vista();
     Un_Pixel(const vlm::Escala_Pantalla_Rapida* e, P2 g, double x, double y) : esc(e), G(g), vx(x), vy(y) {}
     bool en(double l) {
         if (!listo) {
@@ -119,24 +122,28 @@ struct Un_Pixel {
             if (vale) {
                 holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc->EE);
                 fx = std::fabs(vy) / lv + 1e-9, fy = std::fabs(vx) / lv + 1e-9;
+                sx = vlm::Sitio_en_Pixel::columna(*esc, G.x), sy = vlm::Sitio_en_Pixel::fila(*esc, G.y);
             }
         }
         if (!vale) return false;
         const double lx = fx * l + holgura, ly = fy * l + holgura;
+        if (!std::isfinite(lx) || !std::isfinite(ly)) return false;
+        const int cx = sx.en(lx), cy = sy.en(ly);
+        if (cx == 0 || cy == 0) return false;
+        return (cx == 1 && cy == 1) || girados(lx, ly, cx, cy);
+    }
+    // The ends turned where G's place did not tell: out of the arrow's
+    // way, which seldom asks it.
+    [[gnu::noinline]] bool girados(double lx, double ly, int cx, int cy) const {
         const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
-        return std::isfinite(lx) && std::isfinite(ly) && dentro(esc->x(G.x - lx), esc->x(G.x + lx)) &&
-               dentro(esc->y(G.y - ly), esc->y(G.y + ly));
+        return (cx == 1 || dentro(esc->x(G.x - lx), esc->x(G.x + lx))) &&
+               (cy == 1 || dentro(esc->y(G.y - ly), esc->y(G.y + ly)));
     }
 };
 
 }  // namespace
 
 namespace vlm::render {
-
-bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy) {
-    const P2 M12{(x1 + x2) / 2, (y1 + y2) / 2}, M32{(x3 + x2) / 2, (y3 + y2) / 2};
-    return Interseccion_Rectas(x3, y3, M12.x, M12.y, x1, y1, M32.x, M32.y, gx, gy);
-}
 
 bool Flecha_Calcula(Flecha& f, std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla_Rapida* un_pixel,
                     const Centro_Flecha* centro) {
@@ -213,7 +220,23 @@ bool Flecha_Calcula(Flecha& f, std::int32_t t, double& hueco, bool* malo, const 
     const auto en_su_pixel = [&](double c) {
         return un_pixel && c < 1.9 * un_pixel->EE && pixel.en(c / 1.5);
     };
-    c1 = cruce(A1, B1, P1, Pt2, x) ? dist(G, x) : std::min(e1.largo(), e3);
+    // The room to side 1-2 as std::hypot gives it is at most the root of
+    // its sum of squares a few units in the last place longer (both within
+    // an ulp of the true length, squares in their normal range): where
+    // that longer one keeps the shaft in G's pixel, the room does (the
+    // stop is monotone in the length), and most arrows of a view from afar
+    // end here without the room's own root.
+    const auto cerca_en_su_pixel = [&](P2 q) {
+        const double dx = q.x - G.x, dy = q.y - G.y, s = dx * dx + dy * dy;
+        if (!un_pixel || !(s > 1e-280 && s < 1e280)) return false;
+        const double c = std::sqrt(s) * (1 + 1e-14);
+        return en_su_pixel(c);
+    };
+    if (cruce(A1, B1, P1, Pt2, x)) {
+        if (cerca_en_su_pixel(x)) return false;
+        c1 = dist(G, x);
+    } else
+        c1 = std::min(e1.largo(), e3);
     if (c1 > 0 && en_su_pixel(c1)) return false;
     if (cruce(A1, B1, P1, P3, x)) c2 = dist(G, x);
     if (c2 > 0 && (c2 < c1 || c1 == 0) && en_su_pixel(c2)) return false;

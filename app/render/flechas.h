@@ -5,6 +5,7 @@
 // DXF capture while it is on.
 #include <cstdint>
 
+#include "app/core/util/topografia.h"
 #include "platform/gdi/gdi.h"
 
 namespace vlm {
@@ -47,8 +48,12 @@ bool Flecha_Calcula(Flecha& f, std::int32_t t, double& hueco, bool* malo, const 
 // The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
 // where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
 // (for a nearly straight triangle it may lie well off the corners' mean);
-// false when they do not cross (no arrow).
-bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy);
+// false when they do not cross (no arrow). Here, to be inlined: the
+// arrows' driver asks it of every triangle in the view.
+inline bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy) {
+    const double m12x = (x1 + x2) / 2, m12y = (y1 + y2) / 2, m32x = (x3 + x2) / 2, m32y = (y3 + y2) / 2;
+    return Interseccion_Rectas(x3, y3, m12x, m12y, x1, y1, m32x, m32y, gx, gy);
+}
 }  // namespace vlm::render
 
 // modo 2 paints in the drawing area's background colour (erases).

@@ -80,4 +80,53 @@ struct Escala_Pantalla_Rapida : Escala_Pantalla {
     }
 };
 
+// A point's place inside its column (or row) of a view, for asking of many
+// half-widths a about it whether both ends of the span, turned as x(X - a)
+// and x(X + a) (or y), fall in that one column unclamped, without turning
+// them: 1 surely so, 0 surely not, -1 not sure (the caller turns the ends).
+// Every rounding of the products here and of the ends' sums and quotients
+// there lies within a few units in the last place of the values' sizes,
+// far inside the margin (as Pixeles_Cuadrado's in the arrows' driver), so
+// beyond it from an edge both ways give the same column; the span kept
+// under 29000 pixels from the origin (the rows less DrawY) keeps every
+// column away from the clamp.
+struct Sitio_en_Pixel {
+    bool vale = false;
+    double u = 0, k = 0, tope = 0;  // the point in pixels, pixels a unit, the room from the origin
+    double izq = 0, der = 0;        // the point's distances to its column's two edges
+    double m0 = 0;                  // the margin's share that a does not change
+    // Nothing told: every answer -1.
+    static Sitio_en_Pixel sin_vista() { return Sitio_en_Pixel(); }
+    // Of X on the columns of esc.
+    static Sitio_en_Pixel columna(const Escala_Pantalla_Rapida& esc, double X) {
+        return esc.vale ? Sitio_en_Pixel(X, esc.Ox, esc.inv_x, 29000) : Sitio_en_Pixel();
+    }
+    // Of Y on the rows of esc (DrawY whole when esc is vale: the same
+    // floor, the same row).
+    static Sitio_en_Pixel fila(const Escala_Pantalla_Rapida& esc, double Y) {
+        return esc.vale && esc.Def_Vert > 0 && std::isfinite(esc.Def_Vert)
+                   ? Sitio_en_Pixel(Y, esc.oY, esc.Def_Vert * esc.inv_x, 29000 - std::fabs(esc.DrawY))
+                   : Sitio_en_Pixel();
+    }
+    int en(double a) const {
+        if (!vale) return -1;
+        const double w = a * k;
+        if (!(w >= 0 && std::fabs(u) + w < tope)) return -1;  // also a NaN a
+        const double m = m0 + (1e-12 * k + 1e-9 * k) * a;
+        if (w + m < izq && w + m < der) return 1;
+        if (w - m > izq || w - m > der) return 0;
+        return -1;
+    }
+
+private:
+    Sitio_en_Pixel() = default;
+    Sitio_en_Pixel(double X, double O, double por_unidad, double t) : u((X - O) * por_unidad), k(por_unidad), tope(t) {
+        vale = k > 0 && std::isfinite(k) && std::fabs(u) < tope;  // a NaN X too
+        if (!vale) return;
+        const std::int32_t p = Piso_Entero(u);
+        izq = u - p, der = p + 1 - u;
+        m0 = 1e-12 * (std::fabs(X) + std::fabs(O)) * k + 1e-9 * (1 + std::fabs(u));
+    }
+};
+
 }  // namespace vlm

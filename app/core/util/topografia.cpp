@@ -179,35 +179,6 @@ double Pendiente_Triangulo(double X1, double Y1, double Z1, double X2, double Y2
     }
 }
 
-bool Interseccion_Rectas(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4,
-                         double& X, double& Y) noexcept {
-    if (X1 == X2 && Y1 == Y2) {
-        X = X1;
-        Y = Y1;
-        return false;
-    }
-    if (X1 != X2 && X3 != X4) {
-        double m1 = (Y2 - Y1) / (X2 - X1), b1 = Y1 - m1 * X1;
-        double m2 = (Y4 - Y3) / (X4 - X3), b2 = Y3 - m2 * X3;
-        if (m1 == m2) return false;
-        double x = (b2 - b1) / (m1 - m2);
-        X = x;
-        Y = m1 * x + b1;
-        return true;
-    }
-    if (X1 != X2) {  // second line vertical
-        X = X3;
-        Y = Y1 + (Y2 - Y1) * (X3 - X1) / (X2 - X1);
-        return true;
-    }
-    if (X3 != X4) {  // first line vertical
-        X = X1;
-        Y = Y3 + (Y4 - Y3) * (X1 - X3) / (X4 - X3);
-        return true;
-    }
-    return false;
-}
-
 void Interseccion_Segmentos(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4,
                             double& X, double& Y, bool& paralelas) {
     paralelas = false;

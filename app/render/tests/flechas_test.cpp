@@ -66,6 +66,71 @@ TEST_F(Flechas, TheQuickPixelsAreTheQuotients) {
     }
 }
 
+// A point's place in its pixel answers, wherever it is sure, what turning
+// both ends of a span about it answers: one pixel, unclamped, or not. On
+// views of whole and of fractional heights, upright and stretched, far from
+// the origin; points at random and spans at random, spans whose end falls
+// on a pixel's edge or a few units in the last place either side of it,
+// nothing, beyond the clamp, and no number.
+TEST_F(Flechas, APointsPlaceInItsPixelAnswersAsTheEndsTurned) {
+    struct Vista {
+        double ee, ox, oy, def, drawy;
+    } vistas[] = {{0.1, 0, 0, 1, 600},      {0.37, -512.25, 1e5, 1, 1080},  {2.5, 3e5, 4.1e6, 2.5, 719},
+                  {1e-3, 7.5, -3.25, 1, 0}, {0.25, 100, 60, 1, 600.5},      {0.4, -140, 50, 0.75, -20},
+                  {1.4642, 512345.0, 4.4e6, 1, 1080}};
+    std::mt19937 azar(13);
+    std::uniform_real_distribution<double> u(-1, 1), v(0, 1);
+    auto& Zm = Dibujo_Actual.Zm;
+    const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
+    for (const Vista& vista : vistas) {
+        Zm.EE = vista.ee, Zm.Ox = vista.ox, Zm.oY = vista.oy, Zm.Def_Vert = vista.def, Zm.DrawY = vista.drawy;
+        const vlm::Escala_Pantalla_Rapida esc;
+        const double ey = vista.ee / vista.def;  // a row's height
+        SCOPED_TRACE(testing::Message() << "vista " << vista.ee << " " << vista.ox << " " << vista.oy << " "
+                                        << vista.drawy);
+        int seguras = 0, casos = 0;
+        for (int n = 0; n < 20000; ++n) {
+            // The point: its pixel from near the origin to beyond the clamp.
+            const double escala = std::pow(10.0, n % 5) * (n % 11 == 0 ? 4 : 1);
+            const double px = u(azar) * escala, py = u(azar) * escala;
+            const double X = vista.ox + px * vista.ee, Y = vista.oy + py * ey;
+            // The span: at random from a hair to several pixels, or reaching
+            // a pixel's edge on either side, or a few units in the last
+            // place beside it.
+            double ax = v(azar) * std::pow(10.0, n % 4 - 2) * vista.ee, ay = v(azar) * std::pow(10.0, n % 4 - 2) * ey;
+            if (n % 3 != 0) {
+                const double bx = vista.ox + (std::floor(px) + (n % 2)) * vista.ee;
+                const double by = vista.oy + (std::floor(py) + (n % 2)) * ey;
+                ax = std::fabs(X - bx), ay = std::fabs(Y - by);
+                for (int k = 0; k < n % 7; ++k)
+                    ax = std::nextafter(ax, n % 5 < 2 ? 0.0 : HUGE_VAL), ay = std::nextafter(ay, n % 5 < 2 ? 0.0 : HUGE_VAL);
+            }
+            if (n % 97 == 0) ax = 0, ay = 0;
+            if (n % 101 == 0) ax = 1e9, ay = std::nan("");
+            const auto columna = vlm::Sitio_en_Pixel::columna(esc, X);
+            const auto fila = vlm::Sitio_en_Pixel::fila(esc, Y);
+            const int cx = columna.en(ax), cy = fila.en(ay);
+            casos += 2;
+            if (cx != -1) {
+                ++seguras;
+                EXPECT_EQ(cx == 1, dentro(esc.x(X - ax), esc.x(X + ax))) << std::hexfloat << X << " " << ax;
+            }
+            if (cy != -1) {
+                ++seguras;
+                EXPECT_EQ(cy == 1, dentro(esc.y(Y - ay), esc.y(Y + ay))) << std::hexfloat << Y << " " << ay;
+            }
+        }
+        // Where the view holds its pixels it answers almost always (the
+        // unsure ones are the edges' few ulps and those past the clamp);
+        // a fractional height leaves every row to the turns.
+        if (vista.drawy == std::floor(vista.drawy)) {
+            EXPECT_GT(seguras, casos / 2);
+        }
+    }
+    // Nothing told: never sure.
+    EXPECT_EQ(vlm::Sitio_en_Pixel::sin_vista().en(0.5), -1);
+}
+
 // The whole part taken by truncation is floor's wherever it is asked (|v|
 // under 1e9): whole values and those a unit in the last place either side,
 // halves, both zeros, the smallest numbers, the ends of the range, and
