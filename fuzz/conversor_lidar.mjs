@@ -16,7 +16,9 @@
 // the LAZ decoder (which the user is told of as a damaged file, its Error
 // holding the decoder's own in `fallo_del_descompresor`), a hang past the
 // timeout or memory past the limit fails the run, and the input is left
-// under the artifact prefix; the report tells a trap from the others.
+// under the artifact prefix; the report tells a trap from the others. A LAZ
+// converted into more points than its blocks hold, or into a point outside
+// its header's box while its points are its seed's, fails it too.
 //
 // Mutations: bit flips, interesting bytes and 32-bit words, runs inserted,
 // deleted, copied or crossed over from another input, the end cut. An E57
@@ -101,6 +103,49 @@ function muta(base, otros, r, max_len) {
   return Buffer.from(b);
 }
 
+// A LAZ's header count made another (one more or less, a few dozen more,
+// twice as many): the points its blocks hold are then not the announced.
+function otra_cuenta(b, r) {
+  if (b.length < 111) return;
+  const n = b.readUInt32LE(107), d = [1, -1, 25, n][r.n(4)];
+  b.writeUInt32LE(Math.max(0, n + d) >>> 0, 107);
+}
+
+// What a LAZ converted may not hold: more points than its blocks of a fixed
+// size can (each block one point at least, at most its size), nor, when
+// only the header's counts differ from its seed's (so the points are the
+// seed's, inside its box), a point outside the header's box. Empty when the
+// output is sound.
+function invencion(entrada, base, salida) {
+  const L = salida.readUInt16LE(105), inicio = salida.readUInt32LE(96);
+  const escritos = L ? Math.floor((salida.length - inicio) / L) : 0;
+  let o = entrada.readUInt16LE(94), puntos_bloque = null;
+  for (let k = entrada.readUInt32LE(100); k > 0 && o + 54 + 16 <= inicio; --k) {
+    if (entrada.toString('latin1', o + 2, o + 16) === 'laszip encoded') puntos_bloque = entrada.readUInt32LE(o + 54 + 12);
+    o += 54 + entrada.readUInt16LE(o + 20);
+  }
+  if (puntos_bloque !== null && puntos_bloque !== 0xffffffff && inicio + 8 <= entrada.length) {
+    const tabla = Number(entrada.readBigInt64LE(inicio));
+    if (tabla + 8 <= entrada.length && tabla > inicio) {
+      const como_mucho = entrada.readUInt32LE(tabla + 4) * puntos_bloque;
+      if (escritos > como_mucho) return `${escritos} points written, its blocks hold ${como_mucho} at most`;
+    }
+  }
+  const igual = base && base.length === entrada.length && entrada.subarray(94, 107).equals(base.subarray(94, 107)) &&
+    entrada.subarray(131).equals(base.subarray(131));
+  if (!igual) return '';
+  for (let i = 0; i < escritos; ++i) {
+    for (let k = 0; k < 3; ++k) {
+      const esc = salida.readDoubleLE(131 + 8 * k), des = salida.readDoubleLE(155 + 8 * k);
+      const max = salida.readDoubleLE(179 + 16 * k), min = salida.readDoubleLE(187 + 16 * k);
+      const v = salida.readInt32LE(inicio + i * L + 4 * k) * esc + des;
+      if (v < min - esc / 2 || v > max + esc / 2)
+        return `point ${i} written outside the header's box: ${'xyz'[k]} = ${v}, not within ${min} to ${max}`;
+    }
+  }
+  return '';
+}
+
 // An error of the converter's own: a plain Error with its reason, not one
 // that stands for a fault of the decoder under it.
 const propio = (e) => e instanceof Error && Object.getPrototypeOf(e) === Error.prototype &&
@@ -126,12 +171,21 @@ async function trabaja() {
   let i = 0, escritos = 0;
   for (; i < o.runs && Date.now() < fin; ++i) {
     // The seeds first as they are, then mutants of them.
-    const datos = i < corpus.length ? corpus[i] : muta(corpus[r.n(corpus.length)], corpus, r, o.max_len);
+    const base = corpus[i < corpus.length ? i : r.n(corpus.length)];
+    let datos;
+    if (i < corpus.length) datos = Buffer.from(base);
+    else if (o.tipo === 'laz' && r.n(10) === 0) otra_cuenta(datos = Buffer.from(base), r);
+    else datos = muta(base, corpus, r, o.max_len);
     if (o.tipo === 'e57' && i >= corpus.length && r.n(10) < 8) sella_paginas(datos);
     parentPort.postMessage({ i, datos });
     await fs.writeFile(entrada, datos);
     try {
       await convierte(entrada, salida);
+      const mal = o.tipo === 'laz' ? invencion(datos, base, await fs.readFile(salida)) : '';
+      if (mal) {
+        parentPort.postMessage({ fallo: 'the converter made points up: ' + mal, clase: 'invented', i, datos });
+        return;
+      }
       ++escritos;
       vistos.add('escrito');
     } catch (e) {

@@ -1,9 +1,11 @@
 // Decompresses a LAZ file into a plain LAS beside it with the LASzip decoder
 // of laz-perf: the same header and records, the compression bits cleared.
 // Usage: node laz_a_las.js in.laz out.las [node_modules folder]  (exit 1 on failure)
-// Required, it gives convierte(entrada, salida, carpeta), which throws an
-// Error with the reason when the file cannot be read (the fuzz harness
-// calls it, many files in one process). A fault of the decoder itself (a
+// What the user should know of a file converted (a header whose count is not
+// the file's) goes, a line each, to out.las.avisos, which las2txt reads.
+// Required, it gives convierte(entrada, salida, carpeta), which resolves to
+// those lines and throws an Error with the reason when the file cannot be
+// read (the fuzz harness calls it, many files in one process). A fault of the decoder itself (a
 // trap of its WebAssembly, an abort()) reaches the user as a damaged file
 // too, but its Error keeps what the decoder threw in `fallo_del_descompresor`:
 // the harness counts it as a finding, not as a refusal.
@@ -41,21 +43,60 @@ function como_se_hizo(d) {
 // abort(), a RangeError of its stack) is a fault of the decoder.
 const es_rechazo = (e) => typeof e === 'number' || (typeof e === 'string' && /^[0-9]+ - /.test(e));
 
+// A LASzip record's chunk size when every chunk holds as many points
+// (all but the last, which holds one at least).
+const BLOQUES_VARIABLES = 0xffffffff;
+
 // The LASzip table of blocks: where it lies (the 64-bit offset where the
-// points begin) and its count of blocks; null when the file has no LASzip
-// record or the offset lies outside the file (the decoder refuses it then).
+// points begin), its count of blocks and the points a block of the LASzip
+// record; null when the file has no LASzip record or the offset lies outside
+// the file (the decoder refuses it then).
 function tabla_de_bloques(datos, inicio) {
   let o = datos.readUInt16LE(94);
-  let laszip = false;
+  let puntos_bloque = null;
   for (let k = datos.readUInt32LE(100); k > 0 && o + 54 <= inicio; --k) {
     const usuario = datos.toString('latin1', o + 2, o + 18).replace(/\0+$/, '');
-    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204) laszip = true;
-    o += 54 + datos.readUInt16LE(o + 20);
+    const largo = datos.readUInt16LE(o + 20);
+    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204 && largo >= 16 && o + 54 + 16 <= inicio)
+      puntos_bloque = datos.readUInt32LE(o + 54 + 12);
+    o += 54 + largo;
   }
-  if (!laszip || inicio + 8 > datos.length) return null;
+  if (puntos_bloque === null || inicio + 8 > datos.length) return null;
   const donde = Number(datos.readBigInt64LE(inicio));
   if (donde < inicio + 8 || donde + 8 > datos.length) return null;
-  return { donde, bloques: datos.readUInt32LE(donde + 4) };
+  return { donde, bloques: datos.readUInt32LE(donde + 4), puntos_bloque };
+}
+
+// The points the file holds against those its header announces: how many
+// to read, and what to tell the user. Blocks of a fixed size hold that many
+// points each, the last one at least one: a count beyond them would have the
+// decoder make points of what follows the last block (the table, then
+// zeros), and one short of them leaves points unread. Blocks of one point
+// give the exact count; of more, a count past what they can hold is refused,
+// as which of the last block's points are there cannot be told.
+function puntos_a_leer(n, tabla) {
+  if (!tabla || tabla.puntos_bloque === BLOQUES_VARIABLES || tabla.puntos_bloque === 0) return { leer: n, avisos: [] };
+  const { bloques, puntos_bloque: b } = tabla;
+  const como_mucho = bloques * b, al_menos = bloques ? (bloques - 1) * b + 1 : 0;
+  if (n > como_mucho) {
+    if (b !== 1)
+      throw new Error('la cabecera anuncia ' + n + ' puntos y el fichero tiene como mucho ' + como_mucho + ' (' +
+                      bloques + ' bloques de ' + b + ')');
+    return { leer: como_mucho, avisos: ['la cabecera anuncia ' + n + ' puntos y el fichero tiene ' + como_mucho +
+                                        '; se leen los ' + como_mucho + ' que hay'] };
+  }
+  if (n < al_menos)
+    return { leer: n, avisos: ['la cabecera anuncia ' + n + ' puntos y el fichero tiene ' +
+                               (b === 1 ? '' : 'al menos ') + (b === 1 ? como_mucho : al_menos) + '; se leen los ' + n +
+                               ' anunciados'] };
+  return { leer: n, avisos: [] };
+}
+
+// The header's counts made `n` (the one of 1.4 and, where it is set, the
+// legacy one): the points written, when fewer than announced.
+function pon_cuenta(cab, n) {
+  if (cab.readUInt32LE(107) !== 0) cab.writeUInt32LE(n, 107);
+  if (cab[25] >= 4 && cab.length >= 255) cab.writeBigUInt64LE(BigInt(n), 247);
 }
 
 async function convierte(entrada, salida, carpeta) {
@@ -103,9 +144,11 @@ async function convierte(entrada, salida, carpeta) {
     if (L < 20) throw new Error('la cabecera del fichero LAZ no es válida: puntos de ' + L + ' bytes');
     if (n > 64 * datos.length)
       throw new Error('la cabecera del fichero LAZ anuncia ' + n + ' puntos, más de los que caben en él');
+    const { leer, avisos } = puntos_a_leer(n, tabla);
     const cab = Buffer.from(datos.subarray(0, inicio));
     cab[104] = z.getPointFormat() & 0x3f;
     cab.writeUInt16LE(L, 105);
+    if (leer < n) pon_cuenta(cab, leer);
     const fd = fs.openSync(salida, 'w');
     const pp = Laz._malloc(L);
     try {
@@ -113,8 +156,8 @@ async function convierte(entrada, salida, carpeta) {
       const bloque = 65536;
       const buf = Buffer.alloc(L * bloque);
       decodifica(() => {
-        for (let i = 0; i < n; i += bloque) {
-          const m = Math.min(bloque, n - i);
+        for (let i = 0; i < leer; i += bloque) {
+          const m = Math.min(bloque, leer - i);
           for (let k = 0; k < m; ++k) {
             z.getPoint(pp);
             buf.set(Laz.HEAPU8.subarray(pp, pp + L), k * L);
@@ -126,6 +169,7 @@ async function convierte(entrada, salida, carpeta) {
       fs.closeSync(fd);
       Laz._free(pp);
     }
+    return avisos;
   } finally {
     try {
       z.delete();
@@ -143,7 +187,9 @@ module.exports = { convierte };
 
 if (require.main === module) {
   const [entrada, salida, carpeta] = process.argv.slice(2);
-  convierte(entrada, salida, carpeta).catch((e) => {
+  convierte(entrada, salida, carpeta).then((avisos) => {
+    if (avisos.length) fs.writeFileSync(salida + '.avisos', avisos.map((a) => a + '\n').join(''));
+  }, (e) => {
     process.stderr.write('laz_a_las: ' + (e && e.message ? e.message : e) + '\n');
     process.exit(1);
   });
