@@ -195,12 +195,21 @@ inline Punto punto(std::string_view p, int formato) {
     return q;
 }
 
-std::string descomprime(const Opciones_Conversion& o, const std::string& laz, const std::string& las) {
+// What the decompressor tells of a file it converted (a header whose count
+// is not the file's) it leaves, a line each, in `las`.avisos.
+std::string descomprime(const Opciones_Conversion& o, const std::string& laz, const std::string& las,
+                        std::vector<std::string>* avisos) {
     if (o.guion_laz.empty()) return "No hay descompresor de ficheros LAZ";
     std::vector<std::string> a{o.node, o.guion_laz, laz, las};
     if (!o.modulos_laz.empty()) a.push_back(o.modulos_laz);
+    const std::string dichos = las + ".avisos";
+    std::error_code ec;
+    std::filesystem::remove(dichos, ec);
     const int r = Ejecuta_Programa(a);
     if (r != 0 || tamaño(las) == 0) return "No se ha podido descomprimir el fichero LAZ " + laz;
+    std::ifstream in(dichos, std::ios::binary);
+    for (std::string l; std::getline(in, l);)
+        if (avisos && !l.empty()) avisos->push_back(laz + ": " + l);
     return {};
 }
 
@@ -347,7 +356,8 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
         if (e.empty() && f[k].c.comprimido) {
             const std::string las = o.salida + ".laz" + std::to_string(k) + ".las";
             temporales.push_back(las);
-            e = descomprime(o, o.entradas[k], las);
+            temporales.push_back(las + ".avisos");
+            e = descomprime(o, o.entradas[k], las, avisos);
             if (e.empty()) e = abre(las, f[k]);
             if (e.empty() && f[k].c.comprimido) e = o.entradas[k] + ": el fichero descomprimido sigue comprimido";
         }

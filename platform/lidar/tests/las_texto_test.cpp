@@ -316,6 +316,72 @@ TEST(Conversor_Las, UnLazConMasBloquesDeLosQueCabenSeRechazaConSuRazon) {
     EXPECT_NE(dicho.find("la tabla de bloques del fichero LAZ anuncia 153747456 bloques"), std::string::npos) << dicho;
 }
 
+// A LAZ whose header announces more points than its blocks (of one point
+// each) hold gives the points there are, none made of what follows the last
+// block, and says so with both counts; one that announces fewer gives the
+// announced and says how many the file holds. Of blocks of more points, a
+// count past all of them is refused.
+TEST(Conversor_Las, UnLazQueAnunciaOtraCuentaDaLosPuntosQueTieneYLoDice) {
+    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    std::vector<P> pts;
+    for (int k = 0; k < 25; ++k)
+        pts.push_back({451000 + 1.5 * k + 0.125, 4612000 + 2.25 * k + 0.5, 600 + 0.125 * k, k % 3 ? 2 : 6, 0, 0, 0});
+    const auto las = escribe(t.path() / "g.las", 2, 1, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+    auto convierte = [&](const std::string& in, std::string& dicho) {
+        const std::string err = in + ".err";
+        const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' 2>'" + err + "'";
+        const int r = std::system(cmd.c_str());
+        std::ifstream e(err);
+        dicho.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+        return r;
+    };
+    std::string dicho;
+    ASSERT_EQ(convierte(las, dicho), 0) << dicho;
+    const auto todos = lineas(las + ".txt");
+    ASSERT_EQ(todos.size(), 19 + pts.size());
+    const struct {
+        int anuncia;
+        std::size_t leidos;
+        std::string aviso;
+    } casos[] = {
+        {50, 25, "la cabecera anuncia 50 puntos y el fichero tiene 25; se leen los 25 que hay"},
+        {26, 25, "la cabecera anuncia 26 puntos y el fichero tiene 25; se leen los 25 que hay"},
+        {24, 24, "la cabecera anuncia 24 puntos y el fichero tiene 25; se leen los 24 anunciados"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.anuncia);
+        const auto laz = escribe(t.path() / ("a" + std::to_string(c.anuncia) + ".laz"), 2, 1, "0.001,0.001,0.001",
+                                 "451000,4612000,0", "--laz 1 --anuncia " + std::to_string(c.anuncia), pts);
+        ASSERT_EQ(convierte(laz, dicho), 0) << dicho;
+        EXPECT_NE(dicho.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << dicho;
+        const auto b = lineas(laz + ".txt");
+        ASSERT_EQ(b.size(), 19 + c.leidos);
+        EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(c.leidos));
+        // The file's own points, in its order: none of the decoder's making.
+        EXPECT_EQ(std::vector<std::string>(b.begin() + 19, b.end()),
+                  std::vector<std::string>(todos.begin() + 19, todos.begin() + 19 + static_cast<std::ptrdiff_t>(c.leidos)));
+    }
+    // Blocks of ten points said in the LASzip record: 25 blocks hold 250 at most.
+    const auto diez = escribe(t.path() / "d.laz", 2, 1, "0.001,0.001,0.001", "451000,4612000,0", "--laz 1 --anuncia 251", pts);
+    {
+        std::fstream f(diez, std::ios::in | std::ios::out | std::ios::binary);
+        const std::string datos{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const auto vlr = datos.find("laszip encoded");
+        ASSERT_NE(vlr, std::string::npos);
+        const std::uint32_t puntos_bloque = 10;
+        f.seekp(static_cast<std::streamoff>(vlr - 2 + 54 + 12));
+        f.write(reinterpret_cast<const char*>(&puntos_bloque), sizeof puntos_bloque);
+    }
+    EXPECT_NE(convierte(diez, dicho), 0);
+    EXPECT_NE(dicho.find("la cabecera anuncia 251 puntos y el fichero tiene como mucho 250 (25 bloques de 10)"),
+              std::string::npos) << dicho;
+    EXPECT_FALSE(std::filesystem::exists(diez + ".txt"));
+    // No decompressed copy nor its notes are left behind.
+    for (const auto& e : std::filesystem::directory_iterator(t.path()))
+        EXPECT_EQ(e.path().string().find(".laz0"), std::string::npos) << e.path();
+}
+
 // A signal the program catches while it waits (its handler installed
 // without restart) does not lose the child's exit code.
 TEST(Conversor_Las, UnaSenalDuranteLaEsperaNoPierdeElCodigoDelHijo) {
