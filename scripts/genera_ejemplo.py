@@ -425,11 +425,25 @@ def lidar():
     vuelo_lidar(nx, pts)
 
 
+# The examples' coordinate system, ETRS89 / UTM zone 30N (EPSG:25830, the
+# zone the program starts in), as `projinfo EPSG:25830 -o WKT1_GDAL` gives it:
+# LAS 1.4 files of point formats 6 to 10 carry it as OGC WKT.
+WKT_ETRS89_UTM30 = (
+    'PROJCS["ETRS89 / UTM zone 30N",GEOGCS["ETRS89",DATUM["European_Terrestrial_Reference_System_1989",'
+    'SPHEROID["GRS 1980",6378137,298.257222101,AUTHORITY["EPSG","7019"]],AUTHORITY["EPSG","6258"]],'
+    'PRIMEM["Greenwich",0,AUTHORITY["EPSG","8901"]],UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]],'
+    'AUTHORITY["EPSG","4258"]],PROJECTION["Transverse_Mercator"],PARAMETER["latitude_of_origin",0],'
+    'PARAMETER["central_meridian",-3],PARAMETER["scale_factor",0.9996],PARAMETER["false_easting",500000],'
+    'PARAMETER["false_northing",0],UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["Easting",EAST],'
+    'AXIS["Northing",NORTH],AUTHORITY["EPSG","25830"]]')
+
+
 def vuelo_lidar(nx, pts, paso=5):
     """The tutorial's LiDAR file: one point of the cloud in each square of
     paso x paso metres, the lower half by height as ground (class 2, brown)
     and the upper half as medium vegetation (class 4, green), written as a
-    LAS 1.4 file of point format 7 at millimetres."""
+    LAS 1.4 file of point format 7 at millimetres, in the examples'
+    coordinate system."""
     import subprocess
     elegidos = [p for k, p in enumerate(pts) if (k % nx) % paso == 0 and (k // nx) % paso == 0]
     mediana = sorted(p[3] for p in elegidos)[len(elegidos) // 2]
@@ -440,7 +454,7 @@ def vuelo_lidar(nx, pts, paso=5):
         lineas.append('%.3f %.3f %.3f %d %d %d %d' % (x, y, z, 2 if suelo else 4, r << 8, g << 8, b << 8))
     ruta = os.path.join(DEST, 'LIDAR_Vuelo.las')
     subprocess.run([sys.executable, ESCRIBE_LAS, ruta, '4', '7', '0.001,0.001,0.001',
-                    '%d,%d,0' % (int(X0), int(Y0 + 5000))], input='\n'.join(lineas) + '\n', text=True, check=True)
+                    '%d,%d,0' % (int(X0), int(Y0 + 5000)), '--wkt', WKT_ETRS89_UTM30], input='\n'.join(lineas) + '\n', text=True, check=True)
     print(ruta, os.path.getsize(ruta), 'bytes')
 
 

@@ -8,7 +8,9 @@ coordinates, 16-bit colours); each is stored as round((v - offset) / scale).
 One variable-length record sits between header and points. --anuncia writes
 another point count in the header, --firma another signature and --corta
 drops bytes from the end, --desp X,Y,Z writes other offsets,
-and --laz 1 writes the twin LAZ (point formats 0 to 3): the LASzip record of
+--wkt TEXT adds the coordinate system record of LAS 1.4 (user "LASF_Projection",
+record 2112, the OGC WKT ending in a zero byte) and sets the WKT bit of the
+global encoding, and --laz 1 writes the twin LAZ (point formats 0 to 3): the LASzip record of
 its items, chunks of one point each, whose first point LASzip stores whole
 (followed by the four bytes its decoder starts from), and the chunk table, so that the reader's refusals can be checked.
 """
@@ -52,6 +54,11 @@ def main():
             struct.pack_into('<HHH', rec, RGB[fmt], r, g, b)
         recs.append(bytes(rec))
     vlr = struct.pack('<H16sHH32s', 0, b'Velmora prueba', 1, 4, b'registro de prueba') + b'\0\0\0\0'
+    nvlr = 1
+    if '--wkt' in opc:
+        wkt = opc['--wkt'].encode('utf-8') + b'\0'
+        vlr += struct.pack('<H16sHH32s', 0, b'LASF_Projection', 2112, len(wkt), b'OGC WKT') + wkt
+        nvlr += 1
     laz = opc.get('--laz') == '1'
     if laz:
         # POINT10, GPSTIME11 and RGB12 as their formats hold them, version 2.
@@ -59,6 +66,7 @@ def main():
         cuerpo = struct.pack('<HHBBHIIqqH', 2, 0, 2, 2, 0, 0, 1, -1, -1, len(items))
         cuerpo += b''.join(struct.pack('<HHH', *i) for i in items)
         vlr += struct.pack('<H16sHH32s', 0, b'laszip encoded', 22204, len(cuerpo), b'laszip') + cuerpo
+        nvlr += 1
     hsize = 375 if minor >= 4 else 227
     offset = hsize + len(vlr)
     n = int(opc.get('--anuncia', len(recs)))
@@ -67,8 +75,10 @@ def main():
     h[24], h[25] = 1, minor
     h[26:58] = b'velmora'.ljust(32, b'\0')
     h[58:90] = b'escribe_las.py'.ljust(32, b'\0')
-    struct.pack_into('<HHHIIBHI', h, 90, 1, 2026, hsize, offset, 2 if laz else 1, fmt | (0x80 if laz else 0), L,
+    struct.pack_into('<HHHIIBHI', h, 90, 1, 2026, hsize, offset, nvlr, fmt | (0x80 if laz else 0), L,
                      n if fmt < 6 else 0)
+    if '--wkt' in opc:
+        struct.pack_into('<H', h, 6, 0x10)
     # --desp writes other offsets in the header than those the points were stored with.
     cab = [float(v) for v in opc['--desp'].split(',')] if '--desp' in opc else des
     struct.pack_into('<3d3d', h, 131, *esc, *cab)
