@@ -124,7 +124,7 @@ function invencion(entrada, base, salida) {
     if (entrada.toString('latin1', o + 2, o + 16) === 'laszip encoded') puntos_bloque = entrada.readUInt32LE(o + 54 + 12);
     o += 54 + entrada.readUInt16LE(o + 20);
   }
-  if (puntos_bloque !== null && puntos_bloque !== 0xffffffff && inicio + 8 <= entrada.length) {
+  if (puntos_bloque && puntos_bloque !== 0xffffffff && inicio + 8 <= entrada.length) {
     const tabla = Number(entrada.readBigInt64LE(inicio));
     if (tabla + 8 <= entrada.length && tabla > inicio) {
       const como_mucho = entrada.readUInt32LE(tabla + 4) * puntos_bloque;

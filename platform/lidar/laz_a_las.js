@@ -53,18 +53,46 @@ const BLOQUES_VARIABLES = 0xffffffff;
 // the file (the decoder refuses it then).
 function tabla_de_bloques(datos, inicio) {
   let o = datos.readUInt16LE(94);
-  let puntos_bloque = null;
+  let puntos_bloque = null, compresor = 0, items = [];
   for (let k = datos.readUInt32LE(100); k > 0 && o + 54 <= inicio; --k) {
     const usuario = datos.toString('latin1', o + 2, o + 18).replace(/\0+$/, '');
     const largo = datos.readUInt16LE(o + 20);
-    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204 && largo >= 16 && o + 54 + 16 <= inicio)
-      puntos_bloque = datos.readUInt32LE(o + 54 + 12);
+    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204 && largo >= 16 && o + 54 + 16 <= inicio) {
+      const c = o + 54;
+      puntos_bloque = datos.readUInt32LE(c + 12);
+      compresor = datos.readUInt16LE(c);
+      items = [];
+      if (largo >= 34 && c + 34 <= inicio)
+        for (let i = 0, m = datos.readUInt16LE(c + 32); i < m && c + 34 + 6 * i + 6 <= Math.min(inicio, c + largo); ++i)
+          items.push({ tipo: datos.readUInt16LE(c + 34 + 6 * i), bytes: datos.readUInt16LE(c + 36 + 6 * i) });
+    }
     o += 54 + largo;
   }
   if (puntos_bloque === null || inicio + 8 > datos.length) return null;
   const donde = Number(datos.readBigInt64LE(inicio));
   if (donde < inicio + 8 || donde + 8 > datos.length) return null;
-  return { donde, bloques: datos.readUInt32LE(donde + 4), puntos_bloque };
+  return { donde, bloques: datos.readUInt32LE(donde + 4), puntos_bloque, compresor, items };
+}
+
+// Where the records of a file of one-point blocks lie, when it is one the
+// decoder would only copy: LASzip stores the first point of a block whole,
+// its items one after the other as the record holds them, then the four
+// bytes an empty arithmetic coder ends with (its final byte, 0 or 1, and
+// three zeros, which the decoder reads as it starts). Each block is then
+// the record and those four bytes, so the points are copied as they lie,
+// without a decoder made for every point. Null when the file is not so
+// (other items, blocks of other sizes or ends): the decoder reads it.
+function registros_enteros(datos, inicio, tabla, L) {
+  if (!tabla || tabla.puntos_bloque !== 1 || tabla.compresor !== 2) return null;
+  // POINT10, GPSTIME11, RGB12, WAVEPACKET13 and extra bytes: the formats 0 to 5.
+  if (!tabla.items.length || tabla.items[0].tipo !== 6 || tabla.items.some((i) => ![0, 6, 7, 8, 9].includes(i.tipo)))
+    return null;
+  if (tabla.items.reduce((a, i) => a + i.bytes, 0) !== L) return null;
+  const primero = inicio + 8, paso = L + 4;
+  if (tabla.donde - primero !== tabla.bloques * paso) return null;
+  for (let k = 0, fin = primero + paso - 4; k < tabla.bloques; ++k, fin += paso)
+    if (datos[fin] > 1 || datos[fin + 1] || datos[fin + 2] || datos[fin + 3]) return null;
+  return { primero, paso };
 }
 
 // The points the file holds against those its header announces: how many
@@ -155,7 +183,15 @@ async function convierte(entrada, salida, carpeta) {
       fs.writeSync(fd, cab);
       const bloque = 65536;
       const buf = Buffer.alloc(L * bloque);
-      decodifica(() => {
+      const enteros = registros_enteros(datos, inicio, tabla, L);
+      if (enteros) {
+        for (let i = 0; i < leer; i += bloque) {
+          const m = Math.min(bloque, leer - i);
+          for (let k = 0, o = enteros.primero + i * enteros.paso; k < m; ++k, o += enteros.paso)
+            datos.copy(buf, k * L, o, o + L);
+          fs.writeSync(fd, buf, 0, m * L);
+        }
+      } else decodifica(() => {
         for (let i = 0; i < leer; i += bloque) {
           const m = Math.min(bloque, leer - i);
           for (let k = 0; k < m; ++k) {
