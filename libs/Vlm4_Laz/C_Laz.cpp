@@ -23,6 +23,7 @@
 #include "libs/Vlm4_Laz/mLaz.h"
 #include "libs/Vlm4_Sis/f_archivo.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/progress/progreso.h"
 
 using namespace vlm::laz;
 namespace msg = vlm::platform::msg;
@@ -181,6 +182,19 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     QObject::connect(&p, &QProcess::errorOccurred, &espera, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) espera.quit();
     });
+    // The converter tells the part done as it goes, a line "las2txt: progreso: N"
+    // at a time: the bar shows it, and the lines are no part of its message.
+    const QByteArray kProgreso = "las2txt: progreso: ";
+    QByteArray dicho, mensaje;
+    const auto lee_dicho = [&] {
+        dicho += p.readAllStandardError();
+        for (qsizetype e; (e = dicho.indexOf('\n')) >= 0; dicho.remove(0, e + 1)) {
+            const QByteArray l = dicho.left(e + 1);
+            if (!l.startsWith(kProgreso)) mensaje += l;
+            else if (auto* b = vlm::platform::barra_progreso()) b->set_Value(l.mid(kProgreso.size()).trimmed().toInt());
+        }
+    };
+    QObject::connect(&p, &QProcess::readyReadStandardError, &espera, lee_dicho);
     std::error_code ec;
     std::filesystem::remove(medias, ec);
     const Nota_Conversion nota(medias);
@@ -189,7 +203,8 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     // The program stays live while the converter runs.
     if (p.state() != QProcess::NotRunning || p.error() != QProcess::FailedToStart) espera.exec();
     Inicia_Fin();
-    const std::string salida = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString();
+    lee_dicho();
+    const std::string salida = QString::fromLocal8Bit(mensaje + dicho).trimmed().toStdString();
     const auto fallo = [&](std::string e) {
         std::filesystem::remove(medias, ec);
         return e;

@@ -2,7 +2,8 @@
 // command line in, the text file out, and a non-zero exit with its message
 // on standard error when the file cannot be converted whole; what the user
 // should know of a conversion done is told there too, each line beginning
-// "las2txt: aviso: ".
+// "las2txt: aviso: ". As it goes it tells the part done, in hundredths, in
+// lines "las2txt: progreso: N" (the LAZ decompressor it runs too).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
         if (o.guion_laz.empty()) o.guion_laz = vlm::lidar::Junto_Al_Programa("laz_a_las.js", VLM_LAZ_GUION);
         if (o.modulos_laz.empty()) o.modulos_laz = vlm::lidar::Junto_Al_Programa("node_modules", VLM_LAZ_MODULOS);
 #endif
+        o.avance = [](int v) {
+            std::fprintf(stderr, "las2txt: progreso: %d\n", v);
+            std::fflush(stderr);
+        };
         std::vector<std::string> avisos;
         e = vlm::lidar::Convierte(o, &avisos);
         // Told on standard error, the conversion done: the import shows them.

@@ -198,10 +198,11 @@ inline Punto punto(std::string_view p, int formato) {
 // What the decompressor tells of a file it converted (a header whose count
 // is not the file's) it leaves, a line each, in `las`.avisos.
 std::string descomprime(const Opciones_Conversion& o, const std::string& laz, const std::string& las,
-                        std::vector<std::string>* avisos) {
+                        std::vector<std::string>* avisos, int desde, int hasta) {
     if (o.guion_laz.empty()) return "No hay descompresor de ficheros LAZ";
     std::vector<std::string> a{o.node, o.guion_laz, laz, las};
     if (!o.modulos_laz.empty()) a.push_back(o.modulos_laz);
+    if (o.avance) a.push_back("--progreso=" + std::to_string(desde) + "," + std::to_string(hasta));
     const std::string dichos = las + ".avisos";
     std::error_code ec;
     std::filesystem::remove(dichos, ec);
@@ -351,13 +352,22 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
         std::error_code ec;
         for (const auto& t : temporales) fs::remove(t, ec);
     };
+    // The decompression of LAZ input takes the first half of the progress, each file its share.
+    std::size_t comprimidos = 0, descomprimidos = 0;
+    for (const auto& e : o.entradas) {
+        Fichero_Las x;
+        if (abre(e, x).empty() && x.c.comprimido) ++comprimidos;
+    }
+    const int mitad = comprimidos ? 50 : 0;
     for (std::size_t k = 0; k < f.size(); ++k) {
         std::string e = abre(o.entradas[k], f[k]);
         if (e.empty() && f[k].c.comprimido) {
             const std::string las = o.salida + ".laz" + std::to_string(k) + ".las";
             temporales.push_back(las);
             temporales.push_back(las + ".avisos");
-            e = descomprime(o, o.entradas[k], las, avisos);
+            const auto parte = [&](std::size_t i) { return static_cast<int>(50 * i / comprimidos); };
+            e = descomprime(o, o.entradas[k], las, avisos, parte(descomprimidos), parte(descomprimidos + 1));
+            ++descomprimidos;
             if (e.empty()) e = abre(las, f[k]);
             if (e.empty() && f[k].c.comprimido) e = o.entradas[k] + ": el fichero descomprimido sigue comprimido";
         }
@@ -406,11 +416,20 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
                                        numero(c0.desplazamiento[2], dec));
         linea(w, "# min x y z:", numero(mn[0], dec) + " " + numero(mn[1], dec) + " " + numero(mn[2], dec));
         linea(w, "# max x y z:", numero(mx[0], dec) + " " + numero(mx[1], dec) + " " + numero(mx[2], dec));
+        std::uint64_t hechos = 0;
+        int dicho = -1;
+        const auto avanza = [&] {
+            const int v = mitad + static_cast<int>(static_cast<double>(100 - mitad) * static_cast<double>(hechos) /
+                                                   static_cast<double>(std::max<std::uint64_t>(n, 1)));
+            if (v != dicho) o.avance(dicho = std::min(v, 100));
+        };
+        if (o.avance) avanza();
         for (const auto& x : f) {
             std::ifstream in(x.ruta, std::ios::binary);
             const auto& c = x.c;
             const int d[3] = {Decimales_Escala(c.escala[0]), Decimales_Escala(c.escala[1]), Decimales_Escala(c.escala[2])};
             error = recorre(in, c, [&](std::string_view p) {
+                if (o.avance && (++hechos & 0xffff) == 0) avanza();
                 const Punto q = punto(p, c.formato);
                 const double X = q.X * c.escala[0] + c.desplazamiento[0];
                 const double Y = q.Y * c.escala[1] + c.desplazamiento[1];
@@ -437,6 +456,7 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
                 break;
             }
         }
+        if (o.avance && error.empty()) hechos = n, avanza();
         if (error.empty() && !w.vacia()) error = "No se puede escribir " + tmp;
     }
     if (std::fclose(out) != 0 && error.empty()) error = "No se puede escribir " + tmp;

@@ -50,6 +50,10 @@ struct Opciones_Conversion {
     std::array<bool, 256> clases{};
     // The Node program and the decoder script for LAZ input.
     std::string node = "node", guion_laz, modulos_laz;
+    // Told the part done, in hundredths, as the conversion goes (the
+    // decompression of LAZ input the first half); the decompressor, run
+    // with it set, tells its own on its standard error as las2txt does.
+    std::function<void(int)> avance;
 };
 
 // Reads the command line of the converter (the switches of the LiDAR

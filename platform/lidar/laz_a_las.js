@@ -127,7 +127,7 @@ function pon_cuenta(cab, n) {
   if (cab[25] >= 4 && cab.length >= 255) cab.writeBigUInt64LE(BigInt(n), 247);
 }
 
-async function convierte(entrada, salida, carpeta) {
+async function convierte(entrada, salida, carpeta, avance) {
   if (!entrada || !salida) throw new Error('uso: laz_a_las.js entrada.laz salida.las');
   const modulos = carpeta || path.join(__dirname, 'node_modules');
   const d = await decodificador(modulos);
@@ -187,9 +187,11 @@ async function convierte(entrada, salida, carpeta) {
       if (enteros) {
         for (let i = 0; i < leer; i += bloque) {
           const m = Math.min(bloque, leer - i);
-          for (let k = 0, o = enteros.primero + i * enteros.paso; k < m; ++k, o += enteros.paso)
-            datos.copy(buf, k * L, o, o + L);
+          // Byte by byte: a copy call a record costs more than the bytes it moves.
+          for (let k = 0, o = enteros.primero + i * enteros.paso, d = 0; k < m; ++k, o += enteros.paso)
+            for (let b = 0; b < L; ++b) buf[d++] = datos[o + b];
           fs.writeSync(fd, buf, 0, m * L);
+          if (avance) avance(i + m, leer);
         }
       } else decodifica(() => {
         for (let i = 0; i < leer; i += bloque) {
@@ -199,6 +201,7 @@ async function convierte(entrada, salida, carpeta) {
             buf.set(Laz.HEAPU8.subarray(pp, pp + L), k * L);
           }
           fs.writeSync(fd, buf, 0, m * L);
+          if (avance) avance(i + m, leer);
         }
       });
     } finally {
@@ -222,8 +225,21 @@ async function convierte(entrada, salida, carpeta) {
 module.exports = { convierte };
 
 if (require.main === module) {
-  const [entrada, salida, carpeta] = process.argv.slice(2);
-  convierte(entrada, salida, carpeta).then((avisos) => {
+  // --progreso=A,B: the part done told on standard error, as las2txt (which
+  // runs this with it) tells its own, from A to B hundredths.
+  const args = process.argv.slice(2);
+  const tramo = args.find((a) => a.startsWith('--progreso='));
+  const [entrada, salida, carpeta] = args.filter((a) => a !== tramo);
+  let avance = null;
+  if (tramo) {
+    const [desde, hasta] = tramo.slice(11).split(',').map(Number);
+    let dicho = -1;
+    avance = (hechos, total) => {
+      const v = Math.floor(desde + (hasta - desde) * hechos / Math.max(total, 1));
+      if (v !== dicho) fs.writeSync(2, 'las2txt: progreso: ' + (dicho = v) + '\n');
+    };
+  }
+  convierte(entrada, salida, carpeta, avance).then((avisos) => {
     if (avisos.length) fs.writeFileSync(salida + '.avisos', avisos.map((a) => a + '\n').join(''));
   }, (e) => {
     process.stderr.write('laz_a_las: ' + (e && e.message ? e.message : e) + '\n');

@@ -40,6 +40,7 @@
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Laz/laz_lectura.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/progress/progreso.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -66,7 +67,7 @@ std::vector<P> nube() {
 }
 
 std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>& pts, const std::string& extra = "",
-                        const std::string& desp = "451000,4612000,0") {
+                        const std::string& desp = "451000,4612000,0", const std::string& version_formato = "4 7") {
     const std::string entrada = ruta.string() + ".pts";
     {
         std::ofstream f(entrada);
@@ -75,7 +76,7 @@ std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>&
         for (const auto& p : pts) f << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << ' ' << p.r << ' ' << p.g << ' ' << p.b << '\n';
     }
     const std::string cmd = "/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + ruta.string() +
-                            "' 4 7 0.001,0.001,0.001 " + desp + " " + extra + " < '" + entrada + "'";
+                            "' " + version_formato + " 0.001,0.001,0.001 " + desp + " " + extra + " < '" + entrada + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return ruta.string();
 }
@@ -837,4 +838,93 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     EXPECT_TRUE(std::filesystem::exists(datos / "Conversion_Lidar-1.txt"));
     std::filesystem::remove(datos / "Conversion_Lidar-1.txt");
     EXPECT_EQ(Dibujos.N, N0 + 1);
+}
+
+// A LAZ whose header announces more points than its blocks hold (by many,
+// by one) or fewer: the preview and the drawing get the points the file
+// holds, up to the announced, none made of what follows its last block (at
+// height 0, outside the cloud), and the user is told both counts; the LAZ
+// itself is left as it was.
+TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
+    const auto pts = nube();
+    const struct {
+        int anuncia, filas, importados;
+        std::string aviso;
+    } casos[] = {
+        {52, 27, 25, "la cabecera anuncia 52 puntos y el fichero tiene 27; se leen los 27 que hay"},
+        {28, 27, 25, "la cabecera anuncia 28 puntos y el fichero tiene 27; se leen los 27 que hay"},
+        {26, 26, 25, "la cabecera anuncia 26 puntos y el fichero tiene 27; se leen los 26 anunciados"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.anuncia);
+        const std::int32_t N0 = Dibujos.N;
+        const std::string laz = escribe_las(carpeta.path() / ("vuelo" + std::to_string(c.anuncia) + ".laz"), pts,
+                                            "--laz 1 --anuncia " + std::to_string(c.anuncia), "451000,4612000,0", "2 3");
+        std::ifstream f0(laz, std::ios::binary);
+        const std::string antes{std::istreambuf_iterator<char>(f0), std::istreambuf_iterator<char>()};
+        guion.ficheros.push_back(laz);
+        guion.cajas.llamadas.clear();
+        std::string filas;
+        vlm::test::responde<f_Laz1>([&](f_Laz1& w) {
+            espera_vista(w);
+            filas = w.Lb_filas->text().toStdString();
+            QTest::keyClick(&w, Qt::Key_Return);
+        }, [] { orden("1422"); });
+        bool dicho = false;
+        for (const auto& l : guion.cajas.llamadas)
+            dicho = dicho || (l.title == "Ficheros Lidar:" && l.prompt.find(laz + ": " + c.aviso) != std::string::npos);
+        EXPECT_TRUE(dicho);
+        EXPECT_EQ(filas, "Nº de puntos = " + std::to_string(c.filas));
+        ASSERT_EQ(Dibujos.N, N0 + 1);
+        const auto& D = Dibujo_Actual;
+        ASSERT_EQ(D.Pt.nPtos, c.importados);
+        for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_TRUE(std::any_of(pts.begin(), pts.end(), [&](const P& p) {
+                return std::abs(p.x - D.Pt.X[k]) < 5e-4 && std::abs(p.y - D.Pt.Y[k]) < 5e-4 && std::abs(p.z - D.Pt.z[k]) < 5e-4;
+            })) << D.Pt.X[k] << " " << D.Pt.Y[k] << " " << D.Pt.z[k];
+        }
+        std::ifstream f1(laz, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f1), std::istreambuf_iterator<char>()), antes);
+    }
+}
+
+// The status bar's progress follows a LAZ conversion as the converter tells
+// it (the decompression its first half, the text the rest), up to the end;
+// the converter's lines of progress are no part of what the user is told.
+TEST_F(Programa, LazConvertidoConLaBarraDeProgresoQueAvanza) {
+    struct Grabadora : vlm::platform::BarraProgreso {
+        vlm::platform::BarraProgreso* real;
+        std::vector<double> valores;
+        explicit Grabadora(vlm::platform::BarraProgreso* r) : real(r) {}
+        void set_Visible(bool v) override { if (real) real->set_Visible(v); }
+        void set_min(double v) override { if (real) real->set_min(v); }
+        void set_max(double v) override { if (real) real->set_max(v); }
+        void set_Value(double v) override {
+            valores.push_back(v);
+            if (real) real->set_Value(v);
+        }
+        bool Visible() const override { return real && real->Visible(); }
+        double min() const override { return real ? real->min() : 0; }
+        double max() const override { return real ? real->max() : 100; }
+        double Value() const override { return valores.empty() ? 0 : valores.back(); }
+    } barra(vlm::platform::barra_progreso());
+    vlm::platform::set_barra_progreso(&barra);
+    const std::int32_t N0 = Dibujos.N;
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "avance.laz", nube(), "--laz 1", "451000,4612000,0", "2 1"));
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) {
+        espera_vista(w);
+        w.bt_importa->click();
+    }, [] { orden("1422"); });
+    vlm::platform::set_barra_progreso(barra.real);
+    EXPECT_EQ(Dibujos.N, N0 + 1);
+    for (const auto& l : guion.cajas.llamadas) EXPECT_EQ(l.prompt.find("progreso"), std::string::npos) << l.prompt;
+    // Reset to 0 as the conversion starts, then forward, halfway after the decompression, to the end.
+    const auto& v = barra.valores;
+    ASSERT_FALSE(v.empty());
+    const auto cien = std::find(v.begin(), v.end(), 100.0);
+    ASSERT_NE(cien, v.end());
+    EXPECT_TRUE(std::find(v.begin(), cien, 50.0) != cien);
+    EXPECT_TRUE(std::is_sorted(std::find(v.begin(), cien, 50.0), cien + 1));
 }

@@ -1,0 +1,153 @@
+// LAZ import's conversion (las2txt, decompressing through laz_a_las.js under
+// Node) of a cloud written in blocks of one point, as some writers do, beside
+// the LAS conversion of the same points to the import's text, each converter
+// run as its own process as the import runs it. LASzip stores the first point
+// of each block whole, so such a file is copied record by record; a file of
+// the same blocks the copy does not take (a spare byte before its table of
+// blocks) goes through the decoder block by block, on fewer points
+// (VLM_BENCH_PUNTOS_DECODIFICADOS), which gives the decoder's cost a block.
+// Inputs are written once into VLM_BENCH_CARPETA (else the run's own folder).
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/carpeta_temporal.h"
+
+namespace {
+
+std::int64_t cuantos(const char* variable, std::int64_t si_no) {
+    const char* e = std::getenv(variable);
+    return e ? std::atoll(e) : si_no;
+}
+std::int64_t puntos() { return cuantos("VLM_BENCH_PUNTOS", 1'000'000); }
+std::int64_t decodificados() { return cuantos("VLM_BENCH_PUNTOS_DECODIFICADOS", 20'000); }
+
+template <class T>
+void pon(std::vector<unsigned char>& b, std::size_t at, T v) {
+    std::memcpy(b.data() + at, &v, sizeof v);
+}
+
+enum class Tipo { Las, Laz, Laz_Decodificado };
+
+// A 1 km tile at millimetres, times and colours mixed, as LAS 1.2 of point
+// format 1 or 3, or its LAZ of one-point blocks.
+std::string nube(int formato, Tipo tipo, std::int64_t n) {
+    static const char* kNombre[] = {"las", "laz", "dec.laz"};
+    const std::string ruta = vlm::bench::Carpeta_Datos() + "/vlm_laz_" + std::to_string(formato) + "_" +
+                             std::to_string(n) + "." + kNombre[static_cast<int>(tipo)];
+    if (std::filesystem::exists(ruta)) return ruta;
+    const bool laz = tipo != Tipo::Las;
+    const std::uint16_t L = formato == 1 ? 28 : 34;
+    std::vector<unsigned char> vlr;
+    if (laz) {
+        // The LASzip record: pointwise chunked, blocks of one point, its items POINT10, GPSTIME11 (and RGB12).
+        const std::uint16_t items = formato == 1 ? 2 : 3;
+        std::vector<unsigned char> c(34 + 6 * items, 0);
+        pon<std::uint16_t>(c, 0, 2), c[4] = 2, c[5] = 2;
+        pon<std::uint32_t>(c, 12, 1), pon<std::int64_t>(c, 16, -1), pon<std::int64_t>(c, 24, -1);
+        pon<std::uint16_t>(c, 32, items);
+        const std::uint16_t tipos[3][3] = {{6, 20, 2}, {7, 8, 2}, {8, 6, 2}};
+        for (std::uint16_t i = 0; i < items; ++i)
+            for (int k = 0; k < 3; ++k) pon<std::uint16_t>(c, 34 + 6 * i + 2 * k, tipos[i][k]);
+        vlr.assign(54, 0);
+        std::memcpy(vlr.data() + 2, "laszip encoded", 14);
+        pon<std::uint16_t>(vlr, 18, 22204), pon<std::uint16_t>(vlr, 20, static_cast<std::uint16_t>(c.size()));
+        vlr.insert(vlr.end(), c.begin(), c.end());
+    }
+    std::vector<unsigned char> h(227, 0);
+    std::memcpy(h.data(), "LASF", 4);
+    h[24] = 1, h[25] = 2;
+    pon<std::uint16_t>(h, 94, 227), pon<std::uint32_t>(h, 96, static_cast<std::uint32_t>(227 + vlr.size()));
+    pon<std::uint32_t>(h, 100, laz ? 1 : 0);
+    h[104] = static_cast<unsigned char>(formato | (laz ? 0x80 : 0));
+    pon<std::uint16_t>(h, 105, L);
+    pon<std::uint32_t>(h, 107, static_cast<std::uint32_t>(n)), pon<std::uint32_t>(h, 111, static_cast<std::uint32_t>(n));
+    const double des[3] = {440500, 4470500, 650};
+    for (int k = 0; k < 3; ++k) pon<double>(h, 131 + 8 * k, 0.001), pon<double>(h, 155 + 8 * k, des[k]);
+    pon<double>(h, 179, 441000.0), pon<double>(h, 187, 440000.0), pon<double>(h, 195, 4471000.0);
+    pon<double>(h, 203, 4470000.0), pon<double>(h, 211, 700.0), pon<double>(h, 219, 600.0);
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fwrite(h.data(), 1, h.size(), f);
+    std::fwrite(vlr.data(), 1, vlr.size(), f);
+    // The blocks: each record whole, then the four bytes an empty arithmetic coder ends with.
+    const std::int64_t bloque = L + 4;
+    const std::int64_t tabla = static_cast<std::int64_t>(227 + vlr.size()) + 8 + n * bloque +
+                               (tipo == Tipo::Laz_Decodificado ? 1 : 0);
+    if (laz) std::fwrite(&tabla, 8, 1, f);
+    std::vector<unsigned char> r(static_cast<std::size_t>(laz ? bloque : L));
+    std::uint64_t s = 88172645463325252ull;
+    for (std::int64_t i = 0; i < n; ++i) {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        std::fill(r.begin(), r.end(), 0);
+        pon<std::int32_t>(r, 0, static_cast<std::int32_t>(s % 1000000) - 500000);
+        pon<std::int32_t>(r, 4, static_cast<std::int32_t>((s >> 20) % 1000000) - 500000);
+        pon<std::int32_t>(r, 8, static_cast<std::int32_t>((s >> 40) % 100000) - 50000);
+        r[14] = 0x09, r[15] = static_cast<unsigned char>(1 + s % 6);
+        pon<double>(r, 20, 1e5 + static_cast<double>(i) * 1e-4);
+        if (formato == 3)
+            for (int k = 0; k < 3; ++k) pon<std::uint16_t>(r, 28 + 2 * k, static_cast<std::uint16_t>(s >> (8 * k)));
+        if (laz) r[L] = 1;
+        std::fwrite(r.data(), 1, r.size(), f);
+    }
+    if (laz) {
+        if (tipo == Tipo::Laz_Decodificado) std::fputc(0, f);
+        // The table of blocks: its version and count, the sizes left at zero
+        // (the decoder reads blocks in order).
+        const std::uint32_t t[2] = {0, static_cast<std::uint32_t>(n)};
+        std::fwrite(t, 4, 2, f);
+        const std::vector<unsigned char> ceros(static_cast<std::size_t>(4 * n + 4), 0);
+        std::fwrite(ceros.data(), 1, ceros.size(), f);
+    }
+    std::fclose(f);
+    return ruta;
+}
+
+bool ejecuta(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Its lines of progress are for the window, not the benchmark's report.
+        if (std::FILE* nada = std::freopen("/dev/null", "w", stderr); !nada) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int estado = 0;
+    return pid > 0 && waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+void Conversion(benchmark::State& st, Tipo tipo) {
+    const int formato = static_cast<int>(st.range(0));
+    const std::int64_t n = tipo == Tipo::Laz_Decodificado ? decodificados() : puntos();
+    const std::string in = nube(formato, tipo, n);
+    const std::string out = (vlm::bench::Carpeta_Temporal() / "salida.txt").string();
+    for (auto _ : st)
+        if (!ejecuta({VLM_LAS2TXT, "-i", in, "-o", out, "-parse", "xyzcRGB", "-scale_rgb_down", "-keep_class", "0", "1",
+                      "2", "3", "4", "5", "6", "8", "-header", "pound"}))
+            st.SkipWithError("the converter failed");
+    std::filesystem::remove(out);
+    st.counters["fichero_MB"] = static_cast<double>(std::filesystem::file_size(in)) / 1e6;
+    st.counters["us_por_punto"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+    st.SetItemsProcessed(st.iterations() * n);
+}
+void Laz_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz); }
+void Las_A_Texto_Referencia(benchmark::State& st) { Conversion(st, Tipo::Las); }
+void Laz_Decodificado_Bloque_A_Bloque(benchmark::State& st) { Conversion(st, Tipo::Laz_Decodificado); }
+BENCHMARK(Laz_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Las_A_Texto_Referencia)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Laz_Decodificado_Bloque_A_Bloque)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
