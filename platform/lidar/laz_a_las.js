@@ -84,9 +84,13 @@ function tabla_de_bloques(datos, inicio) {
 // (other items, blocks of other sizes or ends): the decoder reads it.
 function registros_enteros(datos, inicio, tabla, L) {
   if (!tabla || tabla.puntos_bloque !== 1 || tabla.compresor !== 2) return null;
-  // POINT10, GPSTIME11, RGB12, WAVEPACKET13 and extra bytes: the formats 0 to 5.
-  if (!tabla.items.length || tabla.items[0].tipo !== 6 || tabla.items.some((i) => ![0, 6, 7, 8, 9].includes(i.tipo)))
-    return null;
+  // POINT10, then GPSTIME11, RGB12 and WAVEPACKET13 as the formats 0 to 5
+  // hold them, then extra bytes.
+  const formato = datos[104] & 0x3f;
+  const propios = [[6], [6, 7], [6, 8], [6, 7, 8], [6, 7, 9], [6, 7, 8, 9]][formato];
+  const tipos = tabla.items.map((i) => i.tipo);
+  while (tipos.length && tipos[tipos.length - 1] === 0) tipos.pop();
+  if (!propios || tipos.join() !== propios.join()) return null;
   if (tabla.items.reduce((a, i) => a + i.bytes, 0) !== L) return null;
   const primero = inicio + 8, paso = L + 4;
   if (tabla.donde - primero !== tabla.bloques * paso) return null;
@@ -127,11 +131,40 @@ function pon_cuenta(cab, n) {
   if (cab[25] >= 4 && cab.length >= 255) cab.writeBigUInt64LE(BigInt(n), 247);
 }
 
+// Writes the LAS of a file of one-point blocks (registros_enteros) without
+// the decoder: the header's own count, format and record length.
+function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance) {
+  let n = datos.readUInt32LE(107);
+  if (datos[25] >= 4 && inicio >= 255) {
+    const n64 = Number(datos.readBigUInt64LE(247));
+    if (n === 0 || n64 !== 0) n = n64;
+  }
+  const { leer, avisos } = puntos_a_leer(n, tabla);
+  const cab = Buffer.from(datos.subarray(0, inicio));
+  cab[104] &= 0x3f;
+  if (leer < n) pon_cuenta(cab, leer);
+  const fd = fs.openSync(salida, 'w');
+  try {
+    fs.writeSync(fd, cab);
+    const bloque = 65536;
+    const buf = Buffer.alloc(L * bloque);
+    for (let i = 0; i < leer; i += bloque) {
+      const m = Math.min(bloque, leer - i);
+      // Byte by byte: a copy call a record costs more than the bytes it moves.
+      for (let k = 0, o = enteros.primero + i * enteros.paso, d = 0; k < m; ++k, o += enteros.paso)
+        for (let b = 0; b < L; ++b) buf[d++] = datos[o + b];
+      fs.writeSync(fd, buf, 0, m * L);
+      if (avance) avance(i + m, leer);
+    }
+  } finally {
+    fs.closeSync(fd);
+  }
+  return avisos;
+}
+
 async function convierte(entrada, salida, carpeta, avance) {
   if (!entrada || !salida) throw new Error('uso: laz_a_las.js entrada.laz salida.las');
   const modulos = carpeta || path.join(__dirname, 'node_modules');
-  const d = await decodificador(modulos);
-  const { Laz } = d;
   const datos = fs.readFileSync(entrada);
   if (datos.length < 227 || datos.toString('latin1', 0, 4) !== 'LASF') throw new Error('no es un fichero LAZ');
   const inicio = datos.readUInt32LE(96);
@@ -142,6 +175,11 @@ async function convierte(entrada, salida, carpeta, avance) {
   // least, and its bytes lie between the points' start and the table.
   if (tabla && tabla.bloques > tabla.donde - inicio)
     throw new Error('la tabla de bloques del fichero LAZ anuncia ' + tabla.bloques + ' bloques, más de los que caben en él');
+  const largo = datos.readUInt16LE(105);
+  const enteros = largo >= 20 ? registros_enteros(datos, inicio, tabla, largo) : null;
+  if (enteros) return copia_enteros(datos, inicio, tabla, enteros, largo, salida, avance);
+  const d = await decodificador(modulos);
+  const { Laz } = d;
   const pf = Laz._malloc(datos.length);
   Laz.HEAPU8.set(datos, pf);
   const z = new Laz.LASZip();
@@ -183,17 +221,7 @@ async function convierte(entrada, salida, carpeta, avance) {
       fs.writeSync(fd, cab);
       const bloque = 65536;
       const buf = Buffer.alloc(L * bloque);
-      const enteros = registros_enteros(datos, inicio, tabla, L);
-      if (enteros) {
-        for (let i = 0; i < leer; i += bloque) {
-          const m = Math.min(bloque, leer - i);
-          // Byte by byte: a copy call a record costs more than the bytes it moves.
-          for (let k = 0, o = enteros.primero + i * enteros.paso, d = 0; k < m; ++k, o += enteros.paso)
-            for (let b = 0; b < L; ++b) buf[d++] = datos[o + b];
-          fs.writeSync(fd, buf, 0, m * L);
-          if (avance) avance(i + m, leer);
-        }
-      } else decodifica(() => {
+      decodifica(() => {
         for (let i = 0; i < leer; i += bloque) {
           const m = Math.min(bloque, leer - i);
           for (let k = 0; k < m; ++k) {
