@@ -960,8 +960,8 @@ TEST_F(Programa, LaConversionNoTomaNiEscribeLosFicherosDelUsuario) {
         EXPECT_FALSE(alguna_empieza(p, "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + (d / "c2m.TXT").string()));
         ASSERT_EQ(Dibujos.N, N0 + 1);
         son_los_puntos(escaneo);
-        EXPECT_EQ(bytes_de(d / "c2m.las"), las_usuario);
-        EXPECT_EQ(bytes_de(d / "c2m.TXT"), txt_usuario);
+        EXPECT_TRUE(bytes_de(d / "c2m.las") == las_usuario) << "the user's LAS changed";
+        EXPECT_TRUE(bytes_de(d / "c2m.TXT") == txt_usuario) << "the user's text changed";
     }
     // The cloud the E57 became, read by the independent reader.
     {
@@ -1022,7 +1022,7 @@ TEST_F(Programa, LaConversionNoTomaNiEscribeLosFicherosDelUsuario) {
                   v.ofrecido);
         EXPECT_FALSE(alguna_empieza(p, "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + (d / "vuelo.TXT").string()));
         son_los_puntos(*v.esperados);
-        EXPECT_EQ(bytes_de(d / "vuelo.TXT"), txt_vuelo);
+        EXPECT_TRUE(bytes_de(d / "vuelo.TXT") == txt_vuelo) << "the user's text changed";
     }
 }
 
@@ -1153,7 +1153,7 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         ASSERT_TRUE(otra->waitForFinished(300000));
         EXPECT_EQ(otra->exitCode(), 0) << otra->readAll().toStdString();
         EXPECT_EQ(nombres_en(nubes), del_usuario);
-        for (std::size_t k = 0; k < del_usuario.size(); ++k) EXPECT_EQ(bytes_de(nubes / del_usuario[k]), bytes[k]) << del_usuario[k];
+        for (std::size_t k = 0; k < del_usuario.size(); ++k) EXPECT_TRUE(bytes_de(nubes / del_usuario[k]) == bytes[k]) << del_usuario[k] << " changed";
         for (const auto& n : nombres_en(datos)) EXPECT_NE(n.rfind("Conversion_Lidar-", 0), 0u) << n;
         // Whatever failed above, the next case starts with the user's files alone.
         for (const auto& n : nombres_en(nubes))
