@@ -546,11 +546,10 @@ void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
             Fich_E57 = vlm::Fichero_Elige(p);
         }
         if (!existe(Fich_E57)) return;
-        // A LAS, not a LAZ, beside it: no LAZ writer is at hand. A folder
-        // that cannot take it sends it to a temporary one, removed once
-        // the import is over.
-        // A LAS of the user's of that name is never taken: the conversion
-        // then goes under the E57's whole name ("scan.e57.las").
+        // A LAS, not a LAZ, beside it: no LAZ writer is at hand. A LAS of
+        // the user's of that name is never taken: the conversion then goes
+        // under the E57's whole name ("scan.e57.las"). A folder that cannot
+        // take it sends it to a temporary one, removed once the import is over.
         const std::string junto = Fich_E57.substr(0, Fich_E57.size() - 3) + "las";
         const Nombre_Conversion nombre = Nombre_de_Conversion(junto, Fich_E57 + ".las", {Fich_E57});
         const std::string las =

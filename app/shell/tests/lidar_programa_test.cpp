@@ -1076,8 +1076,8 @@ std::vector<std::string> nombres_en(const std::filesystem::path& carpeta) {
     return r;
 }
 
+// The fixture with a longer bound: the test starts the program four times.
 struct Programa_Vigilado_Largo : Programa_Fixture {
-    // Four runs of the program, each started, by the test.
     Programa_Vigilado_Largo() : Programa_Fixture("Parcela.vel", 400) {}
 };
 
