@@ -9,12 +9,16 @@
 #include <cerrno>
 #include <cmath>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "common/carpetas.h"
 #include "common/errores.h"
+#include "common/fichero_atomico.h"
 #include "common/hilos.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -106,6 +110,122 @@ struct Nota_Conversion {
     Nota_Conversion& operator=(const Nota_Conversion&) = delete;
 };
 
+// What a conversion that writes under `medias` leaves when it is stopped:
+// that name and the converter's own beside it, which begin with it (its
+// temporary, the LAZ decompressed). Only names of that form are touched.
+void borra_conversion(const std::filesystem::path& medias) {
+    namespace fs = std::filesystem;
+    const std::string n = medias.filename().string();
+    if (n.size() < 2 || n[0] != '~' || n.find(".parcial") == std::string::npos) return;
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(medias, ec))) fs::remove(medias, ec);
+    for (fs::directory_iterator it(medias.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code e2;
+        if (it->path().filename().string().rfind(n + ".", 0) == 0 && fs::is_regular_file(it->symlink_status(e2)))
+            fs::remove(it->path(), e2);
+    }
+}
+
+// A running process names one of these files, or a file beginning with
+// one of them, in its command line: a converter (or the decoder it runs)
+// that outlived its program may still write there.
+bool escritos_aun(const std::vector<std::string>& medias) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string pid = it->path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream f(it->path() / "cmdline", std::ios::binary);
+        for (std::string a; std::getline(f, a, '\0');)
+            for (const auto& m : medias)
+                if (!m.empty() && a.rfind(m, 0) == 0) return true;
+    }
+    return false;
+}
+
+// The converter ends with the program, however the program ends: left
+// running it would write on beside the user's files, its output taken by
+// no one. Run in the converter's process before it starts.
+void atado_al_programa(pid_t programa) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The program ended before the signal was asked for.
+    if (::getppid() != programa) ::_exit(127);
+}
+
+// The conversions the program wrote beside the user's files, noted in the
+// user's data folder: a file of one of their names is reused or replaced
+// only while it is still what the program wrote (its size and time), and
+// it is the output of the same files (their names, sizes and times) when
+// it is offered again. Any other file of that name is the user's.
+std::filesystem::path registro_conversiones() {
+    return std::filesystem::path(vlm::Carpeta_Datos_Usuario()) / "Lidar_Convertidos.txt";
+}
+
+std::string sello(const std::string& r) {
+    namespace fs = std::filesystem;
+    std::error_code ec, e2;
+    if (!fs::is_regular_file(fs::symlink_status(r, ec))) return {};
+    const auto n = fs::file_size(r, ec);
+    const auto t = fs::last_write_time(r, e2);
+    if (ec || e2) return {};
+    return std::to_string(n) + " " + std::to_string(t.time_since_epoch().count());
+}
+
+// Each line: the written file and its stamp, then each source and its stamp, tab-separated.
+std::vector<std::vector<std::string>> lee_registro() {
+    std::vector<std::vector<std::string>> r;
+    std::ifstream f(registro_conversiones(), std::ios::binary);
+    for (std::string l; std::getline(f, l);) {
+        std::vector<std::string> c;
+        for (std::size_t a = 0;;) {
+            const std::size_t e = l.find('\t', a);
+            c.push_back(l.substr(a, e == std::string::npos ? std::string::npos : e - a));
+            if (e == std::string::npos) break;
+            a = e + 1;
+        }
+        if (c.size() >= 2 && c.size() % 2 == 0) r.push_back(std::move(c));
+    }
+    return r;
+}
+
+enum class Nombre_Ocupado { Libre, Propio, Propio_de_Otros, Ajeno };
+
+Nombre_Ocupado ocupado(const std::string& ruta, const std::vector<std::string>& fuentes) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(ruta, ec))) return Nombre_Ocupado::Libre;
+    const std::string s = sello(ruta);
+    if (s.empty()) return Nombre_Ocupado::Ajeno;
+    for (const auto& l : lee_registro()) {
+        if (l[0] != ruta || l[1] != s) continue;
+        bool mismas = l.size() == 2 + 2 * fuentes.size();
+        for (std::size_t i = 0; mismas && i < fuentes.size(); ++i)
+            mismas = l[2 + 2 * i] == fuentes[i] && l[3 + 2 * i] == sello(fuentes[i]);
+        return mismas ? Nombre_Ocupado::Propio : Nombre_Ocupado::Propio_de_Otros;
+    }
+    return Nombre_Ocupado::Ajeno;
+}
+
+void anota_conversion(const std::string& ruta, const std::vector<std::string>& fuentes) {
+    const auto limpio = [](const std::string& t) { return t.find_first_of("\t\n\r") == std::string::npos; };
+    std::string linea = ruta + "\t" + sello(ruta);
+    bool bien = limpio(ruta);
+    for (const auto& f : fuentes) bien = bien && limpio(f), linea += "\t" + f + "\t" + sello(f);
+    std::string resto;
+    // Only what is still the program's stays noted.
+    for (const auto& l : lee_registro()) {
+        if (l[0] == ruta || sello(l[0]) != l[1]) continue;
+        for (std::size_t i = 0; i < l.size(); ++i) resto += (i ? "\t" : "") + l[i];
+        resto += '\n';
+    }
+    if (!bien) linea.clear();
+    else linea += '\n';
+    try {
+        vlm::Guarda_Atomico(registro_conversiones().string(), {resto, linea});
+    } catch (const vlm::ErrorFichero&) {
+        // Not noted: the next import takes the file for the user's and converts under another name.
+    }
+}
+
 // The folder takes the conversion: a file can be made in it and its disk
 // has room for what the conversion will write (an estimate from the input).
 bool carpeta_admite(const std::string& destino, std::uintmax_t estimado) {
@@ -154,6 +274,33 @@ std::string C_Laz::Carpeta_Temporal::Crea() {
     return {};
 }
 
+C_Laz::Nombre_Conversion C_Laz::Nombre_de_Conversion(const std::string& primero, const std::string& propio,
+                                                    const std::vector<std::string>& fuentes) {
+    for (int k = 0; k < 100; ++k) {
+        std::string r = k == 0 ? primero : propio;
+        if (k >= 2) {
+            const std::filesystem::path a(propio);
+            r = (a.parent_path() / (a.stem().string() + "." + std::to_string(k) + a.extension().string())).string();
+        }
+        switch (ocupado(r, fuentes)) {
+            case Nombre_Ocupado::Propio: return {r, true};
+            case Nombre_Ocupado::Libre:
+            case Nombre_Ocupado::Propio_de_Otros: return {r, false};
+            case Nombre_Ocupado::Ajeno: break;
+        }
+    }
+    // Every name taken by the user's files: the temporary folder.
+    const std::string dir = temporal_.Crea();
+    if (dir.empty()) throw vlm::VbError(75, "No se puede escribir " + primero);
+    return {(std::filesystem::path(dir) / std::filesystem::path(primero).filename()).string(), false};
+}
+
+void C_Laz::Anota_Conversion(const std::string& ruta, const std::vector<std::string>& fuentes) {
+    // What goes to the temporary folder is removed with the import: nothing to offer again.
+    if (!temporal_.ruta.empty() && ruta.rfind(temporal_.ruta, 0) == 0) return;
+    anota_conversion(ruta, fuentes);
+}
+
 // Where the conversion goes: beside the user's file (`destino`), or, when
 // that folder cannot take it, into a temporary folder of the program's,
 // removed once the import is over (the user is told so). Empty: nowhere.
@@ -196,8 +343,9 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     };
     QObject::connect(&p, &QProcess::readyReadStandardError, &espera, lee_dicho);
     std::error_code ec;
-    std::filesystem::remove(medias, ec);
+    borra_conversion(medias);
     const Nota_Conversion nota(medias);
+    p.setChildProcessModifier([programa = ::getpid()] { atado_al_programa(programa); });
     Inicia_Progreso(true);
     p.start(QString::fromStdString(programa), a);
     // The program stays live while the converter runs.
@@ -206,7 +354,7 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     lee_dicho();
     const std::string salida = QString::fromLocal8Bit(mensaje + dicho).trimmed().toStdString();
     const auto fallo = [&](std::string e) {
-        std::filesystem::remove(medias, ec);
+        borra_conversion(medias);
         return e;
     };
     if (p.error() == QProcess::FailedToStart) return fallo("No se puede ejecutar " + programa);
@@ -238,17 +386,16 @@ void C_Laz::Limpia_Conversiones_Muertas() {
         if (numero.empty() || numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos) continue;
         const long pid = std::stol(numero);
         if (pid == static_cast<long>(QCoreApplication::applicationPid()) || vivo(pid)) continue;
-        std::ifstream f(it->path(), std::ios::binary);
-        for (std::string l; std::getline(f, l);) {
-            // Only what a conversion writes under: a name of another form is none of ours.
-            const fs::path p(l);
-            const std::string nombre = p.filename().string();
-            std::error_code e2;
-            if (nombre.size() > 1 && nombre[0] == '~' && nombre.find(".parcial") != std::string::npos &&
-                fs::is_regular_file(p, e2))
-                fs::remove(p, e2);
+        std::vector<std::string> medias;
+        {
+            std::ifstream f(it->path(), std::ios::binary);
+            for (std::string l; std::getline(f, l);)
+                if (!l.empty()) medias.push_back(l);
         }
-        f.close();
+        // A converter of that program still running keeps the note (and its
+        // files) until it has ended.
+        if (escritos_aun(medias)) continue;
+        for (const auto& m : medias) borra_conversion(m);
         std::error_code e3;
         fs::remove(it->path(), e3);
     }
@@ -293,17 +440,24 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
             Fich_Laz = ficheros.front();
         }
         const std::string junto = Nombre_Txt(ficheros[0], static_cast<int>(ficheros.size()), poli);
-        // A text already beside the file is offered again; else the folder
-        // must take the new one (a LAZ gives some 15 times its size of text,
-        // a LAS some twice).
+        // A text the program wrote of these files is offered again; else
+        // the folder must take the new one (a LAZ gives some 15 times its
+        // size of text, a LAS some twice), under a name no file of the
+        // user's has.
         const bool laz = ficheros[0].size() >= 4 && (ficheros[0].substr(ficheros[0].size() - 4) == ".laz" ||
                                                       ficheros[0].substr(ficheros[0].size() - 4) == ".LAZ");
-        const std::string txt = existe(junto) ? junto : Destino_Conversion(junto, ficheros, laz ? 15 : 2, "Ficheros Lidar:");
+        // Its own name, were the system's a file of the user's: the whole
+        // name of the file read before the suffixes ("vuelo.las.TXT").
+        const std::string propio =
+            ficheros[0].size() >= 4 ? ficheros[0] + junto.substr(ficheros[0].size() - 4) : junto;
+        const Nombre_Conversion nombre = Nombre_de_Conversion(junto, propio, ficheros);
+        const std::string txt =
+            nombre.propio ? nombre.ruta : Destino_Conversion(nombre.ruta, ficheros, laz ? 15 : 2, "Ficheros Lidar:");
         A_Nombre_RutaTxt = txt;
         const std::string comando = Comando_Las2txt(Lista_Entrada(ficheros), ficheros.size() > 1, txt,
                                                     Clausula_Ventana(poli, P1x, P1y, P2x, P2y));
         bool convierte = true;
-        if (existe(txt)) {
+        if (nombre.propio) {
             convierte = vlm::platform::dialogos().MsgBox(
                             "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + txt + "\n\nTiene un tamaño de " +
                                 megas(txt) + " MG , ¿lo descomprimimos de nuevo?",
@@ -322,6 +476,7 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
                 Poli = 0;
                 return;
             }
+            Anota_Conversion(txt, ficheros);
             if (!avisos_.empty()) vlm::platform::dialogos().MsgBox(avisos_, msg::Information, "Ficheros Lidar:");
         }
         Leer_Lidar(txt, Vn, Vx, Vy, P1x, P1y, P2x, P2y);
@@ -406,14 +561,17 @@ void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
             Fich_E57 = vlm::Fichero_Elige(p);
         }
         if (!existe(Fich_E57)) return;
-        // A LAS, not a LAZ, beside it: no LAZ writer is at hand. A folder
-        // that cannot take it sends it to a temporary one, removed once
-        // the import is over.
+        // A LAS, not a LAZ, beside it: no LAZ writer is at hand. A LAS of
+        // the user's of that name is never taken: the conversion then goes
+        // under the E57's whole name ("scan.e57.las"). A folder that cannot
+        // take it sends it to a temporary one, removed once the import is over.
         const std::string junto = Fich_E57.substr(0, Fich_E57.size() - 3) + "las";
-        const std::string las = existe(junto) ? junto : Destino_Conversion(junto, {Fich_E57}, 2, "Ficheros E57 a LAZ:");
+        const Nombre_Conversion nombre = Nombre_de_Conversion(junto, Fich_E57 + ".las", {Fich_E57});
+        const std::string las =
+            nombre.propio ? nombre.ruta : Destino_Conversion(nombre.ruta, {Fich_E57}, 2, "Ficheros E57 a LAZ:");
         const std::string comando = "e572las -v -i \"" + Fich_E57 + "\" -o \"" + las + "\"";
         bool convierte = true;
-        if (!existe(las)) {
+        if (!nombre.propio) {
             convierte = d.MsgBox("Se va a descomprimir el archivo E57:\r\n" + Fich_E57 + "\r\n\r\nY se creará el archivo LAS:\r\n" +
                                      las + "\r\n\r\nEl proceso puede tardar.\r\n\r\n¿Quieres continuar?",
                                  msg::YesNoCancel | msg::Information, "Ficheros E57 a LAZ:") == resp::Yes;
@@ -432,6 +590,7 @@ void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
                          "Ficheros E57 a LAZ:");
                 return;
             }
+            Anota_Conversion(las, {Fich_E57});
         }
         Las = las;
     }, informa);

@@ -60,6 +60,18 @@ private:
         void Borra();
     };
     Carpeta_Temporal temporal_;
+    // The name a conversion writes under: `primero` (the system's), else
+    // `propio`, then `propio` numbered, the first that no file of the
+    // user's has; `propio` (true) when the file there is the program's own
+    // conversion of `fuentes` as they are now, to be offered again.
+    struct Nombre_Conversion {
+        std::string ruta;
+        bool propio = false;
+    };
+    Nombre_Conversion Nombre_de_Conversion(const std::string& primero, const std::string& propio,
+                                           const std::vector<std::string>& fuentes);
+    // Notes `ruta` as the conversion of `fuentes` just written.
+    void Anota_Conversion(const std::string& ruta, const std::vector<std::string>& fuentes);
     std::string Destino_Conversion(const std::string& destino, const std::vector<std::string>& entradas,
                                    std::uintmax_t por_byte, const std::string& titulo);
     // Runs the converter, its arguments made for the output path it is given

@@ -1,6 +1,8 @@
 #include "platform/lidar/las_texto.h"
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
-extern char** environ;
 
 namespace vlm::lidar {
 
@@ -146,12 +146,49 @@ void linea(Escritor& w, const char* etiqueta, const std::string& valor) {
 
 }  // namespace
 
+namespace {
+// Starts the program of v (searched in PATH) as a child that ends when this
+// converter ends, however it ends (the program that ran the converter
+// killed): a decoder left running would write on beside the user's files.
+// Its process number, or -1 when it could not be started.
+pid_t lanza_atado(char* const* v) {
+    int aviso[2];
+    if (::pipe2(aviso, O_CLOEXEC) != 0) return -1;
+    const pid_t yo = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() == yo) ::execvp(v[0], v);
+        // Not started: the parent is told through the pipe (closed at a good exec).
+        const int e = errno;
+        (void)!::write(aviso[1], &e, sizeof e);
+        ::_exit(127);
+    }
+    ::close(aviso[1]);
+    if (pid < 0) {
+        ::close(aviso[0]);
+        return -1;
+    }
+    int e = 0;
+    ssize_t n = 0;
+    while ((n = ::read(aviso[0], &e, sizeof e)) < 0 && errno == EINTR) {
+    }
+    ::close(aviso[0]);
+    if (n > 0) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
+    }
+    return pid;
+}
+}  // namespace
+
 int Ejecuta_Programa(const std::vector<std::string>& args) {
     std::vector<char*> v;
     for (const auto& a : args) v.push_back(const_cast<char*>(a.c_str()));
     v.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, v[0], nullptr, nullptr, v.data(), environ) != 0) return -1;
+    const pid_t pid = lanza_atado(v.data());
+    if (pid < 0) return -1;
     int st = 0;
     // A signal caught meanwhile interrupts the wait, not the child: wait on.
     pid_t r = 0;

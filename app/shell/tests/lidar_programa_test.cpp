@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -23,7 +25,9 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <signal.h>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "app/commands/motor/despachador.h"
@@ -927,4 +931,322 @@ TEST_F(Programa, LazConvertidoConLaBarraDeProgresoQueAvanza) {
     ASSERT_NE(cien, v.end());
     EXPECT_TRUE(std::find(v.begin(), cien, 50.0) != cien);
     EXPECT_TRUE(std::is_sorted(std::find(v.begin(), cien, 50.0), cien + 1));
+}
+
+namespace {
+
+std::string bytes_de(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A text of the user's in the import's own layout (19 "#" lines, the count
+// on line 14, the extents on 18 and 19, then "x y z c R G B" lines): were it
+// taken for the conversion, these points would come in.
+void escribe_texto_del_usuario(const std::filesystem::path& ruta, const std::vector<P>& pts) {
+    std::ofstream t(ruta, std::ios::binary);
+    t.imbue(std::locale::classic());
+    t.setf(std::ios::fixed);
+    t.precision(3);
+    for (int l = 1; l <= 19; ++l) {
+        std::string e = "# linea " + std::to_string(l);
+        e.resize(29, ' ');
+        std::ostringstream v;
+        v.imbue(std::locale::classic());
+        v.setf(std::ios::fixed);
+        v.precision(3);
+        const P& a = pts.front();
+        const P& b = pts.back();
+        if (l == 14) v << pts.size() << "  ";
+        else if (l == 18) v << a.x << ' ' << a.y << ' ' << a.z;
+        else if (l == 19) v << b.x << ' ' << b.y << ' ' << b.z;
+        else v << "0  ";
+        t << e << v.str() << '\n';
+    }
+    for (const auto& p : pts) t << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << " 0 0 0\n";
+}
+
+// Four points of the user's, far from every cloud the tests write.
+std::vector<P> puntos_del_usuario() {
+    return {{452000, 4613000, 10, 2, 0, 0, 0}, {452001, 4613001, 11, 2, 0, 0, 0}, {452002, 4613002, 12, 2, 0, 0, 0},
+            {452003, 4613003, 13, 2, 0, 0, 0}};
+}
+
+// The drawing's points are those of pts (in any order), to the millimetre.
+void son_los_puntos(const std::vector<P>& pts) {
+    const auto& D = Dibujo_Actual;
+    ASSERT_EQ(D.Pt.nPtos, static_cast<std::int32_t>(pts.size()));
+    std::multiset<std::tuple<long, long, long>> a, b;
+    for (const auto& p : pts) a.insert({std::lround(p.x * 1000), std::lround(p.y * 1000), std::lround(p.z * 1000)});
+    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        b.insert({std::lround(D.Pt.X[k] * 1000), std::lround(D.Pt.Y[k] * 1000), std::lround(D.Pt.z[k] * 1000)});
+    }
+    EXPECT_TRUE(a == b);
+}
+
+// The prompts of the questions asked since call k of the script.
+std::vector<std::string> preguntas_desde(const vlm::Servicio_Guionado& g, std::size_t k) {
+    std::vector<std::string> r;
+    for (; k < g.cajas.llamadas.size(); ++k) r.push_back(g.cajas.llamadas[k].prompt);
+    return r;
+}
+
+bool alguna_empieza(const std::vector<std::string>& v, const std::string& t) {
+    return std::any_of(v.begin(), v.end(), [&](const std::string& s) { return s.rfind(t, 0) == 0; });
+}
+
+}  // namespace
+
+// A LAS of the user's beside an E57 of the same name, and a text of the
+// user's beside that LAS: the E57 import (1428) writes neither, calls
+// neither its conversion and imports the E57's points, converted under the
+// E57's whole name. Its own conversion is offered again the next time, with
+// its questions; a text of the user's beside a LAS is not taken for that
+// LAS's conversion (1422) either, and the program's own text of a LAS the
+// user has since changed is converted again.
+TEST_F(Programa, LaConversionNoTomaNiEscribeLosFicherosDelUsuario) {
+    using vlm::platform::resp::No;
+    using vlm::platform::resp::Yes;
+    const auto d = carpeta.path();
+    const std::vector<P> del_usuario = puntos_del_usuario();
+    // The user's LAS and its text, under the E57's name.
+    escribe_las(d / "c2m.las", nube());
+    escribe_texto_del_usuario(d / "c2m.TXT", del_usuario);
+    const std::string las_usuario = bytes_de(d / "c2m.las"), txt_usuario = bytes_de(d / "c2m.TXT");
+    const std::vector<P> escaneo = {{451000.125, 4612000.5, 600.25, 0, 0, 0, 0},
+                                    {451010.5, 4612010.25, 601, 0, 0, 0, 0},
+                                    {451020, 4612005, 602.5, 0, 0, 0, 0}};
+    {
+        std::ofstream f(d / "p.txt");
+        f.imbue(std::locale::classic());
+        f.precision(12);
+        for (const auto& p : escaneo) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
+    }
+    const std::string e57 = (d / "c2m.e57").string();
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" + (d / "p.txt").string() + "'").c_str()), 0);
+    const std::string propio = e57 + ".las";
+    struct Vez {
+        const char* nombre;
+        std::vector<int> respuestas;  // "Debes usar...", then the conversion's and the text's questions
+        bool ofrecido;                // the earlier conversion offered again
+    };
+    for (const Vez& v : {Vez{"primera", {Yes, Yes}, false}, Vez{"otra vez", {Yes, No, No}, true}}) {
+        SCOPED_TRACE(v.nombre);
+        const std::int32_t N0 = Dibujos.N;
+        const std::size_t k = guion.cajas.llamadas.size();
+        guion.ficheros.push_back(e57);
+        guion.cajas.respuestas.assign(v.respuestas.begin(), v.respuestas.end());
+        vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); sin_espaciado(w); w.bt_importa->click(); },
+                                    [] { orden("1428"); });
+        const auto p = preguntas_desde(guion, k);
+        EXPECT_EQ(alguna_empieza(p, "Se va a descomprimir el archivo E57:\r\n" + e57 + "\r\n\r\nY se creará el archivo LAS:\r\n" +
+                                        propio + "\r\n"),
+                  !v.ofrecido);
+        EXPECT_EQ(alguna_empieza(p, "Ya existe el fichero LAS descomprimido del archivo E57: \n" + propio + "\n"), v.ofrecido);
+        EXPECT_EQ(alguna_empieza(p, "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + (d / "c2m.e57.TXT").string() + "\n"),
+                  v.ofrecido);
+        EXPECT_FALSE(alguna_empieza(p, "Ya existe el fichero LAS descomprimido del archivo E57: \n" + (d / "c2m.las").string()));
+        EXPECT_FALSE(alguna_empieza(p, "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + (d / "c2m.TXT").string()));
+        ASSERT_EQ(Dibujos.N, N0 + 1);
+        son_los_puntos(escaneo);
+        EXPECT_TRUE(bytes_de(d / "c2m.las") == las_usuario) << "the user's LAS changed";
+        EXPECT_TRUE(bytes_de(d / "c2m.TXT") == txt_usuario) << "the user's text changed";
+    }
+    // The cloud the E57 became, read by the independent reader.
+    {
+        const std::string lector = (std::filesystem::path(VLM_ESCRIBE_LAS).parent_path() / "lee_las.py").string();
+        std::istringstream t(vlm::test::salida_de("/usr/bin/python3 '" + lector + "' '" + propio + "' 3,3,3"));
+        t.imbue(std::locale::classic());
+        std::vector<P> leidos;
+        for (std::string l; std::getline(t, l);) {
+            std::istringstream c(l);
+            c.imbue(std::locale::classic());
+            P q{};
+            if (c >> q.x >> q.y >> q.z) leidos.push_back(q);
+        }
+        ASSERT_EQ(leidos.size(), escaneo.size());
+        for (std::size_t i = 0; i < leidos.size(); ++i) {
+            EXPECT_NEAR(leidos[i].x, escaneo[i].x, 5e-4);
+            EXPECT_NEAR(leidos[i].y, escaneo[i].y, 5e-4);
+            EXPECT_NEAR(leidos[i].z, escaneo[i].z, 5e-4);
+        }
+    }
+
+    // A LAS of the user's with a text of the user's of its conversion's name.
+    const auto vuelo = d / "vuelo.las";
+    escribe_las(vuelo, nube());
+    escribe_texto_del_usuario(d / "vuelo.TXT", del_usuario);
+    const std::string txt_vuelo = bytes_de(d / "vuelo.TXT");
+    std::vector<P> importados;  // what the converter keeps of nube(): class 7 is dropped
+    for (const auto& p : nube())
+        if (p.c != 7) importados.push_back(p);
+    std::vector<P> movidos = nube();
+    for (auto& p : movidos) p.y += 500;
+    std::vector<P> importados_movidos;
+    for (const auto& p : movidos)
+        if (p.c != 7) importados_movidos.push_back(p);
+    struct Vez_Las {
+        const char* nombre;
+        bool reescrito;  // the user's LAS rewritten with other points before
+        bool ofrecido;
+        const std::vector<P>* esperados;
+    };
+    for (const Vez_Las& v : {Vez_Las{"primera", false, false, &importados}, Vez_Las{"otra vez", false, true, &importados},
+                             Vez_Las{"LAS cambiado", true, false, &importados_movidos}}) {
+        SCOPED_TRACE(v.nombre);
+        if (v.reescrito) escribe_las(vuelo, movidos);
+        const std::size_t k = guion.cajas.llamadas.size();
+        guion.ficheros.push_back(vuelo.string());
+        guion.cajas.respuestas.assign({No});  // the text of the earlier conversion kept
+        vlm::test::responde<f_Laz1>([&](f_Laz1& w) {
+            espera_vista(w);
+            // All classes: the medium vegetation point too.
+            for (auto* c : w.Check1)
+                if (c->isEnabled()) c->setChecked(true);
+            sin_espaciado(w);
+            w.bt_importa->click();
+        }, [] { orden("1422"); });
+        const auto p = preguntas_desde(guion, k);
+        EXPECT_EQ(alguna_empieza(p, "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + vuelo.string() + ".TXT\n"),
+                  v.ofrecido);
+        EXPECT_FALSE(alguna_empieza(p, "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + (d / "vuelo.TXT").string()));
+        son_los_puntos(*v.esperados);
+        EXPECT_TRUE(bytes_de(d / "vuelo.TXT") == txt_vuelo) << "the user's text changed";
+    }
+}
+
+namespace {
+
+// The program run in a process of its own, as a user starts it: this test
+// binary again, running Programa_Aparte.DISABLED_Paso alone with the user's
+// data folder of the test that runs it (VLM_PRUEBA_DATOS) and its step
+// (VLM_PRUEBA_PASO): "arranca", the start alone, or a command number and
+// the cloud it imports ("1422 /ruta/vuelo.laz"), which it converts until it
+// is killed.
+struct Programa_Aparte : Programa_Fixture {
+    void SetUp() override {
+        if (const char* d = std::getenv("VLM_PRUEBA_DATOS")) ::setenv("XDG_DATA_HOME", d, 1);
+        Programa_Fixture::SetUp();
+    }
+};
+
+QProcess* programa_aparte(const std::string& paso, const std::filesystem::path& bin, QObject* dueño) {
+    auto* p = new QProcess(dueño);
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("VLM_PRUEBA_PASO", QString::fromStdString(paso));
+    e.insert("VLM_PRUEBA_DATOS", QString::fromLocal8Bit(std::getenv("XDG_DATA_HOME")));
+    e.insert("PATH", QString::fromStdString(bin.string()) + ":" + e.value("PATH"));
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    p->setProcessEnvironment(e);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=Programa_Aparte.DISABLED_Paso", "--gtest_also_run_disabled_tests"});
+    return p;
+}
+
+// The processes whose command line names a file in `carpeta`.
+std::vector<long> procesos_en(const std::filesystem::path& carpeta) {
+    std::vector<long> r;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator e("/proc", ec), fin; !ec && e != fin; e.increment(ec)) {
+        const std::string n = e->path().filename().string();
+        if (n.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream f(e->path() / "cmdline", std::ios::binary);
+        const std::string c{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        if (c.find(carpeta.string() + "/") != std::string::npos) r.push_back(std::stol(n));
+    }
+    return r;
+}
+
+std::vector<std::string> nombres_en(const std::filesystem::path& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// The fixture with a longer bound: the test starts the program four times.
+struct Programa_Vigilado_Largo : Programa_Fixture {
+    Programa_Vigilado_Largo() : Programa_Fixture("Parcela.vel", 400) {}
+};
+
+}  // namespace
+
+TEST_F(Programa_Aparte, DISABLED_Paso) {
+    const char* paso = std::getenv("VLM_PRUEBA_PASO");
+    if (!paso) GTEST_SKIP() << "run by ConversorTerminaConElProgramaYNoQuedaNada";
+    const std::string p = paso;
+    if (p == "arranca") return;
+    guion.ficheros.push_back(p.substr(5));
+    guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::Yes});
+    orden(p.substr(0, 4).c_str());
+}
+
+// The program killed (kill -9) while its converter decodes a LAZ (1422) or
+// reads an E57 (1428): the converter and the decoder it runs end with it;
+// the next start removes what they left, and nothing but the user's cloud,
+// byte for byte as it was, stays in its folder.
+TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
+    namespace fs = std::filesystem;
+    // The decoder under Node as both converters find it, first in PATH: a
+    // stand-in that writes the start of its output (its third argument)
+    // and goes on, as Node halfway through a large cloud.
+    const fs::path bin = carpeta.path() / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "node") << "#!/bin/sh\nprintf 'a medias' > \"$3\"\nwhile :; do sleep 1; done\n";
+    fs::permissions(bin / "node", fs::perms::owner_all);
+    const fs::path nubes = carpeta.path() / "nubes";
+    fs::create_directories(nubes);
+    {
+        std::ofstream f(carpeta.path() / "p.txt");
+        f << "451000.125 4612000.5 600.25 2 0 0 0\n451010.5 4612010.25 601 2 0 0 0\n";
+    }
+    const std::string p = (carpeta.path() / "p.txt").string();
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + (nubes / "vuelo.laz").string() +
+                           "' 2 3 0.001,0.001,0.001 451000,4612000,0 --laz 1 < '" + p + "'").c_str()),
+              0);
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + (nubes / "escaneo.e57").string() + "' < '" + p + "'").c_str()),
+              0);
+    const std::vector<std::string> del_usuario = nombres_en(nubes);
+    std::vector<std::string> bytes;
+    for (const auto& n : del_usuario) bytes.push_back(bytes_de(nubes / n));
+    const fs::path datos = vlm::Carpeta_Datos_Usuario();
+    QObject dueño;
+    for (const char* caso : {"1422 vuelo.laz", "1428 escaneo.e57"}) {
+        SCOPED_TRACE(caso);
+        const std::string c = caso;
+        QProcess* hijo = programa_aparte(c.substr(0, 5) + (nubes / c.substr(5)).string(), bin, &dueño);
+        ASSERT_TRUE(hijo->waitForStarted(30000));
+        // Converting: the stand-in has written.
+        bool escrito = false;
+        for (int i = 0; i < 1200 && !escrito && hijo->state() == QProcess::Running; ++i) {
+            for (const auto& n : nombres_en(nubes)) {
+                std::error_code ec;
+                escrito = escrito || (n[0] == '~' && fs::file_size(nubes / n, ec) > 0 && !ec);
+            }
+            if (!escrito) QTest::qWait(100);
+        }
+        ASSERT_TRUE(escrito) << hijo->readAll().toStdString();
+        ::kill(static_cast<pid_t>(hijo->processId()), SIGKILL);
+        ASSERT_TRUE(hijo->waitForFinished(30000));
+        std::vector<long> quedan = procesos_en(nubes);
+        for (int i = 0; i < 100 && !quedan.empty(); ++i) {
+            QTest::qWait(100);
+            quedan = procesos_en(nubes);
+        }
+        EXPECT_EQ(quedan, std::vector<long>{}) << "converters still running after the program was killed";
+        // This run leaves none behind whatever the code under test did.
+        for (long q : quedan) ::kill(static_cast<pid_t>(q), SIGKILL);
+        for (int i = 0; i < 100 && !procesos_en(nubes).empty(); ++i) QTest::qWait(100);
+        QProcess* otra = programa_aparte("arranca", bin, &dueño);
+        ASSERT_TRUE(otra->waitForFinished(300000));
+        EXPECT_EQ(otra->exitCode(), 0) << otra->readAll().toStdString();
+        EXPECT_EQ(nombres_en(nubes), del_usuario);
+        for (std::size_t k = 0; k < del_usuario.size(); ++k) EXPECT_TRUE(bytes_de(nubes / del_usuario[k]) == bytes[k]) << del_usuario[k] << " changed";
+        for (const auto& n : nombres_en(datos)) EXPECT_NE(n.rfind("Conversion_Lidar-", 0), 0u) << n;
+        // Whatever failed above, the next case starts with the user's files alone.
+        for (const auto& n : nombres_en(nubes))
+            if (std::find(del_usuario.begin(), del_usuario.end(), n) == del_usuario.end()) fs::remove(nubes / n);
+    }
 }
