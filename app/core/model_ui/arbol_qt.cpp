@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -55,6 +57,33 @@ void Arbol_Trabajo_Qt::al_elegir(QTreeWidgetItem* it) {
     if (anterior_ && anterior_ != carpeta) anterior_->setExpanded(false);
     carpeta->setExpanded(true);
     anterior_ = carpeta;
+}
+
+void Arbol_Trabajo_Qt::elegido_sin_clic(const std::string& antes) {
+    QTreeWidgetItem* it = currentItem();
+    if (!it || Clave(it) == antes) return;
+    al_elegir(it);
+    emit Nodo_Pulsado(QString::fromStdString(Clave(it)));
+}
+
+void Arbol_Trabajo_Qt::keyPressEvent(QKeyEvent* e) {
+    const std::string antes = Clave(currentItem());
+    QTreeWidget::keyPressEvent(e);
+    elegido_sin_clic(antes);
+}
+
+void Arbol_Trabajo_Qt::mousePressEvent(QMouseEvent* e) {
+    pulsado_ = Clave(itemAt(e->position().toPoint()));
+    QTreeWidget::mousePressEvent(e);
+}
+
+// A press and release on one node is a click (itemClicked); a drag that ends
+// on another node makes that one current, and it is taken as chosen too.
+void Arbol_Trabajo_Qt::mouseReleaseEvent(QMouseEvent* e) {
+    const std::string pulsado = std::move(pulsado_);
+    pulsado_.clear();
+    QTreeWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && !pulsado.empty()) elegido_sin_clic(pulsado);
 }
 
 void Arbol_Trabajo_Qt::Muestra(const Arbol_Vista& a) {

@@ -42,10 +42,21 @@ signals:
     // A node was clicked: its key ("X" + index or a folder key).
     void Nodo_Pulsado(const QString& clave);
 
+protected:
+    // The arrow keys and a drag move the current row as a click does: the
+    // drawing shown follows it.
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
 private:
     void al_elegir(QTreeWidgetItem* it);
+    // A node reached other than by a click on it is taken as clicked. Nodes
+    // are told by key: a click's handler may rebuild the tree.
+    void elegido_sin_clic(const std::string& antes);
     Imagenes imagenes_;
     QTreeWidgetItem* anterior_ = nullptr;
+    std::string pulsado_;
 };
 
 // The swatch of a layer row: a short line in the layer's colour and line style.

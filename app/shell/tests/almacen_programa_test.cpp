@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QMouseEvent>
 #include <QTest>
 #include <bit>
 #include <chrono>
@@ -201,6 +203,49 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
     elige(nuevo);
     EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
+}
+
+// The drawing shown follows the tree's current row however the row was
+// reached: the Down and Up keys and a drag from one row to another change it
+// as a click on the row does, its points and the tree's labels with it.
+TEST_F(Almacen_Programa, LasFlechasYUnArrastreEnElArbolMuestranElDibujoDeLaFila) {
+    const std::int32_t plano = Dibujos.a;
+    const u_Puntos del_plano = Dibujo_Actual.Pt;
+    const std::int32_t nuevo = añade_planta(3);
+    const u_Puntos del_nuevo = Dibujo_Actual.Pt;
+    elige(plano);
+    auto* t = panel().TreeView1;
+    auto fila = [&](std::int32_t n) { return t->Nodo("X" + std::to_string(n)); };
+    ASSERT_NE(fila(nuevo), nullptr);
+    // Both plans sit in one folder, the new one the last row below the plan.
+    ASSERT_EQ(fila(plano)->parent(), fila(nuevo)->parent());
+    const int desde = fila(plano)->parent()->indexOfChild(fila(plano));
+    const int hasta = fila(plano)->parent()->indexOfChild(fila(nuevo));
+    ASSERT_LT(desde, hasta);
+    t->setFocus();
+    for (int i = desde; i < hasta; ++i) QTest::keyClick(t, Qt::Key_Down);
+    pinta();
+    EXPECT_EQ(Dibujos.a, nuevo);
+    EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
+    EXPECT_EQ(panel().labClase->text().toStdString(), Dibujos.D[static_cast<std::size_t>(nuevo)].Nombre);
+    for (int i = desde; i < hasta; ++i) QTest::keyClick(t, Qt::Key_Up);
+    pinta();
+    EXPECT_EQ(Dibujos.a, plano);
+    EXPECT_EQ(Dibujo_Actual.Pt, del_plano);
+    // Pressed on the plan, dragged to the new drawing's row and released there.
+    const QPoint a = t->visualItemRect(fila(plano)).center();
+    const QPoint b = t->visualItemRect(fila(nuevo)).center();
+    QTest::mousePress(t->viewport(), Qt::LeftButton, {}, a);
+    QMouseEvent mueve(QEvent::MouseMove, b, t->viewport()->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(t->viewport(), &mueve);
+    QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, b);
+    pinta();
+    EXPECT_EQ(Dibujos.a, nuevo);
+    EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
+    // A plain click on the current row changes nothing.
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(fila(nuevo)).center());
+    pinta();
+    EXPECT_EQ(Dibujos.a, nuevo);
 }
 
 // Names, codes and information either side of the 7 bytes a point's text
