@@ -38,6 +38,9 @@ function(vlm_add_tests name)
   # One value per property: the discovery script splits a list value into
   # separate property names, so a second variable would be lost.
   set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Each binary's tests carry its name as their label, so that a build that
+  # makes only some binaries (CI's Release run) runs just theirs.
+  list(APPEND _props LABELS ${name})
   if(T_QT)
     list(APPEND _props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
   endif()
