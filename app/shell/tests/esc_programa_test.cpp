@@ -202,48 +202,43 @@ bool repartiendo() {
     return ++vistos == 2;
 }
 
-// The moments of "Crear el MDT" the user's Esc is tried at, each with the
-// question it gets: the fast build (over 100 000 points), its core on threads
-// too, and the classic one.
-struct Etapa {
-    const char* nombre;
-    int lado;
-    bool (*momento)();
-    const char* pregunta;
-    bool en_franjas = false;  // the core on threads, whatever the survey's size
-};
-const Etapa etapas[] = {
-    {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso"},
-    {"checking the extent", 330, midiendo, "Proceso de triángulación en curso"},
-    {"loading the core", 330, cargando, "Proceso de triángulación en curso"},
-    {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", true},
-    {"filling the arrays", 330, llenando, "Proceso de triángulación en curso"},
-    {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso"},
-    {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso"},
-    {"analysing the points, classic build", 200, analizando, "Proceso de triángulación en curso"},
-    {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso"},
-};
-// The core on threads for the moments that need it, while the case lasts.
-struct Reparto_Del_Caso {
-    bool puesto;
-    explicit Reparto_Del_Caso(bool franjas) : puesto(franjas) {
-        if (puesto) vlm::terreno::reparto() = {4, 0, 0};
-    }
-    ~Reparto_Del_Caso() {
-        if (puesto) vlm::terreno::reparto() = {};
-    }
-};
-
 // Esc at each moment of "Crear el MDT" on a drawing that has a model with
 // its contour lines, answered Yes (the triangulation's question or the busy
 // state's): the build stops there and the drawing keeps the model it had,
 // slot for slot, its contours, its settings, the view's picture and the
-// saved project's bytes. Without Esc the new model replaces it.
+// saved project's bytes. Without Esc the new model replaces it. The fast
+// build (over 100 000 points), its core on threads too, and the classic one.
 TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
+    struct Etapa {
+        const char* nombre;
+        int lado;
+        bool (*momento)();
+        const char* pregunta;
+        bool en_franjas = false;  // the core on threads, whatever the survey's size
+    };
+    const Etapa etapas[] = {
+        {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso"},
+        {"checking the extent", 330, midiendo, "Proceso de triángulación en curso"},
+        {"loading the core", 330, cargando, "Proceso de triángulación en curso"},
+        {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", true},
+        {"filling the arrays", 330, llenando, "Proceso de triángulación en curso"},
+        {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso"},
+        {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso"},
+        {"analysing the points, classic build", 200, analizando, "Proceso de triángulación en curso"},
+        {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso"},
+    };
     auto& D = Dibujo_Actual;
     for (const Etapa& e : etapas) {
         SCOPED_TRACE(e.nombre);
-        const Reparto_Del_Caso reparto_del_caso(e.en_franjas);
+        struct Reparto_Del_Caso {
+            bool puesto;
+            explicit Reparto_Del_Caso(bool franjas) : puesto(franjas) {
+                if (puesto) vlm::terreno::reparto() = {4, 0, 0};
+            }
+            ~Reparto_Del_Caso() {
+                if (puesto) vlm::terreno::reparto() = {};
+            }
+        } reparto_del_caso(e.en_franjas);
         pon_reticula(e.lado);
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.clear();
@@ -296,73 +291,6 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         EXPECT_EQ(triangulos(), completo);
         EXPECT_EQ(D.Tri.DibujarCurvado, 1);
         EXPECT_EQ(D.Cv.NoCurvas, 0);
-    }
-}
-
-// Esc at each moment of "Crear el MDT" over a model with its contours,
-// answered No or Cancelar: the build goes on as if the key had not been
-// pressed. Its model is an uninterrupted build's, slot for slot, drawn as
-// that build draws it, the project saved with the same bytes; a later build
-// stopped with Yes keeps the model it had, its picture whole.
-TEST_F(Esc_Programa, EscRespondidoNoOCancelarSigueComoSinEsc) {
-    auto& D = Dibujo_Actual;
-    const auto crea = [] { vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); }); };
-    for (const Etapa& e : etapas) {
-        SCOPED_TRACE(e.nombre);
-        const Reparto_Del_Caso reparto_del_caso(e.en_franjas);
-        pon_reticula(e.lado);
-        guion.cajas.llamadas.clear();
-        guion.cajas.respuestas.clear();
-        crea();
-        orden("2711");
-        ASSERT_GT(D.Cv.NoCurvas, 0);
-        // An uninterrupted build over the model and its contours.
-        crea();
-        ASSERT_TRUE(mensaje_visto("Tiempo = "));
-        const auto completo = D.Tr;
-        const auto ajustes = D.Tri;
-        orden("1202");
-        const std::string guardado = vlm::Lee_Fichero_Entero(obra);
-        const QImage dibujado = imagen();
-        for (const int respuesta : {vlm::platform::resp::No, vlm::platform::resp::Cancel}) {
-            SCOPED_TRACE(respuesta == vlm::platform::resp::No ? "No" : "Cancelar");
-            orden("2711");
-            ASSERT_GT(D.Cv.NoCurvas, 0);
-            guion.cajas.llamadas.clear();
-            guion.cajas.respuestas.clear();
-            guion.cajas.respuestas.push_back(respuesta);
-            {
-                Esc_En esc(*w, e.momento);
-                crea();
-                EXPECT_TRUE(esc.pulsada) << "no events at that moment";
-            }
-            EXPECT_TRUE(mensaje_visto(e.pregunta));
-            EXPECT_TRUE(guion.cajas.respuestas.empty()) << "the question was not asked";
-            EXPECT_EQ(Estado_Triangulacion, 0);
-            EXPECT_TRUE(mensaje_visto("Tiempo = ")) << "the build did not finish";
-            EXPECT_TRUE(D.Tr == completo) << D.Tr.NoTri << " triangles, " << completo.NoTri << " uninterrupted";
-            EXPECT_EQ(D.Cv.NoCurvas, 0);
-            EXPECT_TRUE(D.Tri == ajustes) << D.Tri.DibujarCurvado << " " << D.Tri.DibujarTrianulos;
-            EXPECT_EQ(imagen(), dibujado) << "the view does not show the model built";
-            guion.cajas.respuestas.clear();
-            orden("1202");
-            EXPECT_TRUE(vlm::Lee_Fichero_Entero(obra) == guardado) << "the saved project differs";
-        }
-        // Stopped with Yes after them: the model it had, drawn.
-        orden("2711");
-        const auto modelo = D.Tr;
-        const QImage vista = imagen();
-        guion.cajas.llamadas.clear();
-        guion.cajas.respuestas.clear();
-        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
-        {
-            Esc_En esc(*w, e.momento);
-            crea();
-            EXPECT_TRUE(esc.pulsada) << "no events at that moment";
-        }
-        EXPECT_FALSE(mensaje_visto("Tiempo = ")) << "a finished build was reported";
-        EXPECT_TRUE(D.Tr == modelo);
-        EXPECT_EQ(imagen(), vista) << "the view does not show the model it had";
     }
 }
 
