@@ -63,7 +63,7 @@ std::string informe_de(const std::string& filtro, const std::filesystem::path& x
     return lee(salida);
 }
 
-TEST(Informe, LineasYTiemposEnCifrasLlanas) {
+TEST(Salida_GoogleTest, LineasYTiemposEnCifrasLlanas) {
     // The locale of the tests, as the code under test sees it.
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "no decimal-comma locale on this machine";
     std::ostringstream s;
@@ -72,9 +72,9 @@ TEST(Informe, LineasYTiemposEnCifrasLlanas) {
 
     const vlm::test::TempDir dir;
     const auto xml = dir.path() / "informe.xml";
-    const std::string salida = informe_de("Informe.DISABLED_FallaEnUnaLineaAlta", xml);
-    EXPECT_NE(salida.find("informe_test.cpp:1268: Failure"), std::string::npos) << salida;
-    EXPECT_NE(salida.find("informe_test.cpp:1267: traza"), std::string::npos) << salida;
+    const std::string salida = informe_de("Salida_GoogleTest.DISABLED_FallaEnUnaLineaAlta", xml);
+    EXPECT_NE(salida.find("salida_gtest_test.cpp:1268: Failure"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("salida_gtest_test.cpp:1267: traza"), std::string::npos) << salida;
     EXPECT_EQ(salida.find("1.26"), std::string::npos) << salida;
     const std::string x = lee(xml);
     ASSERT_NE(x.find("time=\""), std::string::npos) << x;
@@ -82,12 +82,12 @@ TEST(Informe, LineasYTiemposEnCifrasLlanas) {
         const std::string valor = x.substr(i + 6, x.find('"', i + 6) - i - 6);
         EXPECT_EQ(valor.find(','), std::string::npos) << valor;
     }
-    EXPECT_NE(x.find("informe_test.cpp:1268"), std::string::npos) << x;
+    EXPECT_NE(x.find("salida_gtest_test.cpp:1268"), std::string::npos) << x;
 }
 
 // The child's failing test, its line past a thousand (last in the file:
 // the lines after it are renumbered).
-TEST(Informe, DISABLED_FallaEnUnaLineaAlta) {
+TEST(Salida_GoogleTest, DISABLED_FallaEnUnaLineaAlta) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a time with decimals in the XML file
 #line 1267
     SCOPED_TRACE("traza");
