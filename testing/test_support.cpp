@@ -1,6 +1,8 @@
 #include "vlm_test/pantalla.h"
 #include "vlm_test/support.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -61,12 +63,103 @@ std::string& pantalla_offscreen() {
     return p;
 }
 
+namespace {
+
+// What Qt 6 reads from the environment that changes a window's layout, its
+// picture or how synthetic input lands: the screen's scale and font DPI, the
+// style, the platform theme (its fonts, palette and icons), the layout
+// direction, synthesized font faces, the double-click distance, the input
+// method, file selectors and QString::arg's digits. A desktop commonly sets
+// some of them; the tests, and the programs they start, run with Qt's
+// defaults. A style chosen on the command line (-style) still holds.
+constexpr const char* qt_del_escritorio[] = {
+    "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+    "QT_DPI_ADJUSTMENT_POLICY", "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
+    "QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING", "QT_WIDGETS_HIGHDPI_DOWNSCALE", "QT_WIDGETS_RHI",
+    "QT_WIDGETS_RHI_BACKEND", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_QPA_SYSTEM_ICON_THEME",
+    "QT_QPA_FONTDIR", "QT_QPA_GENERIC_PLUGINS", "QT_LAYOUT_DIRECTION", "QT_NO_SYNTHESIZED_BOLD",
+    "QT_NO_SYNTHESIZED_BOLD_LIMIT", "QT_NO_SYNTHESIZED_ITALIC", "QT_SUBPIXEL_AA_TYPE", "QT_DBL_CLICK_DIST",
+    "QT_DBL_TAP_DIST", "QT_IM_MODULE", "QT_FILE_SELECTORS", "QT_NO_BUILTIN_SELECTORS",
+    "QT_USE_UNICODE_DIGIT_VALUES_IN_STRING_ARG", "QT_QPA_UPDATE_IDLE_TIME",
+};
+
+// The test locale's numbers without digit grouping: its decimal comma still
+// shows a leak, while GoogleTest's line numbers (a failure's, a trace's) and
+// counts stay plain, as an editor reads them.
+class Sin_Grupos : public std::numpunct_byname<char> {
+public:
+    using std::numpunct_byname<char>::numpunct_byname;
+
+protected:
+    std::string do_grouping() const override { return ""; }
+};
+
+// GoogleTest's own report, its printers and its XML or JSON file, made in
+// the classic locale: its times are decimals. Neither locale has a name, so
+// the swap leaves the C locale alone.
+class Informe_Clasico : public testing::TestEventListener {
+public:
+    explicit Informe_Clasico(testing::TestEventListener* d) : d_(d) {}
+    void OnTestProgramStart(const testing::UnitTest& u) override { en_c([&] { d_->OnTestProgramStart(u); }); }
+    void OnTestIterationStart(const testing::UnitTest& u, int i) override {
+        en_c([&] { d_->OnTestIterationStart(u, i); });
+    }
+    void OnEnvironmentsSetUpStart(const testing::UnitTest& u) override {
+        en_c([&] { d_->OnEnvironmentsSetUpStart(u); });
+    }
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest& u) override { en_c([&] { d_->OnEnvironmentsSetUpEnd(u); }); }
+    void OnTestSuiteStart(const testing::TestSuite& s) override { en_c([&] { d_->OnTestSuiteStart(s); }); }
+    void OnTestStart(const testing::TestInfo& t) override { en_c([&] { d_->OnTestStart(t); }); }
+    void OnTestDisabled(const testing::TestInfo& t) override { en_c([&] { d_->OnTestDisabled(t); }); }
+    void OnTestPartResult(const testing::TestPartResult& r) override { en_c([&] { d_->OnTestPartResult(r); }); }
+    void OnTestEnd(const testing::TestInfo& t) override { en_c([&] { d_->OnTestEnd(t); }); }
+    void OnTestSuiteEnd(const testing::TestSuite& s) override { en_c([&] { d_->OnTestSuiteEnd(s); }); }
+    void OnEnvironmentsTearDownStart(const testing::UnitTest& u) override {
+        en_c([&] { d_->OnEnvironmentsTearDownStart(u); });
+    }
+    void OnEnvironmentsTearDownEnd(const testing::UnitTest& u) override {
+        en_c([&] { d_->OnEnvironmentsTearDownEnd(u); });
+    }
+    void OnTestIterationEnd(const testing::UnitTest& u, int i) override {
+        en_c([&] { d_->OnTestIterationEnd(u, i); });
+    }
+    void OnTestProgramEnd(const testing::UnitTest& u) override { en_c([&] { d_->OnTestProgramEnd(u); }); }
+
+private:
+    template <class F>
+    static void en_c(F&& f) {
+        static const std::locale clasico(std::locale::classic(), new std::numpunct<char>);
+        const std::locale antes = std::locale::global(clasico);
+        try {
+            f();
+        } catch (...) {
+            std::locale::global(antes);
+            throw;
+        }
+        std::locale::global(antes);
+    }
+    std::unique_ptr<testing::TestEventListener> d_;
+};
+
+void informe_en_cifras_llanas() {
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    auto& l = testing::UnitTest::GetInstance()->listeners();
+    for (auto* d : {l.default_result_printer(), l.default_xml_generator()})
+        if (d) l.Append(new Informe_Clasico(l.Release(d)));
+}
+
+}  // namespace
+
 void init_process_environment() {
     // The fonts of scripts/setup.sh and no other, before anything asks
     // fontconfig: another family for "monospace" or "sans-serif" on the
     // machine would change every text's metrics, and so the results and the
-    // pictures. The programs a test starts inherit them.
+    // pictures. The programs a test starts inherit them, as they inherit
+    // Qt's defaults for the desktop's own settings.
     setenv("FONTCONFIG_FILE", VLM_FUENTES_PRUEBAS, 1);
+    for (const char* v : qt_del_escritorio) unsetenv(v);
     // One profile for the whole process, removed at exit; tests that need an
     // empty store make their own FreshProfile.
     static FreshProfile process_profile;
@@ -75,10 +168,11 @@ void init_process_environment() {
     // parses numbers through the C or C++ locale.
     for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_ALL, name)) {
-            try { std::locale::global(std::locale(name)); } catch (...) {}
+            try { std::locale::global(std::locale(std::locale(name), new Sin_Grupos(name))); } catch (...) {}
             break;
         }
     }
+    informe_en_cifras_llanas();
 }
 
 std::string data_file(const char* module_data_dir, const std::string& name) {

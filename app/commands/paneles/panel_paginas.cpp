@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,17 @@ void pon_capa(QComboBox* c, const std::string& n) {
 
 QColor color_qt(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// A row's height for a combo: its text line whole in the field the style
+// leaves inside its frame (a style with a thicker frame takes a pixel more).
+int alto_de_combo(const QComboBox& c, int ancho, int alto) {
+    QStyleOptionComboBox o;
+    o.initFrom(&c);
+    o.editable = c.isEditable();
+    o.rect = QRect(0, 0, ancho, alto);
+    const int campo = c.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &c).height();
+    return alto + std::max(0, c.fontMetrics().height() - campo);
+}
+
 }  // namespace
 
 void uP::crea_campos() {
@@ -189,7 +201,8 @@ void uP::crea_campos() {
             else CombTc = e, e->setObjectName("CombTc");
             w = e;
         }
-        w->setGeometry(xc, px(f.daz), wc, h);
+        const auto* combo = qobject_cast<QComboBox*>(w);
+        w->setGeometry(xc, px(f.daz), wc, combo ? alto_de_combo(*combo, wc, h) : h);
     }
     // The scroll bars beside the fields they step.
     const std::pair<int, int> barras[] = {{0, 0}, {1, 5}, {2, 1}};

@@ -146,8 +146,11 @@ std::vector<std::array<std::int32_t, 3>> triangulos() {
     return v;
 }
 
-// The program's message pump, the user's Esc posted to the window at the
-// first pump of a moment of the build.
+// The program's message pump, the user's Esc delivered to the window at the
+// first pump of a moment of the build: sent there and then, as a key already
+// waiting is delivered by that pump, so the moment is the one named however
+// fast the step after it ends (a posted key would wait for a later pump,
+// which a short step never makes).
 struct Esc_En {
     std::function<void()> previa;
     bool pulsada = false;
@@ -157,7 +160,8 @@ struct Esc_En {
         f = [this, &ventana, momento] {
             if (!pulsada && momento()) {
                 pulsada = true;
-                QCoreApplication::postEvent(&ventana, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&ventana, &tecla);
             }
             if (previa) previa();
         };
@@ -340,7 +344,9 @@ TEST_F(Esc_Programa, OrdenarPuntosAtiendeEventosYEscLosDejaComoEstaban) {
     f = [&] {
         if (!pulsada && en_curso && Estado_Proceso == "Activado") {
             pulsada = true;
-            QCoreApplication::postEvent(w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            // Delivered at this pump: the sort may have no later one.
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &tecla);
         }
         if (previa) previa();
     };

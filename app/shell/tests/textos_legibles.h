@@ -42,8 +42,14 @@ inline int ancho_de(const QFontMetrics& fm, QString t, bool mnemonico) {
     if (mnemonico) t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
     // A carriage return breaks the line as a line feed does.
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    // A line's trailing blanks draw nothing (a label sized to its text
+    // leaves them out): the room a line needs is that of what it shows.
     int w = 0;
-    for (const QString& l : t.split('\n')) w = std::max(w, fm.horizontalAdvance(l));
+    for (const QString& l : t.split('\n')) {
+        qsizetype n = l.size();
+        while (n > 0 && l[n - 1].isSpace()) --n;
+        w = std::max(w, fm.horizontalAdvance(l.left(n)));
+    }
     return w;
 }
 
