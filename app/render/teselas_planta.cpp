@@ -210,6 +210,9 @@ std::vector<QRect> Teselas_Pendientes::Compone() {
         ++d.puestas;
         r.push_back(t.r);
     }
+    // Written past the surface's primitives: the view is told, or it keeps
+    // showing the picture before until something else repaints it.
+    d.caja->Imagen_Cambiada();
     return r;
 }
 

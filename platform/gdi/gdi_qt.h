@@ -76,6 +76,9 @@ public:
         suspende_lote();
         return imagen_;
     }
+    // Pixels written into Imagen() directly, not by a primitive: shown as a
+    // primitive's are, at the next paint of the widget showing the picture.
+    void Imagen_Cambiada() { cambiada(); }
 
 protected:
     QPaintDevice* dispositivo() override;

@@ -29,6 +29,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
@@ -1273,6 +1274,85 @@ TEST_F(Carretera_Enviada, CadaListadoMuestraSuTextoEnSeguida) {
             partidas += b.layout() && b.layout()->lineCount() > 1;
         EXPECT_EQ(partidas, 0) << "rows broken over two lines";
         elige(planta);
+    }
+}
+
+// The earthworks (5113) run again on the shipped road with the same input
+// replace what the run before made: its sections, its grade profile, its
+// setting-out plan and its volumes. The project saved after a second run is
+// the one saved after the first, byte for byte, with the drawings of the
+// shipped file, each once.
+struct Carretera_Enviada_Obra : Carretera_Enviada {
+    std::int32_t planta = 0;
+    void SetUp() override {
+        Carretera_Enviada::SetUp();
+        if (HasFatalFailure()) return;
+        planta = dibujo("Carretera", "PLANTA");
+        ASSERT_GT(planta, 0);
+        elige(planta);
+    }
+    void TearDown() override {
+        vlm::roads::Peraltes_Reinicia();
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        Carretera_Enviada::TearDown();
+    }
+    static std::int32_t dibujo(const std::string& nombre, const char* clase) {
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (vlm::Trim(Dibujos.D[static_cast<std::size_t>(i)].Nombre) == nombre &&
+                Dibujos.D[static_cast<std::size_t>(i)].CLASE == clase)
+                return i;
+        return 0;
+    }
+    // How many drawings of each kind and name the project holds.
+    static std::map<std::pair<std::string, std::string>, int> lista() {
+        std::map<std::pair<std::string, std::string>, int> r;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+            ++r[{d.CLASE, vlm::Trim(d.Nombre)}];
+        }
+        return r;
+    }
+    std::string guardado() {
+        orden("1202");
+        return lee(obra);
+    }
+    // 5113 from the road's plan, "Terreno modificado" as asked, "Crear".
+    void cubica(bool modificado) {
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                ASSERT_NE(f.chkModificado, nullptr);
+                f.chkModificado->setChecked(modificado);
+                f.cmdCrear->click();
+            },
+            [] { orden("5113"); });
+        planta = dibujo("Carretera", "PLANTA");
+        ASSERT_GT(planta, 0);
+        elige(planta);
+    }
+};
+
+TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto) {
+    auto esperada = lista();
+    std::int32_t perfiles = 0;
+    for (const auto& [k, n] : esperada) perfiles += k.first == "PERFIL" ? n : 0;
+    ASSERT_EQ(perfiles, 33);
+    for (const bool modificado : {false, true}) {
+        SCOPED_TRACE(modificado ? "with the modified terrain" : "without the modified terrain");
+        if (modificado) esperada[{"PLANTA", "Terreno Modificado Eje 1"}] = 1;
+        ASSERT_NO_FATAL_FAILURE(cubica(modificado));
+        std::vector<std::string> pasadas{guardado()};
+        EXPECT_EQ(lista(), esperada);
+        // The new sections go after the drawings there are, and the modified
+        // terrain keeps its place: made after the sections, it stands before
+        // them from the second run on, each run then the one before.
+        for (int k = modificado ? 2 : 1; k > 0; --k) {
+            ASSERT_NO_FATAL_FAILURE(cubica(modificado));
+            pasadas.push_back(guardado());
+            EXPECT_EQ(lista(), esperada);
+            EXPECT_EQ(pasadas.back().size(), pasadas.front().size());
+        }
+        EXPECT_TRUE(pasadas.back() == pasadas[pasadas.size() - 2]) << "a run's project differs from the one before";
     }
 }
 

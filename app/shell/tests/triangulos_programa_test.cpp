@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/borra.h"
@@ -316,6 +318,58 @@ TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
     pinta();
     orden("4315");
     EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+}
+
+// On a model large enough to be painted on the threads and in tiles (a
+// lattice of 320 x 320 points on a tilted plane, 203 522 triangles), what a
+// command draws over the view shows as soon as it ends: what reached the
+// screen, with no key or pointer motion after the command, is what the view
+// presents when it is painted again, and not the picture before. The slope
+// arrows, then the marks of "Seleccionar todo" over them.
+TEST_F(Programa, LoQueDibujaUnaOrdenEnUnModeloGrandeSeVeAlAcabar) {
+    constexpr int lado = 320;
+    M_Añade_planta("Malla grande", false);
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
+            MDT_crear_triangulo(a, b, c, true);
+            MDT_crear_triangulo(a, c, d, true);
+        }
+    ASSERT_GE(std::int64_t{Dibujo_Actual.Tr.NoTri} + 1, vlm::render::Teselas_Planta.Umbral) << "not the tiled path";
+    Dibujo_Actual.Pun.DibujaPtos = 0;
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    QWidget* area = w->draw;
+    const auto pantalla = [&] {
+        const QRect r(area->mapTo(w.get(), QPoint(0, 0)), area->size());
+        return w->screen()->grabWindow(w->winId()).toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+    };
+    const std::pair<const char*, std::function<void()>> ordenes[] = {
+        {"mapa de pendientes", [] { orden("4315"); }},
+        {"Seleccionar todo",
+         [] {
+             ASSERT_TRUE(vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3"));
+             pinta();
+         }},
+    };
+    for (const auto& [nombre, haz] : ordenes) {
+        SCOPED_TRACE(nombre);
+        const QImage antes = pantalla();
+        haz();
+        const QImage vista = pantalla();
+        area->repaint();
+        pinta();
+        const QImage pintada = pantalla();
+        ASSERT_NE(pintada, antes) << "nothing drawn";
+        long distintos = 0;
+        for (int y = 0; y < vista.height(); ++y)
+            for (int x = 0; x < vista.width(); ++x) distintos += vista.pixel(x, y) != pintada.pixel(x, y);
+        EXPECT_EQ(distintos, 0) << "pixels of the picture before left on the screen";
+    }
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 1);
+    EXPECT_EQ(Dibujo_Actual.Sel_Tri.n, Dibujo_Actual.Tr.NoTri);
 }
 
 // The view's redraw of the arrows on the threads and in tiles (as for a
