@@ -375,7 +375,7 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
                     // The exit stops half-way to a curve that follows close behind.
                     if (tiene(sp.L(k + 2), "T.E.")) sal = std::min(sal, (sp.SP(k + 1) + sp.SP(k + 2)) / 2);
                     if (sal > sp.SP(n)) sal = sp.SP(n);
-                    pon(sal, "Sal " + t, sin_sitio ? 0 : 1 - l_despues);
+                    pon(sal, "Sal " + t, 1 - l_despues);
                 }
                 k += 2;
             } else {

@@ -327,7 +327,9 @@ struct Arco {
 };
 
 std::vector<Arco> arcos_del_eje(const Arcos_Tecleados& k, double* hueco) {
-    auto az = [&](std::size_t i) { return std::atan2(k.v[i + 1].second - k.v[i].second, k.v[i + 1].first - k.v[i].first); };
+    auto az = [&](std::size_t i) {
+        return std::atan2(k.v[i + 1].second - k.v[i].second, k.v[i + 1].first - k.v[i].first);
+    };
     auto largo = [&](std::size_t i) {
         return std::hypot(k.v[i + 1].first - k.v[i].first, k.v[i + 1].second - k.v[i].second);
     };

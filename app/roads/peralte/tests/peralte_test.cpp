@@ -534,7 +534,8 @@ TEST_F(Peralte, LosArcosCasiSeguidosNoSaltanYVaríanConLaRecta) {
             const double g = te2 - 200 <= 0.001 ? 0 : te2 - 200;  // the drawing's precision
             const double M = 200 + g / 2, lam = misma ? std::min(1.0, g / 18) : 1.0, f = 1 - lam;
             // Corners of the law: the first arc turns left (right half outer).
-            std::vector<Esquina> ley{{0, -b, -b}, {91 - 7.5, -b, -b}, {91, -b, 0}, {121, -p, p}, {200 - 21 * lam, -p, p}};
+            std::vector<Esquina> ley{
+                {0, -b, -b}, {91 - 7.5, -b, -b}, {91, -b, 0}, {121, -p, p}, {200 - 21 * lam, -p, p}};
             if (misma) {
                 if (g > 0) ley.push_back({M, -b - f * (p - b), f * p});
                 ley.push_back({200 + g + 21 * lam, -p, p});
