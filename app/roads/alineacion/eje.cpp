@@ -331,13 +331,25 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
     auto& E = o.Eje;
     // The marks of the samples merged into the one kept at their chainage:
     // a curve that starts where the one before it ends still has its own
-    // singular point there.
-    std::vector<std::vector<std::string>> juntas(E.size());
+    // singular point there. A curve starting within the drawing's precision
+    // of the end of the one before meets it too; the sample kept there
+    // carries the mark of the curve that starts (whose superelevation it
+    // takes), the end's mark goes before it.
+    std::vector<std::vector<std::string>> juntas(E.size()), antes(E.size());
+    auto tiene = [](const std::string& r, const char* t) { return r.find(t) != std::string::npos; };
     if (!E.empty()) {
         std::size_t k = 1;
         for (std::size_t j = 1; j < E.size(); ++j) {
-            if (std::fabs(E[j].Eje_PK - E[k - 1].Eje_PK) <= kMismoPK) {
-                if (es_singular(E[j].Eje_Rotulo)) juntas[k - 1].push_back(std::move(E[j].Eje_Rotulo));
+            auto& q = E[k - 1];
+            const double d = std::fabs(E[j].Eje_PK - q.Eje_PK);
+            const bool tocan = d <= kMilimetro && tiene(q.Eje_Rotulo, "T.S.") && tiene(E[j].Eje_Rotulo, "T.E.");
+            if (d <= kMismoPK || tocan) {
+                if (tocan) {
+                    antes[k - 1].push_back(std::move(q.Eje_Rotulo));
+                    q.Eje_Rotulo = std::move(E[j].Eje_Rotulo);
+                } else if (es_singular(E[j].Eje_Rotulo)) {
+                    juntas[k - 1].push_back(std::move(E[j].Eje_Rotulo));
+                }
                 continue;
             }
             if (k != j) E[k] = std::move(E[j]);
@@ -345,6 +357,7 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         }
         E.resize(k);
         juntas.resize(k);
+        antes.resize(k);
     }
     if (E.empty() || std::fabs(E.front().Eje_PK - o.P.PK_Origen) > kMismoPK) {
         T_Obra t;
@@ -352,6 +365,7 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         muestra(t, inicio, az_inicio, o.P.PK_Origen);
         E.insert(E.begin(), t.Eje.front());
         juntas.insert(juntas.begin(), std::vector<std::string>{});
+        antes.insert(antes.begin(), std::vector<std::string>{});
     }
     // A curve ending on the last vertex keeps its mark among the singular points.
     if (E.size() > 1 && es_singular(E.back().Eje_Rotulo))
@@ -383,6 +397,7 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
     };
     for (std::size_t i = 0; i < E.size(); ++i) {
         const bool ultimo = i + 1 == E.size();
+        for (const auto& r : antes[i]) pon(E[i].Eje_PK, r);
         if (!ultimo && (i == 0 || es_singular(E[i].Eje_Rotulo))) pon(E[i].Eje_PK, E[i].Eje_Rotulo);
         for (const auto& r : juntas[i]) pon(E[i].Eje_PK, r);
         if (ultimo) pon(E[i].Eje_PK, E[i].Eje_Rotulo);
@@ -527,7 +542,8 @@ double Clotoide_TANG(T_Obra& o, double& R, double& L, double V1x, double V1y, do
     // The two clothoids may turn at most the whole deflection, and a reversal takes no curve.
     if (2 * c.g.tau > c.giro_rad || c.giro_rad >= 200 * kGradARad - 1e-12 || !std::isfinite(c.T)) return rechaza();
     double T = c.T;
-    if (distancia(Vx, Vy, V1x, V1y) - Usado < T || T > distancia(Vx, Vy, V2x, V2y)) {
+    // Tangents that fill their leg within the drawing's precision fit.
+    if (distancia(Vx, Vy, V1x, V1y) - Usado < T - kMilimetro || T - kMilimetro > distancia(Vx, Vy, V2x, V2y)) {
         rechaza();
         T = 0;
     }
@@ -598,17 +614,24 @@ void Clo_Calcula(T_Obra& o, const std::vector<Vertice_Eje>& v, bool cerrado, std
     }
     if (cerrado && (R[1] > 0 || L[1] > 0)) {
         T[1] = Clotoide_TANG(o, R[1], L[1], X(n - 1), Y(n - 1), X(1), Y(1), X(2), Y(2), T[n - 1], 1, 0);
-        if (T[1] + T[2] > distancia(X(1), Y(1), X(2), Y(2))) T[1] = 0;
+        if (T[1] + T[2] - kMilimetro > distancia(X(1), Y(1), X(2), Y(2))) T[1] = 0;
         T[n] = T[1];
     }
     Punto P{};
     hacia_punto(X(1), Y(1), X(2), Y(2), T[1], P.X, P.Y);
     inicio = P;
+    // The straight of the leg from vertex a to b between the tangents that
+    // take its ends; none where they fill it (within the drawing's precision
+    // they may overrun it).
+    auto recta = [&](std::size_t a, std::size_t b, Punto& Ps, Punto& Pe) {
+        hacia_punto(X(a), Y(a), X(b), Y(b), T[a], Ps.X, Ps.Y);
+        hacia_punto(X(b), Y(b), X(a), Y(a), T[b], Pe.X, Pe.Y);
+        if (T[a] + T[b] > distancia(X(a), Y(a), X(b), Y(b))) Pe = Ps;
+    };
     for (std::size_t i = 3; i <= n; ++i) {
         const std::size_t k = i - 1;
         Punto Ps{}, Pe{};
-        hacia_punto(X(k - 1), Y(k - 1), X(k), Y(k), T[k - 1], Ps.X, Ps.Y);
-        hacia_punto(X(k), Y(k), X(k - 1), Y(k - 1), T[k], Pe.X, Pe.Y);
+        recta(k - 1, k, Ps, Pe);
         PK += Cl_Recta(o, Ps.X, Ps.Y, Pe.X, Pe.Y, n == 3, PK, i == 3, 0);
         if (T[k] > 0) {
             double a = 0, b = 0, c = 0, d = 0;
@@ -622,8 +645,7 @@ void Clo_Calcula(T_Obra& o, const std::vector<Vertice_Eje>& v, bool cerrado, std
         }
     }
     Punto Ps{}, Pe{};
-    hacia_punto(X(n - 1), Y(n - 1), X(n), Y(n), T[n - 1], Ps.X, Ps.Y);
-    hacia_punto(X(n), Y(n), X(n - 1), Y(n - 1), T[n], Pe.X, Pe.Y);
+    recta(n - 1, n, Ps, Pe);
     PK += Cl_Recta(o, Ps.X, Ps.Y, Pe.X, Pe.Y, !cerrado, PK, false, static_cast<std::int32_t>(n));
     if (cerrado && T[1] > 0) {
         double a = 0, b = 0, c = 0, d = 0;

@@ -41,6 +41,12 @@ struct T_Parametros_Obra {
 // crowd the axis with samples (and 0 would divide by zero).
 inline constexpr double kIntervalo_Minimo = 0.5;
 
+// The drawing's precision: coordinates are typed to the millimetre, so
+// lengths closer than this are one where the axis judges them (a station on
+// its interval, a curve starting where the one before ends, tangents that
+// fill their leg).
+inline constexpr double kMilimetro = 0.001;
+
 // One sample of the axis.
 struct Muestra_Eje {
     double Eje_X = 0, Eje_Y = 0;

@@ -13,8 +13,6 @@ namespace vlm::roads {
 
 namespace {
 
-constexpr double kMilimetro = 0.001;
-
 bool es_singular(bool singulares, const std::string& rotulo) { return singulares && rotulo.size() > 3; }
 
 }  // namespace

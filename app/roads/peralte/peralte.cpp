@@ -86,6 +86,9 @@ void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t&
         static const std::string vacio;
         return i >= 1 && i <= m ? X[static_cast<std::size_t>(i)] : vacio;
     };
+    auto Ft = [&](std::int32_t i) {
+        return i >= 1 && i <= m && static_cast<std::size_t>(i) < s0.F.size() ? s0.F[static_cast<std::size_t>(i)] : 0.0;
+    };
     double I = -b, D = -b;
     std::int16_t s = 0;
     auto fin = [&](const std::string& que) {
@@ -142,15 +145,18 @@ void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t&
         if (tiene(t, "DCH")) s = 0;
         if (tiene(t, "-Izq ")) s = -1;
         if (tiene(t, "-Dch ")) s = 0;
+        // A point part-way through the rotation has no crown to run out.
+        const double f = Ft(i);
         if (tiene(t, "Ent")) {
             if (x == pk) {
-                en_punto();
+                if (f > 0) rotacion(f);
+                else en_punto();
                 fin("Ent");
                 return;
             }
             // The crown runs out over Lc before the entry (and joins the
             // rotation after it).
-            if (pk - Lc < x && x < pk + Lc) desvanece(std::fabs(pk - x) / Lc);
+            if (f == 0 && pk - Lc < x && x < pk + Lc) desvanece(std::fabs(pk - x) / Lc);
         }
         // Where the next curve's entry is at this exit's chainage, the point
         // is that curve's.
@@ -158,20 +164,22 @@ void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t&
                           tiene(Xt(i + 1), "Ent");
         if (tiene(t, "Sal")) {
             if (x == pk && !cede) {
-                en_punto();
+                if (f > 0) rotacion(f);
+                else en_punto();
                 fin("Sal");
                 return;
             }
-            if (pk < x && x < pk + Lc) desvanece((x - pk) / Lc);
+            if (f == 0 && pk < x && x < pk + Lc) desvanece((x - pk) / Lc);
         }
         const std::string& t0 = Xt(i - 1);
         if (tiene(t0, "Ent") && tiene(t, "R.E") && pk0 <= x && x <= pk) {
-            rotacion(pk > pk0 ? (x - pk0) / (pk - pk0) : 1);
+            const double f0 = Ft(i - 1);
+            rotacion(pk > pk0 ? f0 + (1 - f0) * (x - pk0) / (pk - pk0) : 1);
             fin("Transición de entrada");
             return;
         }
         if (tiene(t0, "R.S") && tiene(t, "Sal") && pk0 <= x && x <= pk && !cede) {
-            rotacion(pk > pk0 ? std::fabs((x - pk) / (pk - pk0)) : 1);
+            rotacion(pk > pk0 ? f + (1 - f) * std::fabs((x - pk) / (pk - pk0)) : 1);
             fin("Transición de salida");
             return;
         }
@@ -281,17 +289,25 @@ void Clo_Propiedades_Peralte(bool) {
 
 void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
     const auto& o = Obra_Actual();
-    const Singulares sp{o.Sing_PK, o.Sing_Rotulo};
+    // A curve that starts within the drawing's precision of the end of the
+    // one before meets it, as the axis judges it.
+    std::vector<double> sing_pk = o.Sing_PK;
+    for (std::size_t i = 1; i < sing_pk.size() && i < o.Sing_Rotulo.size(); ++i)
+        if (tiene(o.Sing_Rotulo[i], "T.E.") && tiene(o.Sing_Rotulo[i - 1], "T.S.") &&
+            std::fabs(sing_pk[i] - sing_pk[i - 1]) <= kMilimetro)
+            sing_pk[i] = sing_pk[i - 1];
+    const Singulares sp{sing_pk, o.Sing_Rotulo};
     const std::int32_t n = sp.n();
     if (n == 0) return;
     vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
         transicion = 30;
         constexpr double a = 9, c = 21;
-        std::vector<double> PK{0};
+        std::vector<double> PK{0}, F{0};
         std::vector<std::string> X{""};
-        auto pon = [&](double pk, std::string t) {
+        auto pon = [&](double pk, std::string t, double f = 0) {
             PK.push_back(pk);
             X.push_back(std::move(t));
+            F.push_back(f);
         };
         std::string rep;
         for (std::int32_t i = 1; i <= n; ++i) rep += S_FM(sp.SP(i), 3, 5) + " " + sp.L(i) + "\r\n";
@@ -306,11 +322,24 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
                 // starts on its exit, there is no straight for the 9 m part of
                 // the transition: it lies inside the arc; two arcs turning the
                 // same way keep their full superelevation across the joint.
-                const bool junta_antes = k >= 3 && tiene(sp.L(k - 1), "T.S.") && sp.SP(k - 1) == sp.SP(k);
-                const bool junta_despues = k + 2 <= n && tiene(sp.L(k + 2), "T.E.") && sp.SP(k + 2) == sp.SP(k + 1);
-                const bool seguida_antes = junta_antes && k >= 4 && circular(k - 2) && derecha(k - 2) == derecha(k);
-                const bool seguida_despues = junta_despues && circular(k + 2) && derecha(k + 2) == derecha(k);
-                double ent, re, rs;
+                const bool tras_curva = k >= 3 && tiene(sp.L(k - 1), "T.S.");
+                const bool ante_curva = k + 2 <= n && tiene(sp.L(k + 2), "T.E.");
+                const bool junta_antes = tras_curva && sp.SP(k - 1) == sp.SP(k);
+                const bool junta_despues = ante_curva && sp.SP(k + 2) == sp.SP(k + 1);
+                const bool misma_antes = tras_curva && k >= 4 && circular(k - 2) && derecha(k - 2) == derecha(k);
+                const bool misma_despues = ante_curva && circular(k + 2) && derecha(k + 2) == derecha(k);
+                const bool seguida_antes = junta_antes && misma_antes;
+                const bool seguida_despues = junta_despues && misma_despues;
+                // Between two arcs of one turn closer than both run-outs need
+                // (9 m each) the full superelevation is left and reached that
+                // much nearer the straight, so the platform turns at the rate
+                // of its transitions and never further than the straight
+                // takes it: down to the crown with 18 m, not at all where the
+                // arcs meet.
+                auto cerca = [&](bool misma, double hueco) { return misma ? std::min(1.0, hueco / (2 * a)) : 1.0; };
+                const double l_antes = cerca(misma_antes, tras_curva ? sp.SP(k) - sp.SP(k - 1) : 0);
+                const double l_despues = cerca(misma_despues, ante_curva ? sp.SP(k + 2) - sp.SP(k + 1) : 0);
+                double ent, re, rs, f_ent = 0;
                 bool sin_sitio = false;
                 if (seguida_antes) {
                     ent = re = sp.SP(k);
@@ -320,15 +349,21 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
                 } else if (sp.SP(k) - PK.back() >= a) {
                     ent = sp.SP(k) - a;
                     re = sp.SP(k) + c;
+                } else if (tras_curva) {
+                    // Close behind a curve the entry starts where that
+                    // curve's exit ended and keeps its place inside the arc.
+                    ent = PK.back();
+                    re = sp.SP(k) + c * l_antes;
+                    f_ent = 1 - l_antes;
                 } else {
                     ent = (sp.SP(k - 1) + sp.SP(k)) / 2;
                     re = sp.SP(k);
                     sin_sitio = true;
                 }
                 if (seguida_despues) rs = sp.SP(k + 1);
-                else if (junta_despues || !sin_sitio) rs = sp.SP(k + 1) - c;
+                else if (junta_despues || !sin_sitio) rs = sp.SP(k + 1) - c * l_despues;
                 else rs = sp.SP(k + 1);
-                if (!seguida_antes) pon(ent, "Ent " + t);
+                if (!seguida_antes) pon(ent, "Ent " + t, f_ent);
                 pon(re, "R.E " + t + sp.L(k));
                 pon(rs, "R.S " + t + sp.L(k + 1));
                 if (k + 1 >= n) {
@@ -340,7 +375,7 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
                     // The exit stops half-way to a curve that follows close behind.
                     if (tiene(sp.L(k + 2), "T.E.")) sal = std::min(sal, (sp.SP(k + 1) + sp.SP(k + 2)) / 2);
                     if (sal > sp.SP(n)) sal = sp.SP(n);
-                    pon(sal, "Sal " + t);
+                    pon(sal, "Sal " + t, 1 - l_despues);
                 }
                 k += 2;
             } else {
@@ -356,6 +391,7 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
         auto& s = Peraltes();
         s.PK = std::move(PK);
         s.X = std::move(X);
+        s.F = std::move(F);
         rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
         for (std::int32_t j = 1; j <= s.m(); ++j) {
             const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];
@@ -425,6 +461,17 @@ void Clo_Peraltes_Calcula() {
                 const double x = s.PK[static_cast<std::size_t>(k)];
                 const std::string& t = s.X[static_cast<std::size_t>(k)];
                 const double v = valor(t);
+                const double f = static_cast<std::size_t>(k) < s.F.size() ? s.F[static_cast<std::size_t>(k)] : 0;
+                if (tiene(t, "Sal") && f > 0 && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
+                    // Two arcs of one turn: the exit meets the next entry
+                    // part-way from the crown point to the full
+                    // superelevation, on the line the list draws between them.
+                    PKl.push_back(x);
+                    const bool exterior = (lado_lista == 0) != tiene(t, "Izq");
+                    Vl.push_back(v + f * ((exterior ? p : -p) - v));
+                    ++k;
+                    continue;
+                }
                 if (tiene(t, "Sal") && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
                     // The run-outs of an exit and the next entry overlap on a
                     // short straight, or the curves meet.

@@ -34,6 +34,11 @@ struct T_Peraltes {
     // with the side tag "-Izq " / "-Dch " and maybe the singular label).
     std::vector<double> PK{0};
     std::vector<std::string> X{""};
+    // The share of the full superelevation still held at each point, 0 on
+    // the crown: where two arcs of one turn leave between them a straight too
+    // short for their run-outs, the exit of the one and the entry of the
+    // other meet part-way through their rotations.
+    std::vector<double> F{0};
     std::int32_t m() const { return static_cast<std::int32_t>(PK.size()) - 1; }
     // Superelevation lists (same count on both sides).
     std::int32_t n_p = 0;

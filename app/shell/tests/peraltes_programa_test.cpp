@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/obra_lineal.h"
+#include "app/core/util/textos_valor.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -26,7 +28,9 @@
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/edicion_triangulos.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
 #include "vlm_test/modal.h"
 
@@ -302,5 +306,193 @@ TEST_F(Peraltes_Programa, ElTextoDelPanelAbreLasPropiedadesDeLaSeccion) {
         EXPECT_EQ(guion.prop_pedidas.back().titulo, "Parámetro de Cajeo:");
         EXPECT_EQ(movido, k.mueve);
         EXPECT_EQ(vertices(c), antes);
+    }
+}
+
+namespace {
+
+// Two plain arcs typed to the millimetre, with a fraction of a millimetre of
+// straight between them: a compound pair (R 300 then R 120, both to the
+// left) and a reverse one (R 150 to the left, R 150 to the right). The
+// chainages are worked here from the vertices: each arc's tangent R tan(d/2)
+// and length R d, d its deflection.
+struct Arcos_Tecleados {
+    const char* nombre;
+    std::vector<std::pair<double, double>> v;
+    double R2, R3;
+};
+
+struct Arco {
+    double te, ts;
+};
+
+std::vector<Arco> arcos_del_eje(const Arcos_Tecleados& k, double* hueco) {
+    auto az = [&](std::size_t i) {
+        return std::atan2(k.v[i + 1].second - k.v[i].second, k.v[i + 1].first - k.v[i].first);
+    };
+    auto largo = [&](std::size_t i) {
+        return std::hypot(k.v[i + 1].first - k.v[i].first, k.v[i + 1].second - k.v[i].second);
+    };
+    auto giro = [&](std::size_t i) { return std::fabs(std::remainder(az(i) - az(i - 1), 2 * std::numbers::pi)); };
+    const double T2 = k.R2 * std::tan(giro(1) / 2), T3 = k.R3 * std::tan(giro(2) / 2);
+    const double te2 = largo(0) - T2, ts2 = te2 + k.R2 * giro(1);
+    *hueco = largo(1) - T2 - T3;
+    const double te3 = ts2 + *hueco;
+    return {{te2, ts2}, {te3, te3 + k.R3 * giro(2)}};
+}
+
+struct Arcos_Programa : Obra_Lineal_Fixture {
+    Arcos_Programa() : Obra_Lineal_Fixture("Plataforma 01.vel") {}
+    void SetUp() override {
+        Obra_Lineal_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Peraltes_Reinicia();
+        // A plan of its own whose terrain, a tilted plane of two
+        // triangles, lies under both axes.
+        M_Añade_planta("Arcos", false);
+        const double c[4][2] = {{-100, -100}, {900, -100}, {900, 900}, {-100, 900}};
+        for (const auto& q : c) Ptos_crea_uno_NXYZC("", q[0], q[1], 100 + 0.01 * q[0] + 0.02 * q[1], "", 0);
+        MDT_crear_triangulo(1, 2, 3, true);
+        MDT_crear_triangulo(1, 3, 4, true);
+        ASSERT_TRUE(cota_del_terreno(300, 300).has_value());
+    }
+    void TearDown() override {
+        vlm::roads::Peraltes_Reinicia();
+        Programa_Fixture::TearDown();
+    }
+    // The vertices as an alignment polyline on layer 1, codes "EJE" and the
+    // arcs' radii, the view on it.
+    static void pon_eje(const Arcos_Tecleados& k) {
+        auto& d = Dibujo_Actual;
+        d.Cp.nocap = std::max(d.Cp.nocap, 1);
+        d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+        auto& p = d.Pt;
+        const std::int32_t primero = p.nPtos + 1, n = static_cast<std::int32_t>(k.v.size());
+        p.nPtos += n;
+        for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(p.nPtos);
+        for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(p.nPtos);
+        p.CapaP.ReDimPreserve(p.nPtos);
+        const std::string codigos[] = {"EJE", "EJE R=" + S_FM0(k.R2, 0), "EJE R=" + S_FM0(k.R3, 0), "EJE"};
+        for (std::int32_t i = 0; i < n; ++i) {
+            const auto q = static_cast<std::size_t>(primero + i);
+            p.X[q] = k.v[static_cast<std::size_t>(i)].first;
+            p.Y[q] = k.v[static_cast<std::size_t>(i)].second;
+            p.Codigo[q] = codigos[i];
+            p.CapaP[q] = 1;
+        }
+        auto& c = d.Cn;
+        const std::int32_t pol = ++c.NoPoli;
+        c.Cn.ReDimPreserve(pol);
+        auto& r = c.Cn[static_cast<std::size_t>(pol)];
+        r = udt_Conexion{};
+        r.Capa = 1;
+        r.nVer = n;
+        r.Ver.ReDim(n);
+        r.Ver[0] = -3200;
+        for (std::int32_t i = 1; i <= n; ++i) r.Ver[static_cast<std::size_t>(i)] = primero + i - 1;
+        d.Pols.DibujaPol = 1;
+        d.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(0, 0, 700, 700);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+};
+
+}  // namespace
+
+// The box-cut's superelevation at 7 % over a 2 % crown (5119), the linear
+// work made on each axis by 5106 with the interval typed into its window:
+// the arcs meet within the drawing's precision, so the work has one section
+// at the joint, named by the arc that starts there, and the superelevation
+// goes on without a jump. The compound pair keeps its full 7 % across the
+// joint (the report's line for that section says so) and leaves it 21 m
+// before the second arc's end (at its T.S. a third of the way back to the
+// crown point on the lists: -3.5 / +2.1); the reverse pair steps at the
+// joint from the one arc's crown point to the other's and reaches full
+// superelevation 21 m into the second arc.
+TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
+    const Arcos_Tecleados casos[] = {
+        {"compound", {{100, 100}, {240.954, 151.303}, {328.593, 255.747}, {267.816, 600.430}}, 300, 120},
+        {"reverse", {{100, 100}, {240.954, 151.303}, {303.225, 259.159}, {647.907, 319.936}}, 150, 150},
+    };
+    constexpr double p = 7, b = 2;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Peraltes_Reinicia();
+        vlm::Servicio_Guionado::Respuesta_Prop peralte;
+        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
+        guion.propiedades.push_back(peralte);
+        orden("5119");
+        pon_eje(k);
+        double hueco = 0;
+        const auto a = arcos_del_eje(k, &hueco);
+        ASSERT_GT(hueco, 0);
+        ASSERT_LT(hueco, 0.001);
+        // Picked on its last leg, which the other axis does not share.
+        crea_obra_tecleada(*w, (k.v[2].first + k.v[3].first) / 2, (k.v[2].second + k.v[3].second) / 2, "20", "8", "6");
+        const auto& o = vlm::roads::Obra_Actual();
+        ASSERT_TRUE(o.Obra_Calculada);
+        // Both arcs' singular points, the second's T.E. at the first's T.S.
+        std::vector<double> te, ts;
+        for (std::size_t i = 0; i < o.Sing_PK.size(); ++i) {
+            if (o.Sing_Rotulo[i].find("T.E.") != std::string::npos) te.push_back(o.Sing_PK[i]);
+            if (o.Sing_Rotulo[i].find("T.S.") != std::string::npos) ts.push_back(o.Sing_PK[i]);
+        }
+        ASSERT_EQ(te.size(), 2u);
+        ASSERT_EQ(ts.size(), 2u);
+        EXPECT_NEAR(te[0], a[0].te, 1e-6);
+        EXPECT_NEAR(ts[0], a[0].ts, 1e-6);
+        EXPECT_EQ(te[1], ts[0]);
+        EXPECT_NEAR(ts[1], a[1].ts, 1e-6);
+        // One section at the joint, named by the arc that starts there.
+        const double junta = ts[0];
+        std::vector<const u_Velmora1*> en_junta;
+        for (const auto* s : secciones_del_eje(o.Numero))
+            if (std::fabs(s->Cb.Pk - junta) < 0.01) en_junta.push_back(s);
+        ASSERT_EQ(en_junta.size(), 1u);
+        std::int16_t ancho = 0;
+        const std::string izda = std::string(k.nombre) == "compound" ? " (-TE Izda)" : " (-TE Dcha)";
+        EXPECT_EQ(en_junta[0]->Nombre, PK_a_Texto(junta, ancho) + izda);
+        // The slopes the sections take, against the law worked from the
+        // arcs' chainages.
+        auto pendiente = [](double x) {
+            std::string nota;
+            std::int16_t lado = 0;
+            double izq = -99, dch = -99;
+            vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
+            return std::pair{izq, dch};
+        };
+        const double sal3 = a[1].ts + 9, rs3 = a[1].ts - 21;
+        if (std::string(k.nombre) == "compound") {
+            for (const double x : {junta - 0.05, junta, junta + 0.05, (junta + rs3) / 2, rs3}) {
+                EXPECT_NEAR(pendiente(x).first, -p, 1e-6) << x;
+                EXPECT_NEAR(pendiente(x).second, p, 1e-6) << x;
+            }
+            EXPECT_NEAR(pendiente(a[1].ts).first, -p + (p - b) * 21 / 30, 1e-6);
+            EXPECT_NEAR(pendiente(a[1].ts).second, p - p * 21 / 30, 1e-6);
+        } else {
+            // Just before the joint the first arc's crown point (left -2,
+            // right 0) is 0.05 m away at 7 % over 21 m; just after, the second's.
+            EXPECT_NEAR(pendiente(junta - 0.05).first, -b - (p - b) * 0.05 / 21, 1e-6);
+            EXPECT_NEAR(pendiente(junta - 0.05).second, p * 0.05 / 21, 1e-6);
+            EXPECT_NEAR(pendiente(junta + 0.05).first, p * 0.05 / 21, 1e-6);
+            EXPECT_NEAR(pendiente(junta + 0.05).second, -b - (p - b) * 0.05 / 21, 1e-6);
+            EXPECT_NEAR(pendiente(junta + 21).first, p, 1e-3);
+            EXPECT_NEAR(pendiente(a[1].ts).first, p - p * 21 / 30, 1e-6);
+            EXPECT_NEAR(pendiente(a[1].ts).second, -p + (p - b) * 21 / 30, 1e-6);
+        }
+        EXPECT_NEAR(pendiente(sal3).first, std::string(k.nombre) == "compound" ? -b : 0, 1e-6);
+        // Key X: the report's line of the joint's section.
+        guion.mensajes.clear();
+        QTest::keyClick(w.get(), Qt::Key_X);
+        pinta();
+        ASSERT_FALSE(guion.mensajes.empty());
+        EXPECT_EQ(guion.mensajes.back().titulo, "P.Singulares");
+        const std::string& informe = guion.mensajes.back().mensaje;
+        const std::string linea = std::string(k.nombre) == "compound"
+                                      ? S_FM(junta, 3, 5) + " Izq" + S_FM(-p, 3, 5) + S_FM(p, 3, 5)
+                                      : S_FM(junta, 3, 5) + " Dch" + S_FM(0, 3, 5) + S_FM(-b, 3, 5);
+        EXPECT_NE(informe.find(linea + "\r\n"), std::string::npos) << linea << "\n" << informe;
     }
 }

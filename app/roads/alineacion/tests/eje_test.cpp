@@ -2,6 +2,7 @@
 // vertices, chainages, labels' data, the exchange attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -356,5 +357,106 @@ TEST(Clo_Calcula, DosCurvasQueSeTocanGuardanLosPuntosSingularesDeAmbas) {
         ASSERT_EQ(o.Sing_PK.size(), k.marcas.size());
         const std::size_t junta = k.marcas.size() / 2;  // the first curve's T.S.
         EXPECT_EQ(o.Sing_PK[junta - 1], o.Sing_PK[junta]) << o.Sing_Rotulo[junta - 1] << " " << o.Sing_Rotulo[junta];
+    }
+}
+
+namespace {
+
+// A vertex's tangent length for its code and deflection (radians), from the
+// clothoid's end quantities.
+double tangente(const char* codigo, double giro) {
+    double R = 0, L = 0;
+    Vertice_Valores(codigo, R, L);
+    const auto g = Clotoide_Geometria(R, L);
+    return (R + g.dR) * std::tan(giro / 2) + g.Xm;
+}
+
+// Leg 1 heading 150 grads into the vertex at (200, 100), leg 2 east of
+// length T2 + T3 + hueco, leg 3 at 100 + giro3 grads.
+struct Dos_Curvas {
+    double a1, a3, T2, T3, x3;
+    std::vector<Vertice_Eje> v;
+    Dos_Curvas(const char* c2, const char* c3, double giro3, double hueco) {
+        const double grado = std::numbers::pi / 200;
+        a1 = 150 * grado;
+        a3 = (100 + giro3) * grado;
+        T2 = tangente(c2, a1 - std::numbers::pi / 2);
+        T3 = tangente(c3, std::fabs(a3 - std::numbers::pi / 2));
+        x3 = 200 + T2 + T3 + hueco;
+        v = vertices({{200 - 150 * std::sin(a1), 100 - 150 * std::cos(a1), 0, ""},
+                      {200, 100, 0, c2},
+                      {x3, 100, 0, c3},
+                      {x3 + 200 * std::sin(a3), 100 + 200 * std::cos(a3), 0, ""}});
+    }
+};
+
+}  // namespace
+
+// Curves whose tangent points come closer than the drawing's precision (a
+// millimetre) meet: the axis keeps one station there, which carries the
+// mark of the curve that starts (the section's name), and both curves'
+// singular points at its chainage. Two millimetres apart they stay two.
+TEST(Clo_Calcula, CurvasAMenosDeUnMilimetroSeTocan) {
+    const struct {
+        const char *c2, *c3;
+        double giro3;
+        std::string ts, te;
+    } pares[] = {
+        {"R=90 L=40", "R=200 L=60", -30, "- T.S. IZDA.1", "- T.E. IZDA.2"},
+        {"R=90", "R=200", -30, "- T.S. IZDA.1", "- T.E. IZDA.2"},
+        {"R=90", "R=200", 30, "- T.S. IZDA.1", "- T.E. DCHA.2"},
+    };
+    for (const auto& k : pares)
+        for (const double hueco : {1e-10, 1.4e-9, 3e-4, 2e-3}) {
+            SCOPED_TRACE(std::string(k.c2) + " " + k.c3 + " " + std::to_string(k.giro3) + " " +
+                         std::to_string(hueco));
+            const Dos_Curvas d(k.c2, k.c3, k.giro3, hueco);
+            auto o = obra();
+            Clo_Calcula(o, d.v, false, -3001, true);
+            ASSERT_TRUE(o.Rechazados.empty());
+            const auto ts = std::find(o.Sing_Rotulo.begin(), o.Sing_Rotulo.end(), k.ts);
+            ASSERT_NE(ts, o.Sing_Rotulo.end());
+            ASSERT_NE(ts + 1, o.Sing_Rotulo.end());
+            EXPECT_EQ(*(ts + 1), k.te);
+            const auto i = static_cast<std::size_t>(ts - o.Sing_Rotulo.begin());
+            const double pk_ts = o.Sing_PK[i], pk_te = o.Sing_PK[i + 1];
+            std::size_t cerca = 0;
+            for (const auto& m : o.Eje) cerca += std::fabs(m.Eje_PK - pk_ts) < 0.01;
+            if (hueco < 1e-3) {
+                EXPECT_EQ(pk_ts, pk_te);
+                EXPECT_EQ(cerca, 1u);
+                for (const auto& m : o.Eje)
+                    if (m.Eje_PK == pk_ts) { EXPECT_EQ(m.Eje_Rotulo, k.te); }
+            } else {
+                EXPECT_NEAR(pk_te - pk_ts, hueco, 1e-9);
+                EXPECT_EQ(cerca, 2u);
+            }
+        }
+}
+
+// A leg that holds the two tangents within the drawing's precision takes
+// both curves, however the sum rounds; a leg truly short refuses the second.
+// The length of the axis is worked from the vertices: each straight less its
+// tangents, each arc its radius times its deflection.
+TEST(Clo_Calcula, UnaCurvaQueLlenaSuTramoCabe) {
+    for (const double corto : {0.0, 1e-9, 1e-3, 1.0}) {
+        SCOPED_TRACE(corto);
+        const Dos_Curvas d("R=150", "R=150", 40, -corto);
+        auto o = obra();
+        Clo_Calcula(o, d.v, false, -3001, true);
+        const double giro1 = d.a1 - std::numbers::pi / 2, giro3 = d.a3 - std::numbers::pi / 2;
+        if (corto > 1e-3) {
+            ASSERT_EQ(o.Rechazados.size(), 1u);
+            EXPECT_EQ(o.Rechazados.front().Vertice, 3);
+            continue;
+        }
+        EXPECT_TRUE(o.Rechazados.empty());
+        std::size_t curvas = 0;
+        for (const auto& r : o.Sing_Rotulo) curvas += r.find("T.E.") != std::string::npos;
+        EXPECT_EQ(curvas, 2u);
+        const double largo = (150 - d.T2) + 150 * giro1 + std::max(0.0, d.x3 - 200 - d.T2 - d.T3) +
+                             150 * std::fabs(giro3) + (200 - d.T3);
+        EXPECT_NEAR(o.PK_Final, largo, 1e-6);
+        for (std::size_t i = 1; i < o.Eje.size(); ++i) ASSERT_GT(o.Eje[i].Eje_PK, o.Eje[i - 1].Eje_PK) << i;
     }
 }

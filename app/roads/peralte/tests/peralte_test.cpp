@@ -502,3 +502,81 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
     EXPECT_NEAR(v.dch, -b, 1e-12);
     EXPECT_EQ(lado, 0);
 }
+
+// Two plain arcs to the left (or the second to the right) with a straight of
+// g between them: T.E. 100, T.S. 200, T.E. 200 + g, T.S. 300 + g. The lists'
+// law is worked here from those chainages (p = 8, b = 2): each arc's
+// transition runs 9 m before its T.E. to 21 m after it and 21 m before its
+// T.S. to 9 m after it; where the straight is shorter than the 18 m both
+// need they share it at its middle M. A reverse pair steps there from the one
+// curve's crown point to the other's, as where the arcs meet. A pair of one
+// turn leaves and regains full superelevation 21 g / 18 m inside the arcs,
+// at the transitions' own rate (p over 30 m on the outer half, p - b on the
+// inner), so it turns down only as far as the straight takes it: to the
+// crown point with 18 m of straight, not at all where the arcs meet. Gaps
+// within the drawing's precision are arcs that meet. The law, the walk and
+// the points must vary continuously with g.
+TEST_F(Peralte, LosArcosCasiSeguidosNoSaltanYVaríanConLaRecta) {
+    const double huecos[] = {0, 1e-9, 3e-4, 1e-3, 0.05, 1, 10};
+    for (const bool misma : {true, false}) {
+        std::vector<std::vector<double>> paseo_cero;  // the walk at g = 0: left, right
+        for (const double hueco : huecos) {
+            SCOPED_TRACE(std::string(misma ? "one turn, " : "reverse, ") + "straight of " + std::to_string(hueco));
+            const double te2 = 200 + hueco, ts2 = 300 + hueco;
+            const std::string l2 = misma ? "IZDA." : "DCHA.";
+            singulares({{0, "INICIO"},
+                        {100, "- T.E. IZDA.2"},
+                        {200, "- T.S. IZDA.2"},
+                        {te2, "- T.E. " + l2 + "3"},
+                        {ts2, "- T.S. " + l2 + "3"},
+                        {600, "FINAL"}},
+                       5);
+            const double g = te2 - 200 <= 0.001 ? 0 : te2 - 200;  // the drawing's precision
+            const double M = 200 + g / 2, lam = misma ? std::min(1.0, g / 18) : 1.0, f = 1 - lam;
+            // Corners of the law: the first arc turns left (right half outer).
+            std::vector<Esquina> ley{
+                {0, -b, -b}, {91 - 7.5, -b, -b}, {91, -b, 0}, {121, -p, p}, {200 - 21 * lam, -p, p}};
+            if (misma) {
+                if (g > 0) ley.push_back({M, -b - f * (p - b), f * p});
+                ley.push_back({200 + g + 21 * lam, -p, p});
+                ley.push_back({ts2 - 21, -p, p});
+                ley.push_back({ts2 + 9, -b, 0});
+                ley.push_back({ts2 + 9 + 7.5, -b, -b});
+            } else {
+                ley.push_back({M, -b, 0});
+                ley.push_back({M, 0, -b});
+                ley.push_back({200 + g + 21, p, -p});
+                ley.push_back({ts2 - 21, p, -p});
+                ley.push_back({ts2 + 9, 0, -b});
+                ley.push_back({ts2 + 9 + 7.5, -b, -b});
+            }
+            ley.push_back({600, -b, -b});
+            std::vector<double> xs;
+            for (int i = 0; i <= 2400; ++i) xs.push_back(i * 0.25);
+            for (const auto& e : ley) xs.push_back(e.pk);
+            for (const double x : xs) {
+                std::string nota;
+                std::int16_t lado = 7;
+                double izq = -99, dch = -99;
+                Clo_Peralte(x, nota, lado, izq, dch);
+                const auto e = interpola(ley, x);
+                EXPECT_NEAR(izq, e.izq, 1e-9) << x;
+                EXPECT_NEAR(dch, e.dch, 1e-9) << x;
+            }
+            // The walk (the report's values) moves with g at no more than
+            // the transitions' rate, away from the joint itself.
+            std::vector<double> paseo;
+            for (int i = 0; i <= 600; ++i) {
+                const auto v = en(i);
+                paseo.push_back(v.izq);
+                paseo.push_back(v.dch);
+            }
+            if (hueco == 0) paseo_cero = {paseo};
+            for (int i = 0; i <= 600; ++i) {
+                if (i >= 200 && i <= te2) continue;
+                for (int h = 0; h < 2; ++h)
+                    EXPECT_NEAR(paseo[2 * i + h], paseo_cero[0][2 * i + h], 0.5 * (te2 - 200) + 1e-9) << i << " " << h;
+            }
+        }
+    }
+}
