@@ -113,6 +113,14 @@ std::string sin_blancos(std::string s) {
     return s;
 }
 
+// The style a file names when it is given none.
+constexpr const char* kEstiloEstandar = "STANDARD";
+
+// The style the header names as current: the first the file defines.
+std::string estilo_actual(const Cabecera_Dxf& c) {
+    return c.estilos.empty() ? std::string(kEstiloEstandar) : sin_blancos(Trim(c.estilos.front()));
+}
+
 struct Par {
     int c;
     std::string v;
@@ -516,12 +524,14 @@ void Escritor_Dxf::escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja) {
     var("$LTSCALE"), texto(" 40"), real(c.EscalaTipoLin);
     static const Variable medio[] = {
         {"$OSMODE", {{" 70", "     0"}}}, {"$ATTMODE", {{" 70", "     1"}}}, {"$TEXTSIZE", {{" 40", "3.5"}}},
-        {"$TRACEWID", {{" 40", "1.0"}}},  {"$TEXTSTYLE", {{"  7", "ITALIC"}}},
+        {"$TRACEWID", {{" 40", "1.0"}}},
     };
     for (const auto& v : medio) {
         var(v.nombre);
         for (const auto& [g, x] : v.pares) cod(g, x);
     }
+    // The current text style is one the file defines.
+    var("$TEXTSTYLE"), texto("  7"), texto(estilo_actual(c));
     var("$CLAYER"), texto("  8"), texto(PrefijoCapa + "0");
     static const Variable resto[] = {
         {"$CELTYPE", {{"  6", "BYLAYER"}}}, {"$CECOLOR", {{" 62", "   256"}}}, {"$DIMSCALE", {{" 40", "1.0"}}},
@@ -645,19 +655,20 @@ void Escritor_Dxf::escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja) {
         texto(l.tipo_linea);
     }
     cod("  0", "ENDTAB");
-    // STYLE.
+    // STYLE: the given ones, or the standard one when none is given.
+    const bool sin_estilos = c.estilos.empty();
     cod("  0", "TABLE"), cod("  2", "STYLE");
     texto(" 70");
-    numero(static_cast<long long>(c.estilos.size()));
-    for (std::size_t i = 0; i < c.estilos.size(); ++i) {
+    numero(static_cast<long long>(sin_estilos ? 1 : c.estilos.size()));
+    for (std::size_t i = 0; i < std::max<std::size_t>(c.estilos.size(), 1); ++i) {
         cod("  0", "STYLE");
         texto("  2");
-        texto(sin_blancos(Trim(c.estilos[i])));
+        texto(sin_estilos ? std::string(kEstiloEstandar) : sin_blancos(Trim(c.estilos[i])));
         texto(" 70");
         numero(0);
         cod(" 40", "0.0"), cod(" 41", "1.0"), cod(" 50", "0.0"), cod(" 71", "     0"), cod(" 42", "2");
         texto("  3");
-        texto(i < c.fuentes.size() ? c.fuentes[i] : std::string());
+        texto(i < c.fuentes.size() ? c.fuentes[i] : std::string(sin_estilos ? "txt" : ""));
         cod("  4", "");
     }
     cod("  0", "ENDTAB");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/nombres.h"
@@ -463,12 +464,19 @@ void DXF_exporta(bool& TresD) {
                     // What the text painters draw besides the letters (frames,
                     // arrows) is captured as they draw.
                     vlm::render::Dxf_Captura_Prepara(18 * d.TeX.NoTex, 18 * d.TeX.NoTex);
+                    // The painter gives a text without a style its screen
+                    // font's name: the file names the styles it defines.
+                    std::vector<decltype(T_Texto::estilo)> estilos_antes;
+                    for (std::int32_t i = 1; i <= d.TeX.NoTex && i <= d.TeX.TeX.UBound(); ++i)
+                        estilos_antes.push_back(d.TeX.TeX[z(i)].estilo);
                     if (auto& pinta = servicio_vista().Dibuja_1_texto)
                         for (std::int32_t i = 1; i <= d.TeX.NoTex; ++i) {
                             const T_Texto& t = d.TeX.TeX[z(i)];
                             if (!t.Text.empty() && capa_encendida(d.Cp, std::min<std::int32_t>(t.CAP, d.Cp.nocap)))
                                 pinta(i, 1, 0);
                         }
+                    for (std::size_t i = 0; i < estilos_antes.size() && i + 1 <= z(d.TeX.TeX.UBound()); ++i)
+                        d.TeX.TeX[i + 1].estilo = std::move(estilos_antes[i]);
                     vlm::render::Dxf_Captura_Termina();
                     Textos(w, actual);
                     Capturado(w, "", 0);
