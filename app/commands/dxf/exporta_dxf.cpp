@@ -18,6 +18,7 @@
 #include "app/profiles/servicio_perfil.h"
 #include "app/render/bloques.h"
 #include "app/render/captura_dxf.h"
+#include "app/render/estado_planta.h"
 #include "app/render/flechas.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -289,6 +290,21 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
     d.Tr.NoTri = antes;
 }
 
+// The contour lines recomputed for the file, the plan not redrawn with
+// them: the export redraws it once the file is written, and a redraw of a
+// large survey (every point's label) would keep the user waiting for a
+// picture the options window then covers.
+void recalcula_curvas() {
+    auto& f = servicio_terreno().Calcula_curvado;
+    if (!f) return;
+    struct Sin_Redibujo {
+        bool antes = render::Estado_Planta.Redibujo_Suspendido;
+        Sin_Redibujo() { render::Estado_Planta.Redibujo_Suspendido = true; }
+        ~Sin_Redibujo() { render::Estado_Planta.Redibujo_Suspendido = antes; }
+    } sin_redibujo;
+    f(false);
+}
+
 }  // namespace
 
 void DXF_exporta(bool& TresD) {
@@ -311,7 +327,7 @@ void DXF_exporta(bool& TresD) {
         ejes.emplace();
         proceso("");
         ocupado = true;
-        if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+        recalcula_curvas();
         fase = 1;
         const std::vector<Punto_Bloque> bloques = Puntos_Bloque();
         c_DxfExp1 w;
@@ -401,8 +417,7 @@ void DXF_exporta(bool& TresD) {
                     }
                 }
                 fase = 62;
-                if (Curv)
-                    if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+                if (Curv) recalcula_curvas();
                 fase = 63;
                 w.D_Entities();
                 const Fuente actual{d.Pt, d.Cn, d.TeX, d.Cp};
