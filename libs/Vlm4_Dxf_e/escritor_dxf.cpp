@@ -96,15 +96,16 @@ std::size_t caracteres(std::string_view s) {
     return n;
 }
 
-// How wide a character may be, in text heights: a little more than the
-// fonts a reader draws a text in when it has not its own give it, the
-// widest sans (DejaVu Sans) and the monospaced ones, whose blanks and
-// stops are as wide as their letters.
+// How wide a character may be, in text heights: a little more than a
+// reader gives it when it lacks the style's font and draws the text in its
+// own sans (DejaVu Sans) scaled so its capitals are as tall as the style's
+// font's, whose capitals may be short for their width (Courier New's are
+// 0.57 of its size): its widest letters then reach 1.75 heights.
 double ancho_caracter(unsigned char c) {
-    if (c >= 0x80) return 1.4;  // a letter outside ASCII
-    if (c != 0 && std::strchr("mwMW@%&", c)) return 1.4;
-    if (c >= 'A' && c <= 'Z') return 1.1;
-    return 1.0;
+    if (c >= 0x80) return 1.8;  // a letter outside ASCII
+    if (c != 0 && std::strchr("mwMW@%&", c)) return 1.8;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 1.75;
+    return 1.5;  // figures, signs and blanks
 }
 
 std::string sin_blancos(std::string s) {
