@@ -18,7 +18,7 @@
 #include "app/profiles/servicio_perfil.h"
 #include "app/render/bloques.h"
 #include "app/render/captura_dxf.h"
-#include "app/render/estado_planta.h"
+#include "app/render/rotulos_retenidos.h"
 #include "app/render/flechas.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -290,19 +290,14 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
     d.Tr.NoTri = antes;
 }
 
-// The contour lines recomputed for the file, the plan not redrawn with
-// them: the export redraws it once the file is written, and a redraw of a
-// large survey (every point's label) would keep the user waiting for a
-// picture the options window then covers.
+// The contour lines recomputed for the file; the plan's redraw that ends
+// that computation draws the points without their labels: the export
+// redraws the plan whole once the file is written, and on a large survey
+// every point's label would keep the user waiting for a picture the options
+// window then covers.
 void recalcula_curvas() {
-    auto& f = servicio_terreno().Calcula_curvado;
-    if (!f) return;
-    struct Sin_Redibujo {
-        bool antes = render::Estado_Planta.Redibujo_Suspendido;
-        Sin_Redibujo() { render::Estado_Planta.Redibujo_Suspendido = true; }
-        ~Sin_Redibujo() { render::Estado_Planta.Redibujo_Suspendido = antes; }
-    } sin_redibujo;
-    f(false);
+    const render::Sin_Rotulos_Puntos sin_rotulos;
+    if (auto& f = servicio_terreno().Calcula_curvado) f(false);
 }
 
 }  // namespace
