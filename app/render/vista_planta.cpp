@@ -1,5 +1,7 @@
 #include "app/render/vista_planta.h"
 
+#include "app/render/rotulos_retenidos.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -874,6 +876,14 @@ void rango_puntos() {
 
 }  // namespace
 
+namespace {
+int rotulos_retenidos = 0;  // guards alive
+}  // namespace
+
+Sin_Rotulos_Puntos::Sin_Rotulos_Puntos() { ++rotulos_retenidos; }
+Sin_Rotulos_Puntos::~Sin_Rotulos_Puntos() { --rotulos_retenidos; }
+bool Rotulos_Puntos_Retenidos() { return rotulos_retenidos > 0; }
+
 void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa) {
     auto& D = Dibujo_Actual;
     const auto& P = D.Pt;
@@ -931,6 +941,7 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
     std::int32_t color = 0;
     const bool con_bloques = D.Mostrar_Bloques == 1;
     const auto& E = Estado_Planta;
+    const bool retenidos = Rotulos_Puntos_Retenidos();
 
     auto dibuja = [&](std::int32_t i, bool oculto) {
         const auto k = static_cast<std::size_t>(i);
@@ -1000,7 +1011,7 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         // Labels in the order name, number, code, elevation, each moved past
         // those drawn before it at the same position.
         const auto& R = Rotulos_Puntos;
-        if (Pun.posNom == 0 || h == 0 || codigo == "/" || codigo == "\\" || Pun.DibujaPtos != 1) return;
+        if (Pun.posNom == 0 || h == 0 || codigo == "/" || codigo == "\\" || Pun.DibujaPtos != 1 || retenidos) return;
         if (Pun.RotNum != 1 && Pun.RotNom != 1 && Pun.RotCta != 1 && Pun.RotCód != 1 && R.RotX != 1 && R.RotY != 1)
             return;
         const float fw = static_cast<float>(w);

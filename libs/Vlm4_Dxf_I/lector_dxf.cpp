@@ -1023,7 +1023,42 @@ struct Lectura {
         if (b != std::string::npos) giro = S_Val(std::string_view(sufijo).substr(b + 1));
         const double g = (400 - giro) * kPi / 200;
         const double error = std::hypot(m[0][0] - escala * std::cos(g), m[1][0] - escala * std::sin(g));
-        return error * radio(it->second) <= kPrecision;
+        // The code's one scale stands for the heights too (a CAD gets it on
+        // all three axes): a block drawn in height must keep its heights.
+        const double error_z = std::fabs(m[2][2] - escala);
+        return error * radio(it->second) <= kPrecision && error_z * alto(it->second) <= kPrecision;
+    }
+
+    // The height from block b's base point within which all its entities
+    // lie, its own inserts' blocks included (a block that holds itself
+    // counts its other entities).
+    std::vector<double> altos;
+    double alto(std::size_t b) {
+        altos.resize(L.Dib.size(), -1);
+        if (altos[b] >= 0) return altos[b];
+        if (altos[b] == -2) return 0;
+        altos[b] = -2;
+        const Tz_bloque& q = L.Dib[1].BLQ[b - 1];
+        const T_DibujoN& o = L.Dib[b];
+        const auto& n = leidos[b];
+        double r = 0;
+        const auto pon = [&](double z, double mas = 0) { r = std::max(r, std::fabs(z - q.Z) + mas); };
+        for (std::size_t i = 1; i < n[0]; ++i) pon(o.Pun[i].Z);
+        for (std::size_t i = 1; i < n[1]; ++i) pon(o.Lin[i].Z1), pon(o.Lin[i].Z2);
+        for (std::size_t i = 1; i < n[2]; ++i) pon(o.Tri[i].Z1), pon(o.Tri[i].Z2), pon(o.Tri[i].Z3);
+        for (std::size_t i = 1; i < n[3]; ++i)
+            for (std::size_t k = 1; k < o.Cnx[i].VER.size(); ++k) pon(o.Cnx[i].VER[k].Z);
+        for (std::size_t i = 1; i < n[4]; ++i) pon(o.Cir[i].Z);
+        for (std::size_t i = 1; i < n[5]; ++i) pon(o.Arc[i].Z);
+        for (const Insercion& j : inserciones[b]) {
+            const auto hijo = por_nombre.find(j.nomb);
+            double norma = 0;
+            for (int f = 0; f < 3; ++f)
+                for (int c = 0; c < 3; ++c) norma += j.m.m[f][c] * j.m.m[f][c];
+            const double dentro = hijo == por_nombre.end() ? 0 : std::max(radio(hijo->second), alto(hijo->second));
+            pon(j.m.aplica(0, 0, 0).Z, std::sqrt(norma) * dentro);
+        }
+        return altos[b] = r;
     }
 
     // The plan distance from block b's base point within which all its
@@ -1255,7 +1290,12 @@ double Angulo_a_Centesimales(double a, std::string_view unidad) {
 
 std::string Sufijo_Codigo_Insercion(double escala, double angulo, std::string_view unidad) {
     std::string r = escala != 1 ? "/" + S_FM0(escala, 2) : std::string();
-    if (angulo != 0) r += (r.empty() ? "//" : "/") + S_FM0(400 - Angulo_a_Centesimales(angulo, unidad), 2);
+    if (angulo != 0) {
+        // A turn within 0-400 grads, as the drawing's codes hold it.
+        double giro = std::fmod(400 - Angulo_a_Centesimales(angulo, unidad), 400);
+        if (giro < 0) giro += 400;
+        r += (r.empty() ? "//" : "/") + S_FM0(giro, 2);
+    }
     return r;
 }
 

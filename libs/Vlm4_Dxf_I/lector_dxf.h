@@ -52,8 +52,8 @@ double Angulo_a_Centesimales(double angulo, std::string_view unidad);
 
 // The scale and turn part of an insert's block code: "/" the X scale with 2
 // decimals when it is not 1, then, when the angle is not 0, "/" the turn
-// (400 less the angle in grads) with 2 decimals, after an empty scale field
-// when there is no scale.
+// (400 less the angle in grads, within 0-400) with 2 decimals, after an
+// empty scale field when there is no scale.
 std::string Sufijo_Codigo_Insercion(double escala, double angulo, std::string_view unidad);
 
 // The copies one MINSERT brings in at most; the rest are counted out.

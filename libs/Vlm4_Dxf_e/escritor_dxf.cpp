@@ -96,21 +96,30 @@ std::size_t caracteres(std::string_view s) {
     return n;
 }
 
-// How wide a character may be, in text heights: a little more than the
-// fonts a reader draws a text in when it has not its own give it, the
-// widest sans (DejaVu Sans) and the monospaced ones, whose blanks and
-// stops are as wide as their letters.
+// How wide a character may be, in text heights: a little more than a
+// reader gives it when it lacks the style's font and draws the text in its
+// own sans (DejaVu Sans) scaled so its capitals are as tall as the style's
+// font's, whose capitals may be short for their width (Courier New's are
+// 0.57 of its size): its widest letters then reach 1.75 heights.
 double ancho_caracter(unsigned char c) {
-    if (c >= 0x80) return 1.4;  // a letter outside ASCII
-    if (c != 0 && std::strchr("mwMW@%&", c)) return 1.4;
-    if (c >= 'A' && c <= 'Z') return 1.1;
-    return 1.0;
+    if (c >= 0x80) return 1.8;  // a letter outside ASCII
+    if (c != 0 && std::strchr("mwMW@%&", c)) return 1.8;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 1.75;
+    return 1.5;  // figures, signs and blanks
 }
 
 std::string sin_blancos(std::string s) {
     for (char& c : s)
         if (c == ' ') c = '_';
     return s;
+}
+
+// The style a file names when it is given none.
+constexpr const char* kEstiloEstandar = "STANDARD";
+
+// The style the header names as current: the first the file defines.
+std::string estilo_actual(const Cabecera_Dxf& c) {
+    return c.estilos.empty() ? std::string(kEstiloEstandar) : sin_blancos(Trim(c.estilos.front()));
 }
 
 struct Par {
@@ -516,12 +525,14 @@ void Escritor_Dxf::escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja) {
     var("$LTSCALE"), texto(" 40"), real(c.EscalaTipoLin);
     static const Variable medio[] = {
         {"$OSMODE", {{" 70", "     0"}}}, {"$ATTMODE", {{" 70", "     1"}}}, {"$TEXTSIZE", {{" 40", "3.5"}}},
-        {"$TRACEWID", {{" 40", "1.0"}}},  {"$TEXTSTYLE", {{"  7", "ITALIC"}}},
+        {"$TRACEWID", {{" 40", "1.0"}}},
     };
     for (const auto& v : medio) {
         var(v.nombre);
         for (const auto& [g, x] : v.pares) cod(g, x);
     }
+    // The current text style is one the file defines.
+    var("$TEXTSTYLE"), texto("  7"), texto(estilo_actual(c));
     var("$CLAYER"), texto("  8"), texto(PrefijoCapa + "0");
     static const Variable resto[] = {
         {"$CELTYPE", {{"  6", "BYLAYER"}}}, {"$CECOLOR", {{" 62", "   256"}}}, {"$DIMSCALE", {{" 40", "1.0"}}},
@@ -645,19 +656,20 @@ void Escritor_Dxf::escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja) {
         texto(l.tipo_linea);
     }
     cod("  0", "ENDTAB");
-    // STYLE.
+    // STYLE: the given ones, or the standard one when none is given.
+    const bool sin_estilos = c.estilos.empty();
     cod("  0", "TABLE"), cod("  2", "STYLE");
     texto(" 70");
-    numero(static_cast<long long>(c.estilos.size()));
-    for (std::size_t i = 0; i < c.estilos.size(); ++i) {
+    numero(static_cast<long long>(sin_estilos ? 1 : c.estilos.size()));
+    for (std::size_t i = 0; i < std::max<std::size_t>(c.estilos.size(), 1); ++i) {
         cod("  0", "STYLE");
         texto("  2");
-        texto(sin_blancos(Trim(c.estilos[i])));
+        texto(sin_estilos ? std::string(kEstiloEstandar) : sin_blancos(Trim(c.estilos[i])));
         texto(" 70");
         numero(0);
         cod(" 40", "0.0"), cod(" 41", "1.0"), cod(" 50", "0.0"), cod(" 71", "     0"), cod(" 42", "2");
         texto("  3");
-        texto(i < c.fuentes.size() ? c.fuentes[i] : std::string());
+        texto(i < c.fuentes.size() ? c.fuentes[i] : std::string(sin_estilos ? "txt" : ""));
         cod("  4", "");
     }
     cod("  0", "ENDTAB");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/nombres.h"
@@ -17,6 +18,7 @@
 #include "app/profiles/servicio_perfil.h"
 #include "app/render/bloques.h"
 #include "app/render/captura_dxf.h"
+#include "app/render/rotulos_retenidos.h"
 #include "app/render/flechas.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -288,6 +290,16 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
     d.Tr.NoTri = antes;
 }
 
+// The contour lines recomputed for the file; the plan's redraw that ends
+// that computation draws the points without their labels: the export
+// redraws the plan whole once the file is written, and on a large survey
+// every point's label would keep the user waiting for a picture the options
+// window then covers.
+void recalcula_curvas() {
+    const render::Sin_Rotulos_Puntos sin_rotulos;
+    if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+}
+
 }  // namespace
 
 void DXF_exporta(bool& TresD) {
@@ -310,7 +322,7 @@ void DXF_exporta(bool& TresD) {
         ejes.emplace();
         proceso("");
         ocupado = true;
-        if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+        recalcula_curvas();
         fase = 1;
         const std::vector<Punto_Bloque> bloques = Puntos_Bloque();
         c_DxfExp1 w;
@@ -400,8 +412,7 @@ void DXF_exporta(bool& TresD) {
                     }
                 }
                 fase = 62;
-                if (Curv)
-                    if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+                if (Curv) recalcula_curvas();
                 fase = 63;
                 w.D_Entities();
                 const Fuente actual{d.Pt, d.Cn, d.TeX, d.Cp};
@@ -463,12 +474,19 @@ void DXF_exporta(bool& TresD) {
                     // What the text painters draw besides the letters (frames,
                     // arrows) is captured as they draw.
                     vlm::render::Dxf_Captura_Prepara(18 * d.TeX.NoTex, 18 * d.TeX.NoTex);
+                    // The painter gives a text without a style its screen
+                    // font's name: the file names the styles it defines.
+                    std::vector<decltype(T_Texto::estilo)> estilos_antes;
+                    for (std::int32_t i = 1; i <= d.TeX.NoTex && i <= d.TeX.TeX.UBound(); ++i)
+                        estilos_antes.push_back(d.TeX.TeX[z(i)].estilo);
                     if (auto& pinta = servicio_vista().Dibuja_1_texto)
                         for (std::int32_t i = 1; i <= d.TeX.NoTex; ++i) {
                             const T_Texto& t = d.TeX.TeX[z(i)];
                             if (!t.Text.empty() && capa_encendida(d.Cp, std::min<std::int32_t>(t.CAP, d.Cp.nocap)))
                                 pinta(i, 1, 0);
                         }
+                    for (std::size_t i = 0; i < estilos_antes.size() && i + 1 <= z(d.TeX.TeX.UBound()); ++i)
+                        d.TeX.TeX[i + 1].estilo = std::move(estilos_antes[i]);
                     vlm::render::Dxf_Captura_Termina();
                     Textos(w, actual);
                     Capturado(w, "", 0);

@@ -235,6 +235,36 @@ void informa(const std::string& prefijo) {
     vlm::informe_errores(vlm::mensaje_de_error(prefijo, e), e.fuente);
 }
 
+// The stations of a linear work whose section found no terrain across the
+// axis, told once the run is over: neighbouring stations as one stretch,
+// "from" its first "to" its last.
+std::string sin_terreno(const std::vector<vlm::transversales::Estacion_Seccion>& E,
+                        const std::vector<std::size_t>& faltan) {
+    constexpr std::size_t kTramos = 10;
+    const auto pk = [&](std::size_t i) {
+        std::int16_t ancho = 0;
+        return PK_a_Texto(E[i].pk, ancho);
+    };
+    std::vector<std::string> tramos;
+    std::size_t resto = 0;
+    for (std::size_t k = 0; k < faltan.size();) {
+        std::size_t f = k;
+        while (f + 1 < faltan.size() && faltan[f + 1] == faltan[f] + 1) ++f;
+        if (tramos.size() < kTramos)
+            tramos.push_back(f == k ? pk(faltan[k]) : pk(faltan[k]) + " a " + pk(faltan[f]));
+        else
+            ++resto;
+        k = f + 1;
+    }
+    std::string lista;
+    for (const auto& t : tramos) lista += (lista.empty() ? "" : ", ") + t;
+    if (resto > 0) lista += " y " + std::to_string(resto) + " tramos más";
+    const std::size_t n = faltan.size();
+    if (n == 1) return "No hay terreno a ambos lados del eje en el PK " + lista + ": no se ha creado su perfil";
+    return "No hay terreno a ambos lados del eje en los PK " + lista + ": no se han creado " + std::to_string(n) +
+           " de " + std::to_string(E.size()) + " perfiles";
+}
+
 // The drawing of the store named `nombre` of kind "LONGITUDINAL"; 0 when none.
 std::int32_t longitudinal_de_nombre(const std::string& nombre) {
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
@@ -292,8 +322,10 @@ std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, do
         P.Dch = Dch;
         paso = "12";
         std::vector<u_Velmora1> nuevos;
+        std::vector<std::size_t> faltan;  // stations whose section has no terrain across the axis
         std::optional<vlm::perf::Lote_Errores_Perfil> lote(std::in_place);
-        for (const Estacion_Seccion& e : E) {
+        for (std::size_t i = 0; i < E.size(); ++i) {
+            const Estacion_Seccion& e = E[i];
             P.S.Xe = e.Xe;
             P.S.Ye = e.Ye;
             P.S.X1 = e.X1;
@@ -307,7 +339,10 @@ std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, do
             servicio().Perfil_Eje0(P, panel(), false);
             respira();
             // Only a section across both sides of the axis is kept.
-            if (P.Ptos <= 1 || P.Pk[1] > 0 || P.Pk[static_cast<std::size_t>(P.Ptos)] < 0) continue;
+            if (P.Ptos <= 1 || P.Pk[1] > 0 || P.Pk[static_cast<std::size_t>(P.Ptos)] < 0) {
+                faltan.push_back(i);
+                continue;
+            }
             cota_en_eje(P, toca_eje(P));
             u_Velmora1 r = servicio().M_perfil_Revit_añade(P, e.nombre, d.Cp.Capas, P.Lin, P.X1, P.Y1, P.X2, P.Y2,
                                                             P.Col, d.Cp.nocap, P.Cap);
@@ -339,6 +374,8 @@ std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, do
         Arbol_de_Trabajo();
         descarga_ventana();
         redibuja();
+        if (!faltan.empty())
+            dlg::dialogos().MsgBox(sin_terreno(E, faltan), dlg::msg::Information, "Perfiles Transversales");
         return static_cast<std::int32_t>(nuevos.size());
     } catch (...) {
         informa("Clo_Perf_Transversales en " + paso + " - Error nº ");

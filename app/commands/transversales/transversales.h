@@ -48,7 +48,9 @@ struct Estacion_Seccion {
 // Izq and Dch wide, across the current drawing's terrain model: a section
 // that reaches both sides of the axis becomes a drawing "PERFIL" with header
 // class eje and chainage pk. The axis's earlier sections are replaced only
-// once the new set is cut, so a failed run leaves the old set. The count of
+// once the new set is cut, so a failed run leaves the old set; the stations
+// whose section found no terrain across the axis are named in one message
+// after the run. The count of
 // sections made; 0 and nothing done without a terrain model.
 std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, double Izq, double Dch,
                                       std::int32_t eje);

@@ -39,6 +39,7 @@
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/eje_exporta.h"
+#include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "platform/shell/shell_grabador.h"
@@ -647,6 +648,59 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
         "print(sorted({(e.dxf.elevation.z, max(abs(v.dxf.location.z) for v in e.vertices)) for e in "
         "d.blocks.get(sys.argv[2]) if e.dxftype() == 'POLYLINE'}))\" '" + ruta + "' " + nombre);
     EXPECT_EQ(elevaciones, "[(12.5, 0.0)]\n");
+}
+
+// A drawing ezdxf wrote, read by the file menu's DXF row and sent to the
+// CAD: a post 10 m tall inserted twice as wide but not taller keeps its
+// height (its block placed, and counted in the notice, for its code would
+// scale the height too); a rule turned 271.17 degrees keeps its code, its
+// turn within 0-400 grads, and the CAD gets its scale and turn back.
+TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const std::string dxf = (carpeta.path() / "postes.dxf").string();
+    vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys\n"
+        "d = ezdxf.new('R2000'); m = d.modelspace()\n"
+        "p = d.blocks.new('POSTE'); p.add_line((0, 0, 0), (0, 0, 10)); p.add_circle((0, 0), 0.25)\n"
+        "r = d.blocks.new('REGLA'); r.add_line((0, 0), (1, 0)); r.add_line((0, 0), (0, 0.1))\n"
+        "m.add_blockref('POSTE', (50, 40, 5), dxfattribs={'layer': 'POSTES', 'xscale': 2, 'yscale': 2, 'zscale': 1})\n"
+        "m.add_blockref('REGLA', (80, 20, 0), dxfattribs={'layer': 'REGLAS', 'xscale': 7.5, 'yscale': 7.5, "
+        "'zscale': 7.5, 'rotation': 271.17})\n"
+        "d.saveas(sys.argv[1])\n\" '" + dxf + "'");
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    en_el_dialogo_de_ficheros(dxf, [] {
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+                                   [] { Programa_Fixture::orden("1311"); });
+    });
+    ASSERT_EQ(Dibujos.D[z(Dibujos.a)].CLASE, "PLANTA");
+    // 271.17 degrees are 301.30 grads: the code's turn is 400 less that.
+    std::vector<std::string> codigos;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i)
+        if (Dibujo_Actual.Pt.Codigo[z(i)].rfind("**", 0) == 0) codigos.push_back(Dibujo_Actual.Pt.Codigo[z(i)]);
+    EXPECT_EQ(codigos, std::vector<std::string>{"**REGLA/7.50/98.70"});
+    EXPECT_TRUE(mensaje_visto("inserciones del bloque POSTE: 1"));
+    const std::string ruta = (carpeta.path() / "postes cad.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            ASSERT_TRUE(w.chkBloq->isEnabled());
+            w.chkBloq->setChecked(true);
+            QTest::mouseClick(w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
+            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 1"));
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    // Each insert's block (but the points' own marks), scales and turn;
+    // then the heights the file's entities reach, blocks exploded.
+    const std::string leido = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf, sys, logging\nfrom ezdxf import bbox\n"
+        "logging.disable(50)  # the fonts it lacks\nd = ezdxf.readfile(sys.argv[1]); m = d.modelspace()\n"
+        "[print(e.dxf.name, '%.4f %.4f %.4f %.2f' % (e.dxf.xscale, e.dxf.yscale, e.dxf.zscale, e.dxf.rotation)) "
+        "for e in m.query('INSERT') if e.dxf.name != 'PUNTO']\n"
+        "e = bbox.extents(m)\nprint('Z %.4f %.4f' % (e.extmin.z, e.extmax.z))\n\" '" + ruta + "'");
+    EXPECT_EQ(leido, "REGLA 7.5000 7.5000 7.5000 271.17\nZ 0.0000 15.0000\n");
 }
 
 struct Cad_Cotas : Programa_Fixture {

@@ -226,6 +226,35 @@ TEST_F(Dxf_Carretera, LaHojaEncierraLosTextos) {
     EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta));
 }
 
+// Every shipped example's drawing, exported flat and in 3D with the
+// window's defaults: the page encloses what ezdxf measures (turned texts
+// included), and ezdxf's audit of the file finds no error and no text of a
+// style the file does not define (nor does the header name one).
+struct Dxf_Ejemplo : Programa_Fixture, ::testing::WithParamInterface<const char*> {
+    Dxf_Ejemplo() : Programa_Fixture(GetParam()) {}
+};
+TEST_P(Dxf_Ejemplo, LaHojaEncierraLoQueMideEzdxfYLaAuditoriaEstaLimpia) {
+    for (const char* orden : {"1411", "1412"}) {
+        const std::string ruta = (carpeta.path() / (std::string("ejemplo ") + orden + ".dxf")).string();
+        exporta(orden, ruta, [](f_Dxf_e&) {});
+        ASSERT_TRUE(std::filesystem::exists(ruta)) << orden;
+        EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta)) << orden;
+        const std::string auditoria = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf, sys, logging; logging.disable(50); d = ezdxf.readfile(sys.argv[1]); "
+            "a = d.audit(); "
+            "print(len(a.errors), len([f for f in a.fixes if f.code == ezdxf.audit.AuditError.UNDEFINED_TEXT_STYLE]), "
+            "d.header['\\$TEXTSTYLE'] in d.styles)\" '" + ruta + "'");
+        EXPECT_EQ(auditoria, "0 0 True\n") << orden;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Ejemplos, Dxf_Ejemplo,
+    ::testing::Values("Acotaciones.vel", "Bloques.vel", "Carretera/Carretera 00 - Terreno.vel",
+                      "Carretera/Carretera 01 - Eje.vel", "Carretera/Carretera 04 - Resultados.vel",
+                      "LIDAR_37000.vel", "Parcela.vel", "Plataforma 01.vel", "Plataforma 02 - Sin compensar.vel",
+                      "Plataforma 03 - Compensada.vel", "Urbanización.vel", "Zanjas_01.vel", "Zanjas_02.vel",
+                      "Zanjas_03.vel"));
+
 // The sheet limits are the drawing's extents (ezdxf reads them), so a
 // plotter that pages by them, LibreCAD's dxf2pdf, makes a page of the
 // drawing's size in its units, not a stamp of 12 x 9.

@@ -281,6 +281,44 @@ TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo)
     }
 }
 
+// A terrain of two patches that leave stretches of a 100 m axis bare: the
+// stations there get no section, and the user is told once which they are.
+TEST_F(Secciones_Obra, LasEstacionesSinTerrenoSeNombranEnUnSoloMensaje) {
+    auto& d = Dibujo_Actual;
+    // The model is two squares, 30 m along the axis and 40 m across, tilted
+    // planes: x from -5 to 25 and from 45 to 75 metres of the axis.
+    std::vector<std::int32_t> v1, v2, v3;
+    for (const double a : {-5.0, 45.0}) {
+        std::int32_t esquina[4];
+        const double xs[4] = {a, a + 30, a + 30, a}, ys[4] = {-20, -20, 20, 20};
+        for (int k = 0; k < 4; ++k) {
+            Punto_crea("", x0 + xs[k], y0 + ys[k], 100 + 0.02 * xs[k], "", 1);
+            esquina[k] = d.Pt.nPtos;
+        }
+        v1.insert(v1.end(), {esquina[0], esquina[0]});
+        v2.insert(v2.end(), {esquina[1], esquina[2]});
+        v3.insert(v3.end(), {esquina[2], esquina[3]});
+    }
+    d.Tr.NoTri = static_cast<std::int32_t>(v1.size()) - 1;
+    d.Tr.V1.assign(v1), d.Tr.V2.assign(v2), d.Tr.V3.assign(v3);
+    // The axis runs 100 m east.
+    d.Pt.X[static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[2])] = x0 + 100;
+    crea_obra();
+    const auto& o = vlm::roads::Obra_Actual();
+    // Stations every 10 m: 0, 10, 20 on the first patch and 50, 60, 70 on
+    // the second; 30, 40 and 80, 90, 100 bare.
+    std::vector<double> hechas;
+    for (auto* s : secciones(o.Numero)) hechas.push_back(std::round(s->Cb.Pk * 1000) / 1000);
+    EXPECT_EQ(hechas, (std::vector<double>{0, 10, 20, 50, 60, 70}));
+    std::vector<std::string> avisos;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.prompt.find("terreno") != std::string::npos) avisos.push_back(l.prompt);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0],
+              "No hay terreno a ambos lados del eje en los PK 0+030 a 0+040, 0+080 a 0+100: no se han creado 5 de "
+              "11 perfiles");
+}
+
 // With two axes, the commands of the current axis act on the one the
 // linear works last took, whichever it is; a work file opened has none
 // chosen yet, and they act on axis 1 as the linear works do.

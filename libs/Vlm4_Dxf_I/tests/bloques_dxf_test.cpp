@@ -192,8 +192,9 @@ TEST(Lector_Bloques, LosAtributosDeUnBloqueColocadoQuedanEnSuPuntoBase) {
     EXPECT_EQ(en_capa(plano().Cnx, "ATR_ESPEJO", [](const Tz_Conexion& x) { return x.cap; }).size(), 1u);
 }
 
-// A block the code holds (an even scale and a turn, or two mirrors that
-// undo each other) stays one coded insert where ezdxf puts its base point.
+// A block the code holds (one scale in plan and height and a turn, or two
+// mirrors that undo each other, heights included) stays one coded insert
+// where ezdxf puts its base point.
 TEST(Lector_Bloques, UnBloqueQueElCodigoGuardaQuedaComoInsercion) {
     for (const char* nombre : {"UNIFORME", "DOBLE"}) {
         SCOPED_TRACE(nombre);

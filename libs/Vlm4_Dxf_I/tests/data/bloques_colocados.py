@@ -39,8 +39,8 @@ colocados = {
     "ANIDADO": ("GRUPO", {"insert": (500, 0, 0), "yscale": 2}),
 }
 codificados = {
-    "UNIFORME": ("CAJA", {"insert": (600, 0, 3), "xscale": 2, "yscale": 2, "rotation": 45}),
-    "DOBLE": ("CAJA", {"insert": (700, 5, 0), "xscale": -1, "extrusion": (0, 0, -1)}),
+    "UNIFORME": ("CAJA", {"insert": (600, 0, 3), "xscale": 2, "yscale": 2, "zscale": 2, "rotation": 45}),
+    "DOBLE": ("CAJA", {"insert": (700, 5, 0), "xscale": -1, "zscale": -1, "extrusion": (0, 0, -1)}),
 }
 
 
