@@ -3,6 +3,7 @@
 // on an injected clock, and the folds of the side panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -199,9 +200,9 @@ Panel_Lateral arranca(double alto) {
     return p;
 }
 std::string partes(const Panel_Lateral& p) {
-    return "arbol " + std::to_string(p.FraArbol.height) + " capas " + std::to_string(p.FraCapas.daz) + "+" +
-           std::to_string(p.FraCapas.height) + " entidades " + std::to_string(p.FraEnti.daz) + " vistas " +
-           std::to_string(p.Alto_Entidades_Visto());
+    const auto n = [](double v) { return std::to_string(std::lround(v)); };
+    return "arbol " + n(p.FraArbol.height) + " capas " + n(p.FraCapas.daz) + "+" + n(p.FraCapas.height) +
+           " entidades " + n(p.FraEnti.daz) + " vistas " + n(p.Alto_Entidades_Visto());
 }
 }  // namespace
 
