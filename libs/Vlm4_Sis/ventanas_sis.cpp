@@ -118,8 +118,8 @@ bool de_botones(QLayoutItem* it) {
     if (QWidget* w = it->widget()) return qobject_cast<QDialogButtonBox*>(w) || qobject_cast<QPushButton*>(w);
     if (QLayout* l = it->layout())
         for (int i = 0; i < l->count(); ++i)
-            if (QWidget* w = l->itemAt(i)->widget(); w && (qobject_cast<QPushButton*>(w) || qobject_cast<QDialogButtonBox*>(w)))
-                return true;
+            if (QWidget* w = l->itemAt(i)->widget())
+                if (qobject_cast<QPushButton*>(w) || qobject_cast<QDialogButtonBox*>(w)) return true;
     return false;
 }
 }  // namespace

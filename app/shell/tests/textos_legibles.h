@@ -181,7 +181,7 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
     std::vector<std::pair<const QWidget*, QRect>> vistos;
     for (const auto& [w, rw] : dibujados) {
         QRect sitio = ventana.rect();
-        for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+        for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
         if (!(rw & sitio).isEmpty()) vistos.emplace_back(w, rw & sitio);
         if (rw.left() < sitio.left() || rw.right() > sitio.right())
@@ -208,11 +208,12 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
     };
     for (const auto& [w, ri] : tintas) {
         QRect sitio = ventana.rect();
-        for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+        for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
         // In a scroll area's view, partly scrolled out of it, it is not cut.
         bool desplazable = false;
-        for (const QWidget* p = w->parentWidget(); p && p != &ventana && !desplazable; p = p->parentWidget())
+        for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana && !desplazable;
+             p = p->parentWidget())
             if (auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) desplazable = a->viewport() == p;
         if (!ri.intersects(sitio)) continue;
         if (!desplazable && (ri.top() < sitio.top() || ri.bottom() > sitio.bottom()))

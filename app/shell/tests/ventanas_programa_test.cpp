@@ -736,7 +736,7 @@ TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
 // The menu strip's tab names, in Spanish, French and German, at the default
 // size, at 1280 x 800 and at 1920 x 1080, the first tab marked and then the
 // third: each reads whole, the tails of g, j, p, q and y included, above
-// the strip's base line.
+// the strip's base line; the program's name left of them reads whole.
 TEST_F(Ventanas_Programa, LasPestanasDelMenuSeLeenEnteras) {
     std::vector<std::string> fallos;
     int pestañas = 0;
@@ -751,7 +751,9 @@ TEST_F(Ventanas_Programa, LasPestanasDelMenuSeLeenEnteras) {
                 for (int i = 1; i <= Menu01::NTabs; ++i)
                     if (const QLabel* l = w->Menu011->etiqueta(i); l && l->isVisible()) ++pestañas;
                 const std::string donde = std::string(idioma) + " " + std::to_string(tam.width()) + " ";
-                for (const auto& t : vlm::test::Textos_Cortados(*w->Menu011)) fallos.push_back(donde + t);
+                for (const QWidget* v :
+                     {static_cast<const QWidget*>(w->Menu011), static_cast<const QWidget*>(w->Image3)})
+                    for (const auto& t : vlm::test::Textos_Cortados(*v)) fallos.push_back(donde + t);
             }
         }
     }
@@ -906,7 +908,9 @@ struct Ventanas_Resultados : Ventanas_Programa {
         const auto* t = w->FraArbol->TreeView1;
         const QWidget* enti = w->Lateral->FraEnti;
         while (enti->parentWidget() != w->fraLateral) enti = enti->parentWidget();
-        const auto en_panel = [&](const QWidget* v) { return rect(QRect(v->mapTo(w->fraLateral, QPoint(0, 0)), v->size())); };
+        const auto en_panel = [&](const QWidget* v) {
+            return rect(QRect(v->mapTo(w->fraLateral, QPoint(0, 0)), v->size()));
+        };
         return "tree " + en_panel(t->viewport()) + ", layers " + en_panel(w->Lateral->FraCapas) + " list " +
                en_panel(w->ListView1) + ", entities " + en_panel(enti);
     }
@@ -932,7 +936,7 @@ struct Ventanas_Resultados : Ventanas_Programa {
         mira("first row", l->viewport(), fila);
         if (l->viewport()->height() < l->visualItemRect(l->topLevelItem(0)).bottom() + 1)
             r += " first row cut by the list's view;";
-        if (l->horizontalScrollBar()->isVisible()) mira("scroll bar", l->horizontalScrollBar(), l->horizontalScrollBar()->rect());
+        if (const QScrollBar* b = l->horizontalScrollBar(); b->isVisible()) mira("scroll bar", b, b->rect());
         return r;
     }
 };
