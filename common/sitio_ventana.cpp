@@ -25,7 +25,15 @@ Marco_Px Sitio_Ventana(Marco_Px v, const Marco_Px& principal, const Marco_Px& pa
         int arriba = principal.y;
         if (flotante && bajo_menus > arriba && bajo_menus < principal.abajo()) arriba = bajo_menus;
         if (v.ancho <= principal.ancho) v.x = dentro(v.x, v.ancho, principal.x, principal.derecha());
-        if (v.alto <= principal.abajo() - arriba) v.y = dentro(v.y, v.alto, arriba, principal.abajo());
+        const int bajo = principal.abajo() - arriba;
+        if (v.alto <= bajo) v.y = dentro(v.y, v.alto, arriba, principal.abajo());
+        else if (flotante && v.alto <= principal.alto && 2 * bajo >= v.alto) {
+            // Taller than the room below the menus but not than the main
+            // window: below them, shortened to the main window's bottom.
+            v.y = arriba;
+            v.alto = bajo;
+        } else if (flotante && v.alto <= principal.alto)
+            v.y = dentro(v.y, v.alto, principal.y, principal.abajo());
         else if (flotante) v.y = arriba;
         else if (v.alto <= principal.alto) v.y = dentro(v.y, v.alto, principal.y, principal.abajo());
     }

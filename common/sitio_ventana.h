@@ -4,7 +4,8 @@
 // inside the screen's free area, no larger than that area; a window that
 // fits in the main window opens wholly inside it, wherever either stands; a
 // floating panel (a window that is not modal) opens below the main window's
-// menus and ribbon, which it would otherwise hide. A panel inside the main
+// menus and ribbon, which it would otherwise hide (shortened to stay inside
+// the main window where it is taller than the room there). A panel inside the main
 // window (a frame over its drawing area) follows the same rule with that
 // area as its screen and no main window: inside the area, no larger than it.
 namespace vlm {

@@ -35,6 +35,10 @@ TEST(SitioVentana, DentroDeLaVentanaPrincipalDondeCabeYDeLaPantallaSiempre) {
         // A floating panel taller than the room below the menus, on a screen
         // of the window's size: under the menus, shortened to the screen.
         {"panel alto", {100, 50, 300, 650}, justa, true, {100, 120, 300, 580}},
+        // The help window (800 x 600) centred on the main window, on a large
+        // screen: below the menus and inside the main window, shortened to
+        // its bottom, not run 20 px past it.
+        {"ayuda en pantalla grande", {112, 50, 800, 600}, grande, true, {112, 120, 800, 580}},
         // Asked for beside the main window (its default place on the
         // screen, kept while the main window stood elsewhere): moved in.
         {"fuera de la principal", {1200, 100, 300, 200}, grande, false, {724, 100, 300, 200}},
@@ -49,6 +53,14 @@ TEST(SitioVentana, DentroDeLaVentanaPrincipalDondeCabeYDeLaPantallaSiempre) {
         const Marco_Px r = vlm::Sitio_Ventana(c.pide, Principal, c.pantalla, Bajo_Menus, c.flotante);
         EXPECT_EQ(r, c.sale) << c.que << ": " << r.x << "," << r.y << " " << r.ancho << "x" << r.alto;
     }
+}
+
+// A main window made short (its menus leave 80 px): a floating window taller
+// than twice that stands inside it (its bottom on the main window's, 200)
+// rather than squeezed below the menus.
+TEST(SitioVentana, UnPanelAltoEnUnaPrincipalBajaQuedaDentroDeElla) {
+    const Marco_Px r = vlm::Sitio_Ventana({100, 50, 300, 190}, {0, 0, 1024, 200}, {0, 0, 1920, 1080}, 120, true);
+    EXPECT_EQ(r, (Marco_Px{100, 10, 300, 190}));
 }
 
 // Without a main window (before it is up) only the screen counts.

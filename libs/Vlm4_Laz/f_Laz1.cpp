@@ -48,7 +48,11 @@ void informa(const std::string& m, const std::string& l) { vlm::informe_errores(
 f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Importar Lidar"));
     setModal(true);
-    auto* raiz = new QHBoxLayout(this);
+    // The picture and the settings side by side, the buttons under both: a
+    // screen too short for the window scrolls the columns, never the buttons.
+    auto* raiz = new QVBoxLayout(this);
+    auto* columnas = new QHBoxLayout;
+    raiz->addLayout(columnas, 1);
     auto* izq = new QVBoxLayout;
     Draw = new QLabel(this);
     Draw->setObjectName(QStringLiteral("Draw"));
@@ -80,7 +84,7 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     labcoor = new QLabel(QStringLiteral("0,0"), this);
     barra->addWidget(labcoor);
     izq->addLayout(barra);
-    raiz->addLayout(izq);
+    columnas->addLayout(izq);
 
     auto* der = new QVBoxLayout;
     Lb_filas = new QLabel(QStringLiteral("Nº de puntos = 0"), this);
@@ -171,9 +175,10 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     connect(cmdJPG, &QPushButton::clicked, this, &f_Laz1::cmdJPG_Click);
     connect(bt_salir, &QPushButton::clicked, this, &f_Laz1::bt_salir_Click);
     connect(bt_importa, &QPushButton::clicked, this, &f_Laz1::bt_importa_Click);
-    der->addLayout(botones);
     der->addStretch(1);
-    raiz->addLayout(der);
+    columnas->addLayout(der);
+    botones->insertStretch(0, 1);
+    raiz->addLayout(botones);
     // Where the window was left (twips), under the section of the caller's prefix.
     vlm::platform::VentanaQt v(*this);
     v.SetTop(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Rur", "1000")));

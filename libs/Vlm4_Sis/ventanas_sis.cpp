@@ -1,6 +1,13 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,6 +16,8 @@
 #include <QScreen>
 #include <QEvent>
 #include <QWidget>
+
+#include <vector>
 
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +69,126 @@ public:
 void Mantiene_en_Pantalla(QWidget& w) { w.installEventFilter(new Guardian_Pantalla(&w)); }
 
 namespace {
+// A layout of the same kind holding the items of `l`, which is left empty;
+// none for a kind it does not know.
+QLayout* traslada(QLayout& l) {
+    QLayout* n = nullptr;
+    if (auto* b = qobject_cast<QBoxLayout*>(&l)) {
+        auto* nb = new QBoxLayout(b->direction());
+        std::vector<int> estira;
+        for (int i = 0; i < b->count(); ++i) estira.push_back(b->stretch(i));
+        for (std::size_t i = 0; i < estira.size(); ++i) {
+            QLayoutItem* it = b->takeAt(0);
+            nb->addItem(it);
+            if (QLayout* hijo = it->layout()) hijo->setParent(nb);
+            nb->setStretch(static_cast<int>(i), estira[i]);
+        }
+        n = nb;
+    } else if (auto* g = qobject_cast<QGridLayout*>(&l)) {
+        auto* ng = new QGridLayout;
+        struct Sitio {
+            int fila, col, filas, cols;
+        };
+        std::vector<Sitio> sitios(static_cast<std::size_t>(g->count()));
+        for (int i = 0; i < g->count(); ++i) {
+            auto& s = sitios[static_cast<std::size_t>(i)];
+            g->getItemPosition(i, &s.fila, &s.col, &s.filas, &s.cols);
+        }
+        for (int f = 0; f < g->rowCount(); ++f) ng->setRowStretch(f, g->rowStretch(f));
+        for (int c = 0; c < g->columnCount(); ++c) ng->setColumnStretch(c, g->columnStretch(c));
+        ng->setHorizontalSpacing(g->horizontalSpacing());
+        ng->setVerticalSpacing(g->verticalSpacing());
+        for (const Sitio& s : sitios) {
+            QLayoutItem* it = g->takeAt(0);
+            const Qt::Alignment a = it->alignment();
+            ng->addItem(it, s.fila, s.col, s.filas, s.cols, a);
+            if (QLayout* hijo = it->layout()) hijo->setParent(ng);
+        }
+        n = ng;
+    }
+    if (!n) return nullptr;
+    if (!qobject_cast<QGridLayout*>(n)) n->setSpacing(l.spacing());
+    n->setContentsMargins(l.contentsMargins());
+    return n;
+}
+
+// A row that holds a push button or a button box.
+bool de_botones(QLayoutItem* it) {
+    if (!it) return false;
+    if (QWidget* w = it->widget()) return qobject_cast<QDialogButtonBox*>(w) || qobject_cast<QPushButton*>(w);
+    if (QLayout* l = it->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (QWidget* w = l->itemAt(i)->widget())
+                if (qobject_cast<QPushButton*>(w) || qobject_cast<QDialogButtonBox*>(w)) return true;
+    return false;
+}
+}  // namespace
+
+bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
+    // Message boxes and file dialogs size themselves; a window already
+    // changed is not changed again.
+    if (qobject_cast<QMessageBox*>(&w) || qobject_cast<QFileDialog*>(&w) || sitio.isEmpty() ||
+        w.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"), Qt::FindDirectChildrenOnly))
+        return false;
+    QLayout* l = w.layout();
+    QSize minimo = w.minimumSize();
+    if (l) minimo = minimo.expandedTo(l->totalMinimumSize());
+    const bool cabe = l ? minimo.width() <= sitio.width() && minimo.height() <= sitio.height()
+                        : w.width() <= sitio.width() && w.height() <= sitio.height();
+    if (cabe) return false;
+    auto* contenido = new QWidget;
+    QLayoutItem* botones = nullptr;
+    if (l) {
+        // A vertical layout's last row of buttons stays below the scrolled part.
+        auto* caja = qobject_cast<QBoxLayout*>(l);
+        if (caja && caja->direction() == QBoxLayout::TopToBottom && caja->count() > 1 &&
+            de_botones(caja->itemAt(caja->count() - 1)))
+            botones = caja->takeAt(caja->count() - 1);
+        QLayout* n = traslada(*l);
+        if (!n) {
+            if (botones) caja->addItem(botones);
+            delete contenido;
+            return false;
+        }
+        n->setSizeConstraint(l->sizeConstraint() == QLayout::SetFixedSize ? QLayout::SetMinimumSize
+                                                                          : l->sizeConstraint());
+        delete l;
+        contenido->setLayout(n);
+    } else {
+        // Placed controls keep their places on a page of the window's size.
+        contenido->setFixedSize(w.size());
+        for (QObject* o : w.children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) {
+                const bool oculto = c->isHidden();
+                const QRect g = c->geometry();
+                c->setParent(contenido);
+                c->setGeometry(g);
+                c->setVisible(!oculto);
+            }
+    }
+    auto* area = new QScrollArea(&w);
+    area->setObjectName(QStringLiteral("Contenido_Desplazable"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(l != nullptr);
+    area->setWidget(contenido);
+    auto* raiz = new QVBoxLayout(&w);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(area, 1);
+    if (botones) {
+        raiz->addItem(botones);
+        if (QLayout* b = botones->layout()) {
+            b->setParent(raiz);
+            b->setContentsMargins(9, 6, 9, 9);
+        }
+    }
+    // No longer held to its contents' size: as small as the screen needs.
+    w.setMinimumSize(0, 0);
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    area->setMinimumSize(0, 0);
+    return true;
+}
+
+namespace {
 vlm::Marco_Px marco_de(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 class Colocador : public QObject {
@@ -85,6 +214,10 @@ public:
     }
 
 private:
+    static QMargins margenes(const QWidget& v) {
+        const QRect f = v.frameGeometry(), g = v.geometry();
+        return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    }
     // The window a window with no place of its own opens centred on: its
     // parent's, else the main window.
     QWidget* referencia(const QWidget& w) const {
@@ -99,7 +232,18 @@ private:
         const vlm::Marco_Px pantalla = s ? marco_de(s->availableGeometry()) : vlm::Marco_Px{};
         const vlm::Marco_Px principal =
             principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
-        QRect f = w.frameGeometry();
+        // Not yet framed by the window manager (its frame is known once it
+        // is on the screen): framed as the main window is.
+        QMargins marco = margenes(w);
+        if (marco.isNull() && principal_->isVisible()) marco = margenes(*principal_);
+        // Too large for the screen however it is shrunk: its contents scroll.
+        if (!pantalla.vacio() &&
+            Desplazable_Si_No_Cabe(w, QSize(pantalla.ancho - marco.left() - marco.right(),
+                                            pantalla.alto - marco.top() - marco.bottom()))) {
+            if (QLayout* l = w.layout()) l->activate();
+        }
+        const QRect antes = w.geometry().marginsAdded(marco);
+        QRect f = antes;
         // Placed by nobody, or by the toolkit alone (which centres a
         // dialog with no parent on the screen): centred on its reference.
         const bool sin_sitio = !w.testAttribute(Qt::WA_Moved);
@@ -111,7 +255,6 @@ private:
         const bool flotante = !w.isModal();
         const vlm::Marco_Px r =
             vlm::Sitio_Ventana(marco_de(f), principal, pantalla, bajo_menus_ ? bajo_menus_() : 0, flotante);
-        const QRect antes = w.frameGeometry();
         if (r.ancho != antes.width() || r.alto != antes.height())
             w.resize(std::max(1, w.width() - (antes.width() - r.ancho)),
                      std::max(1, w.height() - (antes.height() - r.alto)));

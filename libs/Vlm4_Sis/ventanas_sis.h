@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QWidget;
+class QSize;
 
 namespace vlm::sis {
 
@@ -31,6 +32,12 @@ void Centra(QWidget& w, bool horizontal, bool vertical);
 // and a floating one below the desktop row `bajo_menus` gives (the bottom
 // of the main window's menus and ribbon).
 void Coloca_Ventanas(QWidget& principal, std::function<int()> bajo_menus);
+// A window that cannot be made as small as `sitio` (its layout's least or a
+// fixed size larger, or a window of placed controls larger than it): its
+// contents go into a scroll area, a last row of buttons of a vertical layout
+// kept below it in sight, and the window may then be made as small as
+// needed. True when the window was changed.
+bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio);
 // A panel inside the main window kept, as vlm::Sitio_Ventana places it with
 // `area` for its screen, inside `area` (its parent or a sibling: the drawing
 // area below the menus and ribbon) whenever it is shown, moved or resized

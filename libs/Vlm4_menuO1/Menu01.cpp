@@ -95,6 +95,9 @@ void Menu01::aplica(int i) {
     const Pestaña& t = tabs_[i];
     l->setText(QString::fromStdString(t.caption));
     l->setGeometry(px(t.left), px(t.top), std::max(1, px(t.width)), px(t.height));
+    // The caption is centred in what shows of the tab above the base line:
+    // the band cuts the tab below it, and the line crosses it.
+    l->setContentsMargins(0, 0, 0, std::max(0, px(t.top) + px(t.height) - px(Daz_Linea)));
     QPalette p = l->palette();
     p.setColor(QPalette::Window, vlm::sis::qcolor_de(t.fondo));
     p.setColor(QPalette::WindowText, vlm::sis::qcolor_de(colores_.Texto));
@@ -110,7 +113,7 @@ void Menu01::aplica(int i) {
 void Menu01::resizeEvent(QResizeEvent*) {
     if (height() != px(AltoBanda)) setFixedHeight(px(AltoBanda));
     FraMwnu->setGeometry(0, 0, px(30950), px(AltoBanda));
-    Line1->setGeometry(0, px(368), px(30000), 1);
+    Line1->setGeometry(0, px(Daz_Linea), px(30000), 1);
     Line1->raise();
     for (int i = 1; i <= NTabs; ++i)
         if (tabs_[i].delante) labm_[i]->raise();

@@ -31,6 +31,7 @@ public:
     };
     static constexpr int NTabs = 16;
     static constexpr double AltoBanda = 390;
+    static constexpr double Daz_Linea = 368;  // the base line across the band
 
     explicit Menu01(QWidget* parent = nullptr);
     ~Menu01() override;

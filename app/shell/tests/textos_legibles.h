@@ -4,6 +4,7 @@
 // too close in lightness to the colour behind it cannot be read; two texts
 // drawn where they meet print one over the other.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -87,6 +88,17 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
         r &= w.rect();
         if (!r.isEmpty()) dibujados.emplace_back(&w, QRect(w.mapTo(&ventana, r.topLeft()), r.size()));
     };
+    // The ink of a one-line caption (its descenders, the tails of g, j, p,
+    // q and y, included), in the window's pixels: whatever of it a frame
+    // around it cuts off or an opaque control over it covers, even a line
+    // one pixel thick, is lost.
+    std::vector<std::pair<const QWidget*, QRect>> tintas;
+    auto tinta = [&](const QWidget& w, const QFontMetrics& fm, const QRect& linea, const QString& t) {
+        const QRect i = fm.tightBoundingRect(t);
+        if (i.isEmpty()) return;
+        const QRect r(linea.x() + std::max(0, i.x()), linea.y() + fm.ascent() + i.y(), i.width(), i.height());
+        tintas.emplace_back(&w, QRect(w.mapTo(&ventana, r.topLeft()), r.size()));
+    };
     QList<QWidget*> todos = ventana.findChildren<QWidget*>();
     todos.prepend(const_cast<QWidget*>(&ventana));
     for (QWidget* w : todos) {
@@ -105,7 +117,9 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             } else {
                 QString linea = t;
                 if (l->buddy()) linea.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
-                dibujado(*l, fm.boundingRect(c, int(l->alignment()), linea) & c);
+                const QRect b = fm.boundingRect(c, int(l->alignment()), linea);
+                dibujado(*l, b & c);
+                if (!linea.contains('\n')) tinta(*l, fm, b, linea);
                 // A label with a buddy draws its '&' as the mnemonic's underline.
                 cortado(*l, t, ancho_de(fm, t, l->buddy() != nullptr) + std::max(0, l->indent()), c.width());
                 cortado(*l, t, fm.boundingRect(c, int(l->alignment()), t).height(), c.height());
@@ -173,7 +187,7 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
     std::vector<std::pair<const QWidget*, QRect>> vistos;
     for (const auto& [w, rw] : dibujados) {
         QRect sitio = ventana.rect();
-        for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+        for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
         if (!(rw & sitio).isEmpty()) vistos.emplace_back(w, rw & sitio);
         if (rw.left() < sitio.left() || rw.right() > sitio.right())
@@ -188,6 +202,37 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
                qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
                qobject_cast<const vlm::ico::BotonIcono*>(w);
     };
+    // What is shown above a widget: the later siblings of it and of what holds it.
+    auto encima = [&](const QWidget* w, auto&& cada) {
+        for (const QWidget* p = w; p && p != &ventana && p->parentWidget(); p = p->parentWidget()) {
+            const QObjectList& hermanos = p->parentWidget()->children();
+            for (qsizetype k = hermanos.indexOf(const_cast<QWidget*>(p)) + 1; k > 0 && k < hermanos.size(); ++k) {
+                auto* h = qobject_cast<const QWidget*>(hermanos[k]);
+                if (h && !h->isWindow() && h->isVisibleTo(&ventana) && opaco(h)) cada(h);
+            }
+        }
+    };
+    for (const auto& [w, ri] : tintas) {
+        QRect sitio = ventana.rect();
+        for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+            sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
+        // In a scroll area's view, partly scrolled out of it, it is not cut.
+        bool desplazable = false;
+        for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana && !desplazable;
+             p = p->parentWidget())
+            if (auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) desplazable = a->viewport() == p;
+        if (!ri.intersects(sitio)) continue;
+        if (!desplazable && (ri.top() < sitio.top() || ri.bottom() > sitio.bottom()))
+            r.push_back(nombre_de(*w, texto_de(w)) + " cut by the top or bottom of what holds it: ink at " +
+                        std::to_string(ri.y()) + "-" + std::to_string(ri.bottom() + 1) + ", room " +
+                        std::to_string(sitio.y()) + "-" + std::to_string(sitio.bottom() + 1));
+        encima(w, [&](const QWidget* h) {
+            const QRect tapa = QRect(h->mapTo(&ventana, QPoint(0, 0)), h->size()) & ri;
+            if (tapa.width() > 2 && tapa.height() <= 2)
+                r.push_back(nombre_de(*w, texto_de(w)) + " crossed by " + h->metaObject()->className() + " " +
+                            h->objectName().toStdString() + " at " + std::to_string(tapa.y()));
+        });
+    }
     for (const auto& [w, rw] : vistos)
         for (const QWidget* p = w; p && p != &ventana && p->parentWidget(); p = p->parentWidget()) {
             const QObjectList& hermanos = p->parentWidget()->children();

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <functional>
 #include <map>
@@ -55,6 +58,9 @@
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
+#include "app/commands/menus/ayuda.h"
 #include "libs/Vlm4_Textos/f_textos.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -381,6 +387,83 @@ TEST_F(Ventanas_Programa, LaListaDeAtajosSeAbreDentroDeLaPantalla) {
     EXPECT_TRUE(vista);
 }
 
+namespace {
+// What of a window is off the screen or out of sight: its frame (the title
+// bar above its top) past the screen's free area, or a push button of it
+// outside the screen or cut by what holds it (scrolled away). Empty when all
+// is in sight.
+std::string fuera_de_la_pantalla(const QWidget& v) {
+    const QRect a = v.screen()->availableGeometry(), f = v.frameGeometry();
+    std::string r;
+    if (!a.contains(f)) r += " frame " + rect(f) + " in " + rect(a) + ";";
+    for (const QPushButton* b : v.findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(&v)) continue;
+        QRect sitio(v.mapToGlobal(QPoint(0, 0)), v.size());
+        for (const QWidget* p = b->parentWidget(); p && p != &v; p = p->parentWidget())
+            sitio &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        const QRect g(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (!a.contains(g) || !sitio.contains(g))
+            r += " \"" + b->text().toStdString() + "\" at " + rect(g) + " shown " + rect(g & sitio) + ";";
+    }
+    return r;
+}
+}  // namespace
+
+// The windows taller than a short screen: the LiDAR import (its picture
+// alone is 600 x 600), the ASCII import (1312) and the shortcut list (1861)
+// open with their frames inside the screen and every button in sight.
+TEST_F(Ventanas_Programa, LasVentanasAltasCabenEnLaPantallaConSusBotones) {
+    {
+        f_Laz1 f(w.get());
+        f.show();
+        pinta();
+        EXPECT_EQ(fuera_de_la_pantalla(f), "") << "f_Laz1";
+        EXPECT_EQ(lista(vlm::test::Textos_Cortados(f)), "");
+        f.close();
+    }
+    {
+        Frm_ascii f(w.get());
+        f.show();
+        pinta();
+        EXPECT_EQ(fuera_de_la_pantalla(f), "") << "Frm_ascii";
+        f.close();
+    }
+    bool vista = false;
+    vlm::test::responde<vlm::cmd::f_cmd>(
+        [&](vlm::cmd::f_cmd& f) {
+            vista = true;
+            EXPECT_EQ(fuera_de_la_pantalla(f), "") << "f_cmd";
+            f.reject();
+        },
+        [] { orden("1861"); });
+    EXPECT_TRUE(vista);
+}
+
+// The help window (800 x 600, it leaves the main window usable) with the
+// main window at the screen's corner and moved: inside the main window,
+// below its menus and ribbon.
+TEST_F(Ventanas_Programa, LaAyudaSeAbreDentroDeLaPrincipal) {
+    const auto html = carpeta.path() / "ayuda.html";
+    std::ofstream(html) << "<html><body><p>Ayuda</p></body></html>";
+    const QRect a = w->screen()->availableGeometry();
+    for (const QPoint sitio : {a.topLeft(), QPoint(a.right() + 1 - w->frameGeometry().width(),
+                                                   a.bottom() + 1 - w->frameGeometry().height())}) {
+        w->move(sitio);
+        pinta();
+        ASSERT_TRUE(vlm::ordenes::Ayuda_En_Ventana(html.string()));
+        pinta();
+        QWidget* ayuda = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("Ayuda_Velmora") && t->isVisible()) ayuda = t;
+        ASSERT_NE(ayuda, nullptr);
+        const QRect f = ayuda->frameGeometry();
+        EXPECT_TRUE(w->frameGeometry().contains(f)) << rect(f) << " in " << rect(w->frameGeometry());
+        for (const QRect& m : menus_de(*w)) EXPECT_FALSE(f.intersects(m)) << rect(f) << " over " << rect(m);
+        ayuda->close();
+        pinta();
+    }
+}
+
 // Over a button of an icon bar the program's own help speaks, in the
 // interface's language: the bar's Spanish hint (for its empty room) does
 // not come up over it, in any language.
@@ -650,6 +733,35 @@ TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
     }
 }
 
+// The menu strip's tab names, in Spanish, French and German, at the default
+// size, at 1280 x 800 and at 1920 x 1080, the first tab marked and then the
+// third: each reads whole, the tails of g, j, p, q and y included, above
+// the strip's base line; the program's name left of them reads whole.
+TEST_F(Ventanas_Programa, LasPestanasDelMenuSeLeenEnteras) {
+    std::vector<std::string> fallos;
+    int pestañas = 0;
+    for (const char* idioma : {"1851", "1855", "1856"}) {
+        orden(idioma);
+        for (const QSize tam : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+            w->resize(tam);
+            pinta();
+            for (int marcada : {1, 3}) {
+                w->Menu011->aMarcaIconos1(marcada);
+                pinta();
+                for (int i = 1; i <= Menu01::NTabs; ++i)
+                    if (const QLabel* l = w->Menu011->etiqueta(i); l && l->isVisible()) ++pestañas;
+                const std::string donde = std::string(idioma) + " " + std::to_string(tam.width()) + " ";
+                for (const QWidget* v :
+                     {static_cast<const QWidget*>(w->Menu011), static_cast<const QWidget*>(w->Image3)})
+                    for (const auto& t : vlm::test::Textos_Cortados(*v)) fallos.push_back(donde + t);
+            }
+        }
+    }
+    orden("1851");
+    EXPECT_GT(pestañas, 3 * 3 * 2 * 8);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " pestañas cortadas:" << lista(fallos);
+}
+
 // Every tab of the icon ribbon, laid out as a click on its tab lays it out,
 // at the default size, at 1280 x 800 and at 1920 x 1080: each button shows
 // the whole caption of its menu entry, and every caption reads whole.
@@ -722,11 +834,13 @@ TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
         ASSERT_GT(fila, 0);
         const int vistas = t->viewport()->height() / fila;
         // Room in the panel for rows: what the layers at their least (1500
-        // twips), the entity part, the gaps between them (760, 160), the
-        // tree's tab (360) and its part's labels and frame leave.
+        // twips, or a whole row of their list), the entity part, the gaps
+        // between them (760, 160), the tree's tab (360) and its part's
+        // labels and frame leave.
         const auto& g = w->Lateral->geo;
         const double tpp = 1440.0 / w->logicalDpiY();
-        const double sitio = (w->fraLateral->height() * tpp - g.FraArbol.daz - 360 - 760 - 1500 - 160 -
+        const double capas_min = std::max(1500.0, g.Alto_Minimo_Capas);
+        const double sitio = (w->fraLateral->height() * tpp - g.FraArbol.daz - 360 - 760 - capas_min - 160 -
                               std::max(360.0, g.FraEnti.height)) / tpp -
                              (w->FraArbol->height() - t->viewport()->height());
         EXPECT_GE(vistas, std::min(filas, static_cast<int>(sitio / fila) - 1));
@@ -736,10 +850,11 @@ TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
         if (tam.width() == 1920) {
             EXPECT_GE(vistas, 10);
         }
-        // The layers keep their least; at the default size they have no more.
-        EXPECT_GE(w->Lateral->FraCapas->height() * tpp, 1500 - tpp);
+        // The layers keep their least (room for a whole row of their list);
+        // at the default size they have no more.
+        EXPECT_GE(w->Lateral->FraCapas->height() * tpp, capas_min - tpp);
         if (tam.width() == 1024) {
-            EXPECT_LE(w->Lateral->FraCapas->height() * tpp, 1500 + tpp);
+            EXPECT_LE(w->Lateral->FraCapas->height() * tpp, capas_min + tpp);
         }
         // The parts below in the panel, the entity part in its scroll area,
         // each of its rows within reach.
@@ -757,6 +872,115 @@ TEST_F(Ventanas_Carretera, ElArbolDeDibujosMuestraSusFilas) {
     w->resize(1280, 800);
     pinta();
     EXPECT_TRUE(t->viewport()->rect().intersects(t->visualItemRect(ultima)));
+}
+
+namespace {
+// The road example's results: nine rows in the drawings tree once its
+// folders are open.
+struct Ventanas_Resultados : Ventanas_Programa {
+    Ventanas_Resultados() : Ventanas_Programa("Carretera/Carretera 04 - Resultados.vel") {}
+
+    // The program closed and started again on the same work, at its
+    // default size, then given `tam`, the tree's folders opened.
+    void arranca(const QSize& tam) {
+        w->close();
+        w.reset();
+        instalado = {};
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load("\"" + obra + "\""));
+        pinta();
+        vlm::platform::set_dialogos(nullptr);
+        vlm::set_servicio_dialogos(nullptr);
+        abre_arbol();
+        w->resize(tam);
+        pinta();
+    }
+    void abre_arbol() {
+        w->FraArbol->TreeView1->expandAll();
+        pinta();
+    }
+    // Where the side panel's parts stand: the tree's rows in view, the
+    // layers part and its list, and the entity part's window.
+    std::string partes() const {
+        const auto* t = w->FraArbol->TreeView1;
+        const QWidget* enti = w->Lateral->FraEnti;
+        while (enti->parentWidget() != w->fraLateral) enti = enti->parentWidget();
+        const auto en_panel = [&](const QWidget* v) {
+            return rect(QRect(v->mapTo(w->fraLateral, QPoint(0, 0)), v->size()));
+        };
+        return "tree " + en_panel(t->viewport()) + ", layers " + en_panel(w->Lateral->FraCapas) + " list " +
+               en_panel(w->ListView1) + ", entities " + en_panel(enti);
+    }
+    // What of the layers part is hidden at the panel's size: its list's
+    // column header, its first row whole and its scroll bar each inside
+    // what shows of the list. Empty when all shows.
+    std::string capas_cortadas() const {
+        auto* l = w->ListView1;
+        QRect sitio(QPoint(0, 0), w->fraLateral->size());
+        for (const QWidget* p = l; p != w->fraLateral; p = p->parentWidget())
+            sitio &= QRect(p->mapTo(w->fraLateral, QPoint(0, 0)), p->size());
+        std::string r;
+        const auto mira = [&](const char* que, const QWidget* v, QRect q) {
+            q = QRect(v->mapTo(w->fraLateral, q.topLeft()), q.size());
+            if (!sitio.contains(q)) r += std::string(" ") + que + " at " + rect(q) + " in " + rect(sitio) + ";";
+        };
+        if (l->topLevelItemCount() == 0) return "no layers";
+        mira("header", l->header(), l->header()->rect());
+        // The row from the list's left edge: wider than the list, it scrolls sideways.
+        QRect fila = l->visualItemRect(l->topLevelItem(0));
+        fila.setLeft(0);
+        fila.setWidth(std::min(fila.width(), l->viewport()->width()));
+        mira("first row", l->viewport(), fila);
+        if (l->viewport()->height() < l->visualItemRect(l->topLevelItem(0)).bottom() + 1)
+            r += " first row cut by the list's view;";
+        if (const QScrollBar* b = l->horizontalScrollBar(); b->isVisible()) mira("scroll bar", b, b->rect());
+        return r;
+    }
+};
+}  // namespace
+
+// The main window made larger and smaller again, maximised and restored: at
+// each size the side panel stands as in a program started again at it (the
+// tree's rows, the layers and the entity part); at the default size the
+// layers show their header, a whole row and their scroll bar, and the
+// entity part its header and rows.
+TEST_F(Ventanas_Resultados, ElPanelLateralSeColocaParaCadaTamanoEnAmbosSentidos) {
+    abre_arbol();
+    const std::vector<QSize> tamaños = {QSize(1024, 700), QSize(1280, 800), QSize(1280, 1024), QSize(1920, 1080),
+                                        QSize(1280, 800), QSize(1024, 700)};
+    std::vector<std::pair<QSize, std::string>> vistos;
+    for (const QSize& t : tamaños) {
+        w->resize(t);
+        pinta();
+        vistos.emplace_back(w->size(), partes());
+        if (t == QSize(1024, 700)) {
+            EXPECT_EQ(capas_cortadas(), "") << "after " << vistos.size() << " sizes";
+            int filas = 0;
+            EXPECT_EQ(lista(filas_de_entidades_ocultas(filas)), "");
+            EXPECT_GE(filas, 14);
+        }
+    }
+    w->showMaximized();
+    pinta();
+    vistos.emplace_back(w->size(), partes());
+    w->showNormal();
+    w->resize(1024, 700);
+    pinta();
+    vistos.emplace_back(w->size(), partes());
+    std::map<std::pair<int, int>, std::string> de_nuevo;
+    for (const auto& [t, p] : vistos) {
+        auto& n = de_nuevo[{t.width(), t.height()}];
+        if (n.empty()) {
+            arranca(t);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(w->size(), t);
+            n = partes();
+        }
+        EXPECT_EQ(p, n) << t.width() << " x " << t.height();
+    }
 }
 
 namespace {

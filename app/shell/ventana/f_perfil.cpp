@@ -348,7 +348,10 @@ void f_Perfil::DPerf_MouseMove(double x, double y) {
         labCota->adjustSize();
         labDist->adjustSize();
         labCota->move(static_cast<int>(cx - 1.2 * labCota->width()), static_cast<int>(cz - 1.5 * labCota->height()));
-        labDist->move(cx - labDist->width() / 2, inf + labDist->height() / 2);
+        // Below the profile's foot, yet inside the picture: a window made
+        // short would otherwise cut the figures' bottoms.
+        labDist->move(cx - labDist->width() / 2,
+                      std::max(0, std::min(inf + labDist->height() / 2, DPerf->height() - labDist->height())));
         for (QWidget* c : {static_cast<QWidget*>(Line1), static_cast<QWidget*>(Shape1),
                            static_cast<QWidget*>(labCota), static_cast<QWidget*>(labDist)}) {
             c->show();

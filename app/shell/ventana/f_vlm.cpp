@@ -821,6 +821,9 @@ Medidas F_vlm::medidas() const {
     m.W = fondo->width() * t;
     m.H = fondo->height() * t;
     m.menu_alto = std::max(360.0, Menu011->sizeHint().height() * t);
+    // The logo's name whole, in its bold face, a few pixels clear of the tabs.
+    Image3->ensurePolished();
+    m.menu_izquierda = std::max(765.0, (Image3->fontMetrics().horizontalAdvance(Image3->text()) + 6) * t);
     m.barraH_alto = CooBarH1->isVisibleTo(this) ? Pref.Alto_BarraH : 10;
     m.barraV_ancho = CooBarV1->isVisibleTo(this) ? Pref.Ancho_BarraV : 0;
     m.Lateral_Visible = Lateral_Visible;

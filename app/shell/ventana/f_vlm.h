@@ -214,6 +214,9 @@ public:
     // The pixels the drawings tree's part needs below its header to show
     // every row the tree has open, or its first `hasta` of them.
     int Alto_Filas_Arbol(int hasta = -1) const;
+    // Pixels the layers part needs to show its list's header, one whole row
+    // and its scroll bar.
+    int Alto_Minimo_Capas() const;
     bool Arbol_Pendiente = false;  // a layout for the tree's rows is on its way
     int Ancho_Etiquetas = 0;
 

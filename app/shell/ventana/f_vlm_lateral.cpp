@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cmath>
@@ -122,9 +123,23 @@ void F_vlm::Lateral_Coloca() {
     else if (Vista_Lateral == 0) {
         g.Alto_Filas_Arbol = Alto_Filas_Arbol() * t;
         g.Alto_Pocas_Filas_Arbol = Alto_Filas_Arbol(vlm::ventana::Panel_Lateral::Filas_Pocas_Arbol) * t;
+        g.Alto_Minimo_Capas = Alto_Minimo_Capas() * t;
         g.Arbol_Ajusta();
     }
     Lateral->Aplica();
+}
+
+int F_vlm::Alto_Minimo_Capas() const {
+    // The part's top down to the list (its header and buttons), the list's
+    // frame, its column header, one whole row and its horizontal scroll bar.
+    if (!ListView1 || !Lateral) return 0;
+    const auto* h = ListView1->header();
+    const int cabecera = h && !h->isHidden() ? h->sizeHint().height() : 0;
+    int fila = ListView1->topLevelItemCount() > 0 ? ListView1->visualItemRect(ListView1->topLevelItem(0)).height() : 0;
+    if (fila <= 0) fila = ListView1->fontMetrics().height() + 4;
+    const int barra = ListView1->horizontalScrollBar()->sizeHint().height();
+    const double arriba = Lateral->geo.ListView1.daz / tpp();
+    return static_cast<int>(std::ceil(arriba)) + 2 * ListView1->frameWidth() + cabecera + fila + barra;
 }
 
 int F_vlm::Alto_Filas_Arbol(int hasta) const {

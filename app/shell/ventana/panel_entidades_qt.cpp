@@ -282,7 +282,10 @@ void Panel_Entidades_Qt::Aplica() {
     FraCapas->setVisible(g.FraCapas_Visible);
     IcoM1[5]->move(0, 0);
     pon(fraCapP, g.fraCapP);
-    pon(&ListView1, g.ListView1);
+    // The list ends at its part's bottom: below it, its scroll bar would be cut.
+    Rect lista = g.ListView1;
+    lista.height = std::min(lista.height, g.FraCapas.height - lista.daz);
+    pon(&ListView1, lista);
     IcoM1[5]->raise();
 
     Rect enti = g.FraEnti;

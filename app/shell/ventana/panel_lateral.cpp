@@ -30,14 +30,17 @@ Panel_Lateral::Panel_Lateral() {
         if (f.width == 0) f.width = 1500;
 }
 
-void Panel_Lateral::SizeControlsV(float& y) {
+void Panel_Lateral::SizeControlsV(float& y) { Coloca_Arbol(y, true); }
+
+void Panel_Lateral::Coloca_Arbol(float& y, bool graba) {
+    if (graba) Alto_Arbol_Pedido = y;
     if (y > 400) {
         paso([&] {
             FraArbol.height = y;
             TreeView1.height = FraArbol.height - TreeView1.daz + 50;
             imgSeparaV.daz = FraArbol.daz + FraArbol.height;
             picSeparaV.daz = imgSeparaV.daz;
-            R_Grabar_un_dato_en_Win("Velmora", "Arbol", "Alto", static_cast<double>(y));
+            if (graba) R_Grabar_un_dato_en_Win("Velmora", "Arbol", "Alto", static_cast<double>(y));
         });
     }
     paso([&] {
@@ -48,7 +51,9 @@ void Panel_Lateral::SizeControlsV(float& y) {
     });
 }
 
-void Panel_Lateral::SizeControls2(float& y) {
+void Panel_Lateral::SizeControls2(float& y) { Coloca_Capas(y, true); }
+
+void Panel_Lateral::Coloca_Capas(float& y, bool graba) {
     paso([&] {
         if (FraCapas.daz + 1500 > y) y = static_cast<float>(FraCapas.daz + 1500);
     });
@@ -60,7 +65,10 @@ void Panel_Lateral::SizeControls2(float& y) {
         imgSepara2.daz = FraCapas.daz + FraCapas.height;
         picSepara2.daz = imgSepara2.daz;
     });
-    paso([&] { R_Grabar_un_dato_en_Win("Velmora", "Arbol", "Alto 2", static_cast<double>(y)); });
+    if (graba) {
+        Alto_Capas_Pedido = y;
+        paso([&] { R_Grabar_un_dato_en_Win("Velmora", "Arbol", "Alto 2", static_cast<double>(y)); });
+    }
     paso([&] { FraEnti.daz = FraCapas.daz + FraCapas.height + 160; });
 }
 
@@ -170,13 +178,21 @@ void Panel_Lateral::Lateral_Todo_Muestra() {
 }
 
 void Panel_Lateral::Arbol_Ajusta() {
-    if (!FraArbol_Visible || !FraCapas_Visible || !SeparadorV_Visible || Alto_Filas_Arbol <= 0) return;
-    // Below the tree: the gap to the layers, the layers at their least
-    // (SizeControls2's 1500), the gap to the entity part and that part,
-    // whole or at its least.
+    // A folded layers part stays folded.
+    if (!FraArbol_Visible || !FraCapas_Visible || !SeparadorV_Visible || Alto_Filas_Arbol <= 0 ||
+        FraCapas.height <= 360)
+        return;
+    // From the heights asked, so that a panel made taller and then shorter
+    // again is laid out as a panel that started at its size.
+    float y0 = Alto_Arbol_Pedido, y20 = Alto_Capas_Pedido;
+    Coloca_Arbol(y0, false);
+    Coloca_Capas(y20, false);
+    // Below the tree: the gap to the layers, the layers at their least, the
+    // gap to the entity part and that part, whole or at its least.
+    const double capas_min = std::max(1500.0, Alto_Minimo_Capas);
     const double entera = std::max(360.0, FraEnti.height);
     const double minima = std::min(entera, Alto_Minimo_Entidades);
-    const double fijo = FraArbol.daz + 760 + 1500 + 160;
+    const double fijo = FraArbol.daz + 760 + capas_min + 160;
     const double sitio_entera = Alto_draw - fijo - entera, sitio_minima = Alto_draw - fijo - minima;
     const double pide = Alto_Filas_Arbol + 360;
     const double pocas = Alto_Pocas_Filas_Arbol > 0 ? std::min(pide, Alto_Pocas_Filas_Arbol + 360) : 0;
@@ -184,15 +200,15 @@ void Panel_Lateral::Arbol_Ajusta() {
     const bool crece = alto > FraArbol.height && alto > 400;
     if (crece) {
         float y = static_cast<float>(alto);
-        SizeControlsV(y);
+        Coloca_Arbol(y, false);
     }
     // The layers take what is left above the entity part whole, at least
-    // their least; a tree that stays as it is leaves them as tall as they
-    // are where the panel has no room left below the entity part.
+    // their least; a tree as asked leaves them as asked where the panel has
+    // no room left below the entity part.
     const double capas = Alto_draw - 160 - entera;
-    if (!crece && capas <= FraCapas.daz + FraCapas.height) return;
-    float y2 = static_cast<float>(std::max(FraCapas.daz + 1500, capas));
-    SizeControls2(y2);
+    if (!crece && capas <= FraCapas.daz + FraCapas.height && FraCapas.height >= capas_min) return;
+    float y2 = static_cast<float>(std::max(FraCapas.daz + capas_min, capas));
+    Coloca_Capas(y2, false);
 }
 
 double Panel_Lateral::Alto_Entidades_Visto() const {

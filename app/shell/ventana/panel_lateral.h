@@ -43,6 +43,14 @@ struct Panel_Lateral {
     // The open entity part's least height in the view of all three parts:
     // its header and three rows; the rest scrolls.
     static constexpr double Alto_Minimo_Entidades = 1500;
+    // The layers' least in the view of all three parts: never under 1500,
+    // and room for the list's header, one whole row and its scroll bar (the
+    // window sets it from the list before a layout).
+    double Alto_Minimo_Capas = 1500;
+    // The tree's height and the layers' bar as last asked (the stored
+    // settings, a dropped bar, a fold): the fit to the panel's height starts
+    // from them at every size, never from the fit to the size before.
+    float Alto_Arbol_Pedido = 1500, Alto_Capas_Pedido = 4700;
     double Alto_draw = 8000;         // height of the drawing area
     double W = 20000, H = 12000;     // outer size of the main window
 
@@ -57,8 +65,8 @@ struct Panel_Lateral {
     void Arbol_Pliega();
     void Arbol_Despliega();
     void Lateral_Todo_Muestra();
-    // In the view of all three parts: the tree made as tall as its rows
-    // need (never shorter than it is) within the room the layers at their
+    // In the view of all three parts, from the heights last asked: the tree
+    // made as tall as its rows need (never shorter than asked) within the room the layers at their
     // least and the entity part whole leave, and tall enough for its first
     // few rows while the entity part (which then scrolls) keeps its least;
     // none left, it stays as it is. The layers take what is left above the
@@ -85,6 +93,12 @@ struct Panel_Lateral {
     void Separa_Abajo(int barra);
     void Separa_Mueve(int barra, double X, double Y);
     void Separa_Arriba(int barra);
+
+private:
+    // The steps of SizeControlsV and SizeControls2; `graba`: the height is
+    // the user's (stored, and the one the fit starts from).
+    void Coloca_Arbol(float& y, bool graba);
+    void Coloca_Capas(float& y, bool graba);
 };
 
 // What the side panel shows of the current drawing: its entity counts and

@@ -186,7 +186,7 @@ void Tamaño_Minimo(double& ancho, double& alto) {
 Distribucion Distribuye(const Medidas& m) {
     Distribucion d;
     const double W = m.W, H = m.H;
-    constexpr double Frame4 = 765;  // the daz-left frame beside the menu bar
+    const double Frame4 = m.menu_izquierda;  // the daz-left frame beside the menu bar
     // The menu bar ends where the icon strip at the top right begins.
     d.Menu011 = {Frame4, 0, std::max(0.0, W - m.frabot_ancho + 50 - Frame4), m.menu_alto};
     d.CooBarH1 = {Frame4, m.menu_alto, std::max(0.0, W - Frame4), m.barraH_alto};

@@ -93,6 +93,7 @@ struct Rect {
 struct Medidas {
     double W = 0, H = 0;  // client size
     double menu_alto = 360;
+    double menu_izquierda = 765;  // the logo's room left of the menu bar and the ribbon
     double barraH_alto = 1400, barraV_ancho = 780;
     double lateral_ancho = 4000;
     bool Lateral_Visible = true;

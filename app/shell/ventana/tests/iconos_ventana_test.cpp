@@ -3,9 +3,15 @@
 // on an injected clock, and the folds of the side panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/ventana/iconos_ventana.h"
 #include "app/shell/ventana/panel_lateral.h"
+#include "common/registro.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::ventana;
@@ -173,6 +179,51 @@ TEST(PanelLateral, PliegaYDespliegaCapasYEntidades) {
     p.FraEnti.daz = 600;
     p.Lateral_Parte_Pliega(0, true, 7);
     EXPECT_EQ(p.FraEnti.daz, 600);
+}
+
+namespace {
+// The view of all three parts as a start lays it out, the entity part open,
+// then fitted to a drawing area `alto` tall for a tree of 31 rows of 270
+// twips and 600 of labels.
+void ajusta(Panel_Lateral& p, double alto) {
+    p.Alto_draw = alto;
+    p.Alto_Filas_Arbol = 31 * 270 + 600;
+    p.Alto_Pocas_Filas_Arbol = 5 * 270 + 600;
+    p.Alto_Minimo_Capas = 1800;
+    p.Arbol_Ajusta();
+}
+Panel_Lateral arranca(double alto) {
+    Panel_Lateral p;
+    p.Lateral_Parte_Pliega(3, false, 0);
+    p.Lateral_Todo_Muestra();
+    ajusta(p, alto);
+    return p;
+}
+std::string partes(const Panel_Lateral& p) {
+    const auto n = [](double v) { return std::to_string(std::lround(v)); };
+    return "arbol " + n(p.FraArbol.height) + " capas " + n(p.FraCapas.daz) + "+" + n(p.FraCapas.height) +
+           " entidades " + n(p.FraEnti.daz) + " vistas " + n(p.Alto_Entidades_Visto());
+}
+}  // namespace
+
+// The panel fitted to each height as the window is made taller, shorter, and
+// from its largest back to its smallest: each time as a start at that height
+// lays it out; the fit stores nothing (the next start begins where the user
+// left the bars), and the layers keep the least the list asks (1800 here).
+TEST(PanelLateral, CadaAltoSeAjustaComoAlArrancarConEl) {
+    vlm::test::FreshProfile perfil;
+    const std::vector<double> altos = {7200, 9000, 12000, 20000, 12000, 9000, 7200, 20000, 7200, 4000, 12000};
+    Panel_Lateral p = arranca(altos.front());
+    for (double a : altos) {
+        SCOPED_TRACE(a);
+        ajusta(p, a);
+        Panel_Lateral nuevo = arranca(a);
+        EXPECT_EQ(partes(p), partes(nuevo));
+        if (a >= 7200) {
+            EXPECT_GE(p.FraCapas.height, 1800);
+        }
+    }
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Arbol", "Alto", std::string_view("")), "1500");
 }
 
 // The view of all three parts, the entity part open (4790) and the layers
