@@ -14,6 +14,10 @@ pid=""
 limpia() { [ -n "$pid" ] && kill -9 "$pid" 2> /dev/null || true; rm -rf "$tmp"; }
 trap limpia EXIT
 fallo() { echo "FALLO: $*"; exit 1; }
+# strace -xx writes every string in hexadecimal ("\x2f\x74..."), whatever its
+# characters (a temporary folder with a blank or an accent): a path looked
+# for in its trace is written the same way.
+hx() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n' | sed 's/../\\x&/g'; }
 pre="$tmp/usr"
 
 cmake --install "$build" --prefix "$pre" > "$tmp/instalacion.txt" || { cat "$tmp/instalacion.txt"; fallo "cmake --install"; }
@@ -54,7 +58,7 @@ linea="${linea//\"velmora\"/\"$ruta\"}"
   export HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/datos" XDG_CACHE_HOME="$tmp/cache"
   export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   unset VELMORA_PROGRAMA
-  eval "exec strace -f -qq -e trace=openat -o \"$tmp/abiertos\" $linea"
+  eval "exec strace -f -qq -xx -e trace=openat -o \"$tmp/abiertos\" $linea"
 ) > "$tmp/salida" 2>&1 &
 pid=$!
 # Opened when the file is in the recent files.
@@ -70,11 +74,11 @@ kill -9 "$pid" 2> /dev/null || true
 wait "$pid" 2> /dev/null || true
 pid=""
 [ "$abierto" = 1 ] || { cat "$tmp/salida"; fallo "the installed program did not open $ejemplo"; }
-grep -qF "\"$ejemplo\"" "$tmp/abiertos" || fallo "the work file was not read"
-grep -qF "\"$carpeta/Menu 2025.txt\"" "$tmp/abiertos" || fallo "the menus were not read from $carpeta"
-grep -q "\"$carpeta/Gif/" "$tmp/abiertos" || fallo "the pictures were not read from $carpeta"
-if grep -F "\"$fuente/resources/" "$tmp/abiertos" | grep -v ENOENT | head -3 | grep -q .; then
-  grep -F "\"$fuente/resources/" "$tmp/abiertos" | head -5
+grep -qF "\"$(hx "$ejemplo")\"" "$tmp/abiertos" || fallo "the work file was not read"
+grep -qF "\"$(hx "$carpeta/Menu 2025.txt")\"" "$tmp/abiertos" || fallo "the menus were not read from $carpeta"
+grep -qF "\"$(hx "$carpeta/Gif/")" "$tmp/abiertos" || fallo "the pictures were not read from $carpeta"
+if grep -F "\"$(hx "$fuente/resources/")" "$tmp/abiertos" | grep -v ENOENT | head -3 | grep -q .; then
+  grep -F "\"$(hx "$fuente/resources/")" "$tmp/abiertos" | head -5
   fallo "the installed program read the source tree's program folder"
 fi
 echo ok

@@ -11,6 +11,7 @@
 #include "app/project/exporta_puntos.h"
 #include "common/fichero_atomico.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -167,16 +168,15 @@ TEST(ExportaPuntos, ElModuloCsvLeeCadaPuntoEntero) {
             if (!std::setlocale(LC_ALL, loc)) continue;
             Graba(ruta, Texto(todos, P, C, campos, sep, 1, a));
             std::setlocale(LC_ALL, "C");
-            const std::string py = std::string("/usr/bin/python3 -c \"import csv,sys\n") +
-                                   "for r in csv.reader(open(sys.argv[1], encoding='cp1252', newline=''), "
-                                   "delimiter=sys.argv[2]):\n"
-                                   " print(repr(r))\" '" + ruta + "' '" + sep + "'";
-            std::string salida;
-            {
-                std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
-                char buf[4096];
-                while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
-            }
+            const std::string salida =
+                vlm::test::ejecuta({"/usr/bin/python3", "-c",
+                                    "import csv,sys\n"
+                                    "for r in csv.reader(open(sys.argv[1], encoding='cp1252', newline=''), "
+                                    "delimiter=sys.argv[2]):\n"
+                                    " print(repr(r))",
+                                    ruta, sep},
+                                   vlm::test::opciones().sin_errores())
+                    .salida;
             // What Python prints for each row, and the empty last line.
             std::string esperado;
             auto cita = [](const std::string& v) {

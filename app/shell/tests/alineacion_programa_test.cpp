@@ -44,6 +44,7 @@
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "libs/Vlm4_ejes/f_Acuerdos.h"
+#include "vlm_test/teclea.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -915,7 +916,7 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
             EXPECT_EQ(f.windowTitle().toStdString(), "Cubica Obra Lineal");
             ASSERT_NE(f.txtSeccion, nullptr);
             f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, QString::fromStdString(ruta));
+            vlm::test::teclea(f.txtSeccion, QString::fromStdString(ruta));
             EXPECT_TRUE(f.chkPeralte->isChecked());
             EXPECT_EQ(f.lblRasante->text().toStdString(), "Sin rasante: se creará una primera");
             f.cmdCrear->click();

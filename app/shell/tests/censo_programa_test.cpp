@@ -48,6 +48,7 @@
 #include "app/shell/tests/ordenes_menu.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/core/entities/capas.h"
 #include "app/core/entities/comun.h"
 #include "app/terrain/mdt.h"
 #include "app/render/vista_3d.h"
@@ -354,8 +355,24 @@ std::string diferencia(const std::string& antes, const std::string& despues) {
         if (!(p.Cp == q.Cp)) {
             pon("capas " + std::to_string(p.Cp.nocap) + "/" + std::to_string(p.Cp.Caprincipal) + " → " +
                 std::to_string(q.Cp.nocap) + "/" + std::to_string(q.Cp.Caprincipal));
-            pon(primera_distinta<udt_capa>("Capas", p.Cp.Capas, q.Cp.Capas,
-                                           [](const udt_capa& c) { return "\"" + c.Nombre.substr(0, 40) + "\""; }));
+            // The first layer that differs, named by its name, with the fields that differ.
+            const auto& u = p.Cp.Capas;
+            const auto& v = q.Cp.Capas;
+            for (std::size_t k = 0; k < std::min(u.size(), v.size()); ++k) {
+                if (u[k] == v[k]) continue;
+                const udt_capa& e = u[k];
+                const udt_capa& f = v[k];
+                std::string z = "Capas[" + std::to_string(k) + "] \"" + e.Nombre.substr(0, 40) + "\"";
+                auto entero = [&](const char* n, long long a, long long b) {
+                    if (a != b) z += std::string(" ") + n + " " + std::to_string(a) + " → " + std::to_string(b);
+                };
+                if (e.Nombre != f.Nombre) z += " Nombre \"" + e.Nombre.substr(0, 40) + "\" → \"" + f.Nombre.substr(0, 40) + "\"";
+                entero("activa", e.activa, f.activa), entero("Color", e.Color, f.Color), entero("tiplin", e.tiplin, f.tiplin);
+                if (e.grosor != f.grosor) z += " grosor " + num(e.grosor) + " → " + num(f.grosor);
+                pon(z);
+                break;
+            }
+            if (u.size() != v.size()) pon("Capas de " + std::to_string(u.size()) + " a " + std::to_string(v.size()) + " elementos");
         }
         if (!(p.Cv == q.Cv)) {
             if (!(p.Cv.Param == q.Cv.Param)) pon("parámetros del curvado");
@@ -414,6 +431,11 @@ enum Parte : unsigned {
     Cuadricula = 1u << 9,
     Documento = 1u << 10,
     Punto_Base = 1u << 11,  // slot 0 of the points: the drawing's base point
+    // The layers added after those the drawing had, and the current layer
+    // when it is one of them: the layers that were there stay as they were.
+    Capas_Nuevas = 1u << 12,
+    // The polylines added after those the drawing had.
+    Polilineas_Nuevas = 1u << 13,
 };
 
 // What an accepted command is meant to change: parts of the drawing shown
@@ -442,24 +464,24 @@ const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
         {"1522", {"aceptado, inserta el dibujo elegido en el actual y encuadra la vista en el resultado (la suma "
                   "de los dibujos no conserva la vista)",
                   Puntos | Triangulos | Polilineas | Textos | Capas | Curvas | Vista}},
-        {"2119", {"aceptado, crea las bases", Puntos | Capas}},
+        {"2119", {"aceptado, crea las bases", Puntos | Capas_Nuevas}},
         {"2122", {"aceptado, elimina los puntos repetidos (y los renumera en el MDT y las polilíneas)",
                   Puntos | Triangulos | Polilineas}},
         {"2171", {"aceptado, quita los vértices sobrantes de las polilíneas activas (sus puntos, el MDT y las "
                   "curvas que se apoyaban en ellos)", Puntos | Triangulos | Polilineas | Curvas}},
         {"7308", {"aceptado, quita los vértices sobrantes de las curvas de nivel (sus puntos, el MDT y las "
                   "curvas que se apoyaban en ellos)", Puntos | Triangulos | Polilineas | Curvas}},
-        {"2173", {"aceptado, pasa de capa los puntos del código", Puntos | Capas}},
+        {"2173", {"aceptado, pasa de capa los puntos del código", Puntos | Capas_Nuevas}},
         {"2175", {"aceptado, elimina los puntos del código (y el MDT, las polilíneas y las curvas sobre ellos)",
                   Puntos | Triangulos | Polilineas | Curvas}},
         {"2271", {"aceptado, une los puntos por sus códigos", Puntos | Polilineas | Capas}},
         {"2382", {"aceptado, escala los textos por el factor mostrado", Textos}},
         {"2582", {"aceptado, escala los textos elegidos por el factor mostrado", Textos}},
-        {"2411", {"aceptado, crea la capa", Capas}},
-        {"2538", {"aceptado, rotula la superficie de cada polilínea", Textos | Capas}},
+        {"2411", {"aceptado, crea la capa y la hace actual", Capas_Nuevas}},
+        {"2538", {"aceptado, rotula la superficie de cada polilínea", Textos | Capas_Nuevas}},
         {"2611", {"crea el MDT y después dice lo que tardó", Triangulos | Curvas | Estilos}},
         {"2711", {"aceptado, calcula las curvas de nivel", Curvas}},
-        {"2752", {"aceptado, rotula las curvas de nivel", Textos | Capas}},
+        {"2752", {"aceptado, rotula las curvas de nivel", Textos | Capas_Nuevas}},
         {"3052", {"aceptado, escala las Y por el factor mostrado desde la Y mínima y encuadra la vista en lo "
                   "escalado", Puntos | Textos | Vista}},
         {"3056", {"aceptado, pone a la capa actual las cotas del otro MDT, en un dibujo nuevo", Puntos, true}},
@@ -481,7 +503,7 @@ const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
         {"5114", {"aceptada la galería, añade la sección tipo elegida como un dibujo más", 0, true}},
         {"5405", {"aceptado, calcula el volumen entre los dos MDT y hace sus dibujos", 0, true}},
         {"6011", {"aceptado con \"Crear Recuadro\" en Sí, como viene, encuadra el dibujo entero y dibuja el "
-                  "recuadro de la vista", Puntos | Polilineas | Capas | Vista}},
+                  "recuadro de la vista", Puntos | Polilineas_Nuevas | Capas_Nuevas | Vista}},
     };
     return m;
 }
@@ -503,8 +525,17 @@ std::string fuera_de_lo_suyo(const Cambio_Aceptado& c, const std::string& antes,
         if (partes & Puntos) q.Pt = p.Pt;
         if (partes & Triangulos) q.Tr = p.Tr;
         if (partes & Polilineas) q.Cn = p.Cn;
+        if ((partes & Polilineas_Nuevas) && q.Cn.NoPoli > p.Cn.NoPoli && q.Cn.Cn.UBound() > p.Cn.Cn.UBound()) {
+            q.Cn.NoPoli = p.Cn.NoPoli;
+            q.Cn.Cn.ReDimPreserve(p.Cn.Cn.UBound());
+        }
         if (partes & Textos) q.TeX = p.TeX;
         if (partes & Capas) q.Cp = p.Cp;
+        if ((partes & Capas_Nuevas) && q.Cp.nocap > p.Cp.nocap && q.Cp.Capas.UBound() > p.Cp.Capas.UBound()) {
+            if (q.Cp.Caprincipal > p.Cp.nocap) q.Cp.Caprincipal = p.Cp.Caprincipal;
+            q.Cp.nocap = p.Cp.nocap;
+            q.Cp.Capas.ReDimPreserve(p.Cp.Capas.UBound());
+        }
         if (partes & Curvas) q.Cv = p.Cv;
         if (partes & Vista) q.Pr.Zm = p.Pr.Zm;
         if (partes & Estilos) q.Pr.Pun = p.Pr.Pun, q.Pr.Pols = p.Pr.Pols, q.Pr.Tri = p.Pr.Tri;
@@ -1151,6 +1182,24 @@ TEST_F(Censo, VeUnFalloSembrado) {
     const auto fallos = censa({"9997", "9996"}, Modo::Cancela);
     ASSERT_FALSE(fallos.empty());
     EXPECT_EQ(fallos[0].rfind("9997: bytes", 0), 0u) << lista(fallos);
+}
+
+// What creating a layer may change: the layer it adds, made the current
+// one. A layer that was there recoloured on the way is the command's fault,
+// and the report names the field that changed.
+TEST_F(Censo, CrearUnaCapaCambiaSoloLaCapaQueAñade) {
+    const Cambio_Aceptado& crea = acepta_cambia().at("2411");
+    const std::string antes = guardado();
+    Capas_crea("Nueva", true, 0x00FF00, 0, true, 0, false, false);
+    EXPECT_EQ(fuera_de_lo_suyo(crea, antes, guardado()), "");
+    auto& c = Dibujo_Actual.Cp.Capas[1];
+    const std::int32_t color = c.Color;
+    c.Color = color ^ 0x0000FF;
+    const std::string r = fuera_de_lo_suyo(crea, antes, guardado());
+    EXPECT_NE(r.find("Capas[1] \"" + c.Nombre.substr(0, 40) + "\" Color " + std::to_string(color) + " → " +
+                     std::to_string(c.Color)),
+              std::string::npos)
+        << r;
 }
 
 // The 3D view's option that leaves heights of 0 out of its box stays with

@@ -8,6 +8,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/errores.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
@@ -44,6 +45,31 @@ TEST_F(Menus, CadaOrdenOfrecidaCorreOSeMuestraGris) {
     // The commands the built subsystems hold are offered live.
     for (const char* n : {"2611", "2711", "2226", "8111", "8122", "8002", "1864", "1611", "6028", "8801"})
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+}
+
+// A command whose loop fails at every element (a damaged section in each
+// step of a run, say) shows one error window, not one per element; each
+// element's failure still reaches the count the loop may stop by, and the
+// next command shows its own window.
+TEST_F(Menus, UnaOrdenQueFallaEnCadaElementoMuestraUnaVentanaDeError) {
+    int pasos = 0;
+    Registra_Rama(
+        "9995",
+        [&] {
+            for (int k = 1; k <= 8; ++k, ++pasos)
+                vlm::Atrapa("Sección " + std::to_string(k) + " - Error nº ",
+                            [] { throw vlm::VbError(9, "Subscript out of range"); }, vlm::informe_errores);
+        },
+        Modifica::No);
+    vlm::platform::VentanaErrorGuionada informes;
+    const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+    orden("9995");
+    EXPECT_EQ(pasos, 8);
+    ASSERT_EQ(informes.llamadas.size(), 1u);
+    EXPECT_NE(informes.llamadas[0].donde.find("Sección 1 - Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
+    orden("9995");
+    EXPECT_EQ(pasos, 16);
+    EXPECT_EQ(informes.llamadas.size(), 2u);
 }
 
 TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {

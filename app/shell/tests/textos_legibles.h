@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -147,6 +148,10 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             // The choice shown, in the room the style leaves it beside the arrow.
             const QString t = c->currentText();
             if (t.isEmpty()) continue;
+            // The folder a file dialog looks in is a path of any length
+            // (the temporary folder's, the user's): Qt draws it elided in
+            // the middle, whole only when it fits.
+            if (c->objectName() == QLatin1String("lookInCombo") && qobject_cast<const QFileDialog*>(c->window())) continue;
             QStyleOptionComboBox o;
             o.initFrom(c);
             o.editable = c->isEditable();

@@ -23,6 +23,7 @@
 #include "vlm_test/modal.h"
 #include <QLabel>
 #include <QPushButton>
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -69,10 +70,9 @@ Coordenadas numpy(const Coordenadas& c, const std::string& expresion) {
         f << "])\n" << expresion << "\nfor a,b,e in zip(X,Y,Z): print('%.17g %.17g %.17g' % (a,b,e))\n";
     }
     Coordenadas r;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("/usr/bin/python3 " + fichero).c_str(), "r"), pclose);
-    char buf[256];
-    while (p && fgets(buf, sizeof buf, p.get())) {
-        std::istringstream l(buf);
+    std::istringstream salida(vlm::test::ejecuta({"/usr/bin/python3", fichero}).salida);
+    for (std::string linea; std::getline(salida, linea);) {
+        std::istringstream l(linea);
         l.imbue(std::locale::classic());
         double a = 0, b = 0, e = 0;
         l >> a >> b >> e;

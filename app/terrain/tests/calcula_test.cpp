@@ -60,6 +60,18 @@ protected:
     }
 
     void modelo_previo() { pon_triangulos({{1, 2, 3}, {1, 3, 2}}); }
+    // Two contours of that model, an index one at 5 and a fine one at 4.
+    static void curvas_previas() {
+        auto& c = Dibujo_Actual.Cv;
+        c.NoCurvas = 2;
+        c.Cv.ReDim(2);
+        for (std::int32_t k = 1; k <= 2; ++k) {
+            auto& l = c.Cv[static_cast<std::size_t>(k)];
+            for (const double x : {10.0, 20.0, 30.0}) l.Ver.push_back({x, 10.0 * k, 6.0 - k});
+            l.nVer = 3;
+            l.Maest = k == 1 ? VTrue : VFalse;
+        }
+    }
 };
 
 TEST_F(Construccion, DosPuntosNoSeTriangulan) {
@@ -609,16 +621,23 @@ TEST_F(Construccion, LosPasosAlrededorDelNucleoEnHilosComoEnSerie) {
 }
 
 // Serial and on worker threads: the question is asked on this thread while
-// the core runs; answered Yes, the drawing keeps the model it had.
+// the core runs; answered Yes, the drawing keeps the model it had, and the
+// contours drawn from it.
 TEST_F(Construccion, AbortarDuranteElNucleoDejaElModeloQueHabia) {
-    for (int hilos : {1, 4}) {
-        SCOPED_TRACE(hilos);
+    const struct {
+        int hilos;
+        bool curvas;
+    } casos[] = {{1, false}, {4, false}, {1, true}, {4, true}};
+    for (const auto [hilos, curvas] : casos) {
+        SCOPED_TRACE(std::to_string(hilos) + (curvas ? " threads, with contours" : " threads"));
         dibujo_vacio();
         instala_servicios();
         guion.llamadas.clear();
         pon_nube(uniforme(20000, 43, 500, 0, 0));
         modelo_previo();
+        if (curvas) curvas_previas();
         const u_Triangulos previo = Dibujo_Actual.Tr;
+        const udt_Curvas previas = Dibujo_Actual.Cv;
         const std::uint64_t paradas = vlm::Paradas_Dadas();
         reparto() = {hilos, 0, 0};
         bool preguntado = false;
@@ -634,6 +653,8 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaElModeloQueHabia) {
         Calcula_MDT(true, false);
         EXPECT_TRUE(preguntado);
         EXPECT_TRUE(Dibujo_Actual.Tr == previo) << Dibujo_Actual.Tr.NoTri;
+        EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, previas.NoCurvas);
+        EXPECT_TRUE(Dibujo_Actual.Cv.Cv == previas.Cv) << Dibujo_Actual.Cv.Cv.size() << " contour slots";
         // The old model back leaves the stop no other sign than its count.
         EXPECT_EQ(vlm::Paradas_Dadas(), paradas + 1);
         EXPECT_EQ(Estado_Triangulacion, 0);

@@ -19,21 +19,13 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace vlm::terreno {
 namespace {
 
 using namespace prueba;
 using Triple = std::array<std::int32_t, 3>;
-
-std::string salida_de(const std::string& orden) {
-    std::string r;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p.get())) r += buf;
-    return r;
-}
 
 // The reference: every triangle clipped at the polygon by shapely (GEOS),
 // each piece cut by the half-plane where the triangle's plane is above the
@@ -141,7 +133,8 @@ TEST_F(Medidas, DesmonteTerraplenYSuperficiesContraLaReferencia) {
         }
         const std::string guion_py = (carpeta.path() / "ref.py").string();
         std::ofstream(guion_py) << Referencia;
-        std::istringstream r(salida_de("/usr/bin/python3 " + guion_py + " " + fichero));
+        std::istringstream r(
+            vlm::test::ejecuta({"/usr/bin/python3", guion_py, fichero}, vlm::test::opciones().sin_errores()).salida);
         r.imbue(std::locale::classic());
         double cut = 0, fill = 0, area = 0, a2 = 0, a3 = 0;
         ASSERT_TRUE(r >> cut >> fill >> area >> a2 >> a3) << "python3 with shapely and numpy is needed";

@@ -23,6 +23,7 @@
 #include "platform/dialogs/dialogos_guion.h"
 #include "common/registro.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace vlm::terreno {
 namespace {
@@ -362,15 +363,7 @@ TEST(Comparacion_Listado, ColumnsAreOtherHeightOwnHeightAndTheirDifference) {
 namespace vlm::terreno {
 namespace {
 
-std::string ejecuta(const std::string& orden) {
-    std::string salida;
-    FILE* p = popen((orden + " 2>&1").c_str(), "r");
-    if (!p) return salida;
-    char b[4096];
-    while (std::fgets(b, sizeof b, p)) salida += b;
-    pclose(p);
-    return salida;
-}
+std::string ejecuta(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).salida; }
 // A number as the tools read it, whatever the test's locale.
 std::string c_num(double v) {
     std::ostringstream s;
@@ -379,7 +372,7 @@ std::string c_num(double v) {
     s << v;
     return s.str();
 }
-bool hay(const char* programa) { return std::system((std::string("command -v ") + programa + " >/dev/null").c_str()) == 0; }
+bool hay(const char* programa) { return vlm::test::hay_programa(programa); }
 
 // The node heights against gdal_grid's linear interpolation over the
 // Delaunay triangulation of the same points (the model here is that
@@ -423,18 +416,17 @@ TEST_F(Malla_Orden, NodeHeightsEqualGdalGridLinearOnTheSamePoints) {
                                        "<GeometryField encoding=\"PointFromColumns\" x=\"x\" y=\"y\" z=\"z\"/>"
                                        "</OGRVRTLayer></OGRVRTDataSource>";
     }
-    const std::string o = "gdal_grid -q -a linear:nodata=-9999 -ot Float64 -zfield z -txe " + c_num(x0 - paso / 2) +
-                          " " + c_num(x1 + paso / 2) + " -tye " + c_num(y0 - paso / 2) + " " + c_num(y1 + paso / 2) +
-                          " -outsize " + std::to_string(nx) + " " + std::to_string(ny) + " -l p " + d + "/p.vrt " + d +
-                          "/r.tif";
-    std::string salida = ejecuta(o);
-    salida += ejecuta("gdal_translate -q -of XYZ " + d + "/r.tif " + d + "/r.xyz");
+    std::string salida = ejecuta({"gdal_grid", "-q", "-a", "linear:nodata=-9999", "-ot", "Float64", "-zfield", "z", "-txe",
+                                  c_num(x0 - paso / 2), c_num(x1 + paso / 2), "-tye", c_num(y0 - paso / 2),
+                                  c_num(y1 + paso / 2), "-outsize", std::to_string(nx), std::to_string(ny), "-l", "p",
+                                  d + "/p.vrt", d + "/r.tif"});
+    salida += ejecuta({"gdal_translate", "-q", "-of", "XYZ", d + "/r.tif", d + "/r.xyz"});
     std::ifstream f(d + "/r.xyz");
     std::map<std::pair<long, long>, double> ref;
     f.imbue(std::locale::classic());
     for (double x, y, z; f >> x >> y >> z;)
         if (z != -9999) ref[{std::lround(x * 1000), std::lround(y * 1000)}] = z;
-    ASSERT_GT(ref.size(), 500u) << o << "\n" << salida;
+    ASSERT_GT(ref.size(), 500u) << salida;
     std::int32_t comunes = 0;
     double peor = 0;
     for (std::int32_t i = 1; i <= P.nPtos; ++i) {

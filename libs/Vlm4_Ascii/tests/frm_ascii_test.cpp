@@ -21,6 +21,7 @@
 #include "platform/clipboard/portapapeles.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::ascii;
 
@@ -239,7 +240,8 @@ TEST_F(Frm_Ascii_Test, LaFotoYSuFicheroDeMundoLosLeeGdal) {
     EXPECT_EQ(vlm::Lee_Fichero_Entero((dir.path() / "foto.bpw").string()),
               "0.5000000000\r\n0.0\r\n0.0\r\n-0.5000000000\r\n440000.2500000000\r\n4470499.7500000000\r\n");
     const std::string salida = (dir.path() / "gdal.txt").string();
-    if (std::system(("gdalinfo " + bmp + " > " + salida + " 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no gdalinfo";
+    if (vlm::test::ejecuta({"gdalinfo", bmp}, vlm::test::opciones().a_fichero(salida).sin_errores()).estado != 0)
+        GTEST_SKIP() << "no gdalinfo";
     const std::string g = vlm::Lee_Fichero_Entero(salida);
     EXPECT_NE(g.find("Origin = (440000.000000000000000,4470500.000000000000000)"), std::string::npos) << g;
     EXPECT_NE(g.find("Pixel Size = (0.500000000000000,-0.500000000000000)"), std::string::npos) << g;

@@ -11,6 +11,7 @@
 
 #include "libs/Vlm4_Ascii/lectura_ascii.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::ascii;
 
@@ -191,7 +192,7 @@ TEST(Lectura_Ascii, CancelarDejaLoLeido) {
 }
 
 namespace {
-int ejecuta(const std::string& orden) { return std::system(orden.c_str()); }
+int ejecuta(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).estado; }
 }  // namespace
 
 TEST(Lectura_Ascii, FicherosDeHerramientasIndependientes) {
@@ -199,10 +200,11 @@ TEST(Lectura_Ascii, FicherosDeHerramientasIndependientes) {
     vlm::test::TempDir dir;
     const std::string csv = (dir.path() / "p.csv").string();
     // Python's csv module quotes the names that hold a comma or a quote.
-    if (ejecuta("/usr/bin/python3 -c \"import csv,sys\nw=csv.writer(open(sys.argv[1],'w',newline=''))\n"
-                "w.writerow(['Nombre','X','Y','Z','Codigo'])\n"
-                "[w.writerow([f'P,{i}' if i%2 else f'Q \\\"{i}\\\"', 1000+i*0.125, 2000-i*0.5, i/8, 'MURO, ALTO']) for i in range(1,51)]\" " +
-                csv) != 0)
+    if (ejecuta({"/usr/bin/python3", "-c",
+                 "import csv,sys\nw=csv.writer(open(sys.argv[1],'w',newline=''))\n"
+                 "w.writerow(['Nombre','X','Y','Z','Codigo'])\n"
+                 "[w.writerow([f'P,{i}' if i%2 else f'Q \"{i}\"', 1000+i*0.125, 2000-i*0.5, i/8, 'MURO, ALTO']) for i in range(1,51)]",
+                 csv}) != 0)
         GTEST_SKIP() << "python3 is not available";
     Disposicion d = disposicion(Separador::Comas, "NXYZC");
     d.lineas_cabecera = 1;
@@ -228,7 +230,7 @@ TEST(Lectura_Ascii, FicherosDeHerramientasIndependientes) {
             f << "\n";
         }
     }
-    if (ejecuta("gdal_translate -q -of XYZ " + asc + " " + xyz) != 0) GTEST_SKIP() << "gdal_translate is not available";
+    if (ejecuta({"gdal_translate", "-q", "-of", "XYZ", asc, xyz}) != 0) GTEST_SKIP() << "gdal_translate is not available";
     const auto g = Lee_Fichero_Puntos(xyz, disposicion(Separador::Espacios, "XYZ"));
     EXPECT_EQ(g.mal, 0);
     ASSERT_EQ(N_Ptos_Ascii, 12);

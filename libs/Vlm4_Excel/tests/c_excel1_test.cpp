@@ -12,15 +12,12 @@
 
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Excel/c_excel1.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
-std::string salida_de(const std::string& orden) {
-    std::string s;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    char buf[4096];
-    while (p && fgets(buf, sizeof buf, p.get())) s += buf;
-    return s;
+std::string salida_de(const std::vector<std::string>& orden) {
+    return vlm::test::ejecuta(orden, vlm::test::opciones().sin_errores()).salida;
 }
 
 struct Puntos {
@@ -47,11 +44,13 @@ TEST(Excel_Puntos, LasCifrasSonNumerosYLosNombresTexto) {
                                    [&](std::int32_t i) { avances.push_back(i); });
         std::setlocale(LC_ALL, "C");
         EXPECT_EQ(avances, (std::vector<std::int32_t>{2}));
-        const std::string py =
-            "/usr/bin/python3 -c \"import openpyxl,sys\n"
+        const std::vector<std::string> py = {
+            "/usr/bin/python3", "-c",
+            "import openpyxl,sys\n"
             "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
             "for r in ws.iter_rows(values_only=True):\n"
-            " print('|'.join(type(v).__name__+':'+(repr(v) if v is not None else '') for v in r))\" " + ruta;
+            " print('|'.join(type(v).__name__+':'+(repr(v) if v is not None else '') for v in r))",
+            ruta};
         EXPECT_EQ(salida_de(py),
                   "int:1|str:'1'|float:512345.6789012345|float:4712345.123456789|float:-0.5|str:'EST'\n"
                   "int:2|str:'B;2,\"x\"'|float:0.1|float:1e-07|float:1234.5|NoneType:\n"

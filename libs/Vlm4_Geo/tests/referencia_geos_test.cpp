@@ -15,6 +15,7 @@
 #include "libs/Vlm4_Geo/cgeo_api1.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "testing/include/vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ std::string num(double v) {
 // The system's Python with shapely, or empty when it is not installed.
 std::string python_con_shapely() {
     for (const char* py : {"/usr/bin/python3", "python3"}) {
-        const std::string c = std::string(py) + " -c 'import shapely' >/dev/null 2>&1";
-        if (std::system(c.c_str()) == 0) return py;
+        if (vlm::test::ejecuta({py, "-c", "import shapely"}).estado == 0) return py;
     }
     return {};
 }
@@ -39,8 +39,7 @@ std::vector<int> pregunta_a_geos(const std::string& entrada) {
     vlm::test::TempDir dir;
     const std::string in = dir.str() + "/casos.txt", out = dir.str() + "/respuestas.txt";
     std::ofstream(in) << entrada;
-    const std::string cmd = py + " " + VLM_TEST_DATA "/geos_ref.py " + in + " " + out;
-    if (std::system(cmd.c_str()) != 0) return {};
+    if (vlm::test::ejecuta({py, VLM_TEST_DATA "/geos_ref.py", in, out}).estado != 0) return {};
     std::ifstream f(out);
     std::vector<int> r;
     for (int v; f >> v;) r.push_back(v);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <algorithm>
 #include <random>
+#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "platform/gdi/gdi.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -173,12 +175,12 @@ TEST(Recortes, LineasLargasComoShapely) {
              "for p in pts:\n print(repr(p.x),repr(p.y))\n";
     }
     std::vector<std::pair<double, double>> esperados;
-    const std::string orden = "/usr/bin/python3 " + (dir / "corta.py").string() + " " + (dir / "lineas.txt").string();
-    FILE* tubo = ::popen(orden.c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
-    char renglon[128];
-    while (std::fgets(renglon, sizeof renglon, tubo)) {
-        const char* fin = renglon + std::strlen(renglon);
+    const auto py = vlm::test::ejecuta({"/usr/bin/python3", (dir / "corta.py").string(), (dir / "lineas.txt").string()},
+                                       vlm::test::opciones().sin_errores());
+    std::istringstream salida(py.salida);
+    for (std::string linea; std::getline(salida, linea);) {
+        const char* renglon = linea.c_str();
+        const char* fin = renglon + linea.size();
         double x = 0, y = 0;
         auto r = std::from_chars(renglon, fin, x);
         if (r.ec != std::errc{}) break;
@@ -186,10 +188,9 @@ TEST(Recortes, LineasLargasComoShapely) {
         if (r.ec != std::errc{}) break;
         esperados.emplace_back(x, y);
     }
-    const int rc = ::pclose(tubo);
     std::filesystem::remove_all(dir);
-    if (WIFEXITED(rc) && WEXITSTATUS(rc) == 3) GTEST_SKIP() << "shapely not available";
-    ASSERT_EQ(rc, 0);
+    if (py.estado == 3) GTEST_SKIP() << "shapely not available";
+    ASSERT_EQ(py.estado, 0);
     ASSERT_GT(esperados.size(), 4u);
     std::sort(esperados.begin(), esperados.end());
 

@@ -13,6 +13,7 @@
 #include "libs/Vlm4_Rad/libreta_rad.h"
 #include "libs/Vlm4_Rad/ostrak.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::rad;
 
@@ -58,7 +59,7 @@ TEST(Libreta_Rad, RegistroDeReferenciaYVuelta) {
 }
 
 TEST(Libreta_Rad, OtroLectorLeeLoMismo) {
-    ASSERT_EQ(std::system("command -v python3 > /dev/null 2>&1"), 0);
+    ASSERT_TRUE(vlm::test::hay_programa("python3"));
     vlm::test::TempDir d;
     const std::string ruta = (d.path() / "libreta.rad").string();
     Guarda_Libreta(ruta, ejemplo());
@@ -72,12 +73,7 @@ h=t();a,l,f,s,m=struct.unpack_from('<iidii',b,p);p+=24+8;t();n,=struct.unpack_fr
 filas=[[t() for _ in range(8)] for _ in range(n)]
 print(h,a,l,f,s,m,n,'|'.join(','.join(x) for x in filas),p==len(b))
 )";
-    const std::string cmd = "python3 " + py + " " + ruta;
-    FILE* p = popen(cmd.c_str(), "r");
-    char linea[512] = {};
-    ASSERT_NE(std::fgets(linea, sizeof linea, p), nullptr);
-    pclose(p);
-    EXPECT_STREQ(linea, "Velmora Radiaciones v1 1 4 0.5 1 0 2 E1,R,12.5,100,0,1.55,1.7,muro|"
+    EXPECT_EQ(vlm::test::ejecuta({"python3", py, ruta}).salida, "Velmora Radiaciones v1 1 4 0.5 1 0 2 E1,R,12.5,100,0,1.55,1.7,muro|"
                         "E1,P1,0,99.875,20.25,1.55,1.7,Vía True\n");
 }
 

@@ -13,6 +13,7 @@
 #include "common/utm_serie.h"
 #include "libs/Vlm4_Textos/conversion_utm.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::textos;
 
@@ -109,9 +110,10 @@ std::vector<std::pair<double, double>> cs2cs(const std::string& desde, const std
         f.precision(17);
         for (const auto& p : entrada) f << p.first << ' ' << p.second << '\n';
     }
-    const std::string cmd = "LC_ALL=C cs2cs -f %.10f " + desde + " +to " + hasta + " " + in + " > " + out + " 2>/dev/null";
+    const auto orden = vlm::test::junta(vlm::test::palabras("cs2cs -f %.10f " + desde + " +to " + hasta), {in});
     std::vector<std::pair<double, double>> r;
-    if (std::system(cmd.c_str()) != 0) return r;
+    const auto o = vlm::test::opciones().a_fichero(out).sin_errores().entorno("LC_ALL=C");
+    if (vlm::test::ejecuta(orden, o).estado != 0) return r;
     std::ifstream f(out);
     std::string linea;
     while (std::getline(f, linea)) {
@@ -129,7 +131,7 @@ std::vector<std::pair<double, double>> cs2cs(const std::string& desde, const std
 // window) within 3e-7 degrees; the round trip on
 // one ellipsoid within 1e-7 degrees.
 TEST(Conversion_Utm, FrenteAProjEnLosDosHemisferios) {
-    ASSERT_EQ(std::system("command -v cs2cs > /dev/null 2>&1"), 0) << "cs2cs (Debian proj-bin) is needed";
+    ASSERT_TRUE(vlm::test::hay_programa("cs2cs")) << "cs2cs (Debian proj-bin) is needed";
     const int zona = 30;
     const double lc = 6.0 * zona - 183;
     double peor_m = 0, peor_g = 0, peor_vuelta = 0;

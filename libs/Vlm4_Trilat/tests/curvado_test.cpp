@@ -23,6 +23,7 @@
 #include "platform/progress/progreso.h"
 #include "platform/settings/settings.h"
 #include "libs/Vlm4_Trilat/tests/modelos.h"
+#include "vlm_test/programa.h"
 
 namespace {
 using namespace vlm::trilat;
@@ -419,8 +420,7 @@ TEST_F(CurvadoTest, ClosedLinesAreRearrangedOnTheMidpointOfTheirFirstSide) {
 // ---- Reference comparison with matplotlib ------------------------------
 std::string python_con_matplotlib() {
     for (const char* p : {"/usr/bin/python3", "python3"}) {
-        const std::string cmd = std::string(p) + " -c \"import matplotlib\" >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) return p;
+        if (vlm::test::ejecuta({p, "-c", "import matplotlib"}).estado == 0) return p;
     }
     return {};
 }
@@ -494,9 +494,8 @@ TEST_F(CurvadoTest, StraightLinesAgreeWithMatplotlibTricontour) {
         }
         f.write(reinterpret_cast<const char*>(h.data()), sizeof(double) * h.size());
     }
-    const std::string cmd = py + " " + VLM_TRILAT_SCRIPTS "/tricontour_ref.py lineas " + modelo.string() + " " +
-                            salida.string();
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const auto ref_py = vlm::test::ejecuta({py, VLM_TRILAT_SCRIPTS "/tricontour_ref.py", "lineas", modelo.string(), salida.string()});
+    ASSERT_EQ(ref_py.estado, 0) << ref_py.salida;
     std::map<int, std::vector<LineaRef>> ref;
     {
         std::ifstream f(salida);

@@ -12,6 +12,7 @@
 #include "common/errores.h"
 #include "libs/Vlm4_cmd/minimos_cuadrados.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::cmd;
 
@@ -99,7 +100,7 @@ TEST(Minimos_Cuadrados, NombresDeLosLados) {
 // under the two closing conditions sum(dl (dX, dY) / D) = -w, by Lagrange
 // multipliers in numpy; the stations must agree to 1e-6 m.
 TEST(Minimos_Cuadrados, FrenteAUnaSolucionIndependienteConNumpy) {
-    ASSERT_EQ(std::system("/usr/bin/python3 -c 'import numpy' > /dev/null 2>&1"), 0) << "python3-numpy is needed";
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", "-c", "import numpy"}).estado, 0) << "python3-numpy is needed";
     const std::vector<double> az = {12.5, 97.25, 160.75, 233.4, 301.1, 355.55};
     const std::vector<double> d = {312.45, 401.2, 288.9, 350.05, 377.7, 190.3};
     const auto r = Calcula_Minimos_Cuadrados(lados(az, d), false, 500, 800);
@@ -114,12 +115,7 @@ dl=np.linalg.inv(W)@B.T@np.linalg.solve(B@np.linalg.inv(W)@B.T,-w)
 X=500+np.cumsum(dx+dl*dx/d); Y=800+np.cumsum(dy+dl*dy/d)
 print(' '.join('%.9f %.9f'%(a,b) for a,b in zip(X,Y)))
 )";
-    FILE* p = popen(("/usr/bin/python3 " + py).c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string salida;
-    char b[4096];
-    while (std::fgets(b, sizeof b, p)) salida += b;
-    pclose(p);
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", py}, vlm::test::opciones().sin_errores()).salida;
     std::istringstream s(salida);
     s.imbue(std::locale::classic());
     for (std::size_t i = 0; i < 6; ++i) {

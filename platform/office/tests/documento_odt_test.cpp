@@ -7,23 +7,17 @@
 
 #include "platform/office/documento_odt.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace fs = std::filesystem;
 using vlm::platform::Documento_Odt;
 
 namespace {
 
-std::string ejecuta(const std::string& orden, int& rc) {
-    std::string salida;
-    FILE* p = popen((orden + " 2>&1").c_str(), "r");
-    if (!p) {
-        rc = -1;
-        return salida;
-    }
-    char b[4096];
-    while (std::size_t n = std::fread(b, 1, sizeof b, p)) salida.append(b, n);
-    rc = pclose(p);
-    return salida;
+std::string ejecuta(const std::vector<std::string>& orden, int& rc, const std::string& carpeta = {}) {
+    auto r = vlm::test::ejecuta(orden, vlm::test::opciones().carpeta(carpeta));
+    rc = r.estado;
+    return r.salida;
 }
 
 // A small guide-like document: title, two headings levels, body text with
@@ -89,7 +83,7 @@ print('BREAKS', sum(1 for s in doc.automaticstyles.getElementsByType(style.Style
       for pp in s.getElementsByType(style.ParagraphProperties) if pp.getAttribute('breakbefore') == 'page'))
 )";
     int rc = 0;
-    const std::string r = ejecuta("/usr/bin/python3 '" + guion + "' '" + odt + "'", rc);
+    const std::string r = ejecuta({"/usr/bin/python3", guion, odt}, rc);
     ASSERT_EQ(rc, 0) << r;
     EXPECT_NE(r.find("H 1 Título 1 Módulo 1 - Grupo1\nH 2 Título 2 Grupo1 -> Orden\nH 1 Título 1 Módulo 2 - Grupo2"),
               std::string::npos)
@@ -102,8 +96,7 @@ print('BREAKS', sum(1 for s in doc.automaticstyles.getElementsByType(style.Style
 
 TEST(DocumentoOdt, LibreOfficeLoAbreYSuTextoSaleEnOrden) {
     int rc = 0;
-    ejecuta("command -v soffice", rc);
-    if (rc != 0) GTEST_SKIP() << "LibreOffice (Debian libreoffice-writer-nogui) is not installed";
+    if (!vlm::test::hay_programa("soffice")) GTEST_SKIP() << "LibreOffice (Debian libreoffice-writer-nogui) is not installed";
     vlm::test::TempDir dir;
     const std::string icono = (dir.path() / "i.png").string();
     QImage im(16, 16, QImage::Format_RGB32);
@@ -113,12 +106,12 @@ TEST(DocumentoOdt, LibreOfficeLoAbreYSuTextoSaleEnOrden) {
     escribe_ejemplo(d, icono);
     const std::string odt = (dir.path() / "guia.odt").string();
     d.Guarda(odt);
-    const std::string perfil = "file://" + (dir.path() / "perfil").string();
-    const std::string r = ejecuta("cd '" + dir.str() + "' && timeout 120 soffice -env:UserInstallation=" + perfil +
-                                      " --headless --convert-to pdf guia.odt",
-                                  rc);
+    const std::string perfil = vlm::test::url_de_fichero((dir.path() / "perfil").string());
+    const std::string r = ejecuta(
+        {"timeout", "120", "soffice", "-env:UserInstallation=" + perfil, "--headless", "--convert-to", "pdf", "guia.odt"}, rc,
+        dir.str());
     ASSERT_EQ(rc, 0) << r;
-    const std::string t = ejecuta("pdftotext -layout '" + (dir.path() / "guia.pdf").string() + "' -", rc);
+    const std::string t = ejecuta({"pdftotext", "-layout", (dir.path() / "guia.pdf").string(), "-"}, rc);
     ASSERT_EQ(rc, 0) << t;
     const auto a = t.find("Menú Velmora 2026"), b = t.find("Módulo 1 - Grupo1"), c = t.find("Rf-ARC01"),
                e = t.find("Módulo 2 - Grupo2");

@@ -17,6 +17,7 @@
 #include "platform/shell/shell_grabador.h"
 #include "types/cp1252.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace fs = std::filesystem;
 using namespace vlm::ordenes;
@@ -213,7 +214,7 @@ TEST_F(Guia, DocumentoCanceladoNoEscribeNadaYAceptadoSeAbreYAvisa) {
 }
 
 TEST_F(Guia, DocumentoDelProgramaLoAbreLibreOfficeConLosTitulosDeLasOrdenes) {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (!vlm::test::hay_programa("soffice"))
         GTEST_SKIP() << "LibreOffice (Debian libreoffice-writer-nogui) is not installed";
     vlm::set_carpeta_programa(VLM_RECURSOS);
     Intercambio_Reinicia();
@@ -225,10 +226,14 @@ TEST_F(Guia, DocumentoDelProgramaLoAbreLibreOfficeConLosTitulosDeLasOrdenes) {
     const fs::path dir = carpeta.path() / "pdf";
     fs::create_directories(dir);
     fs::copy_file(Fichero_Guia_Documento(), dir / "guia.odt");
-    const std::string orden = "cd '" + dir.string() + "' && timeout 180 soffice -env:UserInstallation=file://" +
-                              (dir / "perfil").string() + " --headless --convert-to pdf guia.odt >/dev/null 2>&1" +
-                              " && pdftotext guia.pdf guia.txt";
-    ASSERT_EQ(std::system(orden.c_str()), 0);
+    const auto pdf = vlm::test::ejecuta({"timeout", "180", "soffice",
+                                         "-env:UserInstallation=" + vlm::test::url_de_fichero((dir / "perfil").string()),
+                                         "--headless", "--convert-to", "pdf", "guia.odt"},
+                                        vlm::test::opciones().carpeta(dir.string()));
+    ASSERT_EQ(pdf.estado, 0) << pdf.salida;
+    const auto txt =
+        vlm::test::ejecuta({"pdftotext", "guia.pdf", "guia.txt"}, vlm::test::opciones().carpeta(dir.string()));
+    ASSERT_EQ(txt.estado, 0) << txt.salida;
     const std::string t = vlm::Lee_Fichero_Entero((dir / "guia.txt").string());
     for (const char* s : {"Menú Velmora 2026", "Módulo 1 - Archivo", "Archivo -> Nuevo proyecto", "Rf-ARC01",
                           "Módulo 14 - ?"})

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/core/entities/parcelacion.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -89,12 +90,8 @@ std::vector<Oraculo> pregunta(const std::vector<std::pair<const Contorno*, const
         std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(guion.c_str(), "w"), std::fclose);
         std::fputs(py.c_str(), f.get());
     }
-    std::string salida;
-    {
-        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("/usr/bin/python3 " + guion).c_str(), "r"), pclose);
-        char buf[4096];
-        while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
-    }
+    const std::string salida =
+        vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
     std::remove(guion.c_str());
     std::istringstream r(salida);
     r.imbue(std::locale::classic());

@@ -25,24 +25,20 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::test_modelo;
 using vlm::test_modelo::pon_puntos;
 
 namespace {
 
-// Output of a shell command (stderr included) and its status.
-std::string ejecuta(const std::string& orden, int* estado = nullptr) {
-    std::string salida;
-    FILE* p = popen((orden + " 2>&1").c_str(), "r");
-    if (!p) return salida;
-    std::array<char, 4096> b{};
-    while (std::fgets(b.data(), static_cast<int>(b.size()), p)) salida += b.data();
-    int r = pclose(p);
-    if (estado) *estado = r;
-    return salida;
+// Output of a program (stderr included) and its status.
+std::string ejecuta(const std::vector<std::string>& orden, int* estado = nullptr, const std::string& carpeta = {}) {
+    const auto r = vlm::test::ejecuta(orden, vlm::test::opciones().carpeta(carpeta));
+    if (estado) *estado = r.estado;
+    return r.salida;
 }
-bool hay(const char* programa) { return std::system((std::string("command -v ") + programa + " >/dev/null").c_str()) == 0; }
+bool hay(const char* programa) { return vlm::test::hay_programa(programa); }
 
 void escribe(const std::string& ruta, const std::string& t) {
     std::ofstream f(ruta, std::ios::binary);
@@ -177,7 +173,7 @@ TEST_F(Foto_Modelo, GdalReadsTheWorldFilesWeWrite) {
         bool marca = false;
         ASSERT_TRUE(Foto_Graba(foto, marca));
         const auto g = vlm::foto::A_Geotransformacion(T_Foto);
-        std::string s = ejecuta("gdalinfo -json " + foto);
+        std::string s = ejecuta({"gdalinfo", "-json", foto});
         // "geoTransform": [C, A, B, F, D, E]
         const auto p = s.find("\"geoTransform\"");
         ASSERT_NE(p, std::string::npos) << s;
@@ -210,8 +206,9 @@ TEST_F(Foto_Modelo, GdalMadePhotoIsPlacedWhereGdalSays) {
     ASSERT_TRUE(im.save(QString::fromStdString(d.str() + "/src.png"), "PNG"));
     // A north-up photo and a turned one (GDAL writes ".wld" beside a JPEG).
     int e = 0;
-    ejecuta("gdal_translate -q -of JPEG -co WORLDFILE=YES -a_ullr 500000 4100000 500040 4099970 " + d.str() +
-                "/src.png " + d.str() + "/a.jpg", &e);
+    ejecuta({"gdal_translate", "-q", "-of", "JPEG", "-co", "WORLDFILE=YES", "-a_ullr", "500000", "4100000", "500040",
+             "4099970", d.str() + "/src.png", d.str() + "/a.jpg"},
+            &e);
     ASSERT_EQ(e, 0);
     T_Foto = t_Foto{};
     carga(d.str() + "/a.jpg", 40, 30);
@@ -232,14 +229,14 @@ TEST_F(Foto_Modelo, GdalMadePhotoIsPlacedWhereGdalSays) {
         gt += std::string(gt.empty() ? "" : ", ") + std::string(b, std::to_chars(b, b + sizeof b, x).ptr);
     }
     // GDAL 3.6 takes a turned geotransform from a VRT, not from the command line.
-    ejecuta("gdal_translate -q -of VRT " + d.str() + "/src.png " + d.str() + "/src.vrt", &e);
+    ejecuta({"gdal_translate", "-q", "-of", "VRT", d.str() + "/src.png", d.str() + "/src.vrt"}, &e);
     ASSERT_EQ(e, 0);
     std::string vrt = vlm::Lee_Fichero_Entero(d.str() + "/src.vrt");
     const auto cierre = vrt.find('>');
     ASSERT_NE(cierre, std::string::npos);
     vrt.insert(cierre + 1, "<GeoTransform>" + gt + "</GeoTransform>");
     escribe(d.str() + "/src.vrt", vrt);
-    ejecuta("gdal_translate -q -of JPEG -co WORLDFILE=YES " + d.str() + "/src.vrt " + d.str() + "/b.jpg", &e);
+    ejecuta({"gdal_translate", "-q", "-of", "JPEG", "-co", "WORLDFILE=YES", d.str() + "/src.vrt", d.str() + "/b.jpg"}, &e);
     ASSERT_EQ(e, 0) << gt;
     T_Foto = t_Foto{};
     carga(d.str() + "/b.jpg", 40, 30);
@@ -272,7 +269,7 @@ namespace {
 // Cell centres and values as gdal_translate -of XYZ gives them.
 std::map<std::pair<long long, long long>, double> xyz_gdal(const std::string& asc, const std::string& dir) {
     std::map<std::pair<long long, long long>, double> m;
-    ejecuta("gdal_translate -q -of XYZ " + asc + " " + dir + "/r.xyz");
+    ejecuta({"gdal_translate", "-q", "-of", "XYZ", asc, dir + "/r.xyz"});
     std::ifstream f(dir + "/r.xyz");
     // from_chars: the stream reader stops at GDAL's "nan" and strtod follows the locale.
     auto num = [](const std::string& t) {
@@ -326,7 +323,8 @@ TEST_F(Asc_Modelo, ImportMatchesGdalCellCentres) {
             "1 2 3 4\n5 -9999 7 8\n9 10 11 12\n");
     for (std::string extra : {"", "-a_nodata none"}) {
         const std::string g = d.str() + "/g.asc";
-        ejecuta("gdal_translate -q -of AAIGrid " + extra + " " + src + " " + g);
+        ejecuta(vlm::test::junta(vlm::test::junta({"gdal_translate", "-q", "-of", "AAIGrid"}, vlm::test::palabras(extra)),
+                                 {src, g}));
         ASSERT_TRUE(Existe_Fichero(g));
         auto ref = xyz_gdal(g, d.str());
         const bool con_nd = extra.empty();
@@ -499,15 +497,17 @@ TEST_F(Gml_Modelo, ParcelIsValidXmlAndGdalReadsAreaAndZone) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "GML", "Huso_1", ""), "30");
     if (hay("xmllint")) {
         int e = 0;
-        std::string s = ejecuta("xmllint --noout '" + ruta + "'", &e);
+        std::string s = ejecuta({"xmllint", "--noout", ruta}, &e);
         EXPECT_EQ(e, 0) << s;
     }
     if (hay("ogrinfo")) {
-        std::string s = ejecuta("cd '" + d.str() + "' && ogrinfo -ro -al 'Finca <12> & Co.Gml'");
+        std::string s = ejecuta({"ogrinfo", "-ro", "-al", "Finca <12> & Co.Gml"}, nullptr, d.str());
         EXPECT_NE(s.find("areaValue (Integer) = 100"), std::string::npos) << s;
         EXPECT_NE(s.find("25830"), std::string::npos) << s;
         EXPECT_NE(s.find("Feature Count: 1"), std::string::npos) << s;
-        s = ejecuta("cd '" + d.str() + "' && ogrinfo -ro -q -dialect SQLite -sql \"SELECT ST_Area(geometry) AS a FROM CadastralParcel\" 'Finca <12> & Co.Gml'");
+        s = ejecuta({"ogrinfo", "-ro", "-q", "-dialect", "SQLite", "-sql", "SELECT ST_Area(geometry) AS a FROM CadastralParcel",
+                     "Finca <12> & Co.Gml"},
+                    nullptr, d.str());
         EXPECT_NE(s.find("a (Real) = 100"), std::string::npos) << s;
     }
 }
@@ -677,7 +677,7 @@ TEST_F(Gml_Modelo, NonAsciiIdentifierIsWrittenAsUtf8) {
     EXPECT_NE(t.find("EPSG::25829\">"), std::string::npos);
     if (hay("xmllint")) {
         int e = 0;
-        std::string s = ejecuta("xmllint --noout " + ruta, &e);
+        std::string s = ejecuta({"xmllint", "--noout", ruta}, &e);
         EXPECT_EQ(e, 0) << s;
     }
 }

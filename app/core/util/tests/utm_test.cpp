@@ -13,6 +13,7 @@
 
 #include "app/core/util/utm.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -109,10 +110,11 @@ std::vector<std::pair<double, double>> cs2cs(const std::vector<Punto>& pts, int 
     }
     std::string utm = "+proj=utm +zone=" + std::to_string(zona) + (sur ? " +south" : "") + " +datum=WGS84";
     std::string geo = "+proj=longlat +datum=WGS84";
-    std::string cmd = "LC_ALL=C cs2cs -f %.10f " + (inversa ? utm + " +to " + geo : geo + " +to " + utm) + " " + in +
-                      " > " + out + " 2>/dev/null";
+    const auto orden = vlm::test::junta(
+        vlm::test::palabras("cs2cs -f %.10f " + (inversa ? utm + " +to " + geo : geo + " +to " + utm)), {in});
     std::vector<std::pair<double, double>> r;
-    if (std::system(cmd.c_str()) != 0) return r;
+    const auto o = vlm::test::opciones().a_fichero(out).sin_errores().entorno("LC_ALL=C");
+    if (vlm::test::ejecuta(orden, o).estado != 0) return r;
     std::ifstream f(out);
     std::string linea;
     while (std::getline(f, linea)) {
@@ -127,7 +129,7 @@ std::vector<std::pair<double, double>> cs2cs(const std::vector<Punto>& pts, int 
 TEST(Utm, FrenteAProjEnUnaMalla) {
     // The yardstick must be there (scripts/setup.sh installs proj-bin): a
     // skipped comparison would hold nothing.
-    ASSERT_EQ(std::system("command -v cs2cs > /dev/null 2>&1"), 0) << "cs2cs (Debian proj-bin) is needed";
+    ASSERT_TRUE(vlm::test::hay_programa("cs2cs")) << "cs2cs (Debian proj-bin) is needed";
     // Worst differences found against PROJ 9.1 over this grid (0.5 degree
     // steps, latitudes 0.5 to 70 in both hemispheres, zones 29-31, up to 3
     // degrees either side of the central meridian), always at the 3 degree

@@ -17,6 +17,7 @@
 
 #include "common/geodesia.h"
 #include "app/exchange/kml/kml.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -28,14 +29,10 @@ struct Carpeta {
     ~Carpeta() { fs::remove_all(p); }
 };
 
-std::string salida_de(const std::string& orden) {
-    std::string r;
-    FILE* f = ::popen((orden + " 2>&1").c_str(), "r");
-    if (!f) return r;
-    char b[512];
-    while (std::fgets(b, sizeof b, f)) r += b;
-    EXPECT_EQ(::pclose(f), 0) << orden << "\n" << r;
-    return r;
+std::string salida_de(const std::vector<std::string>& orden) {
+    const auto r = vlm::test::ejecuta(orden);
+    EXPECT_EQ(r.estado, 0) << orden[0] << "\n" << r.salida;
+    return r.salida;
 }
 
 void escribe(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
@@ -91,11 +88,13 @@ TEST(Kml_Gdal, LibkmlLeeLasMismasMarcasYEstilosYCs2csLasMismasCoordenadas) {
         const std::string t = vlm::Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, "Obra & <1>", o);
         escribe(f, t);
         const std::string gdal = salida_de(
-            "/usr/bin/python3 -c \"import sys\nfrom osgeo import ogr\nds = ogr.Open(sys.argv[1])\n"
-            "print(ds.GetDriver().GetName())\nfor l in ds:\n  for f in l:\n"
-            "    g = f.GetGeometryRef()\n"
-            "    print(l.GetName() + '|' + f.GetField('Name').strip() + '|' + g.GetGeometryName() + '|' + f.GetStyleString())\n"
-            "st = ds.GetStyleTable()\nprint('estilo|' + st.Find('Ejes & <1> ñ'))\" " + f.string());
+            {"/usr/bin/python3", "-c",
+             "import sys\nfrom osgeo import ogr\nds = ogr.Open(sys.argv[1])\n"
+             "print(ds.GetDriver().GetName())\nfor l in ds:\n  for f in l:\n"
+             "    g = f.GetGeometryRef()\n"
+             "    print(l.GetName() + '|' + f.GetField('Name').strip() + '|' + g.GetGeometryName() + '|' + f.GetStyleString())\n"
+             "st = ds.GetStyleTable()\nprint('estilo|' + st.Find('Ejes & <1> ñ'))",
+             f.string()});
         EXPECT_EQ(gdal,
                   "LIBKML\n"
                   "Ejes & <1> ñ|Po1|LINESTRING|@Ejes & <1> ñ\n"
@@ -108,9 +107,10 @@ TEST(Kml_Gdal, LibkmlLeeLasMismasMarcasYEstilosYCs2csLasMismasCoordenadas) {
         for (const auto& p : k.puntos) e << p[0] << ' ' << p[1] << '\n';
         const std::string entrada = e.str();
         escribe(c.p / "xy.txt", entrada);
-        const std::string xy = salida_de("cs2cs -f %.12f +proj=utm +zone=" + std::to_string(std::abs(k.zona)) +
-                                          (k.zona < 0 ? " +south" : "") +
-                                          " +datum=WGS84 +to +proj=longlat +datum=WGS84 " + (c.p / "xy.txt").string());
+        const std::string xy = salida_de(vlm::test::junta(
+            vlm::test::palabras("cs2cs -f %.12f +proj=utm +zone=" + std::to_string(std::abs(k.zona)) +
+                                (k.zona < 0 ? " +south" : "") + " +datum=WGS84 +to +proj=longlat +datum=WGS84"),
+            {(c.p / "xy.txt").string()}));
         std::istringstream proj(xy);
         proj.imbue(std::locale::classic());
         std::vector<std::array<double, 2>> esperado(3);
@@ -147,7 +147,7 @@ TEST(Kml_Gdal, LeeLoQueEscribeOgr2ogr) {
     for (const char* driver : {"KML", "LIBKML"}) {
         SCOPED_TRACE(driver);
         const fs::path k = c.p / (std::string(driver) + ".kml");
-        salida_de(std::string("ogr2ogr -f ") + driver + " " + k.string() + " " + (c.p / "entrada.geojson").string());
+        salida_de({"ogr2ogr", "-f", driver, k.string(), (c.p / "entrada.geojson").string()});
         std::ifstream f(k, std::ios::binary);
         const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         const auto l = vlm::Lee_Kml(t);
@@ -161,8 +161,9 @@ TEST(Kml_Gdal, LeeLoQueEscribeOgr2ogr) {
     }
     // Into the zone the user confirms, as cs2cs puts it, to the millimetre.
     escribe(c.p / "geo.txt", "-3.7071991234 40.4144604927\n-0.5 39.5\n");
-    std::istringstream proj(salida_de("cs2cs -f %.6f +proj=longlat +datum=WGS84 +to +proj=utm +zone=30 +datum=WGS84 " +
-                                      (c.p / "geo.txt").string()));
+    std::istringstream proj(salida_de(vlm::test::junta(
+        vlm::test::palabras("cs2cs -f %.6f +proj=longlat +datum=WGS84 +to +proj=utm +zone=30 +datum=WGS84"),
+        {(c.p / "geo.txt").string()})));
     proj.imbue(std::locale::classic());
     for (auto [lon, lat] : {std::pair{-3.7071991234, 40.4144604927}, std::pair{-0.5, 39.5}}) {
         double X, Y, x, y, h;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -99,13 +100,9 @@ assert q.get('name') == 'Bordes "1"' and q[0].get('name') == 'P-1 <a>' and q[0].
 print('ok')
 )";
     const auto g = escribe("estructura.py", guion);
-    FILE* f = ::popen(("/usr/bin/python3 " + g.string() + " " + p.string() + " 2>&1").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string salida;
-    char b[256];
-    while (std::fgets(b, sizeof b, f)) salida += b;
-    EXPECT_EQ(::pclose(f), 0) << salida;
-    EXPECT_EQ(salida, "ok\n");
+    const auto r = vlm::test::ejecuta({"/usr/bin/python3", g.string(), p.string()});
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    EXPECT_EQ(r.salida, "ok\n");
     std::filesystem::remove(p);
     std::filesystem::remove(g);
 }

@@ -13,6 +13,7 @@
 #include "app/roads/alineacion/eje.h"
 #include "app/roads/alineacion/eje_exporta.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::roads;
 
@@ -132,7 +133,7 @@ TEST(Clotoide_Local, CoincideConLasIntegralesDeFresnel) {
         f.precision(17);
         for (const auto& c : casos) f << c[0] << " " << c[1] << "\n";
     }
-    std::istringstream r(vlm::test::salida_de("/usr/bin/python3 " + guion + " " + entrada));
+    std::istringstream r(vlm::test::salida_de_programa({"/usr/bin/python3", guion, entrada}));
     r.imbue(std::locale::classic());
     double peor = 0, peor_serie = 0;
     for (const auto& c : casos) {
@@ -298,7 +299,7 @@ TEST(Atributos, ElArcoDaSuExternaYSuFlechaYTodoEsXmlBienFormado) {
         }
         x << "</Alignment>\n";
     }
-    EXPECT_EQ(vlm::test::salida_de("xmllint --noout " + f + " 2>&1"), "");
+    EXPECT_EQ(vlm::test::salida_de_programa({"xmllint", "--noout", f}), "");
 }
 
 TEST(Clo_Dib_Genera, CrucesEnLasEstacionesEnterasYLosExtremos) {

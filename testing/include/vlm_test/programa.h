@@ -1,0 +1,65 @@
+#pragma once
+// Outside programs a test reads its results back with (python3, pdftotext,
+// cs2cs, ogr2ogr ...), run as a child process with an argument vector and no
+// shell between: a path with blanks, accents or quotes reaches the program
+// whole, whatever the temporary folder is called.
+//
+//   const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion, fichero});
+//   ASSERT_EQ(r.estado, 0) << r.salida;
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vlm::test {
+
+// How it runs, set by name:
+//   ejecuta({"gdalinfo", f}, opciones().a_fichero(salida).sin_errores())
+struct Opciones_Ejecucion {
+    // A file read as its standard input; by default /dev/null.
+    Opciones_Ejecucion& entrada(std::string f) { return entrada_ = std::move(f), *this; }
+    // Its standard output goes to this file instead of into salida.
+    Opciones_Ejecucion& a_fichero(std::string f) { return a_fichero_ = std::move(f), *this; }
+    // Its errors go to this file; by default into salida (or a_fichero's file when
+    // there is no salida to put them in).
+    Opciones_Ejecucion& errores(std::string f) { return errores_ = std::move(f), *this; }
+    // Its errors are dropped.
+    Opciones_Ejecucion& sin_errores() { return sin_errores_ = true, *this; }
+    // Its working folder; by default the test's.
+    Opciones_Ejecucion& carpeta(std::string c) { return carpeta_ = std::move(c), *this; }
+    // "NOMBRE=valor" set for it only.
+    Opciones_Ejecucion& entorno(std::string v) { return entorno_.push_back(std::move(v)), *this; }
+
+    std::string entrada_, a_fichero_, errores_, carpeta_;
+    bool sin_errores_ = false;
+    std::vector<std::string> entorno_;
+};
+inline Opciones_Ejecucion opciones() { return {}; }
+
+struct Ejecucion {
+    int estado = -1;     // its exit status; -1 when it did not start or a signal ended it
+    std::string salida;  // what it wrote (its errors too, unless sent elsewhere)
+};
+
+Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Ejecucion& o = opciones());
+
+// What the program wrote, its errors included.
+inline std::string salida_de_programa(const std::vector<std::string>& argumentos) {
+    return ejecuta(argumentos).salida;
+}
+
+// The words of a fixed list of options split at its blanks ("+proj=utm
+// +zone=30" for cs2cs): for options only, never for a path.
+std::vector<std::string> palabras(const std::string& opciones);
+
+// The arguments a, then b's.
+std::vector<std::string> junta(std::vector<std::string> a, const std::vector<std::string>& b);
+
+// A file's URL ("file:///tmp/Carpeta%20temporal%20%C3%B1"), for the tools
+// that take a folder as a URL (LibreOffice's -env:UserInstallation).
+std::string url_de_fichero(const std::string& ruta);
+
+// Whether a program of that name is found on PATH (or, with a slash, exists
+// and can be run).
+bool hay_programa(const std::string& nombre);
+
+}  // namespace vlm::test
