@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,9 +22,11 @@
 #include <tuple>
 
 #include "app/core/model/almacen.h"
+#include "app/core/util/textos_valor.h"
 #include "app/project/proyecto.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
@@ -45,15 +48,41 @@ const std::string& guia() {
     return t;
 }
 
-// The page says `texto` (a caption it quotes is looked for in its quotes).
-void en_la_guia(const std::string& texto) {
+// The step of the page a check stands for: its claims are looked for in
+// that step's section ("## n. ...") alone, 0 the text before the first.
+int& paso_actual() {
+    static int n = 0;
+    return n;
+}
+void paso(int n) { paso_actual() = n; }
+
+std::string seccion(int n) {
+    const std::string& g = guia();
+    std::size_t a = 0;
+    if (n > 0) {
+        a = g.find("\n## " + std::to_string(n) + ". ");
+        if (a == std::string::npos) return {};
+    }
+    const std::size_t b = g.find("\n## ", a + 1);
+    std::string t = g.substr(a, b == std::string::npos ? std::string::npos : b - a);
     // The page wraps its lines: a line break reads as a blank.
-    std::string g = guia();
-    for (char& c : g)
+    for (char& c : t)
         if (c == '\n') c = ' ';
-    EXPECT_NE(g.find(texto), std::string::npos) << "the tutorial does not say: " << texto;
+    return t;
+}
+
+// The step's section of the page says `texto` (a caption it quotes is looked for in its quotes).
+void en_la_guia(const std::string& texto) {
+    EXPECT_NE(seccion(paso_actual()).find(texto), std::string::npos)
+        << "step " << paso_actual() << " of the tutorial does not say: " << texto;
 }
 void citado(const std::string& texto) { en_la_guia("\"" + texto + "\""); }
+
+// A folder as a path to compare, with or without its final separator.
+fs::path carpeta_de(const fs::path& p) {
+    fs::path q = p.lexically_normal();
+    return q.has_filename() ? q : q.parent_path();
+}
 
 // The program shows `visto` where the page names `texto`.
 void muestra(const QString& visto, const std::string& texto) {
@@ -85,12 +114,18 @@ struct Tutorial : Programa_Fixture {
 // 1. Points from a text file; 2. the terrain model; 3. the contours and
 // their labels; 8. the DXF out, with its options as the page says to tick them.
 TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
-    // 1.
+    paso(0);
+    citado("Velmora");
+    // 1. The points file dialog opens beside the open project while no
+    // folder of its own is stored.
+    paso(1);
+    R_Grabar_un_dato_en_Win("Vlm_Ascii", "Ascii Directorio y Nombre", "Directorio Defecto", std::string_view(""));
     const std::int32_t N0 = Dibujos.N;
+    guion.ficheros_pedidos.clear();
     guion.ficheros.push_back(std::string(VLM_RECURSOS) + "/Ejemplos/Topo.pun");
     en_la_guia("`Topo.pun`");
     vlm::test::responde<Frm_ascii>(
-        [](Frm_ascii& a) {
+        [&](Frm_ascii& a) {
             muestra(a.Op_separa[0]->text(), "Comas (,)");
             a.Op_separa[0]->click();
             a.Combo1->setFocus();
@@ -104,8 +139,17 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     ASSERT_EQ(Dibujos.N, N0 + 1);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 100);
     en_la_guia("The 100 points of the file come in");
+    ASSERT_EQ(guion.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(carpeta_de(guion.ficheros_pedidos[0].carpeta), carpeta_de(carpeta.path()));
+    en_la_guia("opens in the folder of the open project");
+    // The next one opens where the last file was chosen (a cancel, here).
+    orden("1312");
+    ASSERT_EQ(guion.ficheros_pedidos.size(), 2u);
+    EXPECT_EQ(carpeta_de(guion.ficheros_pedidos[1].carpeta), carpeta_de(fs::path(VLM_RECURSOS) / "Ejemplos"));
+    en_la_guia("then in the folder of the last point file chosen");
 
     // 2. On the parcel again, from the drawings tree.
+    paso(2);
     std::int32_t parcela = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Parcela") parcela = i;
@@ -124,6 +168,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     en_la_guia("100 m unless you change it");
 
     // 3.
+    paso(3);
     orden("2711");
     EXPECT_EQ(ultima_lista(), "Curvado:");
     citado("Curvado:");
@@ -138,6 +183,25 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     citado("Etiquetar automáticamente:");
 
     // 8. Its options as they open, then points and triangles ticked.
+    paso(8);
+    // The model's triangles counted apart from every count the program
+    // shows: the entries of the corner arrays whose corners are three
+    // different points of the drawing.
+    std::int32_t triangulos = 0;
+    {
+        const auto& t = Dibujo_Actual.Tr;
+        for (std::int32_t i = 0; i <= t.NoTri; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const std::int32_t a = t.V1[k], b = t.V2[k], c = t.V3[k];
+            const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+            triangulos += a >= 1 && b >= 1 && c >= 1 && a <= n && b <= n && c <= n && a != b && b != c && a != c;
+        }
+    }
+    ASSERT_GT(triangulos, 10);
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    ASSERT_NE(w->Lateral, nullptr);
+    EXPECT_EQ(w->Lateral->labN[4]->text().toStdString(), vlm::Trim(Miles_con_Puntos(static_cast<long long>(triangulos)))) << "the Entidades panel";
     const std::string ruta = (carpeta.path() / "parcela.dxf").string();
     bool abierta = false;
     vlm::test::responde<f_Dxf_e>(
@@ -148,6 +212,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
                 EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
                 citado(c->text().toStdString());
             }
+            EXPECT_EQ(w.labTria->text().trimmed().toStdString(), vlm::Trim(Miles_con_Puntos(static_cast<long long>(triangulos)))) << "the DXF window";
             for (QCheckBox* c : {w.chkPtos, w.chkTria}) {
                 EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
                 citado(c->text().toStdString());
@@ -162,7 +227,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
     ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
     EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), Dibujo_Actual.Pt.nPtos);
-    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), Dibujo_Actual.Tr.NoTri + 1);
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), triangulos);
     EXPECT_FALSE(l.de("POLYLINE").empty());
     EXPECT_FALSE(l.de("TEXT").empty());
 }
@@ -170,6 +235,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
 // 4. The road example opened from the viewer, its linear work made again;
 // 5. its earthworks.
 TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
+    paso(4);
     bool visto = false;
     vlm::test::responde<f_Visor1>(
         [&](f_Visor1& f) {
@@ -219,10 +285,18 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     citado("Linear Work");
     std::int32_t secciones = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i) secciones += Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PERFIL";
-    // 400 m of axis, a section every 20 m.
-    EXPECT_GE(secciones, 20);
+    // A section every 20 m from 0 to 380: the axis, 400 m of arc drawn by
+    // chords, ends at 399.99, on the model's last row, where a section has
+    // ground on its right only and is not made.
+    EXPECT_EQ(secciones, 20);
+    EXPECT_NEAR(vlm::roads::Obra_Actual().PK_Final, 399.99, 0.005);
+    en_la_guia("400 m corridor");
+    en_la_guia("20 cross-sections, one every 20 m from chainage 0 to 380");
+    en_la_guia("0+399.99");
 
     // 5.
+    paso(5);
+    guion.cajas.llamadas.clear();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtSeccion, nullptr);
@@ -238,10 +312,26 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         EXPECT_GT(dibujo_llamado(d), 0) << d;
         citado(d);
     }
+    // The volumes the run tells, as the page gives them (its columns of
+    // blanks read as one).
+    mensaje("Volúmenes Eje 1 (20 Perf.)", "Obra Lineal:");
+    citado("Obra Lineal:");
+    std::string volumenes;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.title == "Obra Lineal:" && l.prompt.find("Desmonte") != std::string::npos)
+            for (char c : l.prompt) {
+                if (c == '\n' || c == '\r') c = ' ';
+                if (c != ' ' || volumenes.empty() || volumenes.back() != ' ') volumenes += c;
+            }
+    for (const char* v : {"Desmonte = 482.200 m3", "Terraplén = 3055.600 m3", "T. Vegetal = 949.100 m3"}) {
+        EXPECT_NE(volumenes.find(v), std::string::npos) << volumenes;
+        citado(v);
+    }
 }
 
 // 6. The platform example: a contour picked is told apart, the outline builds the platform.
 TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
+    paso(6);
     orden("8119");
     ASSERT_NE(vlm::Ruta_del_Titulo().find("Plataforma 01"), std::string::npos) << vlm::Ruta_del_Titulo();
     const auto& d = Dibujo_Actual;
@@ -273,6 +363,7 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
 
 // 7. The LiDAR file the examples ship, previewed and imported as the page counts it.
 TEST_F(Tutorial, ElLidarDeLosEjemplos) {
+    paso(7);
     const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
     fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
     en_la_guia("`LIDAR_Vuelo.las`");
