@@ -332,7 +332,14 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
 // 6. The platform example: a contour picked is told apart, the outline builds the platform.
 TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     paso(6);
+    // With the parcel changed (its model made), the example asks first.
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar_Boton->click(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
     orden("8119");
+    mensaje("¿Quieres guardar los cambios?");
     ASSERT_NE(vlm::Ruta_del_Titulo().find("Plataforma 01"), std::string::npos) << vlm::Ruta_del_Titulo();
     const auto& d = Dibujo_Actual;
     ASSERT_GE(d.Cn.NoPoli, 2);
