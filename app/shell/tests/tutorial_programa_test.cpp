@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -364,6 +365,66 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     citado("Plataforma:");
     ASSERT_EQ(Dibujos.N, N0 + 1) << "no platform drawing was made";
     EXPECT_GT(dibujo_llamado("Plataforma_Aislada"), 0);
+    // The pad at 645 m, 20 x 20 m from (15, 15) to (35, 35) of the survey's
+    // grid, in cut all round: its side slopes, 1:1 as the window opens,
+    // climb from the pad's edge to the terrain, so each vertex of the
+    // contact line lies on the terrain model and as high over 645 as it is
+    // far from the pad (the slopes of a square at 1:1 meet the terrain on
+    // the squares around it: the distance is the larger of the two
+    // offsets), worked by hand apart from the program's slopes.
+    {
+        const std::int32_t k = dibujo_llamado("Plataforma_Aislada");
+        ASSERT_GT(k, 0);
+        const auto& P = Dibujos.D[static_cast<std::size_t>(k)];
+        const double x0 = 438500 + 15, x1 = 438500 + 35, y0 = 4481200 + 15, y1 = 4481200 + 35;
+        std::int32_t contacto = 0;
+        for (std::int32_t i = 1; i <= P.Cn.NoPoli; ++i)
+            if (P.Cn.Cn[static_cast<std::size_t>(i)].Ver[0] == -200) contacto = i;
+        ASSERT_GT(contacto, 0) << "no contact line";
+        const auto& c = P.Cn.Cn[static_cast<std::size_t>(contacto)];
+        ASSERT_GE(c.nVer, 5);
+        // The terrain's height at (x, y): the plan's triangle that holds it, linearly.
+        const auto& T = Dibujo_Actual;
+        auto terreno = [&](double x, double y) {
+            for (std::int32_t t = 0; t <= T.Tr.NoTri; ++t) {
+                const auto q = static_cast<std::size_t>(t);
+                const auto a = static_cast<std::size_t>(T.Tr.V1[q]), b = static_cast<std::size_t>(T.Tr.V2[q]),
+                           e = static_cast<std::size_t>(T.Tr.V3[q]);
+                const double det = (T.Pt.X[b] - T.Pt.X[a]) * (T.Pt.Y[e] - T.Pt.Y[a]) -
+                                   (T.Pt.X[e] - T.Pt.X[a]) * (T.Pt.Y[b] - T.Pt.Y[a]);
+                if (det == 0) continue;
+                const double u = ((x - T.Pt.X[a]) * (T.Pt.Y[e] - T.Pt.Y[a]) - (T.Pt.X[e] - T.Pt.X[a]) * (y - T.Pt.Y[a])) / det;
+                const double v = ((T.Pt.X[b] - T.Pt.X[a]) * (y - T.Pt.Y[a]) - (x - T.Pt.X[a]) * (T.Pt.Y[b] - T.Pt.Y[a])) / det;
+                if (u >= -1e-9 && v >= -1e-9 && u + v <= 1 + 1e-9)
+                    return T.Pt.z[a] + u * (T.Pt.z[b] - T.Pt.z[a]) + v * (T.Pt.z[e] - T.Pt.z[a]);
+            }
+            return std::nan("");
+        };
+        ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Plataforma 01");
+        for (std::int32_t j = 1; j <= c.nVer; ++j) {
+            const auto v = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(j)]);
+            const double x = P.Pt.X[v], y = P.Pt.Y[v], z = P.Pt.z[v];
+            const double d = std::max(std::max({x0 - x, x - x1, 0.0}), std::max({y0 - y, y - y1, 0.0}));
+            EXPECT_GT(d, 0.5) << "vertex " << j << " of the contact line is not outside the pad";
+            EXPECT_NEAR(z - 645, d, 0.02) << "vertex " << j;
+            EXPECT_NEAR(z, terreno(x, y), 0.02) << "vertex " << j;
+        }
+        double zmin = 1e9, zmax = -1e9;
+        for (std::int32_t j = 1; j <= c.nVer; ++j) {
+            const double z = P.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(j)])];
+            zmin = std::min(zmin, z);
+            zmax = std::max(zmax, z);
+        }
+        EXPECT_NEAR(zmin, 646.15, 0.005);
+        EXPECT_NEAR(zmax, 650.54, 0.005);
+        en_la_guia("from 646.15 m at the south-west corner to 650.54 m on the east side");
+        std::int32_t en_cota = 0;
+        for (std::int32_t i = 1; i <= P.Pt.nPtos; ++i) en_cota += std::abs(P.Pt.z[static_cast<std::size_t>(i)] - 645) < 1e-6;
+        EXPECT_GE(en_cota, 4) << "the pad's corners at 645";
+    }
+    citado("Plataforma a 645.00");
+    citado("Contacto");
+    citado("Desmonte");
     citado("Plataforma_Aislada");
     en_la_guia("round hill");
 }
