@@ -33,6 +33,7 @@
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "vlm_test/modal.h"
@@ -261,6 +262,35 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         },
         [] { orden("1205"); });
     ASSERT_TRUE(visto);
+    ASSERT_NE(vlm::Ruta_del_Titulo().find("Carretera 00 - Terreno"), std::string::npos) << vlm::Ruta_del_Titulo();
+    // A work file opened, the viewer opens on its folder, not on the
+    // examples: the resources window (F1) lists the examples every time,
+    // and its row opens the road again.
+    visto = false;
+    vlm::test::responde<f_Visor1>(
+        [&](f_Visor1& f) {
+            visto = true;
+            EXPECT_TRUE(f.Dir1->findItems(QStringLiteral("Carretera"), Qt::MatchExactly).isEmpty());
+            f.close();
+        },
+        [] { orden("1205"); });
+    ASSERT_TRUE(visto);
+    en_la_guia("on the folder of the last work file");
+    bool recursos = false;
+    vlm::test::responde<f_Novedades>(
+        [&](f_Novedades& r) {
+            recursos = true;
+            citado("Recursos disponibles:");
+            const auto filas = r.Listas[0]->findItems(QStringLiteral("Camino: eje, bordes, modelo del terreno y perfil"),
+                                                      Qt::MatchExactly | Qt::MatchRecursive, 3);
+            if (filas.isEmpty()) r.close();
+            ASSERT_FALSE(filas.isEmpty());
+            citado("Camino: eje, bordes, modelo del terreno y perfil");
+            emit r.Listas[0]->itemDoubleClicked(filas[0], 3);
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F1); });
+    ASSERT_TRUE(recursos);
+    en_la_guia("F1");
     ASSERT_NE(vlm::Ruta_del_Titulo().find("Carretera 00 - Terreno"), std::string::npos) << vlm::Ruta_del_Titulo();
 
     const std::int32_t eje = polilinea_de_tipo(-3001);
