@@ -28,6 +28,7 @@
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
+#include "types/fichero_vel.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
@@ -238,6 +239,14 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
 // 5. its earthworks.
 TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     paso(4);
+    // The parcel with its model, unsaved: "Sí" to the question keeps it in
+    // its file for step 8.
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar_Boton->click(); }, [] { orden("2611"); });
+    const std::int32_t triangulos = Dibujo_Actual.Tr.NoTri;
+    ASSERT_GT(triangulos, 10);
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
     bool visto = false;
     vlm::test::responde<f_Visor1>(
         [&](f_Visor1& f) {
@@ -263,6 +272,19 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         [] { orden("1205"); });
     ASSERT_TRUE(visto);
     ASSERT_NE(vlm::Ruta_del_Titulo().find("Carretera 00 - Terreno"), std::string::npos) << vlm::Ruta_del_Titulo();
+    mensaje("¿Quieres guardar los cambios?");
+    en_la_guia("answer \"Sí\"");
+    {
+        std::ifstream f(obra, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const auto guardada = vlm::Decodifica_Fichero_Vel(bytes);
+        std::int32_t con_modelo = 0;
+        for (std::int32_t i = 1; i <= guardada.almacen.N; ++i) {
+            const auto& r = guardada.almacen.D[static_cast<std::size_t>(i)];
+            if (r.Nombre == "Parcela") con_modelo = r.Entidades().Tr.NoTri;
+        }
+        EXPECT_EQ(con_modelo, triangulos) << "the parcel was not saved with its model";
+    }
     // A work file opened, the viewer opens on its folder, not on the
     // examples: the resources window (F1) lists the examples every time,
     // and its row opens the road again.
