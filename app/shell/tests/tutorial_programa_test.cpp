@@ -1,7 +1,9 @@
 // The tutorial of the user's guide (docs/guide/tutorial.md) walked as it is
 // written, in the installed program on the examples it ships: each window
 // title, button, message and count the page names is read from the program
-// and looked for on the page, so that neither can change without the other.
+// and looked for in the section of the page of the step that names it, so
+// that neither can change, nor a claim move to another step, without the
+// other.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,6 +233,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
     EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), Dibujo_Actual.Pt.nPtos);
     EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), triangulos);
+    en_la_guia("as many as the side panel's \"Entidades\" shows and the file gets (one 3DFACE each)");
     EXPECT_FALSE(l.de("POLYLINE").empty());
     EXPECT_FALSE(l.de("TEXT").empty());
 }
