@@ -494,11 +494,14 @@ def acotaciones():
     proyecto('Acotaciones.vel', [plan])
 
 
-def plataforma(nombre, fichero, cota=None, carpeta=None, rotulo=None):
+def plataforma(nombre, fichero, cota=None, carpeta=None, rotulo=None, donde=(20.0, 30.0)):
     """The platform examples: a hill surveyed on a grid, its terrain model and
-    the closed outline of a 20 x 20 m pad on it (layer "Plataforma"). With
+    the closed outline of a 20 x 20 m pad on it (layer "Plataforma"), its
+    label at `donde` from the grid's corner (Plataforma 01's south of the
+    pad, clear of its slopes, which would cover it). With
     `cota` the outline has corners of its own at that height, the pad as
-    designed; without it the outline runs through the survey's points."""
+    designed; without it the outline runs through the survey's points, at the
+    terrain's heights."""
     nx = ny = 12
     pts, plan = plano(nombre, nx, ny, 5.0, X0, Y0 + 6000, titulo=nombre)
     a = 3 * nx + 4
@@ -511,7 +514,7 @@ def plataforma(nombre, fichero, cota=None, carpeta=None, rotulo=None):
         base = len(pts)
         pts = pts + [(str(base + k + 1), p[1], p[2], cota, 'PLATAFORMA', 3) for k, p in enumerate(esquinas)]
         recinto = [base + 1, base + 2, base + 3, base + 4, base + 1]
-        textos.append((rotulo or 'Plataforma a %s' % ('%.2f' % cota).replace('.', ','), 3, X0 + 20.0, Y0 + 6030.0, 1.5))
+        textos.append((rotulo or 'Plataforma a %s' % ('%.2f' % cota).replace('.', ','), 3, X0 + donde[0], Y0 + 6000 + donde[1], 1.5))
     def plan_con_plataforma(w):
         dibujo(w, 'PLANTA', nombre, pts, triangulos(nx, ny), [(-200, borde(nx, ny), 0, 2), (0, recinto, 0, 3)],
                textos, (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Plataforma', 0xFF00FF)))
@@ -609,7 +612,7 @@ if __name__ == '__main__':
     bloques()
     topo()
     acotaciones()
-    plataforma('Plataforma 01', 'Plataforma 01.vel')
+    plataforma('Plataforma 01', 'Plataforma 01.vel', 645.0, rotulo='Plataforma a 645.00', donde=(18.0, 3.0))
     plataforma('Plataforma 02', 'Plataforma 02 - Sin compensar.vel', 648.0)
     secciones_tipo()
     recursos()

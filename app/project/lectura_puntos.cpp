@@ -13,8 +13,10 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/project/deshacer.h"
+#include "app/project/proyecto.h"
 #include "common/errores.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Ascii/archivo_ascii.h"
 #include "libs/Vlm4_Ascii/c_Ascii1.h"
 
 namespace {
@@ -50,6 +52,10 @@ void reemplazados(std::int32_t antes, std::int32_t c, const u_Velmora1& copia, c
     }
     Haz_dibujo(n);
 }
+
+// Until a point file was chosen, its dialog opens beside the open project's
+// file, not in whatever folder the process was started from.
+void abre_en_la_obra() { vlm::ascii::Pon_Carpeta_Defecto(S_Extrae_Ruta_de_Nombre(vlm::Ruta_del_Titulo())); }
 
 }  // namespace
 
@@ -88,6 +94,7 @@ void Leer_Ascii(std::int32_t, std::string& ruta) {
         const std::int32_t c = Dibujos.a;
         const u_Velmora1 copia = (c >= 1 && c <= Dibujos.D.UBound()) ? Dibujos.D[static_cast<std::size_t>(c)] : u_Velmora1{};
         {
+            abre_en_la_obra();
             c_Ascii1 lector;
             lector.LeerFicheroAscii_1(kAplicacion, n, P.Nmb, P.X, P.Y, P.z, P.Codigo, P.Inform, P.CapaP, añadir, pasa,
                                       ruta);
@@ -144,6 +151,7 @@ void Leer_Ascii_Pol(std::int32_t pol) {
         d.Capa_Actual = static_cast<std::int16_t>(capa);
         std::string ruta;
         {
+            abre_en_la_obra();
             c_Ascii1 lector;
             lector.Seleciona_pol(static_cast<std::int32_t>(px.size()) - 1, px, py);
             lector.LeerFicheroAscii_POL(kAplicacion, n, P.Nmb, P.X, P.Y, P.z, P.Codigo, P.Inform, P.CapaP, añadir,

@@ -1,8 +1,10 @@
 #include "libs/Vlm4_Ascii/archivo_ascii.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "common/registro.h"
+#include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/f_archivo.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 
@@ -13,6 +15,11 @@ constexpr const char* kPrefijo = "Vlm_Ascii";
 constexpr const char* kArea = "Ascii Directorio y Nombre";
 constexpr const char* kClave = "Directorio Defecto";
 
+std::string& carpeta_defecto() {
+    static std::string c;
+    return c;
+}
+
 std::string pide(const F_Archivo& f, const std::string& nombre, bool grabar) {
     Peticion_Fichero p;
     p.titulo = f.A_Titulo;
@@ -20,10 +27,13 @@ std::string pide(const F_Archivo& f, const std::string& nombre, bool grabar) {
     p.indice = f.A_Numero_de_Filtro_archivos;
     p.nombre = nombre;
     p.carpeta = Carpeta_de(R_Lee_un_dato_en_Win(kPrefijo, kArea, kClave, ""));
+    if (p.carpeta.empty()) p.carpeta = carpeta_defecto().empty() ? sis::Carpeta_Ultima() : carpeta_defecto();
     p.grabar = grabar;
     return Fichero_Elige(p);
 }
 }  // namespace
+
+void Pon_Carpeta_Defecto(std::string carpeta) { carpeta_defecto() = std::move(carpeta); }
 
 std::string Carpeta_de(const std::string& ruta) {
     const auto p = ruta.find_last_of("/\\");

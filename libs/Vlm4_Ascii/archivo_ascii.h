@@ -26,6 +26,11 @@ private:
     std::string nombre_;
 };
 
+// The folder the dialogs open in while none is stored: the caller's open
+// project's folder. Empty: the folder of the user's last file dialog, else
+// the home folder (never the process's current folder).
+void Pon_Carpeta_Defecto(std::string carpeta);
+
 // Folder part (with its final separator) and name part of a path; "/" and
 // "\" both separate.
 std::string Carpeta_de(const std::string& ruta);

@@ -1,7 +1,9 @@
 // The tutorial of the user's guide (docs/guide/tutorial.md) walked as it is
 // written, in the installed program on the examples it ships: each window
 // title, button, message and count the page names is read from the program
-// and looked for on the page, so that neither can change without the other.
+// and looked for in the section of the page of the step that names it, so
+// that neither can change, nor a claim move to another step, without the
+// other.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +15,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,14 +25,18 @@
 #include <tuple>
 
 #include "app/core/model/almacen.h"
+#include "app/core/util/textos_valor.h"
 #include "app/project/proyecto.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "types/fichero_vel.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "vlm_test/modal.h"
@@ -45,15 +53,41 @@ const std::string& guia() {
     return t;
 }
 
-// The page says `texto` (a caption it quotes is looked for in its quotes).
-void en_la_guia(const std::string& texto) {
+// The step of the page a check stands for: its claims are looked for in
+// that step's section ("## n. ...") alone, 0 the text before the first.
+int& paso_actual() {
+    static int n = 0;
+    return n;
+}
+void paso(int n) { paso_actual() = n; }
+
+std::string seccion(int n) {
+    const std::string& g = guia();
+    std::size_t a = 0;
+    if (n > 0) {
+        a = g.find("\n## " + std::to_string(n) + ". ");
+        if (a == std::string::npos) return {};
+    }
+    const std::size_t b = g.find("\n## ", a + 1);
+    std::string t = g.substr(a, b == std::string::npos ? std::string::npos : b - a);
     // The page wraps its lines: a line break reads as a blank.
-    std::string g = guia();
-    for (char& c : g)
+    for (char& c : t)
         if (c == '\n') c = ' ';
-    EXPECT_NE(g.find(texto), std::string::npos) << "the tutorial does not say: " << texto;
+    return t;
+}
+
+// The step's section of the page says `texto` (a caption it quotes is looked for in its quotes).
+void en_la_guia(const std::string& texto) {
+    EXPECT_NE(seccion(paso_actual()).find(texto), std::string::npos)
+        << "step " << paso_actual() << " of the tutorial does not say: " << texto;
 }
 void citado(const std::string& texto) { en_la_guia("\"" + texto + "\""); }
+
+// A folder as a path to compare, with or without its final separator.
+fs::path carpeta_de(const fs::path& p) {
+    fs::path q = p.lexically_normal();
+    return q.has_filename() ? q : q.parent_path();
+}
 
 // The program shows `visto` where the page names `texto`.
 void muestra(const QString& visto, const std::string& texto) {
@@ -85,12 +119,18 @@ struct Tutorial : Programa_Fixture {
 // 1. Points from a text file; 2. the terrain model; 3. the contours and
 // their labels; 8. the DXF out, with its options as the page says to tick them.
 TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
-    // 1.
+    paso(0);
+    citado("Velmora");
+    // 1. The points file dialog opens beside the open project while no
+    // folder of its own is stored.
+    paso(1);
+    R_Grabar_un_dato_en_Win("Vlm_Ascii", "Ascii Directorio y Nombre", "Directorio Defecto", std::string_view(""));
     const std::int32_t N0 = Dibujos.N;
+    guion.ficheros_pedidos.clear();
     guion.ficheros.push_back(std::string(VLM_RECURSOS) + "/Ejemplos/Topo.pun");
     en_la_guia("`Topo.pun`");
     vlm::test::responde<Frm_ascii>(
-        [](Frm_ascii& a) {
+        [&](Frm_ascii& a) {
             muestra(a.Op_separa[0]->text(), "Comas (,)");
             a.Op_separa[0]->click();
             a.Combo1->setFocus();
@@ -104,8 +144,17 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     ASSERT_EQ(Dibujos.N, N0 + 1);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 100);
     en_la_guia("The 100 points of the file come in");
+    ASSERT_EQ(guion.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(carpeta_de(guion.ficheros_pedidos[0].carpeta), carpeta_de(carpeta.path()));
+    en_la_guia("opens in the folder of the open project");
+    // The next one opens where the last file was chosen (a cancel, here).
+    orden("1312");
+    ASSERT_EQ(guion.ficheros_pedidos.size(), 2u);
+    EXPECT_EQ(carpeta_de(guion.ficheros_pedidos[1].carpeta), carpeta_de(fs::path(VLM_RECURSOS) / "Ejemplos"));
+    en_la_guia("then in the folder of the last point file chosen");
 
     // 2. On the parcel again, from the drawings tree.
+    paso(2);
     std::int32_t parcela = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Parcela") parcela = i;
@@ -124,6 +173,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     en_la_guia("100 m unless you change it");
 
     // 3.
+    paso(3);
     orden("2711");
     EXPECT_EQ(ultima_lista(), "Curvado:");
     citado("Curvado:");
@@ -138,6 +188,25 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     citado("Etiquetar automáticamente:");
 
     // 8. Its options as they open, then points and triangles ticked.
+    paso(8);
+    // The model's triangles counted apart from every count the program
+    // shows: the entries of the corner arrays whose corners are three
+    // different points of the drawing.
+    std::int32_t triangulos = 0;
+    {
+        const auto& t = Dibujo_Actual.Tr;
+        for (std::int32_t i = 0; i <= t.NoTri; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const std::int32_t a = t.V1[k], b = t.V2[k], c = t.V3[k];
+            const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+            triangulos += a >= 1 && b >= 1 && c >= 1 && a <= n && b <= n && c <= n && a != b && b != c && a != c;
+        }
+    }
+    ASSERT_GT(triangulos, 10);
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    ASSERT_NE(w->Lateral, nullptr);
+    EXPECT_EQ(w->Lateral->labN[4]->text().toStdString(), vlm::Trim(Miles_con_Puntos(static_cast<long long>(triangulos)))) << "the Entidades panel";
     const std::string ruta = (carpeta.path() / "parcela.dxf").string();
     bool abierta = false;
     vlm::test::responde<f_Dxf_e>(
@@ -148,6 +217,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
                 EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
                 citado(c->text().toStdString());
             }
+            EXPECT_EQ(w.labTria->text().trimmed().toStdString(), vlm::Trim(Miles_con_Puntos(static_cast<long long>(triangulos)))) << "the DXF window";
             for (QCheckBox* c : {w.chkPtos, w.chkTria}) {
                 EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
                 citado(c->text().toStdString());
@@ -162,7 +232,8 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
     ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
     EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), Dibujo_Actual.Pt.nPtos);
-    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), Dibujo_Actual.Tr.NoTri + 1);
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), triangulos);
+    en_la_guia("as many as the side panel's \"Entidades\" shows and the file gets (one 3DFACE each)");
     EXPECT_FALSE(l.de("POLYLINE").empty());
     EXPECT_FALSE(l.de("TEXT").empty());
 }
@@ -170,6 +241,15 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
 // 4. The road example opened from the viewer, its linear work made again;
 // 5. its earthworks.
 TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
+    paso(4);
+    // The parcel with its model, unsaved: "Sí" to the question keeps it in
+    // its file for step 8.
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar_Boton->click(); }, [] { orden("2611"); });
+    const std::int32_t triangulos = Dibujo_Actual.Tr.NoTri;
+    ASSERT_GT(triangulos, 10);
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
     bool visto = false;
     vlm::test::responde<f_Visor1>(
         [&](f_Visor1& f) {
@@ -195,6 +275,48 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         [] { orden("1205"); });
     ASSERT_TRUE(visto);
     ASSERT_NE(vlm::Ruta_del_Titulo().find("Carretera 00 - Terreno"), std::string::npos) << vlm::Ruta_del_Titulo();
+    mensaje("¿Quieres guardar los cambios?");
+    en_la_guia("answer \"Sí\"");
+    {
+        std::ifstream f(obra, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const auto guardada = vlm::Decodifica_Fichero_Vel(bytes);
+        std::int32_t con_modelo = 0;
+        for (std::int32_t i = 1; i <= guardada.almacen.N; ++i) {
+            const auto& r = guardada.almacen.D[static_cast<std::size_t>(i)];
+            if (r.Nombre == "Parcela") con_modelo = r.Entidades().Tr.NoTri;
+        }
+        EXPECT_EQ(con_modelo, triangulos) << "the parcel was not saved with its model";
+    }
+    // A work file opened, the viewer opens on its folder, not on the
+    // examples: the resources window (F1) lists the examples every time,
+    // and its row opens the road again.
+    visto = false;
+    vlm::test::responde<f_Visor1>(
+        [&](f_Visor1& f) {
+            visto = true;
+            EXPECT_TRUE(f.Dir1->findItems(QStringLiteral("Carretera"), Qt::MatchExactly).isEmpty());
+            f.close();
+        },
+        [] { orden("1205"); });
+    ASSERT_TRUE(visto);
+    en_la_guia("on the folder of the last work file");
+    bool recursos = false;
+    vlm::test::responde<f_Novedades>(
+        [&](f_Novedades& r) {
+            recursos = true;
+            citado("Recursos disponibles:");
+            const auto filas = r.Listas[0]->findItems(QStringLiteral("Camino: eje, bordes, modelo del terreno y perfil"),
+                                                      Qt::MatchExactly | Qt::MatchRecursive, 3);
+            if (filas.isEmpty()) r.close();
+            ASSERT_FALSE(filas.isEmpty());
+            citado("Camino: eje, bordes, modelo del terreno y perfil");
+            emit r.Listas[0]->itemDoubleClicked(filas[0], 3);
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F1); });
+    ASSERT_TRUE(recursos);
+    en_la_guia("F1");
+    ASSERT_NE(vlm::Ruta_del_Titulo().find("Carretera 00 - Terreno"), std::string::npos) << vlm::Ruta_del_Titulo();
 
     const std::int32_t eje = polilinea_de_tipo(-3001);
     ASSERT_GT(eje, 0);
@@ -219,10 +341,18 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     citado("Linear Work");
     std::int32_t secciones = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i) secciones += Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PERFIL";
-    // 400 m of axis, a section every 20 m.
-    EXPECT_GE(secciones, 20);
+    // A section every 20 m from 0 to 380: the axis, 400 m of arc drawn by
+    // chords, ends at 399.99, on the model's last row, where a section has
+    // ground on its right only and is not made.
+    EXPECT_EQ(secciones, 20);
+    EXPECT_NEAR(vlm::roads::Obra_Actual().PK_Final, 399.99, 0.005);
+    en_la_guia("400 m corridor");
+    en_la_guia("20 cross-sections, one every 20 m from chainage 0 to 380");
+    en_la_guia("0+399.99");
 
     // 5.
+    paso(5);
+    guion.cajas.llamadas.clear();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtSeccion, nullptr);
@@ -238,11 +368,34 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         EXPECT_GT(dibujo_llamado(d), 0) << d;
         citado(d);
     }
+    // The volumes the run tells, as the page gives them (its columns of
+    // blanks read as one).
+    mensaje("Volúmenes Eje 1 (20 Perf.)", "Obra Lineal:");
+    citado("Obra Lineal:");
+    std::string volumenes;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.title == "Obra Lineal:" && l.prompt.find("Desmonte") != std::string::npos)
+            for (char c : l.prompt) {
+                if (c == '\n' || c == '\r') c = ' ';
+                if (c != ' ' || volumenes.empty() || volumenes.back() != ' ') volumenes += c;
+            }
+    for (const char* v : {"Desmonte = 482.200 m3", "Terraplén = 3055.600 m3", "T. Vegetal = 949.100 m3"}) {
+        EXPECT_NE(volumenes.find(v), std::string::npos) << volumenes;
+        citado(v);
+    }
 }
 
 // 6. The platform example: a contour picked is told apart, the outline builds the platform.
 TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
+    paso(6);
+    // With the parcel changed (its model made), the example asks first.
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar_Boton->click(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
     orden("8119");
+    mensaje("¿Quieres guardar los cambios?");
     ASSERT_NE(vlm::Ruta_del_Titulo().find("Plataforma 01"), std::string::npos) << vlm::Ruta_del_Titulo();
     const auto& d = Dibujo_Actual;
     ASSERT_GE(d.Cn.NoPoli, 2);
@@ -267,12 +420,73 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     citado("Plataforma:");
     ASSERT_EQ(Dibujos.N, N0 + 1) << "no platform drawing was made";
     EXPECT_GT(dibujo_llamado("Plataforma_Aislada"), 0);
+    // The pad at 645 m, 20 x 20 m from (15, 15) to (35, 35) of the survey's
+    // grid, in cut all round: its side slopes, 1:1 as the window opens,
+    // climb from the pad's edge to the terrain, so each vertex of the
+    // contact line lies on the terrain model and as high over 645 as it is
+    // far from the pad (the slopes of a square at 1:1 meet the terrain on
+    // the squares around it: the distance is the larger of the two
+    // offsets), worked by hand apart from the program's slopes.
+    {
+        const std::int32_t k = dibujo_llamado("Plataforma_Aislada");
+        ASSERT_GT(k, 0);
+        const auto& P = Dibujos.D[static_cast<std::size_t>(k)];
+        const double x0 = 438500 + 15, x1 = 438500 + 35, y0 = 4481200 + 15, y1 = 4481200 + 35;
+        std::int32_t contacto = 0;
+        for (std::int32_t i = 1; i <= P.Cn.NoPoli; ++i)
+            if (P.Cn.Cn[static_cast<std::size_t>(i)].Ver[0] == -200) contacto = i;
+        ASSERT_GT(contacto, 0) << "no contact line";
+        const auto& c = P.Cn.Cn[static_cast<std::size_t>(contacto)];
+        ASSERT_GE(c.nVer, 5);
+        // The terrain's height at (x, y): the plan's triangle that holds it, linearly.
+        const auto& T = Dibujo_Actual;
+        auto terreno = [&](double x, double y) {
+            for (std::int32_t t = 0; t <= T.Tr.NoTri; ++t) {
+                const auto q = static_cast<std::size_t>(t);
+                const auto a = static_cast<std::size_t>(T.Tr.V1[q]), b = static_cast<std::size_t>(T.Tr.V2[q]),
+                           e = static_cast<std::size_t>(T.Tr.V3[q]);
+                const double det = (T.Pt.X[b] - T.Pt.X[a]) * (T.Pt.Y[e] - T.Pt.Y[a]) -
+                                   (T.Pt.X[e] - T.Pt.X[a]) * (T.Pt.Y[b] - T.Pt.Y[a]);
+                if (det == 0) continue;
+                const double u = ((x - T.Pt.X[a]) * (T.Pt.Y[e] - T.Pt.Y[a]) - (T.Pt.X[e] - T.Pt.X[a]) * (y - T.Pt.Y[a])) / det;
+                const double v = ((T.Pt.X[b] - T.Pt.X[a]) * (y - T.Pt.Y[a]) - (x - T.Pt.X[a]) * (T.Pt.Y[b] - T.Pt.Y[a])) / det;
+                if (u >= -1e-9 && v >= -1e-9 && u + v <= 1 + 1e-9)
+                    return T.Pt.z[a] + u * (T.Pt.z[b] - T.Pt.z[a]) + v * (T.Pt.z[e] - T.Pt.z[a]);
+            }
+            return std::nan("");
+        };
+        ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Plataforma 01");
+        for (std::int32_t j = 1; j <= c.nVer; ++j) {
+            const auto v = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(j)]);
+            const double x = P.Pt.X[v], y = P.Pt.Y[v], z = P.Pt.z[v];
+            const double d = std::max(std::max({x0 - x, x - x1, 0.0}), std::max({y0 - y, y - y1, 0.0}));
+            EXPECT_GT(d, 0.5) << "vertex " << j << " of the contact line is not outside the pad";
+            EXPECT_NEAR(z - 645, d, 0.02) << "vertex " << j;
+            EXPECT_NEAR(z, terreno(x, y), 0.02) << "vertex " << j;
+        }
+        double zmin = 1e9, zmax = -1e9;
+        for (std::int32_t j = 1; j <= c.nVer; ++j) {
+            const double z = P.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(j)])];
+            zmin = std::min(zmin, z);
+            zmax = std::max(zmax, z);
+        }
+        EXPECT_NEAR(zmin, 646.15, 0.005);
+        EXPECT_NEAR(zmax, 650.54, 0.005);
+        en_la_guia("from 646.15 m at the south-west corner to 650.54 m on the east side");
+        std::int32_t en_cota = 0;
+        for (std::int32_t i = 1; i <= P.Pt.nPtos; ++i) en_cota += std::abs(P.Pt.z[static_cast<std::size_t>(i)] - 645) < 1e-6;
+        EXPECT_GE(en_cota, 4) << "the pad's corners at 645";
+    }
+    citado("Plataforma a 645.00");
+    citado("Contacto");
+    citado("Desmonte");
     citado("Plataforma_Aislada");
     en_la_guia("round hill");
 }
 
 // 7. The LiDAR file the examples ship, previewed and imported as the page counts it.
 TEST_F(Tutorial, ElLidarDeLosEjemplos) {
+    paso(7);
     const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
     fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
     en_la_guia("`LIDAR_Vuelo.las`");

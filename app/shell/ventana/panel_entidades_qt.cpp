@@ -373,7 +373,9 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     if (LabPol) LabPol->setText(QString::fromStdString(Pol_Numero_Vertices()));
     cuenta(2, d.Pt.nPtos);
     cuenta(3, d.Cn.NoPoli);
-    cuenta(4, std::max(0, d.Tr.NoTri));
+    // The triangles stand at 0..NoTri: a count of NoTri + 1, as the DXF
+    // export writes them; below 1 there is no model.
+    cuenta(4, d.Tr.NoTri > 0 ? d.Tr.NoTri + 1 : 0);
     cuenta(5, vertices_curvas);
     cuenta(6, d.TeX.NoTex);
     cuenta(7, bloques);
