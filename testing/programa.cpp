@@ -5,8 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -18,8 +23,8 @@ namespace vlm::test {
 
 namespace {
 
-// The test's environment with the extra names set over it.
-std::vector<std::string> entorno_de(const std::vector<std::string>& extra) {
+// The test's environment less the names left out, with the extra names set over it.
+std::vector<std::string> entorno_de(const std::vector<std::string>& extra, const std::vector<std::string>& fuera) {
     std::map<std::string, std::string> por_nombre;
     std::vector<std::string> orden;
     auto pon = [&](const std::string& e) {
@@ -27,7 +32,10 @@ std::vector<std::string> entorno_de(const std::vector<std::string>& extra) {
         if (!por_nombre.count(nombre)) orden.push_back(nombre);
         por_nombre[nombre] = e;
     };
-    for (char** e = environ; e && *e; ++e) pon(*e);
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view v(*e);
+        if (std::none_of(fuera.begin(), fuera.end(), [&](const std::string& p) { return v.starts_with(p); })) pon(*e);
+    }
     for (const auto& e : extra) pon(e);
     std::vector<std::string> r;
     for (const auto& n : orden) r.push_back(por_nombre[n]);
@@ -66,7 +74,7 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
     std::vector<char*> v;
     for (const auto& s : argumentos) v.push_back(const_cast<char*>(s.c_str()));
     v.push_back(nullptr);
-    const std::vector<std::string> entorno = entorno_de(o.entorno_);
+    const std::vector<std::string> entorno = entorno_de(o.entorno_, o.fuera_);
     std::vector<char*> e;
     for (const auto& s : entorno) e.push_back(const_cast<char*>(s.c_str()));
     e.push_back(nullptr);
@@ -79,9 +87,26 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
         r.salida = argumentos[0] + ": " + std::strerror(error);
         return r;
     }
+    using Reloj = std::chrono::steady_clock;
+    const auto fin = Reloj::now() + std::chrono::seconds(o.limite_);
+    const auto queda_ms = [&] {
+        const auto q = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now()).count();
+        return static_cast<int>(std::clamp<long long>(q, 0, 60'000));
+    };
     if (captura) {
         char b[65536];
         for (;;) {
+            pollfd p{tubo[0], POLLIN, 0};
+            const int k = ::poll(&p, 1, queda_ms());
+            if (k < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (k == 0) {
+                if (Reloj::now() < fin) continue;
+                r.vencido = true;
+                break;
+            }
             const ssize_t n = ::read(tubo[0], b, sizeof b);
             if (n > 0) r.salida.append(b, static_cast<std::size_t>(n));
             else if (n == 0 || errno != EINTR) break;
@@ -89,10 +114,24 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
         ::close(tubo[0]);
     }
     int st = 0;
-    pid_t w = 0;
-    while ((w = ::waitpid(pid, &st, 0)) < 0 && errno == EINTR) {
+    for (;;) {
+        if (r.vencido) {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        const pid_t w = ::waitpid(pid, &st, WNOHANG);
+        if (w == pid) {
+            if (WIFEXITED(st)) r.estado = WEXITSTATUS(st);
+            break;
+        }
+        if (w < 0 && errno != EINTR) break;
+        if (Reloj::now() >= fin) r.vencido = true;
+        else ::usleep(5'000);
     }
-    if (w == pid && WIFEXITED(st)) r.estado = WEXITSTATUS(st);
+    if (r.vencido)
+        r.salida += "\n[" + argumentos[0] + ": sin acabar a los " + std::to_string(o.limite_) + " s; terminado]\n";
     return r;
 }
 

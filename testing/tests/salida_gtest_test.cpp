@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "esta_prueba.h"
+#include "vlm_test/support.h"
 
 namespace {
 

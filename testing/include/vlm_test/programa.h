@@ -28,16 +28,23 @@ struct Opciones_Ejecucion {
     Opciones_Ejecucion& carpeta(std::string c) { return carpeta_ = std::move(c), *this; }
     // "NOMBRE=valor" set for it only.
     Opciones_Ejecucion& entorno(std::string v) { return entorno_.push_back(std::move(v)), *this; }
+    // The test's variables whose "NOMBRE=valor" begins so are not handed to it.
+    Opciones_Ejecucion& sin_entorno(std::string prefijo) { return fuera_.push_back(std::move(prefijo)), *this; }
+    // Seconds it may run; then it is killed and the run reports so. The default stays under ctest's
+    // own timeout, so a hung child is named in the test's output rather than the test just vanishing.
+    Opciones_Ejecucion& limite(int segundos) { return limite_ = segundos, *this; }
 
     std::string entrada_, a_fichero_, errores_, carpeta_;
     bool sin_errores_ = false;
-    std::vector<std::string> entorno_;
+    int limite_ = 600;
+    std::vector<std::string> entorno_, fuera_;
 };
 inline Opciones_Ejecucion opciones() { return {}; }
 
 struct Ejecucion {
-    int estado = -1;     // its exit status; -1 when it did not start or a signal ended it
-    std::string salida;  // what it wrote (its errors too, unless sent elsewhere)
+    int estado = -1;       // its exit status; -1 when it did not start or a signal ended it
+    std::string salida;    // what it wrote (its errors too, unless sent elsewhere)
+    bool vencido = false;  // killed for running past its limit
 };
 
 Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Ejecucion& o = opciones());
