@@ -88,6 +88,19 @@ struct Programa_Fixture : ::testing::Test {
         vlm::set_carpeta_programa("");
         inst.reset();
     }
+    // The program closed, as the user closes it, and started again on the
+    // same work as main() starts it.
+    void reinicia() {
+        if (w) w->close();
+        w.reset();
+        instalado = {};
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load("\"" + obra + "\""));
+        pinta();
+    }
     // Lets the window lay out and paint what is pending.
     static void pinta() {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -10,19 +10,6 @@
 namespace {
 
 struct Ventana_Principal : Programa_Fixture {
-    // The program closed, as the user closes it, and started again on the
-    // same project as main() starts it.
-    void reinicia() {
-        w->close();
-        w.reset();
-        instalado = {};
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
-        w = std::make_unique<F_vlm>();
-        instalado = vlm::Instala_Programa(*w);
-        ASSERT_TRUE(w->Form_Load("\"" + obra + "\""));
-        pinta();
-    }
     static std::string texto(const QRect& r) {
         return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                std::to_string(r.height());

@@ -883,15 +883,8 @@ struct Ventanas_Resultados : Ventanas_Programa {
     // The program closed and started again on the same work, at its
     // default size, then given `tam`, the tree's folders opened.
     void arranca(const QSize& tam) {
-        w->close();
-        w.reset();
-        instalado = {};
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
-        w = std::make_unique<F_vlm>();
-        instalado = vlm::Instala_Programa(*w);
-        ASSERT_TRUE(w->Form_Load("\"" + obra + "\""));
-        pinta();
+        reinicia();
+        if (HasFatalFailure()) return;
         vlm::platform::set_dialogos(nullptr);
         vlm::set_servicio_dialogos(nullptr);
         abre_arbol();
