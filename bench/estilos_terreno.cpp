@@ -178,7 +178,7 @@ void BM_Alambre_Primero(benchmark::State& st) {
     teselas.Esquinas_en_Lugar = st.range(0) != 2;
     mide_estilo(st, Alambre, false, [&] {
         if (st.range(0) == 0) return vlm::render::Olvida_Modelo();
-        // The numbering made, when kept.
+        // A redraw first: for 1 the numbering it makes is kept.
         Dibuja_Vista();
         vlm::render::Redibujo_Aplazado_Espera();
     });
