@@ -25,6 +25,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <algorithm>
@@ -99,13 +100,15 @@ void pon_vista(bool ventana) {
 }
 
 // The full redraw of style e (on the window or at full extent), timed as
-// the benchmarks below give it, with the tiles' settings as they stand.
-void mide_estilo(benchmark::State& st, int e, bool ventana) {
+// the benchmarks below give it, with the tiles' settings as they stand;
+// `antes` runs untimed just before each.
+void mide_estilo(benchmark::State& st, int e, bool ventana, const std::function<void()>& antes = {}) {
     double redibujo = 0, bloqueo = 0, cpu = 0;
     for (auto _ : st) {
         st.PauseTiming();
         pon_estilo(e);
         pon_vista(ventana);
+        if (antes) antes();
         std::optional<vlm::bench::Sonda_Eventos> sonda;
         sonda.emplace();
         vlm::bench::Programa_Lidar::eventos(20);
@@ -162,6 +165,26 @@ BENCHMARK(BM_Estilo_Hilos)
     ->Iterations(1)
     ->Repetitions(3)
     ->UseRealTime();
+
+// The wireframe's full redraw at full extent as the first one after the
+// model is made or opened (Arg 0: what is kept beside the model let go
+// first, so the redraw numbers the corners again), as the ones after it
+// (1: the numbering kept, the reference) and by the drawing's own numbers
+// (2: no numbering, the reference), in the same run, timed as BM_Estilo.
+void BM_Alambre_Primero(benchmark::State& st) {
+    (void)programa();
+    auto& teselas = vlm::render::Teselas_Planta;
+    const auto antes = teselas;
+    teselas.Esquinas_en_Lugar = st.range(0) != 2;
+    mide_estilo(st, Alambre, false, [&] {
+        if (st.range(0) == 0) return vlm::render::Olvida_Modelo();
+        // A redraw first: for 1 the numbering it makes is kept.
+        Dibuja_Vista();
+        vlm::render::Redibujo_Aplazado_Espera();
+    });
+    teselas = antes;
+}
+BENCHMARK(BM_Alambre_Primero)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
 
 // "Zoom extensiones" as the user gives it (its command through the
 // dispatcher) from the 100 m window to the finished picture of the whole
