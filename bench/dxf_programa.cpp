@@ -8,7 +8,9 @@
 //   faces) to its redraw's end, with the file's size;
 // - Escritor: the reference, the writer alone writing the same points,
 //   contours and (when the window offers them) faces into a file of the
-//   same folder.
+//   same folder;
+// - Redibujo: the reference of the redraw the export ends with, the plan's
+//   full redraw alone (every point's number drawn).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/terreno.h"
+#include "app/core/servicios/vista.h"
 #include "app/render/redibujo_planta.h"
 #include "bench/programa_lidar.h"
 #include "libs/Vlm4_Dxf_e/c_DxfExp1.h"
@@ -156,6 +159,17 @@ void BM_Escritor(benchmark::State& st) {
     st.counters["MB"] = double(std::filesystem::file_size(p.ruta())) / 1e6;
 }
 BENCHMARK(BM_Escritor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+// The plan's full redraw, as the export's last step makes it.
+void BM_Redibujo(benchmark::State& st) {
+    programa();
+    for (auto _ : st) {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        vlm::render::Redibujo_Aplazado_Espera();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Redibujo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 

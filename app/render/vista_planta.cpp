@@ -1068,7 +1068,8 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         if (c < 1 || c > D.Cp.nocap || c > D.Cp.Capas.UBound()) return -1;
         return c;
     };
-    const bool con_rotulos = !(Pun.posNom == 0 || static_cast<std::int32_t>(H) == 0 || Pun.DibujaPtos != 1 ||
+    // Labels held back: the symbols alone, which the tiles draw.
+    const bool con_rotulos = !(retenidos || Pun.posNom == 0 || static_cast<std::int32_t>(H) == 0 || Pun.DibujaPtos != 1 ||
                                (Pun.RotNum != 1 && Pun.RotNom != 1 && Pun.RotCta != 1 && Pun.RotCód != 1 &&
                                 Rotulos_Puntos.RotX != 1 && Rotulos_Puntos.RotY != 1));
     if (tipo == 0 && puntos_en_teselas(caja, tam, N(H * 0.1 / 2), capa, con_rotulos, 10.0 * w)) {

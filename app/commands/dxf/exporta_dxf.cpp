@@ -290,11 +290,13 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
     d.Tr.NoTri = antes;
 }
 
-// The contour lines recomputed for the file; the plan's redraw that ends
-// that computation draws the points without their labels: the export
-// redraws the plan whole once the file is written, and on a large survey
-// every point's label would keep the user waiting for a picture the options
-// window then covers.
+// The contour lines recomputed for the file, once, before the options
+// window: nothing the export does after it touches the model, its points or
+// the intervals, so they are still those of the drawing when the file takes
+// them. The plan's redraw that ends that computation draws the points
+// without their labels: the export redraws the plan whole once the file is
+// written, and on a large survey every point's label would keep the user
+// waiting for a picture the options window then covers.
 void recalcula_curvas() {
     const render::Sin_Rotulos_Puntos sin_rotulos;
     if (auto& f = servicio_terreno().Calcula_curvado) f(false);
@@ -411,8 +413,6 @@ void DXF_exporta(bool& TresD) {
                         w.D_bloqueFin(b.capa);
                     }
                 }
-                fase = 62;
-                if (Curv) recalcula_curvas();
                 fase = 63;
                 w.D_Entities();
                 const Fuente actual{d.Pt, d.Cn, d.TeX, d.Cp};

@@ -21,6 +21,7 @@
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/servicios/terreno.h"
 #include "app/render/captura_dxf.h"
 #include "app/roads/alineacion/eje_exporta.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -469,6 +470,51 @@ TEST_F(Dxf_Bloques, LosBloquesSeDefinenYSeInsertan) {
 struct Dxf_Terreno : Programa_Fixture {
     Dxf_Terreno() : Programa_Fixture("Plataforma 01.vel") {}
 };
+
+// The contours the file gets are computed once, before the options window,
+// however many of the file's stages take them, and the full redraws the
+// export makes are that computation's and the one after the file; the file
+// holds the contours the drawing holds afterwards.
+TEST_F(Dxf_Terreno, LasCurvasSeCalculanUnaVezParaElFichero) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    auto& calcula = vlm::servicio_terreno().Calcula_curvado;
+    auto& redibuja = vlm::servicio_vista().Dibuja_Entidades;
+    struct Repon {
+        std::function<void(bool)>& c;
+        std::function<void()>& r;
+        std::function<void(bool)> c0 = c;
+        std::function<void()> r0 = r;
+        ~Repon() { c = c0, r = r0; }
+    } repon{calcula, redibuja};
+    int calculos = 0, redibujos = 0, redibujos_del_calculo = 0;
+    calcula = [&](bool mostrar) {
+        ++calculos;
+        const int antes = redibujos;
+        repon.c0(mostrar);
+        redibujos_del_calculo += redibujos - antes;
+    };
+    redibuja = [&] {
+        ++redibujos;
+        repon.r0();
+    };
+    for (const char* orden : {"1411", "1412"}) {
+        calculos = redibujos = redibujos_del_calculo = 0;
+        const std::string ruta = (carpeta.path() / (std::string("curvas ") + orden + ".dxf")).string();
+        exporta(orden, ruta, [](f_Dxf_e& w) {
+            ASSERT_TRUE(w.chkCurv->isEnabled());
+            w.chkCurv->setChecked(true);
+        });
+        EXPECT_EQ(calculos, 1) << orden;
+        EXPECT_EQ(redibujos - redibujos_del_calculo, 1) << orden;
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+        ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+        std::int32_t curvas = 0;
+        for (const auto* p : l.de("POLYLINE")) curvas += p->campos[0] == "Cv" || p->campos[0] == "Cvd";
+        EXPECT_EQ(curvas, d.Cv.NoCurvas) << orden;
+        EXPECT_GT(curvas, 0) << orden;
+    }
+}
 
 // The terrain model goes out as 3D faces on "TRI", its contours on "Cv" and
 // "Cvd", and its slope arrows as polylines on "FLECHAS_PTE"; the options
