@@ -287,11 +287,11 @@ function bloques_apartes(datos, inicio, tabla, L, leer) {
 }
 
 // How many threads decode a file apart: one a chunk at most, and a core
-// left for the rest of the machine.
+// left for the program and the converter reading what they write.
 function hilos(bloques) {
   const os = require('os');
   const nucleos = typeof os.availableParallelism === 'function' ? os.availableParallelism() : os.cpus().length;
-  return Math.max(1, Math.min(bloques, nucleos - 1, 8));
+  return Math.max(1, Math.min(bloques, nucleos - 1));
 }
 
 // The file's chunks decoded by threads, each with its own decoder, each
@@ -343,8 +343,12 @@ async function hilo_de_bloques(w) {
   const { Laz } = await decodificador(w.modulos);
   const mayor = w.bloques.reduce((a, b) => Math.max(a, b.bytes), 0);
   const cuantos = w.bloques.reduce((a, b) => Math.max(a, b.cuantos), 0);
-  // The decoder reads a few bytes past the chunk's end: zeros there, as after a file.
-  const pb = Laz._malloc(mayor + 64), pp = Laz._malloc(cuantos * w.L);
+  // The decoder reads a few bytes past the chunk's end: zeros there, as
+  // after a file. Its points go a few thousand at a time through a small
+  // space of its memory, which stays in the cache, into the chunk's records.
+  const tramo = 2048;
+  const pb = Laz._malloc(mayor + 64), pp = Laz._malloc(tramo * w.L);
+  const registros = Buffer.alloc(cuantos * w.L);
   const fd = fs.openSync(w.salida, 'r+');
   try {
     for (let i; (i = Atomics.add(w.siguiente, 0, 1)) < w.bloques.length; ) {
@@ -354,11 +358,15 @@ async function hilo_de_bloques(w) {
       const d = new Laz.ChunkDecoder();
       try {
         d.open(w.formato, w.L, pb);
-        for (let k = 0; k < b.cuantos; ++k) d.getPoint(pp + k * w.L);
+        for (let k = 0; k < b.cuantos; k += tramo) {
+          const m = Math.min(tramo, b.cuantos - k);
+          for (let j = 0, q = pp; j < m; ++j, q += w.L) d.getPoint(q);
+          registros.set(Laz.HEAPU8.subarray(pp, pp + m * w.L), k * w.L);
+        }
       } finally {
         d.delete();
       }
-      fs.writeSync(fd, Laz.HEAPU8, pp, b.cuantos * w.L, w.inicio_las + b.primero * w.L);
+      fs.writeSync(fd, registros, 0, b.cuantos * w.L, w.inicio_las + b.primero * w.L);
       parentPort.postMessage({ hechos: b.cuantos });
     }
   } catch (e) {
