@@ -1,5 +1,7 @@
 // Decompresses a LAZ file into a plain LAS beside it with the LASzip decoder
 // of laz-perf: the same header and records, the compression bits cleared.
+// A file of many chunks (as LiDAR software writes it) is decoded by threads,
+// a chunk at a time each, its chunk table telling where each chunk lies.
 // Usage: node laz_a_las.js in.laz out.las [node_modules folder]  (exit 1 on failure)
 // What the user should know of a file converted (a header whose count is not
 // the file's) goes, a line each, to out.las.avisos, which las2txt reads.
