@@ -6,6 +6,10 @@
 // the same blocks the copy does not take (a spare byte before its table of
 // blocks) goes through the decoder block by block, on fewer points
 // (VLM_BENCH_PUNTOS_DECODIFICADOS), which gives the decoder's cost a block.
+// A LAZ as LiDAR software writes it, chunks of 50 000 points compressed
+// (escribe_laz, the tests' own writer, from the LAS of the same points),
+// beside that LAS; and files of small chunks (10 and 100 points), on the
+// decoded count of points, for the cost a chunk.
 // Inputs are written once into VLM_BENCH_CARPETA (else the run's own folder).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -38,11 +42,15 @@ void pon(std::vector<unsigned char>& b, std::size_t at, T v) {
 enum class Tipo { Las, Laz, Laz_Decodificado };
 
 // A 1 km tile at millimetres, times and colours mixed, as LAS 1.2 of point
-// format 1 or 3, or its LAZ of one-point blocks.
-std::string nube(int formato, Tipo tipo, std::int64_t n) {
+// format 1 or 3, or its LAZ of one-point blocks. Its points at random over
+// the tile, or, `barrido`, as a flight gives them: scan lines of 2 000 points
+// half a metre apart, back and forth, over a sloping ground a few
+// centimetres rough, mostly ground with some vegetation and buildings above,
+// a pulse every 10 us, colours of the ground's shade.
+std::string nube(int formato, Tipo tipo, std::int64_t n, bool barrido = false) {
     static const char* kNombre[] = {"las", "laz", "dec.laz"};
-    const std::string ruta = vlm::bench::Carpeta_Datos() + "/vlm_laz_" + std::to_string(formato) + "_" +
-                             std::to_string(n) + "." + kNombre[static_cast<int>(tipo)];
+    const std::string ruta = vlm::bench::Carpeta_Datos() + "/vlm_laz_" + (barrido ? "barrido_" : "") +
+                             std::to_string(formato) + "_" + std::to_string(n) + "." + kNombre[static_cast<int>(tipo)];
     if (std::filesystem::exists(ruta)) return ruta;
     const bool laz = tipo != Tipo::Las;
     const std::uint16_t L = formato == 1 ? 28 : 34;
@@ -87,6 +95,27 @@ std::string nube(int formato, Tipo tipo, std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
         s ^= s << 13, s ^= s >> 7, s ^= s << 17;
         std::fill(r.begin(), r.end(), 0);
+        if (barrido) {
+            const std::int64_t linea = i / 2000, j = i % 2000;
+            const std::int32_t x = static_cast<std::int32_t>((linea % 2000) * 500 + (linea / 2000 % 2) * 250 + s % 50) - 500000;
+            const std::int32_t y = static_cast<std::int32_t>((linea % 2 ? 1999 - j : j) * 500 + (s >> 8) % 50) - 500000;
+            const int c = (s >> 16) % 10 < 7 ? 2 : (s >> 16) % 10 < 9 ? 5 : 6;
+            const std::int32_t z = -40000 + (x + 500000) / 25 + (y + 500000) / 50 + static_cast<std::int32_t>((s >> 24) % 60) +
+                                   (c == 5 ? 2000 + static_cast<std::int32_t>((s >> 32) % 8000) : c == 6 ? 9000 : 0);
+            pon<std::int32_t>(r, 0, x), pon<std::int32_t>(r, 4, y), pon<std::int32_t>(r, 8, z);
+            pon<std::uint16_t>(r, 12, static_cast<std::uint16_t>(c == 2 ? 900 + (s >> 40) % 200 : 300 + (s >> 40) % 600));
+            r[14] = c == 5 ? 0x11 : 0x09, r[15] = static_cast<unsigned char>(c);
+            pon<double>(r, 20, 1e5 + static_cast<double>(i) * 1e-5);
+            if (formato == 3) {
+                const int tono = c == 2 ? 120 + (x + 500000) / 20000 : c == 5 ? 70 : 180;
+                for (int k = 0; k < 3; ++k)
+                    pon<std::uint16_t>(r, 28 + 2 * k, static_cast<std::uint16_t>(
+                                                          256 * (tono - 20 * k + static_cast<int>((s >> (48 + 4 * k)) % 12))));
+            }
+            if (laz) r[L] = 1;
+            std::fwrite(r.data(), 1, r.size(), f);
+            continue;
+        }
         pon<std::int32_t>(r, 0, static_cast<std::int32_t>(s % 1000000) - 500000);
         pon<std::int32_t>(r, 4, static_cast<std::int32_t>((s >> 20) % 1000000) - 500000);
         pon<std::int32_t>(r, 8, static_cast<std::int32_t>((s >> 40) % 100000) - 50000);
@@ -110,6 +139,16 @@ std::string nube(int formato, Tipo tipo, std::int64_t n) {
     return ruta;
 }
 
+bool ejecuta(std::vector<std::string> args);
+
+// The LAZ of nube(formato, Las, n) in chunks of `bloque` points.
+std::string nube_en_bloques(int formato, std::int64_t n, std::int64_t bloque, bool barrido) {
+    const std::string las = nube(formato, Tipo::Las, n, barrido);
+    const std::string ruta = las + "." + std::to_string(bloque) + ".laz";
+    if (!std::filesystem::exists(ruta) && !ejecuta({VLM_ESCRIBE_LAZ, las, ruta, std::to_string(bloque)})) return "";
+    return ruta;
+}
+
 bool ejecuta(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -125,10 +164,14 @@ bool ejecuta(std::vector<std::string> args) {
     return pid > 0 && waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
-void Conversion(benchmark::State& st, Tipo tipo) {
+void Conversion(benchmark::State& st, Tipo tipo, std::int64_t bloque = 0, bool barrido = false) {
     const int formato = static_cast<int>(st.range(0));
-    const std::int64_t n = tipo == Tipo::Laz_Decodificado ? decodificados() : puntos();
-    const std::string in = nube(formato, tipo, n);
+    const std::int64_t n = tipo == Tipo::Laz_Decodificado || (bloque && bloque < 50000) ? decodificados() : puntos();
+    const std::string in = bloque ? nube_en_bloques(formato, n, bloque, barrido) : nube(formato, tipo, n, barrido);
+    if (in.empty()) {
+        st.SkipWithError("the LAZ writer failed");
+        return;
+    }
     const std::string out = (vlm::bench::Carpeta_Temporal() / "salida.txt").string();
     for (auto _ : st)
         if (!ejecuta({VLM_LAS2TXT, "-i", in, "-o", out, "-parse", "xyzcRGB", "-scale_rgb_down", "-keep_class", "0", "1",
@@ -139,11 +182,25 @@ void Conversion(benchmark::State& st, Tipo tipo) {
     st.counters["us_por_punto"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
+    if (bloque)
+        st.counters["ms_por_bloque"] = benchmark::Counter(static_cast<double>((n + bloque - 1) / bloque) * 1e-3,
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
     st.SetItemsProcessed(st.iterations() * n);
 }
 void Laz_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz); }
 void Las_A_Texto_Referencia(benchmark::State& st) { Conversion(st, Tipo::Las); }
 void Laz_Decodificado_Bloque_A_Bloque(benchmark::State& st) { Conversion(st, Tipo::Laz_Decodificado); }
+void Laz_Bloques_50000_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 50000); }
+void Laz_Barrido_Bloques_50000_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 50000, true); }
+void Las_Barrido_A_Texto_Referencia(benchmark::State& st) { Conversion(st, Tipo::Las, 0, true); }
+void Laz_Bloques_100_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 100); }
+void Laz_Bloques_10_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 10); }
+BENCHMARK(Laz_Barrido_Bloques_50000_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Las_Barrido_A_Texto_Referencia)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Laz_Bloques_50000_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Laz_Bloques_100_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Laz_Bloques_10_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Las_A_Texto_Referencia)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_Decodificado_Bloque_A_Bloque)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -1,5 +1,7 @@
 // Decompresses a LAZ file into a plain LAS beside it with the LASzip decoder
 // of laz-perf: the same header and records, the compression bits cleared.
+// A file of many chunks (as LiDAR software writes it) is decoded by threads,
+// a chunk at a time each, its chunk table telling where each chunk lies.
 // Usage: node laz_a_las.js in.laz out.las [node_modules folder]  (exit 1 on failure)
 // What the user should know of a file converted (a header whose count is not
 // the file's) goes, a line each, to out.las.avisos, which las2txt reads.
@@ -134,11 +136,7 @@ function pon_cuenta(cab, n) {
 // Writes the LAS of a file of one-point blocks (registros_enteros) without
 // the decoder: the header's own count, format and record length.
 function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance) {
-  let n = datos.readUInt32LE(107);
-  if (datos[25] >= 4 && inicio >= 255) {
-    const n64 = Number(datos.readBigUInt64LE(247));
-    if (n === 0 || n64 !== 0) n = n64;
-  }
+  const n = cuenta_de_cabecera(datos, inicio);
   const { leer, avisos } = puntos_a_leer(n, tabla);
   const cab = Buffer.from(datos.subarray(0, inicio));
   cab[104] &= 0x3f;
@@ -162,10 +160,260 @@ function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance) {
   return avisos;
 }
 
+// The chunk table's byte counts, as LASzip writes them after its version
+// and count: each against the last, by an integer compressor of 32 bits
+// (context 1; a table of chunks of varying count holds the counts too, in
+// context 0) over an arithmetic coder. Null when the table cannot be read
+// so: the decoder then reads the file whole.
+function tamanos_de_bloques(datos, tabla) {
+  if (tabla.puntos_bloque === BLOQUES_VARIABLES || tabla.puntos_bloque === 0 || datos.readUInt32LE(tabla.donde) !== 0)
+    return null;
+  const n = tabla.bloques;
+  let o = tabla.donde + 8;
+  if (o + 4 > datos.length) return null;
+  const byte = () => (o < datos.length ? datos[o++] : 0);
+  let valor = ((byte() << 24) | (byte() << 16) | (byte() << 8) | byte()) >>> 0, largo = 0xffffffff;
+  const renormaliza = () => {
+    while (largo < 0x01000000) {
+      valor = ((valor << 8) | byte()) >>> 0;
+      largo = (largo * 256) >>> 0;
+    }
+  };
+  const modelo = (n) => {
+    const m = { n, cuenta: new Array(n).fill(1), dist: new Array(n).fill(0), total: 0, ciclo: n, faltan: 0 };
+    actualiza(m);
+    m.faltan = m.ciclo = (n + 6) >> 1;
+    return m;
+  };
+  function actualiza(m) {
+    if ((m.total += m.ciclo) > 1 << 15) {
+      m.total = 0;
+      for (let k = 0; k < m.n; ++k) m.total += (m.cuenta[k] = (m.cuenta[k] + 1) >>> 1);
+    }
+    const escala = Math.floor(0x80000000 / m.total);
+    for (let k = 0, suma = 0; k < m.n; ++k) {
+      m.dist[k] = Math.floor((escala * suma) / 65536);
+      suma += m.cuenta[k];
+    }
+    m.ciclo = Math.min((5 * m.ciclo) >> 2, (m.n + 6) << 3);
+    m.faltan = m.ciclo;
+  }
+  const simbolo = (m) => {
+    let x = 0, y = largo, s = 0, k = m.n >> 1, hasta = m.n;
+    largo = Math.floor(largo / 32768);
+    do {
+      const z = largo * m.dist[k];
+      if (z > valor) hasta = k, y = z;
+      else s = k, x = z;
+    } while ((k = (s + hasta) >> 1) !== s);
+    valor -= x;
+    largo = y - x;
+    renormaliza();
+    ++m.cuenta[s];
+    if (--m.faltan === 0) actualiza(m);
+    return s;
+  };
+  const bit0 = { ceros: 1, total: 2, p0: 4096, ciclo: 4, faltan: 4 };
+  const bit = (m) => {
+    const x = m.p0 * Math.floor(largo / 8192);
+    const b = valor >= x ? 1 : 0;
+    if (b) valor -= x, largo -= x;
+    else largo = x, ++m.ceros;
+    renormaliza();
+    if (--m.faltan === 0) {
+      if ((m.total += m.ciclo) > 8192) {
+        m.total = (m.total + 1) >>> 1;
+        m.ceros = (m.ceros + 1) >>> 1;
+        if (m.ceros === m.total) ++m.total;
+      }
+      m.p0 = Math.floor((m.ceros * Math.floor(0x80000000 / m.total)) / 262144);
+      m.ciclo = Math.min((5 * m.ciclo) >> 2, 64);
+      m.faltan = m.ciclo;
+    }
+    return b;
+  };
+  const bits = (cuantos) => {
+    if (cuantos > 19) {
+      const bajos = bits(16);
+      return bits(cuantos - 16) * 65536 + bajos;
+    }
+    largo = Math.floor(largo / 2 ** cuantos);
+    const v = Math.floor(valor / largo);
+    valor -= v * largo;
+    renormaliza();
+    return v;
+  };
+  const k_modelos = [modelo(33), modelo(33)];
+  const correcciones = [null];
+  for (let i = 1; i <= 32; ++i) correcciones.push(modelo(2 ** Math.min(i, 8)));
+  const entero = (prediccion, contexto) => {
+    const k = simbolo(k_modelos[contexto]);
+    let c;
+    if (k === 0) c = bit(bit0);
+    else if (k === 32) c = -0x80000000;
+    else {
+      c = k <= 8 ? simbolo(correcciones[k]) : simbolo(correcciones[k]) * 2 ** (k - 8) + bits(k - 8);
+      c = c >= 2 ** (k - 1) ? c + 1 : c - (2 ** k - 1);
+    }
+    return (prediccion + c) | 0;
+  };
+  const tamanos = [];
+  for (let i = 0, ultimo = 0; i < n; ++i) tamanos.push((ultimo = entero(ultimo, 1)) >>> 0);
+  return tamanos;
+}
+
+// The chunks of a file of chunks of a fixed count, when decoding them apart
+// gives what the decoder gives reading the file whole: POINT10, GPSTIME11
+// and RGB12 of version 2 as the point format holds them, and a chunk table
+// whose chunks fill exactly the bytes between the points' start and it.
+// Each chunk: where it lies, its bytes, the first point it holds and how
+// many of the `leer` points to read. Null otherwise.
+function bloques_apartes(datos, inicio, tabla, L, leer) {
+  if (!tabla || tabla.compresor !== 2 || tabla.bloques < 2) return null;
+  const propios = [[6], [6, 7], [6, 8], [6, 7, 8]][datos[104] & 0x3f];
+  if (!propios || tabla.items.map((i) => i.tipo).join() !== propios.join()) return null;
+  const largos = { 6: 20, 7: 8, 8: 6 };
+  if (tabla.items.some((i) => i.bytes !== largos[i.tipo]) || tabla.items.reduce((a, i) => a + i.bytes, 0) !== L)
+    return null;
+  const tamanos = tamanos_de_bloques(datos, tabla);
+  if (!tamanos) return null;
+  const b = tabla.puntos_bloque, bloques = [];
+  let o = inicio + 8;
+  for (let i = 0; i < tamanos.length; ++i) {
+    if (tamanos[i] === 0) return null;
+    const primero = i * b, cuantos = Math.min(b, leer - primero);
+    if (cuantos > 0) bloques.push({ o, bytes: tamanos[i], primero, cuantos });
+    o += tamanos[i];
+  }
+  return o === tabla.donde ? bloques : null;
+}
+
+// How many threads decode a file apart: one a chunk at most, and a core
+// left for the program and the converter reading what they write.
+function hilos(bloques) {
+  const os = require('os');
+  const nucleos = typeof os.availableParallelism === 'function' ? os.availableParallelism() : os.cpus().length;
+  return Math.max(1, Math.min(bloques, nucleos - 1));
+}
+
+// The file's chunks decoded by threads, each with its own decoder, each
+// chunk's records written where they go in the LAS: a thread takes the
+// next chunk not yet taken. The file is shared, not copied, with them.
+function decodifica_apartes(compartido, bloques, formato, L, salida, inicio_las, modulos, avance, leer) {
+  const { Worker } = require('worker_threads');
+  const siguiente = new Int32Array(new SharedArrayBuffer(4));
+  const n = hilos(bloques.length);
+  return new Promise((resuelve, rechaza) => {
+    const activos = [];
+    let hechos = 0, vivos = n, acabado = false;
+    const termina = (e) => {
+      if (acabado) return;
+      acabado = true;
+      for (const w of activos) w.terminate();
+      if (e) rechaza(e);
+      else resuelve();
+    };
+    for (let k = 0; k < n; ++k) {
+      const w = new Worker(__filename, {
+        workerData: { laz_bloques: true, compartido, bloques, formato, L, salida, inicio_las, modulos, siguiente },
+      });
+      activos.push(w);
+      w.on('message', (m) => {
+        if (m.hechos) {
+          hechos += m.hechos;
+          if (avance) avance(hechos, leer);
+        } else if (m.fallo !== undefined) {
+          const r = new Error('el fichero LAZ está dañado: el descompresor no puede leerlo');
+          if (!m.rechazo) r.fallo_del_descompresor = m.fallo;
+          termina(r);
+        }
+      });
+      w.on('error', (e) => termina(e));
+      w.on('exit', () => {
+        if (--vivos === 0) termina(hechos === leer ? null : new Error('no se han descomprimido todos los puntos'));
+      });
+    }
+  });
+}
+
+// A thread of decodifica_apartes: one decoder, the chunk's bytes copied into
+// its memory and its points decoded one after another there, then written
+// at once.
+async function hilo_de_bloques(w) {
+  const { parentPort } = require('worker_threads');
+  const datos = Buffer.from(w.compartido);
+  const { Laz } = await decodificador(w.modulos);
+  const mayor = w.bloques.reduce((a, b) => Math.max(a, b.bytes), 0);
+  const cuantos = w.bloques.reduce((a, b) => Math.max(a, b.cuantos), 0);
+  // The decoder reads a few bytes past the chunk's end: zeros there, as
+  // after a file. Its points go a few thousand at a time through a small
+  // space of its memory, which stays in the cache, into the chunk's records.
+  const tramo = 2048;
+  const pb = Laz._malloc(mayor + 64), pp = Laz._malloc(tramo * w.L);
+  const registros = Buffer.alloc(cuantos * w.L);
+  const fd = fs.openSync(w.salida, 'r+');
+  try {
+    for (let i; (i = Atomics.add(w.siguiente, 0, 1)) < w.bloques.length; ) {
+      const b = w.bloques[i];
+      Laz.HEAPU8.set(datos.subarray(b.o, b.o + b.bytes), pb);
+      Laz.HEAPU8.fill(0, pb + b.bytes, pb + b.bytes + 64);
+      const d = new Laz.ChunkDecoder();
+      try {
+        d.open(w.formato, w.L, pb);
+        for (let k = 0; k < b.cuantos; k += tramo) {
+          const m = Math.min(tramo, b.cuantos - k);
+          for (let j = 0, q = pp; j < m; ++j, q += w.L) d.getPoint(q);
+          registros.set(Laz.HEAPU8.subarray(pp, pp + m * w.L), k * w.L);
+        }
+      } finally {
+        d.delete();
+      }
+      fs.writeSync(fd, registros, 0, b.cuantos * w.L, w.inicio_las + b.primero * w.L);
+      parentPort.postMessage({ hechos: b.cuantos });
+    }
+  } catch (e) {
+    parentPort.postMessage({ fallo: String(e && e.stack ? e.stack : e), rechazo: es_rechazo(e) });
+  } finally {
+    fs.closeSync(fd);
+  }
+}
+
+// The header's count of points: that of LAS 1.4 where it is set, else the legacy one.
+function cuenta_de_cabecera(datos, inicio) {
+  let n = datos.readUInt32LE(107);
+  if (datos[25] >= 4 && inicio >= 255) {
+    const n64 = Number(datos.readBigUInt64LE(247));
+    if (n === 0 || n64 !== 0) n = n64;
+  }
+  return n;
+}
+
+// Reads the file into memory the threads can share.
+function lee_compartido(entrada) {
+  const fd = fs.openSync(entrada, 'r');
+  try {
+    const largo = fs.fstatSync(fd).size;
+    const compartido = new SharedArrayBuffer(largo);
+    const datos = Buffer.from(compartido);
+    for (let o = 0; o < largo; ) {
+      const r = fs.readSync(fd, datos, o, largo - o, o);
+      if (r === 0) break;
+      o += r;
+    }
+    return { compartido, datos };
+  } finally {
+    fs.closeSync(fd);
+  }
+}
+
+// Whether threads are worth starting (some tens of milliseconds): the
+// decoder takes about a microsecond a point and a millisecond a chunk.
+const vale_apartes = (puntos, bloques) => puntos + 1000 * bloques >= 100000;
+
 async function convierte(entrada, salida, carpeta, avance) {
   if (!entrada || !salida) throw new Error('uso: laz_a_las.js entrada.laz salida.las');
   const modulos = carpeta || path.join(__dirname, 'node_modules');
-  const datos = fs.readFileSync(entrada);
+  const { compartido, datos } = lee_compartido(entrada);
   if (datos.length < 227 || datos.toString('latin1', 0, 4) !== 'LASF') throw new Error('no es un fichero LAZ');
   const inicio = datos.readUInt32LE(96);
   if (inicio < 227 || inicio > datos.length) throw new Error('la cabecera del fichero LAZ no es válida');
@@ -178,6 +426,22 @@ async function convierte(entrada, salida, carpeta, avance) {
   const largo = datos.readUInt16LE(105);
   const enteros = largo >= 20 ? registros_enteros(datos, inicio, tabla, largo) : null;
   if (enteros) return copia_enteros(datos, inicio, tabla, enteros, largo, salida, avance);
+  if (largo >= 20 && tabla && tabla.compresor === 2) {
+    const n = cuenta_de_cabecera(datos, inicio);
+    if (vale_apartes(n, tabla.bloques) && n <= 64 * datos.length) {
+      const { leer, avisos } = puntos_a_leer(n, tabla);
+      const bloques = bloques_apartes(datos, inicio, tabla, largo, leer);
+      if (bloques) {
+        const cab = Buffer.from(datos.subarray(0, inicio));
+        cab[104] &= 0x3f;
+        if (leer < n) pon_cuenta(cab, leer);
+        fs.writeFileSync(salida, cab);
+        fs.truncateSync(salida, inicio + leer * largo);
+        await decodifica_apartes(compartido, bloques, cab[104], largo, salida, inicio, modulos, avance, leer);
+        return avisos;
+      }
+    }
+  }
   const d = await decodificador(modulos);
   const { Laz } = d;
   const pf = Laz._malloc(datos.length);
@@ -252,7 +516,9 @@ async function convierte(entrada, salida, carpeta, avance) {
 
 module.exports = { convierte };
 
-if (require.main === module) {
+const { isMainThread, workerData } = require('worker_threads');
+if (!isMainThread && workerData && workerData.laz_bloques) hilo_de_bloques(workerData);
+else if (require.main === module) {
   // --progreso=A,B: the part done told on standard error, as las2txt (which
   // runs this with it) tells its own, from A to B hundredths.
   const args = process.argv.slice(2);

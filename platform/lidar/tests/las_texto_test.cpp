@@ -265,6 +265,83 @@ TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
     }
 }
 
+// A LAZ as LiDAR software writes it, chunks of 50 000 points compressed
+// (escribe_laz, after the public LASzip format), against its LAS twin: the
+// same points in the same order, every chunk whole, the last one short; a
+// header announcing fewer points than the chunks hold gives the announced
+// and says so; the part done is told as it goes.
+TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
+    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    // Scan lines across a tile, heights, classes and colours changing as they go.
+    std::vector<P> pts;
+    for (int k = 0; k < 150'001; ++k)
+        pts.push_back({451000 + (k % 977) * 0.731 + 0.001 * (k % 7), 4612000 + (k / 977) * 0.413,
+                       600 + (k % 311) * 0.057 - (k % 13) * 0.5, k % 17 ? 2 : 5 + k % 3, (k * 37) % 65536,
+                       (k * 11) % 65536, k % 29 ? 1000 : 65535});
+    auto convierte = [&](const std::string& in, std::string& dicho) {
+        const std::string err = in + ".err";
+        const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' -parse xyzcRGB 2>'" +
+                                err + "'";
+        const int r = std::system(cmd.c_str());
+        std::ifstream e(err);
+        dicho.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+        return r;
+    };
+    const auto en_laz = [&](const std::string& las, const std::string& laz) {
+        const std::string cmd = std::string("'") + VLM_ESCRIBE_LAZ + "' '" + las + "' '" + laz + "' 50000";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return laz;
+    };
+    for (int formato : {0, 1, 2, 3}) {
+        SCOPED_TRACE(formato);
+        const std::string f = std::to_string(formato);
+        const auto las = escribe(t.path() / ("g" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+        const auto laz = en_laz(las, (t.path() / ("g" + f + ".laz")).string());
+        std::string dicho;
+        ASSERT_EQ(convierte(las, dicho), 0) << dicho;
+        ASSERT_EQ(convierte(laz, dicho), 0) << dicho;
+        auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
+        ASSERT_EQ(a.size(), 19 + pts.size());
+        ASSERT_EQ(b.size(), a.size());
+        EXPECT_TRUE(std::equal(a.begin() + 19, a.end(), b.begin() + 19)) << "the first point that differs: "
+            << std::mismatch(a.begin() + 19, a.end(), b.begin() + 19).first - a.begin() - 19;
+        EXPECT_EQ(a[13], b[13]);
+        EXPECT_EQ(dicho.find("aviso"), std::string::npos) << dicho;
+        // The part done, told in more steps than its start and end.
+        std::istringstream e(dicho);
+        int pasos = 0, ultimo = -1;
+        for (std::string l; std::getline(e, l);)
+            if (l.rfind("las2txt: progreso: ", 0) == 0) {
+                const int v = std::stoi(l.substr(19));
+                EXPECT_GE(v, ultimo) << dicho;
+                ultimo = v, ++pasos;
+            }
+        EXPECT_GT(pasos, 4) << dicho;
+        EXPECT_EQ(ultimo, 100) << dicho;
+    }
+    // The header announcing fewer than its four chunks hold, more than three.
+    const auto las = escribe(t.path() / "m.las", 2, 1, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+    const auto laz = en_laz(las, (t.path() / "m.laz").string());
+    {
+        std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
+        const std::uint32_t anuncia = 150'000;
+        f.seekp(107);
+        f.write(reinterpret_cast<const char*>(&anuncia), sizeof anuncia);
+    }
+    std::string dicho;
+    ASSERT_EQ(convierte(las, dicho), 0) << dicho;
+    ASSERT_EQ(convierte(laz, dicho), 0) << dicho;
+    EXPECT_NE(dicho.find("las2txt: aviso: " + laz +
+                         ": la cabecera anuncia 150000 puntos y el fichero tiene al menos 150001; se leen los 150000 anunciados\n"),
+              std::string::npos) << dicho;
+    const auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
+    ASSERT_EQ(b.size(), 19 + 150'000u);
+    EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), a.begin() + 19));
+    for (const auto& e : std::filesystem::directory_iterator(t.path()))
+        EXPECT_EQ(e.path().string().find(".laz0"), std::string::npos) << e.path();
+}
+
 TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
     vlm::test::TempDir t;
     const auto las = escribe(t.path() / "a.las", 2, 0, "0.01,0.01,0.01", "0,0,0", "--anuncia 9");

@@ -1,0 +1,539 @@
+// An independent LAZ writer after the public LASzip compressed format, as
+// LiDAR software writes it: the points of a LAS (formats 0 to 3, no extra
+// bytes) compressed in chunks of a fixed count with the arithmetic coder,
+// items POINT10, GPSTIME11 and RGB12 of version 2, and the chunk table at
+// the end, its sizes compressed as LASzip does.
+// usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given]
+// Exit 1 with the reason on standard error when the LAS is not one it writes.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using u8 = std::uint8_t;
+using u16 = std::uint16_t;
+using u32 = std::uint32_t;
+using i32 = std::int32_t;
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+constexpr u32 kLongitudMinima = 0x01000000u;
+constexpr u32 kDesplazaBits = 13, kMaximoBits = 1u << 13;
+constexpr u32 kDesplazaSimbolos = 15, kMaximoSimbolos = 1u << 15;
+
+// An adaptive model of one bit.
+struct Modelo_Bit {
+    u32 ceros = 1, total = 2, p0 = 1u << (kDesplazaBits - 1), ciclo = 4, faltan = 4;
+    void actualiza() {
+        if ((total += ciclo) > kMaximoBits) {
+            total = (total + 1) >> 1;
+            ceros = (ceros + 1) >> 1;
+            if (ceros == total) ++total;
+        }
+        p0 = (ceros * (0x80000000u / total)) >> (31 - kDesplazaBits);
+        ciclo = (5 * ciclo) >> 2;
+        if (ciclo > 64) ciclo = 64;
+        faltan = ciclo;
+    }
+};
+
+// An adaptive model of `n` symbols: their counts and cumulative distribution.
+struct Modelo_Simbolos {
+    u32 n, total = 0, ciclo, faltan;
+    std::vector<u32> distribucion, cuenta;
+    explicit Modelo_Simbolos(u32 simbolos) : n(simbolos), ciclo(simbolos), distribucion(simbolos), cuenta(simbolos, 1) {
+        actualiza();
+        faltan = ciclo = (n + 6) >> 1;
+    }
+    void actualiza() {
+        if ((total += ciclo) > kMaximoSimbolos) {
+            total = 0;
+            for (auto& c : cuenta) total += (c = (c + 1) >> 1);
+        }
+        const u32 escala = 0x80000000u / total;
+        u32 suma = 0;
+        for (u32 k = 0; k < n; ++k) {
+            distribucion[k] = (escala * suma) >> (31 - kDesplazaSimbolos);
+            suma += cuenta[k];
+        }
+        ciclo = (5 * ciclo) >> 2;
+        if (ciclo > (n + 6) << 3) ciclo = (n + 6) << 3;
+        faltan = ciclo;
+    }
+};
+
+// The arithmetic coder, its bytes into `salida`.
+class Codificador {
+public:
+    explicit Codificador(std::vector<u8>& salida) : out_(salida), primero_(salida.size()) {}
+
+    void bit(Modelo_Bit& m, u32 b) {
+        const u32 x = m.p0 * (largo_ >> kDesplazaBits);
+        if (b == 0) {
+            largo_ = x;
+            ++m.ceros;
+        } else {
+            suma(x);
+            largo_ -= x;
+        }
+        if (largo_ < kLongitudMinima) renormaliza();
+        if (--m.faltan == 0) m.actualiza();
+    }
+    void simbolo(Modelo_Simbolos& m, u32 s) {
+        if (s == m.n - 1) {
+            const u32 x = m.distribucion[s] * (largo_ >> kDesplazaSimbolos);
+            suma(x);
+            largo_ -= x;
+        } else {
+            largo_ >>= kDesplazaSimbolos;
+            const u32 x = m.distribucion[s] * largo_;
+            suma(x);
+            largo_ = m.distribucion[s + 1] * largo_ - x;
+        }
+        if (largo_ < kLongitudMinima) renormaliza();
+        ++m.cuenta[s];
+        if (--m.faltan == 0) m.actualiza();
+    }
+    void bits(u32 cuantos, u32 v) {
+        if (cuantos > 19) {
+            bits(16, v & 0xFFFF);
+            v >>= 16;
+            cuantos -= 16;
+        }
+        suma(v * (largo_ >>= cuantos));
+        if (largo_ < kLongitudMinima) renormaliza();
+    }
+    void entero(u32 v) {
+        bits(16, v & 0xFFFF);
+        bits(16, v >> 16);
+    }
+    // The end of the stream: the bytes that fix its value, then the zeros the decoder reads ahead.
+    void termina() {
+        bool otro = true;
+        if (largo_ > 2 * kLongitudMinima) {
+            suma(kLongitudMinima);
+            largo_ = kLongitudMinima >> 1;
+        } else {
+            suma(kLongitudMinima >> 1);
+            largo_ = kLongitudMinima >> 9;
+            otro = false;
+        }
+        renormaliza();
+        out_.push_back(0), out_.push_back(0);
+        if (otro) out_.push_back(0);
+    }
+
+private:
+    void suma(u32 x) {
+        const u32 antes = base_;
+        base_ += x;
+        if (antes > base_) {
+            std::size_t p = out_.size();
+            while (p > primero_ && out_[p - 1] == 0xFF) out_[--p] = 0;
+            if (p > primero_) ++out_[p - 1];
+        }
+    }
+    void renormaliza() {
+        do {
+            out_.push_back(static_cast<u8>(base_ >> 24));
+            base_ <<= 8;
+        } while ((largo_ <<= 8) < kLongitudMinima);
+    }
+    std::vector<u8>& out_;
+    std::size_t primero_;
+    u32 base_ = 0, largo_ = 0xFFFFFFFFu;
+};
+
+// The integer compressor: a correction against a prediction, in the
+// interval [-(2^k - 1), 2^k] its k tells, then its place in it.
+class Compresor_Enteros {
+public:
+    Compresor_Enteros(u32 bits, u32 contextos) : bits_(bits < 32 ? bits : 32), cero_() {
+        rango_ = bits < 32 ? 1u << bits : 0;
+        minimo_ = bits < 32 ? -static_cast<i32>(rango_ / 2) : INT32_MIN;
+        maximo_ = bits < 32 ? minimo_ + static_cast<i32>(rango_ - 1) : INT32_MAX;
+        for (u32 i = 0; i < contextos; ++i) k_modelos_.emplace_back(bits_ + 1);
+        for (u32 i = 1; i <= bits_; ++i) correcciones_.emplace_back(1u << (i <= kBitsAltos ? i : kBitsAltos));
+    }
+    void comprime(Codificador& c, i32 prediccion, i32 real, u32 contexto) {
+        i32 corr = static_cast<i32>(static_cast<u32>(real) - static_cast<u32>(prediccion));
+        if (rango_) {
+            if (corr < minimo_) corr += static_cast<i32>(rango_);
+            else if (corr > maximo_) corr -= static_cast<i32>(rango_);
+        }
+        u32 c1 = corr <= 0 ? 0u - static_cast<u32>(corr) : static_cast<u32>(corr) - 1;
+        for (k_ = 0; c1; c1 >>= 1) ++k_;
+        c.simbolo(k_modelos_[contexto], k_);
+        if (k_ == 0) {
+            c.bit(cero_, static_cast<u32>(corr));
+        } else if (k_ < 32) {
+            u32 v = corr < 0 ? static_cast<u32>(corr) + ((1u << k_) - 1) : static_cast<u32>(corr) - 1;
+            if (k_ <= kBitsAltos) {
+                c.simbolo(correcciones_[k_ - 1], v);
+            } else {
+                const u32 bajos = k_ - kBitsAltos;
+                c.simbolo(correcciones_[k_ - 1], v >> bajos);
+                c.bits(bajos, v & ((1u << bajos) - 1));
+            }
+        }
+    }
+    u32 k() const { return k_; }
+
+private:
+    static constexpr u32 kBitsAltos = 8;
+    u32 bits_, rango_;
+    i32 minimo_, maximo_;
+    std::vector<Modelo_Simbolos> k_modelos_, correcciones_;
+    Modelo_Bit cero_;
+    u32 k_ = 0;
+};
+
+template <class T>
+T lee(const u8* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The median of the last five values.
+struct Mediana5 {
+    i32 v[5] = {0, 0, 0, 0, 0};
+    bool alto = true;
+    i32 valor() const { return v[2]; }
+    void pon(i32 x) {
+        if (alto) {
+            if (x < v[2]) {
+                v[4] = v[3], v[3] = v[2];
+                if (x < v[0]) v[2] = v[1], v[1] = v[0], v[0] = x;
+                else if (x < v[1]) v[2] = v[1], v[1] = x;
+                else v[2] = x;
+            } else {
+                if (x < v[3]) v[4] = v[3], v[3] = x;
+                else v[4] = x;
+                alto = false;
+            }
+        } else {
+            if (v[2] < x) {
+                v[0] = v[1], v[1] = v[2];
+                if (v[4] < x) v[2] = v[3], v[3] = v[4], v[4] = x;
+                else if (v[3] < x) v[2] = v[3], v[3] = x;
+                else v[2] = x;
+            } else {
+                if (v[1] < x) v[0] = v[1], v[1] = x;
+                else v[0] = x;
+                alto = true;
+            }
+        }
+    }
+};
+
+// Which return of how many: the context of the differences and of the heights.
+constexpr u8 kMapaRetorno[8][8] = {{15, 14, 13, 12, 11, 10, 9, 8}, {14, 0, 1, 3, 6, 10, 10, 9},
+                                   {13, 1, 2, 4, 7, 11, 11, 10},   {12, 3, 4, 5, 8, 12, 12, 11},
+                                   {11, 6, 7, 8, 9, 13, 13, 12},   {10, 10, 11, 12, 13, 14, 14, 13},
+                                   {9, 10, 11, 12, 13, 14, 15, 14}, {8, 9, 10, 11, 12, 13, 14, 15}};
+constexpr u8 kNivelRetorno[8][8] = {{0, 1, 2, 3, 4, 5, 6, 7}, {1, 0, 1, 2, 3, 4, 5, 6}, {2, 1, 0, 1, 2, 3, 4, 5},
+                                    {3, 2, 1, 0, 1, 2, 3, 4}, {4, 3, 2, 1, 0, 1, 2, 3}, {5, 4, 3, 2, 1, 0, 1, 2},
+                                    {6, 5, 4, 3, 2, 1, 0, 1}, {7, 6, 5, 4, 3, 2, 1, 0}};
+
+// POINT10, version 2: the 20 bytes of the point formats 0 to 5.
+class Punto10 {
+public:
+    explicit Punto10(const u8* primero) { std::memcpy(ultimo_, primero, 20); }
+    void escribe(Codificador& c, const u8* p) {
+        const u32 r = p[14] & 7, n = (p[14] >> 3) & 7, m = kMapaRetorno[n][r], l = kNivelRetorno[n][r];
+        const u16 intensidad = lee<u16>(p + 12);
+        const u32 cambios = (u32(ultimo_[14] != p[14]) << 5) | (u32(intensidad_[m] != intensidad) << 4) |
+                            (u32(ultimo_[15] != p[15]) << 3) | (u32(ultimo_[16] != p[16]) << 2) |
+                            (u32(ultimo_[17] != p[17]) << 1) | u32(lee<u16>(ultimo_ + 18) != lee<u16>(p + 18));
+        c.simbolo(cambios_, cambios);
+        if (cambios & 32) c.simbolo(modelo(bits_, ultimo_[14]), p[14]);
+        if (cambios & 16) {
+            intensidades_.comprime(c, intensidad_[m], intensidad, m < 3 ? m : 3);
+            intensidad_[m] = intensidad;
+        }
+        if (cambios & 8) c.simbolo(modelo(clases_, ultimo_[15]), p[15]);
+        if (cambios & 4) c.simbolo(angulos_[(p[14] >> 6) & 1], static_cast<u8>(p[16] - ultimo_[16]));
+        if (cambios & 2) c.simbolo(modelo(usuario_, ultimo_[17]), p[17]);
+        if (cambios & 1) fuentes_.comprime(c, lee<u16>(ultimo_ + 18), lee<u16>(p + 18), 0);
+        const i32 dx = static_cast<i32>(lee<u32>(p) - lee<u32>(ultimo_));
+        dx_.comprime(c, dx_mediana_[m].valor(), dx, n == 1);
+        dx_mediana_[m].pon(dx);
+        u32 k = dx_.k();
+        const i32 dy = static_cast<i32>(lee<u32>(p + 4) - lee<u32>(ultimo_ + 4));
+        dy_.comprime(c, dy_mediana_[m].valor(), dy, (n == 1) + (k < 20 ? k & ~1u : 20));
+        dy_mediana_[m].pon(dy);
+        k = (dx_.k() + dy_.k()) / 2;
+        const i32 z = lee<i32>(p + 8);
+        z_.comprime(c, altura_[l], z, (n == 1) + (k < 18 ? k & ~1u : 18));
+        altura_[l] = z;
+        std::memcpy(ultimo_, p, 20);
+    }
+
+private:
+    // The models of a byte given the last one, made when first needed.
+    using Por_Byte = std::vector<Modelo_Simbolos>;
+    static Modelo_Simbolos& modelo(std::vector<Por_Byte>& t, u8 ultimo) {
+        if (t.empty()) t.resize(256);
+        if (t[ultimo].empty()) t[ultimo].emplace_back(256);
+        return t[ultimo].front();
+    }
+    u8 ultimo_[20];
+    u16 intensidad_[16] = {};
+    i32 altura_[8] = {};
+    Mediana5 dx_mediana_[16], dy_mediana_[16];
+    Modelo_Simbolos cambios_{64};
+    std::vector<Por_Byte> bits_, clases_, usuario_;
+    Modelo_Simbolos angulos_[2] = {Modelo_Simbolos(256), Modelo_Simbolos(256)};
+    Compresor_Enteros intensidades_{16, 4}, fuentes_{16, 1}, dx_{32, 2}, dy_{32, 22}, z_{32, 20};
+};
+
+// GPSTIME11, version 2: the time as the 64 bits of its double, differences
+// against up to four sequences, and multiples of the last difference.
+class Tiempo11 {
+public:
+    explicit Tiempo11(const u8* primero) { ultimo_[0] = lee<i64>(primero); }
+    void escribe(Codificador& c, const u8* p) {
+        const i64 t = lee<i64>(p);
+        if (dif_[ult_] == 0) {
+            if (t == ultimo_[ult_]) {
+                c.simbolo(cero_, 0);
+                return;
+            }
+            const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_[ult_]));
+            if (d64 == static_cast<i32>(d64)) {
+                c.simbolo(cero_, 1);
+                tiempos_.comprime(c, 0, static_cast<i32>(d64), 0);
+                dif_[ult_] = static_cast<i32>(d64);
+                extremos_[ult_] = 0;
+            } else {
+                for (u32 i = 1; i < 4; ++i)
+                    if (cabe(t, ultimo_[(ult_ + i) & 3])) {
+                        c.simbolo(cero_, i + 2);
+                        ult_ = (ult_ + i) & 3;
+                        return escribe(c, p);
+                    }
+                c.simbolo(cero_, 2);
+                nueva(c, t);
+            }
+            ultimo_[ult_] = t;
+            return;
+        }
+        if (t == ultimo_[ult_]) {
+            c.simbolo(multiplos_, kSinCambio);
+            return;
+        }
+        const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_[ult_]));
+        if (d64 == static_cast<i32>(d64)) {
+            const i32 d = static_cast<i32>(d64);
+            const float f = static_cast<float>(d) / static_cast<float>(dif_[ult_]);
+            const i32 multi = f >= 0 ? static_cast<i32>(f + 0.5f) : static_cast<i32>(f - 0.5f);
+            const auto por = [&](i32 m) { return static_cast<i32>(static_cast<u32>(m) * static_cast<u32>(dif_[ult_])); };
+            if (multi == 1) {
+                c.simbolo(multiplos_, 1);
+                tiempos_.comprime(c, dif_[ult_], d, 1);
+                extremos_[ult_] = 0;
+            } else if (multi > 0 && multi < kMulti) {
+                c.simbolo(multiplos_, static_cast<u32>(multi));
+                tiempos_.comprime(c, por(multi), d, multi < 10 ? 2 : 3);
+            } else if (multi >= kMulti) {
+                c.simbolo(multiplos_, kMulti);
+                tiempos_.comprime(c, por(kMulti), d, 4);
+                extremo(d);
+            } else if (multi < 0 && multi > kMenos) {
+                c.simbolo(multiplos_, static_cast<u32>(kMulti - multi));
+                tiempos_.comprime(c, por(multi), d, 5);
+            } else if (multi < 0) {
+                c.simbolo(multiplos_, static_cast<u32>(kMulti - kMenos));
+                tiempos_.comprime(c, por(kMenos), d, 6);
+                extremo(d);
+            } else {
+                c.simbolo(multiplos_, 0);
+                tiempos_.comprime(c, 0, d, 7);
+                extremo(d);
+            }
+        } else {
+            for (u32 i = 1; i < 4; ++i)
+                if (cabe(t, ultimo_[(ult_ + i) & 3])) {
+                    c.simbolo(multiplos_, kCompleto + i);
+                    ult_ = (ult_ + i) & 3;
+                    return escribe(c, p);
+                }
+            c.simbolo(multiplos_, kCompleto);
+            nueva(c, t);
+        }
+        ultimo_[ult_] = t;
+    }
+
+private:
+    static constexpr i32 kMulti = 500, kMenos = -10;
+    static constexpr u32 kSinCambio = kMulti - kMenos + 1, kCompleto = kMulti - kMenos + 2;
+    static bool cabe(i64 t, i64 otro) {
+        const i64 d = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(otro));
+        return d == static_cast<i32>(d);
+    }
+    void extremo(i32 d) {
+        if (++extremos_[ult_] > 3) dif_[ult_] = d, extremos_[ult_] = 0;
+    }
+    // A time far from every sequence starts a new one: its high half against the last, its low half whole.
+    void nueva(Codificador& c, i64 t) {
+        const u64 u = static_cast<u64>(t);
+        tiempos_.comprime(c, static_cast<i32>(static_cast<u64>(ultimo_[ult_]) >> 32), static_cast<i32>(u >> 32), 8);
+        c.entero(static_cast<u32>(u));
+        sig_ = (sig_ + 1) & 3;
+        ult_ = sig_;
+        dif_[ult_] = 0;
+        extremos_[ult_] = 0;
+    }
+    i64 ultimo_[4] = {};
+    i32 dif_[4] = {};
+    i32 extremos_[4] = {};
+    u32 ult_ = 0, sig_ = 0;
+    Modelo_Simbolos multiplos_{kMulti - kMenos + 6}, cero_{6};
+    Compresor_Enteros tiempos_{32, 9};
+};
+
+// RGB12, version 2: which bytes changed, then the red's bytes against the
+// last, the green's and blue's against the red's change.
+class Color12 {
+public:
+    explicit Color12(const u8* primero) { carga(u_, primero); }
+    void escribe(Codificador& c, const u8* p) {
+        u16 v[3];
+        carga(v, p);
+        u32 s = u32((u_[0] & 0xFF) != (v[0] & 0xFF)) | (u32((u_[0] & 0xFF00) != (v[0] & 0xFF00)) << 1) |
+                (u32((u_[1] & 0xFF) != (v[1] & 0xFF)) << 2) | (u32((u_[1] & 0xFF00) != (v[1] & 0xFF00)) << 3) |
+                (u32((u_[2] & 0xFF) != (v[2] & 0xFF)) << 4) | (u32((u_[2] & 0xFF00) != (v[2] & 0xFF00)) << 5);
+        if ((v[0] & 0xFF) != (v[1] & 0xFF) || (v[0] & 0xFF) != (v[2] & 0xFF) || (v[0] & 0xFF00) != (v[1] & 0xFF00) ||
+            (v[0] & 0xFF00) != (v[2] & 0xFF00))
+            s |= 64;
+        c.simbolo(usados_, s);
+        const auto pliega = [](int x) { return static_cast<u32>(x & 0xFF); };
+        const auto limita = [](int x) { return x <= 0 ? 0 : x >= 255 ? 255 : x; };
+        int dl = 0, dh = 0;
+        if (s & 1) c.simbolo(dif_[0], pliega(dl = (v[0] & 255) - (u_[0] & 255)));
+        if (s & 2) c.simbolo(dif_[1], pliega(dh = (v[0] >> 8) - (u_[0] >> 8)));
+        if (s & 64) {
+            if (s & 4) c.simbolo(dif_[2], pliega((v[1] & 255) - limita(dl + (u_[1] & 255))));
+            if (s & 16) {
+                dl = (dl + (v[1] & 255) - (u_[1] & 255)) / 2;
+                c.simbolo(dif_[4], pliega((v[2] & 255) - limita(dl + (u_[2] & 255))));
+            }
+            if (s & 8) c.simbolo(dif_[3], pliega((v[1] >> 8) - limita(dh + (u_[1] >> 8))));
+            if (s & 32) {
+                dh = (dh + (v[1] >> 8) - (u_[1] >> 8)) / 2;
+                c.simbolo(dif_[5], pliega((v[2] >> 8) - limita(dh + (u_[2] >> 8))));
+            }
+        }
+        std::memcpy(u_, v, sizeof v);
+    }
+
+private:
+    static void carga(u16* v, const u8* p) {
+        for (int k = 0; k < 3; ++k) v[k] = lee<u16>(p + 2 * k);
+    }
+    u16 u_[3];
+    Modelo_Simbolos usados_{128};
+    Modelo_Simbolos dif_[6] = {Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Simbolos(256),
+                               Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Simbolos(256)};
+};
+
+template <class T>
+void pon(std::vector<u8>& b, std::size_t at, T v) {
+    std::memcpy(b.data() + at, &v, sizeof v);
+}
+template <class T>
+void anade(std::vector<u8>& b, T v) {
+    b.resize(b.size() + sizeof v);
+    pon(b, b.size() - sizeof v, v);
+}
+
+int falla(const std::string& por_que) {
+    std::fprintf(stderr, "escribe_laz: %s\n", por_que.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return falla("uso: escribe_laz entrada.las salida.laz [puntos por bloque]");
+    const u32 bloque = argc > 3 ? static_cast<u32>(std::strtoul(argv[3], nullptr, 10)) : 50000;
+    if (bloque == 0) return falla("bloques de 0 puntos");
+    std::ifstream in(argv[1], std::ios::binary);
+    std::vector<u8> las((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (las.size() < 227 || std::memcmp(las.data(), "LASF", 4) != 0) return falla("no es un LAS");
+    const u16 cabecera = lee<u16>(&las[94]);
+    const u32 inicio = lee<u32>(&las[96]);
+    const u8 formato = las[104];
+    const u16 L = lee<u16>(&las[105]);
+    static const u16 kLargo[] = {20, 28, 26, 34};
+    if (formato > 3 || L != kLargo[formato]) return falla("formato de puntos que no escribe");
+    u64 n = lee<u32>(&las[107]);
+    if (las[25] >= 4 && cabecera >= 255 && (n == 0 || lee<u64>(&las[247]) != 0)) n = lee<u64>(&las[247]);
+    if (las[25] >= 4 && cabecera >= 235 && lee<u64>(&las[235]) != 0) return falla("registros extendidos que no escribe");
+    if (inicio > las.size() || (las.size() - inicio) / L < n) return falla("el LAS tiene menos puntos de los que anuncia");
+
+    // The LASzip record: chunked compression, version 2.2, its items.
+    const bool tiempo = formato == 1 || formato == 3, color = formato >= 2;
+    std::vector<u8> vlr(54, 0), cuerpo;
+    anade<u16>(cuerpo, 2), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, 2), anade<u8>(cuerpo, 2), anade<u16>(cuerpo, 0);
+    anade<u32>(cuerpo, 0), anade<u32>(cuerpo, bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
+    anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color));
+    for (const auto& [tipo, largo, si] : {std::tuple{6, 20, true}, {7, 8, tiempo}, {8, 6, color}})
+        if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 2);
+    std::memcpy(&vlr[2], "laszip encoded", 14);
+    pon<u16>(vlr, 18, 22204), pon<u16>(vlr, 20, static_cast<u16>(cuerpo.size()));
+    std::memcpy(&vlr[22], "by escribe_laz", 14);
+    vlr.insert(vlr.end(), cuerpo.begin(), cuerpo.end());
+
+    std::vector<u8> out(las.begin(), las.begin() + inicio);
+    out.insert(out.end(), vlr.begin(), vlr.end());
+    out[104] = formato | 0x80;
+    pon<u32>(out, 96, static_cast<u32>(out.size()));
+    pon<u32>(out, 100, lee<u32>(&las[100]) + 1);
+    const std::size_t donde_tabla = out.size();
+    anade<i64>(out, 0);
+
+    std::vector<u32> tamanos;
+    for (u64 i = 0; i < n; i += bloque) {
+        const std::size_t antes = out.size();
+        const u8* p = &las[inicio + i * L];
+        out.insert(out.end(), p, p + L);
+        Punto10 p10(p);
+        Tiempo11 t11(p + 20);
+        Color12 c12(p + (tiempo ? 28 : 20));
+        Codificador c(out);
+        const u64 fin = std::min<u64>(n, i + bloque);
+        for (u64 j = i + 1; j < fin; ++j) {
+            const u8* q = &las[inicio + j * L];
+            p10.escribe(c, q);
+            if (tiempo) t11.escribe(c, q + 20);
+            if (color) c12.escribe(c, q + (tiempo ? 28 : 20));
+        }
+        c.termina();
+        tamanos.push_back(static_cast<u32>(out.size() - antes));
+    }
+    // The chunk table: its version, its count, and each chunk's bytes against the last's.
+    pon<i64>(out, donde_tabla, static_cast<i64>(out.size()));
+    anade<u32>(out, 0), anade<u32>(out, static_cast<u32>(tamanos.size()));
+    {
+        Codificador c(out);
+        Compresor_Enteros tabla(32, 2);
+        for (std::size_t i = 0; i < tamanos.size(); ++i)
+            tabla.comprime(c, i ? static_cast<i32>(tamanos[i - 1]) : 0, static_cast<i32>(tamanos[i]), 1);
+        c.termina();
+    }
+    std::FILE* f = std::fopen(argv[2], "wb");
+    if (!f) return falla(std::string("no se puede escribir ") + argv[2]);
+    const bool bien = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (std::fclose(f) != 0 || !bien) return falla(std::string("no se puede escribir ") + argv[2]);
+    return 0;
+}
