@@ -74,9 +74,10 @@
 
 namespace {
 
-// The smallest desktop the program's default window fits: 1024 x 768 at 96
-// DPI (the offscreen platform's own is 800 x 800, narrower than the window).
-const vlm::test::Pantalla_de_Prueba pantalla(VLM_PANTALLA);
+// The desktop this binary stands for, and its scale: by default the smallest
+// the program's default window fits, 1024 x 768 at 96 DPI unscaled (the
+// offscreen platform's own is 800 x 800, narrower than the window).
+const vlm::test::Pantalla_de_Prueba pantalla(VLM_PANTALLA, VLM_ESCALA);
 
 std::string lista(const std::vector<std::string>& v) {
     std::string t;
@@ -1273,6 +1274,10 @@ TEST_F(Ventanas_Plataforma, ElSitioDeLaInformacionSeRepintaAlSenalarElContorno) 
     // No other child of the area stands where the tip stood.
     for (QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         ASSERT_FALSE(c->isVisible() && c->geometry().intersects(sitio)) << c->objectName().toStdString();
+    // The offscreen platform's grab of a scaled window does not hold the
+    // window's pixels (its logical size of them, from its corner, whatever
+    // size is asked): nothing to compare with there.
+    if (w->devicePixelRatioF() != 1.0) GTEST_SKIP() << "no grab of a scaled window on this platform";
     // What reached the screen there, against the area painting itself alone.
     const QRect en_ventana(area->mapTo(w.get(), sitio.topLeft()), sitio.size());
     const QImage pantalla = w->screen()->grabWindow(w->winId()).toImage().copy(en_ventana).convertToFormat(
