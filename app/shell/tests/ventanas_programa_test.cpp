@@ -441,8 +441,8 @@ TEST_F(Ventanas_Programa, LasVentanasAltasCabenEnLaPantallaConSusBotones) {
 }
 
 // The help window (800 x 600, it leaves the main window usable) with the
-// main window at the screen's corner and moved: inside the main window,
-// below its menus and ribbon.
+// main window at the screen's corner and moved, framed by a window manager
+// or not: inside the main window, its frame below the menus and ribbon.
 TEST_F(Ventanas_Programa, LaAyudaSeAbreDentroDeLaPrincipal) {
     const auto html = carpeta.path() / "ayuda.html";
     std::ofstream(html) << "<html><body><p>Ayuda</p></body></html>";
@@ -451,12 +451,23 @@ TEST_F(Ventanas_Programa, LaAyudaSeAbreDentroDeLaPrincipal) {
                                                    a.bottom() + 1 - w->frameGeometry().height())}) {
         w->move(sitio);
         pinta();
+        // On a desktop a move and a new window's frame land when the window
+        // manager has made them: looked at once they have (a bounded wait; a
+        // main window kept elsewhere is looked at where it stands). The
+        // offscreen platform makes them at once.
+        const bool escritorio = QGuiApplication::platformName() != QLatin1String("offscreen");
+        if (escritorio) static_cast<void>(QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == sitio; }, 5000));
+        const bool enmarcadas = escritorio && w->frameGeometry() != w->geometry();
         ASSERT_TRUE(vlm::ordenes::Ayuda_En_Ventana(html.string()));
         pinta();
         QWidget* ayuda = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->objectName() == QLatin1String("Ayuda_Velmora") && t->isVisible()) ayuda = t;
         ASSERT_NE(ayuda, nullptr);
+        if (enmarcadas) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ayuda->frameGeometry() != ayuda->geometry(); }, 5000))
+                << "help window never framed";
+        }
         const QRect f = ayuda->frameGeometry();
         EXPECT_TRUE(w->frameGeometry().contains(f)) << rect(f) << " in " << rect(w->frameGeometry());
         for (const QRect& m : menus_de(*w)) EXPECT_FALSE(f.intersects(m)) << rect(f) << " over " << rect(m);
