@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + vlm::test::pantalla_offscreen()).c_str(), 1);
     testing::InitGoogleTest(&argc, argv);
     vlm::test::init_process_environment();
+    // A binary's own scale, set after the desktop's was cleared: Qt reads it
+    // once, as the application starts, and has no call to set it.
+    if (!vlm::test::escala_pantalla().empty()) setenv("QT_SCALE_FACTOR", vlm::test::escala_pantalla().c_str(), 1);
     // Qt's own dialogs everywhere, whatever the desktop: tests answer their
     // widgets directly.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

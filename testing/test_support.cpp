@@ -63,6 +63,11 @@ std::string& pantalla_offscreen() {
     return p;
 }
 
+std::string& escala_pantalla() {
+    static std::string e;
+    return e;
+}
+
 namespace {
 
 // What Qt 6 reads from the environment that changes a window's layout, its

@@ -235,7 +235,8 @@ private:
         // Not yet framed by the window manager (its frame is known once it
         // is on the screen): framed as the main window is.
         QMargins marco = margenes(w);
-        if (marco.isNull() && principal_->isVisible()) marco = margenes(*principal_);
+        const bool sin_marco = marco.isNull();
+        if (sin_marco && principal_->isVisible()) marco = margenes(*principal_);
         // Too large for the screen however it is shrunk: its contents scroll.
         if (!pantalla.vacio() &&
             Desplazable_Si_No_Cabe(w, QSize(pantalla.ancho - marco.left() - marco.right(),
@@ -258,7 +259,11 @@ private:
         if (r.ancho != antes.width() || r.alto != antes.height())
             w.resize(std::max(1, w.width() - (antes.width() - r.ancho)),
                      std::max(1, w.height() - (antes.height() - r.alto)));
-        if (r.x != antes.x() || r.y != antes.y()) w.move(r.x, r.y);
+        // A window not yet framed is put where its own area is asked to
+        // be, the window manager's frame then added around it: the place of
+        // its area, inside the frame placed.
+        if (r.x != antes.x() || r.y != antes.y())
+            w.move(sin_marco ? QPoint(r.x + marco.left(), r.y + marco.top()) : QPoint(r.x, r.y));
         // Still a window of no place of its own: shown again, it is placed again.
         if (sin_sitio) w.setAttribute(Qt::WA_Moved, false);
     }

@@ -389,6 +389,16 @@ void Tabla0::resizeEvent(QResizeEvent* e) {
     dispone();
 }
 
+QSize Tabla0::minimumSizeHint() const {
+    // Each part as tall as its font and style make it: a table squeezed
+    // shorter cuts its column names through.
+    const QHeaderView* nombres = Tablero->horizontalHeader();
+    const int filas = (nombres->isHidden() ? 0 : nombres->sizeHint().height()) +
+                      Tablero->verticalHeader()->defaultSectionSize() +
+                      Tablero->horizontalScrollBar()->sizeHint().height() + 2 * Tablero->frameWidth();
+    return {QWidget::minimumSizeHint().width(), (toolBar->isHidden() ? 0 : toolBar->sizeHint().height()) + filas};
+}
+
 void Tabla0::dispone() {
     const int min_x = 400 * logicalDpiX() / 1440, min_y = 400 * logicalDpiY() / 1440;
     if (width() < min_x || height() < min_y) return;

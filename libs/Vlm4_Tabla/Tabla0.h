@@ -207,6 +207,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Room for the tool bar, the column names and one row in any layout.
+    QSize minimumSizeHint() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,12 +94,17 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
     // q and y, included), in the window's pixels: whatever of it a frame
     // around it cuts off or an opaque control over it covers, even a line
     // one pixel thick, is lost.
-    std::vector<std::pair<const QWidget*, QRect>> tintas;
+    struct Tinta {
+        const QWidget* w;
+        QRect r;
+        QString t;
+    };
+    std::vector<Tinta> tintas;
     auto tinta = [&](const QWidget& w, const QFontMetrics& fm, const QRect& linea, const QString& t) {
         const QRect i = fm.tightBoundingRect(t);
         if (i.isEmpty()) return;
         const QRect r(linea.x() + std::max(0, i.x()), linea.y() + fm.ascent() + i.y(), i.width(), i.height());
-        tintas.emplace_back(&w, QRect(w.mapTo(&ventana, r.topLeft()), r.size()));
+        tintas.push_back({&w, QRect(w.mapTo(&ventana, r.topLeft()), r.size()), t});
     };
     QList<QWidget*> todos = ventana.findChildren<QWidget*>();
     todos.prepend(const_cast<QWidget*>(&ventana));
@@ -166,6 +172,17 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             const QPalette& p = e->palette();
             legible(*e, e->text(), p.color(QPalette::Text), p.color(QPalette::Base));
             if (e->isReadOnly() || !e->isEnabled()) cortado(*e, e->text(), ancho_de(fm, e->text(), false) + 6, e->width());
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+            // A table's column names, each in its section: a table squeezed
+            // shorter than its header cuts them through.
+            for (int k = 0; k < h->count(); ++k) {
+                if (h->isSectionHidden(k) || h->sectionSize(k) <= 0) continue;
+                const QString t = h->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+                if (t.trimmed().isEmpty() || t.contains('\n')) continue;
+                const QRect seccion(h->sectionViewportPosition(k), 0, h->sectionSize(k), h->height());
+                if (!seccion.intersects(h->rect())) continue;
+                tinta(*h, fm, fm.boundingRect(seccion, int(h->defaultAlignment()), t), t);
+            }
         } else if (auto* i = qobject_cast<vlm::ico::BotonIcono*>(w)) {
             if (!i->Label1.visible || i->caption.trimmed().isEmpty()) continue;
             const QRectF t = i->Label1.r;
@@ -217,7 +234,7 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             }
         }
     };
-    for (const auto& [w, ri] : tintas) {
+    for (const auto& [w, ri, texto] : tintas) {
         QRect sitio = ventana.rect();
         for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
@@ -228,13 +245,13 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
             if (auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) desplazable = a->viewport() == p;
         if (!ri.intersects(sitio)) continue;
         if (!desplazable && (ri.top() < sitio.top() || ri.bottom() > sitio.bottom()))
-            r.push_back(nombre_de(*w, texto_de(w)) + " cut by the top or bottom of what holds it: ink at " +
+            r.push_back(nombre_de(*w, texto) + " cut by the top or bottom of what holds it: ink at " +
                         std::to_string(ri.y()) + "-" + std::to_string(ri.bottom() + 1) + ", room " +
                         std::to_string(sitio.y()) + "-" + std::to_string(sitio.bottom() + 1));
         encima(w, [&](const QWidget* h) {
             const QRect tapa = QRect(h->mapTo(&ventana, QPoint(0, 0)), h->size()) & ri;
             if (tapa.width() > 2 && tapa.height() <= 2)
-                r.push_back(nombre_de(*w, texto_de(w)) + " crossed by " + h->metaObject()->className() + " " +
+                r.push_back(nombre_de(*w, texto) + " crossed by " + h->metaObject()->className() + " " +
                             h->objectName().toStdString() + " at " + std::to_string(tapa.y()));
         });
     }

@@ -74,9 +74,10 @@
 
 namespace {
 
-// The smallest desktop the program's default window fits: 1024 x 768 at 96
-// DPI (the offscreen platform's own is 800 x 800, narrower than the window).
-const vlm::test::Pantalla_de_Prueba pantalla(VLM_PANTALLA);
+// The desktop this binary stands for, and its scale: by default the smallest
+// the program's default window fits, 1024 x 768 at 96 DPI unscaled (the
+// offscreen platform's own is 800 x 800, narrower than the window).
+const vlm::test::Pantalla_de_Prueba pantalla(VLM_PANTALLA, VLM_ESCALA);
 
 std::string lista(const std::vector<std::string>& v) {
     std::string t;
@@ -440,8 +441,8 @@ TEST_F(Ventanas_Programa, LasVentanasAltasCabenEnLaPantallaConSusBotones) {
 }
 
 // The help window (800 x 600, it leaves the main window usable) with the
-// main window at the screen's corner and moved: inside the main window,
-// below its menus and ribbon.
+// main window at the screen's corner and moved, framed by a window manager
+// or not: inside the main window, its frame below the menus and ribbon.
 TEST_F(Ventanas_Programa, LaAyudaSeAbreDentroDeLaPrincipal) {
     const auto html = carpeta.path() / "ayuda.html";
     std::ofstream(html) << "<html><body><p>Ayuda</p></body></html>";
@@ -450,12 +451,23 @@ TEST_F(Ventanas_Programa, LaAyudaSeAbreDentroDeLaPrincipal) {
                                                    a.bottom() + 1 - w->frameGeometry().height())}) {
         w->move(sitio);
         pinta();
+        // On a desktop a move and a new window's frame land when the window
+        // manager has made them: looked at once they have (a bounded wait; a
+        // main window kept elsewhere is looked at where it stands). The
+        // offscreen platform makes them at once.
+        const bool escritorio = QGuiApplication::platformName() != QLatin1String("offscreen");
+        if (escritorio) static_cast<void>(QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == sitio; }, 5000));
+        const bool enmarcadas = escritorio && w->frameGeometry() != w->geometry();
         ASSERT_TRUE(vlm::ordenes::Ayuda_En_Ventana(html.string()));
         pinta();
         QWidget* ayuda = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->objectName() == QLatin1String("Ayuda_Velmora") && t->isVisible()) ayuda = t;
         ASSERT_NE(ayuda, nullptr);
+        if (enmarcadas) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ayuda->frameGeometry() != ayuda->geometry(); }, 5000))
+                << "help window never framed";
+        }
         const QRect f = ayuda->frameGeometry();
         EXPECT_TRUE(w->frameGeometry().contains(f)) << rect(f) << " in " << rect(w->frameGeometry());
         for (const QRect& m : menus_de(*w)) EXPECT_FALSE(f.intersects(m)) << rect(f) << " over " << rect(m);
@@ -1266,6 +1278,10 @@ TEST_F(Ventanas_Plataforma, ElSitioDeLaInformacionSeRepintaAlSenalarElContorno) 
     // No other child of the area stands where the tip stood.
     for (QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         ASSERT_FALSE(c->isVisible() && c->geometry().intersects(sitio)) << c->objectName().toStdString();
+    // The offscreen platform's grab of a scaled window does not hold the
+    // window's pixels (its logical size of them, from its corner, whatever
+    // size is asked): nothing to compare with there.
+    if (w->devicePixelRatioF() != 1.0) GTEST_SKIP() << "no grab of a scaled window on this platform";
     // What reached the screen there, against the area painting itself alone.
     const QRect en_ventana(area->mapTo(w.get(), sitio.topLeft()), sitio.size());
     const QImage pantalla = w->screen()->grabWindow(w->winId()).toImage().copy(en_ventana).convertToFormat(
