@@ -4,17 +4,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
+#include "app/render/teselas_planta.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/delaunay.h"
@@ -28,7 +31,12 @@
 
 namespace {
 
-using Esc_Programa = Programa_Fixture;
+// Builds of surveys large enough for the fast build and the tiled redraw,
+// many to a test under the sanitizers: more time than the default before a
+// test is taken as hung.
+struct Esc_Programa : Programa_Fixture {
+    Esc_Programa() : Programa_Fixture("Parcela.vel", 180) {}
+};
 
 // The contour loops' pump as the program installed it, with the user's Esc
 // pressed at its first call: the key comes while the lines are computed.
@@ -175,8 +183,9 @@ bool tras_paso(const char* nombre) {
     const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
     return !pasos.empty() && std::string_view(pasos.back().nombre) == nombre;
 }
-// Once the repeats are out, as the points' extent is checked.
-bool midiendo() { return tras_paso("repetidos"); }
+// Once the repeats are out, as the points' extent is checked (not the
+// first pump of a build after one stopped there).
+bool midiendo() { return tras_paso("repetidos") && Estado_Triangulacion == 1; }
 // As the fast build's core is handed its points.
 bool cargando() { return tras_paso("sanea roturas"); }
 // Once the fast build's core is done, as the model's arrays are filled.
@@ -202,6 +211,37 @@ bool repartiendo() {
     return ++vistos == 2;
 }
 
+struct Etapa {
+    const char* nombre;
+    int lado;
+    bool (*momento)();
+    const char* pregunta;
+    bool en_franjas = false;  // the core on threads, whatever the survey's size
+};
+// The moments of the build, the survey's side for each and the question
+// that Esc asks there.
+const Etapa etapas[] = {
+    {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso"},
+    {"checking the extent", 330, midiendo, "Proceso de triángulación en curso"},
+    {"loading the core", 330, cargando, "Proceso de triángulación en curso"},
+    {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", true},
+    {"filling the arrays", 330, llenando, "Proceso de triángulación en curso"},
+    {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso"},
+    {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso"},
+    {"analysing the points, classic build", 200, analizando, "Proceso de triángulación en curso"},
+    {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso"},
+};
+// The core on threads while it lives, when asked.
+struct Reparto_Del_Caso {
+    bool puesto;
+    explicit Reparto_Del_Caso(bool franjas) : puesto(franjas) {
+        if (puesto) vlm::terreno::reparto() = {4, 0, 0};
+    }
+    ~Reparto_Del_Caso() {
+        if (puesto) vlm::terreno::reparto() = {};
+    }
+};
+
 // Esc at each moment of "Crear el MDT" on a drawing that has a model with
 // its contour lines, answered Yes (the triangulation's question or the busy
 // state's): the build stops there and the drawing keeps the model it had,
@@ -209,36 +249,10 @@ bool repartiendo() {
 // saved project's bytes. Without Esc the new model replaces it. The fast
 // build (over 100 000 points), its core on threads too, and the classic one.
 TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
-    struct Etapa {
-        const char* nombre;
-        int lado;
-        bool (*momento)();
-        const char* pregunta;
-        bool en_franjas = false;  // the core on threads, whatever the survey's size
-    };
-    const Etapa etapas[] = {
-        {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso"},
-        {"checking the extent", 330, midiendo, "Proceso de triángulación en curso"},
-        {"loading the core", 330, cargando, "Proceso de triángulación en curso"},
-        {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", true},
-        {"filling the arrays", 330, llenando, "Proceso de triángulación en curso"},
-        {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso"},
-        {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso"},
-        {"analysing the points, classic build", 200, analizando, "Proceso de triángulación en curso"},
-        {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso"},
-    };
     auto& D = Dibujo_Actual;
     for (const Etapa& e : etapas) {
         SCOPED_TRACE(e.nombre);
-        struct Reparto_Del_Caso {
-            bool puesto;
-            explicit Reparto_Del_Caso(bool franjas) : puesto(franjas) {
-                if (puesto) vlm::terreno::reparto() = {4, 0, 0};
-            }
-            ~Reparto_Del_Caso() {
-                if (puesto) vlm::terreno::reparto() = {};
-            }
-        } reparto_del_caso(e.en_franjas);
+        const Reparto_Del_Caso reparto_del_caso(e.en_franjas);
         pon_reticula(e.lado);
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.clear();
@@ -292,6 +306,110 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         EXPECT_EQ(D.Tri.DibujarCurvado, 1);
         EXPECT_EQ(D.Cv.NoCurvas, 0);
     }
+}
+
+// Esc at each moment of "Crear el MDT" on a drawing that has a model with
+// its contour lines, answered No or Cancelar: the build goes on as if the
+// key had not been pressed. The saved project's bytes, the view's picture
+// and what the window shows, with no input after the command, are those of
+// a build nobody stopped, over the same model; the fast build's model is
+// large enough for the view to redraw it in tiles. A later build stopped
+// there with Sí leaves the window showing what it showed before.
+TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
+    using vlm::platform::resp::Cancel;
+    using vlm::platform::resp::No;
+    using vlm::platform::resp::Yes;
+    auto& D = Dibujo_Actual;
+    QWidget* area = w->draw;
+    const auto pantalla = [&] {
+        const QRect r(area->mapTo(w.get(), QPoint(0, 0)), area->size());
+        return w->screen()->grabWindow(w->winId()).toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto distintos = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return std::int64_t{a.width()} * a.height();
+        std::int64_t n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const auto crea_mdt = [] { vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); }); };
+    // The model the drawing has before the command: of the survey's first
+    // half only, so that it shows apart from the whole one, with its contours.
+    const auto modelo_previo = [&] {
+        const std::int32_t n = D.Pt.nPtos;
+        D.Pt.nPtos = n / 2;
+        crea_mdt();
+        D.Pt.nPtos = n;
+        orden("2711");
+    };
+    // The uninterrupted build over that model, for each survey and way of
+    // running the core.
+    struct Completo {
+        int lado;
+        bool en_franjas;
+        std::string bytes;
+        QImage vista, ventana;
+    };
+    std::vector<Completo> completos;
+    for (const Etapa& e : etapas)
+        for (const int respuesta : {No, Cancel}) {
+            SCOPED_TRACE(std::string(e.nombre) + (respuesta == No ? ", No" : ", Cancelar"));
+            const Reparto_Del_Caso reparto_del_caso(e.en_franjas);
+            // The fast build's survey with points enough for them, too, to
+            // be drawn in tiles.
+            const bool rapido = e.lado * e.lado > 100000;
+            const int lado = rapido ? 450 : e.lado;
+            auto c = std::find_if(completos.begin(), completos.end(),
+                                  [&](const Completo& c) { return c.lado == lado && c.en_franjas == e.en_franjas; });
+            if (c == completos.end()) {
+                pon_reticula(lado);
+                guion.cajas.respuestas.clear();
+                modelo_previo();
+                crea_mdt();
+                ASSERT_EQ(D.Cv.NoCurvas, 0);
+                if (rapido) { ASSERT_GE(D.Pt.nPtos, vlm::render::Teselas_Planta.Umbral) << "not the tiled redraw"; }
+                if (e.en_franjas) { ASSERT_GT(vlm::terreno::reparto().franjas_ultima, 1); }
+                const QImage ventana = pantalla();
+                area->repaint();
+                pinta();
+                ASSERT_EQ(distintos(pantalla(), ventana), 0) << "the window shows the picture before the build";
+                orden("1202");
+                c = completos.insert(completos.end(),
+                                     {lado, e.en_franjas, vlm::Lee_Fichero_Entero(obra), imagen(), ventana});
+            }
+            modelo_previo();
+            ASSERT_GT(D.Cv.NoCurvas, 0);
+            ASSERT_GT(distintos(imagen(), c->vista), 0) << "the model before looks as the new one";
+
+            guion.cajas.llamadas.clear();
+            guion.cajas.respuestas.push_back(respuesta);
+            {
+                Esc_En esc(*w, e.momento);
+                crea_mdt();
+                EXPECT_TRUE(esc.pulsada) << "no events at that moment";
+            }
+            EXPECT_TRUE(mensaje_visto(e.pregunta));
+            EXPECT_TRUE(mensaje_visto("Tiempo = ")) << "the build was not finished";
+            EXPECT_EQ(Estado_Triangulacion, 0);
+            EXPECT_EQ(D.Cv.NoCurvas, 0);
+            EXPECT_EQ(distintos(imagen(), c->vista), 0) << "the view's picture";
+            EXPECT_EQ(distintos(pantalla(), c->ventana), 0) << "what the window shows";
+            guion.cajas.respuestas.clear();
+            orden("1202");
+            EXPECT_TRUE(vlm::Lee_Fichero_Entero(obra) == c->bytes) << "the saved project is not the build's";
+
+            const QImage antes = pantalla();
+            guion.cajas.llamadas.clear();
+            guion.cajas.respuestas.push_back(Yes);
+            {
+                Esc_En esc(*w, e.momento);
+                crea_mdt();
+                EXPECT_TRUE(esc.pulsada) << "no events at that moment";
+            }
+            EXPECT_FALSE(mensaje_visto("Tiempo = ")) << "a finished build was reported";
+            guion.cajas.respuestas.clear();
+            EXPECT_EQ(distintos(pantalla(), antes), 0) << "what the window shows after a stop";
+        }
 }
 
 // "Ordenar puntos en Z" on a LiDAR-sized survey sorts on workers: the
