@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -271,7 +272,7 @@ TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
 // header announcing fewer points than the chunks hold gives the announced
 // and says so; the part done is told as it goes.
 TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
-    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
     // Scan lines across a tile, heights, classes and colours changing as they go.
     std::vector<P> pts;
@@ -279,18 +280,15 @@ TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
         pts.push_back({451000 + (k % 977) * 0.731 + 0.001 * (k % 7), 4612000 + (k / 977) * 0.413,
                        600 + (k % 311) * 0.057 - (k % 13) * 0.5, k % 17 ? 2 : 5 + k % 3, (k * 37) % 65536,
                        (k * 11) % 65536, k % 29 ? 1000 : 65535});
+    // Argument vectors, no shell: the temporary folder's name reaches them whole.
     auto convierte = [&](const std::string& in, std::string& dicho) {
-        const std::string err = in + ".err";
-        const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' -parse xyzcRGB 2>'" +
-                                err + "'";
-        const int r = std::system(cmd.c_str());
-        std::ifstream e(err);
-        dicho.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
-        return r;
+        const auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt", "-parse", "xyzcRGB"});
+        dicho = r.salida;
+        return r.estado;
     };
     const auto en_laz = [&](const std::string& las, const std::string& laz) {
-        const std::string cmd = std::string("'") + VLM_ESCRIBE_LAZ + "' '" + las + "' '" + laz + "' 50000";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "50000"});
+        EXPECT_EQ(r.estado, 0) << r.salida;
         return laz;
     };
     for (int formato : {0, 1, 2, 3}) {
