@@ -15,6 +15,8 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/lidar/laz_descompresor.h"
+
 namespace vlm::lidar {
 
 namespace {
@@ -46,6 +48,8 @@ std::uint64_t tamaño(const std::string& ruta) {
 struct Fichero_Las {
     std::string ruta;
     Cabecera_Las c;
+    // A LAZ this converter decodes itself, its records read from it.
+    std::unique_ptr<Laz_Propio> laz;
 };
 
 std::string abre(const std::string& ruta, Fichero_Las& f) {
@@ -389,15 +393,26 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
         std::error_code ec;
         for (const auto& t : temporales) fs::remove(t, ec);
     };
-    // The decompression of LAZ input takes the first half of the progress, each file its share.
+    // A LAZ of the chunks this converter decodes is read as it is; any other
+    // is decompressed first, which takes the first half of the progress,
+    // each file its share.
+    std::vector<std::string> rechazos(f.size());
     std::size_t comprimidos = 0, descomprimidos = 0;
-    for (const auto& e : o.entradas) {
-        Fichero_Las x;
-        if (abre(e, x).empty() && x.c.comprimido) ++comprimidos;
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        if (!abre(o.entradas[k], f[k]).empty() || !f[k].c.comprimido) continue;
+        rechazos[k] = Laz_Propio::Abre(o.entradas[k], f[k].c, &f[k].laz);
+        if (rechazos[k].empty() && !f[k].laz) ++comprimidos;
     }
     const int mitad = comprimidos ? 50 : 0;
     for (std::size_t k = 0; k < f.size(); ++k) {
         std::string e = abre(o.entradas[k], f[k]);
+        if (e.empty() && !rechazos[k].empty()) e = o.entradas[k] + ": " + rechazos[k];
+        if (e.empty() && f[k].laz) {
+            f[k].c.n_puntos = f[k].laz->Puntos();
+            if (avisos)
+                for (const auto& a : f[k].laz->Avisos()) avisos->push_back(o.entradas[k] + ": " + a);
+            continue;
+        }
         if (e.empty() && f[k].c.comprimido) {
             const std::string las = o.salida + ".laz" + std::to_string(k) + ".las";
             temporales.push_back(las);
@@ -462,11 +477,10 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
         };
         if (o.avance) avanza();
         for (const auto& x : f) {
-            std::ifstream in(x.ruta, std::ios::binary);
             const auto& c = x.c;
             const int d[3] = {Decimales_Escala(c.escala[0]), Decimales_Escala(c.escala[1]), Decimales_Escala(c.escala[2])};
-            error = recorre(in, c, [&](std::string_view p) {
-                if (o.avance && (++hechos & 0xffff) == 0) avanza();
+            const auto escribe = [&](std::string_view p) {
+                if (o.avance && (++hechos & 0x3fff) == 0) avanza();
                 const Punto q = punto(p, c.formato);
                 const double X = q.X * c.escala[0] + c.desplazamiento[0];
                 const double Y = q.Y * c.escala[1] + c.desplazamiento[1];
@@ -487,7 +501,17 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
                 }
                 *s++ = '\n';
                 w.corta(s);
-            });
+            };
+            if (x.laz) {
+                const std::size_t L = c.longitud_registro;
+                error = x.laz->Recorre([&](const unsigned char* r, std::size_t m) {
+                    const char* p = reinterpret_cast<const char*>(r);
+                    for (std::size_t i = 0; i < m; ++i) escribe(std::string_view(p + i * L, L));
+                });
+            } else {
+                std::ifstream in(x.ruta, std::ios::binary);
+                error = recorre(in, c, escribe);
+            }
             if (!error.empty()) {
                 error = x.ruta + ": " + error;
                 break;

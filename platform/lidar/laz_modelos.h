@@ -2,6 +2,7 @@
 // What the LASzip compressed format's coder and decoder share: the adaptive
 // models of the arithmetic coder, the median of the last differences and
 // the tables of which return of how many, as the format describes them.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -22,6 +23,8 @@ constexpr u32 kDesplazaSimbolos = 15, kMaximoSimbolos = 1u << 15;
 // An adaptive model of one bit.
 struct Modelo_Bit {
     u32 ceros = 1, total = 2, p0 = 1u << (kDesplazaBits - 1), ciclo = 4, faltan = 4;
+    // As made: what each chunk of a file starts from.
+    void reinicia() { *this = Modelo_Bit(); }
     void actualiza() {
         if ((total += ciclo) > kMaximoBits) {
             total = (total + 1) >> 1;
@@ -39,7 +42,12 @@ struct Modelo_Bit {
 struct Modelo_Simbolos {
     u32 n, total = 0, ciclo, faltan;
     std::vector<u32> distribucion, cuenta;
-    explicit Modelo_Simbolos(u32 simbolos) : n(simbolos), ciclo(simbolos), distribucion(simbolos), cuenta(simbolos, 1) {
+    explicit Modelo_Simbolos(u32 simbolos) : n(simbolos), distribucion(simbolos), cuenta(simbolos) { reinicia(); }
+    // As made: what each chunk of a file starts from.
+    void reinicia() {
+        total = 0;
+        ciclo = n;
+        std::fill(cuenta.begin(), cuenta.end(), 1u);
         actualiza();
         faltan = ciclo = (n + 6) >> 1;
     }
