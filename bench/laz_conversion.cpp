@@ -8,8 +8,8 @@
 // (VLM_BENCH_PUNTOS_DECODIFICADOS), which gives the decoder's cost a block.
 // A LAZ as LiDAR software writes it, chunks of 50 000 points compressed
 // (escribe_laz, the tests' own writer, from the LAS of the same points),
-// beside that LAS; and files of small chunks (10 and 100 points), on the
-// decoded count of points, for the cost a chunk.
+// beside that LAS; and files of small chunks (1, 10 and 100 points) of the
+// same points, for the cost a chunk.
 // Inputs are written once into VLM_BENCH_CARPETA (else the run's own folder).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -166,7 +166,7 @@ bool ejecuta(std::vector<std::string> args) {
 
 void Conversion(benchmark::State& st, Tipo tipo, std::int64_t bloque = 0, bool barrido = false) {
     const int formato = static_cast<int>(st.range(0));
-    const std::int64_t n = tipo == Tipo::Laz_Decodificado || (bloque && bloque < 50000) ? decodificados() : puntos();
+    const std::int64_t n = tipo == Tipo::Laz_Decodificado ? decodificados() : puntos();
     const std::string in = bloque ? nube_en_bloques(formato, n, bloque, barrido) : nube(formato, tipo, n, barrido);
     if (in.empty()) {
         st.SkipWithError("the LAZ writer failed");
@@ -196,11 +196,13 @@ void Laz_Barrido_Bloques_50000_A_Texto(benchmark::State& st) { Conversion(st, Ti
 void Las_Barrido_A_Texto_Referencia(benchmark::State& st) { Conversion(st, Tipo::Las, 0, true); }
 void Laz_Bloques_100_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 100); }
 void Laz_Bloques_10_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 10); }
+void Laz_Bloques_1_A_Texto(benchmark::State& st) { Conversion(st, Tipo::Laz, 1); }
 BENCHMARK(Laz_Barrido_Bloques_50000_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Las_Barrido_A_Texto_Referencia)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_Bloques_50000_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_Bloques_100_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_Bloques_10_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Laz_Bloques_1_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Las_A_Texto_Referencia)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_Decodificado_Bloque_A_Bloque)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

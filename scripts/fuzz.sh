@@ -33,7 +33,7 @@ B=$RAIZ/build/fuzz
 TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
        comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii
        perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento
-       lector_dxf documento_dxf landxml kml las laz_texto carreteras fuentes_cad numero_tecleado punto_tecleado
+       lector_dxf documento_dxf landxml kml las laz_bloques laz_texto carreteras fuentes_cad numero_tecleado punto_tecleado
        sel_id)
 # The command box's typed coordinates and a work file's drawings merged into the project.
 TODOS+=(entrada_caja suma_vel)

@@ -460,7 +460,17 @@ std::string Laz_Propio::Abre(const std::string& ruta, const Cabecera_Las& c, std
         return "la tabla de bloques del fichero LAZ anuncia " + std::to_string(bloques) +
                " bloques, más de los que caben en él";
     if (bloques == 0) return {};
-    {
+    // Chunks of one point, each the point whole and the four bytes an empty
+    // coder ends with (its last byte, 0 or 1, then zeros), lie one after the
+    // other whatever their table says: some writers leave its sizes unset.
+    const std::size_t paso = c.longitud_registro + 4;
+    bool seguidos = puntos_bloque == 1 && tabla - (inicio + 8) == std::uint64_t{bloques} * paso;
+    for (std::size_t k = 0, fin = inicio + 8 + paso - 4; seguidos && k < bloques; ++k, fin += paso)
+        seguidos = d[fin] <= 1 && d[fin + 1] == 0 && d[fin + 2] == 0 && d[fin + 3] == 0;
+    if (seguidos) {
+        z->inicio_.reserve(bloques + 1);
+        for (std::size_t k = 0; k <= bloques; ++k) z->inicio_.push_back(inicio + 8 + k * paso);
+    } else {
         Decodificador dt;
         dt.empieza(d + tabla + 8, d + m.n);
         Enteros tamaños(32, 2);

@@ -270,7 +270,9 @@ TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
 // (escribe_laz, after the public LASzip format), against its LAS twin: the
 // same points in the same order, every chunk whole, the last one short; a
 // header announcing fewer points than the chunks hold gives the announced
-// and says so; the part done is told as it goes.
+// and says so; the part done is told as it goes. Chunks of a few points and
+// of a thousand, which the converter decodes many at once, give the same;
+// none of these needs the decompressor under Node.
 TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
@@ -281,21 +283,27 @@ TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
                        600 + (k % 311) * 0.057 - (k % 13) * 0.5, k % 17 ? 2 : 5 + k % 3, (k * 37) % 65536,
                        (k * 11) % 65536, k % 29 ? 1000 : 65535});
     // Argument vectors, no shell: the temporary folder's name reaches them whole.
+    const std::string sin_node = (t.path() / "no hay node").string();
     auto convierte = [&](const std::string& in, std::string& dicho) {
-        const auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt", "-parse", "xyzcRGB"});
+        const auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt", "-parse", "xyzcRGB", "-node", sin_node});
         dicho = r.salida;
         return r.estado;
     };
-    const auto en_laz = [&](const std::string& las, const std::string& laz) {
-        const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "50000"});
+    const auto en_laz = [&](const std::string& las, const std::string& laz, const char* bloque = "50000") {
+        const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloque});
         EXPECT_EQ(r.estado, 0) << r.salida;
         return laz;
     };
-    for (int formato : {0, 1, 2, 3}) {
-        SCOPED_TRACE(formato);
-        const std::string f = std::to_string(formato);
+    const struct {
+        int formato;
+        const char* bloque;
+    } casos[] = {{0, "50000"}, {1, "50000"}, {2, "50000"}, {3, "50000"}, {1, "7"}, {3, "7"}, {3, "1000"}};
+    for (const auto& caso : casos) {
+        const int formato = caso.formato;
+        SCOPED_TRACE(std::to_string(formato) + " " + caso.bloque);
+        const std::string f = std::to_string(formato) + "_" + caso.bloque;
         const auto las = escribe(t.path() / ("g" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
-        const auto laz = en_laz(las, (t.path() / ("g" + f + ".laz")).string());
+        const auto laz = en_laz(las, (t.path() / ("g" + f + ".laz")).string(), caso.bloque);
         std::string dicho;
         ASSERT_EQ(convierte(las, dicho), 0) << dicho;
         ASSERT_EQ(convierte(laz, dicho), 0) << dicho;
