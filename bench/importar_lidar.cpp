@@ -13,6 +13,10 @@
 // E57_Como_El_Usuario runs the E57 command on a scan of the same points,
 // beside the LAS command on a LAS of those points (Las_Del_E57_Referencia),
 // both with the entry the preview shows.
+// Laz_Como_El_Usuario runs the LAS/LAZ command on the tile's LAZ as LiDAR
+// software writes it (chunks of 50 000 points, escribe_laz), beside
+// Las_Como_El_Usuario_Referencia, the same command on the tile's LAS, both
+// with the entry the preview shows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -197,6 +201,31 @@ void Las_Del_E57_Referencia(benchmark::State& st) {
 }
 BENCHMARK(E57_Como_El_Usuario)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 BENCHMARK(Las_Del_E57_Referencia)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
+// The tile's LAS compressed in chunks of 50 000 points beside it.
+std::string laz() {
+    const std::string ruta = las() + ".50000.laz";
+    if (!std::filesystem::exists(ruta)) {
+        const std::string orden = std::string("'") + VLM_ESCRIBE_LAZ + "' '" + las() + "' '" + ruta + "' 50000";
+        if (std::system(orden.c_str()) != 0) return "";
+    }
+    return ruta;
+}
+void Laz_Como_El_Usuario(benchmark::State& st) {
+    const std::string ruta = laz();
+    if (ruta.empty()) return st.SkipWithError("the LAZ writer failed");
+    Tiempos r;
+    for (auto _ : st) corre(st, r = importa(ruta, {}, [&] { orden("1422", ruta); }, entrada_mostrada));
+    if (r.n < 1) st.SkipWithError("nothing was imported");
+}
+void Las_Como_El_Usuario_Referencia(benchmark::State& st) {
+    const std::string ruta = las();
+    Tiempos r;
+    for (auto _ : st) corre(st, r = importa(ruta, {}, [&] { orden("1422", ruta); }, entrada_mostrada));
+    if (r.n < 1) st.SkipWithError("nothing was imported");
+}
+BENCHMARK(Laz_Como_El_Usuario)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK(Las_Como_El_Usuario_Referencia)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 // The same heights as the converter gives them, sorted with their indices.
 void Orden_Referencia(benchmark::State& st) {

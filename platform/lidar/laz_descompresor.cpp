@@ -522,6 +522,8 @@ void Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
     std::uint64_t hecho = 0;
     for (std::size_t k = t.primer_bloque; k < t.primer_bloque + t.bloques; ++k) {
         const std::uint64_t primero = k * std::uint64_t{puntos_bloque_};
+        // The chunks past the points read (a header that announces fewer) are not read.
+        if (primero >= leer_) break;
         const std::uint64_t n = std::min<std::uint64_t>(puntos_bloque_, leer_ - primero);
         d->bloque(datos_ + inicio_[k], datos_ + tamaño_, n, salida + hecho * largo_);
         hecho += n;

@@ -431,6 +431,7 @@ TEST(Conversor_Las, UnLazQueAnunciaOtraCuentaDaLosPuntosQueTieneYLoDice) {
         {50, 25, "la cabecera anuncia 50 puntos y el fichero tiene 25; se leen los 25 que hay"},
         {26, 25, "la cabecera anuncia 26 puntos y el fichero tiene 25; se leen los 25 que hay"},
         {24, 24, "la cabecera anuncia 24 puntos y el fichero tiene 25; se leen los 24 anunciados"},
+        {10, 10, "la cabecera anuncia 10 puntos y el fichero tiene 25; se leen los 10 anunciados"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.anuncia);
