@@ -480,7 +480,7 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
             const auto& c = x.c;
             const int d[3] = {Decimales_Escala(c.escala[0]), Decimales_Escala(c.escala[1]), Decimales_Escala(c.escala[2])};
             const auto escribe = [&](std::string_view p) {
-                if (o.avance && (++hechos & 0x3fff) == 0) avanza();
+                if (o.avance && (++hechos & 0xfff) == 0) avanza();
                 const Punto q = punto(p, c.formato);
                 const double X = q.X * c.escala[0] + c.desplazamiento[0];
                 const double Y = q.Y * c.escala[1] + c.desplazamiento[1];

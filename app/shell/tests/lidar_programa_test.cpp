@@ -894,8 +894,9 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
 }
 
 // The status bar's progress follows a LAZ conversion as the converter tells
-// it (the decompression its first half, the text the rest), up to the end;
-// the converter's lines of progress are no part of what the user is told.
+// it, a LAZ of one-point chunks of 30 000 points read as it is, forward in
+// steps up to the end; the converter's lines of progress are no part of what
+// the user is told.
 TEST_F(Programa, LazConvertidoConLaBarraDeProgresoQueAvanza) {
     struct Grabadora : vlm::platform::BarraProgreso {
         vlm::platform::BarraProgreso* real;
@@ -915,22 +916,26 @@ TEST_F(Programa, LazConvertidoConLaBarraDeProgresoQueAvanza) {
     } barra(vlm::platform::barra_progreso());
     vlm::platform::set_barra_progreso(&barra);
     const std::int32_t N0 = Dibujos.N;
-    guion.ficheros.push_back(escribe_las(carpeta.path() / "avance.laz", nube(), "--laz 1", "451000,4612000,0", "2 1"));
+    std::vector<P> pts;
+    for (int k = 0; k < 30'000; ++k)
+        pts.push_back({451000 + (k % 200) * 0.5 + 0.125, 4612000 + (k / 200) * 0.5 + 0.5, 600 + (k % 7) * 0.1,
+                       k % 2 ? 6 : 2, 0, 0, 0});
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "avance.laz", pts, "--laz 1", "451000,4612000,0", "2 1"));
     guion.cajas.llamadas.clear();
-    vlm::test::responde<f_Laz1>([&](f_Laz1& w) {
-        espera_vista(w);
-        w.bt_importa->click();
-    }, [] { orden("1422"); });
+    responde_tras_la_vista([&](f_Laz1& w) { w.bt_importa->click(); }, [] { orden("1422"); });
     vlm::platform::set_barra_progreso(barra.real);
     EXPECT_EQ(Dibujos.N, N0 + 1);
     for (const auto& l : guion.cajas.llamadas) EXPECT_EQ(l.prompt.find("progreso"), std::string::npos) << l.prompt;
-    // Reset to 0 as the conversion starts, then forward, halfway after the decompression, to the end.
+    // Reset to 0 as the conversion starts, then forward in steps to the end.
     const auto& v = barra.valores;
     ASSERT_FALSE(v.empty());
-    const auto cien = std::find(v.begin(), v.end(), 100.0);
+    const auto cero = std::find(v.begin(), v.end(), 0.0);
+    const auto cien = std::find(cero, v.end(), 100.0);
     ASSERT_NE(cien, v.end());
-    EXPECT_TRUE(std::find(v.begin(), cien, 50.0) != cien);
-    EXPECT_TRUE(std::is_sorted(std::find(v.begin(), cien, 50.0), cien + 1));
+    EXPECT_TRUE(std::is_sorted(cero, cien + 1));
+    std::vector<double> pasos(cero + 1, cien);
+    pasos.erase(std::unique(pasos.begin(), pasos.end()), pasos.end());
+    EXPECT_GT(pasos.size(), 4u) << ::testing::PrintToString(v);
 }
 
 namespace {
@@ -1191,7 +1196,8 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
     namespace fs = std::filesystem;
     // The decoder under Node as both converters find it, first in PATH: a
     // stand-in that writes the start of its output (its third argument)
-    // and goes on, as Node halfway through a large cloud.
+    // and goes on, as Node halfway through a large cloud (a LAZ the LAS
+    // converter does not decode itself, and an E57).
     const fs::path bin = carpeta.path() / "bin";
     fs::create_directories(bin);
     std::ofstream(bin / "node") << "#!/bin/sh\nprintf 'a medias' > \"$3\"\nwhile :; do sleep 1; done\n";
@@ -1206,6 +1212,16 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
     ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + (nubes / "vuelo.laz").string() +
                            "' 2 3 0.001,0.001,0.001 451000,4612000,0 --laz 1 < '" + p + "'").c_str()),
               0);
+    {
+        // Its points' item said of version 1: a LAZ the converter leaves to the decoder under Node.
+        std::fstream f(nubes / "vuelo.laz", std::ios::in | std::ios::out | std::ios::binary);
+        const std::string datos{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const auto vlr = datos.find("laszip encoded");
+        ASSERT_NE(vlr, std::string::npos);
+        const std::uint16_t version = 1;
+        f.seekp(static_cast<std::streamoff>(vlr - 2 + 54 + 38));
+        f.write(reinterpret_cast<const char*>(&version), sizeof version);
+    }
     ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + (nubes / "escaneo.e57").string() + "' < '" + p + "'").c_str()),
               0);
     const std::vector<std::string> del_usuario = nombres_en(nubes);
