@@ -265,7 +265,7 @@ function tamanos_de_bloques(datos, tabla) {
 // The chunks of a file of chunks of a fixed count, when decoding them apart
 // gives what the decoder gives reading the file whole: POINT10, GPSTIME11
 // and RGB12 of version 2 point after point (formats 0 to 3), or POINT14 and
-// RGB14 of version 3 in layers (formats 6 and 7 of LAS 1.4), as the point
+// RGB14 or RGBNIR14 of version 3 in layers (formats 6 to 8 of LAS 1.4), as the point
 // format holds them, and a chunk table whose chunks fill exactly the bytes
 // between the points' start and it. Each chunk: where it lies, its bytes,
 // the first point it holds and how many of the `leer` points to read. Null
@@ -273,7 +273,7 @@ function tamanos_de_bloques(datos, tabla) {
 function bloques_apartes(datos, inicio, tabla, L, leer) {
   const propios = tabla && propios_apartes(tabla, datos[104] & 0x3f);
   if (!propios || tabla.bloques < 2 || tabla.items.map((i) => i.tipo).join() !== propios.join()) return null;
-  const largos = { 6: 20, 7: 8, 8: 6, 10: 30, 11: 6 };
+  const largos = { 6: 20, 7: 8, 8: 6, 10: 30, 11: 6, 12: 8 };
   if (tabla.items.some((i) => i.bytes !== largos[i.tipo]) || tabla.items.reduce((a, i) => a + i.bytes, 0) !== L)
     return null;
   const tamanos = tamanos_de_bloques(datos, tabla);
@@ -293,7 +293,7 @@ function bloques_apartes(datos, inicio, tabla, L, leer) {
 // undefined for the others.
 function propios_apartes(tabla, formato) {
   if (tabla.compresor === 2) return [[6], [6, 7], [6, 8], [6, 7, 8]][formato];
-  if (tabla.compresor === 3) return { 6: [10], 7: [10, 11] }[formato];
+  if (tabla.compresor === 3) return { 6: [10], 7: [10, 11], 8: [10, 12] }[formato];
   return undefined;
 }
 

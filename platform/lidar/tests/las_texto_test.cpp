@@ -652,13 +652,13 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
     EXPECT_EQ(quedan, (std::vector<std::string>{"err.txt", "grande.e57", "grande.las.txt", "p.txt"}));
 }
 
-// A LAZ of the point formats of LAS 1.4 as LiDAR software writes them,
+// A LAZ of the point formats 6 to 8 of LAS 1.4 as LiDAR software writes them,
 // layered chunks (escribe_laz, after the public LASzip format), read back by
 // the LASzip decoder the import runs (laz_a_las.js): every record as its
 // LAS twin holds it, byte for byte, and the same text from the converter.
 // The points of a flight of a scanner of four channels, at times of three
 // flights' lines interleaved, returns of up to 15 with some missing, flags,
-// classes, user data, angles, sources and colours changing as they go; files
+// classes, user data, angles, sources, colours and near infrared changing as they go; files
 // of one chunk and of many, decoded whole or a chunk a thread.
 TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
@@ -691,7 +691,8 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
             pts << x << ' ' << y << ' ' << z << ' ' << clase << ' ' << (es_gris ? gris : rojo) << ' '
                 << (es_gris ? gris : (gris + 300 * r) % 65536) << ' ' << (es_gris ? gris : linea % 3 ? 1000 : 65535) << ' '
                 << (ultimo ? 900 + pulso % 50 : 300 * r) << ' ' << r << ' ' << retornos << ' ' << banderas << ' ' << canal
-                << ' ' << (pulso / 640) % 256 << ' ' << (k - 750) * 6 << ' ' << 10 + linea << ' ' << tiempo << '\n';
+                << ' ' << (pulso / 640) % 256 << ' ' << (k - 750) * 6 << ' ' << 10 + linea << ' ' << tiempo << ' '
+                << (ultimo ? 20000 + k * 3 : 9000 + (pulso % 5) * 256) << '\n';
             ++n;
         }
     }
@@ -713,7 +714,8 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
         std::size_t puntos;
         const char* bloque;
     };
-    for (int formato : {6, 7}) {
+    for (int formato : {6, 7, 8}) {
+        const std::size_t largo = formato == 6 ? 30 : formato == 7 ? 36 : 38;
         for (const Caso& c : {Caso{1, "1"}, {1, "7"}, {1, "5000"}, {1, "50000"}, {3'000, "1"}, {3'000, "7"},
                               {60'000, "50000"}, {n, "5000"}, {n, "50000"}}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(c.puntos) + "_" + c.bloque;
@@ -732,10 +734,10 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
             ASSERT_EQ(r.estado, 0) << r.salida;
             const auto [cab_las, de_las] = registros(las);
             const auto [cab_vuelta, de_vuelta] = registros(vuelta);
-            ASSERT_EQ(de_las.size(), c.puntos * (formato == 6 ? 30u : 36u));
+            ASSERT_EQ(de_las.size(), c.puntos * largo);
             ASSERT_EQ(de_vuelta.size(), de_las.size());
             const auto [a, b] = std::mismatch(de_las.begin(), de_las.end(), de_vuelta.begin());
-            EXPECT_TRUE(a == de_las.end()) << "the first record that differs: " << (a - de_las.begin()) / (formato == 6 ? 30 : 36);
+            EXPECT_TRUE(a == de_las.end()) << "the first record that differs: " << static_cast<std::size_t>(a - de_las.begin()) / largo;
             // The header of LAS 1.4 back as it was but for where the points begin (after the LASzip record).
             ASSERT_EQ(cab_vuelta.size(), 375u);
             EXPECT_EQ(cab_vuelta.substr(0, 96), cab_las.substr(0, 96));

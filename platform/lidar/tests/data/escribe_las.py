@@ -6,12 +6,13 @@ usage: escribe_las.py OUT MINOR FORMAT SX,SY,SZ OX,OY,OZ [--anuncia N]
 Points come on standard input, one "x y z class r g b" line each (real
 coordinates, 16-bit colours); each is stored as round((v - offset) / scale).
 A line may go on with "intensity return returns flags channel user angle
-source time": the flags as the bits 0-3 classification flags (of LAS 1.4;
-bits 0-2 before it), 4 scan direction, 5 edge of flight line; the scanner
-channel (LAS 1.4 formats), the user data, the scan angle as stored (0.006
-degree steps in LAS 1.4 formats, whole degrees before), the point source
-and the GPS time (formats that hold one). Without them a point is return 1
-of 1 of intensity 100, the rest zero.
+source time [nir]": the flags as the bits 0-3 classification flags (of LAS
+1.4; bits 0-2 before it), 4 scan direction, 5 edge of flight line; the
+scanner channel (LAS 1.4 formats), the user data, the scan angle as stored
+(0.006 degree steps in LAS 1.4 formats, whole degrees before), the point
+source, the GPS time (formats that hold one) and the near infrared (formats
+8 and 10). Without them a point is return 1 of 1 of intensity 100, the rest
+zero.
 One variable-length record sits between header and points. --anuncia writes
 another point count in the header, --firma another signature and --corta
 drops bytes from the end, --desp X,Y,Z writes other offsets,
@@ -68,6 +69,8 @@ def main():
                 struct.pack_into('<d', rec, 20, mas[8])
         if fmt in RGB:
             struct.pack_into('<HHH', rec, RGB[fmt], r, g, b)
+        if fmt in (8, 10) and len(p) > 16:
+            struct.pack_into('<H', rec, 36, int(p[16]))
         recs.append(bytes(rec))
     vlr = struct.pack('<H16sHH32s', 0, b'Velmora prueba', 1, 4, b'registro de prueba') + b'\0\0\0\0'
     nvlr = 1

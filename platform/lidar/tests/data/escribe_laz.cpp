@@ -1,8 +1,8 @@
 // An independent LAZ writer after the public LASzip compressed format, as
-// LiDAR software writes it: the points of a LAS (formats 0 to 3, and 6 and 7
+// LiDAR software writes it: the points of a LAS (formats 0 to 3, and 6 to 8
 // of LAS 1.4, no extra bytes) compressed in chunks of a fixed count with the
 // arithmetic coder, items POINT10, GPSTIME11 and RGB12 of version 2 point
-// after point, or POINT14 and RGB14 of version 3 in layers (punto14_laz.h),
+// after point, or POINT14, RGB14 and RGBNIR14 of version 3 in layers (punto14_laz.h),
 // and the chunk table at the end, its sizes compressed as LASzip does.
 // usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given]
 // Exit 1 with the reason on standard error when the LAS is not one it writes.
@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
     const u32 inicio = lee<u32>(&las[96]);
     const u8 formato = las[104];
     const u16 L = lee<u16>(&las[105]);
-    static const u16 kLargo[] = {20, 28, 26, 34, 0, 0, 30, 36};
-    const bool capas = formato == 6 || formato == 7;
-    if (formato > 7 || L != kLargo[formato] || (capas && las[25] < 4)) return falla("formato de puntos que no escribe");
+    static const u16 kLargo[] = {20, 28, 26, 34, 0, 0, 30, 36, 38};
+    const bool capas = formato >= 6;
+    if (formato > 8 || L != kLargo[formato] || (capas && las[25] < 4)) return falla("formato de puntos que no escribe");
     u64 n = lee<u32>(&las[107]);
     if (las[25] >= 4 && cabecera >= 255 && (n == 0 || lee<u64>(&las[247]) != 0)) n = lee<u64>(&las[247]);
     if (las[25] >= 4 && cabecera >= 235 && lee<u64>(&las[235]) != 0) return falla("registros extendidos que no escribe");
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     anade<u16>(cuerpo, 0), anade<u32>(cuerpo, 0), anade<u32>(cuerpo, bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
     if (capas) {
         anade<u16>(cuerpo, static_cast<u16>(1 + color));
-        for (const auto& [tipo, largo, si] : {std::tuple{10, 30, true}, {11, 6, color}})
+        for (const auto& [tipo, largo, si] : {std::tuple{10, 30, true}, {11, 6, formato == 7}, {12, 8, formato == 8}})
             if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 3);
     } else {
         anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color));
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
             // The chunk's count of points, each layer's bytes, then the layers.
             Punto14 p14(p);
             std::optional<Color14> c14;
-            if (color) c14.emplace(p + 30, p14.contexto());
+            if (color) c14.emplace(p + 30, p14.contexto(), formato == 8);
             for (u64 j = i + 1; j < fin; ++j) {
                 const u8* q = &las[inicio + j * L];
                 p14.escribe(q);

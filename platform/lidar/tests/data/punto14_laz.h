@@ -1,11 +1,12 @@
 #pragma once
-// The LASzip coding of the point formats of LAS 1.4 (6 and 7) for the tests'
-// LAZ writer: items POINT14 and RGB14 of version 3, layered. Every field of
+// The LASzip coding of the point formats of LAS 1.4 (6 to 8) for the tests'
+// LAZ writer: items POINT14, RGB14 and RGBNIR14 of version 3, layered. Every field of
 // a chunk's points goes to a layer of its own, each layer with its own
 // arithmetic coder, so that a reader may decode some and skip the rest;
 // a layer in which nothing changed over the chunk is left out (zero bytes).
 // Each scanner channel keeps its own models and its last point: the points
 // are predicted from the last one of their channel.
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -58,15 +59,15 @@ private:
 };
 
 // Appends the layers' byte counts, then their bytes.
-template <std::size_t N>
-void anade_cuentas(std::vector<u8>& out, const Capa (&capas)[N]) {
+template <class Capas>
+void anade_cuentas(std::vector<u8>& out, const Capas& capas) {
     for (const auto& c : capas) {
         const u32 n = static_cast<u32>(c.cuantos());
         out.insert(out.end(), reinterpret_cast<const u8*>(&n), reinterpret_cast<const u8*>(&n) + 4);
     }
 }
-template <std::size_t N>
-void anade_capas(std::vector<u8>& out, const Capa (&capas)[N]) {
+template <class Capas>
+void anade_capas(std::vector<u8>& out, const Capas& capas) {
     for (const auto& c : capas) out.insert(out.end(), c.bytes(), c.bytes() + c.cuantos());
 }
 
@@ -204,40 +205,58 @@ private:
     Capa capas_[9];
 };
 
-// RGB14, version 3: the colour coded as RGB12 in one layer, with the models
-// of the context POINT14 hands over (Punto14::contexto). LASzip's readers
-// and writers go by that context as LASzip's own do: a context met again
-// lends its models, but the colour is still predicted from, and kept as,
-// the last one of the context whose models were made last.
+// RGB14, version 3: the colour coded as RGB12 in one layer (and, `nir`,
+// RGBNIR14: the near infrared in a second layer, which of its bytes changed
+// and their differences), with the models of the context POINT14 hands
+// over (Punto14::contexto). LASzip's readers and writers go by that context
+// as LASzip's own do: a context met again lends its models, but the colour
+// is still predicted from, and kept as, the last one of the context whose
+// models were made last.
 class Color14 {
 public:
-    Color14(const u8* primero, u32 contexto) : actual_(contexto) {
-        canales_[actual_] = std::make_unique<Color12>(primero);
-        carga(ultimos_[actual_], primero);
+    Color14(const u8* primero, u32 contexto, bool nir) : actual_(contexto), capas_(nir ? 2 : 1) {
+        canales_[actual_] = std::make_unique<Modelos>(primero);
+        for (int k = 0; k < (nir ? 4 : 3); ++k) ultimos_[actual_][k] = lee<u16>(primero + 2 * k);
     }
     void escribe(const u8* p, u32 contexto) {
         u16* ultimo = ultimos_[actual_];
         if (contexto != actual_) {
             actual_ = contexto;
             if (!canales_[actual_]) {
-                canales_[actual_] = std::make_unique<Color12>(p);
+                canales_[actual_] = std::make_unique<Modelos>(p);
                 std::memcpy(ultimos_[actual_], ultimo, sizeof ultimos_[actual_]);
                 ultimo = ultimos_[actual_];
             }
         }
-        if (canales_[actual_]->escribe(capas_[0].c(), p, ultimo)) capas_[0].cambia();
+        Modelos& m = *canales_[actual_];
+        if (m.rgb.escribe(capas_[0].c(), p, ultimo)) capas_[0].cambia();
+        if (capas_.size() > 1) {
+            const u16 v = lee<u16>(p + 6);
+            const u32 s = u32((ultimo[3] & 0xFF) != (v & 0xFF)) | (u32((ultimo[3] & 0xFF00) != (v & 0xFF00)) << 1);
+            Codificador& c = capas_[1].c();
+            c.simbolo(m.nir_usados, s);
+            if (s & 1) c.simbolo(m.nir_dif[0], static_cast<u32>(((v & 255) - (ultimo[3] & 255)) & 0xFF));
+            if (s & 2) c.simbolo(m.nir_dif[1], static_cast<u32>(((v >> 8) - (ultimo[3] >> 8)) & 0xFF));
+            if (s) capas_[1].cambia();
+            ultimo[3] = v;
+        }
     }
-    void cierra() { capas_[0].cierra(); }
-    const Capa (&capas() const)[1] { return capas_; }
+    void cierra() {
+        for (auto& c : capas_) c.cierra();
+    }
+    const std::deque<Capa>& capas() const { return capas_; }
 
 private:
-    static void carga(u16* v, const u8* p) {
-        for (int k = 0; k < 3; ++k) v[k] = lee<u16>(p + 2 * k);
-    }
+    struct Modelos {
+        explicit Modelos(const u8* p) : rgb(p) {}
+        Color12 rgb;
+        Modelo_Simbolos nir_usados{4};
+        Modelo_Simbolos nir_dif[2] = {Modelo_Simbolos(256), Modelo_Simbolos(256)};
+    };
     u32 actual_;
-    u16 ultimos_[4][3] = {};
-    std::unique_ptr<Color12> canales_[4];
-    Capa capas_[1];
+    u16 ultimos_[4][4] = {};
+    std::unique_ptr<Modelos> canales_[4];
+    std::deque<Capa> capas_;
 };
 
 }  // namespace vlm::lidar::laz
