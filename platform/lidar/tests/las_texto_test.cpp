@@ -658,8 +658,8 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
 // LAS twin holds it, byte for byte, and the same text from the converter.
 // The points of a flight of a scanner of four channels, at times of three
 // flights' lines interleaved, returns of up to 15 with some missing, flags,
-// classes, user data, angles, sources, colours and near infrared changing as they go; files
-// of one chunk and of many, decoded whole or a chunk a thread.
+// classes, user data, angles, sources, colours and near infrared changing as
+// they go; files of one chunk and of many, decoded whole or a chunk a thread.
 TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;

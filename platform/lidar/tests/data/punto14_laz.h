@@ -1,8 +1,8 @@
 #pragma once
 // The LASzip coding of the point formats of LAS 1.4 (6 to 8) for the tests'
-// LAZ writer: items POINT14, RGB14 and RGBNIR14 of version 3, layered. Every field of
-// a chunk's points goes to a layer of its own, each layer with its own
-// arithmetic coder, so that a reader may decode some and skip the rest;
+// LAZ writer: items POINT14, RGB14 and RGBNIR14 of version 3, layered. Every
+// field of a chunk's points goes to a layer of its own, each layer with its
+// own arithmetic coder, so that a reader may decode some and skip the rest;
 // a layer in which nothing changed over the chunk is left out (zero bytes).
 // Each scanner channel keeps its own models and its last point: the points
 // are predicted from the last one of their channel.
@@ -71,6 +71,7 @@ void anade_capas(std::vector<u8>& out, const Capas& capas) {
     for (const auto& c : capas) out.insert(out.end(), c.bytes(), c.bytes() + c.cuantos());
 }
 
+// A model made when first used: of a context's many, a chunk uses few.
 inline Modelo_Simbolos& perezoso(std::unique_ptr<Modelo_Simbolos>& m, u32 simbolos) {
     if (!m) m = std::make_unique<Modelo_Simbolos>(simbolos);
     return *m;
