@@ -225,10 +225,18 @@ std::string nube14(int formato, std::int64_t n) {
                              std::to_string(n) + ".las";
     if (std::filesystem::exists(ruta)) return ruta;
     const std::uint16_t L = formato == 6 ? 30 : 36;
-    std::vector<unsigned char> h(375, 0);
+    // The coordinate system as WKT, as LAS 1.4 asks of these formats, and the bit that says so.
+    const std::string wkt = "PROJCS[\"ETRS89 / UTM zone 30N\",AUTHORITY[\"EPSG\",\"25830\"]]";
+    std::vector<unsigned char> h(375 + 54 + wkt.size() + 1, 0);
     std::memcpy(h.data(), "LASF", 4);
+    h[6] = 0x10;
     h[24] = 1, h[25] = 4;
-    pon<std::uint16_t>(h, 94, 375), pon<std::uint32_t>(h, 96, 375);
+    pon<std::uint16_t>(h, 94, 375), pon<std::uint32_t>(h, 96, static_cast<std::uint32_t>(h.size()));
+    pon<std::uint32_t>(h, 100, 1);
+    std::memcpy(h.data() + 375 + 2, "LASF_Projection", 15);
+    pon<std::uint16_t>(h, 375 + 18, 2112), pon<std::uint16_t>(h, 375 + 20, static_cast<std::uint16_t>(wkt.size() + 1));
+    std::memcpy(h.data() + 375 + 22, "OGC WKT", 7);
+    std::memcpy(h.data() + 375 + 54, wkt.data(), wkt.size());
     h[104] = static_cast<unsigned char>(formato);
     pon<std::uint16_t>(h, 105, L);
     const double des[3] = {440500, 4470500, 650};

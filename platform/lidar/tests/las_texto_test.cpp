@@ -723,8 +723,10 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
             const std::string txt = (t.path() / ("p" + f + ".txt")).string();
             std::ofstream(txt) << primeros(c.puntos);
             const std::string las = (t.path() / ("g" + f + ".las")).string(), laz = (t.path() / ("g" + f + ".laz")).string();
+            // As LAS 1.4 asks of these formats: the coordinate system as WKT, and the bit that says so.
             auto r = vlm::test::ejecuta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las, "4", std::to_string(formato),
-                                         "0.001,0.001,0.001", "451000,4612000,0"},
+                                         "0.001,0.001,0.001", "451000,4612000,0", "--wkt",
+                                         "PROJCS[\"ETRS89 / UTM zone 30N\",AUTHORITY[\"EPSG\",\"25830\"]]"},
                                         vlm::test::opciones().entrada(txt));
             ASSERT_EQ(r.estado, 0) << r.salida;
             r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, c.bloque});
