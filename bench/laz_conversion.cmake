@@ -2,7 +2,8 @@
 # formats 1 and 3 (1 million points, VLM_BENCH_PUNTOS to change it), converted
 # to the import's text by the LiDAR converter, beside the LAS of the same
 # points converted the same way, and the decoder's cost a block on smaller
-# files of small blocks.
+# files of small blocks; the same flight as LAS 1.4 of point formats 6 and 7
+# and its LAZ of layered chunks of 50 000 points, beside that LAS.
 vlm_add_bench(laz_conversion SOURCES ${CMAKE_CURRENT_LIST_DIR}/laz_conversion.cpp)
 if(TARGET laz_conversion)
   add_dependencies(laz_conversion las2txt escribe_laz)

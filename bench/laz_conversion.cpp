@@ -9,7 +9,9 @@
 // A LAZ as LiDAR software writes it, chunks of 50 000 points compressed
 // (escribe_laz, the tests' own writer, from the LAS of the same points),
 // beside that LAS; and files of small chunks (1, 10 and 100 points) of the
-// same points, for the cost a chunk.
+// same points, for the cost a chunk. The same flight as LAS 1.4 of point
+// formats 6 and 7, and its LAZ of layered chunks of 50 000 points, beside
+// that LAS.
 // Inputs are written once into VLM_BENCH_CARPETA (else the run's own folder).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -164,10 +166,17 @@ bool ejecuta(std::vector<std::string> args) {
     return pid > 0 && waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
+void Mide(benchmark::State& st, const std::string& in, std::int64_t n, std::int64_t bloque);
+
 void Conversion(benchmark::State& st, Tipo tipo, std::int64_t bloque = 0, bool barrido = false) {
     const int formato = static_cast<int>(st.range(0));
     const std::int64_t n = tipo == Tipo::Laz_Decodificado ? decodificados() : puntos();
     const std::string in = bloque ? nube_en_bloques(formato, n, bloque, barrido) : nube(formato, tipo, n, barrido);
+    Mide(st, in, n, bloque);
+}
+
+// The user's conversion of `in` (of n points, in chunks of `bloque` if a LAZ of them) timed.
+void Mide(benchmark::State& st, const std::string& in, std::int64_t n, std::int64_t bloque) {
     if (in.empty()) {
         st.SkipWithError("the LAZ writer failed");
         return;
@@ -206,6 +215,84 @@ BENCHMARK(Laz_Bloques_1_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iter
 BENCHMARK(Laz_A_Texto)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Las_A_Texto_Referencia)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Laz_Decodificado_Bloque_A_Bloque)->Arg(1)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The same flight as LAS 1.4 of point format 6 or 7: the scan lines of
+// nube(..., barrido) from a scanner of two channels (a line each), the
+// vegetation's first of two returns, the scan angle across the line, the
+// point source its strip of 2 000 lines, user data, and a LAZ of it in
+// chunks of 50 000 points by the tests' own writer (layered, as LiDAR
+// software writes these formats).
+std::string nube14(int formato, std::int64_t n) {
+    const std::string ruta = vlm::bench::Carpeta_Datos() + "/vlm_laz_barrido14_" + std::to_string(formato) + "_" +
+                             std::to_string(n) + ".las";
+    if (std::filesystem::exists(ruta)) return ruta;
+    const std::uint16_t L = formato == 6 ? 30 : 36;
+    // The coordinate system as WKT, as LAS 1.4 asks of these formats, and the bit that says so.
+    const std::string wkt = "PROJCS[\"ETRS89 / UTM zone 30N\",AUTHORITY[\"EPSG\",\"25830\"]]";
+    std::vector<unsigned char> h(375 + 54 + wkt.size() + 1, 0);
+    std::memcpy(h.data(), "LASF", 4);
+    h[6] = 0x10;
+    h[24] = 1, h[25] = 4;
+    pon<std::uint16_t>(h, 94, 375), pon<std::uint32_t>(h, 96, static_cast<std::uint32_t>(h.size()));
+    pon<std::uint32_t>(h, 100, 1);
+    std::memcpy(h.data() + 375 + 2, "LASF_Projection", 15);
+    pon<std::uint16_t>(h, 375 + 18, 2112), pon<std::uint16_t>(h, 375 + 20, static_cast<std::uint16_t>(wkt.size() + 1));
+    std::memcpy(h.data() + 375 + 22, "OGC WKT", 7);
+    std::memcpy(h.data() + 375 + 54, wkt.data(), wkt.size());
+    h[104] = static_cast<unsigned char>(formato);
+    pon<std::uint16_t>(h, 105, L);
+    const double des[3] = {440500, 4470500, 650};
+    for (int k = 0; k < 3; ++k) pon<double>(h, 131 + 8 * k, 0.001), pon<double>(h, 155 + 8 * k, des[k]);
+    pon<double>(h, 179, 441000.0), pon<double>(h, 187, 440000.0), pon<double>(h, 195, 4471000.0);
+    pon<double>(h, 203, 4470000.0), pon<double>(h, 211, 700.0), pon<double>(h, 219, 600.0);
+    // Every point is the first return of its pulse.
+    pon<std::uint64_t>(h, 247, static_cast<std::uint64_t>(n)), pon<std::uint64_t>(h, 255, static_cast<std::uint64_t>(n));
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fwrite(h.data(), 1, h.size(), f);
+    std::vector<unsigned char> r(L);
+    std::uint64_t s = 88172645463325252ull;
+    for (std::int64_t i = 0; i < n; ++i) {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        std::fill(r.begin(), r.end(), 0);
+        const std::int64_t linea = i / 2000, j = i % 2000;
+        const std::int32_t x = static_cast<std::int32_t>((linea % 2000) * 500 + (linea / 2000 % 2) * 250 + s % 50) - 500000;
+        const std::int32_t y = static_cast<std::int32_t>((linea % 2 ? 1999 - j : j) * 500 + (s >> 8) % 50) - 500000;
+        const int c = (s >> 16) % 10 < 7 ? 2 : (s >> 16) % 10 < 9 ? 5 : 6;
+        const std::int32_t z = -40000 + (x + 500000) / 25 + (y + 500000) / 50 + static_cast<std::int32_t>((s >> 24) % 60) +
+                               (c == 5 ? 2000 + static_cast<std::int32_t>((s >> 32) % 8000) : c == 6 ? 9000 : 0);
+        pon<std::int32_t>(r, 0, x), pon<std::int32_t>(r, 4, y), pon<std::int32_t>(r, 8, z);
+        pon<std::uint16_t>(r, 12, static_cast<std::uint16_t>(c == 2 ? 900 + (s >> 40) % 200 : 300 + (s >> 40) % 600));
+        r[14] = c == 5 ? 0x21 : 0x11;
+        r[15] = static_cast<unsigned char>((linea % 2) << 4 | (linea % 2) << 6 | (j == 0 || j == 1999 ? 0x80 : 0));
+        r[16] = static_cast<unsigned char>(c), r[17] = static_cast<unsigned char>(c == 2 ? 0 : (s >> 56) % 4);
+        pon<std::int16_t>(r, 18, static_cast<std::int16_t>((j - 1000) * 5));
+        pon<std::uint16_t>(r, 20, static_cast<std::uint16_t>(1 + linea / 2000));
+        pon<double>(r, 22, 1e5 + static_cast<double>(i) * 1e-5);
+        if (formato == 7) {
+            const int tono = c == 2 ? 120 + (x + 500000) / 20000 : c == 5 ? 70 : 180;
+            for (int k = 0; k < 3; ++k)
+                pon<std::uint16_t>(r, 30 + 2 * k, static_cast<std::uint16_t>(
+                                                      256 * (tono - 20 * k + static_cast<int>((s >> (48 + 4 * k)) % 12))));
+        }
+        std::fwrite(r.data(), 1, r.size(), f);
+    }
+    std::fclose(f);
+    return ruta;
+}
+void Conversion14(benchmark::State& st, bool laz) {
+    const int formato = static_cast<int>(st.range(0));
+    const std::int64_t n = puntos();
+    std::string in = nube14(formato, n);
+    if (laz) {
+        const std::string ruta = in + ".50000.laz";
+        in = std::filesystem::exists(ruta) || ejecuta({VLM_ESCRIBE_LAZ, in, ruta, "50000"}) ? ruta : "";
+    }
+    Mide(st, in, n, laz ? 50000 : 0);
+}
+void Laz14_Barrido_Bloques_50000_A_Texto(benchmark::State& st) { Conversion14(st, true); }
+void Las14_Barrido_A_Texto_Referencia(benchmark::State& st) { Conversion14(st, false); }
+BENCHMARK(Laz14_Barrido_Bloques_50000_A_Texto)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Las14_Barrido_A_Texto_Referencia)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

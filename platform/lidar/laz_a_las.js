@@ -264,15 +264,16 @@ function tamanos_de_bloques(datos, tabla) {
 
 // The chunks of a file of chunks of a fixed count, when decoding them apart
 // gives what the decoder gives reading the file whole: POINT10, GPSTIME11
-// and RGB12 of version 2 as the point format holds them, and a chunk table
-// whose chunks fill exactly the bytes between the points' start and it.
-// Each chunk: where it lies, its bytes, the first point it holds and how
-// many of the `leer` points to read. Null otherwise.
+// and RGB12 of version 2 point after point (formats 0 to 3), or POINT14 and
+// RGB14 or RGBNIR14 of version 3 in layers (formats 6 to 8 of LAS 1.4), as the point
+// format holds them, and a chunk table whose chunks fill exactly the bytes
+// between the points' start and it. Each chunk: where it lies, its bytes,
+// the first point it holds and how many of the `leer` points to read. Null
+// otherwise.
 function bloques_apartes(datos, inicio, tabla, L, leer) {
-  if (!tabla || tabla.compresor !== 2 || tabla.bloques < 2) return null;
-  const propios = [[6], [6, 7], [6, 8], [6, 7, 8]][datos[104] & 0x3f];
-  if (!propios || tabla.items.map((i) => i.tipo).join() !== propios.join()) return null;
-  const largos = { 6: 20, 7: 8, 8: 6 };
+  const propios = tabla && propios_apartes(tabla, datos[104] & 0x3f);
+  if (!propios || tabla.bloques < 2 || tabla.items.map((i) => i.tipo).join() !== propios.join()) return null;
+  const largos = { 6: 20, 7: 8, 8: 6, 10: 30, 11: 6, 12: 8 };
   if (tabla.items.some((i) => i.bytes !== largos[i.tipo]) || tabla.items.reduce((a, i) => a + i.bytes, 0) !== L)
     return null;
   const tamanos = tamanos_de_bloques(datos, tabla);
@@ -286,6 +287,14 @@ function bloques_apartes(datos, inicio, tabla, L, leer) {
     o += tamanos[i];
   }
   return o === tabla.donde ? bloques : null;
+}
+
+// The items a chunk decoded apart holds, by its compressor and point format;
+// undefined for the others.
+function propios_apartes(tabla, formato) {
+  if (tabla.compresor === 2) return [[6], [6, 7], [6, 8], [6, 7, 8]][formato];
+  if (tabla.compresor === 3) return { 6: [10], 7: [10, 11], 8: [10, 12] }[formato];
+  return undefined;
 }
 
 // How many threads decode a file apart: one a chunk at most, and a core
@@ -426,7 +435,7 @@ async function convierte(entrada, salida, carpeta, avance) {
   const largo = datos.readUInt16LE(105);
   const enteros = largo >= 20 ? registros_enteros(datos, inicio, tabla, largo) : null;
   if (enteros) return copia_enteros(datos, inicio, tabla, enteros, largo, salida, avance);
-  if (largo >= 20 && tabla && tabla.compresor === 2) {
+  if (largo >= 20 && tabla && propios_apartes(tabla, datos[104] & 0x3f)) {
     const n = cuenta_de_cabecera(datos, inicio);
     if (vale_apartes(n, tabla.bloques) && n <= 64 * datos.length) {
       const { leer, avisos } = puntos_a_leer(n, tabla);

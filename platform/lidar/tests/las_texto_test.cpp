@@ -661,4 +661,108 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
     EXPECT_EQ(quedan, (std::vector<std::string>{"err.txt", "grande.e57", "grande.las.txt", "p.txt"}));
 }
 
+// A LAZ of the point formats 6 to 8 of LAS 1.4 as LiDAR software writes them,
+// layered chunks (escribe_laz, after the public LASzip format), read back by
+// the LASzip decoder the import runs (laz_a_las.js): every record as its
+// LAS twin holds it, byte for byte, and the same text from the converter.
+// The points of a flight of a scanner of four channels, at times of three
+// flights' lines interleaved, returns of up to 15 with some missing, flags,
+// classes, user data, angles, sources, colours and near infrared changing as
+// they go; files of one chunk and of many, decoded whole or a chunk a thread.
+TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    std::ostringstream pts;
+    pts.imbue(std::locale::classic());
+    pts.precision(17);
+    std::size_t n = 0;
+    double vuelo[3] = {302400.0, 312400.5, 322400.25};
+    for (int pulso = 0; n < 120'003; ++pulso) {
+        const int linea = pulso / 1500, k = pulso % 1500, ida = linea % 2;
+        // Each line at the time its flight has reached, a pulse every 10 us, some skipped.
+        double& tiempo = vuelo[linea % 3];
+        tiempo += k == 0 ? 20.0 : (pulso % 17 ? 1e-5 : 3e-5);
+        // Four channels in runs, and on every fifth line two interleaved a pulse each.
+        const int canal = linea % 5 == 4 ? pulso % 2 : (pulso / 300) % 4;
+        const int retornos = pulso % 211 == 0 ? 15 : pulso % 23 == 0 ? 7 : 1 + (pulso * 7) % 5 % 3;
+        const double suelo = 600 + 0.01 * k + 0.3 * std::sin(pulso * 0.01);
+        for (int r = 1; r <= retornos; ++r) {
+            if (r == 2 && retornos > 2 && pulso % 11 == 0) continue;
+            const bool ultimo = r == retornos;
+            const double x = 451000 + (ida ? 1499 - k : k) * 0.5 + r * 0.013, y = 4612000 + linea * 0.9 + r * 0.007;
+            const double z = ultimo ? suelo : suelo + 18.0 - r * 2.5 - (pulso % 13) * 0.1;
+            const int clase = ultimo ? (pulso % 59 ? 2 : 7) : pulso % 31 == 0 ? 6 : pulso % 41 == 0 ? 64 + r : 3 + r % 3;
+            const int banderas = (k > 1400 ? 8 : 0) | (pulso % 397 == 0 ? 4 : 0) | (pulso % 101 == 0 ? 1 : 0) | ida << 4 |
+                                 (k == 0 || k == 1499 ? 32 : 0);
+            const int gris = static_cast<int>(suelo * 97) % 65536;
+            const int rojo = linea % 4 == 1 ? (pulso % 256) * 256 : (pulso * 37 + r) % 65536;
+            const bool es_gris = pulso % 7 == 0;
+            pts << x << ' ' << y << ' ' << z << ' ' << clase << ' ' << (es_gris ? gris : rojo) << ' '
+                << (es_gris ? gris : (gris + 300 * r) % 65536) << ' ' << (es_gris ? gris : linea % 3 ? 1000 : 65535) << ' '
+                << (ultimo ? 900 + pulso % 50 : 300 * r) << ' ' << r << ' ' << retornos << ' ' << banderas << ' ' << canal
+                << ' ' << (pulso / 640) % 256 << ' ' << (k - 750) * 6 << ' ' << 10 + linea << ' ' << tiempo << ' '
+                << (ultimo ? 20000 + k * 3 : 9000 + (pulso % 5) * 256) << '\n';
+            ++n;
+        }
+    }
+    const std::string todos = pts.str();
+    // The first `cuantos` points' lines.
+    const auto primeros = [&](std::size_t cuantos) {
+        std::size_t o = 0;
+        for (std::size_t i = 0; i < cuantos; ++i) o = todos.find('\n', o) + 1;
+        return todos.substr(0, o);
+    };
+    const auto registros = [](const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        const std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::uint32_t inicio = 0;
+        if (b.size() >= 375) std::memcpy(&inicio, b.data() + 96, 4);
+        return std::pair{b.substr(0, std::min<std::size_t>(b.size(), 375)), b.substr(std::min<std::size_t>(inicio, b.size()))};
+    };
+    struct Caso {
+        std::size_t puntos;
+        const char* bloque;
+    };
+    for (int formato : {6, 7, 8}) {
+        const std::size_t largo = formato == 6 ? 30 : formato == 7 ? 36 : 38;
+        for (const Caso& c : {Caso{1, "1"}, {1, "7"}, {1, "5000"}, {1, "50000"}, {3'000, "1"}, {3'000, "7"},
+                              {60'000, "50000"}, {n, "5000"}, {n, "50000"}}) {
+            const std::string f = std::to_string(formato) + "_" + std::to_string(c.puntos) + "_" + c.bloque;
+            SCOPED_TRACE(f);
+            const std::string txt = (t.path() / ("p" + f + ".txt")).string();
+            std::ofstream(txt) << primeros(c.puntos);
+            const std::string las = (t.path() / ("g" + f + ".las")).string(), laz = (t.path() / ("g" + f + ".laz")).string();
+            // As LAS 1.4 asks of these formats: the coordinate system as WKT, and the bit that says so.
+            auto r = vlm::test::ejecuta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las, "4", std::to_string(formato),
+                                         "0.001,0.001,0.001", "451000,4612000,0", "--wkt",
+                                         "PROJCS[\"ETRS89 / UTM zone 30N\",AUTHORITY[\"EPSG\",\"25830\"]]"},
+                                        vlm::test::opciones().entrada(txt));
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, c.bloque});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const std::string vuelta = (t.path() / ("d" + f + ".las")).string();
+            r = vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, vuelta, VLM_LAZ_MODULOS});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto [cab_las, de_las] = registros(las);
+            const auto [cab_vuelta, de_vuelta] = registros(vuelta);
+            ASSERT_EQ(de_las.size(), c.puntos * largo);
+            ASSERT_EQ(de_vuelta.size(), de_las.size());
+            const auto [a, b] = std::mismatch(de_las.begin(), de_las.end(), de_vuelta.begin());
+            EXPECT_TRUE(a == de_las.end()) << "the first record that differs: " << static_cast<std::size_t>(a - de_las.begin()) / largo;
+            // The header of LAS 1.4 back as it was but for where the points begin (after the LASzip record).
+            ASSERT_EQ(cab_vuelta.size(), 375u);
+            EXPECT_EQ(cab_vuelta.substr(0, 96), cab_las.substr(0, 96));
+            EXPECT_EQ(cab_vuelta.substr(104), cab_las.substr(104));
+            for (const auto& in : {las, laz}) {
+                r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt", "-parse", "xyzcRGB"});
+                ASSERT_EQ(r.estado, 0) << r.salida;
+            }
+            const auto l_las = lineas(las + ".txt"), l_laz = lineas(laz + ".txt");
+            ASSERT_EQ(l_las.size(), 19 + c.puntos);
+            EXPECT_TRUE(l_laz.size() == l_las.size() && std::equal(l_las.begin() + 19, l_las.end(), l_laz.begin() + 19));
+            for (const auto& g : {txt, las, laz, vuelta, las + ".txt", laz + ".txt"}) std::filesystem::remove(g);
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // The encoding side of the LASzip format for the tests' own LAZ writers:
-// the arithmetic coder and the integer compressor over the shared models.
+// the arithmetic coder and the integer compressor over the shared models,
+// and the time and colour items, which the point formats of LAS 1.4 code
+// as those before them did.
+#include <cstring>
 #include <vector>
 
 #include "platform/lidar/laz_modelos.h"
@@ -131,6 +134,167 @@ private:
     std::vector<Modelo_Simbolos> k_modelos_, correcciones_;
     Modelo_Bit cero_;
     u32 k_ = 0;
+};
+
+// The GPS time as the 64 bits of its double, differences against up to
+// four sequences, and multiples of the last difference: GPSTIME11 of
+// version 2, and, `Capas`, the time layer of POINT14 of version 3, which is
+// only written when the time changed and so has no symbols for "the same".
+class Tiempo11 {
+public:
+    enum Version : u32 { Capas = 0, V2 = 1 };
+    explicit Tiempo11(const u8* primero, Version v = V2)
+        : d_(v), completo_(kMulti - kMenos + 1 + v), multiplos_{kMulti - kMenos + 5 + v}, cero_{5 + v} {
+        ultimo_[0] = lee<i64>(primero);
+    }
+    void escribe(Codificador& c, const u8* p) {
+        const i64 t = lee<i64>(p);
+        if (dif_[ult_] == 0) {
+            if (d_ && t == ultimo_[ult_]) {
+                c.simbolo(cero_, 0);
+                return;
+            }
+            const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_[ult_]));
+            if (d64 == static_cast<i32>(d64)) {
+                c.simbolo(cero_, d_);
+                tiempos_.comprime(c, 0, static_cast<i32>(d64), 0);
+                dif_[ult_] = static_cast<i32>(d64);
+                extremos_[ult_] = 0;
+            } else {
+                for (u32 i = 1; i < 4; ++i)
+                    if (cabe(t, ultimo_[(ult_ + i) & 3])) {
+                        c.simbolo(cero_, i + 1 + d_);
+                        ult_ = (ult_ + i) & 3;
+                        return escribe(c, p);
+                    }
+                c.simbolo(cero_, 1 + d_);
+                nueva(c, t);
+            }
+            ultimo_[ult_] = t;
+            return;
+        }
+        if (d_ && t == ultimo_[ult_]) {
+            c.simbolo(multiplos_, kSinCambio);
+            return;
+        }
+        const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_[ult_]));
+        if (d64 == static_cast<i32>(d64)) {
+            const i32 d = static_cast<i32>(d64);
+            const float f = static_cast<float>(d) / static_cast<float>(dif_[ult_]);
+            const i32 multi = f >= 0 ? static_cast<i32>(f + 0.5f) : static_cast<i32>(f - 0.5f);
+            const auto por = [&](i32 m) { return static_cast<i32>(static_cast<u32>(m) * static_cast<u32>(dif_[ult_])); };
+            if (multi == 1) {
+                c.simbolo(multiplos_, 1);
+                tiempos_.comprime(c, dif_[ult_], d, 1);
+                extremos_[ult_] = 0;
+            } else if (multi > 0 && multi < kMulti) {
+                c.simbolo(multiplos_, static_cast<u32>(multi));
+                tiempos_.comprime(c, por(multi), d, multi < 10 ? 2 : 3);
+            } else if (multi >= kMulti) {
+                c.simbolo(multiplos_, kMulti);
+                tiempos_.comprime(c, por(kMulti), d, 4);
+                extremo(d);
+            } else if (multi < 0 && multi > kMenos) {
+                c.simbolo(multiplos_, static_cast<u32>(kMulti - multi));
+                tiempos_.comprime(c, por(multi), d, 5);
+            } else if (multi < 0) {
+                c.simbolo(multiplos_, static_cast<u32>(kMulti - kMenos));
+                tiempos_.comprime(c, por(kMenos), d, 6);
+                extremo(d);
+            } else {
+                c.simbolo(multiplos_, 0);
+                tiempos_.comprime(c, 0, d, 7);
+                extremo(d);
+            }
+        } else {
+            for (u32 i = 1; i < 4; ++i)
+                if (cabe(t, ultimo_[(ult_ + i) & 3])) {
+                    c.simbolo(multiplos_, completo_ + i);
+                    ult_ = (ult_ + i) & 3;
+                    return escribe(c, p);
+                }
+            c.simbolo(multiplos_, completo_);
+            nueva(c, t);
+        }
+        ultimo_[ult_] = t;
+    }
+
+private:
+    static constexpr i32 kMulti = 500, kMenos = -10;
+    static constexpr u32 kSinCambio = kMulti - kMenos + 1;
+    const u32 d_, completo_;
+    static bool cabe(i64 t, i64 otro) {
+        const i64 d = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(otro));
+        return d == static_cast<i32>(d);
+    }
+    void extremo(i32 d) {
+        if (++extremos_[ult_] > 3) dif_[ult_] = d, extremos_[ult_] = 0;
+    }
+    // A time far from every sequence starts a new one: its high half against the last, its low half whole.
+    void nueva(Codificador& c, i64 t) {
+        const u64 u = static_cast<u64>(t);
+        tiempos_.comprime(c, static_cast<i32>(static_cast<u64>(ultimo_[ult_]) >> 32), static_cast<i32>(u >> 32), 8);
+        c.entero(static_cast<u32>(u));
+        sig_ = (sig_ + 1) & 3;
+        ult_ = sig_;
+        dif_[ult_] = 0;
+        extremos_[ult_] = 0;
+    }
+    i64 ultimo_[4] = {};
+    i32 dif_[4] = {};
+    i32 extremos_[4] = {};
+    u32 ult_ = 0, sig_ = 0;
+    Modelo_Simbolos multiplos_, cero_;
+    Compresor_Enteros tiempos_{32, 9};
+};
+
+// RGB12, version 2 (and RGB14 of version 3 a scanner channel): which bytes
+// changed, then the red's bytes against the last, the green's and blue's
+// against the red's change. Tells whether it coded more than "the same".
+class Color12 {
+public:
+    explicit Color12(const u8* primero) { carga(u_, primero); }
+    bool escribe(Codificador& c, const u8* p) { return escribe(c, p, u_); }
+    // Against another last colour than its own, which then becomes `p`'s.
+    bool escribe(Codificador& c, const u8* p, u16* u) {
+        u16 v[3];
+        carga(v, p);
+        u32 s = u32((u[0] & 0xFF) != (v[0] & 0xFF)) | (u32((u[0] & 0xFF00) != (v[0] & 0xFF00)) << 1) |
+                (u32((u[1] & 0xFF) != (v[1] & 0xFF)) << 2) | (u32((u[1] & 0xFF00) != (v[1] & 0xFF00)) << 3) |
+                (u32((u[2] & 0xFF) != (v[2] & 0xFF)) << 4) | (u32((u[2] & 0xFF00) != (v[2] & 0xFF00)) << 5);
+        if ((v[0] & 0xFF) != (v[1] & 0xFF) || (v[0] & 0xFF) != (v[2] & 0xFF) || (v[0] & 0xFF00) != (v[1] & 0xFF00) ||
+            (v[0] & 0xFF00) != (v[2] & 0xFF00))
+            s |= 64;
+        c.simbolo(usados_, s);
+        const auto pliega = [](int x) { return static_cast<u32>(x & 0xFF); };
+        const auto limita = [](int x) { return x <= 0 ? 0 : x >= 255 ? 255 : x; };
+        int dl = 0, dh = 0;
+        if (s & 1) c.simbolo(dif_[0], pliega(dl = (v[0] & 255) - (u[0] & 255)));
+        if (s & 2) c.simbolo(dif_[1], pliega(dh = (v[0] >> 8) - (u[0] >> 8)));
+        if (s & 64) {
+            if (s & 4) c.simbolo(dif_[2], pliega((v[1] & 255) - limita(dl + (u[1] & 255))));
+            if (s & 16) {
+                dl = (dl + (v[1] & 255) - (u[1] & 255)) / 2;
+                c.simbolo(dif_[4], pliega((v[2] & 255) - limita(dl + (u[2] & 255))));
+            }
+            if (s & 8) c.simbolo(dif_[3], pliega((v[1] >> 8) - limita(dh + (u[1] >> 8))));
+            if (s & 32) {
+                dh = (dh + (v[1] >> 8) - (u[1] >> 8)) / 2;
+                c.simbolo(dif_[5], pliega((v[2] >> 8) - limita(dh + (u[2] >> 8))));
+            }
+        }
+        std::memcpy(u, v, sizeof v);
+        return s != 0;
+    }
+
+private:
+    static void carga(u16* v, const u8* p) {
+        for (int k = 0; k < 3; ++k) v[k] = lee<u16>(p + 2 * k);
+    }
+    u16 u_[3];
+    Modelo_Simbolos usados_{128};
+    Modelo_Simbolos dif_[6] = {Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Simbolos(256),
+                               Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Simbolos(256)};
 };
 
 }  // namespace vlm::lidar::laz

@@ -5,6 +5,14 @@ usage: escribe_las.py OUT MINOR FORMAT SX,SY,SZ OX,OY,OZ [--anuncia N]
                       [--firma XXXX] [--corta BYTES]
 Points come on standard input, one "x y z class r g b" line each (real
 coordinates, 16-bit colours); each is stored as round((v - offset) / scale).
+A line may go on with "intensity return returns flags channel user angle
+source time [nir]": the flags as the bits 0-3 classification flags (of LAS
+1.4; bits 0-2 before it), 4 scan direction, 5 edge of flight line; the
+scanner channel (LAS 1.4 formats), the user data, the scan angle as stored
+(0.006 degree steps in LAS 1.4 formats, whole degrees before), the point
+source, the GPS time (formats that hold one) and the near infrared (formats
+8 and 10). Without them a point is return 1 of 1 of intensity 100, the rest
+zero.
 One variable-length record sits between header and points. --anuncia writes
 another point count in the header, --firma another signature and --corta
 drops bytes from the end, --desp X,Y,Z writes other offsets,
@@ -43,15 +51,26 @@ def main():
             w = q[k] * cal[k] + des[k]
             lo[k], hi[k] = min(lo[k], w), max(hi[k], w)
         rec = bytearray(L)
-        struct.pack_into('<iiiH', rec, 0, q[0], q[1], q[2], 100)
+        mas = [float(v) for v in p[7:16]] if len(p) > 7 else [100, 1, 1, 0, 0, 0, 0, 0, 0]
+        it, ret, rets, ban, can, usu, ang, fue = (int(v) for v in mas[:8])
+        struct.pack_into('<iiiH', rec, 0, q[0], q[1], q[2], it)
         if fmt >= 6:
-            rec[14] = 0x11          # return 1 of 1
+            rec[14] = ret | rets << 4
+            rec[15] = (ban & 15) | can << 4 | (ban >> 4 & 1) << 6 | (ban >> 5 & 1) << 7
             rec[16] = c             # full class byte
+            rec[17] = usu
+            struct.pack_into('<hH', rec, 18, ang, fue)
+            struct.pack_into('<d', rec, 22, mas[8])
         else:
-            rec[14] = 0x09
-            rec[15] = c & 31        # class in bits 0-4, flags above
+            rec[14] = ret | rets << 3 | (ban >> 4 & 1) << 6 | (ban >> 5 & 1) << 7
+            rec[15] = (c & 31) | (ban & 7) << 5  # class in bits 0-4, flags above
+            struct.pack_into('<bBH', rec, 16, ang, usu, fue)
+            if fmt in (1, 3, 4, 5):
+                struct.pack_into('<d', rec, 20, mas[8])
         if fmt in RGB:
             struct.pack_into('<HHH', rec, RGB[fmt], r, g, b)
+        if fmt in (8, 10) and len(p) > 16:
+            struct.pack_into('<H', rec, 36, int(p[16]))
         recs.append(bytes(rec))
     vlr = struct.pack('<H16sHH32s', 0, b'Velmora prueba', 1, 4, b'registro de prueba') + b'\0\0\0\0'
     nvlr = 1
@@ -85,11 +104,19 @@ def main():
     if not recs:
         lo = hi = [0.0, 0.0, 0.0]
     struct.pack_into('<6d', h, 179, hi[0], lo[0], hi[1], lo[1], hi[2], lo[2])
-    # Every point is return 1 of 1: the counts by return say so.
+    # The counts by return, of the points as they are (all return 1 unless told).
+    por = [0] * 15
+    for r in recs:
+        k = (r[14] & 15) if fmt >= 6 else (r[14] & 7)
+        if 1 <= k <= 15:
+            por[k - 1] += 1
+    primeros = n if por[0] == len(recs) else por[0]
     if fmt < 6:
-        struct.pack_into('<I', h, 111, n)
+        struct.pack_into('<I', h, 111, primeros)
+        struct.pack_into('<4I', h, 115, *por[1:5])
     if minor >= 4:
-        struct.pack_into('<QQIQQ', h, 227, 0, 0, 0, n, n)
+        struct.pack_into('<QQIQQ', h, 227, 0, 0, 0, n, primeros)
+        struct.pack_into('<14Q', h, 263, *por[1:])
     if laz:
         trozos = b''.join(r + b'\0\0\0\0' for r in recs)
         tabla = struct.pack('<II', 0, len(recs)) + b'\0' * (4 * len(recs) + 4)

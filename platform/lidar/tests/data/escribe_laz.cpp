@@ -1,8 +1,9 @@
 // An independent LAZ writer after the public LASzip compressed format, as
-// LiDAR software writes it: the points of a LAS (formats 0 to 3, no extra
-// bytes) compressed in chunks of a fixed count with the arithmetic coder,
-// items POINT10, GPSTIME11 and RGB12 of version 2, and the chunk table at
-// the end, its sizes compressed as LASzip does.
+// LiDAR software writes it: the points of a LAS (formats 0 to 3, and 6 to 8
+// of LAS 1.4, no extra bytes) compressed in chunks of a fixed count with the
+// arithmetic coder, items POINT10, GPSTIME11 and RGB12 of version 2 point
+// after point, or POINT14, RGB14 and RGBNIR14 of version 3 in layers (punto14_laz.h),
+// and the chunk table at the end, its sizes compressed as LASzip does.
 // usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given]
 // Exit 1 with the reason on standard error when the LAS is not one it writes.
 #include <algorithm>
@@ -12,11 +13,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/lidar/tests/data/codificador_laz.h"
+#include "platform/lidar/tests/data/punto14_laz.h"
 
 namespace {
 
@@ -74,156 +77,6 @@ private:
     Compresor_Enteros intensidades_{16, 4}, fuentes_{16, 1}, dx_{32, 2}, dy_{32, 22}, z_{32, 20};
 };
 
-// GPSTIME11, version 2: the time as the 64 bits of its double, differences
-// against up to four sequences, and multiples of the last difference.
-class Tiempo11 {
-public:
-    explicit Tiempo11(const u8* primero) { ultimo_[0] = lee<i64>(primero); }
-    void escribe(Codificador& c, const u8* p) {
-        const i64 t = lee<i64>(p);
-        if (dif_[ult_] == 0) {
-            if (t == ultimo_[ult_]) {
-                c.simbolo(cero_, 0);
-                return;
-            }
-            const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_[ult_]));
-            if (d64 == static_cast<i32>(d64)) {
-                c.simbolo(cero_, 1);
-                tiempos_.comprime(c, 0, static_cast<i32>(d64), 0);
-                dif_[ult_] = static_cast<i32>(d64);
-                extremos_[ult_] = 0;
-            } else {
-                for (u32 i = 1; i < 4; ++i)
-                    if (cabe(t, ultimo_[(ult_ + i) & 3])) {
-                        c.simbolo(cero_, i + 2);
-                        ult_ = (ult_ + i) & 3;
-                        return escribe(c, p);
-                    }
-                c.simbolo(cero_, 2);
-                nueva(c, t);
-            }
-            ultimo_[ult_] = t;
-            return;
-        }
-        if (t == ultimo_[ult_]) {
-            c.simbolo(multiplos_, kSinCambio);
-            return;
-        }
-        const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_[ult_]));
-        if (d64 == static_cast<i32>(d64)) {
-            const i32 d = static_cast<i32>(d64);
-            const float f = static_cast<float>(d) / static_cast<float>(dif_[ult_]);
-            const i32 multi = f >= 0 ? static_cast<i32>(f + 0.5f) : static_cast<i32>(f - 0.5f);
-            const auto por = [&](i32 m) { return static_cast<i32>(static_cast<u32>(m) * static_cast<u32>(dif_[ult_])); };
-            if (multi == 1) {
-                c.simbolo(multiplos_, 1);
-                tiempos_.comprime(c, dif_[ult_], d, 1);
-                extremos_[ult_] = 0;
-            } else if (multi > 0 && multi < kMulti) {
-                c.simbolo(multiplos_, static_cast<u32>(multi));
-                tiempos_.comprime(c, por(multi), d, multi < 10 ? 2 : 3);
-            } else if (multi >= kMulti) {
-                c.simbolo(multiplos_, kMulti);
-                tiempos_.comprime(c, por(kMulti), d, 4);
-                extremo(d);
-            } else if (multi < 0 && multi > kMenos) {
-                c.simbolo(multiplos_, static_cast<u32>(kMulti - multi));
-                tiempos_.comprime(c, por(multi), d, 5);
-            } else if (multi < 0) {
-                c.simbolo(multiplos_, static_cast<u32>(kMulti - kMenos));
-                tiempos_.comprime(c, por(kMenos), d, 6);
-                extremo(d);
-            } else {
-                c.simbolo(multiplos_, 0);
-                tiempos_.comprime(c, 0, d, 7);
-                extremo(d);
-            }
-        } else {
-            for (u32 i = 1; i < 4; ++i)
-                if (cabe(t, ultimo_[(ult_ + i) & 3])) {
-                    c.simbolo(multiplos_, kCompleto + i);
-                    ult_ = (ult_ + i) & 3;
-                    return escribe(c, p);
-                }
-            c.simbolo(multiplos_, kCompleto);
-            nueva(c, t);
-        }
-        ultimo_[ult_] = t;
-    }
-
-private:
-    static constexpr i32 kMulti = 500, kMenos = -10;
-    static constexpr u32 kSinCambio = kMulti - kMenos + 1, kCompleto = kMulti - kMenos + 2;
-    static bool cabe(i64 t, i64 otro) {
-        const i64 d = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(otro));
-        return d == static_cast<i32>(d);
-    }
-    void extremo(i32 d) {
-        if (++extremos_[ult_] > 3) dif_[ult_] = d, extremos_[ult_] = 0;
-    }
-    // A time far from every sequence starts a new one: its high half against the last, its low half whole.
-    void nueva(Codificador& c, i64 t) {
-        const u64 u = static_cast<u64>(t);
-        tiempos_.comprime(c, static_cast<i32>(static_cast<u64>(ultimo_[ult_]) >> 32), static_cast<i32>(u >> 32), 8);
-        c.entero(static_cast<u32>(u));
-        sig_ = (sig_ + 1) & 3;
-        ult_ = sig_;
-        dif_[ult_] = 0;
-        extremos_[ult_] = 0;
-    }
-    i64 ultimo_[4] = {};
-    i32 dif_[4] = {};
-    i32 extremos_[4] = {};
-    u32 ult_ = 0, sig_ = 0;
-    Modelo_Simbolos multiplos_{kMulti - kMenos + 6}, cero_{6};
-    Compresor_Enteros tiempos_{32, 9};
-};
-
-// RGB12, version 2: which bytes changed, then the red's bytes against the
-// last, the green's and blue's against the red's change.
-class Color12 {
-public:
-    explicit Color12(const u8* primero) { carga(u_, primero); }
-    void escribe(Codificador& c, const u8* p) {
-        u16 v[3];
-        carga(v, p);
-        u32 s = u32((u_[0] & 0xFF) != (v[0] & 0xFF)) | (u32((u_[0] & 0xFF00) != (v[0] & 0xFF00)) << 1) |
-                (u32((u_[1] & 0xFF) != (v[1] & 0xFF)) << 2) | (u32((u_[1] & 0xFF00) != (v[1] & 0xFF00)) << 3) |
-                (u32((u_[2] & 0xFF) != (v[2] & 0xFF)) << 4) | (u32((u_[2] & 0xFF00) != (v[2] & 0xFF00)) << 5);
-        if ((v[0] & 0xFF) != (v[1] & 0xFF) || (v[0] & 0xFF) != (v[2] & 0xFF) || (v[0] & 0xFF00) != (v[1] & 0xFF00) ||
-            (v[0] & 0xFF00) != (v[2] & 0xFF00))
-            s |= 64;
-        c.simbolo(usados_, s);
-        const auto pliega = [](int x) { return static_cast<u32>(x & 0xFF); };
-        const auto limita = [](int x) { return x <= 0 ? 0 : x >= 255 ? 255 : x; };
-        int dl = 0, dh = 0;
-        if (s & 1) c.simbolo(dif_[0], pliega(dl = (v[0] & 255) - (u_[0] & 255)));
-        if (s & 2) c.simbolo(dif_[1], pliega(dh = (v[0] >> 8) - (u_[0] >> 8)));
-        if (s & 64) {
-            if (s & 4) c.simbolo(dif_[2], pliega((v[1] & 255) - limita(dl + (u_[1] & 255))));
-            if (s & 16) {
-                dl = (dl + (v[1] & 255) - (u_[1] & 255)) / 2;
-                c.simbolo(dif_[4], pliega((v[2] & 255) - limita(dl + (u_[2] & 255))));
-            }
-            if (s & 8) c.simbolo(dif_[3], pliega((v[1] >> 8) - limita(dh + (u_[1] >> 8))));
-            if (s & 32) {
-                dh = (dh + (v[1] >> 8) - (u_[1] >> 8)) / 2;
-                c.simbolo(dif_[5], pliega((v[2] >> 8) - limita(dh + (u_[2] >> 8))));
-            }
-        }
-        std::memcpy(u_, v, sizeof v);
-    }
-
-private:
-    static void carga(u16* v, const u8* p) {
-        for (int k = 0; k < 3; ++k) v[k] = lee<u16>(p + 2 * k);
-    }
-    u16 u_[3];
-    Modelo_Simbolos usados_{128};
-    Modelo_Simbolos dif_[6] = {Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Simbolos(256),
-                               Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Simbolos(256)};
-};
-
 template <class T>
 void pon(std::vector<u8>& b, std::size_t at, T v) {
     std::memcpy(b.data() + at, &v, sizeof v);
@@ -252,21 +105,30 @@ int main(int argc, char** argv) {
     const u32 inicio = lee<u32>(&las[96]);
     const u8 formato = las[104];
     const u16 L = lee<u16>(&las[105]);
-    static const u16 kLargo[] = {20, 28, 26, 34};
-    if (formato > 3 || L != kLargo[formato]) return falla("formato de puntos que no escribe");
+    static const u16 kLargo[] = {20, 28, 26, 34, 0, 0, 30, 36, 38};
+    const bool capas = formato >= 6;
+    if (formato > 8 || L != kLargo[formato] || (capas && las[25] < 4)) return falla("formato de puntos que no escribe");
     u64 n = lee<u32>(&las[107]);
     if (las[25] >= 4 && cabecera >= 255 && (n == 0 || lee<u64>(&las[247]) != 0)) n = lee<u64>(&las[247]);
     if (las[25] >= 4 && cabecera >= 235 && lee<u64>(&las[235]) != 0) return falla("registros extendidos que no escribe");
     if (inicio > las.size() || (las.size() - inicio) / L < n) return falla("el LAS tiene menos puntos de los que anuncia");
 
-    // The LASzip record: chunked compression, version 2.2, its items.
-    const bool tiempo = formato == 1 || formato == 3, color = formato >= 2;
+    // The LASzip record: pointwise chunked compression, version 2.2, or
+    // layered chunked, version 3.4; its items.
+    const bool tiempo = formato == 1 || formato == 3, color = formato >= 2 && formato != 6;
     std::vector<u8> vlr(54, 0), cuerpo;
-    anade<u16>(cuerpo, 2), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, 2), anade<u8>(cuerpo, 2), anade<u16>(cuerpo, 0);
-    anade<u32>(cuerpo, 0), anade<u32>(cuerpo, bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
-    anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color));
-    for (const auto& [tipo, largo, si] : {std::tuple{6, 20, true}, {7, 8, tiempo}, {8, 6, color}})
-        if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 2);
+    const u8 version = capas ? 3 : 2;
+    anade<u16>(cuerpo, version), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, version), anade<u8>(cuerpo, capas ? 4 : 2);
+    anade<u16>(cuerpo, 0), anade<u32>(cuerpo, 0), anade<u32>(cuerpo, bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
+    if (capas) {
+        anade<u16>(cuerpo, static_cast<u16>(1 + color));
+        for (const auto& [tipo, largo, si] : {std::tuple{10, 30, true}, {11, 6, formato == 7}, {12, 8, formato == 8}})
+            if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 3);
+    } else {
+        anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color));
+        for (const auto& [tipo, largo, si] : {std::tuple{6, 20, true}, {7, 8, tiempo}, {8, 6, color}})
+            if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 2);
+    }
     std::memcpy(&vlr[2], "laszip encoded", 14);
     pon<u16>(vlr, 18, 22204), pon<u16>(vlr, 20, static_cast<u16>(cuerpo.size()));
     std::memcpy(&vlr[22], "by escribe_laz", 14);
@@ -285,11 +147,31 @@ int main(int argc, char** argv) {
         const std::size_t antes = out.size();
         const u8* p = &las[inicio + i * L];
         out.insert(out.end(), p, p + L);
+        const u64 fin = std::min<u64>(n, i + bloque);
+        if (capas) {
+            // The chunk's count of points, each layer's bytes, then the layers.
+            Punto14 p14(p);
+            std::optional<Color14> c14;
+            if (color) c14.emplace(p + 30, p14.contexto(), formato == 8);
+            for (u64 j = i + 1; j < fin; ++j) {
+                const u8* q = &las[inicio + j * L];
+                p14.escribe(q);
+                if (c14) c14->escribe(q + 30, p14.contexto());
+            }
+            p14.cierra();
+            if (c14) c14->cierra();
+            anade<u32>(out, static_cast<u32>(fin - i));
+            anade_cuentas(out, p14.capas());
+            if (c14) anade_cuentas(out, c14->capas());
+            anade_capas(out, p14.capas());
+            if (c14) anade_capas(out, c14->capas());
+            tamanos.push_back(static_cast<u32>(out.size() - antes));
+            continue;
+        }
         Punto10 p10(p);
         Tiempo11 t11(p + 20);
         Color12 c12(p + (tiempo ? 28 : 20));
         Codificador c(out);
-        const u64 fin = std::min<u64>(n, i + bloque);
         for (u64 j = i + 1; j < fin; ++j) {
             const u8* q = &las[inicio + j * L];
             p10.escribe(c, q);
