@@ -3,8 +3,9 @@
 // a stream and written as the text the LiDAR import reads: a block of "#"
 // header lines (line 14 the point count, 18 the minimum and 19 the maximum
 // x y z, each value from the 30th character) and one "x y z c R G B" line a
-// point, coordinates with the decimals the file's scale gives. LAZ files are
-// first decompressed into a LAS by the LASzip decoder run under Node. A file
+// point, coordinates with the decimals the file's scale gives. LAZ files of
+// the chunks laz_descompresor.h reads are decoded as they are read; others
+// are first decompressed into a LAS by the LASzip decoder run under Node. A file
 // that is not whole or lies in its header is refused with a message, and the
 // text is written under a temporary name, renamed only when it is complete.
 #include <array>
