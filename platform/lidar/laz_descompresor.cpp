@@ -375,6 +375,9 @@ std::string Laz_Propio::Abre(const std::string& ruta, const Cabecera_Las& c, std
                              (b == 1 ? "" : "al menos ") + std::to_string(b == 1 ? como_mucho : al_menos) +
                              "; se leen los " + std::to_string(n) + " anunciados");
     }
+    // A chunk is decoded whole into memory: chunks of millions of points
+    // (a survey in one) are left to the other decoder, which streams them.
+    if (std::min<std::uint64_t>(b, z->leer_) * c.longitud_registro > (std::uint64_t{1} << 28)) return {};
     z->formato_ = c.formato;
     z->largo_ = c.longitud_registro;
     z->puntos_bloque_ = puntos_bloque;
