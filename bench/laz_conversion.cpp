@@ -43,6 +43,31 @@ void pon(std::vector<unsigned char>& b, std::size_t at, T v) {
 
 enum class Tipo { Las, Laz, Laz_Decodificado };
 
+// The i-th pulse of the flight (its random draw `s`): scan lines of 2 000
+// points half a metre apart, back and forth, over a sloping ground a few
+// centimetres rough, mostly ground with some vegetation and buildings above,
+// colours of the ground's shade.
+struct Pulso {
+    std::int64_t linea, j;
+    std::int32_t x, y, z;
+    int clase;
+    std::uint16_t intensidad, rgb[3];
+};
+Pulso pulso(std::int64_t i, std::uint64_t s) {
+    Pulso p;
+    p.linea = i / 2000, p.j = i % 2000;
+    p.x = static_cast<std::int32_t>((p.linea % 2000) * 500 + (p.linea / 2000 % 2) * 250 + s % 50) - 500000;
+    p.y = static_cast<std::int32_t>((p.linea % 2 ? 1999 - p.j : p.j) * 500 + (s >> 8) % 50) - 500000;
+    const int c = p.clase = (s >> 16) % 10 < 7 ? 2 : (s >> 16) % 10 < 9 ? 5 : 6;
+    p.z = -40000 + (p.x + 500000) / 25 + (p.y + 500000) / 50 + static_cast<std::int32_t>((s >> 24) % 60) +
+          (c == 5 ? 2000 + static_cast<std::int32_t>((s >> 32) % 8000) : c == 6 ? 9000 : 0);
+    p.intensidad = static_cast<std::uint16_t>(c == 2 ? 900 + (s >> 40) % 200 : 300 + (s >> 40) % 600);
+    const int tono = c == 2 ? 120 + (p.x + 500000) / 20000 : c == 5 ? 70 : 180;
+    for (int k = 0; k < 3; ++k)
+        p.rgb[k] = static_cast<std::uint16_t>(256 * (tono - 20 * k + static_cast<int>((s >> (48 + 4 * k)) % 12)));
+    return p;
+}
+
 // A 1 km tile at millimetres, times and colours mixed, as LAS 1.2 of point
 // format 1 or 3, or its LAZ of one-point blocks. Its points at random over
 // the tile, or, `barrido`, as a flight gives them: scan lines of 2 000 points
@@ -98,22 +123,13 @@ std::string nube(int formato, Tipo tipo, std::int64_t n, bool barrido = false) {
         s ^= s << 13, s ^= s >> 7, s ^= s << 17;
         std::fill(r.begin(), r.end(), 0);
         if (barrido) {
-            const std::int64_t linea = i / 2000, j = i % 2000;
-            const std::int32_t x = static_cast<std::int32_t>((linea % 2000) * 500 + (linea / 2000 % 2) * 250 + s % 50) - 500000;
-            const std::int32_t y = static_cast<std::int32_t>((linea % 2 ? 1999 - j : j) * 500 + (s >> 8) % 50) - 500000;
-            const int c = (s >> 16) % 10 < 7 ? 2 : (s >> 16) % 10 < 9 ? 5 : 6;
-            const std::int32_t z = -40000 + (x + 500000) / 25 + (y + 500000) / 50 + static_cast<std::int32_t>((s >> 24) % 60) +
-                                   (c == 5 ? 2000 + static_cast<std::int32_t>((s >> 32) % 8000) : c == 6 ? 9000 : 0);
-            pon<std::int32_t>(r, 0, x), pon<std::int32_t>(r, 4, y), pon<std::int32_t>(r, 8, z);
-            pon<std::uint16_t>(r, 12, static_cast<std::uint16_t>(c == 2 ? 900 + (s >> 40) % 200 : 300 + (s >> 40) % 600));
-            r[14] = c == 5 ? 0x11 : 0x09, r[15] = static_cast<unsigned char>(c);
+            const Pulso p = pulso(i, s);
+            pon<std::int32_t>(r, 0, p.x), pon<std::int32_t>(r, 4, p.y), pon<std::int32_t>(r, 8, p.z);
+            pon<std::uint16_t>(r, 12, p.intensidad);
+            r[14] = p.clase == 5 ? 0x11 : 0x09, r[15] = static_cast<unsigned char>(p.clase);
             pon<double>(r, 20, 1e5 + static_cast<double>(i) * 1e-5);
-            if (formato == 3) {
-                const int tono = c == 2 ? 120 + (x + 500000) / 20000 : c == 5 ? 70 : 180;
-                for (int k = 0; k < 3; ++k)
-                    pon<std::uint16_t>(r, 28 + 2 * k, static_cast<std::uint16_t>(
-                                                          256 * (tono - 20 * k + static_cast<int>((s >> (48 + 4 * k)) % 12))));
-            }
+            if (formato == 3)
+                for (int k = 0; k < 3; ++k) pon<std::uint16_t>(r, 28 + 2 * k, p.rgb[k]);
             if (laz) r[L] = 1;
             std::fwrite(r.data(), 1, r.size(), f);
             continue;
@@ -254,26 +270,19 @@ std::string nube14(int formato, std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
         s ^= s << 13, s ^= s >> 7, s ^= s << 17;
         std::fill(r.begin(), r.end(), 0);
-        const std::int64_t linea = i / 2000, j = i % 2000;
-        const std::int32_t x = static_cast<std::int32_t>((linea % 2000) * 500 + (linea / 2000 % 2) * 250 + s % 50) - 500000;
-        const std::int32_t y = static_cast<std::int32_t>((linea % 2 ? 1999 - j : j) * 500 + (s >> 8) % 50) - 500000;
-        const int c = (s >> 16) % 10 < 7 ? 2 : (s >> 16) % 10 < 9 ? 5 : 6;
-        const std::int32_t z = -40000 + (x + 500000) / 25 + (y + 500000) / 50 + static_cast<std::int32_t>((s >> 24) % 60) +
-                               (c == 5 ? 2000 + static_cast<std::int32_t>((s >> 32) % 8000) : c == 6 ? 9000 : 0);
-        pon<std::int32_t>(r, 0, x), pon<std::int32_t>(r, 4, y), pon<std::int32_t>(r, 8, z);
-        pon<std::uint16_t>(r, 12, static_cast<std::uint16_t>(c == 2 ? 900 + (s >> 40) % 200 : 300 + (s >> 40) % 600));
+        const Pulso p = pulso(i, s);
+        const std::int64_t linea = p.linea, j = p.j;
+        const int c = p.clase;
+        pon<std::int32_t>(r, 0, p.x), pon<std::int32_t>(r, 4, p.y), pon<std::int32_t>(r, 8, p.z);
+        pon<std::uint16_t>(r, 12, p.intensidad);
         r[14] = c == 5 ? 0x21 : 0x11;
         r[15] = static_cast<unsigned char>((linea % 2) << 4 | (linea % 2) << 6 | (j == 0 || j == 1999 ? 0x80 : 0));
         r[16] = static_cast<unsigned char>(c), r[17] = static_cast<unsigned char>(c == 2 ? 0 : (s >> 56) % 4);
         pon<std::int16_t>(r, 18, static_cast<std::int16_t>((j - 1000) * 5));
         pon<std::uint16_t>(r, 20, static_cast<std::uint16_t>(1 + linea / 2000));
         pon<double>(r, 22, 1e5 + static_cast<double>(i) * 1e-5);
-        if (formato == 7) {
-            const int tono = c == 2 ? 120 + (x + 500000) / 20000 : c == 5 ? 70 : 180;
-            for (int k = 0; k < 3; ++k)
-                pon<std::uint16_t>(r, 30 + 2 * k, static_cast<std::uint16_t>(
-                                                      256 * (tono - 20 * k + static_cast<int>((s >> (48 + 4 * k)) % 12))));
-        }
+        if (formato == 7)
+            for (int k = 0; k < 3; ++k) pon<std::uint16_t>(r, 30 + 2 * k, p.rgb[k]);
         std::fwrite(r.data(), 1, r.size(), f);
     }
     std::fclose(f);
