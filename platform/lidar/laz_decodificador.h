@@ -1,8 +1,11 @@
 #pragma once
 // The decoding side of the LASzip format: the arithmetic decoder over a
 // chunk's bytes and the integer decompressor, on the shared models, each
-// model made ready as it is first used in a chunk.
+// model made ready as it is first used in a chunk; the time and colour
+// items, which the point formats of LAS 1.4 code as those before them did.
 #include <climits>
+#include <cstring>
+#include <iterator>
 #include <cstdint>
 #include <vector>
 
@@ -140,6 +143,141 @@ private:
     std::vector<Simbolos> k_modelos_, correcciones_;
     Bit cero_;
     u32 k_ = 0;
+};
+
+// GPSTIME11, version 2: the time as the 64 bits of its double, against up
+// to four sequences: unchanged, a multiple of the sequence's last
+// difference, another sequence, or a new one. And, `Capas`, the time layer
+// of POINT14 of version 3, read only where the time changed and so without
+// the symbols of "the same".
+class Tiempo11 {
+public:
+    enum Version : u32 { Capas = 0, V2 = 1 };
+    explicit Tiempo11(Version v = V2)
+        : v_(v), completo_(kMulti - kMenos + 1 + v), multiplos_{kMulti - kMenos + 5 + v}, cero_{5 + v} {}
+    void empieza(const u8* primero) {
+        std::fill(std::begin(ultimo_), std::end(ultimo_), u64{0});
+        std::fill(std::begin(dif_), std::end(dif_), 0);
+        std::fill(std::begin(extremos_), std::end(extremos_), 0);
+        ult_ = sig_ = 0;
+        ultimo_[0] = laz::lee<u64>(primero);
+    }
+    void lee(Decodificador& d, u8* p) {
+        // A writer switches sequence once a point, to one the time fits;
+        // more switches are a damaged chunk's, read no further.
+        for (int cambios = 0;; ++cambios) {
+            const u32 s = dif_[ult_] == 0 ? d.simbolo(cero_) : d.simbolo(multiplos_);
+            if (dif_[ult_] == 0) {
+                if (s == v_) {
+                    dif_[ult_] = tiempos_.lee(d, 0, 0);
+                    ultimo_[ult_] += static_cast<u64>(static_cast<i64>(dif_[ult_]));
+                    extremos_[ult_] = 0;
+                } else if (s == v_ + 1) {
+                    nueva(d);
+                } else if (s > v_ + 1 && cambios < 3) {
+                    ult_ = (ult_ + s - 1 - v_) & 3;
+                    continue;
+                }
+            } else if (s == 1) {
+                ultimo_[ult_] += static_cast<u64>(static_cast<i64>(tiempos_.lee(d, dif_[ult_], 1)));
+                extremos_[ult_] = 0;
+            } else if (s < kSinCambio) {
+                i32 dt;
+                if (s == 0) {
+                    dt = tiempos_.lee(d, 0, 7);
+                    extremo(dt);
+                } else if (s < static_cast<u32>(kMulti)) {
+                    dt = tiempos_.lee(d, por(static_cast<i32>(s)), s < 10 ? 2 : 3);
+                } else if (s == static_cast<u32>(kMulti)) {
+                    dt = tiempos_.lee(d, por(kMulti), 4);
+                    extremo(dt);
+                } else if (const i32 m = kMulti - static_cast<i32>(s); m > kMenos) {
+                    dt = tiempos_.lee(d, por(m), 5);
+                } else {
+                    dt = tiempos_.lee(d, por(kMenos), 6);
+                    extremo(dt);
+                }
+                ultimo_[ult_] += static_cast<u64>(static_cast<i64>(dt));
+            } else if (s == completo_) {
+                nueva(d);
+            } else if (s > completo_ && cambios < 3) {
+                ult_ = (ult_ + s - completo_) & 3;
+                continue;
+            }
+            break;
+        }
+        pon<u64>(p, ultimo_[ult_]);
+    }
+
+private:
+    static constexpr i32 kMulti = 500, kMenos = -10;
+    static constexpr u32 kSinCambio = kMulti - kMenos + 1;
+    const u32 v_, completo_;
+    i32 por(i32 m) const { return static_cast<i32>(static_cast<u32>(m) * static_cast<u32>(dif_[ult_])); }
+    void extremo(i32 dt) {
+        if (++extremos_[ult_] > 3) dif_[ult_] = dt, extremos_[ult_] = 0;
+    }
+    // A time far from every sequence: its high half against the last, its low half whole.
+    void nueva(Decodificador& d) {
+        const u32 alto = static_cast<u32>(tiempos_.lee(d, static_cast<i32>(ultimo_[ult_] >> 32), 8));
+        const u32 bajo = d.entero();
+        sig_ = (sig_ + 1) & 3;
+        ult_ = sig_;
+        ultimo_[ult_] = (static_cast<u64>(alto) << 32) | bajo;
+        dif_[ult_] = 0;
+        extremos_[ult_] = 0;
+    }
+    u64 ultimo_[4] = {};
+    i32 dif_[4] = {};
+    i32 extremos_[4] = {};
+    u32 ult_ = 0, sig_ = 0;
+    Simbolos multiplos_, cero_;
+    Enteros tiempos_{32, 9};
+};
+
+// RGB12, version 2: which bytes changed, the red's against the last, the
+// green's and blue's against the red's change (grey when only red is said).
+class Color12 {
+public:
+    void empieza(const u8* primero) {
+        for (int k = 0; k < 3; ++k) u_[k] = laz::lee<u16>(primero + 2 * k);
+    }
+    void lee(Decodificador& d, u8* p) { lee(d, p, u_); }
+    // Against another last colour than its own, which then becomes `p`'s.
+    void lee(Decodificador& d, u8* p, u16* u) {
+        const u32 s = d.simbolo(usados_);
+        const auto pliega = [](u32 x) { return static_cast<u16>(x & 0xFF); };
+        const auto limita = [](int x) { return static_cast<u32>(x <= 0 ? 0 : x >= 255 ? 255 : x); };
+        u16 v[3];
+        v[0] = s & 1 ? pliega(d.simbolo(dif_[0]) + (u[0] & 255)) : u[0] & 0xFF;
+        v[0] |= s & 2 ? static_cast<u16>(pliega(d.simbolo(dif_[1]) + (u[0] >> 8)) << 8) : u[0] & 0xFF00;
+        if (s & 64) {
+            int dl = (v[0] & 255) - (u[0] & 255);
+            v[1] = s & 4 ? pliega(d.simbolo(dif_[2]) + limita(dl + (u[1] & 255))) : u[1] & 0xFF;
+            if (s & 16) {
+                dl = (dl + (v[1] & 255) - (u[1] & 255)) / 2;
+                v[2] = pliega(d.simbolo(dif_[4]) + limita(dl + (u[2] & 255)));
+            } else {
+                v[2] = u[2] & 0xFF;
+            }
+            int dh = (v[0] >> 8) - (u[0] >> 8);
+            v[1] |= s & 8 ? static_cast<u16>(pliega(d.simbolo(dif_[3]) + limita(dh + (u[1] >> 8))) << 8) : u[1] & 0xFF00;
+            if (s & 32) {
+                dh = (dh + (v[1] >> 8) - (u[1] >> 8)) / 2;
+                v[2] |= static_cast<u16>(pliega(d.simbolo(dif_[5]) + limita(dh + (u[2] >> 8))) << 8);
+            } else {
+                v[2] |= u[2] & 0xFF00;
+            }
+        } else {
+            v[1] = v[2] = v[0];
+        }
+        for (int k = 0; k < 3; ++k) pon<u16>(p + 2 * k, u[k] = v[k]);
+    }
+
+private:
+    u16 u_[3] = {};
+    Simbolos usados_{128};
+    Simbolos dif_[6] = {Simbolos(256), Simbolos(256), Simbolos(256), Simbolos(256), Simbolos(256), Simbolos(256)};
 };
 
 // One thread's decoder of a file's chunks, its models kept from chunk to

@@ -13,17 +13,13 @@
 
 #include "common/nucleos.h"
 #include "platform/lidar/laz_decodificador.h"
+#include "platform/lidar/laz_punto14.h"
 
 namespace vlm::lidar {
 
 namespace {
 
 using namespace laz;
-
-template <class T>
-void pon(u8* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
 
 // POINT10, version 2: the 20 bytes of the point formats 0 to 5, each field
 // against the chunk's last point, the differences of x and y against their
@@ -81,133 +77,6 @@ private:
     Por_Byte bits_, clases_, usuario_;
     Simbolos angulos_[2] = {Simbolos(256), Simbolos(256)};
     Enteros intensidades_{16, 4}, fuentes_{16, 1}, dx_{32, 2}, dy_{32, 22}, z_{32, 20};
-};
-
-// GPSTIME11, version 2: the time as the 64 bits of its double, against up
-// to four sequences: unchanged, a multiple of the sequence's last
-// difference, another sequence, or a new one.
-class Tiempo11 {
-public:
-    void empieza(const u8* primero) {
-        std::fill(std::begin(ultimo_), std::end(ultimo_), u64{0});
-        std::fill(std::begin(dif_), std::end(dif_), 0);
-        std::fill(std::begin(extremos_), std::end(extremos_), 0);
-        ult_ = sig_ = 0;
-        ultimo_[0] = laz::lee<u64>(primero);
-    }
-    void lee(Decodificador& d, u8* p) {
-        // A writer switches sequence once a point, to one the time fits;
-        // more switches are a damaged chunk's, read no further.
-        for (int cambios = 0;; ++cambios) {
-            const u32 s = dif_[ult_] == 0 ? d.simbolo(cero_) : d.simbolo(multiplos_);
-            if (dif_[ult_] == 0) {
-                if (s == 1) {
-                    dif_[ult_] = tiempos_.lee(d, 0, 0);
-                    ultimo_[ult_] += static_cast<u64>(static_cast<i64>(dif_[ult_]));
-                    extremos_[ult_] = 0;
-                } else if (s == 2) {
-                    nueva(d);
-                } else if (s > 2 && cambios < 3) {
-                    ult_ = (ult_ + s - 2) & 3;
-                    continue;
-                }
-            } else if (s == 1) {
-                ultimo_[ult_] += static_cast<u64>(static_cast<i64>(tiempos_.lee(d, dif_[ult_], 1)));
-                extremos_[ult_] = 0;
-            } else if (s < kSinCambio) {
-                i32 dt;
-                if (s == 0) {
-                    dt = tiempos_.lee(d, 0, 7);
-                    extremo(dt);
-                } else if (s < static_cast<u32>(kMulti)) {
-                    dt = tiempos_.lee(d, por(static_cast<i32>(s)), s < 10 ? 2 : 3);
-                } else if (s == static_cast<u32>(kMulti)) {
-                    dt = tiempos_.lee(d, por(kMulti), 4);
-                    extremo(dt);
-                } else if (const i32 m = kMulti - static_cast<i32>(s); m > kMenos) {
-                    dt = tiempos_.lee(d, por(m), 5);
-                } else {
-                    dt = tiempos_.lee(d, por(kMenos), 6);
-                    extremo(dt);
-                }
-                ultimo_[ult_] += static_cast<u64>(static_cast<i64>(dt));
-            } else if (s == kCompleto) {
-                nueva(d);
-            } else if (s > kCompleto && cambios < 3) {
-                ult_ = (ult_ + s - kCompleto) & 3;
-                continue;
-            }
-            break;
-        }
-        pon<u64>(p, ultimo_[ult_]);
-    }
-
-private:
-    static constexpr i32 kMulti = 500, kMenos = -10;
-    static constexpr u32 kSinCambio = kMulti - kMenos + 1, kCompleto = kMulti - kMenos + 2;
-    i32 por(i32 m) const { return static_cast<i32>(static_cast<u32>(m) * static_cast<u32>(dif_[ult_])); }
-    void extremo(i32 dt) {
-        if (++extremos_[ult_] > 3) dif_[ult_] = dt, extremos_[ult_] = 0;
-    }
-    // A time far from every sequence: its high half against the last, its low half whole.
-    void nueva(Decodificador& d) {
-        const u32 alto = static_cast<u32>(tiempos_.lee(d, static_cast<i32>(ultimo_[ult_] >> 32), 8));
-        const u32 bajo = d.entero();
-        sig_ = (sig_ + 1) & 3;
-        ult_ = sig_;
-        ultimo_[ult_] = (static_cast<u64>(alto) << 32) | bajo;
-        dif_[ult_] = 0;
-        extremos_[ult_] = 0;
-    }
-    u64 ultimo_[4] = {};
-    i32 dif_[4] = {};
-    i32 extremos_[4] = {};
-    u32 ult_ = 0, sig_ = 0;
-    Simbolos multiplos_{kMulti - kMenos + 6}, cero_{6};
-    Enteros tiempos_{32, 9};
-};
-
-// RGB12, version 2: which bytes changed, the red's against the last, the
-// green's and blue's against the red's change (grey when only red is said).
-class Color12 {
-public:
-    void empieza(const u8* primero) {
-        for (int k = 0; k < 3; ++k) u_[k] = laz::lee<u16>(primero + 2 * k);
-    }
-    void lee(Decodificador& d, u8* p) {
-        const u32 s = d.simbolo(usados_);
-        const auto pliega = [](u32 x) { return static_cast<u16>(x & 0xFF); };
-        const auto limita = [](int x) { return static_cast<u32>(x <= 0 ? 0 : x >= 255 ? 255 : x); };
-        u16 v[3];
-        v[0] = s & 1 ? pliega(d.simbolo(dif_[0]) + (u_[0] & 255)) : u_[0] & 0xFF;
-        v[0] |= s & 2 ? static_cast<u16>(pliega(d.simbolo(dif_[1]) + (u_[0] >> 8)) << 8) : u_[0] & 0xFF00;
-        if (s & 64) {
-            int dl = (v[0] & 255) - (u_[0] & 255);
-            v[1] = s & 4 ? pliega(d.simbolo(dif_[2]) + limita(dl + (u_[1] & 255))) : u_[1] & 0xFF;
-            if (s & 16) {
-                dl = (dl + (v[1] & 255) - (u_[1] & 255)) / 2;
-                v[2] = pliega(d.simbolo(dif_[4]) + limita(dl + (u_[2] & 255)));
-            } else {
-                v[2] = u_[2] & 0xFF;
-            }
-            int dh = (v[0] >> 8) - (u_[0] >> 8);
-            v[1] |= s & 8 ? static_cast<u16>(pliega(d.simbolo(dif_[3]) + limita(dh + (u_[1] >> 8))) << 8) : u_[1] & 0xFF00;
-            if (s & 32) {
-                dh = (dh + (v[1] >> 8) - (u_[1] >> 8)) / 2;
-                v[2] |= static_cast<u16>(pliega(d.simbolo(dif_[5]) + limita(dh + (u_[2] >> 8))) << 8);
-            } else {
-                v[2] |= u_[2] & 0xFF00;
-            }
-        } else {
-            v[1] = v[2] = v[0];
-        }
-        for (int k = 0; k < 3; ++k) pon<u16>(p + 2 * k, u_[k] = v[k]);
-    }
-
-private:
-    u16 u_[3] = {};
-    Simbolos usados_{128};
-    Simbolos dif_[6] = {Simbolos(256), Simbolos(256), Simbolos(256), Simbolos(256), Simbolos(256), Simbolos(256)};
 };
 
 // The chunks of the point formats 0 to 3: their first point whole, then
@@ -281,8 +150,11 @@ Laz_Propio::~Laz_Propio() {
 
 std::string Laz_Propio::Abre(const std::string& ruta, const Cabecera_Las& c, std::unique_ptr<Laz_Propio>* propio) {
     propio->reset();
-    static constexpr std::size_t kLargo[4] = {20, 28, 26, 34};
-    if (c.formato > 3 || c.longitud_registro != kLargo[c.formato]) return {};
+    static constexpr std::size_t kLargo[9] = {20, 28, 26, 34, 0, 0, 30, 36, 38};
+    if (c.formato < 0 || c.formato > 8 || c.longitud_registro != kLargo[c.formato]) return {};
+    // Formats 0 to 3 point after point (LASzip's compressor 2, items of
+    // version 2), 6 to 8 layered (compressor 3, items of version 3).
+    const bool capas = c.formato >= 6;
     const Mapa m = mapea(ruta);
     std::unique_ptr<Laz_Propio> z(new Laz_Propio);
     z->datos_ = m.datos, z->tamaño_ = m.n;
@@ -303,14 +175,17 @@ std::string Laz_Propio::Abre(const std::string& ruta, const Cabecera_Las& c, std
             const u16 items = laz::lee<u16>(v + 32);
             hay = true;
             puntos_bloque = laz::lee<u32>(v + 12);
-            static const u16 kItems[4][3] = {{6, 0, 0}, {6, 7, 0}, {6, 8, 0}, {6, 7, 8}};
-            static const u16 kBytes[9] = {0, 0, 0, 0, 0, 0, 20, 8, 6};
-            const u16 cuantos = static_cast<u16>(1 + (c.formato == 1 || c.formato == 3) + (c.formato >= 2));
-            items_propios = laz::lee<u16>(v) == 2 && items == cuantos && largo >= 34 + 6 * items;
+            static const u16 kItems[9][3] = {{6, 0, 0}, {6, 7, 0}, {6, 8, 0}, {6, 7, 8}, {},
+                                             {},        {10, 0, 0}, {10, 11, 0}, {10, 12, 0}};
+            static const u16 kBytes[13] = {0, 0, 0, 0, 0, 0, 20, 8, 6, 0, 30, 6, 8};
+            const u16 cuantos = capas ? static_cast<u16>(1 + (c.formato >= 7))
+                                      : static_cast<u16>(1 + (c.formato == 1 || c.formato == 3) + (c.formato >= 2));
+            const u16 version = capas ? 3 : 2;
+            items_propios = laz::lee<u16>(v) == version && items == cuantos && largo >= 34 + 6 * items;
             for (u16 i = 0; items_propios && i < items; ++i) {
                 const u16 tipo = laz::lee<u16>(v + 34 + 6 * i);
                 items_propios = tipo == kItems[c.formato][i] && laz::lee<u16>(v + 36 + 6 * i) == kBytes[tipo] &&
-                                laz::lee<u16>(v + 38 + 6 * i) == 2;
+                                laz::lee<u16>(v + 38 + 6 * i) == version;
             }
         }
         o += 54 + largo;
@@ -389,7 +264,11 @@ void Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
     // A thread's models serve every file of its format it decodes.
     thread_local std::unique_ptr<Bloques> d;
     thread_local int de = -1;
-    if (!d || de != formato_) d = std::make_unique<Bloques10>(formato_, largo_), de = formato_;
+    if (!d || de != formato_) {
+        if (formato_ >= 6) d = laz::Bloques_Capas(formato_);
+        else d = std::make_unique<Bloques10>(formato_, largo_);
+        de = formato_;
+    }
     std::uint64_t hecho = 0;
     for (std::size_t k = t.primer_bloque; k < t.primer_bloque + t.bloques; ++k) {
         const std::uint64_t primero = k * std::uint64_t{puntos_bloque_};
