@@ -1,11 +1,12 @@
 #pragma once
 // The LAZ files the converter decodes itself, as LiDAR software writes most
 // of them: point formats 0 to 3 compressed in chunks of a fixed count
-// (LASzip's items POINT10, GPSTIME11 and RGB12 of version 2) with the table
-// of chunks telling where each lies. Their chunks are decoded by threads
-// ahead of the reader, each thread with its own models, and handed over in
-// the file's order: no decompressed copy is written. Any other LAZ is left
-// to the LASzip decoder run under Node.
+// (LASzip's items POINT10, GPSTIME11 and RGB12 of version 2), and 6 to 8 of
+// LAS 1.4 in layered chunks (POINT14, RGB14 and RGBNIR14 of version 3),
+// with the table of chunks telling where each lies. Their chunks are
+// decoded by threads ahead of the reader, each thread with its own models,
+// and handed over in the file's order: no decompressed copy is written. Any
+// other LAZ is left to the LASzip decoder run under Node.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

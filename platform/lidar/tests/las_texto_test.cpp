@@ -3,6 +3,7 @@
 // coordinates to the file's scale, its class and colour; lying, cut and
 // foreign files refused without a text file left behind.
 #include "platform/lidar/las_texto.h"
+#include "platform/lidar/laz_descompresor.h"
 
 #include <gtest/gtest.h>
 
@@ -669,9 +670,13 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
 // flights' lines interleaved, returns of up to 15 with some missing, flags,
 // classes, user data, angles, sources, colours and near infrared changing as
 // they go; files of one chunk and of many, decoded whole or a chunk a thread.
+// The converter's own decoder gives the same records, and the same text
+// with no Node to run, its threads each taking chunks of one point, of a
+// few or of many.
 TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
+    const std::string sin_node = (t.path() / "no hay node").string();
     std::ostringstream pts;
     pts.imbue(std::locale::classic());
     pts.precision(17);
@@ -726,7 +731,7 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     for (int formato : {6, 7, 8}) {
         const std::size_t largo = formato == 6 ? 30 : formato == 7 ? 36 : 38;
         for (const Caso& c : {Caso{1, "1"}, {1, "7"}, {1, "5000"}, {1, "50000"}, {3'000, "1"}, {3'000, "7"},
-                              {60'000, "50000"}, {n, "5000"}, {n, "50000"}}) {
+                              {60'000, "50000"}, {n, "7"}, {n, "5000"}, {n, "50000"}}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(c.puntos) + "_" + c.bloque;
             SCOPED_TRACE(f);
             const std::string txt = (t.path() / ("p" + f + ".txt")).string();
@@ -749,6 +754,24 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
             ASSERT_EQ(de_vuelta.size(), de_las.size());
             const auto [a, b] = std::mismatch(de_las.begin(), de_las.end(), de_vuelta.begin());
             EXPECT_TRUE(a == de_las.end()) << "the first record that differs: " << static_cast<std::size_t>(a - de_las.begin()) / largo;
+            {
+                std::ifstream in(laz, std::ios::binary);
+                const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                vlm::lidar::Cabecera_Las cl;
+                ASSERT_EQ(vlm::lidar::Lee_Cabecera_Las(b, b.size(), cl), "");
+                std::unique_ptr<vlm::lidar::Laz_Propio> propio;
+                ASSERT_EQ(vlm::lidar::Laz_Propio::Abre(laz, cl, &propio), "");
+                ASSERT_TRUE(propio);
+                std::string leidos;
+                ASSERT_EQ(propio->Recorre([&](const unsigned char* q, std::size_t m) {
+                    leidos.append(reinterpret_cast<const char*>(q), m * largo);
+                }),
+                          "");
+                ASSERT_EQ(leidos.size(), de_las.size());
+                const auto [pa, pb] = std::mismatch(de_las.begin(), de_las.end(), leidos.begin());
+                EXPECT_TRUE(pa == de_las.end()) << "the first record the converter's decoder reads otherwise: "
+                                                << static_cast<std::size_t>(pa - de_las.begin()) / largo;
+            }
             // The header of LAS 1.4 back as it was but for where the points begin (after the LASzip record).
             ASSERT_EQ(cab_vuelta.size(), 375u);
             EXPECT_EQ(cab_vuelta.substr(0, 96), cab_las.substr(0, 96));
@@ -757,10 +780,14 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
                 r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt", "-parse", "xyzcRGB"});
                 ASSERT_EQ(r.estado, 0) << r.salida;
             }
-            const auto l_las = lineas(las + ".txt"), l_laz = lineas(laz + ".txt");
+            const std::string propio = laz + ".propio.txt";
+            r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", propio, "-parse", "xyzcRGB", "-node", sin_node});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto l_las = lineas(las + ".txt"), l_laz = lineas(laz + ".txt"), l_propio = lineas(propio);
             ASSERT_EQ(l_las.size(), 19 + c.puntos);
             EXPECT_TRUE(l_laz.size() == l_las.size() && std::equal(l_las.begin() + 19, l_las.end(), l_laz.begin() + 19));
-            for (const auto& g : {txt, las, laz, vuelta, las + ".txt", laz + ".txt"}) std::filesystem::remove(g);
+            EXPECT_TRUE(l_propio == l_laz);
+            for (const auto& g : {txt, las, laz, vuelta, las + ".txt", laz + ".txt", propio}) std::filesystem::remove(g);
         }
     }
 }
