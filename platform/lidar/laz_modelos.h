@@ -139,4 +139,12 @@ constexpr u8 kNivelRetorno8[16][16] = {
     {7, 7, 7, 7, 7, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3}, {7, 7, 7, 7, 7, 7, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2},
     {7, 7, 7, 7, 7, 7, 7, 7, 6, 5, 4, 3, 2, 1, 0, 1}, {7, 7, 7, 7, 7, 7, 7, 7, 7, 6, 5, 4, 3, 2, 1, 0}};
 
+// What a POINT14 record's bytes 14 and 15 hold that the layered models read:
+// its return, its count of returns, its scanner channel, and its edge of
+// flight line, scan direction and four classification flags together.
+inline u32 retorno14(const u8* p) { return p[14] & 15u; }
+inline u32 retornos14(const u8* p) { return p[14] >> 4; }
+inline u32 canal14(const u8* p) { return (p[15] >> 4) & 3u; }
+inline u32 banderas14(const u8* p) { return ((p[15] >> 7) << 5) | (((p[15] >> 6) & 1u) << 4) | (p[15] & 15u); }
+
 }  // namespace vlm::lidar::laz

@@ -37,7 +37,7 @@ struct Capas {
 class Punto14 {
 public:
     void empieza(const u8* primero) {
-        actual_ = contexto_ = canal(primero);
+        actual_ = contexto_ = canal14(primero);
         std::fill(std::begin(hecho_), std::end(hecho_), false);
         canales_[actual_].empieza(primero);
         hecho_[actual_] = true;
@@ -53,7 +53,7 @@ public:
         const u8* u = k->ultimo;
         Decodificador& xy = c.d[0];
         // The previous point: single, first, last, and whether its time changed.
-        const u32 lpr = u32(retorno(u) == 1) + (retorno(u) >= retornos(u) ? 2u : 0u) + (k->cambio_tiempo ? 4u : 0u);
+        const u32 lpr = u32(retorno14(u) == 1) + (retorno14(u) >= retornos14(u) ? 2u : 0u) + (k->cambio_tiempo ? 4u : 0u);
         const u32 cambios = xy.simbolo(k->cambios[lpr]);
         if (cambios & 64) {
             const u32 ch = (actual_ + xy.simbolo(k->canal) + 1) & 3;
@@ -63,7 +63,7 @@ public:
             k = &canales_[ch];
             u = k->ultimo;
         }
-        const u32 ln = retornos(u), lr = retorno(u);
+        const u32 ln = retornos14(u), lr = retorno14(u);
         const u32 n = cambios & 4 ? xy.simbolo(k->retornos[ln]) : ln;
         u32 r = lr;
         switch (cambios & 3) {
@@ -93,7 +93,7 @@ public:
         pon<i32>(p + 8, z);
 
         const u32 clase = c.hay[2] ? c.d[2].simbolo(k->clases[((u[16] & 31u) << 1) + (cpr == 3)]) : u[16];
-        const u32 lf = banderas(u), f = c.hay[3] ? c.d[3].simbolo(k->banderas[lf]) : lf;
+        const u32 lf = banderas14(u), f = c.hay[3] ? c.d[3].simbolo(k->banderas[lf]) : lf;
         const u32 ii = (cpr << 1) | tc;
         const u16 intensidad = c.hay[4] ? static_cast<u16>(k->intensidades.lee(c.d[4], k->intensidad[ii], cpr))
                                         : laz::lee<u16>(u + 12);
@@ -118,12 +118,6 @@ public:
     }
 
 private:
-    static u32 retorno(const u8* p) { return p[14] & 15u; }
-    static u32 retornos(const u8* p) { return p[14] >> 4; }
-    static u32 canal(const u8* p) { return (p[15] >> 4) & 3u; }
-    // Edge of flight line, scan direction, the four classification flags.
-    static u32 banderas(const u8* p) { return ((p[15] >> 7) << 5) | (((p[15] >> 6) & 1u) << 4) | (p[15] & 15u); }
-
     // A scanner channel's models and last point; its models start as made
     // in each chunk it is met in (the decoders ready them as first used).
     struct Canal {

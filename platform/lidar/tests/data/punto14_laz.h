@@ -63,7 +63,7 @@ inline Modelo_Simbolos& perezoso(std::unique_ptr<Modelo_Simbolos>& m, u32 simbol
 class Punto14 {
 public:
     static constexpr u32 kLargo = 30;
-    explicit Punto14(const u8* primero) : actual_(canal(primero)), contexto_(actual_) {
+    explicit Punto14(const u8* primero) : actual_(canal14(primero)), contexto_(actual_) {
         std::memcpy(primero_, primero, kLargo);
     }
     // The context the other items of the point take, as LASzip hands it to
@@ -77,13 +77,13 @@ public:
         Canal* k = canales_[actual_].get();
         const u8* u = k->ultimo;
         // The directly previous point, of whichever channel: single, first, last, and whether its time changed.
-        const u32 lpr = u32(retorno(u) == 1) + (retorno(u) >= retornos(u) ? 2u : 0u) + (k->cambio_tiempo ? 4u : 0u);
-        const u32 ch = canal(p);
+        const u32 lpr = u32(retorno14(u) == 1) + (retorno14(u) >= retornos14(u) ? 2u : 0u) + (k->cambio_tiempo ? 4u : 0u);
+        const u32 ch = canal14(p);
         if (ch != actual_ && canales_[ch]) u = canales_[ch]->ultimo;
         const bool fuente_cambia = lee<u16>(p + 20) != lee<u16>(u + 20);
         const bool tiempo_cambia = lee<u64>(p + 22) != lee<u64>(u + 22);
         const bool angulo_cambia = lee<std::int16_t>(p + 18) != lee<std::int16_t>(u + 18);
-        const u32 ln = retornos(u), lr = retorno(u), n = retornos(p), r = retorno(p);
+        const u32 ln = retornos14(u), lr = retorno14(u), n = retornos14(p), r = retorno14(p);
         u32 cambios = (u32(ch != actual_) << 6) | (u32(fuente_cambia) << 5) | (u32(tiempo_cambia) << 4) |
                       (u32(angulo_cambia) << 3) | (u32(n != ln) << 2);
         if (r != lr) cambios |= r == ((lr + 1) & 15) ? 1u : r == ((lr + 15) & 15) ? 2u : 3u;
@@ -124,7 +124,7 @@ public:
 
         if (p[16] != u[16]) capas_[2].cambia();
         capas_[2].c().simbolo(perezoso(k->clases[((u[16] & 31u) << 1) + (cpr == 3)], 256), p[16]);
-        const u32 lf = banderas(u), f = banderas(p);
+        const u32 lf = banderas14(u), f = banderas14(p);
         if (f != lf) capas_[3].cambia();
         capas_[3].c().simbolo(perezoso(k->banderas[lf], 64), f);
         const u16 intensidad = lee<u16>(p + 12);
@@ -156,12 +156,6 @@ public:
     const Capa (&capas() const)[9] { return capas_; }
 
 private:
-    static u32 retorno(const u8* p) { return p[14] & 15u; }
-    static u32 retornos(const u8* p) { return p[14] >> 4; }
-    static u32 canal(const u8* p) { return (p[15] >> 4) & 3u; }
-    // Edge of flight line, scan direction, the four classification flags.
-    static u32 banderas(const u8* p) { return ((p[15] >> 7) << 5) | (((p[15] >> 6) & 1u) << 4) | (p[15] & 15u); }
-
     // A scanner channel's models and last point, made from the point it starts from.
     struct Canal {
         explicit Canal(const u8* desde) : tiempo(desde + 22, Tiempo11::Capas) {
