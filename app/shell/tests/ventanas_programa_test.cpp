@@ -968,6 +968,46 @@ TEST_F(Ventanas_Resultados, ElPanelLateralSeColocaParaCadaTamanoEnAmbosSentidos)
             EXPECT_GE(filas, 14);
         }
     }
+    // Short windows, made shorter step by step and then taller again: at
+    // every height the layers keep their least (their header, one whole row
+    // and their scroll bar, no more) and the tree the rest, its view never
+    // taller in a shorter window; each height stands as it stood on the way
+    // down.
+    {
+        const double tpp = 1440.0 / w->logicalDpiY();
+        const auto* t = w->FraArbol->TreeView1;
+        std::vector<int> altos;
+        for (int h = 640; h >= 500; h -= 5) altos.push_back(h);
+        for (int h = 505; h <= 640; h += 5) altos.push_back(h);
+        std::map<int, std::pair<int, std::string>> bajando;
+        int antes = -1, alto_antes = 0;
+        for (const int h : altos) {
+            w->resize(1120, h);
+            pinta();
+            ASSERT_EQ(w->size(), QSize(1120, h));
+            SCOPED_TRACE("1120 x " + std::to_string(h) + ": " + partes());
+            const double capas_min = std::max(1500.0, w->Lateral->geo.Alto_Minimo_Capas);
+            EXPECT_EQ(capas_cortadas(), "");
+            EXPECT_LE(w->Lateral->FraCapas->height() * tpp, capas_min + tpp);
+            const int arbol = t->isVisible() ? t->viewport()->height() : 0;
+            const int fila = t->visualItemRect(t->topLevelItem(0)).height();
+            ASSERT_GT(fila, 0);
+            // Two whole rows of the tree (the layers show one) down to 540
+            // px, where the entity part is down to its header.
+            if (h >= 540) {
+                EXPECT_GE(arbol, 2 * fila);
+            }
+            if (antes >= 0 && h < alto_antes) {
+                EXPECT_LE(arbol, antes) << "taller than at " << alto_antes;
+            }
+            if (antes >= 0 && h > alto_antes) {
+                EXPECT_GE(arbol, antes) << "shorter than at " << alto_antes;
+            }
+            antes = arbol, alto_antes = h;
+            if (auto it = bajando.find(h); it != bajando.end()) EXPECT_EQ(it->second.second, partes());
+            else bajando[h] = {arbol, partes()};
+        }
+    }
     w->showMaximized();
     pinta();
     vistos.emplace_back(w->size(), partes());

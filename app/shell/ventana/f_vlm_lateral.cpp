@@ -123,6 +123,7 @@ void F_vlm::Lateral_Coloca() {
     else if (Vista_Lateral == 0) {
         g.Alto_Filas_Arbol = Alto_Filas_Arbol() * t;
         g.Alto_Pocas_Filas_Arbol = Alto_Filas_Arbol(vlm::ventana::Panel_Lateral::Filas_Pocas_Arbol) * t;
+        g.Alto_Dos_Filas_Arbol = Alto_Filas_Arbol(2) * t;
         g.Alto_Minimo_Capas = Alto_Minimo_Capas() * t;
         g.Arbol_Ajusta();
     }

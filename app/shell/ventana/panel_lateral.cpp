@@ -196,17 +196,19 @@ void Panel_Lateral::Arbol_Ajusta() {
     const double sitio_entera = Alto_draw - fijo - entera, sitio_minima = Alto_draw - fijo - minima;
     const double pide = Alto_Filas_Arbol + 360;
     const double pocas = Alto_Pocas_Filas_Arbol > 0 ? std::min(pide, Alto_Pocas_Filas_Arbol + 360) : 0;
-    const double alto = std::min(pide, std::max(sitio_entera, std::min(pocas, sitio_minima)));
-    const bool crece = alto > FraArbol.height && alto > 400;
-    if (crece) {
+    // Shorter still, the entity part gives up its rows (down to its header)
+    // before the tree shows fewer than its first two.
+    const double sitio_cabecera = Alto_draw - fijo - std::min(entera, 360.0);
+    const double dos = Alto_Dos_Filas_Arbol > 0 ? std::min(pide, Alto_Dos_Filas_Arbol + 360) : 0;
+    const double alto =
+        std::min(pide, std::max({sitio_entera, std::min(pocas, sitio_minima), std::min(dos, sitio_cabecera)}));
+    if (alto > FraArbol.height && alto > 400) {
         float y = static_cast<float>(alto);
         Coloca_Arbol(y, false);
     }
     // The layers take what is left above the entity part whole, at least
-    // their least; a tree as asked leaves them as asked where the panel has
-    // no room left below the entity part.
+    // their least: on a short panel the room is the tree's, not theirs.
     const double capas = Alto_draw - 160 - entera;
-    if (!crece && capas <= FraCapas.daz + FraCapas.height && FraCapas.height >= capas_min) return;
     float y2 = static_cast<float>(std::max(FraCapas.daz + capas_min, capas));
     Coloca_Capas(y2, false);
 }

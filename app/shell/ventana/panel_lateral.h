@@ -40,6 +40,9 @@ struct Panel_Lateral {
     // sets both from the tree before a layout; 0: not known).
     double Alto_Filas_Arbol = 0, Alto_Pocas_Filas_Arbol = 0;
     static constexpr int Filas_Pocas_Arbol = 5;
+    // The same for its first two rows, which it keeps while the entity part
+    // can give up its rows.
+    double Alto_Dos_Filas_Arbol = 0;
     // The open entity part's least height in the view of all three parts:
     // its header and three rows; the rest scrolls.
     static constexpr double Alto_Minimo_Entidades = 1500;
@@ -68,9 +71,10 @@ struct Panel_Lateral {
     // In the view of all three parts, from the heights last asked: the tree
     // made as tall as its rows need (never shorter than asked) within the room the layers at their
     // least and the entity part whole leave, and tall enough for its first
-    // few rows while the entity part (which then scrolls) keeps its least;
-    // none left, it stays as it is. The layers take what is left above the
-    // entity part whole.
+    // few rows while the entity part (which then scrolls) keeps its least,
+    // and for its first two while that part keeps its header; none left, it
+    // stays as it is. The layers take what is left above the entity part
+    // whole, and no more than their least where that is all there is.
     void Arbol_Ajusta();
     // The height of the entity part's window in the panel: the part whole
     // where it fits above the panel's bottom, else the room down to it (at

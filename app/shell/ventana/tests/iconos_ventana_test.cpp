@@ -241,12 +241,13 @@ TEST(PanelLateral, ElArbolTomaSusPrimerasFilasYLasEntidadesSeDesplazan) {
     // rows (2310), the layers their least, the entities the rest (7200 -
     // 4730). 12000: the entities whole leave 12000 - 540 - 2420 - 4790 =
     // 4250 for the tree, the layers take what is left above them. 20000: the
-    // tree takes all it asks. 4000: no room for five rows; nothing moves,
-    // the entities show their header.
+    // tree takes all it asks. 4000: no room for five rows; the tree stays
+    // as asked, the layers at their least (not as asked, which pushed the
+    // entities below the panel), the entities show their header.
     const Caso casos[] = {{7200, 2310, 1500, 2310 + 760 + 1500 + 160, 7200 - 4730},
                           {12000, 4250, 12000 - 160 - 4790 - (4250 + 760), 12000 - 4790, 4790},
                           {20000, 9330, 20000 - 160 - 4790 - (9330 + 760), 20000 - 4790, 4790},
-                          {4000, 1500, 3000, 1500 + 760 + 3000 + 160, 360}};
+                          {4000, 1500, 1500, 1500 + 760 + 1500 + 160, 360}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.alto_draw);
         Panel_Lateral p;
@@ -262,6 +263,26 @@ TEST(PanelLateral, ElArbolTomaSusPrimerasFilasYLasEntidadesSeDesplazan) {
         EXPECT_EQ(p.FraCapas.height, c.capas);
         EXPECT_EQ(p.FraEnti.daz, c.entidades_daz);
         EXPECT_EQ(p.Alto_Entidades_Visto(), c.entidades_vistas);
+    }
+    {
+        // 5000: the entities at their least (1500) leave the tree 540, at
+        // their header 1680; the tree asked at 1000 takes its first two rows
+        // (1140 and its 360 header), the layers their least, the entities
+        // the rest (5000 - 3920) and scroll.
+        Panel_Lateral p;
+        p.Alto_draw = 5000;
+        p.Lateral_Parte_Pliega(3, false, 0);
+        float y = 1000, y2 = 1000 + 760 + 3000;
+        p.SizeControlsV(y);
+        p.SizeControls2(y2);
+        p.Alto_Filas_Arbol = 31 * 270 + 600;
+        p.Alto_Pocas_Filas_Arbol = 5 * 270 + 600;
+        p.Alto_Dos_Filas_Arbol = 2 * 270 + 600;
+        p.Arbol_Ajusta();
+        EXPECT_EQ(p.FraArbol.height, 1500);
+        EXPECT_EQ(p.FraCapas.height, 1500);
+        EXPECT_EQ(p.FraEnti.daz, 1500 + 760 + 1500 + 160);
+        EXPECT_EQ(p.Alto_Entidades_Visto(), 5000 - 3920);
     }
     {
         // A tree of two rows (1140 with its header) keeps its 1500 in 20000;
