@@ -898,6 +898,22 @@ PANEL_LATERAL = {
     "9055": B("color-gradient"), "9056": B("color-management"), "4319": B("color-fill"),
     # The contract switch of the panels: contracted, expanded.
     "9368": B("collapse"), "9352": B("expand"),
+    # The option icons of the rows, shown while their kind is: the points'
+    # labels switch, colour modes, labels, orientation and size in pixels
+    # or metres.
+    "9131": [p_puntos, "#Ab"], "9355": [p_puntos, "cambia"], "9054": [p_puntos, "lupa"],
+    "9111": [p_puntos, "#C1"], "9112": [p_puntos, "#C2"], "9113": [p_puntos, "#C3"], "9114": [p_puntos, "#C4"],
+    "9141": [p_puntos, "#N"], "9142": [p_puntos, "#Nom"], "9143": [p_puntos, "#X"], "9144": [p_puntos, "#Y"],
+    "9145": [p_puntos, "#Z"], "9146": [p_puntos, "#Cod"], "9147": [p_puntos, "#V"], "9148": [p_puntos, "#H"],
+    "9121": [p_puntos, "#px"], "9122": [p_puntos, "#m"],
+    # The polylines' direction marks and fills, the triangles' lines, fill
+    # styles and own colours, the contours' methods and bands, the grid's
+    # display dialog.
+    "9204": [p_polilinea, "#>>"], "9202": [p_polilinea, "#Rell"],
+    "9311": [p_mdt, "#L"], "9321": [p_mdt, "#E2"], "9322": [p_mdt, "#E3"], "9323": [p_mdt, "#E4"],
+    "9324": [p_mdt, "#Pol"], "2615": [p_mdt, "#CP"],
+    "9411": [p_curvas, "#R"], "9412": [p_curvas, "#S"], "9421": [p_curvas, "#B1"], "9422": [p_curvas, "#B2"],
+    "9611": [p_cuadricula, "engranaje"],
 }
 
 
