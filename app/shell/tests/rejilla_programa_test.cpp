@@ -230,7 +230,7 @@ TEST_F(Programa, LosVerticesDelMDTPasanAUnaCapa) {
 // The point size step in pixels moves the point size slider with it and
 // stops at the slider's end.
 TEST_F(Programa, ElPasoDelTamañoDePuntoMueveSuDeslizadorHastaElFinal) {
-    auto* s1 = w->coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"));
+    auto* s1 = w->fraLateral->findChild<QSlider*>(QStringLiteral("Slider1"));
     ASSERT_NE(s1, nullptr);
     auto& P = Dibujo_Actual.Pun;
     P.DibujaPtos = 1;

@@ -1236,7 +1236,10 @@ void F_vlm::Ico2_Tocado(int Index, const QString& menu) {
             if (Barras)
                 if (auto it = Barras->Ico2.find(Index); it != Barras->Ico2.end()) {
                     it->second->señalaNo();
-                    tooltip = it->second->toolTip().toStdString();
+                    // The icon's command number; the side panel's tooltips
+                    // say in words what its icons do.
+                    const QString& n = it->second->Infomacion;
+                    tooltip = (n.size() == 4 && n.toInt() > 0 ? n : it->second->toolTip()).toStdString();
                 }
             const Ruta_Ico2 r = Ico2_Ruta(Index, tooltip, menu.toStdString());
             switch (r.accion) {

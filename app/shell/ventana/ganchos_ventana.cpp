@@ -22,6 +22,7 @@
 #include "app/shell/vista/vista_zoom.h"
 #include "app/project/proyecto.h"
 #include "common/texto.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 
 namespace vlm::ventana {
@@ -41,7 +42,9 @@ void Instala_Ganchos_Ventana(F_vlm& w) {
     // list: one of the two is in use (posCód). Its frame of the side panel is
     // hidden until the point options are opened, and so is the slider; its
     // release applies the size.
-    QSlider* s1 = w.coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"), Qt::FindDirectChildrenOnly);
+    QSlider* s1 = w.Lateral && w.Lateral->Slider1
+                      ? w.Lateral->Slider1
+                      : w.coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"), Qt::FindDirectChildrenOnly);
     if (!s1) {
         s1 = new QSlider(Qt::Horizontal, w.coolStatus);
         s1->setObjectName(QStringLiteral("Slider1"));

@@ -6,6 +6,7 @@
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/model/estado.h"
+#include "app/render/polilineas_marcas.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
 #include "app/services/propiedades.h"
@@ -69,6 +70,13 @@ Lat_Redibujo Ejecuta_Lat(const std::string& c) {
             uno_cero(d.Pols.DibujaPol);
             if (d.Pols.DibujaPol == 1 && !hay_plataforma(d)) r = R::Polilineas;
         } else if (c == "2281") r = R::Propiedades_Polilineas;
+        else if (c == "9203" || c == "9204") {
+            // The vertex and direction marks: drawn over the polylines when
+            // switched on, the whole drawing again when off.
+            std::int16_t& v = c == "9203" ? Ver_Vertices : Ver_Sentido;
+            v = v != 0 ? 0 : -1;
+            if (v != 0) r = R::Polilineas;
+        }
         else if (c == "9301") {
             uno_cero(T.DibujarTrianulos);
             if (T.DibujarTrianulos == 1 && T.EstiloTriangulos < 2) T.ContornoCol = 1;
@@ -78,6 +86,13 @@ Lat_Redibujo Ejecuta_Lat(const std::string& c) {
             T.DibujarTrianulos = 1;
             if (T.EstiloTriangulos == v) T.EstiloTriangulos = 0;
             else T.EstiloTriangulos = v, T.Contorno = 0;
+        } else if (c == "9324") {
+            // The triangles in the colours of the closed polylines around
+            // them, whose layers the next drawing works out.
+            auto& S = vlm::render::Triangulos_Vista;
+            T.DibujarTrianulos = 1;
+            S.MDT_Color_Pol = !S.MDT_Color_Pol;
+            if (S.MDT_Color_Pol) S.MDT_Color_Pol_Recalcula = true;
         } else if (c == "2641") r = R::Dialogo_Mdt;
         else if (c == "4319" || c == "4331") {
             auto& s = vlm::render::Triangulos_Vista.MDT_Sombreado;

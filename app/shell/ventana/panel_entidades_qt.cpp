@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,9 @@
 #include "app/project/gestion_dibujos.h"
 #include "common/texto.h"
 #include "app/render/polilineas.h"
+#include "app/render/polilineas_marcas.h"
 #include "app/render/triangulos.h"
+#include "app/render/vista_planta.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 
@@ -90,11 +93,8 @@ constexpr double Alto_Arbol_Plegado = 580;
 
 Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget& lista)
     : QObject(&lateral), fraLateral(lateral), FraArbol(arbol), ListView1(lista) {
-    // The terrain-model row between the header and the rows block, and the
-    // photo options inside the rows block.
-    geo.Fra1[1].daz = 400;
-    geo.Fra1[1].height = 1600;
-    geo.Fra1[8] = {900, Daz_Fila_Foto - 40, 3100, 420};
+    // The photo options inside the rows block, as far as the grid's icon.
+    geo.Fra1[8] = {900, Daz_Fila_Foto - 40, 2300, 420};
 
     FraCapas = marco(&fraLateral, "FraCapas");
     // The entity part keeps its whole height and scrolls in what the panel
@@ -136,7 +136,6 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     labCapaPrinc->setGeometry(0, 0, px(1300), px(390));
     linPrinc->setGeometry(px(1380), px(60), px(420), px(270));
 
-    Fra1[1] = marco(FraEnti, "Fra11");
     Fra1[2] = marco(FraEnti, "Fra12");
     Fra1[8] = marco(Fra1[2], "Fra18");
     Fra1[8]->hide();  // shown only while the photo is
@@ -153,17 +152,56 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         Ico2[i] = b;
         return b;
     };
+    // A frame of option icons side by side, `hueco` twips apart.
+    auto opciones = [&](QFrame* f, std::initializer_list<std::pair<int, const char*>> iconos, double hueco = 360) {
+        double x = 0;
+        for (const auto& [i, numero] : iconos) {
+            icono(i, f, numero)->move(px(x), 0);
+            x += hueco;
+        }
+        f->resize(px(x), px(360));
+    };
     // One row a kind: its display switch and its count; the points row sits
-    // above the rows block, the others in it, the grid on the photo row.
+    // above the point options and the rows block, the others in it, the
+    // grid on the photo row.
     auto contador = [&](int i, QWidget* padre, double daz) {
         auto* l = new QLabel(padre);
         l->setObjectName(QString("labN%1").arg(i));
-        l->setGeometry(px(450), px(daz + 40), px(1400), px(300));
+        l->setGeometry(px(450), px(daz + 40), px(900), px(300));
         labN[static_cast<std::size_t>(i)] = l;
         return l;
     };
     icono(0, FraEnti, "9101")->move(px(60), px(Daz_Fila_Puntos));
     contador(2, FraEnti, Daz_Fila_Puntos);
+    // Beside the points row: the point colour switch, and a hidden one.
+    icono(89, FraEnti, "9355");
+    icono(96, FraEnti, "9054")->hide();
+    // The point options, three lines: the colour modes, the labels (their
+    // switch at the line's start, outside the frame, as it shows while the
+    // points do), the size in pixels or metres.
+    Fra1[0] = marco(FraEnti, "Fra10");
+    icono(11, FraEnti, "9131")->move(px(60), px(Panel_Lateral::Daz_Opciones_Puntos + 360));
+    Ico2[11]->hide();
+    Fra1[4] = marco(Fra1[0], "Fra14");
+    Fra1[4]->move(px(450), 0);
+    opciones(Fra1[4], {{7, "9111"}, {8, "9112"}, {9, "9113"}, {10, "9114"}, {22, "2144"}});
+    FrsAtr = marco(Fra1[0], "FrsAtr");
+    FrsAtr->move(px(450), px(360));
+    opciones(FrsAtr, {{19, "9141"}, {14, "9142"}, {17, "9143"}, {18, "9144"}, {15, "9145"}, {16, "9146"}, {21, "9147"}});
+    // Vertical and horizontal labels share one place.
+    icono(20, FrsAtr, "9148")->move(Ico2[21]->pos());
+    FrsAtr->hide();
+    Fra1[9] = marco(Fra1[0], "Fra19");
+    Fra1[9]->setGeometry(px(450), px(720), px(2700), px(360));
+    icono(13, Fra1[9], "9121")->move(0, 0);
+    icono(12, Fra1[9], "9122")->move(px(360), 0);
+    Slider1 = new QSlider(Qt::Horizontal, Fra1[9]);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setToolTip(QString::fromUtf8("Tamaño del del punto (altura texto fija)"));
+    Slider1->setRange(1, 100);
+    Slider1->setGeometry(px(780), px(30), px(1800), px(300));
+    connect(Slider1, &QSlider::sliderReleased, this, [this] { Slider1_MouseUp(Slider1->value()); });
+    Fra1[0]->hide();
     struct Fila {
         int icono;
         const char* numero;
@@ -175,16 +213,28 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         icono(f.icono, Fra1[2], f.numero)->move(px(60), px(f.daz));
         contador(f.contador, Fra1[2], f.daz);
     }
+    // The option frames of the rows, hidden until their kind is shown.
+    const std::pair<int, const char*> nombres[] = {{5, "Fra15"}, {6, "Fra16"}, {1, "Fra11"}, {3, "Fra13"}, {7, "Fra17"}};
+    for (const auto& [k, nombre] : nombres) {
+        Fra1[static_cast<std::size_t>(k)] = marco(Fra1[2], nombre);
+        Fra1[static_cast<std::size_t>(k)]->hide();
+    }
+    opciones(Fra1[5], {{43, "9204"}, {64, "9202"}, {23, "2281"}});
+    icono(54, Fra1[5], "9204")->hide();
+    opciones(Fra1[6], {{34, "2385"}});
+    opciones(Fra1[1], {{24, "9311"}, {25, "9321"}, {26, "9322"}, {27, "9323"}, {65, "9324"}, {68, "2615"}, {28, "2641"}});
+    opciones(Fra1[3], {{83, "4315"}, {29, "9411"}, {30, "9412"}, {31, "9421"}, {32, "9422"}, {33, "2743"}});
+    opciones(Fra1[7], {{67, "5311"}, {35, "9611"}});
     // The blocks row's mark of the insertion points, there only while the
     // drawing holds blocks (Filas_Actualiza).
-    icono(74, Fra1[2], "9258")->move(px(3300), px(1800));
+    icono(74, Fra1[2], "9258");
     Ico2[74]->hide();
     LabPol = new QLabel(Fra1[2]);
     LabPol->setObjectName("LabPol");
     LabPol->setToolTip(QString::fromUtf8("Vértices de Polilíneas"));
     LabPol->setText("v0");
-    LabPol->setGeometry(px(1900), px(40), px(1400), px(300));
-    icono(6, Fra1[2], "9601")->move(px(3300), px(Daz_Fila_Foto));
+    LabPol->setGeometry(px(1400), px(40), px(1100), px(300));
+    icono(6, Fra1[2], "9601");
     icono(80, Fra1[2], "6022")->move(px(60), px(Daz_Fila_Foto));
     labN0 = new QLabel(Fra1[2]);
     labN0->setObjectName("labN0");
@@ -195,13 +245,14 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     SliderFoto->setObjectName("SliderFoto");
     SliderFoto->setToolTip(QString::fromUtf8("Grosor aumentado de las polilíneas"));
     SliderFoto->setRange(0, 10);
-    SliderFoto->setGeometry(px(800), px(60), px(2250), px(300));
+    SliderFoto->setGeometry(px(800), px(60), px(1400), px(300));
     // The value widens the polylines over the photo (the renderer reads it)
     // and the widening handler redraws.
     connect(SliderFoto, &QSlider::valueChanged, this, [](int v) {
         ::SliderFoto = v;
         SliderFoto_Change(v);
     });
+    FraEnti->installEventFilter(this);
     // The colour frame: the two colour maps, the slope shading and the
     // number of colours of the ramps.
     fraColor = marco(Fra1[2], "fraColor");
@@ -297,10 +348,11 @@ void Panel_Entidades_Qt::Aplica() {
     scrEnti->setVisible(g.FraEnti_Visible);
     FraEnti->setVisible(g.FraEnti_Visible);
     IcoM1[6]->move(0, 0);
-    pon(Fra1[1], g.Fra1[1]);
-    Fra1[1]->setVisible(g.Fra1_1_Visible);
+    pon(Fra1[0], g.Fra1[0]);
+    Fra1[0]->setVisible(g.Fra1_0_Visible);
     pon(Fra1[2], g.Fra1[2]);
     pon(Fra1[8], g.Fra1[8]);
+    Opciones_Coloca();
     IcoM1[6]->raise();
     pon(Frame6, g.Frame6);
     Frame6->setVisible(g.FraEnti_Visible && g.Frame6.height > 0);
@@ -330,7 +382,33 @@ void Panel_Entidades_Qt::Botones_Color(int estado) {
         if (IcoN* b = Ico2[i]) b->setVisible(estado != 0);
 }
 
+void Panel_Entidades_Qt::Opciones_Coloca() {
+    // The width the rows have: the part's, narrower by the scroll bar.
+    const int ancho = FraEnti->width();
+    const int margen = px(30);
+    auto a_la_derecha = [&](QWidget* w, double daz) { w->move(std::max(0, ancho - margen - w->width()), px(daz)); };
+    Fra1[0]->resize(ancho, Fra1[0]->height());
+    Fra1[2]->resize(ancho - Fra1[2]->x(), Fra1[2]->height());
+    a_la_derecha(Ico2[89], Daz_Fila_Puntos);
+    Ico2[96]->move(Ico2[89]->x() - px(390), Ico2[89]->y());
+    a_la_derecha(Fra1[5], 0);
+    a_la_derecha(Fra1[6], 360);
+    a_la_derecha(Fra1[1], 720);
+    a_la_derecha(Fra1[3], 1080);
+    // The photo row: the grid's options at its end, the grid's switch left
+    // of them, the photo's options up to it.
+    a_la_derecha(Fra1[7], Daz_Fila_Foto);
+    Ico2[6]->move(Fra1[7]->x() - px(390), px(Daz_Fila_Foto));
+    Fra1[8]->resize(std::max(0, Ico2[6]->x() - Fra1[8]->x()), Fra1[8]->height());
+    SliderFoto->resize(std::max(0, Fra1[8]->width() - SliderFoto->x()), SliderFoto->height());
+    a_la_derecha(Ico2[74], 1800);
+}
+
 bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
+    if (o == FraEnti) {
+        if (e->type() == QEvent::Resize) Opciones_Coloca();
+        return QObject::eventFilter(o, e);
+    }
     if ((o == labCapaPrinc || o == linPrinc) && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (o == labCapaPrinc) emit labCapaPrinc_Click();
@@ -360,7 +438,7 @@ bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
 namespace vlm::ventana {
 
 void Panel_Entidades_Qt::Filas_Actualiza() {
-    const auto& d = Dibujo_Actual;
+    auto& d = Dibujo_Actual;
     auto cuenta = [&](int i, long long n) {
         if (QLabel* l = labN[static_cast<std::size_t>(i)])
             l->setText(QString::fromStdString(vlm::Trim(Miles_con_Puntos(n))));
@@ -382,15 +460,75 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     auto fija = [&](int i, bool pulsado) {
         if (auto it = Ico2.find(i); it != Ico2.end()) it->second->Fija(pulsado ? 1 : 0);
     };
-    fija(0, d.Pun.DibujaPtos != 0 && d.Pt.nPtos != 0);
-    fija(1, d.Pols.DibujaPol == 1 && d.Cn.NoPoli > 0);
-    fija(2, d.Tri.DibujarTrianulos == 1 && d.Tr.NoTri >= 0);
-    fija(3, d.Tri.DibujarCurvado == 1 && d.Tr.NoTri >= 0);
-    fija(4, d.Pun.posNum == 1 && d.TeX.NoTex > 0);
+    auto ver = [&](int i, bool visto) {
+        if (auto it = Ico2.find(i); it != Ico2.end()) it->second->setVisible(visto);
+    };
+    auto& P = d.Pun;
+    auto& T = d.Tri;
+    const auto& rot = vlm::render::Rotulos_Puntos;
+    const auto& S = vlm::render::Triangulos_Vista;
+    // Points: their options and the labels' switch while they show, the
+    // rows block under the options.
+    const bool puntos = P.DibujaPtos != 0 && d.Pt.nPtos != 0;
+    fija(0, puntos);
+    if (puntos && P.EstiloColor == 0) P.EstiloColor = 1;
+    ver(11, puntos);
+    const bool mueve = puntos != geo.Fra1_0_Visible ||
+                       geo.Fra1[2].daz != (puntos ? Panel_Lateral::Daz_Filas_Puntos : Panel_Lateral::Daz_Filas);
+    if (mueve) geo.Filas_Coloca(puntos);
+    if (P.EstiloColor >= 1 && P.EstiloColor <= 4)
+        for (int k = 1; k <= 4; ++k) fija(6 + k, P.EstiloColor == k);  // icons 7 to 10
+    if (P.posCód == 0 || P.posCód == 1) {
+        fija(13, P.posCód == 0);
+        fija(12, P.posCód == 1);
+        // The size in metres is the label height of the status bar's list.
+        Slider1->setVisible(P.posCód == 0);
+    }
+    Slider1->setValue(std::clamp<int>(P.Tamaño, Slider1->minimum(), Slider1->maximum()));
+    fija(11, P.posNom == 1);
+    FrsAtr->setVisible(P.posNom == 1);
+    fija(19, P.RotNum == 1);
+    fija(14, P.RotNom == 1);
+    fija(17, rot.RotX == 1);
+    fija(18, rot.RotY == 1);
+    fija(15, P.RotCta == 1);
+    fija(16, P.RotCód == 1);
+    // Vertical or horizontal labels: the one that shows is pressed.
+    ver(21, P.colCód == 1);
+    ver(20, P.colCód != 1);
+    fija(21, true);
+    fija(20, true);
+    const bool polilineas = d.Pols.DibujaPol == 1 && d.Cn.NoPoli > 0;
+    fija(1, polilineas);
+    Fra1[5]->setVisible(polilineas);
+    fija(43, Ver_Sentido != 0);
+    fija(64, Sin_Rellenos);
+    const bool textos = P.posNum == 1 && d.TeX.NoTex > 0;
+    fija(4, textos);
+    Fra1[6]->setVisible(textos);
+    const bool triangulos = T.DibujarTrianulos == 1 && d.Tr.NoTri >= 0;
+    fija(2, triangulos);
+    Fra1[1]->setVisible(triangulos);
+    fija(24, T.ContornoCol == 1);
+    for (int k = 0; k < 3; ++k) fija(25 + k, T.EstiloTriangulos == 2 + k);
+    fija(65, S.MDT_Color_Pol);
+    fija(90, S.MDT_Sombreado);
+    // No slope map without triangles.
+    if (d.Tr.NoTri < 1) T.DibujaCentroT = 0;
+    fija(83, T.DibujaCentroT == 1);
+    const bool curvas = T.DibujarCurvado == 1 && d.Tr.NoTri >= 0;
+    fija(3, curvas);
+    Fra1[3]->setVisible(curvas);
+    fija(29, T.EstiloCurvas == 1);
+    fija(30, T.EstiloCurvas == 2);
+    fija(31, T.Contorno == 1);
+    fija(32, T.Contorno == 2);
     fija(5, d.Mostrar_Bloques == 1 && bloques > 0);
-    fija(6, d.Cua.DibujarCuadricula == 1);
-    fija(90, vlm::render::Triangulos_Vista.MDT_Sombreado);
-    if (auto it = Ico2.find(74); it != Ico2.end()) it->second->setVisible(bloques >= 1);
+    const bool reja = d.Cua.DibujarCuadricula == 1;
+    fija(6, reja);
+    Fra1[7]->setVisible(reja);
+    ver(74, bloques >= 1);
+    if (mueve) Aplica();
 }
 
 }  // namespace vlm::ventana

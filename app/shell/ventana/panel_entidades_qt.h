@@ -2,14 +2,16 @@
 // The side panel's widgets around the drawings tree and the layers list: the
 // view tabs and section headers IcoM1(0..7), the layers frame FraCapas with
 // its main-layer frame fraCapP, the entity frame FraEnti (in the scroll area
-// scrEnti, which shows what of it the panel has room for) with the terrain
-// row Fra1(1), the rows block Fra1(2) and the edge line Frame6, the two
-// horizontal splitters, and the photo row of the rows block (Ico2(80), the
-// photo count labN(0), the options Fra1(8) with Ico2(81), Ico2(82) and
-// SliderFoto), and the colour frame fraColor under the rows (the colour-map
-// icons Ico2(92), Ico2(93), Ico2(90) and the colour count list cmbColor).
-// Every rectangle comes from Panel_Lateral (twips); this file only puts them
-// on the widgets. The entity rows of switches are not here.
+// scrEnti, which shows what of it the panel has room for) with the points
+// row, the point options Fra1(0) under it, the rows block Fra1(2) and the
+// edge line Frame6, the two horizontal splitters, the rows of the rows block
+// with the option frames shown while their kind is (polylines Fra1(5), texts
+// Fra1(6), triangles Fra1(1), contours Fra1(3), grid Fra1(7)), the photo row
+// (Ico2(80), the photo count labN(0), the options Fra1(8) with Ico2(81),
+// Ico2(82) and SliderFoto), and the colour frame fraColor under the rows
+// (the colour-map icons Ico2(92), Ico2(93), Ico2(90) and the colour count
+// list cmbColor). The parts' rectangles come from Panel_Lateral (twips); the
+// option frames stand at the right end of their rows.
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -48,8 +50,14 @@ public:
     QFrame *imgSeparaV = nullptr, *picSeparaV = nullptr, *imgSepara2 = nullptr, *picSepara2 = nullptr;
     QLabel* labCapaPrinc = nullptr;
     QFrame* linPrinc = nullptr;
-    std::array<QFrame*, 10> Fra1{};  // 1, 2 and 8 exist
-    std::map<int, IcoN*> Ico2;       // the rows 0 to 6, the blocks mark 74, the photo 80, 81, 82, the colours 90, 92, 93
+    // 0 the point options (with 4, the colour modes, and 9, the size), 1
+    // triangles, 2 the rows block, 3 contours, 5 polylines, 6 texts, 7 grid,
+    // 8 photo.
+    std::array<QFrame*, 10> Fra1{};
+    QFrame* FrsAtr = nullptr;        // the point labels' switches, in Fra1(0)
+    std::map<int, IcoN*> Ico2;       // by index, each carrying its click code
+    // The point size in pixels, in Fra1(9); its release applies it.
+    QSlider* Slider1 = nullptr;
     QSlider* SliderFoto = nullptr;
     QLabel* labN0 = nullptr;          // photo count
     // Counts by row: 2 points, 3 polylines, 4 triangles, 5 contour vertices,
@@ -59,8 +67,12 @@ public:
     // Hidden until a redraw shows the colour scale of a coloured terrain model.
     QFrame* fraColor = nullptr;
     QComboBox* cmbColor = nullptr;
-    // The rows' icons and counts from the current drawing.
+    // The rows' icons and counts, the pressed option icons and the option
+    // frames shown, from the current drawing's display switches.
     void Filas_Actualiza();
+    // The option frames at the right end of their rows, in the entity
+    // part's width (narrower by the scroll bar when that shows).
+    void Opciones_Coloca();
 
     // Twips per pixel of the window (tests and the window set it).
     double tpp = 15;

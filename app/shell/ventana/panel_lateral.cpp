@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "app/core/model/estado.h"
+#include "app/render/polilineas.h"
+#include "app/render/polilineas_marcas.h"
 #include "app/render/triangulos.h"
+#include "app/render/vista_planta.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -25,7 +28,10 @@ double lee(const char* area, const char* clave, double defecto) {
 }  // namespace
 
 Panel_Lateral::Panel_Lateral() {
-    Fra1[2] = {-15, 2025, 4170, 2610};
+    // No points yet: the rows block right under the points row.
+    Fra1[0] = {0, Daz_Opciones_Puntos, FraEnti.width, Alto_Opciones_Puntos};
+    Fra1_0_Visible = false;
+    Fra1[2] = {-15, Daz_Filas, 4170, 2610};
     for (auto& f : Fra1)
         if (f.width == 0) f.width = 1500;
 }
@@ -100,12 +106,9 @@ void Panel_Lateral::Lateral_Ancho_Pon(std::int16_t w) {
         Frame6.daz = FraEnti.daz + 410;
         Frame6.height = Fra1[2].daz + Fra1[2].height - 410;
     });
-    paso([&] {
-        for (int i : {0, 1, 3, 5, 6, 7}) {
-            auto& f = Fra1[static_cast<std::size_t>(i)];
-            f.left = w - f.width + 100;
-        }
-    });
+    // The point options as wide as the part; the rows' option frames keep
+    // to the right end of their rows (the window places them).
+    paso([&] { Fra1[0].left = 0, Fra1[0].width = w; });
     paso([&] { imgSeparaV.width = picSeparaV.width = imgSepara2.width = picSepara2.width = w; });
 }
 
@@ -147,14 +150,23 @@ void Panel_Lateral::Lateral_Parte_Pliega(std::int16_t k, bool puntos, std::int16
         Frame6.height = 0;
         break;
     case 3:
-        Fra1_1_Visible = puntos;
-        Fra1[2].daz = puntos ? 2030 : 1220;
         FraEnti.height = 4790;
-        Frame6.height = Fra1[2].height + Fra1[2].daz - 410;
+        Filas_Coloca(puntos);
         break;
     default: return;
     }
     if (Vista_Lateral != 7) FraEnti.daz = FraCapas.daz + FraCapas.height + 160;
+}
+
+void Panel_Lateral::Filas_Coloca(bool puntos) {
+    Fra1_0_Visible = puntos;
+    Fra1[0] = {0, Daz_Opciones_Puntos, FraEnti.width, Alto_Opciones_Puntos};
+    Fra1[2].daz = puntos ? Daz_Filas_Puntos : Daz_Filas;
+    // A folded part keeps its height; its edge line follows the rows.
+    if (FraEnti.height > 430) {
+        FraEnti.height = 4790;
+        Frame6.height = Fra1[2].height + Fra1[2].daz - 410;
+    }
 }
 
 void Panel_Lateral::Lateral_Parte_Conmuta(std::int16_t k, bool puntos, std::int16_t Vista_Lateral) {
@@ -310,13 +322,17 @@ std::vector<std::int32_t> Lat_Valores_Toma() {
     const auto& d = Dibujo_Actual;
     const auto& P = d.Pun;
     const auto& T = d.Tri;
+    const auto& R = vlm::render::Rotulos_Puntos;
     return {d.Pt.nPtos,       d.Cn.NoPoli,         d.Tr.NoTri,        d.Cv.NoCurvas,   d.TeX.NoTex,
             d.Cua.DibujarCuadricula, P.Tamaño,     P.posCta,          P.DibujaPtos,    P.EstiloColor,
             P.posCód,         P.posNom,            P.RotNum,          P.RotNom,        P.RotCta,
             P.RotCód,         P.colCód,            d.Pols.DibujaPol,  T.DibujarTrianulos, T.ContornoCol,
             T.EstiloTriangulos, T.DibujarCurvado,  T.EstiloCurvas,    P.posNum,        d.Mostrar_Bloques,
             T.Contorno,       d.Triangulos_Color ? 1 : 0, T.DibujaCentroT,
-            vlm::render::Triangulos_Vista.MDT_Sombreado ? 1 : 0};
+            vlm::render::Triangulos_Vista.MDT_Sombreado ? 1 : 0,
+            // The panel's own marks: the X and Y labels, the triangles in
+            // the polylines' colours, the fills off and the direction marks.
+            R.RotX, R.RotY, vlm::render::Triangulos_Vista.MDT_Color_Pol ? 1 : 0, Sin_Rellenos ? 1 : 0, Ver_Sentido};
 }
 
 }  // namespace vlm::ventana

@@ -26,7 +26,14 @@ struct Panel_Lateral {
     Rect imgSepara2{240, 4740, 1530, 60}, picSepara2{1860, 4680, 1500, 60};
     Rect imgSepara{16080, 4320, 75, 3345}, picSepara{16170, 1800, 72, 3360};
     bool FraArbol_Visible = true, FraCapas_Visible = true, FraEnti_Visible = true;
-    bool Fra1_1_Visible = true;          // the terrain-model row of the entity part
+    // The point options Fra1(0) under the points row, shown while points
+    // are; the rows block Fra1(2) stands under them, or under the points
+    // row without them.
+    bool Fra1_0_Visible = true;
+    static constexpr double Daz_Opciones_Puntos = 760, Alto_Opciones_Puntos = 1080;
+    static constexpr double Daz_Filas = Daz_Opciones_Puntos, Daz_Filas_Puntos = Daz_Opciones_Puntos + Alto_Opciones_Puntos;
+    // The rows block under the points row, with the point options or without.
+    void Filas_Coloca(bool puntos);
     // The two horizontal splitters with their drag lines: under the tree
     // (imgSeparaV, picSeparaV) and under the layers (imgSepara2, picSepara2).
     // The show variants set both; a fold of the tree or the layers its own.

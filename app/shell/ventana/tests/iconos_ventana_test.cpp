@@ -165,16 +165,16 @@ TEST(PanelLateral, PliegaYDespliegaCapasYEntidades) {
     p.Lateral_Parte_Pliega(2, true, 0);
     EXPECT_EQ(p.FraEnti.height, 360);
     EXPECT_EQ(p.Frame6.height, 0);
-    // Unfolded without points: no terrain-model row, the lower rows move up.
+    // Unfolded without points: no point options, the lower rows move up.
     p.Lateral_Parte_Conmuta(2, false, 0);
     EXPECT_EQ(p.FraEnti.height, 4790);
-    EXPECT_FALSE(p.Fra1_1_Visible);
-    EXPECT_EQ(p.Fra1[2].daz, 1220);
-    EXPECT_EQ(p.Frame6.height, p.Fra1[2].height + 1220 - 410);
+    EXPECT_FALSE(p.Fra1_0_Visible);
+    EXPECT_EQ(p.Fra1[2].daz, Panel_Lateral::Daz_Filas);
+    EXPECT_EQ(p.Frame6.height, p.Fra1[2].height + Panel_Lateral::Daz_Filas - 410);
     p.Lateral_Parte_Pliega(2, true, 0);
     p.Lateral_Parte_Pliega(3, true, 0);
-    EXPECT_TRUE(p.Fra1_1_Visible);
-    EXPECT_EQ(p.Fra1[2].daz, 2030);
+    EXPECT_TRUE(p.Fra1_0_Visible);
+    EXPECT_EQ(p.Fra1[2].daz, Panel_Lateral::Daz_Filas_Puntos);
     // The entities-only view keeps the entity part where it stands.
     p.FraEnti.daz = 600;
     p.Lateral_Parte_Pliega(0, true, 7);

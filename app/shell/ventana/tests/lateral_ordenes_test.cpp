@@ -9,6 +9,7 @@
 #include "app/core/model/estado.h"
 #include "app/render/triangulos.h"
 #include "app/shell/ventana/lateral_ordenes.h"
+#include "app/render/polilineas_marcas.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ TEST_F(Lateral_Ordenes, EachCodeSetsItsSwitchAndNamesItsRedraw) {
         {"2743", R::Dialogo_Curvas, [] { return true; }},
         {"9611", R::Dialogo_Reja, [] { return true; }},
         {"9151", R::Todo, [] { return true; }},
+        {"9204", R::Polilineas, [] { return Ver_Sentido == -1 && Ver_Vertices == 0; }},
+        {"9204", R::Todo, [] { return Ver_Sentido == 0; }},
+        {"9203", R::Polilineas, [] { return Ver_Vertices == -1 && Ver_Sentido == 0; }},
+        {"9203", R::Todo, [] { return Ver_Vertices == 0; }},
+        {"9324", R::Todo, [&] { return vlm::render::Triangulos_Vista.MDT_Color_Pol && d.Tri.DibujarTrianulos == 1; }},
+        {"9324", R::Todo, [&] { return !vlm::render::Triangulos_Vista.MDT_Color_Pol; }},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(Ejecuta_Lat(c.codigo), c.redibujo) << c.codigo;

@@ -150,22 +150,22 @@ TEST_F(PanelLateralVentana, LosPlieguesSeAplicanALosMarcos) {
     EXPECT_EQ(p().scrEnti->y(), px(g.FraCapas.daz + g.FraCapas.height + 160));
 
     // Entities: folded with its edge line; unfolded without points the
-    // terrain row stays hidden and the rows block sits higher.
+    // point options stay hidden and the rows block sits higher.
     w->IcoM1_Tocado(6);
     EXPECT_EQ(p().FraEnti->height(), px(360));
     EXPECT_FALSE(visto(p().Frame6));
     w->IcoM1_Tocado(6);
     EXPECT_EQ(p().FraEnti->height(), px(4790));
-    EXPECT_FALSE(p().Fra1[1]->isVisibleTo(p().FraEnti));
-    EXPECT_EQ(p().Fra1[2]->y(), px(1220));
+    EXPECT_FALSE(p().Fra1[0]->isVisibleTo(p().FraEnti));
+    EXPECT_EQ(p().Fra1[2]->y(), px(vlm::ventana::Panel_Lateral::Daz_Filas));
     EXPECT_TRUE(visto(p().Frame6));
-    EXPECT_EQ(p().Frame6->height(), px(g.Fra1[2].height + 1220 - 410));
-    // With points shown the terrain row opens above the rows block.
+    EXPECT_EQ(p().Frame6->height(), px(g.Fra1[2].height + vlm::ventana::Panel_Lateral::Daz_Filas - 410));
+    // With points shown the point options open above the rows block.
     Punto_crea("1", 10, 20, 0, "", 1);
     Dibujo_Actual.Pun.DibujaPtos = 1;
     w->Lateral_Parte_Pliega(3);
-    EXPECT_TRUE(p().Fra1[1]->isVisibleTo(p().FraEnti));
-    EXPECT_EQ(p().Fra1[2]->y(), px(2030));
+    EXPECT_TRUE(p().Fra1[0]->isVisibleTo(p().FraEnti));
+    EXPECT_EQ(p().Fra1[2]->y(), px(vlm::ventana::Panel_Lateral::Daz_Filas_Puntos));
     // A wider panel keeps a folded entity part folded, edge line included.
     w->Lateral_Parte_Pliega(2);
     w->Ancho_Lateral += 600;

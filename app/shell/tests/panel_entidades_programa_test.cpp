@@ -1,0 +1,222 @@
+// The side panel's entity rows as the user meets them: each kind's display
+// switch shows and hides the frame of its option icons, each option icon
+// carries its command and its picture, a click on one changes its switch and
+// draws the view again, and the rows stand one under the other with no empty
+// band between them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/core/model/estado.h"
+#include "app/render/polilineas_marcas.h"
+#include "app/render/vista_planta.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+
+namespace {
+
+struct Panel_Entidades : Programa_Fixture {
+    Panel_Entidades() : Programa_Fixture("Carretera/Carretera 00 - Terreno.vel", 300) {}
+
+    vlm::ventana::Panel_Entidades_Qt& p() const { return *w->Lateral; }
+    IcoN* ico(int i) const {
+        auto it = p().Ico2.find(i);
+        return it == p().Ico2.end() ? nullptr : it->second;
+    }
+    bool visto(const QWidget* v) const { return v && v->isVisibleTo(p().FraEnti); }
+    // A left click on the icon, brought into view first as a user scrolls to it.
+    void clic(int i) {
+        IcoN* b = ico(i);
+        ASSERT_NE(b, nullptr) << i;
+        ASSERT_TRUE(visto(b)) << i;
+        p().scrEnti->ensureWidgetVisible(b, 0, 0);
+        pinta();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        pinta();
+    }
+    // The longest run of pixel rows of the entity part, between its first
+    // row of icons and the bottom of its last, where nothing is drawn.
+    int banda_vacia(std::string& donde) const {
+        const QImage img = p().FraEnti->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int ultimo = 0;
+        for (const auto& [i, b] : p().Ico2)
+            if (visto(b)) ultimo = std::max(ultimo, b->mapTo(p().FraEnti, QPoint(0, b->height())).y());
+        const int primero = ico(0)->mapTo(p().FraEnti, QPoint(0, 0)).y();
+        int racha = 0, peor = 0;
+        for (int y = primero; y < std::min(ultimo, img.height()); ++y) {
+            const auto* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            bool vacia = true;
+            for (int x = 1; x < img.width() && vacia; ++x) vacia = fila[x] == fila[0];
+            racha = vacia ? racha + 1 : 0;
+            if (racha > peor) {
+                peor = racha;
+                donde = "rows " + std::to_string(y - racha + 1) + " to " + std::to_string(y);
+            }
+        }
+        return peor;
+    }
+};
+
+// One icon of the entity panel: its index, its click code and the frame it
+// stands in (nullptr: the entity part itself).
+struct Icono_Tabla {
+    int indice;
+    const char* codigo;
+    QWidget* marco;
+};
+
+TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRedibuja) {
+    w->resize(1024, 700);
+    pinta();
+    ASSERT_EQ(w->size(), QSize(1024, 700));
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Pt.nPtos, 0);
+    ASSERT_GT(d.Cn.NoPoli, 0);
+    ASSERT_GT(d.TeX.NoTex, 0);
+    ASSERT_GE(d.Tr.NoTri, 0);
+    ASSERT_GT(d.Cv.NoCurvas, 0);
+    auto* F = &p().Fra1;
+
+    // The whole table of the panel's icons: code, frame and picture.
+    const std::vector<Icono_Tabla> tabla = {
+        {0, "9101", p().FraEnti},   {11, "9131", p().FraEnti},  {89, "9355", p().FraEnti},  {96, "9054", p().FraEnti},
+        {7, "9111", (*F)[4]},       {8, "9112", (*F)[4]},       {9, "9113", (*F)[4]},       {10, "9114", (*F)[4]},
+        {22, "2144", (*F)[4]},      {19, "9141", p().FrsAtr},   {14, "9142", p().FrsAtr},   {17, "9143", p().FrsAtr},
+        {18, "9144", p().FrsAtr},   {15, "9145", p().FrsAtr},   {16, "9146", p().FrsAtr},   {21, "9147", p().FrsAtr},
+        {20, "9148", p().FrsAtr},   {13, "9121", (*F)[9]},      {12, "9122", (*F)[9]},      {1, "9201", (*F)[2]},
+        {43, "9204", (*F)[5]},      {54, "9204", (*F)[5]},      {64, "9202", (*F)[5]},      {23, "2281", (*F)[5]},
+        {4, "9501", (*F)[2]},       {34, "2385", (*F)[6]},      {2, "9301", (*F)[2]},       {24, "9311", (*F)[1]},
+        {25, "9321", (*F)[1]},      {26, "9322", (*F)[1]},      {27, "9323", (*F)[1]},      {65, "9324", (*F)[1]},
+        {68, "2615", (*F)[1]},      {28, "2641", (*F)[1]},      {3, "9401", (*F)[2]},       {83, "4315", (*F)[3]},
+        {29, "9411", (*F)[3]},      {30, "9412", (*F)[3]},      {31, "9421", (*F)[3]},      {32, "9422", (*F)[3]},
+        {33, "2743", (*F)[3]},      {80, "6022", (*F)[2]},      {81, "6021", (*F)[8]},      {82, "6023", (*F)[8]},
+        {6, "9601", (*F)[2]},       {67, "5311", (*F)[7]},      {35, "9611", (*F)[7]},      {5, "9551", (*F)[2]},
+        {74, "9258", (*F)[2]},      {92, "9055", p().fraColor}, {93, "9056", p().fraColor}, {90, "4319", p().fraColor},
+    };
+    for (const Icono_Tabla& t : tabla) {
+        SCOPED_TRACE(std::to_string(t.indice) + ": " + t.codigo);
+        IcoN* b = ico(t.indice);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Infomacion.toStdString(), t.codigo);
+        ASSERT_NE(t.marco, nullptr);
+        EXPECT_EQ(b->parentWidget(), t.marco);
+        // Its own picture, drawn for its command, not the blank fallback.
+        const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/" + t.codigo + ".gif";
+        ASSERT_TRUE(QFileInfo::exists(gif));
+        EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(gif).convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(p().Slider1->parentWidget(), (*F)[9]);
+    for (QWidget* f : {(*F)[4], p().FrsAtr, (*F)[9]}) EXPECT_EQ(f->parentWidget(), (*F)[0]);
+
+    // Each kind: its switch off hides its frame, on shows it with its icons
+    // inside the part; then one of its icons clicked.
+    struct Clase {
+        const char* nombre;
+        int interruptor;
+        QWidget* marco;
+        std::vector<int> iconos;  // shown with the frame
+        std::function<void()> clic_y_mira;
+    };
+    const auto cambia_la_vista = [&](const std::function<void()>& accion) {
+        pinta();
+        const QImage antes = imagen();
+        accion();
+        pinta();
+        EXPECT_NE(imagen(), antes) << "the view was not drawn again";
+    };
+    const auto dialogo = [&](int i, const std::string& titulo) {
+        const std::size_t n = guion.prop_pedidas.size();
+        clic(i);
+        ASSERT_GT(guion.prop_pedidas.size(), n) << "no dialog";
+        EXPECT_EQ(guion.prop_pedidas.back().titulo, titulo);
+    };
+    const std::vector<Clase> clases = {
+        {"points", 0, (*F)[0], {7, 8, 9, 10, 22, 13, 12, 11},
+         [&] {
+             cambia_la_vista([&] { clic(8); });
+             EXPECT_EQ(d.Pun.EstiloColor, 2);
+             EXPECT_EQ(ico(8)->fijado(), 1);
+             EXPECT_EQ(ico(7)->fijado(), 0);
+             // The labels' switch opens their icons; the X label then shows.
+             if (d.Pun.posNom == 1) clic(11);
+             EXPECT_FALSE(visto(p().FrsAtr));
+             clic(11);
+             EXPECT_EQ(d.Pun.posNom, 1);
+             EXPECT_TRUE(visto(p().FrsAtr));
+             for (int i : {19, 14, 17, 18, 15, 16}) EXPECT_TRUE(visto(ico(i))) << i;
+             EXPECT_NE(visto(ico(21)), visto(ico(20)));
+             const std::int32_t x = vlm::render::Rotulos_Puntos.RotX;
+             cambia_la_vista([&] { clic(17); });
+             EXPECT_EQ(vlm::render::Rotulos_Puntos.RotX, x == 1 ? 0 : 1);
+             EXPECT_EQ(ico(17)->fijado(), vlm::render::Rotulos_Puntos.RotX == 1 ? 1 : 0);
+             // The size in metres hides the pixel slider, in pixels it shows.
+             clic(12);
+             EXPECT_EQ(d.Pun.posCód, 1);
+             EXPECT_FALSE(visto(p().Slider1));
+             clic(13);
+             EXPECT_EQ(d.Pun.posCód, 0);
+             EXPECT_TRUE(visto(p().Slider1));
+         }},
+        {"polylines", 1, (*F)[5], {43, 64, 23},
+         [&] {
+             cambia_la_vista([&] { clic(43); });
+             EXPECT_EQ(Ver_Sentido, -1);
+             EXPECT_EQ(ico(43)->fijado(), 1);
+         }},
+        {"texts", 4, (*F)[6], {34}, [&] { dialogo(34, "Propiedades Textos:"); }},
+        {"triangles", 2, (*F)[1], {24, 25, 26, 27, 65, 68, 28},
+         [&] {
+             const std::int32_t e = d.Tri.EstiloTriangulos;
+             cambia_la_vista([&] { clic(26); });
+             EXPECT_EQ(d.Tri.EstiloTriangulos, e == 3 ? 0 : 3);
+             EXPECT_EQ(ico(26)->fijado(), d.Tri.EstiloTriangulos == 3 ? 1 : 0);
+         }},
+        {"contours", 3, (*F)[3], {83, 29, 30, 31, 32, 33},
+         [&] {
+             const std::int32_t c = d.Tri.Contorno;
+             cambia_la_vista([&] { clic(31); });
+             EXPECT_EQ(d.Tri.Contorno, c == 1 ? 0 : 1);
+             EXPECT_EQ(ico(31)->fijado(), d.Tri.Contorno == 1 ? 1 : 0);
+         }},
+        {"grid", 6, (*F)[7], {67, 35}, [&] { dialogo(35, "Cuadrícula:"); }},
+    };
+    for (const Clase& c : clases) {
+        SCOPED_TRACE(c.nombre);
+        if (ico(c.interruptor)->fijado() == 1) clic(c.interruptor);
+        EXPECT_EQ(ico(c.interruptor)->fijado(), 0);
+        EXPECT_FALSE(visto(c.marco));
+        clic(c.interruptor);
+        ASSERT_EQ(ico(c.interruptor)->fijado(), 1);
+        ASSERT_TRUE(visto(c.marco));
+        const QRect parte(QPoint(0, 0), p().FraEnti->size());
+        for (int i : c.iconos) {
+            EXPECT_TRUE(visto(ico(i))) << i;
+            const QRect r(ico(i)->mapTo(p().FraEnti, QPoint(0, 0)), ico(i)->size());
+            EXPECT_TRUE(parte.contains(r)) << i << " at " << r.x() << "," << r.y() << " in " << parte.width();
+            // Inside its own frame, not cut by it.
+            EXPECT_TRUE(QRect(QPoint(0, 0), ico(i)->parentWidget()->size()).contains(ico(i)->geometry())) << i;
+        }
+        c.clic_y_mira();
+    }
+    // Every kind shown, and then the points hidden: the rows follow one
+    // another with no empty band (the widest gap, the margins of two icons'
+    // pictures, under half a row).
+    std::string donde;
+    const int media_fila = ico(0)->height() / 2;
+    EXPECT_LT(banda_vacia(donde), media_fila) << donde;
+    clic(0);
+    EXPECT_FALSE(visto((*F)[0]));
+    EXPECT_FALSE(visto(ico(11)));
+    EXPECT_LT(banda_vacia(donde), media_fila) << donde;
+}
+
+}  // namespace
