@@ -1,6 +1,7 @@
 #include "app/shell/ventana/estado_iconos.h"
 
 #include "app/core/model/estado.h"
+#include "app/render/polilineas.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
 
@@ -31,6 +32,10 @@ vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     e.EstiloTriangulos = d.Tri.EstiloTriangulos;
     e.NoTri = d.Tr.NoTri;
     e.Orden_4319 = vlm::render::Triangulos_Vista.MDT_Sombreado;
+    // The fills off and the triangles in their polylines' colours, which the
+    // side panel's icons switch too.
+    e.Orden_9202 = Sin_Rellenos;
+    e.Orden_9324 = vlm::render::Triangulos_Vista.MDT_Color_Pol;
     e.Vista_3D = Vista_3D.Activa;
     e.Exageracion_3D = Vista_3D.Exagera;
     // The 3D switches 8862..8866: orbit, box edges, box faces, zero heights, axes.

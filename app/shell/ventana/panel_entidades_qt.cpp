@@ -438,7 +438,7 @@ bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
 namespace vlm::ventana {
 
 void Panel_Entidades_Qt::Filas_Actualiza() {
-    auto& d = Dibujo_Actual;
+    const auto& d = Dibujo_Actual;
     auto cuenta = [&](int i, long long n) {
         if (QLabel* l = labN[static_cast<std::size_t>(i)])
             l->setText(QString::fromStdString(vlm::Trim(Miles_con_Puntos(n))));
@@ -463,15 +463,14 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     auto ver = [&](int i, bool visto) {
         if (auto it = Ico2.find(i); it != Ico2.end()) it->second->setVisible(visto);
     };
-    auto& P = d.Pun;
-    auto& T = d.Tri;
+    const auto& P = d.Pun;
+    const auto& T = d.Tri;
     const auto& rot = vlm::render::Rotulos_Puntos;
     const auto& S = vlm::render::Triangulos_Vista;
     // Points: their options and the labels' switch while they show, the
     // rows block under the options.
     const bool puntos = P.DibujaPtos != 0 && d.Pt.nPtos != 0;
     fija(0, puntos);
-    if (puntos && P.EstiloColor == 0) P.EstiloColor = 1;
     ver(11, puntos);
     const bool mueve = puntos != geo.Fra1_0_Visible ||
                        geo.Fra1[2].daz != (puntos ? Panel_Lateral::Daz_Filas_Puntos : Panel_Lateral::Daz_Filas);
@@ -513,9 +512,9 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     for (int k = 0; k < 3; ++k) fija(25 + k, T.EstiloTriangulos == 2 + k);
     fija(65, S.MDT_Color_Pol);
     fija(90, S.MDT_Sombreado);
-    // No slope map without triangles.
-    if (d.Tr.NoTri < 1) T.DibujaCentroT = 0;
-    fija(83, T.DibujaCentroT == 1);
+    // No slope map without triangles. The refresh only shows the switches:
+    // it writes none of them into the drawing.
+    fija(83, T.DibujaCentroT == 1 && d.Tr.NoTri >= 1);
     const bool curvas = T.DibujarCurvado == 1 && d.Tr.NoTri >= 0;
     fija(3, curvas);
     Fra1[3]->setVisible(curvas);
