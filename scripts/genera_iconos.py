@@ -901,7 +901,7 @@ PANEL_LATERAL = {
     # The option icons of the rows, shown while their kind is: the points'
     # labels switch, colour modes, labels, orientation and size in pixels
     # or metres.
-    "9131": [p_puntos, "#Ab"], "9355": [p_puntos, "cambia"], "9054": [p_puntos, "lupa"],
+    "9131": [p_puntos, "#Ab"], "9355": [p_puntos, "cambia"],
     "9111": [p_puntos, "#C1"], "9112": [p_puntos, "#C2"], "9113": [p_puntos, "#C3"], "9114": [p_puntos, "#C4"],
     "9141": [p_puntos, "#N"], "9142": [p_puntos, "#Nom"], "9143": [p_puntos, "#X"], "9144": [p_puntos, "#Y"],
     "9145": [p_puntos, "#Z"], "9146": [p_puntos, "#Cod"], "9147": [p_puntos, "#V"], "9148": [p_puntos, "#H"],

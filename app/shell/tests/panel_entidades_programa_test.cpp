@@ -87,7 +87,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
 
     // The whole table of the panel's icons: code, frame and picture.
     const std::vector<Icono_Tabla> tabla = {
-        {0, "9101", p().FraEnti},   {11, "9131", p().FraEnti},  {89, "9355", p().FraEnti},  {96, "9054", p().FraEnti},
+        {0, "9101", p().FraEnti},   {11, "9131", p().FraEnti},  {89, "9355", p().FraEnti},
         {7, "9111", (*F)[4]},       {8, "9112", (*F)[4]},       {9, "9113", (*F)[4]},       {10, "9114", (*F)[4]},
         {22, "2144", (*F)[4]},      {19, "9141", p().FrsAtr},   {14, "9142", p().FrsAtr},   {17, "9143", p().FrsAtr},
         {18, "9144", p().FrsAtr},   {15, "9145", p().FrsAtr},   {16, "9146", p().FrsAtr},   {21, "9147", p().FrsAtr},

@@ -173,9 +173,8 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     };
     icono(0, FraEnti, "9101")->move(px(60), px(Daz_Fila_Puntos));
     contador(2, FraEnti, Daz_Fila_Puntos);
-    // Beside the points row: the point colour switch, and a hidden one.
+    // Beside the points row: the point colour switch.
     icono(89, FraEnti, "9355");
-    icono(96, FraEnti, "9054")->hide();
     // The point options, three lines: the colour modes, the labels (their
     // switch at the line's start, outside the frame, as it shows while the
     // points do), the size in pixels or metres.
@@ -390,7 +389,6 @@ void Panel_Entidades_Qt::Opciones_Coloca() {
     Fra1[0]->resize(ancho, Fra1[0]->height());
     Fra1[2]->resize(ancho - Fra1[2]->x(), Fra1[2]->height());
     a_la_derecha(Ico2[89], Daz_Fila_Puntos);
-    Ico2[96]->move(Ico2[89]->x() - px(390), Ico2[89]->y());
     a_la_derecha(Fra1[5], 0);
     a_la_derecha(Fra1[6], 360);
     a_la_derecha(Fra1[1], 720);
