@@ -67,7 +67,7 @@ struct Fuente {
 
 // A point of the drawing, with its layer, usable for an insert.
 struct Punto_Bloque {
-    double X = 0, Y = 0;
+    double X = 0, Y = 0, Z = 0;
     std::string codigo, capa, nombre;
     double giro = 0, escala = 1;
     std::int32_t dibujo = 0;
@@ -191,7 +191,7 @@ std::vector<Punto_Bloque> Puntos_Bloque() {
         if (c.size() < 2 || (c.compare(0, 2, "**") != 0 && c.compare(0, 2, "##") != 0)) continue;
         if (!capa_encendida(Dibujo_Actual.Cp, P.CapaP[z(i)])) continue;
         Punto_Bloque b;
-        b.X = P.X[z(i)], b.Y = P.Y[z(i)], b.codigo = c, b.capa = nombre_capa(Dibujo_Actual.Cp, P.CapaP[z(i)]);
+        b.X = P.X[z(i)], b.Y = P.Y[z(i)], b.Z = i <= P.z.UBound() ? P.z[z(i)] : 0, b.codigo = c, b.capa = nombre_capa(Dibujo_Actual.Cp, P.CapaP[z(i)]);
         std::string codigo = c;
         Bloque_Codigo_Lee(codigo, b.nombre, b.giro, b.escala);
         b.dibujo = Dibujo_Datos_Busca(b.nombre);
@@ -498,7 +498,9 @@ void DXF_exporta(bool& TresD) {
                         double giro = b.giro;
                         if (giro < 0) giro += 400;
                         if (giro != 0) giro = giro * -90 / 100;
-                        w.D_Insera_Bloque(normal(b.nombre), b.capa, b.X, b.Y, giro, b.escala);
+                        // In 3D the block stands at its point's height, as
+                        // its entities stand at theirs above its base.
+                        w.D_Insera_Bloque(normal(b.nombre), b.capa, b.X, b.Y, giro, b.escala, TresD ? b.Z : 0);
                     }
                     fase = 11;
                 }
