@@ -292,11 +292,12 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
 
 // The contour lines recomputed for the file, once, before the options
 // window: nothing the export does after it touches the model, its points or
-// the intervals, so they are still those of the drawing when the file takes
-// them. The plan's redraw that ends that computation draws the points
-// without their labels: the export redraws the plan whole once the file is
-// written, and on a large survey every point's label would keep the user
-// waiting for a picture the options window then covers.
+// the intervals, so they are the model's when the file takes them. The
+// drawing gets its own back once the file is written (an export leaves the
+// project as it was). The plan's redraw that ends that computation draws the
+// points without their labels: the export redraws the plan whole once the
+// file is written, and on a large survey every point's label would keep the
+// user waiting for a picture the options window then covers.
 void recalcula_curvas() {
     const render::Sin_Rotulos_Puntos sin_rotulos;
     if (auto& f = servicio_terreno().Calcula_curvado) f(false);
@@ -314,6 +315,8 @@ void DXF_exporta(bool& TresD) {
     int fase = 0;
     bool ocupado = false;
     std::optional<roads::Ejes_Para_Exportar> ejes;
+    std::optional<udt_Curvas> curvas_antes;
+    std::optional<T_Mdt> mdt_antes;  // the computation sets the contours' style
     try {
         std::string ruta = Elige_Dxf();
         Comprueba_Nombres_capas();
@@ -324,6 +327,8 @@ void DXF_exporta(bool& TresD) {
         ejes.emplace();
         proceso("");
         ocupado = true;
+        curvas_antes = d.Cv;
+        mdt_antes = d.Tri;
         recalcula_curvas();
         fase = 1;
         const std::vector<Punto_Bloque> bloques = Puntos_Bloque();
@@ -529,6 +534,11 @@ void DXF_exporta(bool& TresD) {
                                std::current_exception());
     }
     ejes.reset();
+    if (curvas_antes && (!(d.Cv == *curvas_antes) || !(d.Tri == *mdt_antes))) {
+        d.Cv = std::move(*curvas_antes);
+        d.Tri = *mdt_antes;
+        Haz_Dibujo_Actual();
+    }
     if (ocupado)
         if (auto& f = servicio_proceso().Finaliza) f();
     if (auto& f = servicio_vista().Dibuja_Entidades) f();
