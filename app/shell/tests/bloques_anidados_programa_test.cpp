@@ -3,7 +3,7 @@
 // row, then sent out by the plan and 3D DXF exports and the CAD export, each
 // through its real windows: every segment ezdxf's own explosion of the input
 // gives is in the block drawings the import makes and in every file, at its
-// height, read back and exploded by ezdxf.
+// height, read back and exploded by ezdxf; the plan's redraw inks them.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -173,6 +173,30 @@ TEST_F(Bloques_Anidados, CadaBloqueLlegaConLasEntidadesDeSusInserciones) {
         ASSERT_TRUE(hay.count(nombre)) << nombre;
         mismos_segmentos(segmentos, segmentos_de(Dibujos.D[z(hay[nombre])]), false, "block drawing " + nombre);
     }
+    // The plan's redraw, zoomed to its extents by F2: ink at the middle of
+    // every segment of ezdxf's explosion that is not seen end on, none where
+    // nothing lies.
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    pinta();
+    const QImage v = imagen();
+    ASSERT_FALSE(v.isNull());
+    const QColor fondo = v.pixelColor(vlm::Pantalla_X(300), vlm::Pantalla_Y(250));
+    const auto tinta = [&](double x, double y) {
+        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(y);
+        EXPECT_TRUE(v.rect().contains(px, py)) << x << " " << y;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (v.rect().contains(px + dx, py + dy) && v.pixelColor(px + dx, py + dy) != fondo) return true;
+        return false;
+    };
+    int vistos = 0;
+    for (const auto& s : entrada.modelo) {
+        if (std::hypot(s[3] - s[0], s[4] - s[1]) < 1e-9) continue;
+        EXPECT_TRUE(tinta((s[0] + s[3]) / 2, (s[1] + s[4]) / 2)) << s[0] << " " << s[1] << " - " << s[3] << " " << s[4];
+        ++vistos;
+    }
+    EXPECT_GT(vistos, 20);
+    EXPECT_FALSE(tinta(300, 250));
 }
 
 // 1411 and 1412: the blocks defined and inserted, read back by ezdxf and
