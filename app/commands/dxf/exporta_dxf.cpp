@@ -191,7 +191,8 @@ std::vector<Punto_Bloque> Puntos_Bloque() {
         if (c.size() < 2 || (c.compare(0, 2, "**") != 0 && c.compare(0, 2, "##") != 0)) continue;
         if (!capa_encendida(Dibujo_Actual.Cp, P.CapaP[z(i)])) continue;
         Punto_Bloque b;
-        b.X = P.X[z(i)], b.Y = P.Y[z(i)], b.Z = i <= P.z.UBound() ? P.z[z(i)] : 0, b.codigo = c, b.capa = nombre_capa(Dibujo_Actual.Cp, P.CapaP[z(i)]);
+        b.X = P.X[z(i)], b.Y = P.Y[z(i)], b.Z = i <= P.z.UBound() ? P.z[z(i)] : 0;
+        b.codigo = c, b.capa = nombre_capa(Dibujo_Actual.Cp, P.CapaP[z(i)]);
         std::string codigo = c;
         Bloque_Codigo_Lee(codigo, b.nombre, b.giro, b.escala);
         b.dibujo = Dibujo_Datos_Busca(b.nombre);
