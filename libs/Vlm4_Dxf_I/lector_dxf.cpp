@@ -926,7 +926,10 @@ struct Lectura {
                 m.m[0][3] = ins.datos.X + cg * dx - sg * dy, m.m[1][3] = ins.datos.Y + sg * dx + cg * dy;
                 m.m[2][3] = ins.datos.Z;
                 ins.m = plano.tras(m);
-                ins.codigo = ins.punto || se_codifica(ins.m);
+                // Inside a block an insert is placed as its block's entities:
+                // the writers and the CAD bridge take a block's drawing as
+                // the entities it holds, never a code in it.
+                ins.codigo = ins.punto || (d == 1 && se_codifica(ins.m));
                 if (ins.codigo) {
                     ins.en_ins = L.Dib[d].Ins.size();
                     L.Dib[d].Ins.push_back(codificada(d, ins));
@@ -1212,7 +1215,7 @@ struct Lectura {
             Insercion k = j;
             k.m = m.tras(j.m);
             k.capa = j.capa == "0" ? ins.capa : j.capa;
-            if (k.punto || (se_codifica(k.m) && codigo_exacto(k))) {
+            if (k.punto || (d == 1 && se_codifica(k.m) && codigo_exacto(k))) {
                 r.Ins.push_back(codificada(d, k));
                 continue;
             }

@@ -228,8 +228,8 @@ void c_DxfExp1::D_bloqueFin(const std::string& Capa) {
     if (escribe()) Estado().NuFichero->Bloques_Fin(Capa);
 }
 void c_DxfExp1::D_Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,
-                                double Escala) {
-    if (escribe()) Estado().NuFichero->Insera_Bloque(Nombre, Capa, x, y, Giro, Escala);
+                                double Escala, double z) {
+    if (escribe()) Estado().NuFichero->Insera_Bloque(Nombre, Capa, x, y, Giro, Escala, {}, z);
 }
 
 void c_DxfExp1::D_TerminaDXF() {

@@ -54,8 +54,9 @@ public:
     void D_Entities();
     void D_bloqueIni(const std::string& Nombre, const std::string& Capa, double x, double y);
     void D_bloqueFin(const std::string& Capa);
+    // z: the insertion point's height (0 in a plan file).
     void D_Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,
-                         double Escala);
+                         double Escala, double z = 0);
     // Ends the file and puts it in place of any older one.
     void D_TerminaDXF();
     void D_Textos1(const std::string& Texto, double X1, double Y1, double Angulo_Cent, const std::string& CapaDxf,

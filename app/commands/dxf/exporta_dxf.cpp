@@ -67,7 +67,7 @@ struct Fuente {
 
 // A point of the drawing, with its layer, usable for an insert.
 struct Punto_Bloque {
-    double X = 0, Y = 0;
+    double X = 0, Y = 0, Z = 0;
     std::string codigo, capa, nombre;
     double giro = 0, escala = 1;
     std::int32_t dibujo = 0;
@@ -191,7 +191,8 @@ std::vector<Punto_Bloque> Puntos_Bloque() {
         if (c.size() < 2 || (c.compare(0, 2, "**") != 0 && c.compare(0, 2, "##") != 0)) continue;
         if (!capa_encendida(Dibujo_Actual.Cp, P.CapaP[z(i)])) continue;
         Punto_Bloque b;
-        b.X = P.X[z(i)], b.Y = P.Y[z(i)], b.codigo = c, b.capa = nombre_capa(Dibujo_Actual.Cp, P.CapaP[z(i)]);
+        b.X = P.X[z(i)], b.Y = P.Y[z(i)], b.Z = i <= P.z.UBound() ? P.z[z(i)] : 0;
+        b.codigo = c, b.capa = nombre_capa(Dibujo_Actual.Cp, P.CapaP[z(i)]);
         std::string codigo = c;
         Bloque_Codigo_Lee(codigo, b.nombre, b.giro, b.escala);
         b.dibujo = Dibujo_Datos_Busca(b.nombre);
@@ -292,11 +293,12 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
 
 // The contour lines recomputed for the file, once, before the options
 // window: nothing the export does after it touches the model, its points or
-// the intervals, so they are still those of the drawing when the file takes
-// them. The plan's redraw that ends that computation draws the points
-// without their labels: the export redraws the plan whole once the file is
-// written, and on a large survey every point's label would keep the user
-// waiting for a picture the options window then covers.
+// the intervals, so they are the model's when the file takes them. The
+// drawing gets its own back once the file is written (an export leaves the
+// project as it was). The plan's redraw that ends that computation draws the
+// points without their labels: the export redraws the plan whole once the
+// file is written, and on a large survey every point's label would keep the
+// user waiting for a picture the options window then covers.
 void recalcula_curvas() {
     const render::Sin_Rotulos_Puntos sin_rotulos;
     if (auto& f = servicio_terreno().Calcula_curvado) f(false);
@@ -314,6 +316,8 @@ void DXF_exporta(bool& TresD) {
     int fase = 0;
     bool ocupado = false;
     std::optional<roads::Ejes_Para_Exportar> ejes;
+    std::optional<udt_Curvas> curvas_antes;
+    std::optional<T_Mdt> mdt_antes;  // the computation sets the contours' style
     try {
         std::string ruta = Elige_Dxf();
         Comprueba_Nombres_capas();
@@ -324,6 +328,8 @@ void DXF_exporta(bool& TresD) {
         ejes.emplace();
         proceso("");
         ocupado = true;
+        curvas_antes = d.Cv;
+        mdt_antes = d.Tri;
         recalcula_curvas();
         fase = 1;
         const std::vector<Punto_Bloque> bloques = Puntos_Bloque();
@@ -498,7 +504,9 @@ void DXF_exporta(bool& TresD) {
                         double giro = b.giro;
                         if (giro < 0) giro += 400;
                         if (giro != 0) giro = giro * -90 / 100;
-                        w.D_Insera_Bloque(normal(b.nombre), b.capa, b.X, b.Y, giro, b.escala);
+                        // In 3D the block stands at its point's height, as
+                        // its entities stand at theirs above its base.
+                        w.D_Insera_Bloque(normal(b.nombre), b.capa, b.X, b.Y, giro, b.escala, TresD ? b.Z : 0);
                     }
                     fase = 11;
                 }
@@ -527,6 +535,11 @@ void DXF_exporta(bool& TresD) {
                                std::current_exception());
     }
     ejes.reset();
+    if (curvas_antes && (!(d.Cv == *curvas_antes) || !(d.Tri == *mdt_antes))) {
+        d.Cv = std::move(*curvas_antes);
+        d.Tri = *mdt_antes;
+        Haz_Dibujo_Actual();
+    }
     if (ocupado)
         if (auto& f = servicio_proceso().Finaliza) f();
     if (auto& f = servicio_vista().Dibuja_Entidades) f();

@@ -28,6 +28,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
 #include "platform/errorwin/ventana_error_guion.h"
+#include "types/fichero_vel.h"
+#include "types/persist.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/support.h"
 #include <QKeyEvent>
@@ -1356,6 +1359,78 @@ TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto
     }
 }
 
+// A run from the dialog as it opens (its "Cubica" pressed, nothing else
+// touched), saved and compared with the save before: the shipped project
+// holds that same run's results, so it comes back with the same drawings,
+// each the size it was. Only the earthworks' own drawings may differ, and
+// in their own parts: the sections their points, polylines, texts, layers
+// and header; the section list its texts; the volumes their document and
+// layers; the grade profile, the setting-out plan and the sheet of cross
+// sections their entities and layers. Every other drawing is the one
+// saved before, byte for byte; no drawing gains contours or settings.
+TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimientoDeTierras) {
+    const auto esperada = lista();
+    const std::string antes = guardado();
+    bool visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            EXPECT_FALSE(f.chkModificado->isChecked()) << "the dialog's default";
+            EXPECT_EQ(f.cmdCrear->text().toStdString(), "Cubica");
+            QTest::mouseClick(f.cmdCrear, Qt::LeftButton);
+        },
+        [] { orden("5113"); });
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(mensaje_visto("Volúmenes Eje 1"));
+    const std::string despues = guardado();
+    EXPECT_EQ(lista(), esperada);
+    EXPECT_EQ(despues.size(), antes.size() + 20) << "the volumes' layer table grows by 20 bytes; nothing else";
+    const auto a = vlm::Decodifica_Fichero_Vel(antes).almacen, b = vlm::Decodifica_Fichero_Vel(despues).almacen;
+    using Partes = std::set<std::string>;
+    const Partes entidades{"points", "triangles", "polylines", "texts", "layers", "header"};
+    const auto permitidas = [&](const u_Velmora1& d) -> Partes {
+        const std::string n = vlm::Trim(d.Nombre);
+        if (d.CLASE == "PERFIL" && d.Cb.Eje() == 1) return {"points", "polylines", "texts", "layers", "header"};
+        if (d.CLASE == "DATOS1" && n == "PK de Secciones") return {"texts"};
+        if (d.CLASE == "OTROS" && n == "Volúmenes Eje 1") return {"document", "layers"};
+        if ((d.CLASE == "LONGITUDINAL" && n == "Rasante Eje 1") || (d.CLASE == "PLANTA" && n == "Replanteo Eje 1") ||
+            (d.CLASE == "PLANOS" && n == "Transversales Eje 1"))
+            return entidades;
+        return {};
+    };
+    const auto tamaño = [](const u_Velmora1& d) {
+        std::string o;
+        vlm::Escritor w(o);
+        vlm::Escribe(w, d);
+        w.termina();
+        return o.size();
+    };
+    for (std::int32_t i = 1; i <= b.N; ++i) {
+        const u_Velmora1& y = b.D[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(y.CLASE + " " + y.Nombre);
+        const u_Velmora1* x = nullptr;
+        for (std::int32_t j = 1; j <= a.N && !x; ++j)
+            if (a.D[static_cast<std::size_t>(j)].CLASE == y.CLASE && a.D[static_cast<std::size_t>(j)].Nombre == y.Nombre)
+                x = &a.D[static_cast<std::size_t>(j)];
+        ASSERT_NE(x, nullptr) << "a drawing the project did not hold";
+        Partes cambiadas;
+        if (!(x->Cb == y.Cb)) cambiadas.insert("header");
+        if (!(x->Pt == y.Pt)) cambiadas.insert("points");
+        if (!(x->Tr == y.Tr)) cambiadas.insert("triangles");
+        if (!(x->Cn == y.Cn)) cambiadas.insert("polylines");
+        if (!(x->TeX == y.TeX)) cambiadas.insert("texts");
+        if (!(x->Cp == y.Cp)) cambiadas.insert("layers");
+        if (!(x->Cv == y.Cv)) cambiadas.insert("contours");
+        if (!(x->Pr == y.Pr)) cambiadas.insert("settings");
+        if (x->OT != y.OT) cambiadas.insert("document");
+        const Partes bien = permitidas(y);
+        for (const auto& c : cambiadas) EXPECT_TRUE(bien.count(c)) << "changed: " << c;
+        if (y.Nombre != "Volúmenes Eje 1") {
+            EXPECT_EQ(tamaño(y), tamaño(*x));
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1654,3 +1729,4 @@ TEST_F(Compensacion_Carretera, EscEnLasPasadasDejaElProyectoComoEstaba) {
 }
 
 }  // namespace
+

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "app/shell/tests/hoja_dxf.h"
+#include "app/shell/tests/partes_proyecto.h"
 #include "programa_comun.h"
 
 namespace {
@@ -608,6 +610,52 @@ TEST_F(Dxf_Exporta_Programa, LoExportadoSeLeeDeVueltaIgual) {
     EXPECT_GT(vistos, 0);
     std::int32_t cerradas = 0;
     EXPECT_GE(d.Cn.NoPoli, polilineas_escritas(d0, cerradas));
+}
+
+// An export writes a file and leaves the project as it was: the work saved
+// after three plan exports and three 3D ones (the contours recomputed for
+// each file, the view zoomed to the extents with F2 between them) is the one
+// saved before, byte for byte, and the three files of each are one file.
+struct Dxf_Zanjas : Programa_Fixture {
+    Dxf_Zanjas() : Programa_Fixture("Zanjas_01.vel") {}
+    static std::string bytes(const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+};
+
+TEST_F(Dxf_Zanjas, ExportarNoCambiaElProyecto) {
+    ASSERT_GE(Dibujo_Actual.Tr.NoTri, 1);
+    ASSERT_GE(Dibujo_Actual.Cv.NoCurvas, 1);
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    pinta();
+    orden("1202");
+    const std::string antes = bytes(obra);
+    ASSERT_FALSE(antes.empty());
+    for (const char* o : {"1411", "1412"}) {
+        SCOPED_TRACE(o);
+        std::vector<std::string> ficheros;
+        for (int k = 0; k < 3; ++k) {
+            const std::string ruta = (carpeta.path() / (std::string(o) + " " + std::to_string(k) + ".dxf")).string();
+            exporta(o, ruta, [](f_Dxf_e& f) { EXPECT_TRUE(f.chkCurv->isChecked()); });
+            ficheros.push_back(bytes(ruta));
+            ASSERT_FALSE(ficheros.back().empty());
+            QTest::keyClick(w.get(), Qt::Key_F2);
+            pinta();
+        }
+        EXPECT_TRUE(ficheros[0] == ficheros[1] && ficheros[1] == ficheros[2]) << "the exports' files differ";
+        // Only the contours of the file, never the drawing's.
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, (carpeta.path() / (std::string(o) + " 0.dxf")).string());
+        std::int32_t curvas = 0;
+        for (const auto* p : l.de("POLYLINE")) curvas += p->campos[0] == "Cv" || p->campos[0] == "Cvd";
+        EXPECT_GT(curvas, 0);
+    }
+    orden("1202");
+    const std::string despues = bytes(obra);
+    EXPECT_EQ(despues.size(), antes.size());
+    std::string distintas;
+    for (const auto& p : vlm::test::partes_distintas(antes, despues)) distintas += "\n  " + p;
+    EXPECT_TRUE(despues == antes) << "the exports changed the project:" << distintas;
 }
 
 }  // namespace

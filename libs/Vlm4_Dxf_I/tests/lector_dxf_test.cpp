@@ -104,7 +104,9 @@ TEST_P(Lector_Ezdxf, CadaEntidadLlegaConSusCoordenadasCapaColorTextoYAtributos) 
     EXPECT_TRUE(apagada);
     EXPECT_TRUE(endsec);
 
-    // Blocks: each its record, a nested insert inside one of them.
+    // Blocks: each its record; the insert inside one of them comes in as
+    // the entities of its block, where ezdxf's explosion puts them: ARBOL's
+    // circle (base point 0.5, 0.25) inserted at (3, 4).
     ASSERT_EQ(d.N_BLO(), 3);
     EXPECT_EQ(d.BLQ[1].nomb, "ARBOL");
     EXPECT_NEAR(d.BLQ[1].X, 0.5, kTol);
@@ -112,9 +114,11 @@ TEST_P(Lector_Ezdxf, CadaEntidadLlegaConSusCoordenadasCapaColorTextoYAtributos) 
     EXPECT_EQ(L.Dib.at(2).N_cir(), 1);
     const T_DibujoN& grupo = L.Dib.at(4);
     EXPECT_EQ(grupo.Dib_Nomb, "GRUPO");
-    ASSERT_EQ(grupo.N_ins(), 1);
-    EXPECT_EQ(grupo.Ins[1].nomb, "ARBOL");
-    EXPECT_NEAR(grupo.Ins[1].Y, 4, kTol);
+    EXPECT_EQ(grupo.N_ins(), 0);
+    ASSERT_EQ(grupo.N_cir(), 1);
+    EXPECT_NEAR(grupo.Cir[1].X, 2.5, kTol);
+    EXPECT_NEAR(grupo.Cir[1].Y, 3.75, kTol);
+    EXPECT_NEAR(grupo.Cir[1].RAD, 1.5, kTol);
     EXPECT_EQ(grupo.N_lin(), 1);
 
     if (r12) return;

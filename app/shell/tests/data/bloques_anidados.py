@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+# Blocks inside blocks, two and three deep: plain, scaled (evenly, in height
+# only, in plan only), turned and mirrored inner inserts, the model space's
+# inserts plain, scaled and turned. Every world coordinate is a multiple of
+# 0.001, so a file written with three decimals holds it exactly.
+#   escribe RUTA  writes the DXF (R2000) and prints ezdxf's explosion of it
+#   lee RUTA      prints the explosion of a DXF written by someone else
+#   sin_colocar RUTA  writes blocks whose inner inserts cannot be placed
+# The explosion: one segment a line, "x1 y1 z1 x2 y2 z2", the model space's
+# inserts exploded all the way down (virtual_entities), "GIRO " before those
+# of a model space insert turned in the plan; then one line
+# "BLOQUE NAME" and the segments of each block as an insert of it at the
+# origin puts them; "AUDITORIA n" with the audit's errors last.
+import math
+import sys
+
+import ezdxf
+from ezdxf.math import Vec3
+
+GIRO_345 = math.degrees(math.atan2(4, 3))  # cos 0.6, sin 0.8
+
+
+def escribe(ruta):
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    poste = doc.blocks.new("POSTE")
+    poste.add_line((0, 0, 0), (0, 0, 10))
+    poste.add_line((0, 0, 10), (3, 0, 10))
+    outer2 = doc.blocks.new("OUTER2")
+    outer2.add_blockref("POSTE", (10, 0, 0))
+    outer2.add_line((0, 0, 0), (20, 0, 0))
+    mixto = doc.blocks.new("MIXTO")
+    mixto.add_blockref("POSTE", (0, 0, 0), dxfattribs={"zscale": 3})
+    mixto.add_blockref("POSTE", (5, 0, 0))
+    giros = doc.blocks.new("GIROS")
+    giros.add_blockref("POSTE", (0, 0, 0), dxfattribs={"rotation": 90})
+    giros.add_blockref("POSTE", (10, 0, 0), dxfattribs={"rotation": GIRO_345})
+    giros.add_blockref("POSTE", (20, 0, 0), dxfattribs={"xscale": -1})
+    giros.add_blockref("POSTE", (30, 0, 0), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
+    giros.add_blockref("POSTE", (40, 0, 0), dxfattribs={"xscale": 0.5, "yscale": 0.5})
+    giros.add_blockref("POSTE", (50, 0, 2), dxfattribs={"rotation": 180, "extrusion": (0, 0, -1)})
+    tres = doc.blocks.new("TRES")
+    tres.add_blockref("OUTER2", (5, 5, 1), dxfattribs={"rotation": 90})
+    tres.add_blockref("GIROS", (0, -50, 0), dxfattribs={"xscale": -1})
+    tres.add_line((0, 0, 0), (0, 1, 0))
+    msp.add_blockref("OUTER2", (100, 100, 50))
+    msp.add_blockref("OUTER2", (200, 100, 50), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
+    msp.add_blockref("MIXTO", (100, 200, 0))
+    msp.add_blockref("GIROS", (100, 300, 5))
+    msp.add_blockref("TRES", (300, 0, 10), dxfattribs={"xscale": 1.5, "yscale": 1.5, "zscale": 1.5})
+    msp.add_blockref("TRES", (400, 0, 0), dxfattribs={"rotation": 90})
+    doc.saveas(ruta)
+    cuenta(ruta)
+
+
+def puntos(polilinea):
+    # A 2D polyline's vertices lie on its plane at its elevation.
+    if polilinea.is_2d_polyline:
+        ocs, alto = polilinea.ocs(), polilinea.dxf.elevation.z
+        return [ocs.to_wcs(Vec3(v.dxf.location.x, v.dxf.location.y, alto)) for v in polilinea.vertices]
+    return [Vec3(v.dxf.location) for v in polilinea.vertices]
+
+
+def segmentos(entidades):
+    for e in entidades:
+        t = e.dxftype()
+        if t == "INSERT":
+            yield from segmentos(e.virtual_entities())
+        elif t == "LINE":
+            yield (*e.dxf.start, *e.dxf.end)
+        elif t in ("LWPOLYLINE", "POLYLINE"):
+            v = list(e.vertices_in_wcs() if t == "LWPOLYLINE" else puntos(e))
+            if e.is_closed and len(v) > 1:
+                v.append(v[0])
+            for a, b in zip(v, v[1:]):
+                yield (*a, *b)
+
+
+def fila(s, marca=""):
+    print(marca + " ".join(repr(round(float(c), 9) + 0.0) for c in s))
+
+
+def cuenta(ruta):
+    doc = ezdxf.readfile(ruta)
+    for e in doc.modelspace():
+        giro = e.dxftype() == "INSERT" and e.dxf.rotation != 0
+        for s in segmentos([e]):
+            fila(s, "GIRO " if giro else "")
+    for b in doc.blocks:
+        if b.name.startswith("*"):
+            continue
+        print("BLOQUE", b.name)
+        origen = doc.modelspace().add_blockref(b.name, (0, 0, 0))
+        for s in segmentos([origen]):
+            fila(s)
+        doc.modelspace().delete_entity(origen)
+    print("AUDITORIA", len(doc.audit().errors))
+
+
+def escribe_sin_colocar(ruta):
+    # A block that holds itself and one that holds a block the file lacks:
+    # what their inner inserts are cannot be placed.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    bucle = doc.blocks.new("BUCLE")
+    bucle.add_line((0, 0, 0), (1, 0, 0))
+    bucle.add_blockref("BUCLE", (5, 0, 0))
+    falta = doc.blocks.new("FALTA")
+    falta.add_line((0, 0, 0), (0, 1, 0))
+    falta.add_blockref("NOHAY", (2, 2, 0))
+    msp.add_blockref("BUCLE", (10, 10, 0))
+    msp.add_blockref("FALTA", (20, 10, 0))
+    doc.saveas(ruta)
+
+
+if __name__ == "__main__":
+    {"escribe": escribe, "sin_colocar": escribe_sin_colocar}.get(sys.argv[1], cuenta)(sys.argv[2])
