@@ -38,6 +38,7 @@ public:
     }
     void empieza(const u8* p, const u8* fin) {
         p_ = p, fin_ = fin;
+        pasado_ = false;
         ++bloque_;
         valor_ = 0;
         for (int k = 0; k < 4; ++k) valor_ = (valor_ << 8) | byte();
@@ -91,8 +92,17 @@ public:
         return (bits(16) << 16) | bajos;
     }
 
+    // Whether a byte past its end was asked for: a LASzip coder's last
+    // bytes are exactly those its decoder reads after its last symbol, so
+    // a symbol past what was written reads beyond them.
+    bool pasado() const { return pasado_; }
+
 private:
-    u8 byte() { return p_ < fin_ ? *p_++ : 0; }
+    u8 byte() {
+        if (p_ < fin_) return *p_++;
+        pasado_ = true;
+        return 0;
+    }
     void renormaliza() {
         do valor_ = (valor_ << 8) | byte();
         while ((largo_ <<= 8) < kLongitudMinima);
@@ -100,6 +110,7 @@ private:
     const u8* p_ = nullptr;
     const u8* fin_ = nullptr;
     u32 valor_ = 0, largo_ = 0, bloque_ = 0;
+    bool pasado_ = false;
 };
 
 // The integer decompressor: the interval of the correction (its k), then
@@ -286,7 +297,9 @@ private:
 class Bloques {
 public:
     virtual ~Bloques() = default;
-    virtual void bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) = 0;
+    // Decodes the `n` points of the chunk at [p, fin) into `salida`; how many
+    // of them lie whole in its bytes (of a chunk of its own count, `n`).
+    virtual std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) = 0;
 };
 
 }  // namespace vlm::lidar::laz

@@ -340,7 +340,7 @@ TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
     ASSERT_EQ(convierte(las, dicho), 0) << dicho;
     ASSERT_EQ(convierte(laz, dicho), 0) << dicho;
     EXPECT_NE(dicho.find("las2txt: aviso: " + laz +
-                         ": la cabecera anuncia 150000 puntos y el fichero tiene al menos 150001; se leen los 150000 anunciados\n"),
+                         ": la cabecera anuncia 150000 puntos y el fichero tiene 150001; se leen los 150000 anunciados\n"),
               std::string::npos) << dicho;
     const auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
     ASSERT_EQ(b.size(), 19 + 150'000u);
