@@ -96,6 +96,17 @@ public:
     // bytes are exactly those its decoder reads after its last symbol, so
     // a symbol past what was written reads beyond them.
     bool pasado() const { return pasado_; }
+    // Whether the coder could have ended here: every byte read, and the
+    // last four those a LASzip coder ends with at this interval (the top of
+    // its base past a margin, then zeros). The encoder's base is the window
+    // read less the value.
+    bool podria_acabar() const {
+        if (pasado_ || p_ != fin_) return false;
+        const u32 ventana = u32{fin_[-4]} << 24 | u32{fin_[-3]} << 16 | u32{fin_[-2]} << 8 | fin_[-1];
+        const u32 base = ventana - valor_;
+        return largo_ > 2 * kLongitudMinima ? ventana == ((base + kLongitudMinima) & 0xFF000000u)
+                                            : ventana == ((base + (kLongitudMinima >> 1)) & 0xFFFF0000u);
+    }
 
 private:
     u8 byte() {

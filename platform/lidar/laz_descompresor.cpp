@@ -107,6 +107,27 @@ public:
         return enteros;
     }
 
+    // The counts of points the chunk at [p, fin) may hold, of `n` at most:
+    // those after which its coder could have ended (see podria_acabar).
+    std::vector<std::uint64_t> finales(const u8* p, const u8* fin, std::uint64_t n, u8* salida) {
+        std::vector<std::uint64_t> v;
+        if (n == 0) return v;
+        std::memcpy(salida, p, largo_);
+        p10_.empieza(p);
+        if (tiempo_) t11_.empieza(p + 20);
+        if (color_) c12_.empieza(p + en_color_);
+        d_.empieza(p + largo_, fin);
+        if (d_.podria_acabar()) v.push_back(1);
+        for (std::uint64_t i = 1; i < n && !d_.pasado(); ++i) {
+            u8* q = salida + i * largo_;
+            p10_.lee(d_, q);
+            if (tiempo_) t11_.lee(d_, q + 20);
+            if (color_) c12_.lee(d_, q + en_color_);
+            if (d_.podria_acabar()) v.push_back(i + 1);
+        }
+        return v;
+    }
+
 private:
     bool tiempo_, color_;
     std::size_t largo_, en_color_;
@@ -317,8 +338,14 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                 Bloques10 ultimo(c.formato, c.longitud_registro);
                 const auto desde = z->inicio_[k], hasta = z->inicio_[k + 1];
                 if (hasta - desde < c.longitud_registro) return dañado(k + 1, "es más corto que un punto");
-                cuentas.push_back(ultimo.bloque(d + desde, d + hasta, b, salida.data()));
-                if (cuentas.back() == 0) return dañado(k + 1, "es más corto que un punto");
+                // Its coder may end after more than one count of points (a
+                // point of few bits may take no byte): the header's when it
+                // is one of them, else the fewest.
+                const auto finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
+                const std::uint64_t anunciados = n > std::uint64_t{k} * b ? n - std::uint64_t{k} * b : 0;
+                if (finales.empty()) return dañado(k + 1, "no acaba como acaba un bloque");
+                cuentas.push_back(std::find(finales.begin(), finales.end(), anunciados) != finales.end() ? anunciados
+                                                                                                         : finales.front());
             }
         }
     }
