@@ -53,26 +53,34 @@ const BLOQUES_VARIABLES = 0xffffffff;
 
 // The LASzip table of blocks: where it lies (the 64-bit offset where the
 // points begin), its count of blocks and the points a block of the LASzip
-// record; null when the file has no LASzip record or the offset lies outside
-// the file (the decoder refuses it then).
+// record; null when the points' start holds no offset or one outside the
+// file where the file is not in chunks. A file without a LASzip record it
+// can read, or whose table lies outside it, is refused here.
 function tabla_de_bloques(datos, inicio) {
   let o = datos.readUInt16LE(94);
   let puntos_bloque = null, compresor = 0, items = [];
   for (let k = datos.readUInt32LE(100); k > 0 && o + 54 <= inicio; --k) {
     const usuario = datos.toString('latin1', o + 2, o + 18).replace(/\0+$/, '');
     const largo = datos.readUInt16LE(o + 20);
-    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204 && largo >= 16 && o + 54 + 16 <= inicio) {
+    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204) {
       const c = o + 54;
-      puntos_bloque = datos.readUInt32LE(c + 12);
-      compresor = datos.readUInt16LE(c);
-      items = [];
-      if (largo >= 34 && c + 34 <= inicio)
-        for (let i = 0, m = datos.readUInt16LE(c + 32); i < m && c + 34 + 6 * i + 6 <= Math.min(inicio, c + largo); ++i)
-          items.push({ tipo: datos.readUInt16LE(c + 34 + 6 * i), bytes: datos.readUInt16LE(c + 36 + 6 * i) });
+      puntos_bloque = 0, items = [];
+      if (largo >= 34 && c + 34 <= inicio) {
+        puntos_bloque = datos.readUInt32LE(c + 12);
+        compresor = datos.readUInt16LE(c);
+        const m = datos.readUInt16LE(c + 32);
+        if (largo >= 34 + 6 * m && c + 34 + 6 * m <= inicio)
+          for (let i = 0; i < m; ++i)
+            items.push({ tipo: datos.readUInt16LE(c + 34 + 6 * i), bytes: datos.readUInt16LE(c + 36 + 6 * i) });
+      }
     }
     o += 54 + largo;
   }
-  if (puntos_bloque === null || inicio + 8 > datos.length) return null;
+  // As las2txt refuses them before it runs this: a file without its record,
+  // or with one shorter than its items.
+  if (puntos_bloque === null) throw new Error('el fichero LAZ no tiene el registro LASzip que dice cómo se comprimió');
+  if (!items.length) throw new Error('el registro LASzip del fichero LAZ está dañado');
+  if (inicio + 8 > datos.length) return null;
   const donde = Number(datos.readBigInt64LE(inicio));
   // The decoder aborts on a table outside the file (of chunks, where it reads one).
   if (compresor >= 2 && donde !== -1 && (donde < inicio + 8 || donde + 8 > datos.length))

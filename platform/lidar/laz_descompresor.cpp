@@ -187,20 +187,20 @@ std::uint64_t Plan_Laz::Bloque_De(std::uint64_t i) const {
 
 Caja_Registros::Caja_Registros(const Cabecera_Las& c) {
     bool cero = true;
+    for (int k = 0; k < 3; ++k) cero = cero && c.minimo[k] == 0 && c.maximo[k] == 0;
     for (int k = 0; k < 3; ++k) {
-        if (c.minimo[k] > c.maximo[k] || !(c.escala[k] > 0)) return;
-        cero = cero && c.minimo[k] == 0 && c.maximo[k] == 0;
+        // An axis whose minimum lies above its maximum was left unset: it checks nothing.
+        hay_[k] = !cero && c.minimo[k] <= c.maximo[k] && c.escala[k] > 0;
+        if (!hay_[k]) continue;
         lo_[k] = std::floor((c.minimo[k] - c.desplazamiento[k]) / c.escala[k]) - 1;
         hi_[k] = std::ceil((c.maximo[k] - c.desplazamiento[k]) / c.escala[k]) + 1;
     }
-    hay_ = !cero;
 }
 
 bool Caja_Registros::Dentro(const unsigned char* r) const {
-    if (!hay_) return true;
     for (int k = 0; k < 3; ++k) {
         const double v = laz::lee<i32>(r + 4 * k);
-        if (v < lo_[k] || v > hi_[k]) return false;
+        if (hay_[k] && (v < lo_[k] || v > hi_[k])) return false;
     }
     return true;
 }

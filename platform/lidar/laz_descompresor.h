@@ -37,15 +37,15 @@ struct Plan_Laz {
 
 // The header's box in the records' integers, a unit of the scale around it
 // for its rounding: a decoded point outside it comes of a damaged chunk. A
-// header that leaves its box unset (all zeros, or a minimum above its
-// maximum) checks nothing.
+// header that leaves its box unset (all zeros) checks nothing, nor does an
+// axis whose minimum lies above its maximum.
 class Caja_Registros {
 public:
     explicit Caja_Registros(const Cabecera_Las& c);
     bool Dentro(const unsigned char* registro) const;
 
 private:
-    bool hay_ = false;
+    bool hay_[3] = {};
     double lo_[3] = {}, hi_[3] = {};
 };
 
