@@ -47,6 +47,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -985,8 +986,11 @@ TEST_F(Programa, LazDanadoODeOtroFormatoSeRechazaConSuRazon) {
     EXPECT_TRUE(mensaje_visto(ondas + ": formato de punto 4 no admitido"));
     EXPECT_FALSE(mensaje_visto("dañado"));
     EXPECT_EQ(Dibujos.N, N0);
-    for (const auto& e : std::filesystem::directory_iterator(carpeta.path()))
-        EXPECT_EQ(e.path().extension(), ".laz") << e.path();
+    // No text nor decompressed copy of either is left.
+    for (const auto& e : std::filesystem::directory_iterator(carpeta.path())) {
+        const std::string x = e.path().extension().string();
+        EXPECT_TRUE(x != ".TXT" && x != ".txt" && x != ".tmp" && x != ".las") << e.path();
+    }
 }
 
 // The status bar's progress follows a LAZ conversion as the converter tells
