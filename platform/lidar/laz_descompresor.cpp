@@ -343,9 +343,14 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                 // is one of them, else the fewest.
                 const auto finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
                 const std::uint64_t anunciados = n > std::uint64_t{k} * b ? n - std::uint64_t{k} * b : 0;
-                if (finales.empty()) return dañado(k + 1, "no acaba como acaba un bloque");
-                cuentas.push_back(std::find(finales.begin(), finales.end(), anunciados) != finales.end() ? anunciados
-                                                                                                         : finales.front());
+                // A coder ended otherwise than LASzip's is no proof of damage:
+                // the header's count is taken, and what it decodes is checked
+                // against the chunk's bytes and the header's box as any other.
+                if (finales.empty()) cuentas.push_back(std::clamp<std::uint64_t>(anunciados, 1, b));
+                else
+                    cuentas.push_back(std::find(finales.begin(), finales.end(), anunciados) != finales.end()
+                                          ? anunciados
+                                          : finales.front());
             }
         }
     }
