@@ -121,9 +121,9 @@ max_len() {
     idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii) echo 65536 ;;
     # A font list: 116 (window) or 500 (CAD) entries of a few dozen bytes.
     fuentes|fuentes_cad) echo 32768 ;;
-    # E57 seeds of three 1024-byte pages, LAZ of 1.1-1.5 KB: a header, its
-    # records and some dozens of points; a larger cloud repeats them.
-    e57|laz) echo 16384 ;;
+    # E57 seeds of three 1024-byte pages, LAZ of 1.1-13.5 KB: a header, its
+    # records and some dozens or hundreds of points; a larger cloud repeats them.
+    e57|laz|laz_bloques) echo 16384 ;;
     # One typed line of the number prompt and of the point box.
     numero_tecleado|punto_tecleado) echo 4096 ;;
     # The command box's line: its flag byte and what was typed.

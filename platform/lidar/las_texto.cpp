@@ -50,6 +50,8 @@ struct Fichero_Las {
     Cabecera_Las c;
     // A LAZ this converter decodes itself, its records read from it.
     std::unique_ptr<Laz_Propio> laz;
+    // A LAZ the other decoder wrote this LAS of.
+    bool de_laz = false;
 };
 
 std::string abre(const std::string& ruta, Fichero_Las& f) {
@@ -238,10 +240,11 @@ inline Punto punto(std::string_view p, int formato) {
 
 // What the decompressor tells of a file it converted (a header whose count
 // is not the file's) it leaves, a line each, in `las`.avisos.
+// It decodes the `puntos` this converter counted, no others.
 std::string descomprime(const Opciones_Conversion& o, const std::string& laz, const std::string& las,
-                        std::vector<std::string>* avisos, int desde, int hasta) {
+                        std::vector<std::string>* avisos, int desde, int hasta, std::uint64_t puntos) {
     if (o.guion_laz.empty()) return "No hay descompresor de ficheros LAZ";
-    std::vector<std::string> a{o.node, o.guion_laz, laz, las};
+    std::vector<std::string> a{o.node, o.guion_laz, laz, las, "--puntos=" + std::to_string(puntos)};
     if (!o.modulos_laz.empty()) a.push_back(o.modulos_laz);
     if (o.avance) a.push_back("--progreso=" + std::to_string(desde) + "," + std::to_string(hasta));
     const std::string dichos = las + ".avisos";
@@ -396,11 +399,15 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
     // A LAZ of the chunks this converter decodes is read as it is; any other
     // is decompressed first, which takes the first half of the progress,
     // each file its share.
+    // Each LAZ's record and table are read here, once: the points to read
+    // and what the user is told of them, whichever decoder reads it.
     std::vector<std::string> rechazos(f.size());
+    std::vector<Plan_Laz> planes(f.size());
     std::size_t comprimidos = 0, descomprimidos = 0;
     for (std::size_t k = 0; k < f.size(); ++k) {
         if (!abre(o.entradas[k], f[k]).empty() || !f[k].c.comprimido) continue;
-        rechazos[k] = Laz_Propio::Abre(o.entradas[k], f[k].c, &f[k].laz);
+        rechazos[k] = Laz_Propio::Planea(o.entradas[k], f[k].c, &planes[k]);
+        f[k].laz = std::move(planes[k].propio);
         if (rechazos[k].empty() && !f[k].laz) ++comprimidos;
     }
     const int mitad = comprimidos ? 50 : 0;
@@ -418,10 +425,18 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
             temporales.push_back(las);
             temporales.push_back(las + ".avisos");
             const auto parte = [&](std::size_t i) { return static_cast<int>(50 * i / comprimidos); };
-            e = descomprime(o, o.entradas[k], las, avisos, parte(descomprimidos), parte(descomprimidos + 1));
+            e = descomprime(o, o.entradas[k], las, avisos, parte(descomprimidos), parte(descomprimidos + 1),
+                            planes[k].puntos);
             ++descomprimidos;
             if (e.empty()) e = abre(las, f[k]);
             if (e.empty() && f[k].c.comprimido) e = o.entradas[k] + ": el fichero descomprimido sigue comprimido";
+            f[k].de_laz = true;
+            if (e.empty() && f[k].c.n_puntos != planes[k].puntos)
+                e = o.entradas[k] + ": el descompresor no ha dado los " + std::to_string(planes[k].puntos) + " puntos del fichero";
+            if (e.empty() && avisos)
+                for (const auto& a : planes[k].avisos) avisos->push_back(o.entradas[k] + ": " + a);
+            if (!e.empty()) return limpia(), e;
+            continue;
         }
         if (!e.empty()) return limpia(), e;
         // More records than announced: the announced are read, and the user told.
@@ -476,7 +491,8 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
             if (v != dicho) o.avance(dicho = std::min(v, 100));
         };
         if (o.avance) avanza();
-        for (const auto& x : f) {
+        for (std::size_t fichero = 0; fichero < f.size(); ++fichero) {
+            const auto& x = f[fichero];
             const auto& c = x.c;
             const int d[3] = {Decimales_Escala(c.escala[0]), Decimales_Escala(c.escala[1]), Decimales_Escala(c.escala[2])};
             const auto escribe = [&](std::string_view p) {
@@ -509,11 +525,24 @@ std::string Convierte(const Opciones_Conversion& o, std::vector<std::string>* av
                     for (std::size_t i = 0; i < m; ++i) escribe(std::string_view(p + i * L, L));
                 });
             } else {
+                // A LAZ the other decoder read: a point outside the header's box comes of a damaged chunk.
                 std::ifstream in(x.ruta, std::ios::binary);
-                error = recorre(in, c, escribe);
+                const bool de_laz = x.de_laz;
+                const Caja_Registros caja(c);
+                std::uint64_t i = 0, fuera = 0;
+                error = recorre(in, c, [&](std::string_view p) {
+                    if (fuera) return;
+                    if (de_laz && !caja.Dentro(reinterpret_cast<const unsigned char*>(p.data())))
+                        fuera = planes[fichero].Bloque_De(i);
+                    else
+                        ++i, escribe(p);
+                });
+                if (error.empty() && fuera)
+                    error = "el fichero LAZ está dañado: el bloque " + std::to_string(fuera) +
+                            " da puntos fuera de la caja de la cabecera";
             }
             if (!error.empty()) {
-                error = x.ruta + ": " + error;
+                error = o.entradas[fichero] + ": " + error;
                 break;
             }
         }

@@ -2,7 +2,9 @@
 // of laz-perf: the same header and records, the compression bits cleared.
 // A file of many chunks (as LiDAR software writes it) is decoded by threads,
 // a chunk at a time each, its chunk table telling where each chunk lies.
-// Usage: node laz_a_las.js in.laz out.las [node_modules folder]  (exit 1 on failure)
+// Usage: node laz_a_las.js in.laz out.las [node_modules folder] [--puntos=N]
+// [--progreso=A,B]  (exit 1 on failure); las2txt hands it the N points to
+// decode, counted from the file's LASzip record and chunks.
 // What the user should know of a file converted (a header whose count is not
 // the file's) goes, a line each, to out.las.avisos, which las2txt reads.
 // Required, it gives convierte(entrada, salida, carpeta), which resolves to
@@ -51,27 +53,38 @@ const BLOQUES_VARIABLES = 0xffffffff;
 
 // The LASzip table of blocks: where it lies (the 64-bit offset where the
 // points begin), its count of blocks and the points a block of the LASzip
-// record; null when the file has no LASzip record or the offset lies outside
-// the file (the decoder refuses it then).
+// record; null when the points' start holds no offset or one outside the
+// file where the file is not in chunks. A file without a LASzip record it
+// can read, or whose table lies outside it, is refused here.
 function tabla_de_bloques(datos, inicio) {
   let o = datos.readUInt16LE(94);
   let puntos_bloque = null, compresor = 0, items = [];
   for (let k = datos.readUInt32LE(100); k > 0 && o + 54 <= inicio; --k) {
     const usuario = datos.toString('latin1', o + 2, o + 18).replace(/\0+$/, '');
     const largo = datos.readUInt16LE(o + 20);
-    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204 && largo >= 16 && o + 54 + 16 <= inicio) {
+    if (usuario === 'laszip encoded' && datos.readUInt16LE(o + 18) === 22204) {
       const c = o + 54;
-      puntos_bloque = datos.readUInt32LE(c + 12);
-      compresor = datos.readUInt16LE(c);
-      items = [];
-      if (largo >= 34 && c + 34 <= inicio)
-        for (let i = 0, m = datos.readUInt16LE(c + 32); i < m && c + 34 + 6 * i + 6 <= Math.min(inicio, c + largo); ++i)
-          items.push({ tipo: datos.readUInt16LE(c + 34 + 6 * i), bytes: datos.readUInt16LE(c + 36 + 6 * i) });
+      puntos_bloque = 0, items = [];
+      if (largo >= 34 && c + 34 <= inicio) {
+        puntos_bloque = datos.readUInt32LE(c + 12);
+        compresor = datos.readUInt16LE(c);
+        const m = datos.readUInt16LE(c + 32);
+        if (largo >= 34 + 6 * m && c + 34 + 6 * m <= inicio)
+          for (let i = 0; i < m; ++i)
+            items.push({ tipo: datos.readUInt16LE(c + 34 + 6 * i), bytes: datos.readUInt16LE(c + 36 + 6 * i) });
+      }
     }
     o += 54 + largo;
   }
-  if (puntos_bloque === null || inicio + 8 > datos.length) return null;
+  // As las2txt refuses them before it runs this: a file without its record,
+  // or with one shorter than its items.
+  if (puntos_bloque === null) throw new Error('el fichero LAZ no tiene el registro LASzip que dice cómo se comprimió');
+  if (!items.length) throw new Error('el registro LASzip del fichero LAZ está dañado');
+  if (inicio + 8 > datos.length) return null;
   const donde = Number(datos.readBigInt64LE(inicio));
+  // The decoder aborts on a table outside the file (of chunks, where it reads one).
+  if (compresor >= 2 && donde !== -1 && (donde < inicio + 8 || donde + 8 > datos.length))
+    throw new Error('la tabla de bloques del fichero LAZ está fuera del fichero');
   if (donde < inicio + 8 || donde + 8 > datos.length) return null;
   return { donde, bloques: datos.readUInt32LE(donde + 4), puntos_bloque, compresor, items };
 }
@@ -101,8 +114,18 @@ function registros_enteros(datos, inicio, tabla, L) {
   return { primero, paso };
 }
 
-// The points the file holds against those its header announces: how many
-// to read, and what to tell the user. Blocks of a fixed size hold that many
+// The points to read: those the converter counted from the LASzip record
+// and the chunks (`puntos`, handed by las2txt, which tells the user of a
+// header that says otherwise), the announced ones at most. A caller that
+// hands none (the fuzz harness) gets the bound below.
+function a_leer(n, tabla, puntos) {
+  if (puntos === undefined) return puntos_a_leer(n, tabla);
+  if (puntos > n) throw new Error('el fichero LAZ anuncia ' + n + ' puntos y se piden ' + puntos);
+  return { leer: puntos, avisos: [] };
+}
+
+// Without a count handed: the points the file holds against those its
+// header announces, how many to read, and what to tell the user. Blocks of a fixed size hold that many
 // points each, the last one at least one: a count beyond them would have the
 // decoder make points of what follows the last block (the table, then
 // zeros), and one short of them leaves points unread. Blocks of one point
@@ -135,9 +158,9 @@ function pon_cuenta(cab, n) {
 
 // Writes the LAS of a file of one-point blocks (registros_enteros) without
 // the decoder: the header's own count, format and record length.
-function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance) {
+function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance, puntos) {
   const n = cuenta_de_cabecera(datos, inicio);
-  const { leer, avisos } = puntos_a_leer(n, tabla);
+  const { leer, avisos } = a_leer(n, tabla, puntos);
   const cab = Buffer.from(datos.subarray(0, inicio));
   cab[104] &= 0x3f;
   if (leer < n) pon_cuenta(cab, leer);
@@ -419,7 +442,7 @@ function lee_compartido(entrada) {
 // decoder takes about a microsecond a point and a millisecond a chunk.
 const vale_apartes = (puntos, bloques) => puntos + 1000 * bloques >= 100000;
 
-async function convierte(entrada, salida, carpeta, avance) {
+async function convierte(entrada, salida, carpeta, avance, puntos) {
   if (!entrada || !salida) throw new Error('uso: laz_a_las.js entrada.laz salida.las');
   const modulos = carpeta || path.join(__dirname, 'node_modules');
   const { compartido, datos } = lee_compartido(entrada);
@@ -434,11 +457,11 @@ async function convierte(entrada, salida, carpeta, avance) {
     throw new Error('la tabla de bloques del fichero LAZ anuncia ' + tabla.bloques + ' bloques, más de los que caben en él');
   const largo = datos.readUInt16LE(105);
   const enteros = largo >= 20 ? registros_enteros(datos, inicio, tabla, largo) : null;
-  if (enteros) return copia_enteros(datos, inicio, tabla, enteros, largo, salida, avance);
+  if (enteros) return copia_enteros(datos, inicio, tabla, enteros, largo, salida, avance, puntos);
   if (largo >= 20 && tabla && propios_apartes(tabla, datos[104] & 0x3f)) {
     const n = cuenta_de_cabecera(datos, inicio);
     if (vale_apartes(n, tabla.bloques) && n <= 64 * datos.length) {
-      const { leer, avisos } = puntos_a_leer(n, tabla);
+      const { leer, avisos } = a_leer(n, tabla, puntos);
       const bloques = bloques_apartes(datos, inicio, tabla, largo, leer);
       if (bloques) {
         const cab = Buffer.from(datos.subarray(0, inicio));
@@ -483,7 +506,7 @@ async function convierte(entrada, salida, carpeta, avance) {
     if (L < 20) throw new Error('la cabecera del fichero LAZ no es válida: puntos de ' + L + ' bytes');
     if (n > 64 * datos.length)
       throw new Error('la cabecera del fichero LAZ anuncia ' + n + ' puntos, más de los que caben en él');
-    const { leer, avisos } = puntos_a_leer(n, tabla);
+    const { leer, avisos } = a_leer(n, tabla, puntos);
     const cab = Buffer.from(datos.subarray(0, inicio));
     cab[104] = z.getPointFormat() & 0x3f;
     cab.writeUInt16LE(L, 105);
@@ -532,7 +555,9 @@ else if (require.main === module) {
   // runs this with it) tells its own, from A to B hundredths.
   const args = process.argv.slice(2);
   const tramo = args.find((a) => a.startsWith('--progreso='));
-  const [entrada, salida, carpeta] = args.filter((a) => a !== tramo);
+  const cuenta = args.find((a) => a.startsWith('--puntos='));
+  const [entrada, salida, carpeta] = args.filter((a) => a !== tramo && a !== cuenta);
+  const puntos = cuenta ? Number(cuenta.slice(9)) : undefined;
   let avance = null;
   if (tramo) {
     const [desde, hasta] = tramo.slice(11).split(',').map(Number);
@@ -542,7 +567,7 @@ else if (require.main === module) {
       if (v !== dicho) fs.writeSync(2, 'las2txt: progreso: ' + (dicho = v) + '\n');
     };
   }
-  convierte(entrada, salida, carpeta, avance).then((avisos) => {
+  convierte(entrada, salida, carpeta, avance, puntos).then((avisos) => {
     if (avisos.length) fs.writeFileSync(salida + '.avisos', avisos.map((a) => a + '\n').join(''));
   }, (e) => {
     process.stderr.write('laz_a_las: ' + (e && e.message ? e.message : e) + '\n');

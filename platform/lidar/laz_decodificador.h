@@ -38,6 +38,7 @@ public:
     }
     void empieza(const u8* p, const u8* fin) {
         p_ = p, fin_ = fin;
+        pasado_ = false;
         ++bloque_;
         valor_ = 0;
         for (int k = 0; k < 4; ++k) valor_ = (valor_ << 8) | byte();
@@ -91,8 +92,28 @@ public:
         return (bits(16) << 16) | bajos;
     }
 
+    // Whether a byte past its end was asked for: a LASzip coder's last
+    // bytes are exactly those its decoder reads after its last symbol, so
+    // a symbol past what was written reads beyond them.
+    bool pasado() const { return pasado_; }
+    // Whether the coder could have ended here: every byte read, and the
+    // last four those a LASzip coder ends with at this interval (the top of
+    // its base past a margin, then zeros). The encoder's base is the window
+    // read less the value.
+    bool podria_acabar() const {
+        if (pasado_ || p_ != fin_) return false;
+        const u32 ventana = u32{fin_[-4]} << 24 | u32{fin_[-3]} << 16 | u32{fin_[-2]} << 8 | fin_[-1];
+        const u32 base = ventana - valor_;
+        return largo_ > 2 * kLongitudMinima ? ventana == ((base + kLongitudMinima) & 0xFF000000u)
+                                            : ventana == ((base + (kLongitudMinima >> 1)) & 0xFFFF0000u);
+    }
+
 private:
-    u8 byte() { return p_ < fin_ ? *p_++ : 0; }
+    u8 byte() {
+        if (p_ < fin_) return *p_++;
+        pasado_ = true;
+        return 0;
+    }
     void renormaliza() {
         do valor_ = (valor_ << 8) | byte();
         while ((largo_ <<= 8) < kLongitudMinima);
@@ -100,6 +121,7 @@ private:
     const u8* p_ = nullptr;
     const u8* fin_ = nullptr;
     u32 valor_ = 0, largo_ = 0, bloque_ = 0;
+    bool pasado_ = false;
 };
 
 // The integer decompressor: the interval of the correction (its k), then
@@ -286,7 +308,9 @@ private:
 class Bloques {
 public:
     virtual ~Bloques() = default;
-    virtual void bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) = 0;
+    // Decodes the `n` points of the chunk at [p, fin) into `salida`; how many
+    // of them lie whole in its bytes (of a chunk of its own count, `n`).
+    virtual std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) = 0;
 };
 
 }  // namespace vlm::lidar::laz

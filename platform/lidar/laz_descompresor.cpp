@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -86,19 +87,45 @@ public:
     Bloques10(int formato, std::size_t largo)
         : tiempo_(formato == 1 || formato == 3), color_(formato >= 2), largo_(largo),
           en_color_(tiempo_ ? 28 : 20) {}
-    void bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
-        if (n == 0) return;
+    std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
+        if (n == 0) return 0;
         std::memcpy(salida, p, largo_);
         p10_.empieza(p);
         if (tiempo_) t11_.empieza(p + 20);
         if (color_) c12_.empieza(p + en_color_);
         d_.empieza(p + largo_, fin);
+        // The first point and the four bytes the coder starts from.
+        if (d_.pasado()) return 0;
+        std::uint64_t enteros = 1;
         for (std::uint64_t i = 1; i < n; ++i) {
             u8* q = salida + i * largo_;
             p10_.lee(d_, q);
             if (tiempo_) t11_.lee(d_, q + 20);
             if (color_) c12_.lee(d_, q + en_color_);
+            if (!d_.pasado()) enteros = i + 1;
         }
+        return enteros;
+    }
+
+    // The counts of points the chunk at [p, fin) may hold, of `n` at most:
+    // those after which its coder could have ended (see podria_acabar).
+    std::vector<std::uint64_t> finales(const u8* p, const u8* fin, std::uint64_t n, u8* salida) {
+        std::vector<std::uint64_t> v;
+        if (n == 0) return v;
+        std::memcpy(salida, p, largo_);
+        p10_.empieza(p);
+        if (tiempo_) t11_.empieza(p + 20);
+        if (color_) c12_.empieza(p + en_color_);
+        d_.empieza(p + largo_, fin);
+        if (d_.podria_acabar()) v.push_back(1);
+        for (std::uint64_t i = 1; i < n && !d_.pasado(); ++i) {
+            u8* q = salida + i * largo_;
+            p10_.lee(d_, q);
+            if (tiempo_) t11_.lee(d_, q + 20);
+            if (color_) c12_.lee(d_, q + en_color_);
+            if (d_.podria_acabar()) v.push_back(i + 1);
+        }
+        return v;
     }
 
 private:
@@ -135,6 +162,10 @@ Mapa mapea(const std::string& ruta) {
 // A LASzip record's chunk size when chunks hold varying counts.
 constexpr u32 kBloquesVariables = 0xFFFFFFFFu;
 
+std::string dañado(std::uint64_t bloque, const std::string& que) {
+    return "el fichero LAZ está dañado: el bloque " + std::to_string(bloque) + " " + que;
+}
+
 }  // namespace
 
 // A run of whole chunks one thread decodes at once, of some ten thousand
@@ -148,119 +179,225 @@ Laz_Propio::~Laz_Propio() {
     if (datos_) ::munmap(const_cast<u8*>(datos_), tamaño_);
 }
 
+std::uint64_t Plan_Laz::Bloque_De(std::uint64_t i) const {
+    if (primeros.size() > 1)
+        return static_cast<std::uint64_t>(std::upper_bound(primeros.begin(), primeros.end() - 1, i) - primeros.begin());
+    return puntos_bloque ? i / puntos_bloque + 1 : 1;
+}
+
+Caja_Registros::Caja_Registros(const Cabecera_Las& c) {
+    bool cero = true;
+    for (int k = 0; k < 3; ++k) cero = cero && c.minimo[k] == 0 && c.maximo[k] == 0;
+    for (int k = 0; k < 3; ++k) {
+        // An axis whose minimum lies above its maximum was left unset: it checks nothing.
+        hay_[k] = !cero && c.minimo[k] <= c.maximo[k] && c.escala[k] > 0;
+        if (!hay_[k]) continue;
+        lo_[k] = std::floor((c.minimo[k] - c.desplazamiento[k]) / c.escala[k]) - 1;
+        hi_[k] = std::ceil((c.maximo[k] - c.desplazamiento[k]) / c.escala[k]) + 1;
+    }
+}
+
+bool Caja_Registros::Dentro(const unsigned char* r) const {
+    for (int k = 0; k < 3; ++k) {
+        const double v = laz::lee<i32>(r + 4 * k);
+        if (hay_[k] && (v < lo_[k] || v > hi_[k])) return false;
+    }
+    return true;
+}
+
 std::string Laz_Propio::Abre(const std::string& ruta, const Cabecera_Las& c, std::unique_ptr<Laz_Propio>* propio) {
-    propio->reset();
-    static constexpr std::size_t kLargo[9] = {20, 28, 26, 34, 0, 0, 30, 36, 38};
-    if (c.formato < 0 || c.formato > 8 || c.longitud_registro != kLargo[c.formato]) return {};
-    // Formats 0 to 3 point after point (LASzip's compressor 2, items of
-    // version 2), 6 to 8 layered (compressor 3, items of version 3).
-    const bool capas = c.formato >= 6;
+    Plan_Laz plan;
+    std::string e = Planea(ruta, c, &plan);
+    *propio = std::move(plan.propio);
+    return e;
+}
+
+std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, Plan_Laz* plan) {
+    *plan = {};
+    // Wave packets: neither decoder reads them.
+    if (c.formato == 4 || c.formato == 5 || c.formato > 8)
+        return "formato de punto " + std::to_string(c.formato) + " no admitido";
     const Mapa m = mapea(ruta);
     std::unique_ptr<Laz_Propio> z(new Laz_Propio);
     z->datos_ = m.datos, z->tamaño_ = m.n;
-    if (!m.datos) return {};
+    if (!m.datos) return "no se puede leer el fichero LAZ";
     const u8* d = m.datos;
     const std::size_t inicio = c.inicio_puntos;
-    if (inicio + 8 > m.n || c.tamaño_cabecera > inicio) return {};
+    const std::uint64_t n = c.n_puntos;
+    if (n > 64 * static_cast<std::uint64_t>(m.n))
+        return "la cabecera del fichero LAZ anuncia " + std::to_string(n) + " puntos, más de los que caben en él";
 
-    // The LASzip record: chunks of a fixed count, its items as the point format holds them.
+    // The LASzip record: its compressor, its chunks' count and its items,
+    // whose bytes make the point record.
+    const std::string roto = "el registro LASzip del fichero LAZ está dañado";
     std::size_t o = c.tamaño_cabecera;
-    u32 puntos_bloque = 0;
-    bool items_propios = false, hay = false;
+    const u8* v = nullptr;
+    u16 largo_registro = 0;
     for (u32 k = laz::lee<u32>(d + 100); k > 0 && o + 54 <= inicio; --k) {
         const u16 largo = laz::lee<u16>(d + o + 20);
-        const bool es = std::memcmp(d + o + 2, "laszip encoded", 15) == 0 && laz::lee<u16>(d + o + 18) == 22204;
-        if (es && largo >= 34 && o + 54 + largo <= inicio) {
-            const u8* v = d + o + 54;
-            const u16 items = laz::lee<u16>(v + 32);
-            hay = true;
-            puntos_bloque = laz::lee<u32>(v + 12);
-            static const u16 kItems[9][3] = {{6, 0, 0}, {6, 7, 0}, {6, 8, 0}, {6, 7, 8}, {},
-                                             {},        {10, 0, 0}, {10, 11, 0}, {10, 12, 0}};
-            static const u16 kBytes[13] = {0, 0, 0, 0, 0, 0, 20, 8, 6, 0, 30, 6, 8};
-            const u16 cuantos = capas ? static_cast<u16>(1 + (c.formato >= 7))
-                                      : static_cast<u16>(1 + (c.formato == 1 || c.formato == 3) + (c.formato >= 2));
-            const u16 version = capas ? 3 : 2;
-            items_propios = laz::lee<u16>(v) == version && items == cuantos && largo >= 34 + 6 * items;
-            for (u16 i = 0; items_propios && i < items; ++i) {
-                const u16 tipo = laz::lee<u16>(v + 34 + 6 * i);
-                items_propios = tipo == kItems[c.formato][i] && laz::lee<u16>(v + 36 + 6 * i) == kBytes[tipo] &&
-                                laz::lee<u16>(v + 38 + 6 * i) == version;
-            }
-        }
-        o += 54 + largo;
+        if (std::memcmp(d + o + 2, "laszip encoded", 15) == 0 && laz::lee<u16>(d + o + 18) == 22204)
+            v = d + o + 54, largo_registro = largo;
+        o += 54 + std::size_t{largo};
     }
-    if (!hay || !items_propios || puntos_bloque == 0 || puntos_bloque == kBloquesVariables) return {};
+    if (!v) return "el fichero LAZ no tiene el registro LASzip que dice cómo se comprimió";
+    if (largo_registro < 34 || static_cast<std::size_t>(v - d) + largo_registro > inicio) return roto;
+    const u16 compresor = laz::lee<u16>(v), items = laz::lee<u16>(v + 32);
+    const u32 b = laz::lee<u32>(v + 12);
+    if (items == 0 || largo_registro < 34 + 6 * std::size_t{items}) return roto;
+    std::size_t bytes_items = 0;
+    static const u16 kItems[9][3] = {{6, 0, 0}, {6, 7, 0}, {6, 8, 0}, {6, 7, 8}, {}, {}, {10, 0, 0}, {10, 11, 0}, {10, 12, 0}};
+    static const u16 kBytes[13] = {0, 0, 0, 0, 0, 0, 20, 8, 6, 0, 30, 6, 8};
+    const bool capas = c.formato >= 6;
+    const u16 cuantos = capas ? static_cast<u16>(1 + (c.formato >= 7))
+                              : static_cast<u16>(1 + (c.formato == 1 || c.formato == 3) + (c.formato >= 2));
+    const u16 version = capas ? 3 : 2;
+    bool items_propios = compresor == (capas ? 3 : 2) && items == cuantos;
+    for (u16 i = 0; i < items; ++i) {
+        const u16 tipo = laz::lee<u16>(v + 34 + 6 * i), bytes = laz::lee<u16>(v + 36 + 6 * i);
+        if (tipo == 9 || tipo == 13) return "formato de punto " + std::to_string(c.formato) + " no admitido";
+        bytes_items += bytes;
+        items_propios = items_propios && tipo == kItems[c.formato][i] && bytes == kBytes[tipo] &&
+                        laz::lee<u16>(v + 38 + 6 * i) == version;
+    }
+    if (bytes_items != c.longitud_registro) return roto;
+    const bool variables = b == kBloquesVariables;
+    if (compresor > 3 || (compresor >= 2 && b == 0)) return roto;
+    plan->puntos_bloque = b;
+    plan->puntos = n;
+    // Of a file not in chunks there is no table to count by: the header's count.
+    if (compresor < 2) return {};
 
-    // The table of chunks: where it lies, its count, each chunk's bytes against the last's.
-    const auto donde = laz::lee<i64>(d + inicio);
-    if (donde < static_cast<i64>(inicio + 8) || static_cast<u64>(donde) + 8 > m.n) return {};
+    // The table of chunks: where it lies (at the end, its place in the last
+    // eight bytes, when the writer could not go back to say it), its count,
+    // each chunk's bytes (and, of chunks of varying counts, its count) against the last's.
+    auto donde = inicio + 8 <= m.n ? laz::lee<i64>(d + inicio) : i64{0};
+    if (donde == -1 && m.n >= 8) donde = laz::lee<i64>(d + m.n - 8);
+    if (donde < static_cast<i64>(inicio + 8) || static_cast<u64>(donde) + 8 > m.n)
+        return "la tabla de bloques del fichero LAZ está fuera del fichero";
     const auto tabla = static_cast<std::size_t>(donde);
-    if (laz::lee<u32>(d + tabla) != 0) return {};
+    if (laz::lee<u32>(d + tabla) != 0) return "la tabla de bloques del fichero LAZ está dañada";
     const u32 bloques = laz::lee<u32>(d + tabla + 4);
     // Each chunk holds a point at least, and its bytes lie between the points' start and the table.
     if (bloques > tabla - inicio)
         return "la tabla de bloques del fichero LAZ anuncia " + std::to_string(bloques) +
                " bloques, más de los que caben en él";
-    if (bloques == 0) return {};
     // Chunks of one point, each the point whole and the four bytes an empty
     // coder ends with (its last byte, 0 or 1, then zeros), lie one after the
     // other whatever their table says: some writers leave its sizes unset.
     const std::size_t paso = c.longitud_registro + 4;
-    bool seguidos = puntos_bloque == 1 && tabla - (inicio + 8) == std::uint64_t{bloques} * paso;
+    bool seguidos = b == 1 && tabla - (inicio + 8) == std::uint64_t{bloques} * paso;
     for (std::size_t k = 0, fin = inicio + 8 + paso - 4; seguidos && k < bloques; ++k, fin += paso)
         seguidos = d[fin] <= 1 && d[fin + 1] == 0 && d[fin + 2] == 0 && d[fin + 3] == 0;
+    std::vector<std::uint64_t> cuentas;
+    bool caben = true;
     if (seguidos) {
-        z->inicio_.reserve(bloques + 1);
         for (std::size_t k = 0; k <= bloques; ++k) z->inicio_.push_back(inicio + 8 + k * paso);
+        cuentas.assign(bloques, 1);
     } else {
         Decodificador dt;
         dt.empieza(d + tabla + 8, d + m.n);
         Enteros tamaños(32, 2);
-        z->inicio_.reserve(bloques + 1);
         std::uint64_t en = inicio + 8;
-        i32 ultimo = 0;
+        i32 ultimo = 0, ultima_cuenta = 0;
         for (u32 i = 0; i < bloques; ++i) {
+            if (variables) {
+                ultima_cuenta = tamaños.lee(dt, ultima_cuenta, 0);
+                if (ultima_cuenta <= 0) return "la tabla de bloques del fichero LAZ está dañada";
+                cuentas.push_back(static_cast<u32>(ultima_cuenta));
+            }
             z->inicio_.push_back(en);
             ultimo = tamaños.lee(dt, ultimo, 1);
-            if (ultimo == 0) return {};
+            caben = caben && ultimo != 0;
             en += static_cast<u32>(ultimo);
-            if (en > tabla) return {};
+            caben = caben && en <= tabla;
         }
         // Chunks that do not fill the bytes up to the table are not where the table says.
-        if (en != tabla) return {};
+        caben = caben && en == tabla;
         z->inicio_.push_back(en);
     }
 
-    // The points to read against those the header announces, as the other decoder reads them.
-    const std::uint64_t n = c.n_puntos, b = puntos_bloque;
-    if (n > 64 * static_cast<std::uint64_t>(m.n))
-        return "la cabecera del fichero LAZ anuncia " + std::to_string(n) + " puntos, más de los que caben en él";
-    const std::uint64_t como_mucho = bloques * b, al_menos = (bloques - 1) * b + 1;
-    z->leer_ = n;
-    if (n > como_mucho) {
-        if (b != 1)
+    // Each chunk's points: of chunks of varying counts, the table's; of
+    // layered chunks, the count each begins with after its first point; of
+    // the others, the fixed count but for the last, which holds the points
+    // whose bytes lie in it.
+    std::unique_ptr<Bloques> contador;
+    if (!variables && !seguidos && caben && bloques > 0) {
+        for (u32 k = 0; k < bloques; ++k) {
+            if (compresor == 3) {
+                const std::uint64_t en = z->inicio_[k] + c.longitud_registro;
+                if (en + 4 > z->inicio_[k + 1]) return dañado(k + 1, "es más corto que un punto");
+                const u32 cuenta = laz::lee<u32>(d + en);
+                if (cuenta == 0 || cuenta > b)
+                    return dañado(k + 1, "dice tener " + std::to_string(cuenta) + " puntos, y sus bloques tienen " +
+                                             std::to_string(b));
+                cuentas.push_back(cuenta);
+            } else if (k + 1 < bloques || !items_propios) {
+                cuentas.push_back(b);
+            } else if (std::uint64_t{b} * c.longitud_registro <= (std::uint64_t{1} << 28)) {
+                std::vector<u8> salida(static_cast<std::size_t>(b) * c.longitud_registro);
+                Bloques10 ultimo(c.formato, c.longitud_registro);
+                const auto desde = z->inicio_[k], hasta = z->inicio_[k + 1];
+                if (hasta - desde < c.longitud_registro) return dañado(k + 1, "es más corto que un punto");
+                // Its coder may end after more than one count of points (a
+                // point of few bits may take no byte): the header's when it
+                // is one of them, else the fewest.
+                const auto finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
+                const std::uint64_t anunciados = n > std::uint64_t{k} * b ? n - std::uint64_t{k} * b : 0;
+                // A coder ended otherwise than LASzip's is no proof of damage:
+                // the header's count is taken, and what it decodes is checked
+                // against the chunk's bytes and the header's box as any other.
+                if (finales.empty()) cuentas.push_back(std::clamp<std::uint64_t>(anunciados, 1, b));
+                else
+                    cuentas.push_back(std::find(finales.begin(), finales.end(), anunciados) != finales.end()
+                                          ? anunciados
+                                          : finales.front());
+            }
+        }
+    }
+    // Whether the chunks' counts are known one by one, or only the most and
+    // the fewest points they can hold.
+    const bool exactas = cuentas.size() == bloques;
+    std::uint64_t total = 0;
+    plan->primeros.clear();
+    if (exactas) {
+        for (auto k : cuentas) plan->primeros.push_back(total), total += k;
+        plan->primeros.push_back(total);
+    }
+    const auto dice = [&](const std::string& tiene, std::uint64_t leer) {
+        plan->avisos.push_back("la cabecera anuncia " + std::to_string(n) + " puntos y el fichero tiene " + tiene +
+                               "; se leen los " + std::to_string(leer) + (leer < n ? " que hay" : " anunciados"));
+        plan->puntos = leer;
+    };
+    if (exactas) {
+        if (n != total) dice(std::to_string(total), std::min(n, total));
+    } else {
+        const std::uint64_t como_mucho = std::uint64_t{bloques} * b, al_menos = bloques ? (bloques - 1) * std::uint64_t{b} + 1 : 0;
+        if (n > como_mucho)
             return "la cabecera anuncia " + std::to_string(n) + " puntos y el fichero tiene como mucho " +
                    std::to_string(como_mucho) + " (" + std::to_string(bloques) + " bloques de " + std::to_string(b) + ")";
-        z->leer_ = como_mucho;
-        z->avisos_.push_back("la cabecera anuncia " + std::to_string(n) + " puntos y el fichero tiene " +
-                             std::to_string(como_mucho) + "; se leen los " + std::to_string(como_mucho) + " que hay");
-    } else if (n < al_menos) {
-        z->avisos_.push_back("la cabecera anuncia " + std::to_string(n) + " puntos y el fichero tiene " +
-                             (b == 1 ? "" : "al menos ") + std::to_string(b == 1 ? como_mucho : al_menos) +
-                             "; se leen los " + std::to_string(n) + " anunciados");
+        if (n < al_menos) dice("al menos " + std::to_string(al_menos), n);
     }
-    // A chunk is decoded whole into memory: chunks of millions of points
-    // (a survey in one) are left to the other decoder, which streams them.
-    if (std::min<std::uint64_t>(b, z->leer_) * c.longitud_registro > (std::uint64_t{1} << 28)) return {};
+
+    // This converter's own: the items it reads, in chunks that fill the
+    // file up to the table. A chunk is decoded whole into memory: chunks of
+    // millions of points (a survey in one) are left to the other decoder,
+    // which streams them.
+    std::uint64_t mayor = 0;
+    for (auto k : cuentas) mayor = std::max(mayor, k);
+    if (!items_propios || !exactas || variables || std::min(mayor, plan->puntos) * c.longitud_registro > (std::uint64_t{1} << 28))
+        return {};
+    z->primeros_ = plan->primeros;
+    z->leer_ = plan->puntos;
+    z->avisos_ = plan->avisos;
     z->formato_ = c.formato;
     z->largo_ = c.longitud_registro;
-    z->puntos_bloque_ = puntos_bloque;
-    *propio = std::move(z);
+    z->caja_ = Caja_Registros(c);
+    plan->propio = std::move(z);
     return {};
 }
 
-void Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
+// Decodes a task's chunks into `salida`: -1, or which chunk is damaged and how (see Recorre).
+std::size_t Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
     // A thread's models serve every file of its format it decodes.
     thread_local std::unique_ptr<Bloques> d;
     thread_local int de = -1;
@@ -271,32 +408,44 @@ void Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
     }
     std::uint64_t hecho = 0;
     for (std::size_t k = t.primer_bloque; k < t.primer_bloque + t.bloques; ++k) {
-        const std::uint64_t primero = k * std::uint64_t{puntos_bloque_};
+        const std::uint64_t primero = primeros_[k];
         // The chunks past the points read (a header that announces fewer) are not read.
         if (primero >= leer_) break;
-        const std::uint64_t n = std::min<std::uint64_t>(puntos_bloque_, leer_ - primero);
-        d->bloque(datos_ + inicio_[k], datos_ + tamaño_, n, salida + hecho * largo_);
+        const std::uint64_t n = std::min<std::uint64_t>(primeros_[k + 1] - primero, leer_ - primero);
+        u8* q = salida + hecho * largo_;
+        // A chunk is decoded up to its own end: what follows is another's.
+        if (d->bloque(datos_ + inicio_[k], datos_ + inicio_[k + 1], n, q) < n) return 2 * k;
+        for (std::uint64_t i = 0; i < n; ++i)
+            if (!caja_.Dentro(q + i * largo_)) return 2 * k + 1;
         hecho += n;
     }
+    return static_cast<std::size_t>(-1);
 }
 
 std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, std::size_t)>& f) const {
     if (leer_ == 0) return {};
     // The first point of a chunk lies whole at its start.
     for (std::size_t k = 0; k + 1 < inicio_.size(); ++k)
-        if (inicio_[k + 1] - inicio_[k] < largo_ && k * std::uint64_t{puntos_bloque_} < leer_)
-            return "el fichero LAZ está dañado: el bloque " + std::to_string(k + 1) + " es más corto que un punto";
+        if (inicio_[k + 1] - inicio_[k] < largo_ && primeros_[k] < leer_) return dañado(k + 1, "es más corto que un punto");
+    // decodifica() tells a chunk whose points need more bytes than it
+    // has (2 k) from one whose points fall outside the header's box (2 k + 1).
+    const auto roto = [&](std::size_t r) {
+        return dañado(r / 2 + 1, r % 2 ? "da puntos fuera de la caja de la cabecera" : "tiene menos bytes que sus puntos");
+    };
+    const std::size_t bloques = primeros_.size() - 1;
 
     // Chunks of tens of thousands of points are a task each; smaller ones go together.
     constexpr std::uint64_t kPuntosTarea = 16384;
-    const std::size_t por_tarea = static_cast<std::size_t>(std::max<std::uint64_t>(1, kPuntosTarea / puntos_bloque_));
     std::vector<Tarea> tareas;
-    for (std::size_t k = 0; k * std::uint64_t{puntos_bloque_} < leer_; k += por_tarea) {
-        Tarea t{k, std::min(por_tarea, inicio_.size() - 1 - k), k * std::uint64_t{puntos_bloque_}, 0};
-        t.puntos = std::min<std::uint64_t>(t.bloques * std::uint64_t{puntos_bloque_}, leer_ - t.primer_punto);
+    std::uint64_t mayor = 0;
+    for (std::size_t k = 0; k < bloques && primeros_[k] < leer_;) {
+        Tarea t{k, 0, primeros_[k], 0};
+        while (k < bloques && primeros_[k] < leer_ && (t.bloques == 0 || primeros_[k + 1] - t.primer_punto <= kPuntosTarea))
+            ++t.bloques, ++k;
+        t.puntos = std::min(primeros_[k], leer_) - t.primer_punto;
+        mayor = std::max(mayor, t.puntos);
         tareas.push_back(t);
     }
-    const std::uint64_t mayor = std::min<std::uint64_t>(leer_, por_tarea * std::uint64_t{puntos_bloque_});
 
     // Chunks too large to hold many of at once (a whole survey in one) are
     // read here, a chunk at a time, without threads; so is a file of one task.
@@ -307,10 +456,11 @@ std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, s
                                                           kMemoria / std::max<std::uint64_t>(1, mayor * largo_)));
     const std::size_t hilos = std::min<std::size_t>({tareas.size(), static_cast<std::size_t>(std::max(1, nucleos - 1)),
                                                      huecos > 1 ? huecos - 1 : 0});
+    constexpr std::size_t kSano = static_cast<std::size_t>(-1);
     if (hilos <= 1 || tareas.size() == 1) {
         std::vector<u8> b(static_cast<std::size_t>(mayor * largo_));
         for (const auto& t : tareas) {
-            decodifica(t, b.data());
+            if (const std::size_t k = decodifica(t, b.data()); k != kSano) return roto(k);
             f(b.data(), static_cast<std::size_t>(t.puntos));
         }
         return {};
@@ -321,6 +471,7 @@ std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, s
     // there, and the reader takes the tasks in order.
     std::vector<std::vector<u8>> hueco(huecos, std::vector<u8>(static_cast<std::size_t>(mayor * largo_)));
     std::vector<char> listo(tareas.size(), 0);
+    std::vector<std::size_t> roto_en(tareas.size(), kSano);
     std::mutex mx;
     std::condition_variable hay_listo, hay_hueco;
     std::size_t siguiente = 0, leido = 0;
@@ -335,21 +486,38 @@ std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, s
                 hay_hueco.wait(l, [&] { return parar || i < leido + huecos; });
                 if (parar) return;
             }
-            decodifica(tareas[i], hueco[i % huecos].data());
+            const std::size_t k = decodifica(tareas[i], hueco[i % huecos].data());
             {
                 std::lock_guard<std::mutex> l(mx);
+                roto_en[i] = k;
                 listo[i] = 1;
             }
             hay_listo.notify_all();
         }
     };
+    const auto acaba = [&](std::vector<std::thread>& th) {
+        {
+            std::lock_guard<std::mutex> l(mx);
+            parar = true;
+        }
+        hay_hueco.notify_all();
+        for (auto& t : th) t.join();
+    };
     std::vector<std::thread> th;
     for (std::size_t k = 0; k < hilos; ++k) th.emplace_back(trabaja);
+    std::string error;
     try {
         for (std::size_t i = 0; i < tareas.size(); ++i) {
+            std::size_t k;
             {
                 std::unique_lock<std::mutex> l(mx);
                 hay_listo.wait(l, [&] { return listo[i] != 0; });
+                k = roto_en[i];
+            }
+            // A damaged chunk stops the file: nothing of it is read further.
+            if (k != kSano) {
+                error = roto(k);
+                break;
             }
             f(hueco[i % huecos].data(), static_cast<std::size_t>(tareas[i].puntos));
             {
@@ -359,16 +527,11 @@ std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, s
             hay_hueco.notify_all();
         }
     } catch (...) {
-        {
-            std::lock_guard<std::mutex> l(mx);
-            parar = true;
-        }
-        hay_hueco.notify_all();
-        for (auto& t : th) t.join();
+        acaba(th);
         throw;
     }
-    for (auto& t : th) t.join();
-    return {};
+    acaba(th);
+    return error;
 }
 
 }  // namespace vlm::lidar

@@ -210,10 +210,12 @@ public:
     explicit Bloques14(int formato)
         : color_(formato >= 7), largo_(formato == 6 ? 30 : formato == 7 ? 36 : 38), capas_(formato == 6 ? 9 : formato == 7 ? 10 : 11),
           c14_(formato == 8) {}
-    void bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
-        if (n == 0) return;
+    // `n` is the chunk's own count (read where the converter plans its
+    // chunks), or the fewer of them the header announces.
+    std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
+        if (n == 0) return 0;
         std::memcpy(salida, p, largo_);
-        if (n == 1) return;
+        if (n == 1) return 1;
         const std::uint64_t hay = static_cast<std::uint64_t>(fin - p);
         // Four bytes of the file, zeros past its end.
         const auto cuenta = [&](std::uint64_t en) {
@@ -238,6 +240,7 @@ public:
             p14_.lee(c_, q);
             if (color_) c14_.lee(c_, q + 30, p14_.contexto());
         }
+        return n;
     }
 
 private:

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -46,6 +47,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -859,11 +861,28 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
         {28, 27, 25, "la cabecera anuncia 28 puntos y el fichero tiene 27; se leen los 27 que hay"},
         {26, 26, 25, "la cabecera anuncia 26 puntos y el fichero tiene 27; se leen los 26 anunciados"},
     };
+    // Chunks of one point, of ten (the converter's own decoder) and of
+    // varying counts (the decoder under Node), written by the tests' writers.
+    for (const std::string bloques : {"1", "10", "v10"})
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.anuncia);
+        SCOPED_TRACE(bloques + " " + std::to_string(c.anuncia));
         const std::int32_t N0 = Dibujos.N;
-        const std::string laz = escribe_las(carpeta.path() / ("vuelo" + std::to_string(c.anuncia) + ".laz"), pts,
-                                            "--laz 1 --anuncia " + std::to_string(c.anuncia), "451000,4612000,0", "2 3");
+        const std::string nombre = "vuelo" + bloques + "_" + std::to_string(c.anuncia);
+        std::string laz;
+        if (bloques == "1") {
+            laz = escribe_las(carpeta.path() / (nombre + ".laz"), pts, "--laz 1 --anuncia " + std::to_string(c.anuncia),
+                              "451000,4612000,0", "2 3");
+        } else {
+            const std::string las = escribe_las(carpeta.path() / (nombre + ".las"), pts, "", "451000,4612000,0", "2 3");
+            laz = (carpeta.path() / (nombre + ".laz")).string();
+            const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloques});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            std::filesystem::remove(las);
+            std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
+            const auto n = static_cast<std::uint32_t>(c.anuncia);
+            f.seekp(107);
+            f.write(reinterpret_cast<const char*>(&n), sizeof n);
+        }
         std::ifstream f0(laz, std::ios::binary);
         const std::string antes{std::istreambuf_iterator<char>(f0), std::istreambuf_iterator<char>()};
         guion.ficheros.push_back(laz);
@@ -890,6 +909,87 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
         }
         std::ifstream f1(laz, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f1), std::istreambuf_iterator<char>()), antes);
+    }
+}
+
+// A damaged LAZ (a chunk's first point moved far outside the header's box)
+// and one of a point format no decoder reads are refused with their reason,
+// by chunk and by format: no preview, nothing imported, the project as it was.
+TEST_F(Programa, LazDanadoODeOtroFormatoSeRechazaConSuRazon) {
+    const auto pts = nube();
+    const std::int32_t N0 = Dibujos.N;
+    const std::string las = escribe_las(carpeta.path() / "roto.las", pts, "", "451000,4612000,0", "2 3");
+    const std::string laz = (carpeta.path() / "roto.laz").string();
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "10"}).estado, 0);
+    std::filesystem::remove(las);
+    std::string b;
+    {
+        std::ifstream f(laz, std::ios::binary);
+        b.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    // The second chunk begins after the first's bytes: a file of its ten points alone has its table there.
+    const std::string diez = escribe_las(carpeta.path() / "diez.las", std::vector<P>(pts.begin(), pts.begin() + 10), "",
+                                         "451000,4612000,0", "2 3");
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, diez, diez + ".laz", "10"}).estado, 0);
+    std::int64_t segundo = 0;
+    {
+        std::ifstream f(diez + ".laz", std::ios::binary);
+        std::uint32_t inicio = 0;
+        f.seekg(96);
+        f.read(reinterpret_cast<char*>(&inicio), 4);
+        f.seekg(inicio);
+        f.read(reinterpret_cast<char*>(&segundo), 8);
+    }
+    std::filesystem::remove(diez);
+    std::filesystem::remove(diez + ".laz");
+    std::int32_t x = 0;
+    std::memcpy(&x, b.data() + segundo, 4);
+    x += 100'000'000;
+    std::memcpy(b.data() + segundo, &x, 4);
+    std::ofstream(laz, std::ios::binary | std::ios::trunc).write(b.data(), static_cast<std::streamsize>(b.size()));
+    guion.ficheros.push_back(laz);
+    guion.cajas.llamadas.clear();
+    orden("1422");
+    EXPECT_TRUE(mensaje_visto("el fichero LAZ está dañado: el bloque 2 da puntos fuera de la caja de la cabecera"));
+    EXPECT_EQ(Dibujos.N, N0);
+    // A chunk of wave packets said in the LASzip record: format 4.
+    const std::string ondas_las = escribe_las(carpeta.path() / "ondas.las", pts, "", "451000,4612000,0", "2 1");
+    const std::string ondas = (carpeta.path() / "ondas.laz").string();
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, ondas_las, ondas, "10"}).estado, 0);
+    std::filesystem::remove(ondas_las);
+    {
+        std::ifstream f(ondas, std::ios::binary);
+        b.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    const auto registro = b.find("laszip encoded") - 2;
+    std::uint16_t items = 0, largo = 0, L = 0;
+    std::uint32_t inicio = 0;
+    std::int64_t tabla = 0;
+    std::memcpy(&items, b.data() + registro + 54 + 32, 2);
+    std::memcpy(&largo, b.data() + registro + 20, 2);
+    std::memcpy(&inicio, b.data() + 96, 4);
+    std::memcpy(&tabla, b.data() + inicio, 8);
+    std::memcpy(&L, b.data() + 105, 2);
+    const std::uint16_t item[3] = {9, 29, 2};
+    b.insert(registro + 54 + 34 + 6 * std::size_t{items}, reinterpret_cast<const char*>(item), 6);
+    ++items, largo += 6, inicio += 6, tabla += 6, L += 29;
+    std::memcpy(b.data() + registro + 54 + 32, &items, 2);
+    std::memcpy(b.data() + registro + 20, &largo, 2);
+    std::memcpy(b.data() + 96, &inicio, 4);
+    std::memcpy(b.data() + inicio, &tabla, 8);
+    std::memcpy(b.data() + 105, &L, 2);
+    b[104] = static_cast<char>(0x80 | 4);
+    std::ofstream(ondas, std::ios::binary | std::ios::trunc).write(b.data(), static_cast<std::streamsize>(b.size()));
+    guion.ficheros.push_back(ondas);
+    guion.cajas.llamadas.clear();
+    orden("1422");
+    EXPECT_TRUE(mensaje_visto(ondas + ": formato de punto 4 no admitido"));
+    EXPECT_FALSE(mensaje_visto("dañado"));
+    EXPECT_EQ(Dibujos.N, N0);
+    // No text nor decompressed copy of either is left.
+    for (const auto& e : std::filesystem::directory_iterator(carpeta.path())) {
+        const std::string x = e.path().extension().string();
+        EXPECT_TRUE(x != ".TXT" && x != ".txt" && x != ".tmp" && x != ".las") << e.path();
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -340,7 +341,7 @@ TEST(Conversor_Las, UnLazDeBloquesGrandesDaLosMismosPuntosQueSuGemeloLas) {
     ASSERT_EQ(convierte(las, dicho), 0) << dicho;
     ASSERT_EQ(convierte(laz, dicho), 0) << dicho;
     EXPECT_NE(dicho.find("las2txt: aviso: " + laz +
-                         ": la cabecera anuncia 150000 puntos y el fichero tiene al menos 150001; se leen los 150000 anunciados\n"),
+                         ": la cabecera anuncia 150000 puntos y el fichero tiene 150001; se leen los 150000 anunciados\n"),
               std::string::npos) << dicho;
     const auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
     ASSERT_EQ(b.size(), 19 + 150'000u);
@@ -465,6 +466,250 @@ TEST(Conversor_Las, UnLazQueAnunciaOtraCuentaDaLosPuntosQueTieneYLoDice) {
     // No decompressed copy nor its notes are left behind.
     for (const auto& e : std::filesystem::directory_iterator(t.path()))
         EXPECT_EQ(e.path().string().find(".laz0"), std::string::npos) << e.path();
+}
+
+// The header's count set to `n` (the one of LAS 1.4 where the file is 1.4).
+void pon_cuenta(const std::string& laz, std::uint64_t n) {
+    std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
+    char menor = 0;
+    f.seekg(25);
+    f.get(menor);
+    if (menor >= 4) {
+        f.seekp(247);
+        f.write(reinterpret_cast<const char*>(&n), sizeof n);
+    } else {
+        const auto n32 = static_cast<std::uint32_t>(n);
+        f.seekp(107);
+        f.write(reinterpret_cast<const char*>(&n32), sizeof n32);
+    }
+}
+
+// 1 065 points of a survey, written as LAS 1.2 format 3 or LAS 1.4 format 6.
+std::vector<P> puntos_de_vuelo(std::size_t n) {
+    std::vector<P> pts;
+    for (std::size_t k = 0; k < n; ++k)
+        pts.push_back({451000 + static_cast<double>(k % 97) * 0.731, 4612000 + static_cast<double>(k / 97) * 0.413,
+                       560 + static_cast<double>(k % 311) * 0.057, k % 5 ? 2 : 6, static_cast<int>(k * 37 % 65536), 0, 0});
+    return pts;
+}
+
+// A LAZ whose header announces another count than its chunks hold gives the
+// points there are (the LAS twin's, in its order) when it announces more,
+// the announced when fewer, and says both counts; on every chunk layout and
+// both decoders: chunks of a fixed count (of one point, of 100, one of
+// 50 000 holding fewer) that the converter decodes itself, with no Node to
+// run, and chunks of varying counts, which only the decoder under Node reads.
+TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::size_t kN = 1065;
+    const auto pts = puntos_de_vuelo(kN);
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const struct {
+        const char* bloque;
+        bool propio;  // read by the converter's own decoder
+    } disposiciones[] = {{"1", true}, {"100", true}, {"50000", true}, {"v1", false}, {"v100", false}, {"v50000", false}};
+    const struct {
+        std::uint64_t anuncia;
+        std::size_t leidos;
+        std::string aviso;
+    } cuentas[] = {
+        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
+        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+        {kN, kN, ""},
+    };
+    for (const int formato : {3, 6}) {
+        const std::string f = std::to_string(formato);
+        const auto las = escribe(t.path() / ("g" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
+                                 "451000,4612000,0", "", pts);
+        auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", las, "-o", las + ".txt", "-parse", "xyzcRGB"});
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto gemelo = lineas(las + ".txt");
+        ASSERT_EQ(gemelo.size(), 19 + kN);
+        for (const auto& d : disposiciones)
+            for (const auto& c : cuentas) {
+                const std::string nombre = "g" + f + "_" + d.bloque + "_" + std::to_string(c.anuncia) + ".laz";
+                SCOPED_TRACE(nombre);
+                const std::string laz = (t.path() / nombre).string();
+                r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, d.bloque});
+                ASSERT_EQ(r.estado, 0) << r.salida;
+                pon_cuenta(laz, c.anuncia);
+                // The converter's own decoder needs no Node; the other one does.
+                r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", laz + ".txt", "-parse", "xyzcRGB", "-node", sin_node});
+                ASSERT_EQ(r.estado == 0, d.propio) << r.salida;
+                if (!d.propio) {
+                    EXPECT_FALSE(std::filesystem::exists(laz + ".txt"));
+                    r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", laz + ".txt", "-parse", "xyzcRGB"});
+                    ASSERT_EQ(r.estado, 0) << r.salida;
+                }
+                if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+                else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
+                const auto b = lineas(laz + ".txt");
+                ASSERT_EQ(b.size(), 19 + c.leidos);
+                EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(c.leidos));
+                EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19)) << "the first point that differs: "
+                    << std::mismatch(b.begin() + 19, b.end(), gemelo.begin() + 19).first - b.begin() - 19;
+                std::filesystem::remove(laz + ".txt");
+            }
+    }
+}
+
+std::string contenido(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void escribe_bytes(const std::string& ruta, const std::string& b) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+template <class T>
+T en(const std::string& b, std::size_t o) {
+    T v;
+    std::memcpy(&v, b.data() + o, sizeof v);
+    return v;
+}
+template <class T>
+void pon_en(std::string& b, std::size_t o, T v) {
+    std::memcpy(b.data() + o, &v, sizeof v);
+}
+
+// A damaged LAZ is refused, its chunk named, and no text is left: a chunk's
+// bytes changed (of fixed counts, which the converter decodes itself, of
+// formats 3 and 6, and of varying counts, which the decoder under Node
+// reads: a point outside the header's box or past the chunk's bytes gives
+// it away), a LASzip record that cannot be read, a table outside the file
+// (which the decoder under Node would abort on, refused before it too).
+TEST(Conversor_Las, UnLazDanadoSeRechazaNombrandoSuBloque) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const auto pts = puntos_de_vuelo(1065);
+    const auto convierte = [&](const std::string& laz) {
+        const auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", laz + ".txt", "-parse", "xyzcRGB"});
+        EXPECT_NE(r.estado, 0) << r.salida;
+        EXPECT_FALSE(std::filesystem::exists(laz + ".txt"));
+        return r.salida;
+    };
+    for (const int formato : {3, 6})
+        for (const std::string bloque : {"100", "v100"}) {
+            const std::string f = std::to_string(formato) + "_" + bloque;
+            SCOPED_TRACE(f);
+            const int menor = formato >= 6 ? 4 : 2;
+            const auto las = escribe(t.path() / ("g" + f + ".las"), menor, formato, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+            // The chunks before the third, as a file of their points alone ends
+            // them: its table lies where the third chunk begins in the whole file.
+            const auto dos = escribe(t.path() / ("d" + f + ".las"), menor, formato, "0.001,0.001,0.001", "451000,4612000,0", "",
+                                     std::vector<P>(pts.begin(), pts.begin() + (bloque == "100" ? 200 : 163)));
+            const std::string laz = (t.path() / ("g" + f + ".laz")).string(), laz_dos = (t.path() / ("d" + f + ".laz")).string();
+            ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloque}).estado, 0);
+            ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, dos, laz_dos, bloque}).estado, 0);
+            std::string b = contenido(laz);
+            const std::string bd = contenido(laz_dos);
+            const auto tercero = static_cast<std::size_t>(en<std::int64_t>(bd, en<std::uint32_t>(bd, 96)));
+            const auto puntos = en<std::uint32_t>(b, 96);
+            ASSERT_TRUE(b.compare(puntos + 8, tercero - puntos - 8, bd, puntos + 8, tercero - puntos - 8) == 0);
+            // The third chunk's first point, which LASzip stores whole, moved 100 km away.
+            {
+                std::string lejos = b;
+                pon_en<std::int32_t>(lejos, tercero, en<std::int32_t>(lejos, tercero) + 100'000'000);
+                escribe_bytes(laz, lejos);
+                const std::string dicho = convierte(laz);
+                EXPECT_NE(dicho.find("las2txt: " + laz + ": el fichero LAZ está dañado: el bloque 3 da puntos fuera de la caja de la cabecera\n"),
+                          std::string::npos) << dicho;
+            }
+            // Past the first point (and, of layers, their counts) a few bytes of the coded points.
+            const std::size_t largo = formato == 3 ? 34 : 30, desde = tercero + largo + (formato == 6 ? 4 + 36 : 0) + 6;
+            for (std::size_t k = 0; k < 6; ++k) b[desde + k] = static_cast<char>(b[desde + k] ^ 0x5a);
+            escribe_bytes(laz, b);
+            const std::string dicho = convierte(laz);
+            const bool de_node = dicho.find("el fichero LAZ está dañado: el descompresor no puede leerlo") != std::string::npos;
+            EXPECT_TRUE(dicho.find(laz + ": el fichero LAZ está dañado: el bloque 3 ") != std::string::npos ||
+                        (bloque[0] == 'v' && de_node))
+                << dicho;
+        }
+    const auto las = escribe(t.path() / "r.las", 2, 3, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+    const std::string laz = (t.path() / "r.laz").string();
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "100"}).estado, 0);
+    const std::string sano = contenido(laz);
+    const auto registro = sano.find("laszip encoded") - 2;
+    ASSERT_NE(registro, std::string::npos - 2);
+    const auto inicio = en<std::uint32_t>(sano, 96);
+    struct Caso {
+        const char* nombre;
+        std::function<void(std::string&)> daña;
+        std::string razon;
+    };
+    const Caso casos[] = {
+        {"registro_0", [&](std::string& b) { pon_en<std::uint16_t>(b, registro + 20, 0), pon_en<std::uint32_t>(b, 107, 1066); },
+         "el registro LASzip del fichero LAZ está dañado"},
+        {"registro_corto", [&](std::string& b) { pon_en<std::uint16_t>(b, registro + 54 + 32, 9); },
+         "el registro LASzip del fichero LAZ está dañado"},
+        {"items_de_otro_largo", [&](std::string& b) { pon_en<std::uint16_t>(b, registro + 54 + 34 + 2, 22); },
+         "el registro LASzip del fichero LAZ está dañado"},
+        {"tabla_fuera", [&](std::string& b) { pon_en<std::int64_t>(b, inicio, static_cast<std::int64_t>(b.size()) + 100); },
+         "la tabla de bloques del fichero LAZ está fuera del fichero"},
+        {"tabla_antes", [&](std::string& b) { pon_en<std::int64_t>(b, inicio, 12); },
+         "la tabla de bloques del fichero LAZ está fuera del fichero"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string b = sano;
+        c.daña(b);
+        const std::string roto = (t.path() / (std::string(c.nombre) + ".laz")).string();
+        escribe_bytes(roto, b);
+        const std::string dicho = convierte(roto);
+        EXPECT_NE(dicho.find(roto + ": " + c.razon + "\n"), std::string::npos) << dicho;
+    }
+    // The decoder under Node, run on such a file by itself, refuses it before its decoder opens it.
+    std::string b = sano;
+    pon_en<std::int64_t>(b, inicio, static_cast<std::int64_t>(b.size()) + 100);
+    const std::string fuera = (t.path() / "fuera.laz").string();
+    escribe_bytes(fuera, b);
+    const auto r = vlm::test::ejecuta({"node", VLM_LAZ_GUION, fuera, fuera + ".las", VLM_LAZ_MODULOS});
+    EXPECT_EQ(r.estado, 1) << r.salida;
+    EXPECT_NE(r.salida.find("laz_a_las: la tabla de bloques del fichero LAZ está fuera del fichero\n"), std::string::npos) << r.salida;
+}
+
+// A LAZ of a point format neither decoder reads (wave packets: 4, 5, 9 and
+// 10) is refused by its format, nothing converted: the LAZ of the format
+// without them given the LASzip item of wave packets (WAVEPACKET13 of
+// version 2, or WAVEPACKET14 of version 3) and the record it makes.
+TEST(Conversor_Las, UnLazDeOndasSeRechazaPorSuFormato) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const auto pts = puntos_de_vuelo(300);
+    const struct {
+        int formato, sin_ondas;
+        std::uint16_t item, version;
+    } casos[] = {{4, 1, 9, 2}, {5, 3, 9, 2}, {9, 6, 13, 3}, {10, 8, 13, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.formato);
+        const std::string f = std::to_string(c.formato);
+        const auto las = escribe(t.path() / ("o" + f + ".las"), c.sin_ondas >= 6 ? 4 : 2, c.sin_ondas, "0.001,0.001,0.001",
+                                 "451000,4612000,0", "", pts);
+        const std::string laz = (t.path() / ("o" + f + ".laz")).string();
+        ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "100"}).estado, 0);
+        std::string b = contenido(laz);
+        const auto registro = b.find("laszip encoded") - 2;
+        const auto items = en<std::uint16_t>(b, registro + 54 + 32);
+        const std::size_t tras = registro + 54 + 34 + 6 * std::size_t{items};
+        std::string item(6, '\0');
+        pon_en<std::uint16_t>(item, 0, c.item), pon_en<std::uint16_t>(item, 2, 29), pon_en<std::uint16_t>(item, 4, c.version);
+        b.insert(tras, item);
+        pon_en<std::uint16_t>(b, registro + 54 + 32, static_cast<std::uint16_t>(items + 1));
+        pon_en<std::uint16_t>(b, registro + 20, static_cast<std::uint16_t>(en<std::uint16_t>(b, registro + 20) + 6));
+        const auto inicio = en<std::uint32_t>(b, 96) + 6;
+        pon_en<std::uint32_t>(b, 96, inicio);
+        pon_en<std::int64_t>(b, inicio, en<std::int64_t>(b, inicio) + 6);
+        b[104] = static_cast<char>(0x80 | c.formato);
+        pon_en<std::uint16_t>(b, 105, static_cast<std::uint16_t>(en<std::uint16_t>(b, 105) + 29));
+        escribe_bytes(laz, b);
+        const auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", laz + ".txt", "-parse", "xyzcRGB"});
+        EXPECT_NE(r.estado, 0);
+        EXPECT_NE(r.salida.find("las2txt: " + laz + ": formato de punto " + f + " no admitido\n"), std::string::npos) << r.salida;
+        EXPECT_FALSE(std::filesystem::exists(laz + ".txt"));
+    }
 }
 
 // A signal the program catches while it waits (its handler installed

@@ -5,6 +5,9 @@
 // after point, or POINT14, RGB14 and RGBNIR14 of version 3 in layers (punto14_laz.h),
 // and the chunk table at the end, its sizes compressed as LASzip does.
 // usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given]
+// A count written vN gives chunks of varying counts (the LASzip record's
+// chunk size 0xFFFFFFFF, each chunk's count in the table before its bytes):
+// chunk i holds N - (37 i mod N) points.
 // Exit 1 with the reason on standard error when the LAS is not one it writes.
 #include <algorithm>
 #include <cstdint>
@@ -96,7 +99,8 @@ int falla(const std::string& por_que) {
 
 int main(int argc, char** argv) {
     if (argc < 3) return falla("uso: escribe_laz entrada.las salida.laz [puntos por bloque]");
-    const u32 bloque = argc > 3 ? static_cast<u32>(std::strtoul(argv[3], nullptr, 10)) : 50000;
+    const bool variables = argc > 3 && argv[3][0] == 'v';
+    const u32 bloque = argc > 3 ? static_cast<u32>(std::strtoul(argv[3] + variables, nullptr, 10)) : 50000;
     if (bloque == 0) return falla("bloques de 0 puntos");
     std::ifstream in(argv[1], std::ios::binary);
     std::vector<u8> las((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
     std::vector<u8> vlr(54, 0), cuerpo;
     const u8 version = capas ? 3 : 2;
     anade<u16>(cuerpo, version), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, version), anade<u8>(cuerpo, capas ? 4 : 2);
-    anade<u16>(cuerpo, 0), anade<u32>(cuerpo, 0), anade<u32>(cuerpo, bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
+    anade<u16>(cuerpo, 0), anade<u32>(cuerpo, 0), anade<u32>(cuerpo, variables ? 0xFFFFFFFFu : bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
     if (capas) {
         anade<u16>(cuerpo, static_cast<u16>(1 + color));
         for (const auto& [tipo, largo, si] : {std::tuple{10, 30, true}, {11, 6, formato == 7}, {12, 8, formato == 8}})
@@ -142,12 +146,13 @@ int main(int argc, char** argv) {
     const std::size_t donde_tabla = out.size();
     anade<i64>(out, 0);
 
-    std::vector<u32> tamanos;
-    for (u64 i = 0; i < n; i += bloque) {
+    std::vector<u32> tamanos, cuentas;
+    for (u64 i = 0, fin = 0; i < n; i = fin) {
         const std::size_t antes = out.size();
         const u8* p = &las[inicio + i * L];
         out.insert(out.end(), p, p + L);
-        const u64 fin = std::min<u64>(n, i + bloque);
+        fin = std::min<u64>(n, i + (variables ? bloque - (37 * cuentas.size()) % bloque : bloque));
+        cuentas.push_back(static_cast<u32>(fin - i));
         if (capas) {
             // The chunk's count of points, each layer's bytes, then the layers.
             Punto14 p14(p);
@@ -187,8 +192,10 @@ int main(int argc, char** argv) {
     {
         Codificador c(out);
         Compresor_Enteros tabla(32, 2);
-        for (std::size_t i = 0; i < tamanos.size(); ++i)
+        for (std::size_t i = 0; i < tamanos.size(); ++i) {
+            if (variables) tabla.comprime(c, i ? static_cast<i32>(cuentas[i - 1]) : 0, static_cast<i32>(cuentas[i]), 0);
             tabla.comprime(c, i ? static_cast<i32>(tamanos[i - 1]) : 0, static_cast<i32>(tamanos[i]), 1);
+        }
         c.termina();
     }
     std::FILE* f = std::fopen(argv[2], "wb");
