@@ -350,14 +350,53 @@ TEST_F(Programa, LidarRechazadoFallidoOCanceladoNoTocaElProyecto) {
     orden("1422");
     EXPECT_TRUE(mensaje_visto("LASF"));
     EXPECT_EQ(Dibujos.N, N0);
-    // A sound file whose preview is left with Esc and "Sí" to the question.
+    // A sound file whose preview is left with "Cancelar" and "Sí" to the question.
     guion.ficheros.push_back(escribe_las(carpeta.path() / "bueno.las", nube()));
     guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);
-    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); QTest::keyClick(&w, Qt::Key_Escape); },
-                                [] { orden("1422"); });
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); w.bt_salir->click(); }, [] { orden("1422"); });
     EXPECT_TRUE(mensaje_visto("¿Quieres salir?"));
     EXPECT_EQ(Dibujos.N, N0);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes);
+}
+
+// Esc on the preview, pressed as the user presses it (the key through the
+// window system to the window's focus), closes it at once with nothing
+// imported: the project saves byte for byte as before, and a Return that
+// follows reaches no preview.
+TEST_F(Programa, EscCierraLaVistaLidarSinTraerNada) {
+    orden("1202");
+    const std::string antes = bytes_de(obra);
+    const std::int32_t N0 = Dibujos.N, a0 = Dibujos.a, n0 = Dibujo_Actual.Pt.nPtos;
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "vuelo.las", nube()));
+    // A question on the way is answered as Esc answers the system's box: Cancel.
+    guion.cajas.respuestas.assign(4, vlm::platform::resp::Cancel);
+    int pulsaciones = 0;
+    bool cerrada = false;
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            espera_vista(w);
+            w.activateWindow();
+            // As many presses as a user gives before giving up on the key.
+            for (; pulsaciones < 4 && w.isVisible(); ++pulsaciones) {
+                QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+                for (int i = 0; i < 50 && w.isVisible(); ++i) QTest::qWait(10);
+            }
+            cerrada = !w.isVisible();
+            // The Return meant for another window.
+            if (w.isVisible()) QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+            if (w.isVisible()) w.close();
+        },
+        [] { orden("1422"); });
+    guion.cajas.respuestas.assign({vlm::platform::resp::No});
+    EXPECT_TRUE(cerrada) << "the preview is still open after " << pulsaciones << " presses of Esc";
+    EXPECT_EQ(pulsaciones, 1);
+    EXPECT_FALSE(mensaje_visto("¿Quieres salir?"));
+    EXPECT_EQ(Dibujos.N, N0);
+    EXPECT_EQ(Dibujos.a, a0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+    EXPECT_FALSE(mensaje_visto("Importados"));
+    orden("1202");
+    EXPECT_TRUE(bytes_de(obra) == antes) << "the project changed";
 }
 
 TEST_F(Programa, LidarDentroDeUnaPoliliniaSeñalada) {
