@@ -494,6 +494,15 @@ bool Redibujo_Aplazado_Espera(int ms) {
 
 namespace {
 
+// The view's picture, when the view is one (nullptr otherwise).
+gdi::Superficie_Imagen* vista_de_imagen() { return dynamic_cast<gdi::Superficie_Imagen*>(servicio_vista().draw); }
+// What the view shows now: the picture kept while a redraw runs, else its own.
+QImage imagen_mostrada() {
+    if (const QImage* q = Imagen_Provisional()) return *q;
+    auto* v = vista_de_imagen();
+    return v ? v->Imagen() : QImage();
+}
+
 // The picture `antes` moved by (dx, dy), the strip it leaves in `fondo`;
 // unmoved, the same picture (shared: the surface's next stroke copies its own).
 QImage movida(const QImage& antes, std::int32_t dx, std::int32_t dy, std::int32_t fondo) {
@@ -505,28 +514,23 @@ QImage movida(const QImage& antes, std::int32_t dx, std::int32_t dy, std::int32_
     return m;
 }
 
-// While it lives, the view shows `imagen` in place of the picture being
-// drawn; at its end the view shows the picture (the outermost only).
-class Conserva_Vista {
-public:
-    Conserva_Vista(gdi::Superficie_Imagen* caja, QImage imagen) : cuenta_(caja != nullptr) {
-        if (!cuenta_ || redibujos_conservando++ > 0) return;
-        caja_ = caja;
-        conservada = std::move(imagen);
-    }
-    ~Conserva_Vista() {
-        if (!cuenta_ || --redibujos_conservando > 0 || !caja_) return;
-        conservada = QImage();
-        caja_->Refresh();
-    }
-    Conserva_Vista(const Conserva_Vista&) = delete;
-    Conserva_Vista& operator=(const Conserva_Vista&) = delete;
+}  // namespace
 
-private:
-    const bool cuenta_;  // a redraw of the view (another surface's keeps nothing)
-    gdi::Superficie_Imagen* caja_ = nullptr;
-};
+Conserva_Vista::Conserva_Vista(gdi::Superficie_Imagen* caja, const QImage& imagen) : cuenta_(caja != nullptr) {
+    if (!cuenta_ || redibujos_conservando++ > 0) return;
+    caja_ = caja;
+    conservada = imagen;
+}
 
+Conserva_Vista::Conserva_Vista() : Conserva_Vista(vista_de_imagen(), imagen_mostrada()) {}
+
+Conserva_Vista::~Conserva_Vista() {
+    if (!cuenta_ || --redibujos_conservando > 0 || !caja_) return;
+    conservada = QImage();
+    caja_->Refresh();
+}
+
+namespace {
 }  // namespace
 
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {

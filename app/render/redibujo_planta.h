@@ -9,6 +9,9 @@
 #include "platform/gdi/gdi.h"
 
 class QImage;
+namespace vlm::platform {
+class Superficie_Imagen;
+}
 
 namespace vlm::render {
 
@@ -49,6 +52,25 @@ void Redibujo_Aplazado_Abandona();
 void Tras_Redibujo(std::function<void()> f);
 // Lets events through until it has ended; false when it has not after ms.
 bool Redibujo_Aplazado_Espera(int ms = 60000);
+
+// While it lives, the view shows `imagen` (by default what it shows now)
+// in place of its own picture, which may be cleared and drawn meanwhile;
+// at its end the view shows its picture (the outermost only). Every full
+// redraw of the view keeps one; a step that empties the drawing shown and
+// draws another in its place keeps one across both, so that the view never
+// shows the empty drawing.
+class Conserva_Vista {
+public:
+    Conserva_Vista();
+    Conserva_Vista(platform::Superficie_Imagen* caja, const QImage& imagen);
+    ~Conserva_Vista();
+    Conserva_Vista(const Conserva_Vista&) = delete;
+    Conserva_Vista& operator=(const Conserva_Vista&) = delete;
+
+private:
+    const bool cuenta_;  // a redraw of the view (another surface's keeps nothing)
+    platform::Superficie_Imagen* caja_ = nullptr;
+};
 
 // Installs the full redraw (Dibuja_Entidades), the colour bands and the fast
 // contours behind the plan-view service.

@@ -79,12 +79,32 @@ void C_Laz::A_Laz(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli) {
 }
 
 namespace {
+// A file has the name, or a name beginning with it and a dot (what the
+// converter writes beside it: its temporary, the LAZ decompressed).
+bool nombre_tomado(const std::filesystem::path& r) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(r, ec))) return true;
+    const std::string n = r.filename().string() + ".";
+    for (fs::directory_iterator it(r.parent_path(), ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->path().filename().string().rfind(n, 0) == 0) return true;
+    return static_cast<bool>(ec);
+}
+
 // The name a conversion writes under until it is complete: beside the file
 // it becomes, so that the rename is one step on the same disk. A conversion
-// stopped or killed leaves this name, which no import offers as whole.
+// stopped or killed leaves this name, which no import offers as whole. The
+// first of "~<name>.parcial<ext>", "~<name>.parcial.2<ext>", ... that no file
+// has, nor the converter's names beside it: a file of the user's of one of
+// these names is never opened, written or removed. Empty: all taken.
 std::string a_medias(const std::string& destino) {
     const std::filesystem::path d(destino);
-    return (d.parent_path() / ("~" + d.stem().string() + ".parcial" + d.extension().string())).string();
+    for (int k = 1; k < 100; ++k) {
+        const auto r = d.parent_path() / ("~" + d.stem().string() + ".parcial" + (k > 1 ? "." + std::to_string(k) : "") +
+                                          d.extension().string());
+        if (!nombre_tomado(r)) return r.string();
+    }
+    return {};
 }
 
 // While a conversion runs, the name it writes under is noted in the user's
@@ -230,8 +250,10 @@ void anota_conversion(const std::string& ruta, const std::vector<std::string>& f
 // has room for what the conversion will write (an estimate from the input).
 bool carpeta_admite(const std::string& destino, std::uintmax_t estimado) {
     const std::string prueba = a_medias(destino);
+    if (prueba.empty()) return false;
     {
-        std::FILE* f = std::fopen(prueba.c_str(), "wb");
+        // Made only where no file is: the test file removed is its own.
+        std::FILE* f = std::fopen(prueba.c_str(), "wbx");
         if (!f) return false;
         std::fclose(f);
     }
@@ -321,6 +343,7 @@ std::string C_Laz::Destino_Conversion(const std::string& destino, const std::vec
 std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std::vector<std::string>(const std::string&)>& args,
                            const std::string& txt) {
     const std::string medias = a_medias(txt);
+    if (medias.empty()) return "No se puede escribir " + txt + ": todos sus nombres a medias están tomados";
     QProcess p;
     QStringList a;
     for (const auto& s : args(medias)) a << QString::fromStdString(s);
@@ -343,7 +366,7 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::function<std:
     };
     QObject::connect(&p, &QProcess::readyReadStandardError, &espera, lee_dicho);
     std::error_code ec;
-    borra_conversion(medias);
+    // The name is free (a_medias): nothing of anyone's is there to remove.
     const Nota_Conversion nota(medias);
     p.setChildProcessModifier([programa = ::getpid()] { atado_al_programa(programa); });
     Inicia_Progreso(true);

@@ -618,7 +618,17 @@ void f_Laz1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_Escape) {
-        bt_salir_Click();
+        // During a pass, as "Cancelar": the preview stops, the import asks.
+        // Otherwise the key is the user's answer: the window closes with
+        // nothing imported. Asked "¿Quieres salir?", the next Esc would
+        // answer Cancel and the window never closed by the key.
+        if (Leyendo) {
+            bt_salir_Click();
+            return;
+        }
+        Parar = true;
+        saliendo_ = true;
+        QDialog::reject();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -154,6 +154,11 @@ void responde_tras_la_vista(const std::function<void(f_Laz1&)>& paso, const std:
     EXPECT_TRUE(dado);
 }
 
+std::string bytes_de(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Waits in the preview window until its first pass has drawn the cloud.
 void espera_vista(f_Laz1& w) {
     for (int i = 0; i < 500 && !w.Primera_Vista; ++i) QTest::qWait(10);
@@ -347,14 +352,53 @@ TEST_F(Programa, LidarRechazadoFallidoOCanceladoNoTocaElProyecto) {
     orden("1422");
     EXPECT_TRUE(mensaje_visto("LASF"));
     EXPECT_EQ(Dibujos.N, N0);
-    // A sound file whose preview is left with Esc and "Sí" to the question.
+    // A sound file whose preview is left with "Cancelar" and "Sí" to the question.
     guion.ficheros.push_back(escribe_las(carpeta.path() / "bueno.las", nube()));
     guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);
-    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); QTest::keyClick(&w, Qt::Key_Escape); },
-                                [] { orden("1422"); });
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); w.bt_salir->click(); }, [] { orden("1422"); });
     EXPECT_TRUE(mensaje_visto("¿Quieres salir?"));
     EXPECT_EQ(Dibujos.N, N0);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes);
+}
+
+// Esc on the preview, pressed as the user presses it (the key through the
+// window system to the window's focus), closes it at once with nothing
+// imported: the project saves byte for byte as before, and a Return that
+// follows reaches no preview.
+TEST_F(Programa, EscCierraLaVistaLidarSinTraerNada) {
+    orden("1202");
+    const std::string antes = bytes_de(obra);
+    const std::int32_t N0 = Dibujos.N, a0 = Dibujos.a, n0 = Dibujo_Actual.Pt.nPtos;
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "vuelo.las", nube()));
+    // A question on the way is answered as Esc answers the system's box: Cancel.
+    guion.cajas.respuestas.assign(4, vlm::platform::resp::Cancel);
+    int pulsaciones = 0;
+    bool cerrada = false;
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            espera_vista(w);
+            w.activateWindow();
+            // As many presses as a user gives before giving up on the key.
+            for (; pulsaciones < 4 && w.isVisible(); ++pulsaciones) {
+                QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+                for (int i = 0; i < 50 && w.isVisible(); ++i) QTest::qWait(10);
+            }
+            cerrada = !w.isVisible();
+            // The Return meant for another window.
+            if (w.isVisible()) QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+            if (w.isVisible()) w.close();
+        },
+        [] { orden("1422"); });
+    guion.cajas.respuestas.assign({vlm::platform::resp::No});
+    EXPECT_TRUE(cerrada) << "the preview is still open after " << pulsaciones << " presses of Esc";
+    EXPECT_EQ(pulsaciones, 1);
+    EXPECT_FALSE(mensaje_visto("¿Quieres salir?"));
+    EXPECT_EQ(Dibujos.N, N0);
+    EXPECT_EQ(Dibujos.a, a0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+    EXPECT_FALSE(mensaje_visto("Importados"));
+    orden("1202");
+    EXPECT_TRUE(bytes_de(obra) == antes) << "the project changed";
 }
 
 TEST_F(Programa, LidarDentroDeUnaPoliliniaSeñalada) {
@@ -1040,11 +1084,6 @@ TEST_F(Programa, LazConvertidoConLaBarraDeProgresoQueAvanza) {
 
 namespace {
 
-std::string bytes_de(const std::filesystem::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A text of the user's in the import's own layout (19 "#" lines, the count
 // on line 14, the extents on 18 and 19, then "x y z c R G B" lines): were it
 // taken for the conversion, these points would come in.
@@ -1365,4 +1404,69 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         for (const auto& n : nombres_en(nubes))
             if (std::find(del_usuario.begin(), del_usuario.end(), n) == del_usuario.end()) fs::remove(nubes / n);
     }
+}
+
+// Files of the user's under the names a conversion writes under until it
+// is whole ("~<name>.parcial<ext>") and under longer names beside them,
+// next to an E57: the E57 import (1428) converts it and imports its points,
+// and opens, writes and removes none of them, whether the conversion ends
+// well or fails; nothing of the program's is left beside them.
+TEST_F(Programa, LosNombresAMediasDeLaConversionNoSonLosDelUsuario) {
+    using vlm::platform::resp::Yes;
+    const auto d = carpeta.path() / "con nombres a medias";
+    std::filesystem::create_directories(d);
+    const std::vector<P> escaneo = {{451000.125, 4612000.5, 600.25, 0, 0, 0, 0},
+                                    {451010.5, 4612010.25, 601, 0, 0, 0, 0},
+                                    {451020, 4612005, 602.5, 0, 0, 0, 0}};
+    {
+        std::ofstream f(d / "p.txt");
+        f.imbue(std::locale::classic());
+        f.precision(12);
+        for (const auto& p : escaneo) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
+    }
+    const std::string e57 = (d / "c2m.e57").string();
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" + (d / "p.txt").string() + "'").c_str()), 0);
+    // The same E57 cut short: its converter fails.
+    const std::string roto = (d / "roto.e57").string();
+    {
+        const std::string b = bytes_de(e57);
+        std::ofstream(roto, std::ios::binary) << b.substr(0, b.size() / 2);
+    }
+    // The E57's LAS goes to "c2m.las", its text to "c2m.TXT"; the cut one's LAS to "roto.las".
+    for (const char* n : {"~c2m.parcial.las", "~c2m.parcial.las.bak", "~c2m.parcial.las.tmp", "~c2m.parcial.TXT",
+                          "~c2m.parcial.TXT.bak", "~roto.parcial.las", "~roto.parcial.las.tmp"})
+        std::ofstream(d / n, std::ios::binary) << "del usuario: " << n << '\n';
+    std::filesystem::remove(d / "p.txt");
+    const std::vector<std::string> antes = nombres_en(d);
+    std::vector<std::string> bytes;
+    for (const auto& n : antes) bytes.push_back(bytes_de(d / n));
+    const auto intactos = [&] {
+        for (std::size_t k = 0; k < antes.size(); ++k) {
+            ASSERT_TRUE(std::filesystem::exists(d / antes[k])) << antes[k] << " removed";
+            EXPECT_TRUE(bytes_de(d / antes[k]) == bytes[k]) << antes[k] << " changed";
+        }
+    };
+
+    const std::int32_t N0 = Dibujos.N;
+    guion.ficheros.push_back(e57);
+    guion.cajas.respuestas.assign({Yes, Yes});  // "Debes usar...", "Se va a descomprimir..."
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); sin_espaciado(w); w.bt_importa->click(); },
+                                [] { orden("1428"); });
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    son_los_puntos(escaneo);
+    intactos();
+    // The user's files and the conversion's own, whole: the LAS and its text.
+    std::vector<std::string> esperados = antes;
+    for (const char* n : {"c2m.las", "c2m.TXT"}) esperados.push_back(n);
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(nombres_en(d), esperados);
+
+    guion.cajas.llamadas.clear();
+    guion.ficheros.push_back(roto);
+    guion.cajas.respuestas.assign({Yes, Yes});
+    orden("1428");
+    EXPECT_TRUE(mensaje_visto("El archivo E57 no se ha convertido"));
+    EXPECT_EQ(Dibujos.N, N0 + 1);
+    intactos();
+    EXPECT_EQ(nombres_en(d), esperados);
 }

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,10 @@
 #include "app/render/teselas_planta.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -276,6 +280,110 @@ TEST_F(Redibujo_Vista_Programa, ARedrawPutOffEndsOnTheFullRedrawsPictureInEveryS
             EXPECT_EQ(distintos(aplazado, imagen()), 0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A LiDAR cloud imported (1422) over the drawing the view shows: from the
+// preview's import to the cloud drawn in its new plan drawing, every moment
+// the view paints shows the picture before or the cloud's, never the new
+// drawing's empty background.
+TEST_F(Redibujo_Vista_Programa, ALidarImportShowsThePictureBeforeUntilTheCloudIsDrawn) {
+    const auto pts = carpeta.path() / "nube.txt";
+    {
+        std::ofstream f(pts);
+        f.imbue(std::locale::classic());
+        f.setf(std::ios::fixed);
+        f.precision(3);
+        for (int k = 0; k < 20'000; ++k)
+            f << 451000 + (k % 200) * 0.5 << ' ' << 4612000 + (k / 200) * 0.5 << ' ' << 600 + (k % 37) * 0.1 << ' '
+              << (k % 3 ? 2 : 6) << " 51200 25600 12800\n";
+    }
+    const std::string las = (carpeta.path() / "nube.las").string();
+    const auto r = vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, las, "2", "2", "0.001,0.001,0.001", "451000,4612000,0"},
+                                      vlm::test::opciones().entrada(pts.string()));
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    ASSERT_FALSE(Redibujo_Aplazado_En_Curso());
+    // The cloud's redraw gathered in eighths too, the events let through after each.
+    Teselas_Planta.Tajada = 20'000 / 8;
+    const std::int32_t N0 = Dibujos.N;
+    const QImage antes = imagen(), antes_vista = vista();
+    const QColor fondo = vlm::platform::Color_Qt(area().Imagen().BackColor);
+    fotos.clear();
+    guion.ficheros.push_back(las);
+    bool importado = false;
+    // Answered once the preview's first pass has drawn the cloud, tried
+    // again until then (a wait inside the answer would sit inside the pass).
+    vlm::test::Opciones_Respuesta o;
+    o.reintenta = true;
+    o.reintento_ms = 100;
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& v) {
+            if (importado || !v.Primera_Vista || v.Leyendo) return;
+            // From the moment the preview closes.
+            QObject::connect(&v, &QDialog::finished, &v, [this] { grabando = true; });
+            importado = true;
+            v.bt_importa->click();
+        },
+        [] { vlm::ordenes::Orden_Ejecuta("1422"); }, o);
+    ASSERT_TRUE(importado);
+    QElapsedTimer reloj;
+    reloj.start();
+    while (Redibujo_Aplazado_En_Curso()) {
+        ASSERT_LT(reloj.elapsed(), 60000) << "the redraw never finished";
+        QCoreApplication::sendPostedEvents();
+        graba();
+    }
+    grabando = false;
+    pinta();
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 20'000);
+    const QImage hecho = imagen().convertToFormat(QImage::Format_RGB32), luego = vista();
+    const QImage antes32 = antes.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(hecho.size(), antes32.size());
+    ASSERT_EQ(luego.size(), hecho.size());
+    ASSERT_EQ(antes_vista.size(), hecho.size());
+    const int W = hecho.width(), H = hecho.height();
+    const QRgb negro = fondo.rgb() & 0xffffff;
+    const auto px = [](const QImage& i, int x, int y) { return reinterpret_cast<const QRgb*>(i.constScanLine(y))[x] & 0xffffff; };
+    // Only where no control or overlay of the area lies over its picture.
+    std::vector<std::uint8_t> libre(static_cast<std::size_t>(W * H));
+    int libres = 0, nuevos = 0, dibujados = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            libres += libre[static_cast<std::size_t>(y * W + x)] =
+                px(luego, x, y) == px(hecho, x, y) && px(antes_vista, x, y) == px(antes32, x, y);
+            nuevos += px(hecho, x, y) != px(antes32, x, y);
+            dibujados += px(hecho, x, y) != negro;
+        }
+    EXPECT_GT(libres, W * H / 2);
+    // The cloud is drawn: the picture is no longer the one before, nor empty.
+    EXPECT_GT(nuevos, 0);
+    EXPECT_GT(dibujados, 0);
+    EXPECT_FALSE(fotos.empty());
+    int malas = 0, vacias = 0;
+    std::string primera;
+    for (std::size_t i = 0; i < fotos.size(); ++i) {
+        const QImage& f = fotos[i];
+        ASSERT_EQ(f.size(), hecho.size());
+        int no_antes = 0, no_hecho = 0, no_vacia = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (!libre[static_cast<std::size_t>(y * W + x)]) continue;
+                const QRgb c = px(f, x, y);
+                no_antes += c != px(antes32, x, y);
+                no_hecho += c != px(hecho, x, y);
+                no_vacia += c != negro;
+            }
+        if (no_antes == 0 || no_hecho == 0) continue;
+        vacias += no_vacia == 0;
+        if (malas++ == 0)
+            primera = "moment " + std::to_string(i) + ": " + std::to_string(no_antes) + " pixels not of the picture before, " +
+                      std::to_string(no_hecho) + " not of the cloud's";
+    }
+    EXPECT_EQ(malas, 0) << "of " << fotos.size() << " moments, " << vacias << " the empty background; the first, " << primera;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/render/capas_triangulos.h"
+#include "app/render/redibujo_planta.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "common/errores.h"
@@ -91,6 +92,9 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
                         return !parado;
                     });
         if (n < 1 || parado) return;
+        // The new plan drawing is empty only until the cloud is in it: the
+        // view keeps showing its picture until the cloud is drawn.
+        const vlm::render::Conserva_Vista conserva;
         Velmora_Haz();
         M_Añade_planta(S_Extrae_Nomb_sin_Ext(S_Extrae_Nombre_de_Ruta(laz.A_Nombre_RutaTxt)), false);
         auto& P = Dibujo_Actual.Pt;
