@@ -124,8 +124,9 @@ TEST_F(Peralte, LaCurvaCircularTieneSusPuntosDeTransicionFijos) {
     } casos[] = {
         // After a long straight: 9 m before T.E., 21 m inside each end.
         {{{0, "INICIO"}, {200, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 191, 221, 279, 309, 600}},
-        // T.E. less than 9 m after the start: entry half-way, full from T.E. to T.S.
-        {{{0, "INICIO"}, {6, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 3, 6, 300, 309, 600}},
+        // T.E. less than 9 m after the start: the transition keeps its place
+        // and the axis starts part-way through it.
+        {{{0, "INICIO"}, {6, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 0, 27, 279, 309, 600}},
         // An exit beyond the end of the axis stops on it.
         {{{0, "INICIO"}, {200, "- T.E. IZDA. 2"}, {300, "- T.S. IZDA. 2"}, {305, "FINAL"}}, {0, 191, 221, 279, 305, 305}},
     };
@@ -435,7 +436,9 @@ Peralte::Valor interpola(const std::vector<Esquina>& t, double x) {
 // the inner from -b to -p; a circular curve's transition runs 9 m before its
 // T.E. to 21 m after it, and lies wholly inside the arc where another curve
 // ends on it; before a transition from a straight the outer half rises from
-// -b over b L / p (L the transition's length).
+// -b over b L / p (L the transition's length). Where reverse curves meet, each
+// half keeps to the line of its own transition, continued, until it meets
+// the other curve's: the platform is plane (0 / 0) at the joint.
 TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
     const struct Caso {
         const char* nombre;
@@ -447,28 +450,29 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
          {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {150, "R.E."}, {250, "R.S."}, {300, "- T.S. IZDA.2"},
           {300, "- T.E. DCHA.3"}, {340, "R.E."}, {400, "R.S."}, {460, "- T.S. DCHA3"}, {700, "FINAL"}},
          {0, 100, 150, 250, 300, 300, 340, 400, 460, 700},
-         {{0, -2, -2}, {87.5, -2, -2}, {100, -2, 0}, {150, -8, 8}, {250, -8, 8}, {300, -2, 0}, {300, 0, -2},
+         {{0, -2, -2}, {87.5, -2, -2}, {100, -2, 0}, {150, -8, 8}, {250, -8, 8}, {275, -5, 4}, {300, 0, 0},
           {340, 8, -8}, {400, 8, -8}, {460, 0, -2}, {475, -2, -2}, {700, -2, -2}}},
         {"reverse curve, plain arcs meeting",
          {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {300, "- T.S. IZDA.2"}, {300, "- T.E. DCHA.3"},
           {460, "- T.S. DCHA.3"}, {700, "FINAL"}},
          {0, 91, 121, 279, 300, 300, 321, 439, 469, 700},
-         {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {279, -8, 8}, {300, -2, 0}, {300, 0, -2},
-          {321, 8, -8}, {439, 8, -8}, {469, 0, -2}, {476.5, -2, -2}, {700, -2, -2}}},
+         {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {279, -8, 8}, {321, 8, -8}, {439, 8, -8},
+          {469, 0, -2}, {476.5, -2, -2}, {700, -2, -2}}},
         {"compound curve, plain arcs meeting",
          {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {300, "- T.S. IZDA.2"}, {300, "- T.E. IZDA.3"},
           {460, "- T.S. IZDA.3"}, {700, "FINAL"}},
          {0, 91, 121, 300, 300, 439, 469, 700},
          {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {439, -8, 8}, {469, -2, 0}, {476.5, -2, -2},
           {700, -2, -2}}},
-        // The exit's run-out (12.5 m) and the entry's (10 m) share the 10 m
-        // straight: the exit's ends at the next T.E., the entry's starts at
-        // the T.S., the outer half is the higher of the two.
+        // The exit's run-out (12.5 m) and the entry's (10 m) overlap on the
+        // 10 m straight: the outer half is the higher of the two, each at the
+        // rate of its own clothoid (8 / 50 and 8 / 40 %/m), so they meet
+        // 50 / 9 m after the T.S. at -8 / 9.
         {"broken-back pair, 10 m straight",
          {{0, "INICIO"}, {100, "- T.E. DCHA.2"}, {150, "R.E."}, {250, "R.S."}, {300, "- T.S. DCHA2"},
           {310, "- T.E. DCHA.3"}, {350, "R.E."}, {400, "R.S."}, {460, "- T.S. DCHA3"}, {700, "FINAL"}},
          {0, 100, 150, 250, 300, 310, 350, 400, 460, 700},
-         {{0, -2, -2}, {87.5, -2, -2}, {100, 0, -2}, {150, 8, -8}, {250, 8, -8}, {300, 0, -2}, {305, -1, -2},
+         {{0, -2, -2}, {87.5, -2, -2}, {100, 0, -2}, {150, 8, -8}, {250, 8, -8}, {300, 0, -2}, {300 + 50.0 / 9, -8.0 / 9, -2},
           {310, 0, -2}, {350, 8, -8}, {400, 8, -8}, {460, 0, -2}, {475, -2, -2}, {700, -2, -2}}},
     };
     for (const auto& k : casos) {
@@ -508,8 +512,9 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
 // law is worked here from those chainages (p = 8, b = 2): each arc's
 // transition runs 9 m before its T.E. to 21 m after it and 21 m before its
 // T.S. to 9 m after it; where the straight is shorter than the 18 m both
-// need they share it at its middle M. A reverse pair steps there from the one
-// curve's crown point to the other's, as where the arcs meet. A pair of one
+// need they share it at its middle M. A reverse pair turns there through the
+// plane section, on one line from the one curve's full superelevation to the
+// other's, as where the arcs meet. A pair of one
 // turn leaves and regains full superelevation 21 g / 18 m inside the arcs,
 // at the transitions' own rate (p over 30 m on the outer half, p - b on the
 // inner), so it turns down only as far as the straight takes it: to the
@@ -543,8 +548,6 @@ TEST_F(Peralte, LosArcosCasiSeguidosNoSaltanYVaríanConLaRecta) {
                 ley.push_back({ts2 + 9, -b, 0});
                 ley.push_back({ts2 + 9 + 7.5, -b, -b});
             } else {
-                ley.push_back({M, -b, 0});
-                ley.push_back({M, 0, -b});
                 ley.push_back({200 + g + 21, p, -p});
                 ley.push_back({ts2 - 21, p, -p});
                 ley.push_back({ts2 + 9, 0, -b});
