@@ -362,12 +362,22 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
     // On a closed axis the start is where the last curve ends: a curve that
     // starts within the drawing's precision of it meets it there, and the
     // sample at the start carries its mark.
-    if (o.Cerrado && !E.empty() && tiene(E.front().Eje_Rotulo, "T.E.") &&
-        std::fabs(E.front().Eje_PK - o.P.PK_Origen) <= kMilimetro) {
-        T_Obra t;
-        t.P = o.P;
-        muestra(t, inicio, az_inicio, o.P.PK_Origen, E.front().Eje_Rotulo);
-        E.front() = t.Eje.front();
+    if (o.Cerrado && !E.empty()) {
+        const bool al_inicio = std::fabs(E.front().Eje_PK - o.P.PK_Origen) <= kMismoPK;
+        const std::size_t c = al_inicio && E.size() > 1 ? 1 : 0;
+        if (tiene(E[c].Eje_Rotulo, "T.E.") && std::fabs(E[c].Eje_PK - o.P.PK_Origen) <= kMilimetro) {
+            T_Obra t;
+            t.P = o.P;
+            muestra(t, inicio, az_inicio, o.P.PK_Origen, E[c].Eje_Rotulo);
+            for (auto& r : juntas[c]) juntas[0].push_back(std::move(r));
+            for (auto& r : antes[c]) antes[0].push_back(std::move(r));
+            if (c == 1) {
+                E.erase(E.begin() + 1);
+                juntas.erase(juntas.begin() + 1);
+                antes.erase(antes.begin() + 1);
+            }
+            E.front() = t.Eje.front();
+        }
     }
     if (E.empty() || std::fabs(E.front().Eje_PK - o.P.PK_Origen) > kMismoPK) {
         T_Obra t;

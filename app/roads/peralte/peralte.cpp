@@ -243,21 +243,18 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
         const double d0 = f(desde) - g(desde), d1 = f(hasta) - g(hasta);
         if ((d0 > 0 && d1 < 0) || (d0 < 0 && d1 > 0)) xs.push_back(desde + (hasta - desde) * d0 / (d0 - d1));
     };
-    // Reverse curves: the exit's outer line until it meets the entry's inner
-    // one (or the crown on a long straight), the entry's outer line from
-    // where it leaves the exit's inner one. Where one transition is longer
-    // than the other and the straight together, its line is held by the
-    // other's mirrored, so that it leaves or reaches the full superelevation
-    // where the other curve's arc ends or starts.
+    // Reverse curves: the exit's outer line falls on until it meets the
+    // entry's inner one (or the crown, on a long straight), the entry's
+    // outer one rises from the exit's inner line. Where one transition is
+    // longer than the other and the straight together, its line is held by
+    // the other's mirrored, so that it still leaves or reaches the full
+    // superelevation where the other curve's arc ends or starts.
     const double hueco = e - a;
     const bool tope_o = L1 > L2 + hueco, tope_i = L2 > L1 + hueco;
     auto so = [&](double x) { return tope_o ? std::min(sale_ext(x), -entra_ext(x)) : sale_ext(x); };
     auto si = [&](double x) { return tope_i ? std::min(entra_ext(x), -sale_ext(x)) : entra_ext(x); };
-    auto bajo_o = [&](double x) { return std::min(entra_int(x), -b); };
-    auto bajo_i = [&](double x) { return std::min(sale_int(x), -b); };
-    double xo = re, xi = rs;
-    auto o1 = [&](double x) { return x <= xo ? so(x) : bajo_o(x); };
-    auto i1 = [&](double x) { return x >= xi ? si(x) : bajo_i(x); };
+    auto o1 = [&](double x) { return std::max(so(x), std::min(entra_int(x), -b)); };
+    auto i1 = [&](double x) { return std::max(si(x), std::min(sale_int(x), -b)); };
     std::function<double(int, double)> h;
     double desde = a, hasta = e;
     if (izq1 == izq2) {
@@ -283,21 +280,6 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
     }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    if (izq1 != izq2) {
-        // Where each line hands over: among the corners, as all the lines
-        // are straight.
-        constexpr double kRoce = 1e-12;
-        for (auto x = xs.begin(); x != xs.end(); ++x)
-            if (*x >= a && *x <= re && so(*x) <= bajo_o(*x) + kRoce) {
-                xo = *x;
-                break;
-            }
-        for (auto x = xs.rbegin(); x != xs.rend(); ++x)
-            if (*x <= e && *x >= rs && si(*x) <= bajo_i(*x) + kRoce) {
-                xi = *x;
-                break;
-            }
-    }
     std::vector<Punto_Lista> r;
     for (const double x : xs)
         if (x >= desde && x <= hasta && (izq1 == izq2 || (x > rs && x < re))) r.push_back({x, h(0, x), h(1, x)});
@@ -534,6 +516,17 @@ void listas(const T_Peraltes& s, std::vector<double> (&PK_l)[2], std::vector<dou
             const double x = s.PK[static_cast<std::size_t>(k)];
             const std::string& t = s.X[static_cast<std::size_t>(k)];
             const double v = valor(t);
+            // Where the axis starts inside the first transition, that
+            // transition's point gives the value at the start.
+            if (k == 1 && m >= 2 && s.PK[2] == x && tiene(s.X[2], "Ent") && s.F.size() > 2 && s.F[2] > 0) continue;
+            // The start of the axis is on the normal crown, where the
+            // run-out of the first curve does not reach it (where it does,
+            // the list is cut at the start).
+            if (k == 1) {
+                PKl.push_back(x);
+                Vl.push_back(-b);
+                continue;
+            }
             const double f = static_cast<std::size_t>(k) < s.F.size() ? s.F[static_cast<std::size_t>(k)] : 0;
             const bool exterior = (lado_lista == 0) != tiene(t, "Izq");
             if (tiene(t, "Sal") && f > 0 && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
