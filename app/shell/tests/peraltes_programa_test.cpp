@@ -407,9 +407,9 @@ struct Arcos_Programa : Obra_Lineal_Fixture {
 // goes on without a jump. The compound pair keeps its full 7 % across the
 // joint (the report's line for that section says so) and leaves it 21 m
 // before the second arc's end (at its T.S. a third of the way back to the
-// crown point on the lists: -3.5 / +2.1); the reverse pair steps at the
-// joint from the one arc's crown point to the other's and reaches full
-// superelevation 21 m into the second arc.
+// crown point on the lists: -3.5 / +2.1); the reverse pair turns through
+// the plane section at the joint (0 / 0), on one line from the first arc's
+// full superelevation 21 m before it to the second's 21 m after it.
 TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
     const Arcos_Tecleados casos[] = {
         {"compound", {{100, 100}, {240.954, 151.303}, {328.593, 255.747}, {267.816, 600.430}}, 300, 120},
@@ -472,12 +472,12 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
             EXPECT_NEAR(pendiente(a[1].ts).first, -p + (p - b) * 21 / 30, 1e-6);
             EXPECT_NEAR(pendiente(a[1].ts).second, p - p * 21 / 30, 1e-6);
         } else {
-            // Just before the joint the first arc's crown point (left -2,
-            // right 0) is 0.05 m away at 7 % over 21 m; just after, the second's.
-            EXPECT_NEAR(pendiente(junta - 0.05).first, -b - (p - b) * 0.05 / 21, 1e-6);
-            EXPECT_NEAR(pendiente(junta - 0.05).second, p * 0.05 / 21, 1e-6);
-            EXPECT_NEAR(pendiente(junta + 0.05).first, p * 0.05 / 21, 1e-6);
-            EXPECT_NEAR(pendiente(junta + 0.05).second, -b - (p - b) * 0.05 / 21, 1e-6);
+            // Each half turns by 7 % over 21 m on either side of the joint,
+            // where the platform is plane and level.
+            for (const double u : {-21.0, -10.0, -0.05, 0.0, 0.05, 10.0, 21.0}) {
+                EXPECT_NEAR(pendiente(junta + u).first, p * u / 21, 1e-6) << u;
+                EXPECT_NEAR(pendiente(junta + u).second, -p * u / 21, 1e-6) << u;
+            }
             EXPECT_NEAR(pendiente(junta + 21).first, p, 1e-3);
             EXPECT_NEAR(pendiente(a[1].ts).first, p - p * 21 / 30, 1e-6);
             EXPECT_NEAR(pendiente(a[1].ts).second, -p + (p - b) * 21 / 30, 1e-6);
