@@ -496,3 +496,75 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
         EXPECT_NE(informe.find(linea + "\r\n"), std::string::npos) << linea << "\n" << informe;
     }
 }
+
+// A closed axis typed as a polyline that returns to its first vertex:
+// V1 (100, 100) R 100, V2 (300, 100) R 100, V3 (300, 400) R 50, V4 (100, 400)
+// R 50, all turning left, the leg V1-V2 exactly filled by the two tangents
+// (100 + 100). The axis starts where the curve at V1 ends and the one at V2
+// starts; 5119 at 7 % over 2 %, 5106 at 20 m. Each curve is superelevated
+// on itself: the sections inside each arc, 21 m clear of its ends, at the
+// full 7 % to the left, and the section at the start the same as the one at
+// the end, the same place, where the two arcs of one turn meet.
+TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
+    vlm::Servicio_Guionado::Respuesta_Prop peralte;
+    peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
+    guion.propiedades.push_back(peralte);
+    orden("5119");
+    const std::vector<std::pair<double, double>> v{{100, 100}, {300, 100}, {300, 400}, {100, 400}};
+    const std::string codigos[] = {"EJE R=100", "EJE R=100", "EJE R=50", "EJE R=50"};
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = std::max(d.Cp.nocap, 1);
+    d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Punto_crea("", v[i].first, v[i].second, 0, codigos[i], 1);
+        l[i + 1] = d.Pt.nPtos;
+    }
+    l[5] = l[1];
+    Pol_crea_Indices(5, l);
+    d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
+    d.Cp.Capas[1].activa = VTrue;
+    Zoom_Ventana(0, 0, 700, 700);
+    pinta();
+    crea_obra_tecleada(*w, 300, 250, "20", "8", "6");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    constexpr double p = 7;
+    // The arcs along the axis, from the legs: R pi / 2 each, straights of
+    // 150, 100 and 150 m between them.
+    const double pi = std::numbers::pi, a100 = 100 * pi / 2, a50 = 50 * pi / 2;
+    const double arcos[][2] = {{0, a100},
+                               {a100 + 150, a100 + 150 + a50},
+                               {a100 + 250 + a50, a100 + 250 + 2 * a50},
+                               {a100 + 400 + 2 * a50, 2 * a100 + 400 + 2 * a50}};
+    EXPECT_NEAR(o.PK_Final, arcos[3][1], 1e-6);
+    ASSERT_GE(o.Sing_PK.size(), 2u);
+    EXPECT_EQ(o.Sing_Rotulo[0].find("T.E."), std::string::npos) << o.Sing_Rotulo[0];
+    auto pendiente = [](double x) {
+        std::string nota;
+        std::int16_t lado = 0;
+        double izq = -99, dch = -99;
+        vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
+        return std::pair{izq, dch};
+    };
+    int llenas[4] = {};
+    const auto s = secciones_del_eje(o.Numero);
+    ASSERT_GT(s.size(), 40u);
+    for (const auto* q : s)
+        for (int k = 0; k < 4; ++k)
+            if (q->Cb.Pk > arcos[k][0] + 21 && q->Cb.Pk < arcos[k][1] - 21) {
+                SCOPED_TRACE(q->Nombre);
+                EXPECT_NEAR(pendiente(q->Cb.Pk).first, -p, 1e-6);
+                EXPECT_NEAR(pendiente(q->Cb.Pk).second, p, 1e-6);
+                ++llenas[k];
+            }
+    for (int k = 0; k < 4; ++k) EXPECT_GT(llenas[k], 0) << k;
+    const auto ini = pendiente(s.front()->Cb.Pk), fin = pendiente(s.back()->Cb.Pk);
+    EXPECT_NEAR(s.front()->Cb.Pk, 0, 1e-9);
+    EXPECT_NEAR(s.back()->Cb.Pk, o.PK_Final, 1e-9);
+    EXPECT_NEAR(ini.first, -p, 1e-6);
+    EXPECT_NEAR(ini.second, p, 1e-6);
+    EXPECT_NEAR(fin.first, -p, 1e-6);
+    EXPECT_NEAR(fin.second, p, 1e-6);
+}
