@@ -227,7 +227,7 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
     const double rs = PK(k - 1), re = k + 2 <= m ? PK(k + 2) : e;
     const double l1 = b * (a - rs) / p, l2 = b * (re - e) / p;
     if (a + l1 <= e - l2) return {};
-    if (e < a) return {{a, 0, 0}};  // never built: the entry before the exit
+    if (e < a) return {};
     constexpr double kCorto = 1e-9;
     const double L1 = std::max(a - rs, kCorto), L2 = std::max(re - e, kCorto);
     const bool izq1 = tiene(ts, "Izq"), izq2 = tiene(te, "Izq");
