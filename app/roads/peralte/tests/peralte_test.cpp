@@ -745,7 +745,8 @@ TEST_F(Peralte, ElPeralteEsContinuoEnLaRectaEntreCurvas) {
 // other: the same checks as between curves, the value at the end of the
 // axis that at its start (the same place), one section per chainage, and
 // each curve fully superelevated at its middle. Then an open axis whose
-// first straight is d, 0 to 30 m, up to a plain arc R 100 turning left.
+// first straight is d, 0 to 30 m, up to a plain arc R 100 turning left, and
+// up to a clothoid curve.
 TEST_F(Peralte, ElPeralteEsContinuoEnElInicioDeLosEjesCerradosYAbiertos) {
     const double pi = std::acos(-1.0);
     auto& o = Obra_Actual();
@@ -795,6 +796,24 @@ TEST_F(Peralte, ElPeralteEsContinuoEnElInicioDeLosEjesCerradosYAbiertos) {
             Clo_Peraltes_Calcula();
             sw.mide(donde, 300);
             a_mitad(donde, d + pi / 4 * 100);
+        }
+        sw.comprueba();
+    }
+    {
+        // The same with a clothoid curve, L 25 (its run-out 6.25 m).
+        Barrido sw{kRitmo, {}, {}};
+        for (const double d : rejilla(30, {0, 0.001, b * 25 / p})) {
+            singulares({{0, ""},
+                        {d, "- T.E. IZDA.2"},
+                        {d + 25, "R.E."},
+                        {d + 125, "R.S."},
+                        {d + 150, "- T.S. IZDA.2"},
+                        {d + 400, "FINAL"}},
+                       3);
+            const std::string donde = "open, clothoid after a first straight of " + std::to_string(d);
+            Clo_Peraltes_Calcula();
+            sw.mide(donde, 300);
+            a_mitad(donde, d + 75);
         }
         sw.comprueba();
     }
