@@ -260,8 +260,8 @@ std::string sin_terreno(const std::vector<vlm::transversales::Estacion_Seccion>&
     for (const auto& t : tramos) lista += (lista.empty() ? "" : ", ") + t;
     if (resto > 0) lista += " y " + std::to_string(resto) + " tramos más";
     const std::size_t n = faltan.size();
-    if (n == 1) return "No hay terreno a ambos lados del eje en el PK " + lista + ": no se ha creado su perfil";
-    return "No hay terreno a ambos lados del eje en los PK " + lista + ": no se han creado " + std::to_string(n) +
+    if (n == 1) return "El terreno no llega a ambos lados del eje en el PK " + lista + ": no se ha creado su perfil";
+    return "El terreno no llega a ambos lados del eje en los PK " + lista + ": no se han creado " + std::to_string(n) +
            " de " + std::to_string(E.size()) + " perfiles";
 }
 

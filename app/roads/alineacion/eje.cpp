@@ -359,6 +359,26 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         juntas.resize(k);
         antes.resize(k);
     }
+    // On a closed axis the start is where the last curve ends: a curve that
+    // starts within the drawing's precision of it meets it there, and the
+    // sample at the start carries its mark.
+    if (o.Cerrado && !E.empty()) {
+        const bool al_inicio = std::fabs(E.front().Eje_PK - o.P.PK_Origen) <= kMismoPK;
+        const std::size_t c = al_inicio && E.size() > 1 ? 1 : 0;
+        if (tiene(E[c].Eje_Rotulo, "T.E.") && std::fabs(E[c].Eje_PK - o.P.PK_Origen) <= kMilimetro) {
+            T_Obra t;
+            t.P = o.P;
+            muestra(t, inicio, az_inicio, o.P.PK_Origen, E[c].Eje_Rotulo);
+            for (auto& r : juntas[c]) juntas[0].push_back(std::move(r));
+            for (auto& r : antes[c]) antes[0].push_back(std::move(r));
+            if (c == 1) {
+                E.erase(E.begin() + 1);
+                juntas.erase(juntas.begin() + 1);
+                antes.erase(antes.begin() + 1);
+            }
+            E.front() = t.Eje.front();
+        }
+    }
     if (E.empty() || std::fabs(E.front().Eje_PK - o.P.PK_Origen) > kMismoPK) {
         T_Obra t;
         t.P = o.P;
@@ -397,6 +417,8 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
     };
     for (std::size_t i = 0; i < E.size(); ++i) {
         const bool ultimo = i + 1 == E.size();
+        // The start of the axis comes first, also where a curve starts on it.
+        if (i == 0 && (es_singular(E[0].Eje_Rotulo) || !antes[0].empty())) pon(E[0].Eje_PK, "");
         for (const auto& r : antes[i]) pon(E[i].Eje_PK, r);
         if (!ultimo && (i == 0 || es_singular(E[i].Eje_Rotulo))) pon(E[i].Eje_PK, E[i].Eje_Rotulo);
         for (const auto& r : juntas[i]) pon(E[i].Eje_PK, r);
@@ -578,6 +600,7 @@ void Clo_Calcula(T_Obra& o, const std::vector<Vertice_Eje>& v, bool cerrado, std
     o.Sing_PK.clear();
     o.Sing_Rotulo.clear();
     o.PK_Final = o.P.PK_Origen;
+    o.Cerrado = cerrado;
     if (completo) o.Ver = v;
     // The run's own widths and interval; the parameter set stays as it was.
     struct Repon {

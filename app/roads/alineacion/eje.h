@@ -107,6 +107,8 @@ struct T_Obra {
     std::vector<std::string> Sing_Rotulo;
     std::vector<Vertice_Rechazado> Rechazados;
     double PK_Final = 0;
+    // The axis returns to its first vertex.
+    bool Cerrado = false;
     // Distance walked since the last vertex label was placed.
     double Distancia_Rotulos = 0;
     bool Obra_Calculada = false;

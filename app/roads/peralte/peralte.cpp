@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "app/core/entities/puntos.h"
@@ -68,6 +69,7 @@ struct Hecho {
     std::vector<std::string> rot;
     T_Peralte_Parametros P;
     std::size_t vertices = 0;
+    bool cerrado = false;
 };
 Hecho& hecho() {
     static Hecho h;
@@ -205,12 +207,16 @@ struct Punto_Lista {
     double pk, izq, dch;
 };
 
-// Both lists' points from the exit at transition point k to the entry at
-// k + 1, when their run-outs overlap (none when they do not): the exit's
-// outer half falls from 0 to -b, the entry's rises from -b to 0, each at the
-// slope of its own transition and within the straight between them; each
-// half is the higher of the two. Where the curves meet the lists step from
-// the one's values to the other's.
+// Both lists' points between the exit at transition point k and the entry
+// at k + 1 when their run-outs overlap (none when they do not). Each
+// transition is a straight line of its own rate in each half, continued past
+// its crown point: p over its length on the outer half, p - b on the inner.
+// Two curves of one turn: the outer half is the higher of the exit's falling
+// line, the entry's rising one and the crown; the inner keeps the crown.
+// Reverse curves: the exit's outer half falls on until it meets the entry's
+// inner line, and the entry's outer half rises from the exit's inner line,
+// so the platform turns through the plane section at the rate of the
+// transitions instead of stepping by the crown where they meet.
 std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
     const double b = s.P.b, p = s.P.p;
     const std::int32_t m = s.m();
@@ -218,32 +224,65 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
     const std::string& ts = s.X[static_cast<std::size_t>(k)];
     const std::string& te = s.X[static_cast<std::size_t>(k + 1)];
     const double a = PK(k), e = PK(k + 1);
-    const double l1 = b * (a - PK(k - 1)) / p, l2 = b * ((k + 2 <= m ? PK(k + 2) : e) - e) / p;
+    const double rs = PK(k - 1), re = k + 2 <= m ? PK(k + 2) : e;
+    const double l1 = b * (a - rs) / p, l2 = b * (re - e) / p;
     if (a + l1 <= e - l2) return {};
-    const double a1 = std::min(a + l1, e), e1 = std::max(e - l2, a);
-    // Value at the curve's end point of the left (0) or right (1) half.
-    auto extremo = [&](const std::string& t, int lado) { return (lado == 0) == tiene(t, "Izq") ? -b : 0.0; };
-    auto rampa_salida = [&](int lado, double x) {
-        const double v = extremo(ts, lado);
-        return x >= a1 || a1 <= a ? -b : v + (-b - v) * (x - a) / (a1 - a);
+    if (e < a) return {};
+    constexpr double kCorto = 1e-9;
+    const double L1 = std::max(a - rs, kCorto), L2 = std::max(re - e, kCorto);
+    const bool izq1 = tiene(ts, "Izq"), izq2 = tiene(te, "Izq");
+    // Each transition's lines, continued.
+    auto sale_ext = [&](double x) { return p * (a - x) / L1; };
+    auto sale_int = [&](double x) { return -b - (p - b) * (a - x) / L1; };
+    auto entra_ext = [&](double x) { return p * (x - e) / L2; };
+    auto entra_int = [&](double x) { return -b - (p - b) * (x - e) / L2; };
+    // Outer half of the first curve is the right one on a curve to the left.
+    auto exterior1 = [&](int lado) { return (lado == 1) == izq1; };
+    std::vector<double> xs{a, e};
+    auto cruce = [&](auto f, auto g, double desde, double hasta) {
+        const double d0 = f(desde) - g(desde), d1 = f(hasta) - g(hasta);
+        if ((d0 > 0 && d1 < 0) || (d0 < 0 && d1 > 0)) xs.push_back(desde + (hasta - desde) * d0 / (d0 - d1));
     };
-    auto rampa_entrada = [&](int lado, double x) {
-        const double v = extremo(te, lado);
-        return x <= e1 || e <= e1 ? -b : -b + (v + b) * (x - e1) / (e - e1);
-    };
-    auto h = [&](int lado, double x) { return std::max(rampa_salida(lado, x), rampa_entrada(lado, x)); };
-    if (e <= a) return {{a, extremo(ts, 0), extremo(ts, 1)}, {e, extremo(te, 0), extremo(te, 1)}};
-    std::vector<double> xs{a, e1, a1, e};
-    // Where the two run-outs of one half cross.
-    for (int lado = 0; lado < 2; ++lado) {
-        const double d0 = rampa_salida(lado, e1) - rampa_entrada(lado, e1);
-        const double d1 = rampa_salida(lado, a1) - rampa_entrada(lado, a1);
-        if (d0 > 0 && d1 < 0) xs.push_back(e1 + (a1 - e1) * d0 / (d0 - d1));
+    // Reverse curves: the exit's outer line falls on until it meets the
+    // entry's inner one (or the crown, on a long straight), the entry's
+    // outer one rises from the exit's inner line. Where one transition is
+    // longer than the other and the straight together, its line is held by
+    // the other's mirrored, so that it still leaves or reaches the full
+    // superelevation where the other curve's arc ends or starts.
+    const double hueco = e - a;
+    const bool tope_o = L1 > L2 + hueco, tope_i = L2 > L1 + hueco;
+    auto so = [&](double x) { return tope_o ? std::min(sale_ext(x), -entra_ext(x)) : sale_ext(x); };
+    auto si = [&](double x) { return tope_i ? std::min(entra_ext(x), -sale_ext(x)) : entra_ext(x); };
+    auto o1 = [&](double x) { return std::max(so(x), std::min(entra_int(x), -b)); };
+    auto i1 = [&](double x) { return std::max(si(x), std::min(sale_int(x), -b)); };
+    std::function<double(int, double)> h;
+    double desde = a, hasta = e;
+    if (izq1 == izq2) {
+        h = [&](int lado, double x) {
+            if (!exterior1(lado)) return -b;
+            return std::max({sale_ext(x), entra_ext(x), -b});
+        };
+        xs.push_back(std::min(a + l1, e));
+        xs.push_back(std::max(e - l2, a));
+        cruce(sale_ext, entra_ext, a, e);
+    } else {
+        desde = rs;
+        hasta = re;
+        h = [&](int lado, double x) { return exterior1(lado) ? o1(x) : i1(x); };
+        // The corners: wherever two of the lines cross.
+        const std::function<double(double)> lineas[] = {
+            sale_ext, sale_int, entra_ext, entra_int, [&](double x) { return -sale_ext(x); },
+            [&](double x) { return -entra_ext(x); }, [&](double) { return -b; }};
+        for (std::size_t i = 0; i < std::size(lineas); ++i)
+            for (std::size_t j = i + 1; j < std::size(lineas); ++j) cruce(lineas[i], lineas[j], rs, re);
+        xs.push_back(a + l1);
+        xs.push_back(e - l2);
     }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::vector<Punto_Lista> r;
-    for (const double x : xs) r.push_back({x, h(0, x), h(1, x)});
+    for (const double x : xs)
+        if (x >= desde && x <= hasta && (izq1 == izq2 || (x > rs && x < re))) r.push_back({x, h(0, x), h(1, x)});
     return r;
 }
 
@@ -287,30 +326,38 @@ void Clo_Propiedades_Peralte(bool) {
     }, vlm::informe_errores);
 }
 
-void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
-    const auto& o = Obra_Actual();
-    // A curve that starts within the drawing's precision of the end of the
-    // one before meets it, as the axis judges it.
-    std::vector<double> sing_pk = o.Sing_PK;
-    for (std::size_t i = 1; i < sing_pk.size() && i < o.Sing_Rotulo.size(); ++i)
-        if (tiene(o.Sing_Rotulo[i], "T.E.") && tiene(o.Sing_Rotulo[i - 1], "T.S.") &&
-            std::fabs(sing_pk[i] - sing_pk[i - 1]) <= kMilimetro)
+namespace {
+
+// The transition points of the singular points (pk, rot); a clothoid group
+// that runs past the last point throws.
+struct Transiciones {
+    std::vector<double> PK{0}, F{0};
+    std::vector<std::string> X{""};
+};
+// A curve that starts within the drawing's precision of the end of the one
+// before meets it, as the axis judges it.
+std::vector<double> juntas(std::vector<double> sing_pk, const std::vector<std::string>& rot) {
+    for (std::size_t i = 1; i < sing_pk.size() && i < rot.size(); ++i)
+        if (tiene(rot[i], "T.E.") && tiene(rot[i - 1], "T.S.") && std::fabs(sing_pk[i] - sing_pk[i - 1]) <= kMilimetro)
             sing_pk[i] = sing_pk[i - 1];
-    const Singulares sp{sing_pk, o.Sing_Rotulo};
+    return sing_pk;
+}
+Transiciones transiciones(const std::vector<double>& pk, const std::vector<std::string>& rot) {
+    const std::vector<double> sing_pk = juntas(pk, rot);
+    const Singulares sp{sing_pk, rot};
     const std::int32_t n = sp.n();
-    if (n == 0) return;
-    vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
-        transicion = 30;
+    Transiciones r;
+    if (n == 0) return r;
+    {
         constexpr double a = 9, c = 21;
-        std::vector<double> PK{0}, F{0};
-        std::vector<std::string> X{""};
+        auto& PK = r.PK;
+        auto& F = r.F;
+        auto& X = r.X;
         auto pon = [&](double pk, std::string t, double f = 0) {
             PK.push_back(pk);
             X.push_back(std::move(t));
             F.push_back(f);
         };
-        std::string rep;
-        for (std::int32_t i = 1; i <= n; ++i) rep += S_FM(sp.SP(i), 3, 5) + " " + sp.L(i) + "\r\n";
         pon(sp.SP(1), "");
         auto circular = [&](std::int32_t i) { return tiene(sp.L(i), "T.E.") && tiene(sp.L(i + 1), "T.S."); };
         auto derecha = [&](std::int32_t i) { return tiene(sp.L(i), "DCHA"); };
@@ -340,7 +387,6 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
                 const double l_antes = cerca(misma_antes, tras_curva ? sp.SP(k) - sp.SP(k - 1) : 0);
                 const double l_despues = cerca(misma_despues, ante_curva ? sp.SP(k + 2) - sp.SP(k + 1) : 0);
                 double ent, re, rs, f_ent = 0;
-                bool sin_sitio = false;
                 if (seguida_antes) {
                     ent = re = sp.SP(k);
                 } else if (junta_antes) {
@@ -356,13 +402,16 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
                     re = sp.SP(k) + c * l_antes;
                     f_ent = 1 - l_antes;
                 } else {
-                    ent = (sp.SP(k - 1) + sp.SP(k)) / 2;
-                    re = sp.SP(k);
-                    sin_sitio = true;
+                    // Close after the start of the axis the transition keeps
+                    // its place and length and the axis starts part-way
+                    // through it, so the superelevation does not hang on how
+                    // short the first straight is.
+                    ent = PK.back();
+                    re = sp.SP(k) + c;
+                    f_ent = std::clamp((PK.back() - (sp.SP(k) - a)) / (a + c), 0.0, 1.0);
                 }
                 if (seguida_despues) rs = sp.SP(k + 1);
-                else if (junta_despues || !sin_sitio) rs = sp.SP(k + 1) - c * l_despues;
-                else rs = sp.SP(k + 1);
+                else rs = sp.SP(k + 1) - c * l_despues;
                 if (!seguida_antes) pon(ent, "Ent " + t, f_ent);
                 pon(re, "R.E " + t + sp.L(k));
                 pon(rs, "R.S " + t + sp.L(k + 1));
@@ -388,10 +437,26 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
             }
         }
         pon(sp.SP(n), sp.L(n));
+    }
+    return r;
+}
+
+}  // namespace
+
+void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
+    const auto& o = Obra_Actual();
+    if (std::min(o.Sing_PK.size(), o.Sing_Rotulo.size()) == 0) return;
+    vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
+        transicion = 30;
+        std::string rep;
+        const auto pk = juntas(o.Sing_PK, o.Sing_Rotulo);
+        for (std::size_t i = 0; i < std::min(pk.size(), o.Sing_Rotulo.size()); ++i)
+            rep += S_FM(pk[i], 3, 5) + " " + o.Sing_Rotulo[i] + "\r\n";
+        auto t = transiciones(o.Sing_PK, o.Sing_Rotulo);
         auto& s = Peraltes();
-        s.PK = std::move(PK);
-        s.X = std::move(X);
-        s.F = std::move(F);
+        s.PK = std::move(t.PK);
+        s.X = std::move(t.X);
+        s.F = std::move(t.F);
         rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
         for (std::int32_t j = 1; j <= s.m(); ++j) {
             const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];
@@ -433,6 +498,160 @@ void Clo_Peralte_de_PK(double x, std::string& nota, std::int16_t& lado, double& 
     }, vlm::informe_errores);
 }
 
+namespace {
+
+// Both superelevation lists from the transition points of s.
+void listas(const T_Peraltes& s, std::vector<double> (&PK_l)[2], std::vector<double> (&V_l)[2]) {
+    const double b = s.P.b, p = s.P.p;
+    const std::int32_t m = s.m();
+    for (int lado_lista = 0; lado_lista < 2; ++lado_lista) {
+        auto& PKl = PK_l[lado_lista];
+        auto& Vl = V_l[lado_lista];
+        PKl = Vl = {0};
+        auto valor = [&](const std::string& t) {
+            const bool izq = tiene(t, "Izq");
+            return lado_lista == 0 ? (izq ? -b : 0) : (izq ? 0 : -b);
+        };
+        for (std::int32_t k = 1; k <= m; ++k) {
+            const double x = s.PK[static_cast<std::size_t>(k)];
+            const std::string& t = s.X[static_cast<std::size_t>(k)];
+            const double v = valor(t);
+            // Where the axis starts inside the first transition, that
+            // transition's point gives the value at the start.
+            if (k == 1 && m >= 2 && s.PK[2] == x && tiene(s.X[2], "Ent") && s.F.size() > 2 && s.F[2] > 0) continue;
+            // The start of the axis is on the normal crown, where the
+            // run-out of the first curve does not reach it (where it does,
+            // the list is cut at the start).
+            if (k == 1) {
+                PKl.push_back(x);
+                Vl.push_back(-b);
+                continue;
+            }
+            const double f = static_cast<std::size_t>(k) < s.F.size() ? s.F[static_cast<std::size_t>(k)] : 0;
+            const bool exterior = (lado_lista == 0) != tiene(t, "Izq");
+            if (tiene(t, "Sal") && f > 0 && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
+                // Two arcs of one turn: the exit meets the next entry
+                // part-way from the crown point to the full
+                // superelevation, on the line the list draws between them.
+                PKl.push_back(x);
+                Vl.push_back(v + f * ((exterior ? p : -p) - v));
+                ++k;
+                continue;
+            }
+            if (tiene(t, "Sal") && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
+                // The run-outs of an exit and the next entry overlap on a
+                // short straight, or the curves meet.
+                const auto entre = entre_curvas(s, k);
+                if (!entre.empty()) {
+                    for (const auto& [pk, izq, dch] : entre) {
+                        PKl.push_back(pk);
+                        Vl.push_back(lado_lista == 0 ? izq : dch);
+                    }
+                    ++k;
+                    continue;
+                }
+            }
+            if (tiene(t, "Ent") && f > 0) {
+                // The axis starts part-way through the transition.
+                PKl.push_back(x);
+                Vl.push_back(v + f * ((exterior ? p : -p) - v));
+            } else if (tiene(t, "Ent")) {
+                const double L = (k < m ? s.PK[static_cast<std::size_t>(k + 1)] : x) - x;
+                const double l = b * L / p;
+                PKl.push_back(x - l);
+                Vl.push_back(-b);
+                PKl.push_back(x);
+                Vl.push_back(v);
+            } else if (tiene(t, "Sal")) {
+                const double L = x - s.PK[static_cast<std::size_t>(k - 1)];
+                const double l = b * L / p;
+                PKl.push_back(x);
+                Vl.push_back(v);
+                PKl.push_back(x + l);
+                Vl.push_back(-b);
+            } else {
+                std::string nota;
+                std::int16_t lado = 0;
+                double I = -b, D = -b;
+                peralte_en(s, x, nota, lado, I, D);
+                PKl.push_back(x);
+                Vl.push_back(lado_lista == 0 ? I : D);
+            }
+        }
+    }
+}
+
+// A list cut to the axis, lo to hi: a run-out that would start before the
+// axis or end after it is cut where the axis ends, at the value it has
+// there.
+void recorta(std::vector<double>& PKl, std::vector<double>& Vl, double lo, double hi) {
+    const std::size_t n = PKl.size() - 1;
+    if (n < 2) return;
+    bool antes = false, despues = false;
+    for (std::size_t j = 2; j <= n; ++j) antes = antes || PKl[j] < lo;
+    for (std::size_t j = 1; j < n; ++j) despues = despues || PKl[j] > hi;
+    if (!antes && !despues) return;
+    // The first point (the walk's value at the start) and the last make no
+    // part of the law where points of the list lie beyond them.
+    const std::size_t j0 = antes && PKl[1] >= lo ? 2 : 1, j1 = despues && PKl[n] <= hi ? n - 1 : n;
+    if (j1 <= j0) return;
+    auto valor = [&](double x, bool desde_la_derecha) {
+        double r = x <= PKl[j0] ? Vl[j0] : Vl[j1];
+        for (std::size_t j = j0 + 1; j <= j1; ++j) {
+            const double x0 = PKl[j - 1], x1 = PKl[j];
+            if (x0 > x1 || x < x0 || x > x1) continue;
+            r = x1 > x0 ? Vl[j - 1] + (Vl[j] - Vl[j - 1]) * (x - x0) / (x1 - x0) : (desde_la_derecha ? Vl[j] : Vl[j - 1]);
+            if (!desde_la_derecha) return r;
+        }
+        return r;
+    };
+    std::vector<double> P{0, lo}, V{0, valor(lo, true)};
+    for (std::size_t j = j0; j <= j1; ++j)
+        if (PKl[j] > lo && PKl[j] < hi) {
+            P.push_back(PKl[j]);
+            V.push_back(Vl[j]);
+        }
+    P.push_back(hi);
+    V.push_back(valor(hi, false));
+    PKl = std::move(P);
+    Vl = std::move(V);
+}
+
+// The singular points of a closed axis continued a turn each way: the last
+// curve before the start and the first after the end, so the start is a
+// joint like any other.
+void continua_cerrado(const T_Obra& o, std::vector<double>& pk, std::vector<std::string>& rot) {
+    const std::size_t n = std::min(o.Sing_PK.size(), o.Sing_Rotulo.size());
+    pk.clear();
+    rot.clear();
+    if (n < 3) return;
+    const double largo = o.Sing_PK[n - 1] - o.Sing_PK[0];
+    // The first curve: from the first T.E. to its T.S.; the last: from the
+    // last T.E. to the end.
+    std::size_t p0 = 0, p1 = 0, u0 = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        if (tiene(o.Sing_Rotulo[i], "T.E.")) {
+            if (p0 == 0) p0 = i;
+            u0 = i;
+        }
+    if (p0 == 0) return;
+    for (p1 = p0; p1 + 1 < n && !tiene(o.Sing_Rotulo[p1], "T.S."); ++p1) {}
+    std::size_t u1 = n - 2;
+    while (u1 > u0 && !tiene(o.Sing_Rotulo[u1], "T.S.")) --u1;
+    auto pon = [&](double x, const std::string& r) {
+        pk.push_back(x);
+        rot.push_back(r);
+    };
+    constexpr double kMargen = 100;
+    pon(o.Sing_PK[u0] - largo - kMargen, "");
+    for (std::size_t i = u0; i <= u1; ++i) pon(o.Sing_PK[i] - largo, o.Sing_Rotulo[i]);
+    for (std::size_t i = 1; i + 1 < n; ++i) pon(o.Sing_PK[i], o.Sing_Rotulo[i]);
+    for (std::size_t i = p0; i <= p1; ++i) pon(o.Sing_PK[i] + largo, o.Sing_Rotulo[i]);
+    pon(pk.back() + kMargen, "FINAL");
+}
+
+}  // namespace
+
 void Clo_Peraltes_Calcula() {
     auto& s = Peraltes();
     if (s.P.p == 0 || !(s.P.p > s.P.b)) return;
@@ -442,73 +661,40 @@ void Clo_Peraltes_Calcula() {
         if (s.P.Aplicar == 0) return;
         const auto& o = Obra_Actual();
         auto& h = hecho();
-        if (h.valido && h.P == s.P && h.pk == o.Sing_PK && h.rot == o.Sing_Rotulo && h.vertices == o.Ver.size())
+        if (h.valido && h.P == s.P && h.pk == o.Sing_PK && h.rot == o.Sing_Rotulo && h.vertices == o.Ver.size() &&
+            h.cerrado == o.Cerrado)
             return;
         s.n_p = 0;
         s.PK_Izq = s.V_Izq = s.PK_Dch = s.V_Dch = {0};
-        h = Hecho{true, o.Sing_PK, o.Sing_Rotulo, s.P, o.Ver.size()};
-        if (o.Ver.size() == 2) return;
-        const double b = s.P.b, p = s.P.p;
-        const std::int32_t m = s.m();
-        for (int lado_lista = 0; lado_lista < 2; ++lado_lista) {
-            auto& PKl = lado_lista == 0 ? s.PK_Izq : s.PK_Dch;
-            auto& Vl = lado_lista == 0 ? s.V_Izq : s.V_Dch;
-            auto valor = [&](const std::string& t) {
-                const bool izq = tiene(t, "Izq");
-                return lado_lista == 0 ? (izq ? -b : 0) : (izq ? 0 : -b);
-            };
-            for (std::int32_t k = 1; k <= m; ++k) {
-                const double x = s.PK[static_cast<std::size_t>(k)];
-                const std::string& t = s.X[static_cast<std::size_t>(k)];
-                const double v = valor(t);
-                const double f = static_cast<std::size_t>(k) < s.F.size() ? s.F[static_cast<std::size_t>(k)] : 0;
-                if (tiene(t, "Sal") && f > 0 && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
-                    // Two arcs of one turn: the exit meets the next entry
-                    // part-way from the crown point to the full
-                    // superelevation, on the line the list draws between them.
-                    PKl.push_back(x);
-                    const bool exterior = (lado_lista == 0) != tiene(t, "Izq");
-                    Vl.push_back(v + f * ((exterior ? p : -p) - v));
-                    ++k;
-                    continue;
-                }
-                if (tiene(t, "Sal") && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
-                    // The run-outs of an exit and the next entry overlap on a
-                    // short straight, or the curves meet.
-                    const auto entre = entre_curvas(s, k);
-                    if (!entre.empty()) {
-                        for (const auto& [pk, izq, dch] : entre) {
-                            PKl.push_back(pk);
-                            Vl.push_back(lado_lista == 0 ? izq : dch);
-                        }
-                        ++k;
-                        continue;
-                    }
-                }
-                if (tiene(t, "Ent")) {
-                    const double L = (k < m ? s.PK[static_cast<std::size_t>(k + 1)] : x) - x;
-                    const double l = b * L / p;
-                    PKl.push_back(x - l);
-                    Vl.push_back(-b);
-                    PKl.push_back(x);
-                    Vl.push_back(v);
-                } else if (tiene(t, "Sal")) {
-                    const double L = x - s.PK[static_cast<std::size_t>(k - 1)];
-                    const double l = b * L / p;
-                    PKl.push_back(x);
-                    Vl.push_back(v);
-                    PKl.push_back(x + l);
-                    Vl.push_back(-b);
-                } else {
-                    std::string nota;
-                    std::int16_t lado = 0;
-                    double I = -b, D = -b;
-                    peralte_en(s, x, nota, lado, I, D);
-                    PKl.push_back(x);
-                    Vl.push_back(lado_lista == 0 ? I : D);
-                }
-            }
+        h = Hecho{true, o.Sing_PK, o.Sing_Rotulo, s.P, o.Ver.size(), o.Cerrado};
+        if (o.Ver.size() == 2 || s.m() < 1) return;
+        std::vector<double> PKl[2], Vl[2];
+        std::vector<double> pk;
+        std::vector<std::string> rot;
+        if (o.Cerrado) continua_cerrado(o, pk, rot);
+        if (!pk.empty()) {
+            T_Peraltes c;
+            c.P = s.P;
+            auto tr = transiciones(pk, rot);
+            c.PK = std::move(tr.PK);
+            c.X = std::move(tr.X);
+            c.F = std::move(tr.F);
+            listas(c, PKl, Vl);
+        } else {
+            listas(s, PKl, Vl);
         }
+        const double lo = s.PK[1], hi = s.PK[static_cast<std::size_t>(s.m())];
+        for (int l = 0; l < 2; ++l) recorta(PKl[l], Vl[l], lo, hi);
+        s.PK_Izq = std::move(PKl[0]);
+        s.V_Izq = std::move(Vl[0]);
+        s.PK_Dch = std::move(PKl[1]);
+        s.V_Dch = std::move(Vl[1]);
+        // Both lists have the same count.
+        for (auto [P, V] : {std::pair{&s.PK_Izq, &s.V_Izq}, std::pair{&s.PK_Dch, &s.V_Dch}})
+            while (P->size() < std::max(s.PK_Izq.size(), s.PK_Dch.size())) {
+                P->push_back(P->back());
+                V->push_back(V->back());
+            }
         s.n_p = static_cast<std::int32_t>(s.PK_Izq.size()) - 1;
     }, vlm::informe_errores);
 }

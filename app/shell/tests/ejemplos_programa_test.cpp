@@ -514,7 +514,13 @@ TEST_F(Carretera_Programa, UnaCurvaEnSConservaElPeralteDeSusDosCurvas) {
     // from -b to -p along each transition (a clothoid; a plain arc's 30 m
     // from 9 m before its T.E.), and where the transition starts or ends on
     // a straight the outer half runs out to -b over b / p of its length.
-    // Where the two clothoids meet the section is the second curve's.
+    // Where the two clothoids meet (reverse, 40 m and 60 m) the platform
+    // turns through the plane section, level at the joint J: along the first
+    // clothoid both halves keep to its outer line (p over 40 m), the left
+    // mirrored so that the second's longer transition starts where the first
+    // arc ends; after J the left half rises on the second's outer line (p
+    // over 60 m) and the right falls on the first's until it meets the
+    // second's inner line, -b - (p - b) u / 60, at u = b / (p / 40 - (p - b) / 60).
     struct Tramo {
         double desde, hasta, largo;  // the transition's ends and length
         bool salida_recta, entrada_recta;
@@ -525,6 +531,11 @@ TEST_F(Carretera_Programa, UnaCurvaEnSConservaElPeralteDeSusDosCurvas) {
                             {te[2] - 9, ts[2] + 9, 30, true, true, cv[2].lado}};
     auto ley = [&](double x) {
         std::pair<double, double> r{-b, -b};  // left, right
+        const double J = ts[0], L1 = cv[0].L, L2 = cv[1].L, u = x - J;
+        if (u >= -L1 - 1e-6 && u <= L2 + 1e-6) {
+            const double corte = b / (p / L1 - (p - b) / L2);
+            return std::pair{u <= 0 ? p * u / L1 : p * u / L2, u <= corte ? -p * u / L1 : -b - (p - b) * u / L2};
+        }
         bool en_curva = false;
         for (const auto& t : tramos) {
             if (x < t.desde - 1e-6 || x > t.hasta + 1e-6) continue;

@@ -407,9 +407,9 @@ struct Arcos_Programa : Obra_Lineal_Fixture {
 // goes on without a jump. The compound pair keeps its full 7 % across the
 // joint (the report's line for that section says so) and leaves it 21 m
 // before the second arc's end (at its T.S. a third of the way back to the
-// crown point on the lists: -3.5 / +2.1); the reverse pair steps at the
-// joint from the one arc's crown point to the other's and reaches full
-// superelevation 21 m into the second arc.
+// crown point on the lists: -3.5 / +2.1); the reverse pair turns through
+// the plane section at the joint (0 / 0), on one line from the first arc's
+// full superelevation 21 m before it to the second's 21 m after it.
 TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
     const Arcos_Tecleados casos[] = {
         {"compound", {{100, 100}, {240.954, 151.303}, {328.593, 255.747}, {267.816, 600.430}}, 300, 120},
@@ -472,12 +472,12 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
             EXPECT_NEAR(pendiente(a[1].ts).first, -p + (p - b) * 21 / 30, 1e-6);
             EXPECT_NEAR(pendiente(a[1].ts).second, p - p * 21 / 30, 1e-6);
         } else {
-            // Just before the joint the first arc's crown point (left -2,
-            // right 0) is 0.05 m away at 7 % over 21 m; just after, the second's.
-            EXPECT_NEAR(pendiente(junta - 0.05).first, -b - (p - b) * 0.05 / 21, 1e-6);
-            EXPECT_NEAR(pendiente(junta - 0.05).second, p * 0.05 / 21, 1e-6);
-            EXPECT_NEAR(pendiente(junta + 0.05).first, p * 0.05 / 21, 1e-6);
-            EXPECT_NEAR(pendiente(junta + 0.05).second, -b - (p - b) * 0.05 / 21, 1e-6);
+            // Each half turns by 7 % over 21 m on either side of the joint,
+            // where the platform is plane and level.
+            for (const double u : {-21.0, -10.0, -0.05, 0.0, 0.05, 10.0, 21.0}) {
+                EXPECT_NEAR(pendiente(junta + u).first, p * u / 21, 1e-6) << u;
+                EXPECT_NEAR(pendiente(junta + u).second, -p * u / 21, 1e-6) << u;
+            }
             EXPECT_NEAR(pendiente(junta + 21).first, p, 1e-3);
             EXPECT_NEAR(pendiente(a[1].ts).first, p - p * 21 / 30, 1e-6);
             EXPECT_NEAR(pendiente(a[1].ts).second, -p + (p - b) * 21 / 30, 1e-6);
@@ -495,4 +495,76 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
                                       : S_FM(junta, 3, 5) + " Dch" + S_FM(0, 3, 5) + S_FM(-b, 3, 5);
         EXPECT_NE(informe.find(linea + "\r\n"), std::string::npos) << linea << "\n" << informe;
     }
+}
+
+// A closed axis typed as a polyline that returns to its first vertex:
+// V1 (100, 100) R 100, V2 (300, 100) R 100, V3 (300, 400) R 50, V4 (100, 400)
+// R 50, all turning left, the leg V1-V2 exactly filled by the two tangents
+// (100 + 100). The axis starts where the curve at V1 ends and the one at V2
+// starts; 5119 at 7 % over 2 %, 5106 at 20 m. Each curve is superelevated
+// on itself: the sections inside each arc, 21 m clear of its ends, at the
+// full 7 % to the left, and the section at the start the same as the one at
+// the end, the same place, where the two arcs of one turn meet.
+TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
+    vlm::Servicio_Guionado::Respuesta_Prop peralte;
+    peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
+    guion.propiedades.push_back(peralte);
+    orden("5119");
+    const std::vector<std::pair<double, double>> v{{100, 100}, {300, 100}, {300, 400}, {100, 400}};
+    const std::string codigos[] = {"EJE R=100", "EJE R=100", "EJE R=50", "EJE R=50"};
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = std::max(d.Cp.nocap, 1);
+    d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Punto_crea("", v[i].first, v[i].second, 0, codigos[i], 1);
+        l[i + 1] = d.Pt.nPtos;
+    }
+    l[5] = l[1];
+    Pol_crea_Indices(5, l);
+    d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
+    d.Cp.Capas[1].activa = VTrue;
+    Zoom_Ventana(0, 0, 700, 700);
+    pinta();
+    crea_obra_tecleada(*w, 300, 250, "20", "8", "6");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    constexpr double p = 7;
+    // The arcs along the axis, from the legs: R pi / 2 each, straights of
+    // 150, 100 and 150 m between them.
+    const double pi = std::numbers::pi, a100 = 100 * pi / 2, a50 = 50 * pi / 2;
+    const double arcos[][2] = {{0, a100},
+                               {a100 + 150, a100 + 150 + a50},
+                               {a100 + 250 + a50, a100 + 250 + 2 * a50},
+                               {a100 + 400 + 2 * a50, 2 * a100 + 400 + 2 * a50}};
+    EXPECT_NEAR(o.PK_Final, arcos[3][1], 1e-6);
+    ASSERT_GE(o.Sing_PK.size(), 2u);
+    EXPECT_EQ(o.Sing_Rotulo[0].find("T.E."), std::string::npos) << o.Sing_Rotulo[0];
+    auto pendiente = [](double x) {
+        std::string nota;
+        std::int16_t lado = 0;
+        double izq = -99, dch = -99;
+        vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
+        return std::pair{izq, dch};
+    };
+    int llenas[4] = {};
+    const auto s = secciones_del_eje(o.Numero);
+    ASSERT_GT(s.size(), 40u);
+    for (const auto* q : s)
+        for (int k = 0; k < 4; ++k)
+            if (q->Cb.Pk > arcos[k][0] + 21 && q->Cb.Pk < arcos[k][1] - 21) {
+                SCOPED_TRACE(q->Nombre);
+                EXPECT_NEAR(pendiente(q->Cb.Pk).first, -p, 1e-6);
+                EXPECT_NEAR(pendiente(q->Cb.Pk).second, p, 1e-6);
+                ++llenas[k];
+            }
+    for (int k = 0; k < 4; ++k) EXPECT_GT(llenas[k], 0) << k;
+    const auto ini = pendiente(s.front()->Cb.Pk), fin = pendiente(s.back()->Cb.Pk);
+    EXPECT_NEAR(s.front()->Cb.Pk, 0, 1e-9);
+    EXPECT_NEAR(s.back()->Cb.Pk, o.PK_Final, 1e-9);
+    EXPECT_NEAR(ini.first, -p, 1e-6);
+    EXPECT_NEAR(ini.second, p, 1e-6);
+    EXPECT_NEAR(fin.first, -p, 1e-6);
+    EXPECT_NEAR(fin.second, p, 1e-6);
 }

@@ -315,7 +315,7 @@ TEST_F(Secciones_Obra, LasEstacionesSinTerrenoSeNombranEnUnSoloMensaje) {
         if (l.prompt.find("terreno") != std::string::npos) avisos.push_back(l.prompt);
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0],
-              "No hay terreno a ambos lados del eje en los PK 0+030 a 0+040, 0+080 a 0+100: no se han creado 5 de "
+              "El terreno no llega a ambos lados del eje en los PK 0+030 a 0+040, 0+080 a 0+100: no se han creado 5 de "
               "11 perfiles");
 }
 

@@ -2,12 +2,14 @@
 // transition written out independently here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
+#include "app/roads/alineacion/eje.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/diagrama_peralte.h"
 #include "app/roads/peralte/peralte.h"
@@ -124,8 +126,9 @@ TEST_F(Peralte, LaCurvaCircularTieneSusPuntosDeTransicionFijos) {
     } casos[] = {
         // After a long straight: 9 m before T.E., 21 m inside each end.
         {{{0, "INICIO"}, {200, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 191, 221, 279, 309, 600}},
-        // T.E. less than 9 m after the start: entry half-way, full from T.E. to T.S.
-        {{{0, "INICIO"}, {6, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 3, 6, 300, 309, 600}},
+        // T.E. less than 9 m after the start: the transition keeps its place
+        // and the axis starts part-way through it.
+        {{{0, "INICIO"}, {6, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 0, 27, 279, 309, 600}},
         // An exit beyond the end of the axis stops on it.
         {{{0, "INICIO"}, {200, "- T.E. IZDA. 2"}, {300, "- T.S. IZDA. 2"}, {305, "FINAL"}}, {0, 191, 221, 279, 305, 305}},
     };
@@ -435,7 +438,9 @@ Peralte::Valor interpola(const std::vector<Esquina>& t, double x) {
 // the inner from -b to -p; a circular curve's transition runs 9 m before its
 // T.E. to 21 m after it, and lies wholly inside the arc where another curve
 // ends on it; before a transition from a straight the outer half rises from
-// -b over b L / p (L the transition's length).
+// -b over b L / p (L the transition's length). Where reverse curves meet, each
+// half keeps to the line of its own transition, continued, until it meets
+// the other curve's: the platform is plane (0 / 0) at the joint.
 TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
     const struct Caso {
         const char* nombre;
@@ -447,28 +452,29 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
          {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {150, "R.E."}, {250, "R.S."}, {300, "- T.S. IZDA.2"},
           {300, "- T.E. DCHA.3"}, {340, "R.E."}, {400, "R.S."}, {460, "- T.S. DCHA3"}, {700, "FINAL"}},
          {0, 100, 150, 250, 300, 300, 340, 400, 460, 700},
-         {{0, -2, -2}, {87.5, -2, -2}, {100, -2, 0}, {150, -8, 8}, {250, -8, 8}, {300, -2, 0}, {300, 0, -2},
+         {{0, -2, -2}, {87.5, -2, -2}, {100, -2, 0}, {150, -8, 8}, {250, -8, 8}, {275, -5, 4}, {300, 0, 0},
           {340, 8, -8}, {400, 8, -8}, {460, 0, -2}, {475, -2, -2}, {700, -2, -2}}},
         {"reverse curve, plain arcs meeting",
          {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {300, "- T.S. IZDA.2"}, {300, "- T.E. DCHA.3"},
           {460, "- T.S. DCHA.3"}, {700, "FINAL"}},
          {0, 91, 121, 279, 300, 300, 321, 439, 469, 700},
-         {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {279, -8, 8}, {300, -2, 0}, {300, 0, -2},
-          {321, 8, -8}, {439, 8, -8}, {469, 0, -2}, {476.5, -2, -2}, {700, -2, -2}}},
+         {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {279, -8, 8}, {321, 8, -8}, {439, 8, -8},
+          {469, 0, -2}, {476.5, -2, -2}, {700, -2, -2}}},
         {"compound curve, plain arcs meeting",
          {{0, "INICIO"}, {100, "- T.E. IZDA.2"}, {300, "- T.S. IZDA.2"}, {300, "- T.E. IZDA.3"},
           {460, "- T.S. IZDA.3"}, {700, "FINAL"}},
          {0, 91, 121, 300, 300, 439, 469, 700},
          {{0, -2, -2}, {83.5, -2, -2}, {91, -2, 0}, {121, -8, 8}, {439, -8, 8}, {469, -2, 0}, {476.5, -2, -2},
           {700, -2, -2}}},
-        // The exit's run-out (12.5 m) and the entry's (10 m) share the 10 m
-        // straight: the exit's ends at the next T.E., the entry's starts at
-        // the T.S., the outer half is the higher of the two.
+        // The exit's run-out (12.5 m) and the entry's (10 m) overlap on the
+        // 10 m straight: the outer half is the higher of the two, each at the
+        // rate of its own clothoid (8 / 50 and 8 / 40 %/m), so they meet
+        // 50 / 9 m after the T.S. at -8 / 9.
         {"broken-back pair, 10 m straight",
          {{0, "INICIO"}, {100, "- T.E. DCHA.2"}, {150, "R.E."}, {250, "R.S."}, {300, "- T.S. DCHA2"},
           {310, "- T.E. DCHA.3"}, {350, "R.E."}, {400, "R.S."}, {460, "- T.S. DCHA3"}, {700, "FINAL"}},
          {0, 100, 150, 250, 300, 310, 350, 400, 460, 700},
-         {{0, -2, -2}, {87.5, -2, -2}, {100, 0, -2}, {150, 8, -8}, {250, 8, -8}, {300, 0, -2}, {305, -1, -2},
+         {{0, -2, -2}, {87.5, -2, -2}, {100, 0, -2}, {150, 8, -8}, {250, 8, -8}, {300, 0, -2}, {300 + 50.0 / 9, -8.0 / 9, -2},
           {310, 0, -2}, {350, 8, -8}, {400, 8, -8}, {460, 0, -2}, {475, -2, -2}, {700, -2, -2}}},
     };
     for (const auto& k : casos) {
@@ -508,8 +514,9 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
 // law is worked here from those chainages (p = 8, b = 2): each arc's
 // transition runs 9 m before its T.E. to 21 m after it and 21 m before its
 // T.S. to 9 m after it; where the straight is shorter than the 18 m both
-// need they share it at its middle M. A reverse pair steps there from the one
-// curve's crown point to the other's, as where the arcs meet. A pair of one
+// need they share it at its middle M. A reverse pair turns there through the
+// plane section, on one line from the one curve's full superelevation to the
+// other's, as where the arcs meet. A pair of one
 // turn leaves and regains full superelevation 21 g / 18 m inside the arcs,
 // at the transitions' own rate (p over 30 m on the outer half, p - b on the
 // inner), so it turns down only as far as the straight takes it: to the
@@ -543,8 +550,6 @@ TEST_F(Peralte, LosArcosCasiSeguidosNoSaltanYVaríanConLaRecta) {
                 ley.push_back({ts2 + 9, -b, 0});
                 ley.push_back({ts2 + 9 + 7.5, -b, -b});
             } else {
-                ley.push_back({M, -b, 0});
-                ley.push_back({M, 0, -b});
                 ley.push_back({200 + g + 21, p, -p});
                 ley.push_back({ts2 - 21, p, -p});
                 ley.push_back({ts2 + 9, 0, -b});
@@ -580,3 +585,237 @@ TEST_F(Peralte, LosArcosCasiSeguidosNoSaltanYVaríanConLaRecta) {
         }
     }
 }
+
+namespace {
+
+// The law the sections take: the superelevation lists read as Clo_Peralte
+// reads them, the last segment across x winning.
+Peralte::Valor lee_listas(double x) {
+    const auto& s = Peraltes();
+    Peralte::Valor v{-b, -b};
+    for (int lado = 0; lado < 2; ++lado) {
+        const auto& P = lado == 0 ? s.PK_Izq : s.PK_Dch;
+        const auto& V = lado == 0 ? s.V_Izq : s.V_Dch;
+        double& r = lado == 0 ? v.izq : v.dch;
+        for (std::int32_t j = 2; j <= s.n_p; ++j) {
+            const auto i0 = static_cast<std::size_t>(j - 1), i1 = static_cast<std::size_t>(j);
+            if (P[i1] > P[i0] && P[i0] <= x && x <= P[i1]) r = V[i0] + (V[i1] - V[i0]) * (x - P[i0]) / (P[i1] - P[i0]);
+        }
+    }
+    return v;
+}
+
+// The gaps of a sweep from 0 to hasta: every 0.1 mm to 2 mm, every 1 cm to
+// 1 m, every 10 cm beyond, and each threshold exactly and 1e-6 m either side.
+std::vector<double> rejilla(double hasta, const std::vector<double>& umbrales) {
+    std::vector<double> g;
+    for (int i = 0; i <= 20; ++i) g.push_back(i * 1e-4);
+    for (int i = 1; i <= 100; ++i) g.push_back(i * 0.01);
+    for (int i = 11; i * 0.1 <= hasta + 1e-9; ++i) g.push_back(i * 0.1);
+    for (const double u : umbrales)
+        for (const double d : {-1e-6, 0.0, 1e-6})
+            if (u + d >= 0 && u + d <= hasta) g.push_back(u + d);
+    std::sort(g.begin(), g.end());
+    g.erase(std::unique(g.begin(), g.end(), [](double x, double y) { return std::fabs(x - y) < 1e-12; }), g.end());
+    return g;
+}
+
+// What a sweep found at its worst, and where.
+struct Peor {
+    double ritmo = 0, paso = 0, orden = 0;
+    std::string donde_ritmo, donde_paso, donde_orden;
+};
+
+// The checks of one axis of a sweep: (a) along each half no change faster
+// than `ritmo` %/m, no step, the lists in chainage order; (b) against the
+// previous gap of the sweep, the value at each station within 0.5 %.
+struct Barrido {
+    double ritmo;
+    Peor peor;
+    std::vector<Peralte::Valor> antes;
+    int n = 0;
+    void mide(const std::string& donde, double hasta) {
+        const auto& s = Peraltes();
+        for (int lado = 0; lado < 2; ++lado) {
+            const auto& P = lado == 0 ? s.PK_Izq : s.PK_Dch;
+            const auto& V = lado == 0 ? s.V_Izq : s.V_Dch;
+            for (std::int32_t j = 2; j <= s.n_p; ++j) {
+                const auto i0 = static_cast<std::size_t>(j - 1), i1 = static_cast<std::size_t>(j);
+                const double d = P[i1] - P[i0];
+                if (-d > peor.orden) peor = {peor.ritmo, peor.paso, -d, peor.donde_ritmo, peor.donde_paso, donde};
+                // The change over the segment beyond what the rate allows
+                // over its length: a step shows as its whole height.
+                const double exceso = std::fabs(V[i1] - V[i0]) - ritmo * std::max(d, 0.0);
+                if (exceso > peor.ritmo) {
+                    peor.ritmo = exceso;
+                    peor.donde_ritmo = donde + " at " + std::to_string(P[i0]);
+                }
+            }
+        }
+        std::vector<Peralte::Valor> ahora;
+        for (double x = 0; x <= hasta; x += 0.25) ahora.push_back(lee_listas(x));
+        for (std::size_t i = 0; i < std::min(antes.size(), ahora.size()); ++i) {
+            const double d = std::max(std::fabs(ahora[i].izq - antes[i].izq), std::fabs(ahora[i].dch - antes[i].dch));
+            if (d > peor.paso) {
+                peor.paso = d;
+                peor.donde_paso = donde + " at " + std::to_string(0.25 * static_cast<double>(i));
+            }
+        }
+        antes = std::move(ahora);
+        // Now and then the reading is checked against the program's own.
+        if (n++ % 40 == 0)
+            for (const double x : {hasta * 0.3, hasta * 0.47, hasta * 0.55}) {
+                std::string nota;
+                std::int16_t l = 0;
+                double izq = 99, dch = 99;
+                Clo_Peralte(x, nota, l, izq, dch);
+                const auto v = lee_listas(x);
+                EXPECT_NEAR(izq, v.izq, 1e-9) << donde << " at " << x;
+                EXPECT_NEAR(dch, v.dch, 1e-9) << donde << " at " << x;
+            }
+    }
+    void comprueba() const {
+        EXPECT_LE(peor.ritmo, 1e-9) << "faster than " << ritmo << " %/m: " << peor.donde_ritmo;
+        EXPECT_LE(peor.paso, 0.5) << "moves with the gap: " << peor.donde_paso;
+        EXPECT_LE(peor.orden, 0.0) << "lists out of order: " << peor.donde_orden;
+    }
+};
+
+// The fastest change the transitions give (p = 8, b = 2): the outer half
+// turns by p over the transition's length, the shortest here the 21 m of a
+// plain arc's transition inside the arc where another curve ends on it
+// (its clothoids are 25 m and longer): 8 / 21 = 0.381 %/m.
+constexpr double kRitmo = p / 21;
+
+}  // namespace
+
+// Two curves with a straight of g between them, g from 0 to 60 m: plain arcs
+// and clothoid curves, of one turn and reverse, two pairs of each. Along
+// each half the superelevation changes no faster than the transitions turn
+// it, never by a step, and at each station it moves with g by no more than
+// 0.5 % per step of the sweep, across each threshold of the law: the 1 mm
+// at which curves meet, the 18 m two plain arcs' transitions need, the
+// straights over which the run-outs overlap (plain arcs 18 + 2 x 7.5 m,
+// clothoids 2 b L / p), and where one reverse clothoid's transition is longer
+// than the other's and the straight.
+TEST_F(Peralte, ElPeralteEsContinuoEnLaRectaEntreCurvas) {
+    struct Par {
+        double arco1, L1, arco2, L2;  // L 0: plain arcs
+    } pares[] = {{100, 0, 60, 0}, {150, 0, 45, 0}, {100, 25, 60, 25}, {80, 50, 40, 30}};
+    for (const auto& par : pares)
+        for (const bool misma : {true, false}) {
+            const std::string l2 = misma ? "IZDA." : "DCHA.";
+            const bool clotoides = par.L1 > 0;
+            std::vector<double> umbrales{0, 0.001, 18, 33, b * (par.L1 + par.L2) / p, std::fabs(par.L1 - par.L2)};
+            Barrido sw{kRitmo, {}, {}};
+            const std::string familia = std::string(clotoides ? "clothoids" : "plain arcs") +
+                                        (misma ? " of one turn " : " reverse ") + std::to_string(par.arco1) + "/" +
+                                        std::to_string(par.arco2) + ", gap ";
+            for (const double g : rejilla(60, umbrales)) {
+                std::vector<std::pair<double, std::string>> v{{0, "INICIO"}};
+                double x = 200;
+                auto curva = [&](double arco, double L, const std::string& lado, int n) {
+                    v.push_back({x, "- T.E. " + lado + std::to_string(n)});
+                    if (L > 0) {
+                        v.push_back({x += L, "R.E."});
+                        v.push_back({x += arco, "R.S."});
+                        v.push_back({x += L, "- T.S. " + lado + std::to_string(n)});
+                    } else {
+                        v.push_back({x += arco, "- T.S. " + lado + std::to_string(n)});
+                    }
+                };
+                curva(par.arco1, par.L1, "IZDA.", 2);
+                x += g;
+                curva(par.arco2, par.L2, l2, 3);
+                v.push_back({x + 300, "FINAL"});
+                singulares(v, 5);
+                Clo_Peraltes_Calcula();
+                sw.mide(familia + std::to_string(g), 200 + par.arco1 + par.arco2 + 2 * (par.L1 + par.L2) + 300);
+            }
+            SCOPED_TRACE(familia);
+            sw.comprueba();
+        }
+}
+
+// Closed axes: V1 (100, 100), V2 (300, 100), V3 (300, 400), V4 (100, 400)
+// and back to V1, all turning left; R 50 at V3 and V4, and at V1 and V2
+// R = 100 - d / 2, so that the straight the axis starts on, from the end of
+// the curve at V1 to the start of the one at V2, is d, from 0 to 60 m (at
+// d = 0 the two tangents fill the leg). The start is a joint like any
+// other: the same checks as between curves, the value at the end of the
+// axis that at its start (the same place), one section per chainage, and
+// each curve fully superelevated at its middle. Then an open axis whose
+// first straight is d, 0 to 30 m, up to a plain arc R 100 turning left, and
+// up to a clothoid curve.
+TEST_F(Peralte, ElPeralteEsContinuoEnElInicioDeLosEjesCerradosYAbiertos) {
+    const double pi = std::acos(-1.0);
+    auto& o = Obra_Actual();
+    o.P.Intervalo = 20;
+    auto a_mitad = [&](const std::string& donde, double pk) {
+        const auto v = lee_listas(pk);
+        EXPECT_NEAR(v.izq, -p, 1e-9) << donde << " at " << pk;
+        EXPECT_NEAR(v.dch, p, 1e-9) << donde << " at " << pk;
+    };
+    // Where the curve at V2 starts within 1 mm of the start it meets the
+    // curve ending there: one station.
+    auto una_por_pk = [&](const std::string& donde) {
+        ASSERT_GE(o.Eje.size(), 2u) << donde;
+        EXPECT_GT(o.Eje[1].Eje_PK - o.Eje[0].Eje_PK, 0.001) << donde;
+    };
+    {
+        Barrido sw{kRitmo, {}, {}};
+        for (const double d : rejilla(60, {0, 0.001, 18, 33})) {
+            const double R = 100 - d / 2;
+            const std::string c12 = "EJE R=" + std::to_string(R);
+            Clo_Calcula(o, {{100, 100, 0, c12}, {300, 100, 0, c12}, {300, 400, 0, "EJE R=50"},
+                            {100, 400, 0, "EJE R=50"}, {100, 100, 0, ""}},
+                        true, -3001, true);
+            const std::string donde = "closed, first straight " + std::to_string(d);
+            ASSERT_GE(o.Sing_PK.size(), 10u) << donde;
+            Clo_Peraltes_Calcula();
+            sw.mide(donde, 700);
+            const auto ini = lee_listas(o.Sing_PK.front()), fin = lee_listas(o.PK_Final);
+            EXPECT_NEAR(ini.izq, fin.izq, 1e-9) << donde;
+            EXPECT_NEAR(ini.dch, fin.dch, 1e-9) << donde;
+            una_por_pk(donde);
+            // The curves' middles, from the legs' lengths.
+            const double a12 = pi / 2 * R, a34 = pi / 2 * 50;
+            const double m2 = d + a12 / 2, m3 = d + a12 + (300 - R - 50) + a34 / 2;
+            const double m4 = m3 + a34 / 2 + 100 + a34 / 2, m1 = o.PK_Final - a12 / 2;
+            for (const double m : {m2, m3, m4, m1}) a_mitad(donde, m);
+        }
+        sw.comprueba();
+    }
+    {
+        Barrido sw{kRitmo, {}, {}};
+        for (const double d : rejilla(30, {0, 0.001, 9, 16.5})) {
+            Clo_Calcula(o, {{0, 0, 0, ""}, {100 + d, 0, 0, "EJE R=100"}, {100 + d, 300, 0, ""}}, false, -3001, true);
+            const std::string donde = "open, first straight " + std::to_string(d);
+            ASSERT_GE(o.Sing_PK.size(), 4u) << donde;
+            EXPECT_EQ(o.Sing_PK.front(), 0) << donde;
+            Clo_Peraltes_Calcula();
+            sw.mide(donde, 300);
+            a_mitad(donde, d + pi / 4 * 100);
+        }
+        sw.comprueba();
+    }
+    {
+        // The same with a clothoid curve, L 25 (its run-out 6.25 m).
+        Barrido sw{kRitmo, {}, {}};
+        for (const double d : rejilla(30, {0, 0.001, b * 25 / p})) {
+            singulares({{0, ""},
+                        {d, "- T.E. IZDA.2"},
+                        {d + 25, "R.E."},
+                        {d + 125, "R.S."},
+                        {d + 150, "- T.S. IZDA.2"},
+                        {d + 400, "FINAL"}},
+                       3);
+            const std::string donde = "open, clothoid after a first straight of " + std::to_string(d);
+            Clo_Peraltes_Calcula();
+            sw.mide(donde, 300);
+            a_mitad(donde, d + 75);
+        }
+        sw.comprueba();
+    }
+}
+
