@@ -39,7 +39,7 @@ CMK
 cmake -S "$tmp" -B "$tmp/b" -G Ninja >/dev/null
 cmake --build "$tmp/b" >/dev/null
 falla=0
-salida=$(ctest --test-dir "$tmp/b" -j 4 2>&1) || true
+salida=$(ctest --test-dir "$tmp/b" --no-tests=error -j 4 2>&1) || true
 for t in Bien.Pasa Bien.UnaMuerteEsperada Bien.SuProgramaOtraVezComoHijo; do
   grep -qE "Test +#[0-9]+: $t \.* +Passed" <<<"$salida" || { echo "ctest: $t does not pass"; falla=1; }
 done
