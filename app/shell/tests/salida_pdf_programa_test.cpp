@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <memory>
 #include <string>
@@ -113,8 +112,12 @@ TEST_F(Salida_Pdf_Programa, LasHojasDeTransversalesNoDejanNadaPorHoja) {
         const int antes = animaciones();
         orden("1612");
         const int dejadas = animaciones() - antes;
-        const std::string info = salida_de({"pdfinfo", pdf});
-        EXPECT_TRUE(std::regex_search(info, std::regex("(^|\n)Pages: +" + std::to_string(paginas) + "\n"))) << info;
+        // pdfinfo's "Pages:" line.
+        const std::string info = "\n" + salida_de({"pdfinfo", pdf});
+        const auto p = info.find("\nPages:");
+        const auto cifra = p == std::string::npos ? p : info.find_first_not_of(' ', p + 7);
+        EXPECT_EQ(cifra == std::string::npos ? info : info.substr(cifra, info.find('\n', cifra) - cifra),
+                  std::to_string(paginas));
         return dejadas;
     };
     lee(0, 2);
