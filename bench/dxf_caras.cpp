@@ -10,6 +10,7 @@
 
 #include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Dxf_e/c_DxfExp1.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ void BM_Cat(benchmark::State& st) {
     const std::string ruta = carpeta() + "/vlm_caras.dxf";
     if (!std::filesystem::exists(ruta)) exporta(Terreno(), ruta);
     const auto bytes = std::filesystem::file_size(ruta);
-    const std::string orden = "cat '" + ruta + "' > '" + carpeta() + "/vlm_caras_copia.dxf'";
+    const auto o = vlm::test::opciones().a_fichero(carpeta() + "/vlm_caras_copia.dxf");
     for (auto _ : st)
-        if (std::system(orden.c_str()) != 0) st.SkipWithError("cat failed");
+        if (vlm::test::ejecuta({"cat", ruta}, o).estado != 0) st.SkipWithError("cat failed");
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * bytes));
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 #include <random>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "app/render/foto_raster.h"
 #include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -48,10 +50,12 @@ void prepara_foto() {
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) s.setPixel(x, y, qRgb(g() % 256, g() % 256, g() % 256));
     s.save(QString::fromStdString(png));
-    const std::string o = "gdal_translate -q -of JPEG -co QUALITY=85 -outsize " + std::to_string(kLado) + " " +
-                          std::to_string(kLado) + " -r bilinear " + png + " " + r + ".tmp.jpg && mv " + r +
-                          ".tmp.jpg " + r;
-    if (std::system(o.c_str()) != 0) std::fprintf(stderr, "gdal_translate failed\n");
+    if (vlm::test::ejecuta({"gdal_translate", "-q", "-of", "JPEG", "-co", "QUALITY=85", "-outsize", std::to_string(kLado),
+                            std::to_string(kLado), "-r", "bilinear", png, r + ".tmp.jpg"})
+            .estado != 0)
+        std::fprintf(stderr, "gdal_translate failed\n");
+    else
+        std::filesystem::rename(r + ".tmp.jpg", r);
 }
 
 double pico_MB() {
@@ -145,10 +149,10 @@ BENCHMARK(BM_Foto_Zoom_1a1_Desplaza)->Unit(benchmark::kMillisecond);
 void BM_Referencia_Gdal_Extension_Completa(benchmark::State& st) {
     prepara_foto();
     const std::string sal = (vlm::bench::Carpeta_Temporal() / "velmora_bench_ref.tif").string();
-    const std::string o = "gdal_translate -q -of GTiff -outsize " + std::to_string(kAlto) + " " +
-                          std::to_string(kAlto) + " " + ruta_foto() + " " + sal;
+    const std::vector<std::string> o = {"gdal_translate", "-q", "-of", "GTiff", "-outsize", std::to_string(kAlto),
+                                        std::to_string(kAlto), ruta_foto(), sal};
     for (auto _ : st)
-        if (std::system(o.c_str()) != 0) st.SkipWithError("gdal_translate");
+        if (vlm::test::ejecuta(o).estado != 0) st.SkipWithError("gdal_translate");
 }
 BENCHMARK(BM_Referencia_Gdal_Extension_Completa)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -158,10 +162,10 @@ void BM_Referencia_Gdal_Zoom_1a1(benchmark::State& st) {
     std::mt19937 g(3);
     for (auto _ : st) {
         const int x = static_cast<int>(g() % 17000), y = static_cast<int>(g() % 18000);
-        const std::string o = "gdal_translate -q -of GTiff -srcwin " + std::to_string(x) + " " + std::to_string(y) +
-                              " " + std::to_string(kAncho) + " " + std::to_string(kAlto) + " " + ruta_foto() + " " +
-                              sal;
-        if (std::system(o.c_str()) != 0) st.SkipWithError("gdal_translate");
+        if (vlm::test::ejecuta({"gdal_translate", "-q", "-of", "GTiff", "-srcwin", std::to_string(x), std::to_string(y),
+                                std::to_string(kAncho), std::to_string(kAlto), ruta_foto(), sal})
+                .estado != 0)
+            st.SkipWithError("gdal_translate");
     }
 }
 BENCHMARK(BM_Referencia_Gdal_Zoom_1a1)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 #include <fstream>
 #include <locale>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -82,19 +84,17 @@ void BM_Shapely_Interseccion_1e5(benchmark::State& st) {
              "t=time.perf_counter();r=ls[0].intersection(ls[1]);t=time.perf_counter()-t\n"
              "print(repr(t), len(getattr(r,'geoms',[r])))\n";
     }
-    const std::string orden = "/usr/bin/python3 " + (dir / "corta.py").string() + " " + (dir / "lineas.txt").string();
+    const std::vector<std::string> orden = {"/usr/bin/python3", (dir / "corta.py").string(), (dir / "lineas.txt").string()};
     for (auto _ : st) {
-        FILE* tubo = ::popen(orden.c_str(), "r");
-        char linea[128] = {};
-        const bool leida = tubo && std::fgets(linea, sizeof linea, tubo);
-        if (tubo) ::pclose(tubo);
-        if (!leida) {
+        const auto r = vlm::test::ejecuta(orden, vlm::test::opciones().sin_errores());
+        const std::string linea = r.salida.substr(0, r.salida.find('\n'));
+        if (r.estado != 0 || linea.empty()) {
             st.SkipWithError("shapely not available");
             break;
         }
         double t = 0;
         int n = 0;
-        std::sscanf(linea, "%lf %d", &t, &n);
+        std::sscanf(linea.c_str(), "%lf %d", &t, &n);
         st.SetIterationTime(t);
         st.counters["cortes"] = n;
     }

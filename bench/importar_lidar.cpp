@@ -43,6 +43,7 @@
 #include "bench/tesela_las.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "platform/lidar/las_texto.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -206,8 +207,7 @@ BENCHMARK(Las_Del_E57_Referencia)->Unit(benchmark::kSecond)->Iterations(1)->UseM
 std::string laz() {
     const std::string ruta = las() + ".50000.laz";
     if (!std::filesystem::exists(ruta)) {
-        const std::string orden = std::string("'") + VLM_ESCRIBE_LAZ + "' '" + las() + "' '" + ruta + "' 50000";
-        if (std::system(orden.c_str()) != 0) return "";
+        if (vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las(), ruta, "50000"}).estado != 0) return "";
     }
     return ruta;
 }

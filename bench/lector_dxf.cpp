@@ -13,6 +13,7 @@
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ std::string ruta() {
     if (const char* e = std::getenv("VLM_BENCH_DXF")) return e;
     static const std::string r = [] {
         const std::string f = (vlm::bench::Carpeta_Temporal() / "vlm_bench_100mb.dxf").string();
-        const std::string orden = "/usr/bin/python3 '" + std::string(VLM_BENCH_DIR) + "/lector_dxf_ref.py' '" + f + "'";
-        if (std::system(orden.c_str()) != 0) std::fprintf(stderr, "lector_dxf_ref.py failed\n");
+        if (vlm::test::ejecuta({"/usr/bin/python3", std::string(VLM_BENCH_DIR) + "/lector_dxf_ref.py", f}).estado != 0)
+            std::fprintf(stderr, "lector_dxf_ref.py failed\n");
         return f;
     }();
     return r;

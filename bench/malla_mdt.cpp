@@ -25,6 +25,7 @@
 #include "app/terrain/rejilla_mdt.h"
 #include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -141,10 +142,11 @@ void BM_Referencia_gdal_grid_linear(benchmark::State& st) {
     prepara();
     const std::string tif = (vlm::bench::Carpeta_Temporal() / "velmora_bench_malla.tif").string();
     // Cell centres on the nodes 0, 1 .. 1000 in both directions.
-    const std::string o = "gdal_grid -q -a linear -ot Float64 -zfield z -txe -0.5 1000.5 -tye -0.5 1000.5 "
-                          "-outsize 1001 1001 -l p " + csv() + ".vrt " + tif;
+    const auto o = vlm::test::junta(vlm::test::palabras("gdal_grid -q -a linear -ot Float64 -zfield z -txe -0.5 1000.5 "
+                                                        "-tye -0.5 1000.5 -outsize 1001 1001 -l p"),
+                                    {csv() + ".vrt", tif});
     for (auto _ : st)
-        if (std::system(o.c_str()) != 0) st.SkipWithError("gdal_grid");
+        if (vlm::test::ejecuta(o).estado != 0) st.SkipWithError("gdal_grid");
 }
 BENCHMARK(BM_Referencia_gdal_grid_linear)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -10,6 +10,7 @@
 
 #include "app/core/model/estado.h"
 #include "bench/carpeta_temporal.h"
+#include "vlm_test/programa.h"
 
 namespace vlm::bench {
 
@@ -23,17 +24,17 @@ inline double Mascara_Numpy(double x1, double y1, double x2, double y2, double& 
     }
     char orden[640];
     std::snprintf(orden, sizeof orden,
-                  "/usr/bin/python3 -c \"import numpy as np, time\n"
-                  "n=%d; a=np.fromfile('%s'); x=a[:n]; y=a[n:]\n"
+                  "import numpy as np, sys, time\n"
+                  "n=%d; a=np.fromfile(sys.argv[1]); x=a[:n]; y=a[n:]\n"
                   "b=1e9\n"
                   "for _ in range(5):\n"
                   " t=time.perf_counter(); i=np.flatnonzero((x>=%.17g)&(x<=%.17g)&(y>=%.17g)&(y<=%.17g))+1;"
                   " b=min(b,time.perf_counter()-t)\n"
-                  "print(b*1e3, i.size)\"",
-                  P.nPtos, f.c_str(), std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2));
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden, "r"), pclose);
+                  "print(b*1e3, i.size)",
+                  P.nPtos, std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2));
+    const auto r = vlm::test::ejecuta({"/usr/bin/python3", "-c", orden, f.string()}, vlm::test::opciones().sin_errores());
     double ms = -1;
-    if (!p || std::fscanf(p.get(), "%lf %lf", &ms, &tomados) != 2) ms = -1;
+    if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf %lf", &ms, &tomados) != 2) ms = -1;
     std::filesystem::remove(f);
     return ms;
 }

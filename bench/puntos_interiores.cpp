@@ -16,6 +16,7 @@
 #include "app/core/model/estado.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -71,11 +72,11 @@ void BM_Puntos_Interiores_Pol(benchmark::State& st) {
     }
     st.counters["dentro"] = dentro;
     // The reference on the same sizes.
-    const std::string orden = "/usr/bin/python3 " + std::string(VLM_BENCH_DIR) + "/puntos_interiores_ref.py " +
-                              std::to_string(n) + " " + std::to_string(kVertices);
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
+    const auto r = vlm::test::ejecuta({"/usr/bin/python3", std::string(VLM_BENCH_DIR) + "/puntos_interiores_ref.py",
+                                       std::to_string(n), std::to_string(kVertices)},
+                                      vlm::test::opciones().sin_errores());
     double seg = -1, cuenta = -1;
-    if (p && std::fscanf(p.get(), "%lf %lf", &seg, &cuenta) == 2) {
+    if (r.estado == 0 && std::sscanf(r.salida.c_str(), "%lf %lf", &seg, &cuenta) == 2) {
         st.counters["shapely_s"] = seg;
         st.counters["shapely_dentro"] = cuenta;
     }

@@ -17,6 +17,7 @@
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -188,12 +189,9 @@ double tiempo_csv(std::int32_t n) {
                             "    filas = list(csv.reader(f, delimiter='\\t'))\n"
                             "print(time.perf_counter() - t)\n";
     std::string py = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    FILE* p = popen((py + " " + guion.string() + " " + ruta.string()).c_str(), "r");
+    const auto r = vlm::test::ejecuta({py, guion.string(), ruta.string()}, vlm::test::opciones().sin_errores());
     double t = -1;
-    if (p) {
-        if (std::fscanf(p, "%lf", &t) != 1) t = -1;
-        pclose(p);
-    }
+    if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf", &t) != 1) t = -1;
     std::filesystem::remove(ruta);
     std::filesystem::remove(guion);
     return t;

@@ -25,6 +25,7 @@
 #include "app/render/triangulos.h"
 #include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -185,14 +186,10 @@ std::pair<double, long> tiempo_shapely() {
     }
     std::string py = "/usr/bin/python3";
     if (!std::filesystem::exists(py)) py = "python3";
-    const std::string cmd = py + " " VLM_CAPAS_REF " " + ruta.string();
-    FILE* p = popen(cmd.c_str(), "r");
+    const auto r = vlm::test::ejecuta({py, VLM_CAPAS_REF, ruta.string()}, vlm::test::opciones().sin_errores());
     double t = -1;
     long n = -1;
-    if (p) {
-        if (std::fscanf(p, "%lf %ld", &t, &n) != 2) t = -1;
-        pclose(p);
-    }
+    if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf %ld", &t, &n) != 2) t = -1;
     std::filesystem::remove(ruta);
     return {t, n};
 }

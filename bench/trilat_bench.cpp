@@ -19,6 +19,7 @@
 #include "libs/Vlm4_Trilat/tests/modelos.h"
 #include "platform/gdi/gdi.h"
 #include "platform/progress/progreso.h"
+#include "vlm_test/programa.h"
 
 namespace {
 namespace ps = vlm::platform;
@@ -89,13 +90,9 @@ std::pair<double, double> tiempo_tricontour() {
     }
     std::string py = "/usr/bin/python3";
     if (!std::filesystem::exists(py)) py = "python3";
-    const std::string cmd = py + " " VLM_TRICONTOUR_REF " tiempo " + ruta.string();
-    FILE* p = popen(cmd.c_str(), "r");
+    const auto r = vlm::test::ejecuta({py, VLM_TRICONTOUR_REF, "tiempo", ruta.string()}, vlm::test::opciones().sin_errores());
     double t = -1, g = -1;
-    if (p) {
-        if (std::fscanf(p, "%lf %lf", &t, &g) != 2) t = g = -1;
-        pclose(p);
-    }
+    if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf %lf", &t, &g) != 2) t = g = -1;
     std::filesystem::remove(ruta);
     return {t, g};
 }

@@ -29,7 +29,7 @@ done' >"$un_log" 2>&1 &
 un=$!
 trap 'kill -TERM -- "-$un" 2>/dev/null || true; rm -f "$un_log"' EXIT
 estado=0
-ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 900 || estado=$?
+ctest --test-dir build/test --output-on-failure --no-tests=error -j "$JOBS" --timeout 900 || estado=$?
 un_estado=0
 wait "$un" || un_estado=$?
 cat "$un_log"

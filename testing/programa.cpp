@@ -23,6 +23,10 @@ namespace vlm::test {
 
 namespace {
 
+// What GoogleTest and ctest hand a test run: its shard, its filters and
+// output files, the file whose removal says the run reached its end.
+const char* const del_ejecutor[] = {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "XML_OUTPUT_FILE=", "TEST_SHARD_STATUS_FILE="};
+
 // The test's environment less the names left out, with the extra names set over it.
 std::vector<std::string> entorno_de(const std::vector<std::string>& extra, const std::vector<std::string>& fuera) {
     std::map<std::string, std::string> por_nombre;
@@ -34,7 +38,10 @@ std::vector<std::string> entorno_de(const std::vector<std::string>& extra, const
     };
     for (char** e = environ; e && *e; ++e) {
         const std::string_view v(*e);
-        if (std::none_of(fuera.begin(), fuera.end(), [&](const std::string& p) { return v.starts_with(p); })) pon(*e);
+        const auto empieza = [&](std::string_view p) { return v.starts_with(p); };
+        if (std::none_of(std::begin(del_ejecutor), std::end(del_ejecutor), empieza) &&
+            std::none_of(fuera.begin(), fuera.end(), empieza))
+            pon(*e);
     }
     for (const auto& e : extra) pon(e);
     std::vector<std::string> r;
@@ -49,6 +56,8 @@ struct Acciones {
 };
 
 }  // namespace
+
+std::vector<std::string> entorno_del_hijo(const Opciones_Ejecucion& o) { return entorno_de(o.entorno_, o.fuera_); }
 
 Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Ejecucion& o) {
     Ejecucion r;
@@ -124,6 +133,7 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
         const pid_t w = ::waitpid(pid, &st, WNOHANG);
         if (w == pid) {
             if (WIFEXITED(st)) r.estado = WEXITSTATUS(st);
+            else if (WIFSIGNALED(st)) r.señal = WTERMSIG(st);
             break;
         }
         if (w < 0 && errno != EINTR) break;
@@ -132,6 +142,11 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
     }
     if (r.vencido)
         r.salida += "\n[" + argumentos[0] + ": sin acabar a los " + std::to_string(o.limite_) + " s; terminado]\n";
+    else if (r.señal != 0) {
+        const char* nombre = ::sigabbrev_np(r.señal);
+        r.salida += "\n[" + argumentos[0] + ": terminado por la señal " +
+                    (nombre ? "SIG" + std::string(nombre) : std::to_string(r.señal)) + "]\n";
+    }
     return r;
 }
 

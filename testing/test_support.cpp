@@ -184,14 +184,4 @@ std::string data_file(const char* module_data_dir, const std::string& name) {
     return (fs::path(module_data_dir) / name).string();
 }
 
-std::string salida_de(const std::string& orden) {
-    std::string salida;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen((orden + " 2>&1").c_str(), "r"), pclose);
-    if (!p) return salida;
-    char b[4096];
-    std::size_t n;
-    while ((n = std::fread(b, 1, sizeof b, p.get())) > 0) salida.append(b, n);
-    return salida;
-}
-
 }  // namespace vlm::test

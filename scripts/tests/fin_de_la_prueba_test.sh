@@ -13,12 +13,12 @@ cat > "$tmp/prueba.cpp" <<'CPP'
 #include <unistd.h>
 #include <cstdlib>
 #include <string>
+#include "vlm_test/programa.h"
 TEST(Bien, Pasa) { EXPECT_EQ(1 + 1, 2); }
 TEST(Bien, SeSalta) { GTEST_SKIP() << "le falta lo que necesita"; }
 TEST(Bien, UnaMuerteEsperada) { EXPECT_EXIT(_exit(3), ::testing::ExitedWithCode(3), ""); }
 TEST(Bien, SuProgramaOtraVezComoHijo) {
-    const std::string yo = std::string("'/proc/") + std::to_string(getpid()) + "/exe'";
-    EXPECT_EQ(std::system((yo + " --gtest_filter=Bien.Pasa > /dev/null").c_str()), 0);
+    EXPECT_EQ(vlm::test::ejecuta({"/proc/self/exe", "--gtest_filter=Bien.Pasa"}).estado, 0);
 }
 TEST(Corta, SaleConUnderscoreExit) { _exit(0); }
 TEST(Corta, SaleConExit) { std::exit(0); }
@@ -32,14 +32,15 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 include("$raiz/cmake/Velmora.cmake")
 set(VLM_BUILD_TESTS ON)
-add_library(vlm_testing INTERFACE)
-target_link_libraries(vlm_testing INTERFACE GTest::gtest_main)
+add_library(vlm_testing STATIC "$raiz/testing/programa.cpp")
+target_include_directories(vlm_testing PUBLIC "$raiz/testing/include")
+target_link_libraries(vlm_testing PUBLIC GTest::gtest_main)
 vlm_add_tests(prueba_fin SOURCES prueba.cpp LIBS)
 CMK
 cmake -S "$tmp" -B "$tmp/b" -G Ninja >/dev/null
 cmake --build "$tmp/b" >/dev/null
 falla=0
-salida=$(ctest --test-dir "$tmp/b" -j 4 2>&1) || true
+salida=$(ctest --test-dir "$tmp/b" --no-tests=error -j 4 2>&1) || true
 for t in Bien.Pasa Bien.UnaMuerteEsperada Bien.SuProgramaOtraVezComoHijo; do
   grep -qE "Test +#[0-9]+: $t \.* +Passed" <<<"$salida" || { echo "ctest: $t does not pass"; falla=1; }
 done

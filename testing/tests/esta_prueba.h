@@ -1,7 +1,8 @@
 #pragma once
 // One test of this very binary in a child process: an argument vector, no
-// shell, without what ctest hands the parent run, with `entorno` added
-// ("NAME=value"). Gives what the child printed, its errors included.
+// shell, without what ctest hands the parent run (ejecuta leaves that out),
+// with `entorno` added ("NAME=value"). Gives what the child printed, its
+// errors included.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,7 +23,7 @@ inline std::string lee_entero(const std::filesystem::path& p) {
 inline std::string corre_esta_prueba(const std::string& filtro, std::vector<std::string> args = {},
                                      const std::vector<std::string>& entorno = {}) {
     args.insert(args.begin(), {"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=" + filtro});
-    auto o = opciones().sin_entorno("TEST_PREMATURE_EXIT_FILE=").sin_entorno("GTEST_").sin_entorno("XML_OUTPUT_FILE=");
+    auto o = opciones();
     for (const auto& e : entorno) o.entorno(e);
     return ejecuta(args, o).salida;
 }

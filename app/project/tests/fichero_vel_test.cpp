@@ -6,6 +6,7 @@
 #include "app/project/fichero_vel.h"
 #include "common/fichero_atomico.h"
 #include "types/persist.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 using namespace vlm;
@@ -90,8 +91,7 @@ u_Velmora2 proyecto() {
 
 std::string golden(const test::TempDir& d, const char* modo) {
     const std::string ruta = (d.path() / (std::string("golden_") + modo + ".vel")).string();
-    const std::string cmd = "python3 '" + test::data_file(VLM_TEST_DATA, "vel_golden.py") + "' '" + ruta + "' " + modo;
-    if (std::system(cmd.c_str()) != 0) return {};
+    if (test::ejecuta({"python3", test::data_file(VLM_TEST_DATA, "vel_golden.py"), ruta, modo}).estado != 0) return {};
     return Lee_Fichero_Entero(ruta);
 }
 

@@ -15,6 +15,7 @@
 #include "app/render/polilineas_marcas.h"
 #include "app/render/tests/comun.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/programa.h"
 
 namespace gdi = vlm::platform;
 using vlm::test_modelo::polilinea;
@@ -57,15 +58,6 @@ protected:
 };
 
 const std::vector<std::int32_t> kCerrado = {1, 2, 3, 4, 1};
-
-std::string salida_de(const std::string& orden) {
-    std::string r;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p.get())) r += buf;
-    return r;
-}
 
 }  // namespace
 
@@ -487,7 +479,7 @@ TEST_F(Polilineas, PdfCopyOfFillsAndStrokes) {
         EXPECT_TRUE(pdf.Termina());
     }
     const std::string png = dir.filePath("p").toStdString();
-    salida_de("pdftoppm -r 96 -png '" + ruta + "' '" + png + "'");
+    vlm::test::ejecuta({"pdftoppm", "-r", "96", "-png", ruta, png});
     QImage img(QString::fromStdString(png + "-1.png"));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.pixelColor(120, 170), QColor(0, 0, 255));   // inside the fill, off the diagonal

@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/render/tests/comun.h"
 #include "platform/gdi/gdi_pdf.h"
+#include "vlm_test/programa.h"
 
 namespace gdi = vlm::platform;
 
@@ -26,13 +28,9 @@ protected:
     const gdi::Trazo& ultimo() { return papel.trazos.back(); }
 };
 
-std::string salida_de(const std::string& orden) {
-    std::string r;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p.get())) r += buf;
-    return r;
+// What a reader prints, its errors left out.
+std::string salida_de(const std::vector<std::string>& orden) {
+    return vlm::test::ejecuta(orden, vlm::test::opciones().sin_errores()).salida;
 }
 
 }  // namespace
@@ -190,12 +188,12 @@ TEST_F(Salida, PrimitivesReachARealPdfPage) {
         EXPECT_FALSE(Pdf_Salida.ON);
         EXPECT_TRUE(Fuentes_Salida.empty());
     }
-    const std::string info = salida_de("pdfinfo '" + ruta + "'");
+    const std::string info = salida_de({"pdfinfo", ruta});
     EXPECT_NE(info.find("1191 x 842 pts (A3)"), std::string::npos) << info;
-    EXPECT_NE(salida_de("pdftotext '" + ruta + "' -").find("Planta general"), std::string::npos);
+    EXPECT_NE(salida_de({"pdftotext", ruta, "-"}).find("Planta general"), std::string::npos);
     // At 30 per inch a pixel is ten device units.
     const std::string png = dir.filePath("h").toStdString();
-    salida_de("pdftoppm -r 30 -png '" + ruta + "' '" + png + "'");
+    salida_de({"pdftoppm", "-r", "30", "-png", ruta, png});
     QImage img(QString::fromStdString(png + "-1.png"));
     ASSERT_FALSE(img.isNull());
     const int W = img.width(), H = img.height();

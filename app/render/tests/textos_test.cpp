@@ -17,6 +17,7 @@
 #include "app/render/tests/comun.h"
 #include "app/render/textos.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/programa.h"
 
 namespace gdi = vlm::platform;
 
@@ -100,13 +101,9 @@ using TextoClases = TextoBase;
 using TextoCapa = TextoBase;
 using TextoSolo = TextoBase;
 
-std::string salida_de(const std::string& orden) {
-    std::string r;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p.get())) r += buf;
-    return r;
+// What a reader prints, its errors left out.
+std::string salida_de(const std::vector<std::string>& orden) {
+    return vlm::test::ejecuta(orden, vlm::test::opciones().sin_errores()).salida;
 }
 
 }  // namespace
@@ -955,7 +952,7 @@ TEST_F(TextoCapa, TextsReachARealPdfPage) {
         Dibuja_Textos();
         ASSERT_TRUE(pdf.Termina());
     }
-    const std::string texto = salida_de("pdftotext '" + ruta + "' -");
+    const std::string texto = salida_de({"pdftotext", ruta, "-"});
     EXPECT_NE(texto.find("Parcela norte"), std::string::npos) << texto;
     EXPECT_NE(texto.find("5.00"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Segunda"), std::string::npos) << texto;

@@ -24,7 +24,7 @@ struct Cad_Lectura : Programa_Fixture {
         vlm::cad_lectura::Sesion_Cierra();
         Programa_Fixture::SetUp();
         dxf = (carpeta.path() / "lectura.dxf").string();
-        const std::string salida = vlm::test::salida_de("/usr/bin/python3 '" VLM_DIBUJO_LECTURA "' '" + dxf + "'");
+        const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
         ASSERT_TRUE(salida.empty()) << salida;
         guion.cajas.respuestas.clear();
     }

@@ -52,8 +52,8 @@ std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // The file's release as ezdxf reads it, its audit's errors and fixes.
 std::string version_y_auditoria(const std::string& ruta) {
-    return vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-                                "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))\" '" + ruta + "'");
+    return vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))", ruta});
 }
 
 // A project with a terrain model and its contours.
@@ -141,10 +141,9 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     }
     EXPECT_EQ(vlm::test::coordenadas(l.de("POINT")[0]->campos[2])[2], vlm::test::numero(S_FM(2 * p.z[z(primero)], 3)));
     // The attributes as high as typed in the window.
-    const std::string alto = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+    const std::string alto = vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
         "i = [e for e in d.modelspace().query('INSERT') if e.dxf.name == 'PUNTO'][0]; "
-        "print(sorted({a.dxf.height for a in i.attribs}))\" '" + ruta + "'");
+        "print(sorted({a.dxf.height for a in i.attribs}))", ruta});
     EXPECT_EQ(alto, "[0.8]\n");
     // The terrain model, a face per triangle, and its contours.
     EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), d.Tr.NoTri + 1);
@@ -292,10 +291,11 @@ TEST_F(Cad_Programa, ElTerrenoVaAlCadEnSusBandasDeColor) {
         EXPECT_GT(bandas, 0u) << c.que;
         EXPECT_TRUE(rotulo.endsWith(QStringLiteral("(MDT -%1)").arg(bandas))) << rotulo.toStdString() << " " << bandas;
         // More than one colour among the bands.
-        const std::string colores = vlm::test::salida_de(
-            "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-            "print(len({e.dxf.color for e in d.modelspace().query(sys.argv[2]) if e.dxf.layer == sys.argv[3]}) > 1)\" '" +
-            ruta + "' " + c.entidad + " " + c.capa);
+        const std::string colores = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", "-c",
+             "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+             "print(len({e.dxf.color for e in d.modelspace().query(sys.argv[2]) if e.dxf.layer == sys.argv[3]}) > 1)",
+             ruta, c.entidad, c.capa});
         EXPECT_EQ(colores, "True\n") << c.que;
     }
 }
@@ -483,10 +483,11 @@ TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
     ASSERT_TRUE(std::filesystem::exists(perfil));
     const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, perfil);
     ASSERT_EQ(l.errores, 0) << l.salida;
-    const std::string vertices = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-        "print(' '.join('%g,%g' % tuple(v.dxf.location)[:2] for p in d.modelspace().query('POLYLINE') for v in p.vertices))\" '" +
-        perfil + "'");
+    const std::string vertices = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", "-c",
+         "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+         "print(' '.join('%g,%g' % tuple(v.dxf.location)[:2] for p in d.modelspace().query('POLYLINE') for v in p.vertices))",
+         perfil});
     EXPECT_EQ(vertices, "10,101.5 20,102.5 30,103.5\n");
 
 }
@@ -614,10 +615,12 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
         ASSERT_TRUE(std::filesystem::exists(ruta));
         EXPECT_EQ(vlm::test::lee_dxf(VLM_LEE_DXF, ruta).errores, 0);
         // The heights of each polyline of the block, one line each.
-        const std::string leido = vlm::test::salida_de(
-            "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-            "[print(' '.join(repr(v.dxf.location.z) for v in e.vertices)) for e in d.blocks.get(sys.argv[2]) "
-            "if e.dxftype() == 'POLYLINE']\" '" + ruta + "' " + nombre);
+        const std::string leido = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", "-c",
+             "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+             "[print(' '.join(repr(v.dxf.location.z) for v in e.vertices)) for e in d.blocks.get(sys.argv[2]) "
+             "if e.dxftype() == 'POLYLINE']",
+             ruta, nombre});
         const auto lineas = vlm::test::trozos(leido, '\n');
         std::vector<std::vector<double>> leidas;
         for (const auto& l : lineas) {
@@ -643,10 +646,12 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
             w.cmdGenerar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
-    const std::string elevaciones = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-        "print(sorted({(e.dxf.elevation.z, max(abs(v.dxf.location.z) for v in e.vertices)) for e in "
-        "d.blocks.get(sys.argv[2]) if e.dxftype() == 'POLYLINE'}))\" '" + ruta + "' " + nombre);
+    const std::string elevaciones = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", "-c",
+         "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+         "print(sorted({(e.dxf.elevation.z, max(abs(v.dxf.location.z) for v in e.vertices)) for e in "
+         "d.blocks.get(sys.argv[2]) if e.dxftype() == 'POLYLINE'}))",
+         ruta, nombre});
     EXPECT_EQ(elevaciones, "[(12.5, 0.0)]\n");
 }
 
@@ -658,15 +663,14 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
 TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) {
     R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
     const std::string dxf = (carpeta.path() / "postes.dxf").string();
-    vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf,sys\n"
+    vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf,sys\n"
         "d = ezdxf.new('R2000'); m = d.modelspace()\n"
         "p = d.blocks.new('POSTE'); p.add_line((0, 0, 0), (0, 0, 10)); p.add_circle((0, 0), 0.25)\n"
         "r = d.blocks.new('REGLA'); r.add_line((0, 0), (1, 0)); r.add_line((0, 0), (0, 0.1))\n"
         "m.add_blockref('POSTE', (50, 40, 5), dxfattribs={'layer': 'POSTES', 'xscale': 2, 'yscale': 2, 'zscale': 1})\n"
         "m.add_blockref('REGLA', (80, 20, 0), dxfattribs={'layer': 'REGLAS', 'xscale': 7.5, 'yscale': 7.5, "
         "'zscale': 7.5, 'rotation': 271.17})\n"
-        "d.saveas(sys.argv[1])\n\" '" + dxf + "'");
+        "d.saveas(sys.argv[1])\n", dxf});
     ASSERT_TRUE(std::filesystem::exists(dxf));
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
@@ -694,12 +698,11 @@ TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) 
     ASSERT_TRUE(std::filesystem::exists(ruta));
     // Each insert's block (but the points' own marks), scales and turn;
     // then the heights the file's entities reach, blocks exploded.
-    const std::string leido = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf, sys, logging\nfrom ezdxf import bbox\n"
+    const std::string leido = vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf, sys, logging\nfrom ezdxf import bbox\n"
         "logging.disable(50)  # the fonts it lacks\nd = ezdxf.readfile(sys.argv[1]); m = d.modelspace()\n"
         "[print(e.dxf.name, '%.4f %.4f %.4f %.2f' % (e.dxf.xscale, e.dxf.yscale, e.dxf.zscale, e.dxf.rotation)) "
         "for e in m.query('INSERT') if e.dxf.name != 'PUNTO']\n"
-        "e = bbox.extents(m)\nprint('Z %.4f %.4f' % (e.extmin.z, e.extmax.z))\n\" '" + ruta + "'");
+        "e = bbox.extents(m)\nprint('Z %.4f %.4f' % (e.extmin.z, e.extmax.z))\n", ruta});
     EXPECT_EQ(leido, "REGLA 7.5000 7.5000 7.5000 271.17\nZ 0.0000 15.0000\n");
 }
 
@@ -796,7 +799,7 @@ TEST_F(Cad_Programa, LaGuiaDeLosDwgSeAbreDesdeElBuscadorYSeLee) {
     const std::filesystem::path guia = shell.abiertos[0];
     EXPECT_EQ(guia, std::filesystem::path(VLM_RECURSOS) / "lee_dwg_con_velmora_desde_zwcad.pdf");
     ASSERT_TRUE(std::filesystem::is_regular_file(guia));
-    const std::string texto = vlm::test::salida_de("pdftotext -enc UTF-8 '" + guia.string() + "' -");
+    const std::string texto = vlm::test::salida_de_programa({"pdftotext", "-enc", "UTF-8", guia.string(), "-"});
     EXPECT_NE(texto.find("Leer dibujos DWG con Velmora desde el programa de CAD"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Guárdalo como DXF"), std::string::npos) << texto;
     EXPECT_EQ(Dibujo_Actual.Pt, puntos);

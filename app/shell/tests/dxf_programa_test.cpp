@@ -145,8 +145,7 @@ TEST_F(Dxf_Programa, UnDxfDeOtroCadDiceLoQueDejaFueraYSuContornoCerradoNoRepiteP
 // notice counts it.
 TEST_F(Dxf_Programa, UnBloqueEspejadoLlegaDondeLoPoneElFicheroYElAvisoCuentaLasInvisibles) {
     const std::string ruta = (carpeta.path() / "espejo.dxf").string();
-    const std::string ref = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf,sys\n"
+    const std::string ref = vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf,sys\n"
         "d = ezdxf.new('R2000'); m = d.modelspace(); b = d.blocks.new('CAJA')\n"
         "b.add_lwpolyline([(0, 0), (20, 0), (20, 20), (0, 20)], close=True)\n"
         "e = m.add_blockref('CAJA', (100, 20), dxfattribs={'layer': 'ESPEJO', 'extrusion': (0, 0, -1)})\n"
@@ -156,7 +155,7 @@ TEST_F(Dxf_Programa, UnBloqueEspejadoLlegaDondeLoPoneElFicheroYElAvisoCuentaLasI
         "open(sys.argv[1], 'w').write(t)\n"
         "(p,) = e.virtual_entities()\n"
         "print(' '.join(repr(c) for v in p.vertices_in_wcs() for c in v))\n"
-        "\" '" + ruta + "'");
+        "", ruta});
     const auto v = vlm::test::trozos(ref.substr(0, ref.find('\n')), ' ');
     ASSERT_EQ(v.size(), 12u) << ref;
     const std::int32_t antes = Dibujos.N;
@@ -184,8 +183,8 @@ TEST_F(Dxf_Programa, UnBloqueEspejadoLlegaDondeLoPoneElFicheroYElAvisoCuentaLasI
 // A binary DXF is named as such, with the way to read it, and adds nothing.
 TEST_F(Dxf_Programa, UnDxfBinarioDiceQueSeGrabeComoAscii) {
     const std::string ruta = (carpeta.path() / "binario.dxf").string();
-    vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf,sys\nd = ezdxf.new('R2000')\n"
-                         "d.modelspace().add_line((0, 0), (1, 1))\nd.saveas(sys.argv[1], fmt='bin')\n\" '" + ruta + "'");
+    vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf,sys\nd = ezdxf.new('R2000')\n"
+                         "d.modelspace().add_line((0, 0), (1, 1))\nd.saveas(sys.argv[1], fmt='bin')\n", ruta});
     const std::int32_t antes = Dibujos.N;
     guion.cajas.llamadas.clear();
     en_el_dialogo_de_ficheros(ruta, [] { orden("1311"); });

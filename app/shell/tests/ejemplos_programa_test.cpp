@@ -88,7 +88,7 @@ struct Ejemplos_Programa : Programa_Fixture {
         if (HasFatalFailure()) return;
         bases = carpeta.path() / "bases";
         const std::string script = fs::path(VLM_RECURSOS).parent_path() / "scripts" / "genera_ejemplo.py";
-        vlm::test::salida_de("/usr/bin/python3 '" + script + "' --bases '" + bases.string() + "' 2>&1");
+        vlm::test::ejecuta({"/usr/bin/python3", script, "--bases", bases.string()});
     }
     // Where the example `nombre` is made: the repository's when asked for,
     // else the test's folder.
@@ -1144,12 +1144,11 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         const std::string ruta = (carpeta.path() / "carretera.xml").string();
         en_el_dialogo_de_ficheros(ruta, [] { Programa_Fixture::orden("1425"); });
         ASSERT_TRUE(fs::exists(ruta));
-        EXPECT_EQ(std::system(("xmllint --noout '" + ruta + "'").c_str()), 0);
-        const std::string salida = vlm::test::salida_de(
-            "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E\n"
+        EXPECT_EQ(vlm::test::ejecuta({"xmllint", "--noout", ruta}).estado, 0);
+        const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import sys, xml.etree.ElementTree as E\n"
             "ns={'l':'http://www.landxml.org/schema/LandXML-1.2'}\n"
             "r=E.parse(sys.argv[1]).getroot()\n"
-            "for a in r.iterfind('.//l:Alignment', ns): print(a.get('length'))\" '" + ruta + "'");
+            "for a in r.iterfind('.//l:Alignment', ns): print(a.get('length'))", ruta});
         EXPECT_NEAR(S_Val(salida), E.final, 1e-3) << salida;
     }
 

@@ -414,7 +414,7 @@ TEST_F(Entradas, LasEntradasDelMenuDeAyudaYPerfilesCorren) {
     // The guide is there, a PDF its reader reads, and it walks through the
     // box-cut by the commands' numbers.
     ASSERT_TRUE(std::filesystem::is_regular_file(shell.abiertos[0])) << shell.abiertos[0];
-    const std::string guia = vlm::test::salida_de("pdftotext '" + shell.abiertos[0] + "' - 2>&1");
+    const std::string guia = vlm::test::salida_de_programa({"pdftotext", shell.abiertos[0], "-"});
     for (const char* paso : {"Cajear y cubicar una obra con su sección tipo", "(5106)", "4212", "(5119)", "(4211)",
                              "(5113)", "(5517)", "(5518)", "(5516)", "Cubica Obra Lineal"})
         EXPECT_NE(guia.find(paso), std::string::npos) << paso << "\n" << guia;

@@ -242,11 +242,10 @@ TEST_P(Dxf_Ejemplo, LaHojaEncierraLoQueMideEzdxfYLaAuditoriaEstaLimpia) {
         exporta(orden, ruta, [](f_Dxf_e&) {});
         ASSERT_TRUE(std::filesystem::exists(ruta)) << orden;
         EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta)) << orden;
-        const std::string auditoria = vlm::test::salida_de(
-            "/usr/bin/python3 -c \"import ezdxf, sys, logging; logging.disable(50); d = ezdxf.readfile(sys.argv[1]); "
+        const std::string auditoria = vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf, sys, logging; logging.disable(50); d = ezdxf.readfile(sys.argv[1]); "
             "a = d.audit(); "
             "print(len(a.errors), len([f for f in a.fixes if f.code == ezdxf.audit.AuditError.UNDEFINED_TEXT_STYLE]), "
-            "d.header['\\$TEXTSTYLE'] in d.styles)\" '" + ruta + "'");
+            "d.header['$TEXTSTYLE'] in d.styles)", ruta});
         EXPECT_EQ(auditoria, "0 0 True\n") << orden;
     }
 }
@@ -264,10 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Dxf_Exporta_Programa, LaHojaTieneLosLimitesDelDibujo) {
     const std::string ruta = (carpeta.path() / "hoja.dxf").string();
     exporta("1411", ruta, [](f_Dxf_e&) {});
-    const std::string h = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
-        "print(' '.join(repr(float(h[v][i])) for v in ('\\$EXTMIN', '\\$EXTMAX', '\\$PLIMMIN', '\\$PLIMMAX') "
-        "for i in (0, 1)))\" '" + ruta + "'");
+    const std::string h = vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
+        "print(' '.join(repr(float(h[v][i])) for v in ('$EXTMIN', '$EXTMAX', '$PLIMMIN', '$PLIMMAX') "
+        "for i in (0, 1)))", ruta});
     const auto v = vlm::test::trozos(h.substr(0, h.find('\n')), ' ');
     ASSERT_EQ(v.size(), 8u) << h;
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(v[i], v[i + 4]) << i;
@@ -275,8 +273,9 @@ TEST_F(Dxf_Exporta_Programa, LaHojaTieneLosLimitesDelDibujo) {
     const double alto = vlm::test::numero(v[3]) - vlm::test::numero(v[1]);
     ASSERT_GT(ancho, 12);
     if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
-    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf hoja.dxf 2>&1");
-    const std::string info = vlm::test::salida_de("pdfinfo '" + (carpeta.path() / "hoja.pdf").string() + "'");
+    vlm::test::ejecuta({"librecad", "dxf2pdf", "hoja.dxf"},
+                       vlm::test::opciones().carpeta(carpeta.str()).entorno("QT_QPA_PLATFORM=offscreen"));
+    const std::string info = vlm::test::salida_de_programa({"pdfinfo", (carpeta.path() / "hoja.pdf").string()});
     const auto p = info.find("Page size:");
     ASSERT_NE(p, std::string::npos) << info;
     std::istringstream pagina(info.substr(p + 10));
@@ -289,17 +288,18 @@ TEST_F(Dxf_Exporta_Programa, LaHojaTieneLosLimitesDelDibujo) {
     // The page drawn at 10 dots an inch: the ink lies on the page
     // where the entities are (ezdxf's extents of the model space, taken
     // from the sheet's lower left corner), not off it.
-    const std::string tinta = vlm::test::salida_de(
-        "cd '" + carpeta.str() + "' && pdftoppm -r 10 -gray hoja.pdf hoja && /usr/bin/python3 -c \"import ezdxf,sys\n"
+    vlm::test::ejecuta({"pdftoppm", "-r", "10", "-gray", "hoja.pdf", "hoja"}, vlm::test::opciones().carpeta(carpeta.str()));
+    const std::string tinta = vlm::test::ejecuta({"/usr/bin/python3", "-c",
+        "import ezdxf,sys\n"
         "from ezdxf import bbox\n"
         "d = open('hoja-1.pgm', 'rb').read().split(b'\\n', 3)\n"
         "w, h = map(int, d[1].split())\n"
         "t = [(i % w, i // w) for i, b in enumerate(d[3][:w * h]) if b < 160]\n"
         "e = bbox.extents(ezdxf.readfile('hoja.dxf').modelspace())\n"
-        "m = ezdxf.readfile('hoja.dxf').header['\\$PLIMMIN']\n"
+        "m = ezdxf.readfile('hoja.dxf').header['$PLIMMIN']\n"
         "print(w, h, len(t), min(x for x, y in t), max(x for x, y in t), min(y for x, y in t), max(y for x, y in t), "
-        "e.extmin.x - m[0], e.extmax.x - m[0], e.extmin.y - m[1], e.extmax.y - m[1])\n"
-        "\" 2>/dev/null");
+        "e.extmin.x - m[0], e.extmax.x - m[0], e.extmin.y - m[1], e.extmax.y - m[1])\n"},
+        vlm::test::opciones().carpeta(carpeta.str()).sin_errores()).salida;
     // The figures are the last line (ezdxf may warn about fonts before it).
     const std::string ultima = tinta.substr(0, tinta.find_last_not_of('\n') + 1);
     const auto n = vlm::test::trozos(ultima.substr(ultima.rfind('\n') + 1), ' ');

@@ -137,19 +137,14 @@ TEST_F(Programa, ExportaPuntosAExcelLosLeeOpenpyxl) {
     orden("1413");
     ASSERT_EQ(shell.abiertos.size(), 1u);
     const std::string py =
-        "/usr/bin/python3 -c \"import openpyxl,sys\n"
+        "import openpyxl,sys\n"
         "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
         "rows=list(ws.iter_rows(values_only=True))\n"
         "print(len(rows))\n"
         "for r in rows[:3]:\n"
-        " print(type(r[0]).__name__, type(r[2]).__name__, repr(r[1]), '%.17g %.17g %.17g' % r[2:5])\" '" +
-        shell.abiertos[0] + "'";
-    std::string salida;
-    {
-        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
-        char buf[4096];
-        while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
-    }
+        " print(type(r[0]).__name__, type(r[2]).__name__, repr(r[1]), '%.17g %.17g %.17g' % r[2:5])";
+    const std::string salida =
+        vlm::test::ejecuta({"/usr/bin/python3", "-c", py, shell.abiertos[0]}, vlm::test::opciones().sin_errores()).salida;
     std::string esperado = std::to_string(P.nPtos) + "\n";
     for (std::size_t i = 1; i <= 3; ++i) {
         char n[200];

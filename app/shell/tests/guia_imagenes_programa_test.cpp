@@ -325,7 +325,7 @@ const Toma kTomas[] = {
          Programa_Fixture::orden("1614");
          ASSERT_TRUE(std::filesystem::exists(pdf));
          const std::string png = (t.f->carpeta.path() / "pagina").string();
-         vlm::test::salida_de("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + png + "'");
+         vlm::test::ejecuta({"pdftoppm", "-r", "60", "-png", "-singlefile", pdf, png});
          t.fichero = QImage(QString::fromStdString(png + ".png"));
          ASSERT_FALSE(t.fichero.isNull()) << "no picture of pdftoppm's: the shot would show the main window";
      }},
@@ -671,8 +671,8 @@ TEST(Guia_Imagenes_Fuentes, SoloLasDeLaInstalacion) {
     EXPECT_EQ(familia(QFont(QStringLiteral("Arial"))), "Liberation Sans");
     EXPECT_EQ(familia(QFont(QStringLiteral("Courier New"))), "Liberation Mono");
     // The programs a test starts (pdftoppm, LibreCAD, LibreOffice) draw with the same fonts.
-    EXPECT_EQ(vlm::test::salida_de("fc-match -f '%{family[0]}' monospace"), "DejaVu Sans Mono");
-    EXPECT_EQ(vlm::test::salida_de("fc-match -f '%{family[0]}' sans-serif"), "DejaVu Sans");
+    EXPECT_EQ(vlm::test::salida_de_programa({"fc-match", "-f", "%{family[0]}", "monospace"}), "DejaVu Sans Mono");
+    EXPECT_EQ(vlm::test::salida_de_programa({"fc-match", "-f", "%{family[0]}", "sans-serif"}), "DejaVu Sans");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tomas, Guia_Imagenes, ::testing::Range<std::size_t>(0, std::size(kTomas)),

@@ -7,22 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 // Whether a DXF file's page (its sheet limits and extents, as ezdxf reads
 // them) encloses every entity of its model space, texts and inserted blocks
 // included (ezdxf's bounding box); the figures when not.
 inline ::testing::AssertionResult la_hoja_encierra_el_dibujo(const std::string& ruta) {
-    const std::string s = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf, sys\n"
+    const std::string s = vlm::test::ejecuta({"/usr/bin/python3", "-c",
+        "import ezdxf, sys\n"
         "from ezdxf import bbox\n"
         "d = ezdxf.readfile(sys.argv[1])\n"
         "e = bbox.extents(d.modelspace())\n"
         "h = d.header\n"
         "n = [e.extmin.x, e.extmin.y, e.extmax.x, e.extmax.y]\n"
-        "for v in ('\\$PLIMMIN', '\\$PLIMMAX', '\\$EXTMIN', '\\$EXTMAX'): n += [h[v][0], h[v][1]]\n"
-        "print('HOJA', ' '.join(repr(float(x)) for x in n))\n"
-        "\" '" + ruta + "' 2>/dev/null");
+        "for v in ('$PLIMMIN', '$PLIMMAX', '$EXTMIN', '$EXTMAX'): n += [h[v][0], h[v][1]]\n"
+        "print('HOJA', ' '.join(repr(float(x)) for x in n))\n",
+        ruta}, vlm::test::opciones().sin_errores()).salida;
     const auto p = s.rfind("HOJA ");
     if (p == std::string::npos) return ::testing::AssertionFailure() << "ezdxf gave no figures: " << s;
     std::istringstream in(s.substr(p + 5));

@@ -15,7 +15,8 @@
 
 namespace {
 
-using vlm::test::salida_de;
+// What a reader prints, its errors included.
+std::string salida_de(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).salida; }
 
 constexpr double Pt_por_mm = 72 / 25.4;
 
@@ -40,7 +41,7 @@ double atributo(const std::string& t, std::size_t i, const char* clave) {
 }
 
 std::vector<Pagina> paginas(const std::string& pdf) {
-    const std::string t = salida_de("pdftotext -bbox '" + pdf + "' -");
+    const std::string t = salida_de({"pdftotext", "-bbox", pdf, "-"});
     std::vector<Pagina> r;
     for (std::size_t i = t.find("<page "); i != std::string::npos; i = t.find("<page ", i + 1)) {
         Pagina p;

@@ -222,9 +222,9 @@ TEST_F(LandXML_Programa, AlineacionConLongitudYSuperficieDeUnSoloGiro) {
     const auto ruta = (carpeta.path() / "superficie.xml").string();
     en_el_dialogo_de_ficheros(ruta, [&] { orden("1425"); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
-    EXPECT_EQ(std::system(("xmllint --noout '" + ruta + "'").c_str()), 0);
+    EXPECT_EQ(vlm::test::ejecuta({"xmllint", "--noout", ruta}).estado, 0);
     const std::string py =
-        "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E\n"
+        "import sys, xml.etree.ElementTree as E\n"
         "ns={'l':'http://www.landxml.org/schema/LandXML-1.2'}\n"
         "r=E.parse(sys.argv[1]).getroot()\n"
         "for a in r.iterfind('.//l:Alignment', ns): print('A', a.get('length'), a.get('staStart'))\n"
@@ -235,13 +235,8 @@ TEST_F(LandXML_Programa, AlineacionConLongitudYSuperficieDeUnSoloGiro) {
         " a,b,c=[P[i] for i in f.text.split()]\n"
         " t=(b[1]-a[1])*(c[0]-a[0])-(b[0]-a[0])*(c[1]-a[1])\n"
         " g[t<0]+=1\n"
-        "print('F', g[0], g[1])\" '" + ruta + "'";
-    std::string salida;
-    {
-        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
-        char buf[4096];
-        while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
-    }
+        "print('F', g[0], g[1])";
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", "-c", py, ruta}, vlm::test::opciones().sin_errores()).salida;
     // Two straights: 500 m and 600 m from chainage 0.
     EXPECT_NE(salida.find("A 1100.000000 0.000000\n"), std::string::npos) << salida;
     EXPECT_NE(salida.find("P " + std::to_string(n - 3) + " \n"), std::string::npos) << salida;

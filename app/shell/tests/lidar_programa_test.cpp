@@ -81,9 +81,12 @@ std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>&
         f.precision(12);
         for (const auto& p : pts) f << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << ' ' << p.r << ' ' << p.g << ' ' << p.b << '\n';
     }
-    const std::string cmd = "/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + ruta.string() +
-                            "' " + version_formato + " 0.001,0.001,0.001 " + desp + " " + extra + " < '" + entrada + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const auto r = vlm::test::ejecuta(
+        vlm::test::junta(vlm::test::junta({"/usr/bin/python3", VLM_ESCRIBE_LAS, ruta.string()},
+                                          vlm::test::palabras(version_formato + " 0.001,0.001,0.001 " + desp)),
+                         vlm::test::palabras(extra)),
+        vlm::test::opciones().entrada(entrada));
+    EXPECT_EQ(r.estado, 0) << ruta << "\n" << r.salida;
     return ruta.string();
 }
 
@@ -472,8 +475,9 @@ TEST_F(Programa, NubeE57ConvertidaEImportada) {
     const std::string e57 = (carpeta.path() / "escaneo.e57").string();
     std::ofstream(carpeta.path() / "p.txt") << "451000.125 4612000.5 600.25 200 100 50\n451010.5 4612010.25 601 10 20 30\n"
                                                "451020 4612005 602.5 255 0 0\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" +
-                           (carpeta.path() / "p.txt").string() + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57},
+                                 vlm::test::opciones().entrada((carpeta.path() / "p.txt").string()))
+                  .estado,
               0);
     guion.ficheros.push_back(e57);
     guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::Yes});
@@ -681,8 +685,9 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
         for (const auto& p : rejilla)
             if (p.x < 451000 + 90 && p.y < 4612000 + 90) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
     }
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" +
-                           (carpeta.path() / "rejilla_e57.txt").string() + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57},
+                                 vlm::test::opciones().entrada((carpeta.path() / "rejilla_e57.txt").string()))
+                  .estado,
               0);
     guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::Yes});
     std::string espaciado_e57;
@@ -792,13 +797,13 @@ TEST_F(Programa, LidarConversionMatadaOCarpetaDeSoloLecturaNoDejanTextoAMedias) 
     bool cerrada_de_verdad = !std::ofstream(cerrada / "prueba");
     if (!cerrada_de_verdad) {
         std::filesystem::remove(cerrada / "prueba");
-        cerrada_de_verdad = std::system(("chattr +i '" + cerrada.string() + "' 2>/dev/null").c_str()) == 0 &&
+        cerrada_de_verdad = vlm::test::ejecuta({"chattr", "+i", cerrada.string()}, vlm::test::opciones().sin_errores()).estado == 0 &&
                             !std::ofstream(cerrada / "prueba");
     }
     struct Abre {
         std::filesystem::path p;
         ~Abre() {
-            (void)std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str());
+            (void)vlm::test::ejecuta({"chattr", "-i", p.string()}, vlm::test::opciones().sin_errores());
             std::filesystem::permissions(p, std::filesystem::perms::owner_all);
         }
     } abre{cerrada};
@@ -833,12 +838,8 @@ namespace {
 
 // The number of a process that ran and is gone.
 long proceso_terminado() {
-    long pid = 0;
-    if (std::FILE* p = ::popen("echo $$", "r")) {
-        if (std::fscanf(p, "%ld", &pid) != 1) pid = 0;
-        ::pclose(p);
-    }
-    return pid;
+    const auto r = vlm::test::ejecuta({"/bin/sh", "-c", "echo $$"});
+    return r.estado == 0 ? std::atol(r.salida.c_str()) : 0;
 }
 
 }  // namespace
@@ -1168,7 +1169,7 @@ TEST_F(Programa, LaConversionNoTomaNiEscribeLosFicherosDelUsuario) {
         for (const auto& p : escaneo) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
     }
     const std::string e57 = (d / "c2m.e57").string();
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" + (d / "p.txt").string() + "'").c_str()), 0);
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57}, vlm::test::opciones().entrada((d / "p.txt").string())).estado, 0);
     const std::string propio = e57 + ".las";
     struct Vez {
         const char* nombre;
@@ -1200,7 +1201,7 @@ TEST_F(Programa, LaConversionNoTomaNiEscribeLosFicherosDelUsuario) {
     // The cloud the E57 became, read by the independent reader.
     {
         const std::string lector = (std::filesystem::path(VLM_ESCRIBE_LAS).parent_path() / "lee_las.py").string();
-        std::istringstream t(vlm::test::salida_de("/usr/bin/python3 '" + lector + "' '" + propio + "' 3,3,3"));
+        std::istringstream t(vlm::test::salida_de_programa({"/usr/bin/python3", lector, propio, "3,3,3"}));
         t.imbue(std::locale::classic());
         std::vector<P> leidos;
         for (std::string l; std::getline(t, l);) {
@@ -1277,7 +1278,11 @@ struct Programa_Aparte : Programa_Fixture {
 
 QProcess* programa_aparte(const std::string& paso, const std::filesystem::path& bin, QObject* dueño) {
     auto* p = new QProcess(dueño);
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment e;  // this test's own, less what its runner hands it
+    for (const auto& v : vlm::test::entorno_del_hijo()) {
+        const auto k = v.find('=');
+        e.insert(QString::fromLocal8Bit(v.substr(0, k)), QString::fromLocal8Bit(v.substr(k + 1)));
+    }
     e.insert("VLM_PRUEBA_PASO", QString::fromStdString(paso));
     e.insert("VLM_PRUEBA_DATOS", QString::fromLocal8Bit(std::getenv("XDG_DATA_HOME")));
     e.insert("PATH", QString::fromStdString(bin.string()) + ":" + e.value("PATH"));
@@ -1348,8 +1353,10 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         f << "451000.125 4612000.5 600.25 2 0 0 0\n451010.5 4612010.25 601 2 0 0 0\n";
     }
     const std::string p = (carpeta.path() / "p.txt").string();
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + (nubes / "vuelo.laz").string() +
-                           "' 2 3 0.001,0.001,0.001 451000,4612000,0 --laz 1 < '" + p + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, (nubes / "vuelo.laz").string(), "2", "3",
+                                  "0.001,0.001,0.001", "451000,4612000,0", "--laz", "1"},
+                                 vlm::test::opciones().entrada(p))
+                  .estado,
               0);
     {
         // Its points' item said of version 1: a LAZ the converter leaves to the decoder under Node.
@@ -1361,7 +1368,7 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         f.seekp(static_cast<std::streamoff>(vlr - 2 + 54 + 38));
         f.write(reinterpret_cast<const char*>(&version), sizeof version);
     }
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + (nubes / "escaneo.e57").string() + "' < '" + p + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, (nubes / "escaneo.e57").string()}, vlm::test::opciones().entrada(p)).estado,
               0);
     const std::vector<std::string> del_usuario = nombres_en(nubes);
     std::vector<std::string> bytes;

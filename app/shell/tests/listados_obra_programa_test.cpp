@@ -25,7 +25,8 @@
 
 namespace {
 
-using vlm::test::salida_de;
+// What a reader prints, its errors included.
+std::string salida_de(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).salida; }
 
 const std::string CRLF = "\r\n";
 
@@ -441,14 +442,14 @@ TEST_F(Listados_Obra, ElPdfDeLaAlineacionTieneLasDosTablas) {
     opciones(true);
     desde_el_menu("5511");
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
-    const std::string info = salida_de("pdfinfo '" + pdf + "'");
+    EXPECT_EQ(vlm::test::ejecuta({"qpdf", "--check", pdf}).estado, 0);
+    const std::string info = salida_de({"pdfinfo", pdf});
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")));
     EXPECT_NEAR(S_Val(m[1].str()), 595.28, 0.6);  // A4 upright
     EXPECT_NEAR(S_Val(m[2].str()), 841.89, 0.6);
-    const std::string texto = junto(salida_de("pdftotext -layout -enc UTF-8 '" + pdf + "' -"));
+    const std::string texto = junto(salida_de({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"}));
     for (const char* s : {"LISTADO DE ALINEACIONES EN PLANTA - EJE 1", "Vértice X Y Radio Tangente Desarrollo Ángulo",
                           "LISTADO DEL EJE 1 EN PLANTA DE OBRA (3 TRANSV.)", "P.K. X Y", "Página 1"})
         EXPECT_NE(texto.find(s), std::string::npos) << s << "\n" << texto;
@@ -473,17 +474,16 @@ TEST_F(Listados_Obra, ElPdfDeLosMaterialesDaUnaPaginaACadaMaterial) {
     desde_el_menu("5518");
     EXPECT_EQ(Dibujos.N, n);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
+    EXPECT_EQ(vlm::test::ejecuta({"qpdf", "--check", pdf}).estado, 0);
     const char* esperadas[] = {"MATERIAL - ASFALTO", "MATERIAL - ZAHORRA", "RESUMEN VOLÚMENES DE MATERIALES - EJE 1"};
     for (int p = 1; p <= 3; ++p) {
-        const std::string t = junto(salida_de("pdftotext -layout -enc UTF-8 -f " + std::to_string(p) + " -l " +
-                                              std::to_string(p) + " '" + pdf + "' -"));
+        const std::string t = junto(salida_de({"pdftotext", "-layout", "-enc", "UTF-8", "-f", std::to_string(p), "-l", std::to_string(p), pdf, "-"}));
         EXPECT_NE(t.find("LISTADO DE VOLÚMENES MATERIALES - EJE 1"), std::string::npos) << p << "\n" << t;
         EXPECT_NE(t.find(esperadas[p - 1]), std::string::npos) << p << "\n" << t;
         for (int q = 0; q < 3; ++q)
             if (q != p - 1) { EXPECT_EQ(t.find(esperadas[q]), std::string::npos) << p << " " << esperadas[q]; }
     }
-    EXPECT_TRUE(std::regex_search(salida_de("pdfinfo '" + pdf + "'"), std::regex("Pages:\\s+3\\n")));
+    EXPECT_TRUE(std::regex_search(salida_de({"pdfinfo", pdf}), std::regex("Pages:\\s+3\\n")));
 }
 
 // Printing every listing: the design listings go into the one document,
@@ -496,8 +496,8 @@ TEST_F(Listados_Obra, ImprimirTodoLlevaLosListadosDeLaObraAlMismoPdf) {
     ASSERT_EQ(guion.prop_pedidas.size(), 1u);
     EXPECT_EQ(Dibujos.N, n);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
-    const std::string texto = junto(salida_de("pdftotext -layout -enc UTF-8 '" + pdf + "' -"));
+    EXPECT_EQ(vlm::test::ejecuta({"qpdf", "--check", pdf}).estado, 0);
+    const std::string texto = junto(salida_de({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"}));
     for (const char* s : {"LISTADO DE ALINEACIONES EN PLANTA - EJE 1", "LISTADO DE LAS ALINEACIONES DE LA RASANTE 1",
                           "LISTADO DE LAS SECCIONES TIPO", "Listado de Volúmenes de Tierra - Eje 1 (3)",
                           "LISTADO DE VOLÚMENES MATERIALES - EJE 1"})

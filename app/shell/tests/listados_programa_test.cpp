@@ -19,7 +19,8 @@
 
 namespace {
 
-using vlm::test::salida_de;
+// What a reader prints, its errors included.
+std::string salida_de(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).salida; }
 
 const u_Velmora1& dibujo(std::int32_t i) { return Dibujos.D[static_cast<std::size_t>(i)]; }
 
@@ -258,7 +259,7 @@ TEST_F(Listados_Programa, ElPdfDelListadoElegidoEnSuVentanaTieneLasMismasCifras)
     ASSERT_EQ(Dibujos.N, antes + 1);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_FALSE(std::filesystem::exists(pdf + ".parcial"));
-    const std::string info = salida_de("pdfinfo '" + pdf + "'");
+    const std::string info = salida_de({"pdfinfo", pdf});
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")));
     EXPECT_NEAR(std::stod(m[1]), 595.28, 0.6);  // A4 upright
@@ -266,15 +267,16 @@ TEST_F(Listados_Programa, ElPdfDelListadoElegidoEnSuVentanaTieneLasMismasCifras)
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")));
     const int paginas = std::stoi(m[1]);
     EXPECT_GE(paginas, 4);  // 210 lines of about 58 a page
-    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
+    EXPECT_EQ(vlm::test::ejecuta({"qpdf", "--check", pdf}).estado, 0);
     // Text, not pictures of it: no image larger than the logo.
-    std::istringstream imagenes(salida_de("pdfimages -list '" + pdf + "' | tail -n +3"));
+    std::istringstream imagenes(salida_de({"pdfimages", "-list", pdf}));
     for (std::string l; std::getline(imagenes, l);) {
+        if (l.starts_with("page ") || l.starts_with("----")) continue;  // its two heading lines
         const auto f = campos(l);
         ASSERT_GE(f.size(), 5u) << l;
         EXPECT_LT(std::stoi(f[3]) * std::stoi(f[4]), 1000 * 1000) << l;
     }
-    const std::string texto = junto(salida_de("pdftotext -layout -enc UTF-8 '" + pdf + "' -"));
+    const std::string texto = junto(salida_de({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"}));
     const std::string cuerpo = junto(dibujo(Dibujos.N).OT);
     // Every body line of the document, in order, on the pages.
     std::size_t desde = 0;
@@ -288,8 +290,7 @@ TEST_F(Listados_Programa, ElPdfDelListadoElegidoEnSuVentanaTieneLasMismasCifras)
         desde = p + buscada.size();
     }
     for (int p = 1; p <= paginas; ++p) {
-        const std::string pag = salida_de("pdftotext -layout -enc UTF-8 -f " + std::to_string(p) + " -l " +
-                                          std::to_string(p) + " '" + pdf + "' -");
+        const std::string pag = salida_de({"pdftotext", "-layout", "-enc", "UTF-8", "-f", std::to_string(p), "-l", std::to_string(p), pdf, "-"});
         EXPECT_NE(pag.find("LISTADO DE PERFILES DEL TERRENO - EJE 1 (3)"), std::string::npos) << p;
         EXPECT_NE(pag.find("Distancia"), std::string::npos) << p;
         EXPECT_NE(pag.find("Página " + std::to_string(p)), std::string::npos) << p;
@@ -309,8 +310,8 @@ TEST_F(Listados_Programa, ImprimirTodoLlevaLosPerfilesDelTerrenoAlMismoPdf) {
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Imprimir Listados en PDF:");
     EXPECT_EQ(Dibujos.N, antes);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
-    const std::string texto = junto(salida_de("pdftotext -layout -enc UTF-8 '" + pdf + "' -"));
+    EXPECT_EQ(vlm::test::ejecuta({"qpdf", "--check", pdf}).estado, 0);
+    const std::string texto = junto(salida_de({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"}));
     EXPECT_NE(texto.find("Transversales Terreno"), std::string::npos) << texto;
     EXPECT_NE(texto.find("LISTADO DE PERFILES DEL TERRENO - EJE 1 (3)"), std::string::npos) << texto;
     const auto e = dibujo(perfiles[2]).Entidades();

@@ -46,6 +46,7 @@
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 struct Programa_Fixture : ::testing::Test {
@@ -203,10 +204,11 @@ struct Dibujo_LibreCad {
 inline Dibujo_LibreCad dibuja_en_librecad(const vlm::test::TempDir& carpeta, const std::string& dxf,
                                           const std::string& png, int ppp, int lado = 0) {
     Dibujo_LibreCad r;
-    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a " + dxf + " 2>&1");
+    vlm::test::ejecuta({"librecad", "dxf2pdf", "-a", dxf},
+                       vlm::test::opciones().carpeta(carpeta.str()).entorno("QT_QPA_PLATFORM=offscreen"));
     r.pdf = carpeta.path() / (std::filesystem::path(dxf).stem().string() + ".pdf");
-    const std::string tamaño = lado > 0 ? "-scale-to " + std::to_string(lado) : "-r " + std::to_string(ppp);
-    vlm::test::salida_de("pdftoppm " + tamaño + " -png -singlefile '" + r.pdf.string() + "' '" + png + "'");
+    vlm::test::ejecuta({"pdftoppm", lado > 0 ? "-scale-to" : "-r", std::to_string(lado > 0 ? lado : ppp), "-png",
+                        "-singlefile", r.pdf.string(), png});
     const QString fichero = QString::fromStdString(png + ".png");
     QImageReader lector(fichero);
     const QSize tamaño_png = lector.size();

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-using vlm::test::salida_de;
+// What a reader prints, its errors included.
+std::string salida_de(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).salida; }
 
 struct Salida_Pdf_Programa : Programa_Fixture {
     // The page of "PDF del dibujo entero" (1614) as a small grey picture.
@@ -30,7 +32,7 @@ struct Salida_Pdf_Programa : Programa_Fixture {
         const std::string pdf = (carpeta.path() / nombre).string();
         guion.ficheros.push_back(pdf);
         orden("1614");
-        return salida_de("pdftoppm -r 30 -gray '" + pdf + "'");
+        return salida_de({"pdftoppm", "-r", "30", "-gray", pdf});
     }
 };
 
@@ -110,8 +112,12 @@ TEST_F(Salida_Pdf_Programa, LasHojasDeTransversalesNoDejanNadaPorHoja) {
         const int antes = animaciones();
         orden("1612");
         const int dejadas = animaciones() - antes;
-        EXPECT_EQ(salida_de("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"),
-                  "Pages: " + std::to_string(paginas) + "\n");
+        // pdfinfo's "Pages:" line.
+        const std::string info = "\n" + salida_de({"pdfinfo", pdf});
+        const auto p = info.find("\nPages:");
+        const auto cifra = p == std::string::npos ? p : info.find_first_not_of(' ', p + 7);
+        EXPECT_EQ(cifra == std::string::npos ? info : info.substr(cifra, info.find('\n', cifra) - cifra),
+                  std::to_string(paginas));
         return dejadas;
     };
     lee(0, 2);
@@ -151,7 +157,7 @@ TEST_F(Zanjas_Programa, LosRotulosDelEjeSeLeenDerechosYSalenEnElPdf) {
     const std::string pdf = (carpeta.path() / "zanjas.pdf").string();
     guion.ficheros.push_back(pdf);
     orden("1614");
-    const std::string texto = salida_de("pdftotext '" + pdf + "' -");
+    const std::string texto = salida_de({"pdftotext", pdf, "-"});
     for (const auto& r : rotulos) EXPECT_NE(texto.find(r), std::string::npos) << r << " missing from the page";
 }
 

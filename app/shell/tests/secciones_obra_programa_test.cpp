@@ -1147,8 +1147,8 @@ TEST_F(Secciones_Obra, LasHojasDeUnFormatoSalenEnElPdfConCadaSeccionEnSuCelda) {
         int vistas = 0;
         for (std::size_t m = 0; m < marcos.size(); ++m) {
             const int pagina = primera + static_cast<int>(m);
-            const std::string pgm = vlm::test::salida_de("pdftoppm -r 40 -gray -f " + std::to_string(pagina) + " -l " +
-                                                         std::to_string(pagina) + " '" + pdf + "'");
+            const std::string pgm = vlm::test::salida_de_programa(
+                {"pdftoppm", "-r", "40", "-gray", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf});
             const QImage img = QImage::fromData(QByteArray(pgm.data(), static_cast<qsizetype>(pgm.size())));
             ASSERT_FALSE(img.isNull()) << "page " << pagina;
             const Punto& f = marcos[m];

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -375,11 +374,10 @@ TEST_F(Seleccion_Programa, CopyingPolylines5And9RenumbersThemAndThePasteAddsThem
     // The clipboard names this copy; the file's record reads back elsewhere.
     const std::string portapapeles = vlm::platform::portapapeles().texto();
     EXPECT_NE(portapapeles.find("Copia nº " + Sel_Id_Copia), std::string::npos) << portapapeles;
-    QProcess py;
-    py.start("python3", {"-c", Lector, QString::fromStdString(vlm::Ruta_Sel_vpp())});
-    ASSERT_TRUE(py.waitForFinished(30000));
-    EXPECT_EQ(py.readAllStandardOutput().trimmed().toStdString(),
-              std::to_string(vertices.size()) + " 2 ok True");
+    const auto py = vlm::test::ejecuta({"python3", "-c", Lector, vlm::Ruta_Sel_vpp()},
+                                       vlm::test::opciones().sin_errores().limite(30));
+    ASSERT_FALSE(py.vencido);
+    EXPECT_EQ(QString::fromStdString(py.salida).trimmed().toStdString(), std::to_string(vertices.size()) + " 2 ok True");
     // The paste appends them, renumbered after the drawing's own.
     const int polis = d.Cn.NoPoli, puntos = d.Pt.nPtos;
     vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");

@@ -15,6 +15,7 @@
 #include "app/terrain/huecos.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace vlm::terreno {
@@ -207,7 +208,7 @@ TEST_F(Huecos, LosAnillosDelBordeSonLosDeLaUnionDeLosTriangulos) {
         areas.push_back(std::fabs(Area_Anillo(a)));
     }
     std::sort(areas.begin(), areas.end());
-    std::string py = "/usr/bin/python3 -c \"from shapely.geometry import Polygon; from shapely.ops import unary_union; T=[";
+    std::string py = "from shapely.geometry import Polygon; from shapely.ops import unary_union; T=[";
     const auto& P = Dibujo_Actual.Pt;
     for (const auto& x : k) {
         py += "Polygon([";
@@ -215,14 +216,10 @@ TEST_F(Huecos, LosAnillosDelBordeSonLosDeLaUnionDeLosTriangulos) {
         py += "]),";
     }
     py += "]; u=unary_union(T); a=sorted([Polygon(u.exterior).area]+[Polygon(r).area for r in u.interiors]); "
-          "print(' '.join('%.6f' % v for v in a))\"";
-    std::string salida;
-    {
-        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
-        ASSERT_TRUE(p);
-        char buf[512];
-        while (fgets(buf, sizeof buf, p.get())) salida += buf;
-    }
+          "print(' '.join('%.6f' % v for v in a))";
+    const auto hecho = vlm::test::ejecuta({"/usr/bin/python3", "-c", py});
+    ASSERT_EQ(hecho.estado, 0) << hecho.salida;
+    const std::string salida = hecho.salida;
     std::istringstream r(salida);
     r.imbue(std::locale::classic());
     std::vector<double> ref;

@@ -19,6 +19,7 @@
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -44,8 +45,8 @@ const Colocados& colocados() {
         vlm::test::TempDir t;
         const std::string ruta = (t.path() / "bloques.dxf").string();
         r.binario = (t.path() / "binario.dxf").string();
-        r.salida = vlm::test::salida_de("/usr/bin/python3 '" + std::string(VLM_DATOS_DXF) + "/bloques_colocados.py' '" +
-                                        ruta + "' '" + r.binario + "'");
+        r.salida = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", std::string(VLM_DATOS_DXF) + "/bloques_colocados.py", ruta, r.binario});
         std::istringstream in(r.salida);
         std::string l;
         while (std::getline(in, l)) {
@@ -217,8 +218,8 @@ TEST(Lector_Bloques, UnBloqueQueElCodigoGuardaQuedaComoInsercion) {
 TEST(Lector_Bloques, UnaInsercionQueSuCodigoNoDevuelveSeColocaComoLaPoneEzdxf) {
     vlm::test::TempDir t;
     const std::string ruta = (t.path() / "regla.dxf").string();
-    const std::string salida = vlm::test::salida_de("/usr/bin/python3 '" + std::string(VLM_DATOS_DXF) +
-                                                    "/inserciones_redondeadas.py' '" + ruta + "'");
+    const std::string salida = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", std::string(VLM_DATOS_DXF) + "/inserciones_redondeadas.py", ruta});
     std::map<std::string, std::vector<double>> ref;
     std::istringstream in(salida);
     for (std::string l; std::getline(in, l);) {

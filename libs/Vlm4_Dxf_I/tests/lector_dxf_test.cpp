@@ -12,6 +12,7 @@
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -145,12 +146,10 @@ TEST_P(Lector_Ezdxf, CadaEntidadLlegaConSusCoordenadasCapaColorTextoYAtributos) 
 // each is in the records, in the file's order, with its layer and coordinates.
 TEST_P(Lector_Ezdxf, CadaEntidadQueEzdxfLeeEstaEnLosRegistros) {
     const std::string ruta = std::string(VLM_DATOS_DXF) + "/" + GetParam();
-    std::FILE* f = ::popen(("/usr/bin/python3 " + std::string(VLM_DATOS_DXF) + "/vuelca.py '" + ruta + "'").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string salida;
-    char b[4096];
-    while (std::size_t n = std::fread(b, 1, sizeof b, f)) salida.append(b, n);
-    ASSERT_EQ(::pclose(f), 0) << "ezdxf could not read " << ruta;
+    const auto leido = vlm::test::ejecuta({"/usr/bin/python3", std::string(VLM_DATOS_DXF) + "/vuelca.py", ruta},
+                                          vlm::test::opciones().sin_errores());
+    ASSERT_EQ(leido.estado, 0) << "ezdxf could not read " << ruta;
+    const std::string salida = leido.salida;
     const Dxf_Leido L = lee(GetParam());
     const T_DibujoN& d = L.Dib.at(1);
     std::size_t pun = 0, lin = 0, cir = 0, arc = 0, ins = 0, tex = 0, cnx = 0, tri = 0, vistas = 0;

@@ -14,6 +14,7 @@
 
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -33,8 +34,8 @@ const Planos& planos() {
         Planos r;
         vlm::test::TempDir t;
         const std::string ruta = (t.path() / "planos.dxf").string();
-        r.salida = vlm::test::salida_de("/usr/bin/python3 '" + std::string(VLM_DATOS_DXF) + "/planos_ocs.py' '" +
-                                        ruta + "'");
+        r.salida = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", std::string(VLM_DATOS_DXF) + "/planos_ocs.py", ruta});
         std::istringstream in(r.salida);
         std::string l;
         while (std::getline(in, l)) {

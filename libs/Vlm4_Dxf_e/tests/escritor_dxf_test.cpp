@@ -80,8 +80,10 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
     const auto d = vlm::test::lee_dxf(kLector, ruta);
     ASSERT_EQ(d.errores, 0) << d.salida;
     // The release, and nothing the audit had to mend.
-    EXPECT_EQ(vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-                                   "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))\" '" + ruta + "'"),
+    EXPECT_EQ(vlm::test::salida_de_programa({"/usr/bin/python3", "-c",
+                                             "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                             "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))",
+                                             ruta}),
               r2000 ? "AC1015 0 0\n" : "AC1009 0 0\n");
     // Tables: layers with their CAD colours, frozen flag and line type.
     const struct { const char* nombre; const char* color; const char* helada; const char* tipo; } capas[] = {
@@ -152,10 +154,12 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
         EXPECT_EQ(tramas[0]->campos[0], "Borde");
         EXPECT_EQ(tramas[0]->campos[1], "5");
         // Its outline where it was written.
-        EXPECT_EQ(vlm::test::salida_de(
-                      "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
-                      "h = d.modelspace().query('HATCH')[0]; "
-                      "print([(v[0], v[1]) for v in h.paths[0].vertices], h.dxf.pattern_name)\" '" + ruta + "'"),
+        EXPECT_EQ(vlm::test::salida_de_programa(
+                      {"/usr/bin/python3", "-c",
+                       "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                       "h = d.modelspace().query('HATCH')[0]; "
+                       "print([(v[0], v[1]) for v in h.paths[0].vertices], h.dxf.pattern_name)",
+                       ruta}),
                   "[(0.0, 0.0), (4.0, 0.0), (4.0, 3.0)] ANSI31\n");
     }
     // GDAL reads the same entities.
@@ -176,10 +180,12 @@ TEST(Escritor_Dxf, LosLimitesDelPapelSonLosDelDibujo) {
         f.Entidades();
         f.Termina();
     }
-    const std::string s = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
-        "print(';'.join(','.join(repr(float(c)) for c in h[v][:2]) for v in "
-        "('\\$LIMMIN', '\\$LIMMAX', '\\$PLIMMIN', '\\$PLIMMAX')))\" '" + ruta + "'");
+    const std::string s = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", "-c",
+         "import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
+         "print(';'.join(','.join(repr(float(c)) for c in h[v][:2]) for v in "
+         "('$LIMMIN', '$LIMMAX', '$PLIMMIN', '$PLIMMAX')))",
+         ruta});
     const auto v = vlm::test::trozos(s.substr(0, s.find('\n')), ';');
     ASSERT_EQ(v.size(), 4u) << s;
     for (std::size_t i : {0u, 2u}) EXPECT_EQ(coordenadas(v[i]), (std::vector<double>{-12.5, 4000000.25})) << i;
@@ -224,16 +230,17 @@ TEST(Escritor_Dxf, LaHojaEncierraTodasLasEntidades) {
             }
             f.Termina();
         }
-        const std::string s = vlm::test::salida_de(
-            "/usr/bin/python3 -c \"import ezdxf, sys\n"
+        const std::string s = vlm::test::ejecuta(
+            {"/usr/bin/python3", "-c",
+            "import ezdxf, sys\n"
             "from ezdxf import bbox\n"
             "d = ezdxf.readfile(sys.argv[1])\n"
             "e = bbox.extents(d.modelspace())\n"
             "h = d.header\n"
             "print('HOJA', len(d.modelspace().query('3DFACE')), len(d.audit().errors), "
-            "*[repr(float(x)) for x in (e.extmin.x, e.extmin.y, e.extmax.x, e.extmax.y, *h['\\$PLIMMIN'][:2], "
-            "*h['\\$PLIMMAX'][:2], *h['\\$EXTMIN'][:2], *h['\\$EXTMAX'][:2])])\n"
-            "\" '" + ruta + "' 2>/dev/null");
+            "*[repr(float(x)) for x in (e.extmin.x, e.extmin.y, e.extmax.x, e.extmax.y, *h['$PLIMMIN'][:2], "
+            "*h['$PLIMMAX'][:2], *h['$EXTMIN'][:2], *h['$EXTMAX'][:2])])\n",
+            ruta}, vlm::test::opciones().sin_errores()).salida;
         const auto p = s.rfind("HOJA ");
         ASSERT_NE(p, std::string::npos) << s;
         const auto v = vlm::test::trozos(s.substr(p + 5, s.find('\n', p) - p - 5), ' ');

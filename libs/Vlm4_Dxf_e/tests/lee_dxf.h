@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace vlm::test {
@@ -54,7 +55,7 @@ inline std::vector<double> coordenadas(const std::string& s) {
 
 inline Dxf_Leido lee_dxf(const std::string& lector, const std::string& ruta) {
     Dxf_Leido d;
-    d.salida = salida_de("/usr/bin/python3 '" + lector + "' '" + ruta + "'");
+    d.salida = salida_de_programa({"/usr/bin/python3", lector, ruta});
     std::istringstream in(d.salida);
     std::string l;
     while (std::getline(in, l)) {
@@ -72,7 +73,8 @@ inline Dxf_Leido lee_dxf(const std::string& lector, const std::string& ruta) {
 // The model space's entity count GDAL's DXF driver gives for the file, an
 // insert counted once (-1: unreadable).
 inline long cuenta_ogr(const std::string& ruta) {
-    const std::string s = salida_de("ogrinfo -ro -al -so --config DXF_INLINE_BLOCKS FALSE '" + ruta + "' 2>&1");
+    const std::string s =
+        salida_de_programa({"ogrinfo", "-ro", "-al", "-so", "--config", "DXF_INLINE_BLOCKS", "FALSE", ruta});
     const auto p = s.find("Feature Count: ", s.find("Layer name: entities"));
     return p == std::string::npos ? -1 : std::stol(s.substr(p + 15));
 }

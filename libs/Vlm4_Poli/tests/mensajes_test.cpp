@@ -21,6 +21,7 @@
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "vlm_test/modal.h"
 #include "platform/settings/settings.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::poli;
@@ -36,15 +37,9 @@ std::string celdas(const std::string& ruta) {
                             "for fila in ws.iter_rows():\n"
                             "    for c in fila:\n"
                             "        if c.value is not None: print(c.coordinate, c.data_type, repr(c.value))\n";
-    std::string r;
     // Debian's python3, where python3-openpyxl lives, before any other.
     const std::string py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-    FILE* f = ::popen((py + " '" + guion + "' '" + ruta + "' 2>&1").c_str(), "r");
-    if (!f) return "popen failed";
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, f)) r += buf;
-    ::pclose(f);
-    return r;
+    return vlm::test::salida_de_programa({py, guion, ruta});
 }
 }  // namespace
 

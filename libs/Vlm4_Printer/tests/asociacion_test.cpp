@@ -6,18 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
 
-int ejecuta(const std::string& orden, std::string& salida) {
-    salida.clear();
-    FILE* f = popen((orden + " 2>&1").c_str(), "r");
-    if (!f) return -1;
-    char b[512];
-    while (fgets(b, sizeof b, f)) salida += b;
-    return pclose(f);
+int ejecuta(const std::vector<std::string>& orden, std::string& salida) {
+    const auto r = vlm::test::ejecuta(orden);
+    salida = r.salida;
+    return r.estado;
 }
 
 std::string lee(const std::filesystem::path& p) {
@@ -33,7 +32,7 @@ const std::string kRecursos = VLM_RECURSOS;
 
 TEST(Asociacion, EntradaDeEscritorioValida) {
     std::string s;
-    ASSERT_EQ(ejecuta("desktop-file-validate '" + kRecursos + "/velmora.desktop'", s), 0) << s;
+    ASSERT_EQ(ejecuta({"desktop-file-validate", kRecursos + "/velmora.desktop"}, s), 0) << s;
     EXPECT_EQ(s, "") << s;  // no warnings or hints either
     const std::string d = lee(kRecursos + "/velmora.desktop");
     // The program quoted, the file one argument by the launcher itself.
@@ -44,12 +43,12 @@ TEST(Asociacion, EntradaDeEscritorioValida) {
 TEST(Asociacion, TipoMimeReconocido) {
     std::string s;
     const std::string xml = kRecursos + "/velmora-mime.xml";
-    ASSERT_EQ(ejecuta("xmllint --noout '" + xml + "'", s), 0) << s;
+    ASSERT_EQ(ejecuta({"xmllint", "--noout", xml}, s), 0) << s;
     // The desktop's own compiler of MIME packages reads it into its globs.
     vlm::test::TempDir mime;
     std::filesystem::create_directories(mime.path() / "packages");
     std::filesystem::copy_file(xml, mime.path() / "packages" / "velmora-mime.xml");
-    ASSERT_EQ(ejecuta("update-mime-database '" + mime.str() + "'", s), 0) << s;
+    ASSERT_EQ(ejecuta({"update-mime-database", mime.str()}, s), 0) << s;
     const std::string globs = lee(mime.path() / "globs2");
     EXPECT_NE(globs.find("application/x-velmora:*.vel"), std::string::npos) << globs;
     const std::string magic = lee(mime.path() / "magic");

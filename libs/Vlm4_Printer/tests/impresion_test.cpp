@@ -9,23 +9,15 @@
 #include "libs/Vlm4_Printer/c_print.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "platform/printer/impresora.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
 
-std::string ejecuta(const std::string& orden) {
-    std::string r;
-    if (FILE* f = popen(orden.c_str(), "r")) {
-        char b[512];
-        while (fgets(b, sizeof b, f)) r += b;
-        pclose(f);
-    }
-    return r;
-}
 
 // Page width and height in points as pdfinfo reads them.
 std::pair<double, double> tamaño_pagina(const std::string& pdf) {
-    const std::string s = ejecuta("pdfinfo '" + pdf + "' 2>/dev/null");
+    const std::string s = vlm::test::ejecuta({"pdfinfo", pdf}, vlm::test::opciones().sin_errores()).salida;
     const auto p = s.find("Page size:");
     if (p == std::string::npos) return {0, 0};
     double w = 0, h = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Rad/radiacion.h"
+#include "vlm_test/programa.h"
+#include "vlm_test/support.h"
 
 using namespace vlm::rad;
 
@@ -143,16 +146,18 @@ TEST(Radiacion, ResultadoNoFinitoEsUnError) {
 // the zone (up to 3 degrees from its meridian): the first term of the series
 // holds k to its sixth digit there (5.8e-6 at the zone's edge).
 TEST(Radiacion, FactorDeEscalaFrenteAProj) {
-    ASSERT_EQ(std::system("command -v proj > /dev/null 2>&1"), 0) << "proj (Debian proj-bin) is needed";
+    ASSERT_TRUE(vlm::test::hay_programa("proj")) << "proj (Debian proj-bin) is needed";
+    vlm::test::TempDir d;
+    const std::string entrada = (d.path() / "lonlat.txt").string();
     for (double lon : {-3.7038, -6.0, -4.5, -1.2, 0.0, -3.0}) {
-        char cmd[200];
-        std::snprintf(cmd, sizeof cmd, "echo '%.4f 40' | LC_ALL=C proj -S +proj=utm +zone=30 +ellps=WGS84", lon);
-        FILE* p = popen(cmd, "r");
-        ASSERT_NE(p, nullptr);
-        char linea[256] = {};
-        const bool leida = std::fgets(linea, sizeof linea, p) != nullptr;
-        pclose(p);
-        ASSERT_TRUE(leida);
+        char linea_lon[64];
+        std::snprintf(linea_lon, sizeof linea_lon, "%.4f 40\n", lon);
+        std::ofstream(entrada) << linea_lon;
+        const auto r = vlm::test::ejecuta({"proj", "-S", "+proj=utm", "+zone=30", "+ellps=WGS84"},
+                                          vlm::test::opciones().entrada(entrada).entorno("LC_ALL=C").sin_errores());
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const std::string linea = r.salida.substr(0, r.salida.find('\n'));
+        ASSERT_FALSE(linea.empty());
         // The test runs under a decimal-comma locale: read in the C one.
         std::istringstream s(linea);
         s.imbue(std::locale::classic());

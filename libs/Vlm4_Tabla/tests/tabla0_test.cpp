@@ -28,6 +28,7 @@
 #include "platform/settings/settings.h"
 #include "platform/shell/shell_grabador.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::tabla;
@@ -719,12 +720,7 @@ TEST_F(Tabla0Test, HojaDeCalculoLeidaPorOpenpyxl) {
                             "    for c in fila:\n"
                             "        if c.value is not None: print(c.coordinate, c.data_type, repr(c.value))\n";
     const std::string py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-    std::string r;
-    FILE* f = ::popen((py + " '" + guion + "' '" + ruta + "' 2>&1").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, f)) r += buf;
-    ::pclose(f);
+    const std::string r = vlm::test::salida_de_programa({py, guion, ruta});
     EXPECT_NE(r.find("A1 s 'Nombre'"), std::string::npos) << r;
     EXPECT_NE(r.find("A2 s '007'"), std::string::npos) << r;  // a point name stays text
     EXPECT_NE(r.find("B2 n 1.5"), std::string::npos) << r;

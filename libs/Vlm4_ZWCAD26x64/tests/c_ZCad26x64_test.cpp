@@ -4,18 +4,22 @@
 // and the document written as DXF that ezdxf reads back clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <sstream>
+#include <vector>
 
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::cad;
@@ -307,11 +311,13 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     ASSERT_EQ(l.errores, 0) << l.salida;
     EXPECT_NE(l.capa("3D_Curvas_de_nivel"), nullptr);
     // The block as ezdxf reads it: the line, the circle where it was, the text.
-    const std::string en_bloque = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf,sys; b = ezdxf.readfile(sys.argv[1]).blocks['ARBOL']; "
+    const std::string en_bloque = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", "-c",
+        "import ezdxf,sys; b = ezdxf.readfile(sys.argv[1]).blocks['ARBOL']; "
         "print(';'.join(e.dxftype() + ':' + (','.join(repr(float(c)) for c in list(e.dxf.center) + [e.dxf.radius]) "
         "if e.dxftype() == 'CIRCLE' else e.dxf.text + ',' + ','.join(repr(float(c)) for c in e.dxf.insert) "
-        "if e.dxftype() == 'TEXT' else '') for e in b))\" '" + ruta + "'");
+        "if e.dxftype() == 'TEXT' else '') for e in b))",
+        ruta});
     EXPECT_EQ(en_bloque, "POLYLINE:;CIRCLE:0.0,0.0,0.0,2.236;POLYLINE:;HATCH:;TEXT:Pino,2.0,1.0,0.0\n");
     EXPECT_EQ(l.de("POINT").size(), 4u);
     EXPECT_EQ(l.de("3DFACE").size(), 1u);
@@ -351,14 +357,22 @@ TEST_F(Puente, ConUnFactorDeAlturasTodoElDibujoLoToma) {
     vlm::test::TempDir t;
     const std::string ruta = (t.path() / "factor.dxf").string();
     Guarda_Documento_Dxf(cad.Documento(), ruta);
-    const std::string h = vlm::test::salida_de(
-        "/usr/bin/python3 -c \"import ezdxf,sys\n"
+    const std::string leido = vlm::test::ejecuta(
+        {"/usr/bin/python3", "-c",
+        "import ezdxf,sys\n"
         "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
         "  t = e.dxftype()\n"
         "  if t == 'POINT': print('POINT', repr(e.dxf.location.z))\n"
         "  if t == 'INSERT': print(e.dxf.name, repr(e.dxf.insert.z))\n"
-        "  if t == '3DFACE': print('3DFACE', *(repr(v.z) for v in e.wcs_vertices()))\n"
-        "\" '" + ruta + "' | LC_ALL=C sort");
+        "  if t == '3DFACE': print('3DFACE', *(repr(v.z) for v in e.wcs_vertices()))\n",
+        ruta}, vlm::test::opciones().sin_errores()).salida;
+    // Its lines in byte order.
+    std::vector<std::string> lineas;
+    std::istringstream in(leido);
+    for (std::string l; std::getline(in, l);) lineas.push_back(l);
+    std::sort(lineas.begin(), lineas.end());
+    std::string h;
+    for (const auto& l : lineas) h += l + "\n";
     // Points 1, 3, 4, 5 and 6 (10, 12, 13, 0, 0); the tree at points 4 and
     // 5; the face on points 1, 2, 3 (10, 11, 12), closed on its first.
     std::string esperado = "3DFACE 20.0 22.0 24.0 20.0\nARBOL 0.0\nARBOL 26.0\n";
@@ -830,10 +844,12 @@ TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaQueEstaEnLaCarpetaDeFuentes) {
         vlm::test::TempDir d;
         const std::string ruta = (d.path() / "estilos.dxf").string();
         Guarda_Documento_Dxf(cad.Documento(), ruta);
-        const std::string salida = vlm::test::salida_de(
-            "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
-            "print('errores', len(d.audit().errors)); "
-            "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]\" '" + ruta + "'");
+        const std::string salida = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", "-c",
+             "import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+             "print('errores', len(d.audit().errors)); "
+             "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]",
+             ruta});
         EXPECT_NE(salida.find("errores 0\n"), std::string::npos) << salida;
         for (const Caso& c : casos) {
             const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;

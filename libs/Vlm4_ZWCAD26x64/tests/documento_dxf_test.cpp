@@ -96,9 +96,11 @@ TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
     EXPECT_EQ(pol[0]->campos[3], "0");  // 2D
     EXPECT_EQ(pol[0]->campos[6], "0.0;0.5;0.0");
     // The contour keeps its height as the 2D polyline's elevation.
-    const std::string z = vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf,sys; "
-                                               "print(ezdxf.readfile(sys.argv[1]).modelspace()"
-                                               ".query('POLYLINE')[0].dxf.elevation.z)\" '" + ruta + "'");
+    const std::string z = vlm::test::salida_de_programa({"/usr/bin/python3", "-c",
+                                                        "import ezdxf,sys; "
+                                                        "print(ezdxf.readfile(sys.argv[1]).modelspace()"
+                                                        ".query('POLYLINE')[0].dxf.elevation.z)",
+                                                        ruta});
     EXPECT_EQ(numero(z), 105) << z;
     EXPECT_EQ(pol[1]->campos[1], "3");
     EXPECT_EQ(pol[1]->campos[3], "1");

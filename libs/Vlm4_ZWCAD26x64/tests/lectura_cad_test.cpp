@@ -12,6 +12,7 @@
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/lee_documento_dxf.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct Lectura : ::testing::Test {
 
     void SetUp() override {
         const std::string ruta = (dir.path() / "lectura.dxf").string();
-        const std::string salida = vlm::test::salida_de("/usr/bin/python3 '" VLM_DIBUJO_LECTURA "' '" + ruta + "'");
+        const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, ruta});
         ASSERT_TRUE(salida.empty()) << salida;
         doc = Lee_Documento_Dxf(ruta);
         L.Documentos = {doc.get()};

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "common/errores.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr double GRADO = std::numbers::pi / 180;
 
 std::unique_ptr<Document> dibujo_de_ezdxf(vlm::test::TempDir& dir) {
     const std::string ruta = (dir.path() / "cad.dxf").string();
-    const std::string salida = vlm::test::salida_de("/usr/bin/python3 '" VLM_DIBUJO_CAD "' '" + ruta + "'");
+    const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_CAD, ruta});
     EXPECT_TRUE(salida.empty()) << salida;
     return Lee_Documento_Dxf(ruta);
 }

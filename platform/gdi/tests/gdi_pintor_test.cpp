@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_pdf.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/programa.h"
 
 using namespace vlm::platform;
 
@@ -20,13 +22,9 @@ namespace {
 
 constexpr int32_t kBlanco = 0xFFFFFF;
 
-std::string salida_de(const std::string& orden) {
-    std::string r;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p.get())) r += buf;
-    return r;
+// What a reader prints, its errors left out.
+std::string salida_de(const std::vector<std::string>& orden) {
+    return vlm::test::ejecuta(orden, vlm::test::opciones().sin_errores()).salida;
 }
 
 bool pinta(const Superficie& s, int x, int y) { return s.GetPixel(x, y) != kBlanco; }
@@ -179,17 +177,17 @@ TEST(GdiPintor, PdfPagesAreVectorPagesReadByPoppler) {
         // Nothing reaches a finished document.
         pdf.Line(0, 0, 100, 100);
     }
-    const std::string info = salida_de("pdfinfo '" + ruta + "'");
+    const std::string info = salida_de({"pdfinfo", ruta});
     const auto pp = info.find("Pages:");
     ASSERT_NE(pp, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(pp + 6)), 2) << info;
     EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
-    const std::string texto = salida_de("pdftotext '" + ruta + "' -");
+    const std::string texto = salida_de({"pdftotext", ruta, "-"});
     EXPECT_NE(texto.find("Cota 123.45"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Segunda"), std::string::npos) << texto;
     // Page 1 rendered at 60 per inch: a tenth of the device units.
     const std::string png = dir.filePath("p").toStdString();
-    salida_de("pdftoppm -r 60 -f 1 -l 1 -png '" + ruta + "' '" + png + "'");
+    salida_de({"pdftoppm", "-r", "60", "-f", "1", "-l", "1", "-png", ruta, png});
     QImage img(QString::fromStdString(png + "-1.png"));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.pixelColor(200, 200), QColor(255, 0, 0));  // inside the filled square

@@ -53,10 +53,11 @@ std::string escribe(const std::filesystem::path& ruta, int menor, int formato, c
         f.precision(12);
         for (const auto& p : pts) f << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << ' ' << p.r << ' ' << p.g << ' ' << p.b << '\n';
     }
-    const std::string cmd = "/usr/bin/python3 '" VLM_TEST_DATA "/escribe_las.py' '" + ruta.string() + "' " +
-                            std::to_string(menor) + " " + std::to_string(formato) + " " + escala + " " + desp + " " +
-                            extra + " < '" + entrada + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const auto r = vlm::test::ejecuta(vlm::test::junta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", ruta.string(),
+                                                         std::to_string(menor), std::to_string(formato), escala, desp},
+                                                        vlm::test::palabras(extra)),
+                                      vlm::test::opciones().entrada(entrada));
+    EXPECT_EQ(r.estado, 0) << ruta << "\n" << r.salida;
     return ruta.string();
 }
 
@@ -230,9 +231,10 @@ TEST(Conversor_Las, LasLineasDeLosPuntosSonLasDeUnLectorIndependiente) {
         const auto las = escribe(t.path() / ("b" + std::to_string(k++) + ".las"), c.formato >= 6 ? 4 : 2, c.formato, c.escala, c.desp, "", estos);
         const std::string txt = las + ".txt", ref = las + ".ref";
         ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
-        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/lee_las.py' '" + las + "' " + c.decimales + " > '" +
-                               ref + "'")
-                                  .c_str()),
+        ASSERT_EQ(vlm::test::ejecuta(vlm::test::junta({"/usr/bin/python3", VLM_TEST_DATA "/lee_las.py", las},
+                                                       vlm::test::palabras(c.decimales)),
+                                     vlm::test::opciones().a_fichero(ref))
+                      .estado,
                   0);
         auto l = lineas(txt);
         const auto r = lineas(ref);
@@ -243,7 +245,7 @@ TEST(Conversor_Las, LasLineasDeLosPuntosSonLasDeUnLectorIndependiente) {
 }
 
 TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
-    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
     for (int formato : {0, 1, 2, 3}) {
         SCOPED_TRACE(formato);
@@ -253,8 +255,8 @@ TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
                                  "--laz 1");
         // Through the converter program, as the import runs it.
         for (const auto& in : {las, laz}) {
-            const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' -scale_rgb_down";
-            ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+            const auto r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt", "-scale_rgb_down"});
+            ASSERT_EQ(r.estado, 0) << in << "\n" << r.salida;
         }
         auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
         ASSERT_EQ(a.size(), 19 + kPuntos.size());
@@ -354,8 +356,7 @@ TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
     vlm::test::TempDir t;
     const auto las = escribe(t.path() / "a.las", 2, 0, "0.01,0.01,0.01", "0,0,0", "--anuncia 9");
     const std::string txt = (t.path() / "a.txt").string();
-    const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + las + "' -o '" + txt + "' 2>/dev/null";
-    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_NE(vlm::test::ejecuta({VLM_LAS2TXT, "-i", las, "-o", txt}, vlm::test::opciones().sin_errores()).estado, 0);
     EXPECT_FALSE(std::filesystem::exists(txt));
     // A LAZ whose compressed points are not LASzip data: the decoder fails,
     // and so does the conversion.
@@ -365,8 +366,7 @@ TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
         f.seekp(104);
         f.put(static_cast<char>(3 | 0x80));
     }
-    const std::string cmd2 = std::string("'") + VLM_LAS2TXT + "' -i '" + laz + "' -o '" + txt + "' 2>/dev/null";
-    EXPECT_NE(std::system(cmd2.c_str()), 0);
+    EXPECT_NE(vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", txt}, vlm::test::opciones().sin_errores()).estado, 0);
     EXPECT_FALSE(std::filesystem::exists(txt));
 }
 
@@ -374,7 +374,7 @@ TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
 // (each holds a point): refused with that reason before the decoder, which
 // would try to make room for them all and abort.
 TEST(Conversor_Las, UnLazConMasBloquesDeLosQueCabenSeRechazaConSuRazon) {
-    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
     const auto laz = escribe(t.path() / "c.laz", 2, 1, "0.01,0.01,0.01", "0,0,0", "--laz 1");
     {
@@ -393,8 +393,7 @@ TEST(Conversor_Las, UnLazConMasBloquesDeLosQueCabenSeRechazaConSuRazon) {
         f.write(reinterpret_cast<const char*>(&bloques), sizeof bloques);
     }
     const std::string txt = (t.path() / "c.txt").string(), err = (t.path() / "c.err").string();
-    const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + laz + "' -o '" + txt + "' 2>'" + err + "'";
-    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_NE(vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", txt}, vlm::test::opciones().errores(err)).estado, 0);
     EXPECT_FALSE(std::filesystem::exists(txt));
     std::ifstream e(err);
     const std::string dicho{std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>()};
@@ -407,7 +406,7 @@ TEST(Conversor_Las, UnLazConMasBloquesDeLosQueCabenSeRechazaConSuRazon) {
 // announced and says how many the file holds. Of blocks of more points, a
 // count past all of them is refused.
 TEST(Conversor_Las, UnLazQueAnunciaOtraCuentaDaLosPuntosQueTieneYLoDice) {
-    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
     std::vector<P> pts;
     for (int k = 0; k < 25; ++k)
@@ -415,8 +414,7 @@ TEST(Conversor_Las, UnLazQueAnunciaOtraCuentaDaLosPuntosQueTieneYLoDice) {
     const auto las = escribe(t.path() / "g.las", 2, 1, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
     auto convierte = [&](const std::string& in, std::string& dicho) {
         const std::string err = in + ".err";
-        const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' 2>'" + err + "'";
-        const int r = std::system(cmd.c_str());
+        const int r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", in, "-o", in + ".txt"}, vlm::test::opciones().errores(err)).estado;
         std::ifstream e(err);
         dicho.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
         return r;
@@ -729,7 +727,7 @@ TEST(Conversor_Las, UnaSenalDuranteLaEsperaNoPierdeElCodigoDelHijo) {
 
 namespace {
 
-bool hay_node() { return std::system("command -v node > /dev/null 2>&1") == 0; }
+bool hay_node() { return vlm::test::hay_programa("node"); }
 
 TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
     if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
@@ -739,10 +737,11 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
     const std::string pts = "451000.125 4612000.5 600.25 200 100 50\n451010.5 4612010.25 601 10 20 30\n"
                             "-12.75 3.5 -0.001 255 0 0\n";
     std::ofstream(t.path() / "p.txt") << pts;
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' < '" +
-                           (t.path() / "p.txt").string() + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_e57.py", e57},
+                                 vlm::test::opciones().entrada((t.path() / "p.txt").string()))
+                  .estado,
               0);
-    ASSERT_EQ(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "'").c_str()), 0);
+    ASSERT_EQ(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las}).estado, 0);
     const std::string txt = las + ".txt";
     ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
     const auto l = lineas(txt);
@@ -759,10 +758,10 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
         f.put('\x55');
     }
     std::filesystem::remove(las);
-    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_NE(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las}, vlm::test::opciones().sin_errores()).estado, 0);
     EXPECT_FALSE(std::filesystem::exists(las));
     std::ofstream(e57, std::ios::binary) << "no soy un E57";
-    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_NE(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las}, vlm::test::opciones().sin_errores()).estado, 0);
     EXPECT_FALSE(std::filesystem::exists(las));
 }
 
@@ -772,27 +771,30 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
 TEST(Conversor_E57, UnCampoQueNoSeLeeSeNombraConLoQueElFicheroDiceDeEl) {
     if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     struct Caso {
-        const char *opcion, *dicho;
+        std::vector<std::string> opcion;
+        const char* dicho;
     };
     const Caso casos[] = {
-        {"--sin-tipo Red", "el campo colorRed del fichero E57 no dice de qué tipo es"},
-        {"--tipo 'Red:'", "el campo colorRed del fichero E57 no dice de qué tipo es"},
-        {"--tipo 'Red:  '", "el campo colorRed del fichero E57 no dice de qué tipo es"},
-        {"--tipo Green:String", "el campo colorGreen del fichero E57 es de un tipo que no se lee: String"},
-        {"--tipo Blue:Structure", "el campo colorBlue del fichero E57 es de un tipo que no se lee: Structure"},
+        {{"--sin-tipo", "Red"}, "el campo colorRed del fichero E57 no dice de qué tipo es"},
+        {{"--tipo", "Red:"}, "el campo colorRed del fichero E57 no dice de qué tipo es"},
+        {{"--tipo", "Red:  "}, "el campo colorRed del fichero E57 no dice de qué tipo es"},
+        {{"--tipo", "Green:String"}, "el campo colorGreen del fichero E57 es de un tipo que no se lee: String"},
+        {{"--tipo", "Blue:Structure"}, "el campo colorBlue del fichero E57 es de un tipo que no se lee: Structure"},
         // 2^71: 72 bits a value.
-        {"--maximo Blue:2361183241434822606848", "el campo colorBlue del fichero E57 no es válido"},
+        {{"--maximo", "Blue:2361183241434822606848"}, "el campo colorBlue del fichero E57 no es válido"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.opcion);
+        SCOPED_TRACE(c.opcion[0] + " '" + c.opcion[1] + "'");
         vlm::test::TempDir t;
         const std::string e57 = (t.path() / "escaneo.e57").string(), las = (t.path() / "escaneo.las").string(),
                           err = (t.path() / "err.txt").string();
         std::ofstream(t.path() / "p.txt") << "1 2 3 4 5 6\n";
-        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' " + c.opcion + " < '" +
-                               (t.path() / "p.txt").string() + "'").c_str()),
+        ASSERT_EQ(vlm::test::ejecuta(vlm::test::junta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_e57.py", e57},
+                                                       c.opcion),
+                                     vlm::test::opciones().entrada((t.path() / "p.txt").string()))
+                      .estado,
                   0);
-        EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>'" + err + "'").c_str()),
+        EXPECT_NE(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las}, vlm::test::opciones().errores(err)).estado,
                   0);
         std::ifstream in(err);
         const std::string dicho((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -828,10 +830,12 @@ TEST(Conversor_E57, LosPuntosVuelvenMovidosPorLaPoseDelEscaneo) {
         vlm::test::TempDir t;
         const std::string e57 = (t.path() / "e.e57").string(), las = (t.path() / "e.las").string();
         std::ofstream(t.path() / "p.txt") << c.puntos;
-        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' " + c.opciones + " < '" +
-                               (t.path() / "p.txt").string() + "'").c_str()),
+        ASSERT_EQ(vlm::test::ejecuta(vlm::test::junta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_e57.py", e57},
+                                                       vlm::test::palabras(c.opciones)),
+                                     vlm::test::opciones().entrada((t.path() / "p.txt").string()))
+                      .estado,
                   0);
-        ASSERT_EQ(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "'").c_str()), 0);
+        ASSERT_EQ(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las}).estado, 0);
         const std::string txt = las + ".txt";
         ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
         const auto l = lineas(txt);
@@ -870,11 +874,14 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
             esperado.push_back(mm(x) + ' ' + mm(y) + ' ' + mm(z) + " 0" + c);
         }
     }
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' --paquete 997 --escala 0.001 < '" +
-                           (t.path() / "p.txt").string() + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_e57.py", e57, "--paquete", "997", "--escala",
+                                  "0.001"},
+                                 vlm::test::opciones().entrada((t.path() / "p.txt").string()))
+                  .estado,
               0);
-    ASSERT_EQ(std::system((std::string("NODE_OPTIONS=--max-old-space-size=8 '") + VLM_E572LAS + "' -v -i '" + e57 +
-                           "' -o '" + las + "'").c_str()),
+    ASSERT_EQ(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las},
+                                 vlm::test::opciones().entorno("NODE_OPTIONS=--max-old-space-size=8"))
+                  .estado,
               0);
     const std::string txt = las + ".txt";
     ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
@@ -894,7 +901,7 @@ TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
     }
     std::filesystem::remove(las);
     const std::string err = (t.path() / "err.txt").string();
-    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>'" + err + "'").c_str()),
+    EXPECT_NE(vlm::test::ejecuta({VLM_E572LAS, "-v", "-i", e57, "-o", las}, vlm::test::opciones().errores(err)).estado,
               0);
     std::ifstream in(err);
     const std::string dicho((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::platform;
@@ -21,11 +23,14 @@ const char* const APP = "Velmora";
 // VLM_SETTINGS_CHILD set; returns its exit status.
 int corre_hijo(const std::string& test, const std::string& arg) {
     const char* cfg = std::getenv("XDG_CONFIG_HOME");
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 VLM_SETTINGS_CHILD='" + arg + "' VLM_SETTINGS_CHILD_CONFIG='" +
-                      std::string(cfg ? cfg : "") + "' /proc/" + std::to_string(getpid()) +
-                      "/exe --gtest_filter=" + test + " >/dev/null 2>&1";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const auto r = vlm::test::ejecuta({"/proc/self/exe", "--gtest_filter=" + test},
+                                      vlm::test::opciones()
+                                          .entorno("ASAN_OPTIONS=detect_leaks=0")
+                                          .entorno("VLM_SETTINGS_CHILD=" + arg)
+                                          .entorno("VLM_SETTINGS_CHILD_CONFIG=" + std::string(cfg ? cfg : ""))
+                                          .a_fichero("/dev/null")
+                                          .sin_errores());
+    return r.estado;
 }
 }  // namespace
 
@@ -163,14 +168,10 @@ TEST(Settings, AnotherProcessSeesWritesBothWays) {
 TEST(Settings, TwoProcessesWritingAtOnceLoseNothing) {
     vlm::test::FreshProfile p;
     settings_save(APP, "Velmora Ventanas", "inicio", "1");
-    const char* cfg = std::getenv("XDG_CONFIG_HOME");
-    auto hijo = [&](const std::string& arg) {
-        return "ASAN_OPTIONS=detect_leaks=0 VLM_SETTINGS_CHILD='" + arg + "' VLM_SETTINGS_CHILD_CONFIG='" +
-               std::string(cfg) + "' /proc/" + std::to_string(getpid()) +
-               "/exe --gtest_filter=SettingsChild.Act >/dev/null 2>&1";
-    };
-    const std::string cmd = "(" + hijo("keys:a") + ") & (" + hijo("keys:b") + ") & wait";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto a = std::async(std::launch::async, corre_hijo, "SettingsChild.Act", "keys:a");
+    auto b = std::async(std::launch::async, corre_hijo, "SettingsChild.Act", "keys:b");
+    ASSERT_EQ(a.get(), 0);
+    ASSERT_EQ(b.get(), 0);
     const auto todo = settings_all(APP, "Velmora Ventanas");
     EXPECT_EQ(todo.size(), 601u);
     for (const char* q : {"a", "b"})

@@ -1,8 +1,12 @@
 #pragma once
 // Outside programs a test reads its results back with (python3, pdftotext,
-// cs2cs, ogr2ogr ...), run as a child process with an argument vector and no
-// shell between: a path with blanks, accents or quotes reaches the program
-// whole, whatever the temporary folder is called.
+// cs2cs, ogr2ogr ...), and this test binary run again, as a child process
+// with an argument vector and no shell between: a path with blanks, accents
+// or quotes reaches the program whole, whatever the temporary folder is
+// called. What the test runner hands the parent for its own run (GoogleTest's
+// shard and output variables, its premature-exit file) never reaches the
+// child: a child that is a test binary too would run another shard of its
+// tests, or end the parent's run for it.
 //
 //   const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion, fichero});
 //   ASSERT_EQ(r.estado, 0) << r.salida;
@@ -28,7 +32,8 @@ struct Opciones_Ejecucion {
     Opciones_Ejecucion& carpeta(std::string c) { return carpeta_ = std::move(c), *this; }
     // "NOMBRE=valor" set for it only.
     Opciones_Ejecucion& entorno(std::string v) { return entorno_.push_back(std::move(v)), *this; }
-    // The test's variables whose "NOMBRE=valor" begins so are not handed to it.
+    // The test's variables whose "NOMBRE=valor" begins so are not handed to it (those of the test
+    // runner never are, unless set again with entorno).
     Opciones_Ejecucion& sin_entorno(std::string prefijo) { return fuera_.push_back(std::move(prefijo)), *this; }
     // Seconds it may run; then it is killed and the run reports so. The default stays under ctest's
     // own timeout, so a hung child is named in the test's output rather than the test just vanishing.
@@ -43,11 +48,17 @@ inline Opciones_Ejecucion opciones() { return {}; }
 
 struct Ejecucion {
     int estado = -1;       // its exit status; -1 when it did not start or a signal ended it
+    int señal = 0;         // the signal that ended it, if one did (its name is added to salida)
     std::string salida;    // what it wrote (its errors too, unless sent elsewhere)
     bool vencido = false;  // killed for running past its limit
 };
 
 Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Ejecucion& o = opciones());
+
+// The environment ejecuta gives a child ("NOMBRE=valor" each): the test's, less the test runner's
+// variables and o's sin_entorno, with o's entorno set over it. For a child a test must start
+// otherwise (a QProcess it reads while it runs).
+std::vector<std::string> entorno_del_hijo(const Opciones_Ejecucion& o = opciones());
 
 // What the program wrote, its errors included.
 inline std::string salida_de_programa(const std::vector<std::string>& argumentos) {

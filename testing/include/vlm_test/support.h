@@ -61,8 +61,4 @@ void init_process_environment();
 // Path of a file under the module's tests/data folder.
 std::string data_file(const char* module_data_dir, const std::string& name);
 
-// What a shell command line prints, its errors included (the reference
-// tools the tests read files back with: pdfinfo, pdftoppm, qpdf ...).
-std::string salida_de(const std::string& orden);
-
 }  // namespace vlm::test

@@ -23,6 +23,7 @@
 #include "app/roads/secciones/geometria_seccion.h"
 #include "common/errores.h"
 #include "vlm_test/support.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(Zonas_Plataforma, CadaZonaEsUnContornoCerradoDeUnCruceAlSiguienteEnLaCapa
                 f << "\n";
             }
     }
-    std::istringstream r(vlm::test::salida_de("/usr/bin/python3 '" VLM_DATOS "/anillos_shapely.py' '" + entrada + "'"));
+    std::istringstream r(vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DATOS "/anillos_shapely.py", entrada}));
     r.imbue(std::locale::classic());
     for (std::size_t i = 0; i < hechos.size(); ++i) {
         SCOPED_TRACE(casos[i].nombre);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/roads/secciones/areas_seccion.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(AreasEntreLineas, SonLasDeShapelyEntreLasDosLineas) {
             f << "\n";
         }
     }
-    std::istringstream r(vlm::test::salida_de("/usr/bin/python3 '" VLM_DATOS "/areas_shapely.py' '" + entrada + "'"));
+    std::istringstream r(vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DATOS "/areas_shapely.py", entrada}));
     r.imbue(std::locale::classic());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

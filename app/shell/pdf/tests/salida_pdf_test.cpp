@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
@@ -32,19 +33,19 @@
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "types/fichero_vel.h"
+#include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using vlm::test::salida_de;
-
-std::string citado(const std::string& r) { return "'" + r + "'"; }
+// What a reader prints, its errors included.
+std::string salida_de(const std::vector<std::string>& orden) { return vlm::test::ejecuta(orden).salida; }
 
 int paginas(const std::string& pdf) {
     std::smatch m;
-    const std::string info = salida_de("pdfinfo " + citado(pdf));
+    const std::string info = salida_de({"pdfinfo", pdf});
     if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
     return std::stoi(m[1]);
 }
@@ -54,7 +55,7 @@ int paginas(const std::string& pdf) {
 // sheet ("A3": 420 x 297 mm), else what pdfinfo says.
 std::string tamaño(const std::string& pdf) {
     std::smatch m;
-    const std::string info = salida_de("pdfinfo " + citado(pdf));
+    const std::string info = salida_de({"pdfinfo", pdf});
     if (!std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) return info;
     const double w = std::stod(m[1]), h = std::stod(m[2]);
     auto cerca = [](double a, double b) { return std::fabs(a - b) < 0.6; };
@@ -72,14 +73,13 @@ std::string tamaño(const std::string& pdf) {
 }
 
 std::string texto(const std::string& pdf, int pagina = 0) {
-    std::string o = "pdftotext -enc UTF-8 ";
-    if (pagina > 0) o += "-f " + std::to_string(pagina) + " -l " + std::to_string(pagina) + " ";
-    return salida_de(o + citado(pdf) + " -");
+    std::vector<std::string> o = {"pdftotext", "-enc", "UTF-8"};
+    if (pagina > 0) o = vlm::test::junta(o, {"-f", std::to_string(pagina), "-l", std::to_string(pagina)});
+    return salida_de(vlm::test::junta(o, {pdf, "-"}));
 }
 
 bool qpdf_bien(const std::string& pdf) {
-    const std::string r = salida_de("qpdf --check " + citado(pdf) + "; echo rc=$?");
-    return r.find("rc=0") != std::string::npos;
+    return vlm::test::ejecuta({"qpdf", "--check", pdf}).estado == 0;
 }
 
 int cuenta(const std::string& s, const std::string& t) {
@@ -308,7 +308,7 @@ TEST_F(Salida_Pdf_Test, TheScaleBarLabelsAreReadableAndNeverKept) {
     ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
     EXPECT_TRUE(Igual(antes));
     // Word boxes of the page, in points.
-    const std::string cajas = salida_de("pdftotext -bbox " + citado(pdf) + " -");
+    const std::string cajas = salida_de({"pdftotext", "-bbox", pdf, "-"});
     const std::regex pagina(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(cajas, m, pagina)) << cajas.substr(0, 300);
@@ -387,8 +387,7 @@ TEST_F(Salida_Pdf_Test, ARotatedFormatStandsUprightOnItsPage) {
     ASSERT_TRUE(Pdf_Cajetines(0, ""));
     ASSERT_EQ(paginas(pdf), 3);
     auto caja = [&](int p) {
-        const std::string b = salida_de("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " " +
-                                    citado(pdf) + " -");
+        const std::string b = salida_de({"pdftotext", "-bbox", "-f", std::to_string(p), "-l", std::to_string(p), pdf, "-"});
         std::smatch m;
         EXPECT_TRUE(std::regex_search(b, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Ingeniero:")))
             << b;
@@ -569,7 +568,7 @@ TEST_F(Hojas_Pdf_Test, SheetsOfTheProfileLibraryPrintWithTheirLabels) {
     const std::string t = texto(pdf, 1);
     for (const char* rotulo : {"PK 10", "0.00", "-12", "-5", "103.000", "104"}) EXPECT_NE(t.find(rotulo), std::string::npos) << rotulo << "\n" << t;
     // The page rendered small in grey: not every pixel white.
-    const std::string gris = salida_de("pdftoppm -r 20 -gray -f 1 -l 1 " + citado(pdf));
+    const std::string gris = salida_de({"pdftoppm", "-r", "20", "-gray", "-f", "1", "-l", "1", pdf});
     ASSERT_GT(gris.size(), 100u);
     const std::size_t cabecera = gris.find("255\n") + 4;
     std::size_t oscuros = 0;
