@@ -1432,7 +1432,7 @@ TEST_F(Programa, LosNombresAMediasDeLaConversionNoSonLosDelUsuario) {
         for (const auto& p : escaneo) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
     }
     const std::string e57 = (d / "c2m.e57").string();
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" + (d / "p.txt").string() + "'").c_str()), 0);
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57}, vlm::test::opciones().entrada((d / "p.txt").string())).estado, 0);
     // The same E57 cut short: its converter fails.
     const std::string roto = (d / "roto.e57").string();
     {
