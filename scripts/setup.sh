@@ -8,6 +8,8 @@ set -euo pipefail
 PKGS=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # Qt's own dialogs (file, print, page setup) in the interface's language
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxlsxwriter-dev
   # the command guide as an OpenDocument text (XML and its zip package)

@@ -93,7 +93,7 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
     lt->addWidget(new QLabel("Tipo de libreta:"));
     cmbTipo = new QComboBox;
     lt->addWidget(cmbTipo);
-    auto* labFactor = new QLabel("Factor Escala :");
+    labFactor = new QLabel("Factor Escala :");
     txtFactoEsca = new QLineEdit("1");
     lt->addWidget(labFactor);
     lt->addWidget(txtFactoEsca);
@@ -281,7 +281,7 @@ void FR_OBS1::Pon_Opciones() {
     cmbGrados->setCurrentIndex(tipo_angulos_);
     optGrados[tipo_angulos_]->setChecked(true);
     cmbTipo->setCurrentIndex(tipo_libreta_);
-    txtFactoEsca->setVisible(tipo_libreta_ == 4);
+    ver_factor();
     cargando_ = false;
 }
 
@@ -313,8 +313,14 @@ void FR_OBS1::cambia_tipo(int nuevo) {
         return;
     }
     tipo_libreta_ = nuevo;
-    txtFactoEsca->setVisible(nuevo == 4);
+    ver_factor();
     Titulos_Libreta();
+}
+
+// Only the UTM book (type 4) takes a scale factor: box and label go together.
+void FR_OBS1::ver_factor() {
+    txtFactoEsca->setVisible(tipo_libreta_ == 4);
+    labFactor->setVisible(tipo_libreta_ == 4);
 }
 
 void FR_OBS1::Titulos_Libreta() {

@@ -19,6 +19,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QPushButton;
@@ -38,6 +39,7 @@ public:
     QComboBox* cmbGrados = nullptr;
     QComboBox* cmbTipo = nullptr;
     QLineEdit* txtFactoEsca = nullptr;
+    QLabel* labFactor = nullptr;
     QFrame* fraTipo = nullptr;
     QCheckBox* ChkGenera = nullptr;
     QCheckBox* chkPromediar = nullptr;
@@ -81,6 +83,7 @@ private:
     void cambia_angulos(int nuevo);
     void cambia_tipo(int nuevo);
     void Pon_Opciones();
+    void ver_factor();
     void Lee_Opciones();
     void Graba_Opciones();
     void Llena_Listas();

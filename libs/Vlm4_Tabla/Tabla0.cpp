@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +83,9 @@ QVariant Modelo_Tablero::data(const QModelIndex& i, int role) const {
         case Qt::DecorationRole: {
             if (imagenes.empty()) return {};
             auto it = imagenes.find(static_cast<std::int64_t>(r) * 64 + c);
-            return it == imagenes.end() ? QVariant() : QVariant(it->second);
+            // As an icon: drawn at the view's icon size, inside the row
+            // whatever the picture's own size.
+            return it == imagenes.end() ? QVariant() : QVariant(QIcon(it->second));
         }
         default:
             return {};

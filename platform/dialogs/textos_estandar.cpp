@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLibraryInfo>
 #include <QIdentityProxyModel>
 #include <QString>
 #include <QTranslator>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace vlm::platform {
 
@@ -24,94 +26,75 @@ struct Texto {
     std::array<const char*, 5> traducido;
 };
 
-// Only what the program's dialogs show; the mnemonics keep their letter.
+// What Qt's own translations lack. Qt ships no European Portuguese for its
+// dialogs (only Brazilian, loaded behind this table), so the Portuguese
+// column keeps the program's words; a null entry leaves Qt's file to speak.
 const Texto kTextos[] = {
-    {"QPlatformTheme", "OK", {"Aceptar", "OK", "OK", "OK", "OK"}},
-    {"QPlatformTheme", "Cancel", {"Cancelar", "Cancelar", "Annulla", "Annuler", "Abbrechen"}},
-    {"QPlatformTheme", "&Yes", {"&Sí", "&Sim", "&Sì", "&Oui", "&Ja"}},
-    {"QPlatformTheme", "&No", {"&No", "&Não", "&No", "&Non", "&Nein"}},
-    {"QPlatformTheme", "Abort", {"Anular", "Abortar", "Interrompi", "Abandonner", "Abbrechen"}},
-    {"QPlatformTheme", "Retry", {"Reintentar", "Repetir", "Riprova", "Réessayer", "Wiederholen"}},
-    {"QPlatformTheme", "Ignore", {"Omitir", "Ignorar", "Ignora", "Ignorer", "Ignorieren"}},
-    {"QPlatformTheme", "Open", {"Abrir", "Abrir", "Apri", "Ouvrir", "Öffnen"}},
-    {"QPlatformTheme", "Save", {"Guardar", "Guardar", "Salva", "Enregistrer", "Speichern"}},
-    {"QPlatformTheme", "Close", {"Cerrar", "Fechar", "Chiudi", "Fermer", "Schließen"}},
-    {"QPlatformTheme", "Apply", {"Aplicar", "Aplicar", "Applica", "Appliquer", "Anwenden"}},
-    {"QPlatformTheme", "Help", {"Ayuda", "Ajuda", "Aiuto", "Aide", "Hilfe"}},
-    {"QFileDialog", "Look in:", {"Buscar en:", "Procurar em:", "Cerca in:", "Regarder dans :", "Suchen in:"}},
-    {"QFileDialog", "File &name:", {"&Nombre:", "&Nome:", "&Nome file:", "&Nom du fichier :", "Datei&name:"}},
-    {"QFileDialog", "Files of type:", {"Tipo:", "Tipo:", "Tipo file:", "Type de fichier :", "Dateityp:"}},
-    {"QFileDialog", "&Open", {"&Abrir", "&Abrir", "&Apri", "&Ouvrir", "Ö&ffnen"}},
-    {"QFileDialog", "&Save", {"&Guardar", "&Guardar", "&Salva", "&Enregistrer", "&Speichern"}},
-    {"QFileDialog", "Open", {"Abrir", "Abrir", "Apri", "Ouvrir", "Öffnen"}},
-    {"QFileDialog", "Save As", {"Guardar como", "Guardar como", "Salva con nome", "Enregistrer sous",
-                                "Speichern unter"}},
-    {"QFileDialog", "All Files (*)", {"Todos los archivos (*)", "Todos os ficheiros (*)", "Tutti i file (*)",
-                                      "Tous les fichiers (*)", "Alle Dateien (*)"}},
-    {"QFileDialog", "Back", {"Atrás", "Voltar", "Indietro", "Précédent", "Zurück"}},
-    {"QFileDialog", "Forward", {"Adelante", "Avançar", "Avanti", "Suivant", "Vor"}},
-    {"QFileDialog", "Parent Directory", {"Carpeta superior", "Pasta acima", "Cartella superiore",
-                                         "Dossier parent", "Übergeordneter Ordner"}},
-    {"QFileDialog", "Create New Folder", {"Nueva carpeta", "Nova pasta", "Nuova cartella", "Nouveau dossier",
-                                          "Neuer Ordner"}},
-    {"QFileDialog", "&New Folder", {"&Nueva carpeta", "&Nova pasta", "&Nuova cartella", "&Nouveau dossier",
-                                    "&Neuer Ordner"}},
-    {"QFileDialog", "&Delete", {"&Borrar", "&Eliminar", "&Elimina", "&Supprimer", "&Löschen"}},
-    {"QFileDialog", "&Rename", {"&Renombrar", "&Mudar o nome", "&Rinomina", "&Renommer", "&Umbenennen"}},
-    {"QFileDialog", "List View", {"Lista", "Lista", "Elenco", "Liste", "Liste"}},
-    {"QFileDialog", "Detail View", {"Detalles", "Detalhes", "Dettagli", "Détails", "Details"}},
-    {"QFileDialog", "Show &hidden files", {"Mostrar archivos &ocultos", "Mostrar ficheiros &ocultos",
-                                           "Mostra file &nascosti", "Afficher les fichiers &cachés",
-                                           "&Versteckte Dateien anzeigen"}},
-    {"QFileDialog", "Go back", {"Atrás", "Voltar", "Indietro", "Précédent", "Zurück"}},
-    {"QFileDialog", "Go forward", {"Adelante", "Avançar", "Avanti", "Suivant", "Vor"}},
-    {"QFileDialog", "Go to the parent directory", {"Carpeta superior", "Pasta acima", "Cartella superiore",
-                                                   "Dossier parent", "Übergeordneter Ordner"}},
-    {"QFileDialog", "Create a New Folder", {"Nueva carpeta", "Nova pasta", "Nuova cartella", "Nouveau dossier",
-                                            "Neuer Ordner"}},
-    {"QFileDialog", "Change to list view mode", {"Ver como lista", "Ver como lista", "Vista elenco",
-                                                 "Affichage en liste", "Listenansicht"}},
-    {"QFileDialog", "Change to detail view mode", {"Ver con detalles", "Ver com detalhes", "Vista dettagli",
-                                                   "Affichage détaillé", "Detailansicht"}},
-    {"QFileDialog", "New Folder", {"Nueva carpeta", "Nova pasta", "Nuova cartella", "Nouveau dossier",
-                                   "Neuer Ordner"}},
-    {"QFileDialog", "Delete", {"Borrar", "Eliminar", "Elimina", "Supprimer", "Löschen"}},
+    {"QPlatformTheme", "OK", {nullptr, "OK", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Cancel", {nullptr, "Cancelar", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "&Yes", {nullptr, "&Sim", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "&No", {nullptr, "&Não", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Abort", {nullptr, "Abortar", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Retry", {nullptr, "Repetir", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Ignore", {nullptr, "Ignorar", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Open", {nullptr, "Abrir", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Save", {nullptr, "Guardar", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Close", {nullptr, "Fechar", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Apply", {nullptr, "Aplicar", nullptr, nullptr, nullptr}},
+    {"QPlatformTheme", "Help", {nullptr, "Ajuda", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Look in:", {nullptr, "Procurar em:", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "File &name:", {nullptr, "&Nome:", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Files of type:", {nullptr, "Tipo:", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "&Open", {nullptr, "&Abrir", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "&Save", {nullptr, "&Guardar", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Open", {nullptr, "Abrir", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Save As", {nullptr, "Guardar como", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "All Files (*)", {nullptr, "Todos os ficheiros (*)", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Back", {nullptr, "Voltar", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Forward", {nullptr, "Avançar", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Parent Directory", {nullptr, "Pasta acima", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Create New Folder", {nullptr, "Nova pasta", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "&New Folder", {nullptr, "&Nova pasta", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "&Delete", {nullptr, "&Eliminar", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "&Rename", {nullptr, "&Mudar o nome", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "List View", {nullptr, "Lista", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Detail View", {nullptr, "Detalhes", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Show &hidden files", {nullptr, "Mostrar ficheiros &ocultos", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Go back", {nullptr, "Voltar", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Go forward", {nullptr, "Avançar", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Go to the parent directory", {nullptr, "Pasta acima", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Create a New Folder", {nullptr, "Nova pasta", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Change to list view mode", {nullptr, "Ver como lista", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Change to detail view mode", {nullptr, "Ver com detalhes", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "New Folder", {nullptr, "Nova pasta", nullptr, nullptr, nullptr}},
+    {"QFileDialog", "Delete", {nullptr, "Eliminar", nullptr, nullptr, nullptr}},
     {"QFileDialog", "Are you sure you want to delete '%1'?",
-     {"¿Seguro que quieres borrar «%1»?", "Tem a certeza de que quer eliminar «%1»?",
-      "Eliminare «%1»?", "Voulez-vous vraiment supprimer « %1 » ?", "Soll „%1“ wirklich gelöscht werden?"}},
+     {nullptr, "Tem a certeza de que quer eliminar «%1»?", nullptr, nullptr, nullptr}},
     {"QFileDialog", "%1 already exists.\nDo you want to replace it?",
-     {"%1 ya existe.\n¿Quieres reemplazarlo?", "%1 já existe.\nQuer substituí-lo?",
-      "%1 esiste già.\nSostituirlo?", "%1 existe déjà.\nVoulez-vous le remplacer ?",
-      "%1 existiert bereits.\nSoll es ersetzt werden?"}},
+     {nullptr, "%1 já existe.\nQuer substituí-lo?", nullptr, nullptr, nullptr}},
     {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
-     {"%1\nNo se encuentra el archivo.\nComprueba que el nombre es correcto.",
-      "%1\nFicheiro não encontrado.\nVerifique se o nome está correto.",
-      "%1\nFile non trovato.\nVerificare che il nome sia corretto.",
-      "%1\nFichier introuvable.\nVérifiez que le nom est correct.",
-      "%1\nDatei nicht gefunden.\nBitte prüfen Sie den Dateinamen."}},
+     {nullptr, "%1\nFicheiro não encontrado.\nVerifique se o nome está correto.", nullptr, nullptr, nullptr}},
     {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
-     {"%1\nNo se encuentra la carpeta.\nComprueba que el nombre es correcto.",
-      "%1\nPasta não encontrada.\nVerifique se o nome está correto.",
-      "%1\nCartella non trovata.\nVerificare che il nome sia corretto.",
-      "%1\nDossier introuvable.\nVérifiez que le nom est correct.",
-      "%1\nOrdner nicht gefunden.\nBitte prüfen Sie den Ordnernamen."}},
-    {"QFileSystemModel", "Computer", {"Equipo", "Computador", "Computer", "Ordinateur", "Computer"}},
-    {"QAbstractFileIconProvider", "Folder", {"Carpeta", "Pasta", "Cartella", "Dossier", "Ordner"}},
-    {"QAbstractFileIconProvider", "Drive", {"Unidad", "Unidade", "Unità", "Lecteur", "Laufwerk"}},
-    {"QFileSystemModel", "Name", {"Nombre", "Nome", "Nome", "Nom", "Name"}},
-    {"QFileSystemModel", "Size", {"Tamaño", "Tamanho", "Dimensione", "Taille", "Größe"}},
-    {"QFileSystemModel", "Type", {"Tipo", "Tipo", "Tipo", "Type", "Typ"}},
-    {"QFileSystemModel", "Date Modified", {"Modificado", "Modificado", "Modificato", "Modifié le", "Geändert"}},
-    {"QInputDialog", "Enter a value:", {"Escribe un valor:", "Escreva um valor:", "Inserisci un valore:",
-                                        "Entrez une valeur :", "Wert eingeben:"}},
+     {nullptr, "%1\nPasta não encontrada.\nVerifique se o nome está correto.", nullptr, nullptr, nullptr}},
+    {"QFileSystemModel", "Computer", {nullptr, "Computador", nullptr, nullptr, nullptr}},
+    // The kind of a folder and of a drive: in none of Qt's files but German.
+    {"QAbstractFileIconProvider", "Folder", {"Carpeta", "Pasta", "Cartella", "Dossier", nullptr}},
+    {"QAbstractFileIconProvider", "Drive", {"Unidad", "Unidade", "Unità", "Lecteur", nullptr}},
+    {"QFileSystemModel", "Name", {nullptr, "Nome", nullptr, nullptr, nullptr}},
+    {"QFileSystemModel", "Size", {nullptr, "Tamanho", nullptr, nullptr, nullptr}},
+    {"QFileSystemModel", "Type", {nullptr, "Tipo", nullptr, nullptr, nullptr}},
+    {"QFileSystemModel", "Date Modified", {nullptr, "Modificado", nullptr, nullptr, nullptr}},
+    {"QInputDialog", "Enter a value:", {nullptr, "Escreva um valor:", nullptr, nullptr, nullptr}},
 };
 
 int g_columna = -1;  // -1: Qt's English
 
+QString De_La_Tabla(const char* contexto, const char* original);
+
 class Traductor : public QTranslator {
 public:
     QString translate(const char* contexto, const char* original, const char*, int) const override {
-        return Texto_Estandar(contexto, original);
+        return De_La_Tabla(contexto, original);
     }
     bool isEmpty() const override { return false; }
 };
@@ -146,11 +129,30 @@ public:
 
 void Ficheros_En_Lengua(QFileDialog& d) { d.setProxyModel(new Tamaños_En_Lengua(&d)); }
 
-QString Texto_Estandar(const char* contexto, const char* original) {
+namespace {
+// The table's text, or the empty text when Qt's file speaks.
+QString De_La_Tabla(const char* contexto, const char* original) {
     if (g_columna < 0 || !contexto || !original) return {};
     for (const Texto& t : kTextos)
-        if (std::strcmp(t.contexto, contexto) == 0 && std::strcmp(t.original, original) == 0)
-            return QString::fromUtf8(t.traducido[static_cast<std::size_t>(g_columna)]);
+        if (std::strcmp(t.contexto, contexto) == 0 && std::strcmp(t.original, original) == 0) {
+            const char* x = t.traducido[static_cast<std::size_t>(g_columna)];
+            return x ? QString::fromUtf8(x) : QString();
+        }
+    return {};
+}
+
+// Qt's own translation files of each language, the first one heard first.
+// Portuguese: the European file of the older catalogue before the Brazilian one.
+const std::array<std::vector<const char*>, 5> kFicherosQt = {{
+    {"qtbase_es"}, {"qt_pt_PT", "qtbase_pt_BR"}, {"qtbase_it"}, {"qtbase_fr"}, {"qtbase_de"}}};
+
+std::vector<std::unique_ptr<QTranslator>> g_qt;  // the first one heard first
+}  // namespace
+
+QString Texto_Estandar(const char* contexto, const char* original) {
+    if (QString t = De_La_Tabla(contexto, original); !t.isEmpty()) return t;
+    for (const auto& q : g_qt)
+        if (QString t = q->translate(contexto, original); !t.isEmpty()) return t;
     return {};
 }
 
@@ -159,8 +161,20 @@ void Textos_Estandar_Pon(const std::string& codigo) {
     for (std::size_t i = 0; i < kCodigos.size(); ++i)
         if (codigo == kCodigos[i]) g_columna = static_cast<int>(i);
     if (!QCoreApplication::instance()) return;
+    for (const auto& q : g_qt) QCoreApplication::removeTranslator(q.get());
+    g_qt.clear();
+    if (g_columna >= 0) {
+        const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const char* f : kFicherosQt[static_cast<std::size_t>(g_columna)]) {
+            auto q = std::make_unique<QTranslator>();
+            if (q->load(QString::fromLatin1(f), carpeta)) g_qt.push_back(std::move(q));
+        }
+    }
+    // Qt asks the last installed first: the files in reverse, then the table
+    // over them. Installed again so that open windows get their
+    // language-change event.
+    for (auto q = g_qt.rbegin(); q != g_qt.rend(); ++q) QCoreApplication::installTranslator(q->get());
     if (!g_traductor) g_traductor = std::make_unique<Traductor>();
-    // Installed again so that open windows get their language-change event.
     QCoreApplication::removeTranslator(g_traductor.get());
     QCoreApplication::installTranslator(g_traductor.get());
 }

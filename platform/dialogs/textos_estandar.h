@@ -1,7 +1,8 @@
 #pragma once
-// The captions of Qt's own dialogs and buttons (message-box buttons, file
-// and input dialogs) in the interface's language. The system carries no Qt
-// translation files, so the program holds the few texts those dialogs show.
+// The captions of Qt's own dialogs and buttons (message boxes, file, input,
+// page setup and print dialogs) in the interface's language: Qt's own
+// translation files of the system (Debian's qt6-translations-l10n), with a
+// table of the program's over them for the few texts they lack.
 #include <QLocale>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace vlm::platform {
 // buttons created afterwards take the new texts.
 void Textos_Estandar_Pon(const std::string& codigo);
 
-// The text Qt's `contexto` shows for `original` in the current language;
-// the empty text when it keeps Qt's own.
+// The text Qt's `contexto` shows for `original` in the current language (the
+// table's, else Qt's file's); the empty text when it keeps Qt's English.
 QString Texto_Estandar(const char* contexto, const char* original);
 
 // The locale of the interface's language (English for Qt's own).

@@ -9,10 +9,8 @@
 namespace vlm::platform {
 namespace {
 
-bool interactivo() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-           QGuiApplication::platformName() != QLatin1String("offscreen");
-}
+// Qt's dialogs need widgets; without them (a console run) nothing is asked.
+bool interactivo() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 class ImpresoraQt : public ServicioImpresora {
 public:

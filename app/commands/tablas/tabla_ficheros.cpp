@@ -45,7 +45,7 @@ void Visor_Vel() {
     std::int32_t numero = -1;
     std::string ruta;
     bool visor = true;
-    v.Visor1("Ejemplos", numero, "Velmora Viewer", "Choose the work file to open", ruta, visor);
+    v.Visor1("Ejemplos", numero, "Velmora Viewer", "Elige el fichero de obra", ruta, visor);
     if (ruta.empty()) return;
     if (!vlm::Pregunta_Guardar_Con("Abrir fichero de Velmora:", "¿Quieres guardar los cambios?", true)) return;
     // An example anywhere below the program's examples folder (the road's

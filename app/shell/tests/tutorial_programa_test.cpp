@@ -24,6 +24,9 @@
 #include <string>
 #include <tuple>
 
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model/almacen.h"
 #include "app/core/util/textos_valor.h"
 #include "app/project/proyecto.h"
@@ -95,6 +98,33 @@ void muestra(const QString& visto, const std::string& texto) {
     citado(texto);
 }
 
+// The menu's path to command n as the menu writes it: its group, then each
+// level of the entry ("Archivo > Importar > Puntos ASCII...").
+std::string ruta_menu(std::int32_t n) {
+    const T_Etiqueta* e = vlm::ordenes::Busca_Etiqueta(n);
+    if (!e) return "(no entry " + std::to_string(n) + ")";
+    std::string t = e->Grupo + " > " + e->Texto;
+    for (std::size_t k; (k = t.find(" - ")) != std::string::npos;) t.replace(k, 3, " > ");
+    return t;
+}
+void ruta_citada(std::int32_t n) { citado(ruta_menu(n)); }
+
+// The width and height of a PNG file, from its header.
+std::pair<int, int> tamaño_png(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    unsigned char b[24] = {};
+    f.read(reinterpret_cast<char*>(b), 24);
+    auto be = [&](int i) { return (b[i] << 24) | (b[i + 1] << 16) | (b[i + 2] << 8) | b[i + 3]; };
+    return {be(16), be(20)};
+}
+
+// A box the program showed under `titulo` whose text holds `texto`.
+bool caja_vista(const vlm::Servicio_Guionado& g, const std::string& titulo, const std::string& texto) {
+    for (const auto& l : g.cajas.llamadas)
+        if (l.title == titulo && l.prompt.find(texto) != std::string::npos) return true;
+    return false;
+}
+
 struct Tutorial : Programa_Fixture {
     explicit Tutorial(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo, 240) {}
     // No linear work of an earlier test in hand.
@@ -121,9 +151,36 @@ struct Tutorial : Programa_Fixture {
 TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     paso(0);
     citado("Velmora");
+    // One click on the "Velmora" button opens the file menu, whatever tab
+    // the ribbon shows.
+    ASSERT_TRUE(w->Paneles && w->Barras && w->Image3);
+    for (int grupo : {static_cast<int>(w->Barras->Grupos.Grupo_Iconos), 2, 9, 1}) {
+        SCOPED_TRACE(grupo);
+        w->Paneles->Menu011_Clic(grupo, 0);  // the ribbon's tab, as its click shows it
+        w->Paneles->QuitaMenu();
+        pinta();
+        ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, grupo);
+        ASSERT_FALSE(w->Paneles->fr_menu->isVisible());
+        QTest::mouseClick(w->Image3, Qt::LeftButton);
+        pinta();
+        EXPECT_TRUE(w->Paneles->fr_menu->isVisible());
+        EXPECT_EQ(w->Paneles->Menu_Actual, "1");
+        w->Paneles->QuitaMenu();
+    }
+    en_la_guia("one click on the \"Velmora\" button at the top left of the main window opens it, whatever");
+    // The pictures' size, as the page gives it.
+    for (const char* png : {"modelo_terreno.png", "puntos_ascii.png", "curvas.png"}) {
+        const auto [ancho, alto] = tamaño_png(fs::path(VLM_RECURSOS) / ".." / "docs" / "guide" / "img" / png);
+        EXPECT_EQ(ancho, 1280) << png;
+        EXPECT_EQ(alto, 800) << png;
+    }
+    en_la_guia("The pictures show the main window at 1280 × 800");
+    citado("Capas");
+    citado("Linderos");
     // 1. The points file dialog opens beside the open project while no
     // folder of its own is stored.
     paso(1);
+    ruta_citada(1312);
     R_Grabar_un_dato_en_Win("Vlm_Ascii", "Ascii Directorio y Nombre", "Directorio Defecto", std::string_view(""));
     const std::int32_t N0 = Dibujos.N;
     guion.ficheros_pedidos.clear();
@@ -207,6 +264,9 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
     pinta();
     ASSERT_NE(w->Lateral, nullptr);
     EXPECT_EQ(w->Lateral->labN[4]->text().toStdString(), vlm::Trim(Miles_con_Puntos(static_cast<long long>(triangulos)))) << "the Entidades panel";
+    ruta_citada(1201);
+    ruta_citada(1411);
+    ruta_citada(1614);
     const std::string ruta = (carpeta.path() / "parcela.dxf").string();
     bool abierta = false;
     vlm::test::responde<f_Dxf_e>(
@@ -242,6 +302,9 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
 // 5. its earthworks.
 TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     paso(4);
+    ruta_citada(1205);
+    citado(vlm::ordenes::Busca_Etiqueta(1205)->Texto);
+    ruta_citada(1201);
     // The parcel with its model, unsaved: "Sí" to the question keeps it in
     // its file for step 8.
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar_Boton->click(); }, [] { orden("2611"); });
@@ -338,6 +401,11 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         [&] { clic(*w, x, y); });
     ASSERT_TRUE(ventana);
     mensaje("Se recalculará el Eje 1", "Linear Work");
+    // The section left out at the axis's end is told in a box the user accepts.
+    EXPECT_TRUE(caja_vista(guion, "Perfiles Transversales", "0+399.991")) << "no box for the section left out";
+    citado("Perfiles Transversales");
+    en_la_guia("PK 0+399.991: no se ha creado su perfil");
+    en_la_guia("press \"Aceptar\" and the work goes on");
     citado("Linear Work");
     std::int32_t secciones = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i) secciones += Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PERFIL";
@@ -364,6 +432,8 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
             f.cmdCrear->click();
         },
         [] { orden("5113"); });
+    EXPECT_TRUE(caja_vista(guion, "Perfiles Transversales", "0+399.991")) << "no box for the section left out";
+    en_la_guia("the box \"Perfiles Transversales\" of step 4 comes again for the station 0+399.991");
     for (const char* d : {"Rasante Eje 1", "Volúmenes Eje 1", "Replanteo Eje 1"}) {
         EXPECT_GT(dibujo_llamado(d), 0) << d;
         citado(d);
@@ -388,6 +458,7 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
 // 6. The platform example: a contour picked is told apart, the outline builds the platform.
 TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     paso(6);
+    ruta_citada(8119);
     // With the parcel changed (its model made), the example asks first.
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar_Boton->click(); }, [] { orden("2611"); });
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
@@ -477,16 +548,55 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
         for (std::int32_t i = 1; i <= P.Pt.nPtos; ++i) en_cota += std::abs(P.Pt.z[static_cast<std::size_t>(i)] - 645) < 1e-6;
         EXPECT_GE(en_cota, 4) << "the pad's corners at 645";
     }
+    // What the user sees: the corners' slope lines in red, the contact line in magenta.
+    {
+        const std::int32_t k = dibujo_llamado("Plataforma_Aislada");
+        ASSERT_GT(k, 0);
+        const auto& capas = Dibujos.D[static_cast<std::size_t>(k)].Cp;
+        auto color_de = [&](const char* nombre) {
+            for (std::int32_t i = 1; i <= capas.nocap; ++i)
+                if (capas.Capas[static_cast<std::size_t>(i)].Nombre == nombre) return capas.Capas[static_cast<std::size_t>(i)].Color;
+            return -1;
+        };
+        const std::int32_t contacto = color_de("Contacto"), desmonte = color_de("Desmonte");
+        const auto rgb = [](std::int32_t c) { return std::tuple{c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF}; };
+        const auto [cr, cg, cb] = rgb(contacto);
+        EXPECT_TRUE(contacto >= 0 && cr >= 200 && cb >= 200 && cg <= 100) << "Contacto " << contacto;
+        const auto [dr, dg, db] = rgb(desmonte);
+        EXPECT_TRUE(desmonte >= 0 && dr >= 200 && dg <= 60 && db <= 60) << "Desmonte " << desmonte;
+    }
+    en_la_guia("with the red lines from its corners, layer \"Desmonte\"");
+    en_la_guia("the contact line in magenta where they meet the ground (layer \"Contacto\")");
     citado("Plataforma a 645.00");
     citado("Contacto");
     citado("Desmonte");
     citado("Plataforma_Aislada");
     en_la_guia("round hill");
+
+    // 8. The parcel opened again with 1201: the recent entries are the files
+    // in the order they were opened (the platform first), and the
+    // platform's changes are asked about first.
+    paso(8);
+    const std::string reciente = R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", "");
+    EXPECT_NE(reciente.find("Plataforma 01"), std::string::npos) << reciente;
+    citado(vlm::ordenes::Busca_Etiqueta(1702)->Texto);
+    en_la_guia("after step 6 \"Reciente 1\" is the platform, not the parcel");
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    guion.ficheros.push_back(obra);
+    orden("1201");
+    mensaje("¿Quieres guardar los cambios?");
+    en_la_guia("With the platform's changes unsaved");
+    EXPECT_NE(vlm::Ruta_del_Titulo().find("Parcela"), std::string::npos) << vlm::Ruta_del_Titulo();
 }
 
 // 7. The LiDAR file the examples ship, previewed and imported as the page counts it.
 TEST_F(Tutorial, ElLidarDeLosEjemplos) {
     paso(7);
+    ruta_citada(1422);
+    citado("Filtrado");
+    en_la_guia("at 1024 × 700 the \"Filtrado\" list is below the part shown");
     const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
     fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
     en_la_guia("`LIDAR_Vuelo.las`");

@@ -21,6 +21,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
+#include <QTableView>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <functional>
@@ -58,6 +63,8 @@
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "app/commands/menus/ayuda.h"
@@ -386,6 +393,74 @@ TEST_F(Ventanas_Programa, LaListaDeAtajosSeAbreDentroDeLaPantalla) {
         },
         [] { orden("1861"); });
     EXPECT_TRUE(vista);
+}
+
+// Every row of the shortcut list shows its command's icon, as the icon
+// files' rule gives it for the command's number (a group's number without a
+// file of its own shows none): each row brought into view and its icon cell
+// compared with the icon drawn at the list's icon size over the cell's
+// background, at the screen's scale.
+TEST_F(Ventanas_Programa, LaListaDeAtajosMuestraElIconoDeCadaOrden) {
+    std::vector<std::string> fallos;
+    int filas = 0, con_icono = 0;
+    vlm::test::responde<vlm::cmd::f_cmd>(
+        [&](vlm::cmd::f_cmd& f) {
+            QTableView* v = f.tblCapas->Tablero;
+            const std::string gif = vlm::Carpeta_Programa() + "/Gif";
+            filas = f.tblCapas->Rows() - 1;
+            // The list opens on its last row chosen: its icon is drawn
+            // highlighted; unchosen, every row draws its icon alike.
+            v->selectionModel()->clear();
+            for (std::int32_t n = 1; n <= filas; ++n) {
+                const std::string numero = f.tblCapas->TextMatrix(n, 1);
+                std::string fichero;
+                for (const char* cola : {"p.gif", ".gif"})
+                    if (fichero.empty() && std::filesystem::is_regular_file(gif + "/" + numero + cola))
+                        fichero = gif + "/" + numero + cola;
+                if (fichero.empty() && !(numero.size() >= 4 && numero[3] == '0')) fichero = gif + "/1000p.gif";
+                const QModelIndex i = v->model()->index(n - 1, 1);
+                v->scrollTo(i);
+                QApplication::processEvents();
+                const QRect celda = v->visualRect(i);
+                const QPixmap visto = v->viewport()->grab(celda);
+                const qreal dpr = visto.devicePixelRatio();
+                const QImage vista = visto.toImage().convertToFormat(QImage::Format_ARGB32);
+                const int lado = v->iconSize().isValid() ? v->iconSize().height()
+                                                          : v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v);
+                // The icon drawn at the list's icon size over the cell's
+                // background, looked for at every place in the cell (the
+                // delegate's margins are its own): the best place must match.
+                QImage icono(QSize(lado, lado) * dpr, QImage::Format_ARGB32);
+                icono.setDevicePixelRatio(dpr);
+                icono.fill(vista.pixel(vista.width() / 2, 1));
+                if (!fichero.empty()) {
+                    ++con_icono;
+                    QPainter p(&icono);
+                    QIcon(QPixmap(QString::fromStdString(fichero))).paint(&p, QRect(0, 0, lado, lado));
+                }
+                long distintos = 1L << 30, total = long(icono.width()) * icono.height();
+                for (int oy = 0; oy + icono.height() <= vista.height(); ++oy)
+                    for (int ox = 0; ox + icono.width() <= vista.width(); ++ox) {
+                        long d = 0;
+                        for (int y = 0; y < icono.height() && d < distintos; ++y)
+                            for (int x = 0; x < icono.width(); ++x) {
+                                const QColor a(vista.pixel(ox + x, oy + y)), e(icono.pixel(x, y));
+                                d += std::abs(a.red() - e.red()) + std::abs(a.green() - e.green()) +
+                                         std::abs(a.blue() - e.blue()) > 96;
+                            }
+                        distintos = std::min(distintos, d);
+                    }
+                if (distintos * 50 > total)
+                    fallos.push_back("row " + std::to_string(n) + " (" + numero + " " + f.tblCapas->TextMatrix(n, 3) +
+                                     "): " + std::to_string(distintos) + " of " + std::to_string(total) +
+                                     " pixels unlike " + (fichero.empty() ? "no icon" : fichero));
+            }
+            f.reject();
+        },
+        [] { orden("1861"); });
+    EXPECT_GT(filas, 100);
+    EXPECT_GT(con_icono, 100);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " rows, first: " << (fallos.empty() ? "" : fallos.front());
 }
 
 namespace {

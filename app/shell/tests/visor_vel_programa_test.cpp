@@ -52,6 +52,8 @@ TEST_F(VisorVel, ElDañadoSeRechazaYElSanoSeMuestraYSeAbre) {
         [&](f_Visor1& f) {
             visto = true;
             EXPECT_EQ(f.windowTitle(), "Velmora Viewer");
+            // Its prompt in the program's language.
+            EXPECT_EQ(f.Frame1->title().toStdString(), "Elige el fichero de obra");
             // The first file, cut short, is loaded as the window opens.
             EXPECT_TRUE(mensaje_visto("No se puede leer el fichero"));
             EXPECT_FALSE(f.Frame3->isVisible());

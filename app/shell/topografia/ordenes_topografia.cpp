@@ -14,6 +14,7 @@
 #include "app/render/progreso_vista.h"
 #include "app/services/cajetin.h"
 #include "app/services/proceso.h"
+#include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "libs/Vlm4_Rad/c_rad1.h"
 #include "libs/Vlm4_Textos/c_textos1.h"
 #include "libs/Vlm4_cmd/c_cmd1.h"
@@ -192,12 +193,16 @@ void Comandos_T() {
     tex.ReDim(n);
     key.ReDim(n);
     img.ReDim(n);
+    const std::string gif = vlm::ico::Carpeta_Gif();
     for (std::int32_t i = 1; i <= n && i < static_cast<std::int32_t>(Etiquetas.size()); ++i) {
         const T_Etiqueta& e = Etiquetas[static_cast<std::size_t>(i)];
         inf[i] = std::to_string(e.Numero);
         tex[i] = e.Texto;
         key[i] = e.Tecla;
-        if (!e.Imagen.empty()) img[i] = QPixmap(QString::fromStdString(e.Imagen));
+        // The command's icon as its button shows it, by the icon files' rule
+        // (the table's picture path is empty for the menu's entries).
+        const std::string f = vlm::ico::Fichero_Imagen(gif, inf[i], false);
+        if (!f.empty()) img[i] = QPixmap(QString::fromStdString(f));
     }
     std::int16_t np = n;
     c_cmd1().Comandos_1(np, inf, tex, key, img);

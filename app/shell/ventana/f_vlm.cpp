@@ -1260,7 +1260,12 @@ void F_vlm::Ico2_Tocado(int Index, const QString& menu) {
 }
 
 void F_vlm::Image3_Click() {
-    if (Paneles) Paneles->Menu011_Clic(1, 30);
+    if (!Paneles) return;
+    Paneles->Menu011_Clic(1, 30);
+    // One click opens the file menu whatever tab the ribbon showed: a click
+    // that only brought the Archivo tab forward is followed by the one that
+    // opens its drop-down.
+    if (!Paneles->Menu_Abierto) Paneles->Menu011_Clic(1, 30);
 }
 
 void F_vlm::Rueda_Grupos(int delta) {

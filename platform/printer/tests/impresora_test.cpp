@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
 
 #include "platform/printer/impresora.h"
+#include "vlm_test/modal.h"
 
 namespace {
 struct Falso : vlm::platform::ServicioImpresora {
@@ -34,9 +37,25 @@ TEST(Impresora, c_PrintPasaPorElServicioInstalado) {
     set_servicio_impresora(previo);
 }
 
-TEST(Impresora, SinPantallaLosDialogosNoSeMuestran) {
-    // Offscreen: returns at once instead of waiting on a modal dialog.
-    vlm::platform::c_Print().Show_Printer(nullptr, 0);
-    EXPECT_FALSE(vlm::platform::c_Print().Configuarar_Pagina(nullptr));
+// Qt's own dialogs, wherever widgets exist (offscreen too): each shows for
+// the printer the program draws on, and a cancelled page setup answers no.
+TEST(Impresora, LosDialogosDeQtSeMuestranYSeCancelan) {
+    bool impresora = false, pagina = false;
+    vlm::test::responde<QPrintDialog>(
+        [&](QPrintDialog& d) {
+            impresora = true;
+            EXPECT_EQ(d.printer(), &vlm::platform::impresora_actual());
+            d.reject();
+        },
+        [] { vlm::platform::c_Print().Show_Printer(nullptr, 0); });
+    EXPECT_TRUE(impresora);
+    EXPECT_FALSE(vlm::test::responde<QPageSetupDialog>(
+        [&](QPageSetupDialog& d) {
+            pagina = true;
+            EXPECT_EQ(d.printer(), &vlm::platform::impresora_actual());
+            d.reject();
+        },
+        [] { return vlm::platform::c_Print().Configuarar_Pagina(nullptr); }));
+    EXPECT_TRUE(pagina);
     EXPECT_TRUE(vlm::platform::impresora_actual().isValid());
 }

@@ -141,6 +141,44 @@ TEST_F(Topografia, LibretaDeRadiacionAñadeSusPuntosAlDibujo) {
     EXPECT_EQ(static_cast<std::int32_t>(d.Pt.Nmb.size()), d.Pt.nPtos + 1);
 }
 
+// The scale factor is asked only for the UTM book (type 4): its box and its
+// label show together, whether the type comes from the settings when the
+// window opens or from the list afterwards.
+TEST_F(Topografia, FactorDeEscalaSoloEnLaLibretaUtm) {
+    struct Visto {
+        bool etiqueta = false, caja = false;
+    };
+    auto mira = [](vlm::rad::FR_OBS1& f) {
+        Visto v;
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->text() == "Factor Escala :") v.etiqueta = l->isVisible();
+        v.caja = f.txtFactoEsca->isVisible();
+        return v;
+    };
+    for (int tipo = 0; tipo < 6; ++tipo) {
+        SCOPED_TRACE(tipo);
+        R_Grabar_un_dato_en_Win("Velmora", "Radiación", "TipoRadiac", tipo);
+        const int otro = (tipo + 1) % 6;
+        Visto al_abrir, al_cambiar;
+        int tipo_visto = -1;
+        vlm::test::responde<vlm::rad::FR_OBS1>(
+            [&](vlm::rad::FR_OBS1& f) {
+                tipo_visto = f.cmbTipo->currentIndex();
+                al_abrir = mira(f);
+                guion.cajas.respuestas.assign(1, vlm::platform::resp::Yes);
+                f.cmbTipo->setCurrentIndex(otro);
+                al_cambiar = mira(f);
+                f.BT_cancelar->click();
+            },
+            [] { orden("2154"); });
+        EXPECT_EQ(tipo_visto, tipo);
+        EXPECT_EQ(al_abrir.etiqueta, tipo == 4);
+        EXPECT_EQ(al_abrir.caja, tipo == 4);
+        EXPECT_EQ(al_cambiar.etiqueta, otro == 4);
+        EXPECT_EQ(al_cambiar.caja, otro == 4);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -356,11 +356,14 @@ TEST_F(Ventana, ElLogoLosIconosFijosYLaVersionCad) {
     ASSERT_TRUE(w.Form_Load(""));
     ASSERT_TRUE(w.Paneles && w.Barras);
     // The logo: tab 1 clicked; the bar follows group 5, so group 1's icons
-    // go on the bar and the choice is stored.
+    // go on the bar, the choice is stored and the same click opens group
+    // 1's drop-down; a second click leaves it open.
+    ASSERT_NE(w.Barras->Grupos.Grupo_Iconos, 1);
     QTest::mouseClick(w.Image3, Qt::LeftButton);
     EXPECT_EQ(w.Barras->Grupos.Grupo_Iconos, 1);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", "?"), "1");
-    // A second click on the logo opens group 1's drop-down.
+    EXPECT_TRUE(w.Paneles->fr_menu->isVisible());
+    EXPECT_EQ(w.Paneles->Menu_Actual, "1");
     QTest::mouseClick(w.Image3, Qt::LeftButton);
     EXPECT_TRUE(w.Paneles->fr_menu->isVisible());
     EXPECT_EQ(w.Paneles->Menu_Actual, "1");

@@ -5,6 +5,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QListView>
 #include <QTreeView>
 #include <QApplication>
@@ -20,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/commands/barras/barras_iconos_qt.h"
@@ -364,9 +370,16 @@ TEST_F(Programa, ElDialogoDeFicherosHablaEspañol) {
             f.reject();
         },
         [] { vlm::ordenes::Orden_Ejecuta("1614"); });
-    EXPECT_EQ(visto["lookInLabel"], "Buscar en:");
-    EXPECT_EQ(visto["fileNameLabel"], "&Nombre:");
-    EXPECT_EQ(cabeceras, (std::vector<std::string>{"Nombre", "Tamaño", "Tipo", "Modificado"}));
+    // Qt's own Spanish, read here from Qt's file apart from the program.
+    QTranslator qt;
+    ASSERT_TRUE(qt.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    auto de_qt = [&](const char* c, const char* t) { return qt.translate(c, t).toStdString(); };
+    EXPECT_EQ(visto["lookInLabel"], de_qt("QFileDialog", "Look in:"));
+    EXPECT_EQ(visto["fileNameLabel"], de_qt("QFileDialog", "File &name:"));
+    EXPECT_EQ(cabeceras, (std::vector<std::string>{de_qt("QFileSystemModel", "Name"), de_qt("QFileSystemModel", "Size"),
+                                                   de_qt("QFileSystemModel", "Type"),
+                                                   de_qt("QFileSystemModel", "Date Modified")}));
+    EXPECT_NE(visto["lookInLabel"], "Look in:");
     EXPECT_EQ(visto["dos.pdf"].substr(0, 8), "2,0 kB |") << visto["dos.pdf"];
     EXPECT_EQ(visto["obra"].substr(visto["obra"].find('|')), "| Carpeta") << visto["obra"];
     EXPECT_NE(std::find(lugares.begin(), lugares.end(), "Equipo"), lugares.end());
@@ -435,4 +448,101 @@ TEST_F(Programa, LaVentanaAbreMaximizadaLaPrimeraVezYLuegoComoSeCerro) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     reabre();
     EXPECT_TRUE(w->isMaximized());
+}
+
+namespace {
+
+// Every caption a window shows: its title (unless the program gave it),
+// the texts of its labels, buttons, frames and tabs, each once; what its
+// lists hold is data (a path, a printer, a filter), not a caption.
+std::set<std::string> Rotulos(QWidget& v, bool con_titulo) {
+    std::set<std::string> r;
+    auto pon = [&r](const QString& t) {
+        QString s = t;
+        s.remove('&');
+        s = s.trimmed();
+        if (s.contains(QRegularExpression("[A-Za-z]{2}"))) r.insert(s.toStdString());
+    };
+    if (con_titulo) pon(v.windowTitle());
+    for (QWidget* h : v.findChildren<QWidget*>()) {
+        if (!h->isVisibleTo(&v)) continue;
+        if (auto* l = qobject_cast<QLabel*>(h)) pon(l->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(h)) pon(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(h)) pon(g->title());
+        else if (auto* t = qobject_cast<QTabWidget*>(h)) {
+            for (int i = 0; i < t->count(); ++i) pon(t->tabText(i));
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// Qt's own dialogs (page setup, print, file) and the program's colour picker
+// in each of the six languages, chosen from the menu as a user chooses it:
+// in every language but English none shows a caption that the English
+// interface shows, but for the few that are the same words there; the
+// colour picker, the program's own, reads as in Spanish in every language.
+TEST_F(Programa, LosDialogosDeQtHablanLaLenguaElegida) {
+    Arranca();
+    vlm::test::TempDir carpeta;
+    struct Dialogo {
+        const char* nombre;
+        const char* orden;
+        bool de_qt;
+        bool titulo_de_qt;  // the file dialog's title is the program's own
+    };
+    const Dialogo dialogos[] = {{"página", "1617", true, true},
+                                {"impresora", "1616", true, true},
+                                {"ficheros", "1614", true, false},
+                                {"color", "9892", false, true}};
+    auto abre = [&](const Dialogo& d) {
+        std::set<std::string> r;
+        bool visto = false;
+        vlm::test::responde<QDialog>(
+            [&](QDialog& v) {
+                visto = true;
+                if (auto* f = qobject_cast<QFileDialog*>(&v))
+                    f->setDirectory(QString::fromStdString(carpeta.path().string()));
+                QApplication::processEvents();
+                r = Rotulos(v, d.titulo_de_qt);
+                v.reject();
+            },
+            [&] { vlm::ordenes::Orden_Ejecuta(d.orden); });
+        EXPECT_TRUE(visto) << d.nombre;
+        return r;
+    };
+    // The menu's language entries: Spanish, Portuguese, Italian, English,
+    // French, German.
+    const std::pair<const char*, const char*> lenguas[] = {{"1854", "IN"}, {"1851", "ES"}, {"1852", "PT"},
+                                                           {"1853", "IT"}, {"1855", "FR"}, {"1856", "AL"}};
+    // Captions that are the same words in that language.
+    const std::map<std::string, std::set<std::string>> iguales = {
+        {"PT", {"OK"}}, {"IT", {"OK"}}, {"FR", {"OK", "Orientation", "Options >>", "Portrait", "Type :"}},
+        {"AL", {"OK", "Name:"}}};
+    std::map<std::string, std::set<std::string>> ingles, español;
+    for (const auto& [orden, lengua] : lenguas) {
+        SCOPED_TRACE(lengua);
+        vlm::ordenes::Orden_Ejecuta(orden);
+        ASSERT_EQ(R_Lee_un_dato_en_Win("Velmora", "Configuaracion", "Idioma", ""), lengua);
+        for (const Dialogo& d : dialogos) {
+            SCOPED_TRACE(d.nombre);
+            const std::set<std::string> r = abre(d);
+            EXPECT_FALSE(r.empty());
+            if (std::string_view(lengua) == "IN") {
+                ingles[d.nombre] = r;
+                continue;
+            }
+            if (std::string_view(lengua) == "ES") español[d.nombre] = r;
+            if (!d.de_qt) {
+                EXPECT_EQ(r, español[d.nombre]);
+                continue;
+            }
+            const auto mismos = iguales.count(lengua) ? iguales.at(lengua) : std::set<std::string>{};
+            std::vector<std::string> en_ingles;
+            for (const std::string& t : r)
+                if (ingles[d.nombre].count(t) && !mismos.count(t)) en_ingles.push_back(t);
+            EXPECT_TRUE(en_ingles.empty()) << ::testing::PrintToString(en_ingles);
+        }
+    }
 }
