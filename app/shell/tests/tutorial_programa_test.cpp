@@ -402,9 +402,10 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     ASSERT_TRUE(ventana);
     mensaje("Se recalculará el Eje 1", "Linear Work");
     // The section left out at the axis's end is told in a box the user accepts.
-    EXPECT_TRUE(caja_vista(guion, "Perfiles Transversales", "0+399.991")) << "no box for the section left out";
+    const std::string sin_perfil = "El terreno no llega a ambos lados del eje en el PK 0+399.991: no se ha creado su perfil";
+    EXPECT_TRUE(caja_vista(guion, "Perfiles Transversales", sin_perfil)) << "no box for the section left out";
     citado("Perfiles Transversales");
-    en_la_guia("PK 0+399.991: no se ha creado su perfil");
+    en_la_guia(sin_perfil);
     en_la_guia("press \"Aceptar\" and the work goes on");
     citado("Linear Work");
     std::int32_t secciones = 0;
