@@ -453,10 +453,11 @@ namespace {
 
 // Triangles of equal keys (the same mean X of their corners, as on a
 // lattice or on coordinates given to the millimetre) would keep the order
-// they came in, which is the core's and depends on how many threads shared
-// its work: each run of them is put in the order of its corners, smallest
-// first (whatever corner a triangle names first), so the model is the same
-// on any machine. `o` holds the slots in the order of the keys `k`.
+// they came in, which on a large model is the core's and depends on how many
+// threads shared its work: each run of them is put in the order of its
+// corners, smallest first (whatever corner a triangle names first), so the
+// model is the same on any machine. `o` holds the slots in the order of the
+// keys `k`.
 void desempata(const std::uint64_t* k, std::int32_t* o, std::size_t n, const std::int32_t* const V[3], int partes) {
     if (n < 2) return;
     // The places tied with the one before, by ranges on the threads, in order.
@@ -567,7 +568,9 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, vlm::Bloqu
                              std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes, &parar))
                 return;
             if (parar) return;
-            desempata(k.get(), o.get(), std::size_t(n), V, partes);
+            // Smaller models come from the core on one thread: their order
+            // is already the same on any machine, and is kept.
+            if (n >= std::max(reparto().minimo, 0)) desempata(k.get(), o.get(), std::size_t(n), V, partes);
         }
         if (parar) return;
         // The three arrays made at once, each on a third of the threads.
@@ -883,7 +886,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // asks, and a stop puts the old model back.
         // The core's empty slots go first, on threads: the sort has less to
         // move and the repair at the end none to pack one by one (the same
-        // model, in the same order: the sort orders equals by their corners).
+        // model, in the same order: the sort keeps the order of equals, or on
+        // a large model orders them by their corners).
         // In the busy state already, so Esc asks; the sort names itself.
         inicia("");
         const bool compactado = MDT_Compacta_Triangulos(true);

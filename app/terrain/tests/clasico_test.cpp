@@ -409,7 +409,7 @@ std::vector<Triple> en_su_orden() {
 // "Crear el MDT" leaves its model in the plan view's drawing order: the
 // service's triangles as MDT gives them, the perimeter's outside and the
 // unusable ones taken out, then sorted by the mean X of their corners,
-// equal means by their corners. Lattice points (many equal means), with
+// ties kept in the service's order. Lattice points (many equal means), with
 // break lines and a perimeter, few and through the core.
 TEST_F(Clasico, ElModeloQuedaEnElOrdenDeDibujoDeLaPlanta) {
     for (const auto& [n, perimetro] : {std::pair{3000, false}, std::pair{30000, true}}) {
@@ -434,8 +434,8 @@ TEST_F(Clasico, ElModeloQuedaEnElOrdenDeDibujoDeLaPlanta) {
         const auto media = [&](const Triple& t) { return (P.X[t[0]] + P.X[t[1]] + P.X[t[2]]) / 3; };
         std::vector<std::size_t> o(del_servicio.size());
         std::iota(o.begin(), o.end(), std::size_t{0});
-        std::sort(o.begin(), o.end(), [&](std::size_t i, std::size_t j) {
-            return antes_en_el_dibujo(del_servicio[i], del_servicio[j], P.X);
+        std::stable_sort(o.begin(), o.end(), [&](std::size_t i, std::size_t j) {
+            return media(del_servicio[i]) < media(del_servicio[j]);
         });
         std::vector<Triple> esperado;
         for (std::size_t i : o) esperado.push_back(del_servicio[i]);
@@ -485,8 +485,9 @@ TEST_F(Clasico, UnModeloCambiadoTrasElMDTSeOrdenaDeNuevo) {
     ASSERT_GT(al_reves.size(), 3000u);
     std::reverse(al_reves.begin(), al_reves.end());
     const auto& P = Dibujo_Actual.Pt;
+    const auto media = [&](const Triple& t) { return (P.X[t[0]] + P.X[t[1]] + P.X[t[2]]) / 3; };
     auto esperado = al_reves;
-    std::sort(esperado.begin(), esperado.end(), [&](const Triple& a, const Triple& b) { return antes_en_el_dibujo(a, b, P.X); });
+    std::stable_sort(esperado.begin(), esperado.end(), [&](const Triple& a, const Triple& b) { return media(a) < media(b); });
 
     auto& pump = vlm::servicio_proceso().Atiende_Mensajes;
     const auto previa = pump;
