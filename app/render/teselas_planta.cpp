@@ -242,7 +242,17 @@ void Recogida::Paso(std::function<std::size_t()> n, Tramo f) {
     tramos_.push_back(std::move(f));
 }
 
+namespace {
+int recogidas_corriendo = 0;
+}  // namespace
+
+bool Recogida_En_Curso() { return recogidas_corriendo > 0; }
+
 bool Recogida::Corre() {
+    struct Corriendo {
+        Corriendo() { ++recogidas_corriendo; }
+        ~Corriendo() { --recogidas_corriendo; }
+    } corriendo;
     // In slices with the events let through between them: a large
     // gathering never holds the window. The first ends a slice after the
     // events were last let through, if that came after the start. Esc drops

@@ -143,6 +143,9 @@ bool Recoge(const platform::Superficie& caja, std::unique_ptr<Recogida> r);
 // Whether Recoge would hand a gathering on `caja` over now.
 bool Recogida_Aplazable(const platform::Superficie& caja);
 std::unique_ptr<Recogida> Toma_Recogida();
+// A gathering runs at once (Corre) below the caller: its slices let the
+// events through.
+bool Recogida_En_Curso();
 
 // The triangles to paint in their order: t from 0 to nt, each with its pixel
 // corners from `px` by the vertex numbers and its colour from `color`,

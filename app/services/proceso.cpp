@@ -151,7 +151,10 @@ void Instala_Proceso() {
     }
     s.Inicia = [](const std::string& caption, int bandera) { ::Inicia(caption, bandera != 0); };
     s.Finaliza = [] { ::Finaliza(); };
-    s.Aborto_Pedido = [] { return Termina_Pedido(); };
+    // The stop the user confirmed belongs to the busy state it was asked
+    // in: a drawing after Finaliza (the model a stopped build put back) is
+    // not stopped by it.
+    s.Aborto_Pedido = [] { return En_Proceso == -1 && Termina_Pedido(); };
     s.Lectura = [](bool leyendo) {
         Menu_Desactiva(!leyendo);
         Inicia_Barra_Progreso(leyendo);

@@ -1,11 +1,13 @@
 // The terrain model build: the choice of method and the fast build, and
 // the model's ordering, display switch and polygon cuts that it uses.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <memory>
 #include <numeric>
 #include <span>
+#include <vector>
 
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -447,6 +449,58 @@ bool MDT_Compacta_Triangulos(bool atiende) {
     return sigue;
 }
 
+namespace {
+
+// Triangles of equal keys (the same mean X of their corners, as on a
+// lattice or on coordinates given to the millimetre) would keep the order
+// they came in, which on a large model is the core's and depends on how many
+// threads shared its work: each run of them is put in the order of its
+// corners, smallest first (whatever corner a triangle names first), so the
+// model is the same on any machine. `o` holds the slots in the order of the
+// keys `k`.
+void desempata(const std::uint64_t* k, std::int32_t* o, std::size_t n, const std::int32_t* const V[3], int partes) {
+    if (n < 2) return;
+    // The places tied with the one before, by ranges on the threads, in order.
+    std::vector<std::vector<std::int32_t>> empates(std::size_t(std::max(partes, 1)));
+    vlm::en_tramos(n - 1, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        auto& e = empates[std::size_t(p)];
+        constexpr std::size_t kAntes = 16;
+        std::uint64_t previa = k[o[i0]];
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            if (i + kAntes <= i1) __builtin_prefetch(k + o[i + kAntes]);
+            const std::uint64_t c = k[o[i]];
+            if (c == previa) e.push_back(std::int32_t(i));
+            previa = c;
+        }
+    });
+    // Runs of places: [inicio, fin), consecutive tied places and the one before them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> tandas;
+    for (const auto& e : empates)
+        for (const std::int32_t i : e) {
+            if (!tandas.empty() && tandas.back().second == i) ++tandas.back().second;
+            else tandas.push_back({i - 1, i + 1});
+        }
+    if (tandas.empty()) return;
+    using Esquinas = std::array<std::int32_t, 6>;  // sorted corners, then as named
+    vlm::en_tramos(tandas.size(), tandas.size() > 4096 ? partes : 1, [&](std::size_t t0, std::size_t t1, int) {
+        std::vector<std::pair<Esquinas, std::int32_t>> m;
+        for (std::size_t t = t0; t < t1; ++t) {
+            const auto [a, b] = tandas[t];
+            m.clear();
+            for (std::int32_t i = a; i < b; ++i) {
+                const std::int32_t j = o[i];
+                Esquinas q{V[0][j], V[1][j], V[2][j], V[0][j], V[1][j], V[2][j]};
+                std::sort(q.begin(), q.begin() + 3);
+                m.push_back({q, j});
+            }
+            std::sort(m.begin(), m.end());
+            for (std::int32_t i = a; i < b; ++i) o[i] = m[std::size_t(i - a)].second;
+        }
+    });
+}
+
+}  // namespace
+
 bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, vlm::Bloque<std::uint64_t> claves) {
     auto& Tr = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
@@ -513,6 +567,10 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, vlm::Bloqu
             if (!orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
                              std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes, &parar))
                 return;
+            if (parar) return;
+            // Smaller models come from the core on one thread: their order
+            // is already the same on any machine, and is kept.
+            if (n >= std::max(reparto().minimo, 0)) desempata(k.get(), o.get(), std::size_t(n), V, partes);
         }
         if (parar) return;
         // The three arrays made at once, each on a third of the threads.
@@ -828,7 +886,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // asks, and a stop puts the old model back.
         // The core's empty slots go first, on threads: the sort has less to
         // move and the repair at the end none to pack one by one (the same
-        // model, in the same order: the sort keeps the order of equals).
+        // model, in the same order: the sort keeps the order of equals, or on
+        // a large model orders them by their corners).
         // In the busy state already, so Esc asks; the sort names itself.
         inicia("");
         const bool compactado = MDT_Compacta_Triangulos(true);

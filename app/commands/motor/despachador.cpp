@@ -179,6 +179,11 @@ void Vista_3D_Asegura() {
 }
 
 bool Orden_En_Curso() { return !marcos().empty() || Estado_Orden.Despachando; }
+namespace {
+// Dispatched commands that change the drawing, running now (nested ones too).
+int g_modificando = 0;
+}  // namespace
+bool Orden_Modifica_En_Curso() { return g_modificando > 0; }
 int Profundidad_Ordenes() { return static_cast<int>(marcos().size()); }
 void Paso_Orden(const std::string& paso) {
     if (!marcos().empty()) marcos().back() = paso;
@@ -265,6 +270,11 @@ void Despacha_Orden(const std::string& codigo_dado) {
         // to change in it.
         if (hay && modifica && !Sin_Deshacer(codigo)) Deshacer(0);
         Paso_Orden(paso = "312b M= " + codigo);
+        struct Modificando {
+            const bool cuenta;
+            explicit Modificando(bool c) : cuenta(c) { g_modificando += cuenta; }
+            ~Modificando() { g_modificando -= cuenta; }
+        } modificando(hay && modifica);
         if (hay && haz) haz();
         if (codigo == "1201") Deshacer(0);
     } catch (const Salida_Tag&) {

@@ -49,6 +49,9 @@ void Vista_3D_Asegura();
 
 // -1 semantics of the busy mark: a command of the dispatcher runs.
 bool Orden_En_Curso();
+// A dispatched command that changes the drawing is running (its branch is
+// below the caller): a redraw now is that command's, showing what it made.
+bool Orden_Modifica_En_Curso();
 int Profundidad_Ordenes();
 // The step label of the innermost running frame (for its error message).
 void Paso_Orden(const std::string& paso);

@@ -136,9 +136,15 @@ void esc() {
         return;
     }
     // A full redraw of the plan running below this key (its events let
-    // through) stops at its next test; the key does nothing else.
+    // through): the user's own (a view moved, zoomed, redrawn) stops at its
+    // next test. A command's redraw shows what the command made, so it is
+    // never stopped: a long process below takes the key as its own (a
+    // pause, asked at its next step; spent when it has none left), and any
+    // other command's redraw spends it. The key does nothing else: no
+    // command cancelled, no redraw started under the running one.
     if (auto& ep = vlm::render::Estado_Planta; ep.Redibujos_En_Curso > 0 && !ep.Dibujo_Abortar) {
-        ep.Dibujo_Abortar = true;
+        if (!Estado_Proceso.empty()) Proceso_Esc();
+        else if (!Orden_Modifica_En_Curso()) ep.Dibujo_Abortar = true;
         return;
     }
     if (Ventana_Seleccion_Suelta()) return;

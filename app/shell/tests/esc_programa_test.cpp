@@ -17,6 +17,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
+#include "app/render/estado_planta.h"
 #include "app/render/teselas_planta.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
@@ -211,12 +212,22 @@ bool repartiendo() {
     return ++vistos == 2;
 }
 
+// The model accepted, as the build's closing redraw draws it (after the
+// fast build's style is set, after the classic build's sort).
+bool dibujando_el_modelo() {
+    return vlm::render::Estado_Planta.Redibujos_En_Curso > 0 && Estado_Triangulacion == 0 &&
+           (tras_paso("estilo") || tras_paso("MDT_Ordena_X"));
+}
+// The same redraw in a slice of what its tiles need, gathered between events.
+bool recogiendo_el_modelo() { return dibujando_el_modelo() && vlm::render::Recogida_En_Curso(); }
+
 struct Etapa {
     const char* nombre;
     int lado;
     bool (*momento)();
-    const char* pregunta;
+    const char* pregunta;     // none: nothing is left to stop there
     bool en_franjas = false;  // the core on threads, whatever the survey's size
+    bool en_tajadas = false;  // the tiles' gathering in slices, the events let through after each
 };
 // The moments of the build, the survey's side for each and the question
 // that Esc asks there.
@@ -230,6 +241,26 @@ const Etapa etapas[] = {
     {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso"},
     {"analysing the points, classic build", 200, analizando, "Proceso de triángulación en curso"},
     {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso"},
+};
+// The moments after the build has accepted its model: its closing redraw,
+// at its first pump and in a slice of its tiles' gathering, and the classic
+// build's.
+const Etapa cierres[] = {
+    {"drawing the model", 330, dibujando_el_modelo, nullptr},
+    {"drawing the model, gathering its tiles", 330, recogiendo_el_modelo, nullptr, false, true},
+    {"drawing the model, classic build", 200, dibujando_el_modelo, nullptr},
+};
+// The tiles' gathering of the view in slices of an eighth of the points,
+// the events let through after each, while it lives, when asked.
+struct Tajadas_Del_Caso {
+    const bool puesto;
+    const vlm::render::t_Teselas_Planta antes = vlm::render::Teselas_Planta;
+    explicit Tajadas_Del_Caso(bool tajadas) : puesto(tajadas) {
+        if (!puesto) return;
+        vlm::render::Teselas_Planta.Recogida_ms = 0;
+        vlm::render::Teselas_Planta.Tajada = std::max(Dibujo_Actual.Pt.nPtos / 8, 1);
+    }
+    ~Tajadas_Del_Caso() { vlm::render::Teselas_Planta = antes; }
 };
 // The core on threads while it lives, when asked.
 struct Reparto_Del_Caso {
@@ -314,7 +345,9 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
 // and what the window shows, with no input after the command, are those of
 // a build nobody stopped, over the same model; the fast build's model is
 // large enough for the view to redraw it in tiles. A later build stopped
-// there with Sí leaves the window showing what it showed before.
+// there with Sí leaves the window showing what it showed before. Once the
+// model is accepted nothing is left to stop: Esc in the closing redraw
+// asks nothing and the window shows the model as if it had not come.
 TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
     using vlm::platform::resp::Cancel;
     using vlm::platform::resp::No;
@@ -333,6 +366,17 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
         return n;
     };
     const auto crea_mdt = [] { vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); }); };
+    // The survey of that side, the view on it whole, so that the view
+    // shows the model.
+    const auto sondeo_de = [&](int lado) {
+        pon_reticula(lado);
+        auto& Zm = D.Zm;
+        Zm.EE = 1.1 * lado / std::min(area->width(), area->height());
+        Zm.Ox = lado / 2.0 - Zm.EE * area->width() / 2.0;
+        Zm.oY = lado / 2.0 - Zm.EE * area->height() / 2.0;
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+    };
     // The model the drawing has before the command: of the survey's first
     // half only, so that it shows apart from the whole one, with its contours.
     const auto modelo_previo = [&] {
@@ -351,9 +395,12 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
         QImage vista, ventana;
     };
     std::vector<Completo> completos;
-    for (const Etapa& e : etapas)
-        for (const int respuesta : {No, Cancel}) {
-            SCOPED_TRACE(std::string(e.nombre) + (respuesta == No ? ", No" : ", Cancelar"));
+    int sondeo = 0;  // the side of the survey the drawing holds
+    std::vector<Etapa> todas(std::begin(etapas), std::end(etapas));
+    todas.insert(todas.end(), std::begin(cierres), std::end(cierres));
+    for (const Etapa& e : todas)
+        for (const int respuesta : e.pregunta ? std::vector<int>{No, Cancel} : std::vector<int>{No}) {
+            SCOPED_TRACE(std::string(e.nombre) + (!e.pregunta ? "" : respuesta == No ? ", No" : ", Cancelar"));
             const Reparto_Del_Caso reparto_del_caso(e.en_franjas);
             // The fast build's survey with points enough for them, too, to
             // be drawn in tiles.
@@ -362,7 +409,8 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
             auto c = std::find_if(completos.begin(), completos.end(),
                                   [&](const Completo& c) { return c.lado == lado && c.en_franjas == e.en_franjas; });
             if (c == completos.end()) {
-                pon_reticula(lado);
+                sondeo_de(lado);
+                sondeo = lado;
                 guion.cajas.respuestas.clear();
                 modelo_previo();
                 crea_mdt();
@@ -377,18 +425,28 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
                 c = completos.insert(completos.end(),
                                      {lado, e.en_franjas, vlm::Lee_Fichero_Entero(obra), imagen(), ventana});
             }
+            if (sondeo != lado) {
+                sondeo_de(lado);
+                sondeo = lado;
+            }
             modelo_previo();
             ASSERT_GT(D.Cv.NoCurvas, 0);
             ASSERT_GT(distintos(imagen(), c->vista), 0) << "the model before looks as the new one";
 
             guion.cajas.llamadas.clear();
-            guion.cajas.respuestas.push_back(respuesta);
+            if (e.pregunta) guion.cajas.respuestas.push_back(respuesta);
             {
+                const Tajadas_Del_Caso tajadas(e.en_tajadas);
                 Esc_En esc(*w, e.momento);
                 crea_mdt();
                 EXPECT_TRUE(esc.pulsada) << "no events at that moment";
             }
-            EXPECT_TRUE(mensaje_visto(e.pregunta));
+            if (e.pregunta) {
+                EXPECT_TRUE(mensaje_visto(e.pregunta));
+            } else {
+                EXPECT_FALSE(mensaje_visto("abortar") || mensaje_visto("Proceso de triángulación"))
+                    << "a question after the model was accepted";
+            }
             EXPECT_TRUE(mensaje_visto("Tiempo = ")) << "the build was not finished";
             EXPECT_EQ(Estado_Triangulacion, 0);
             EXPECT_EQ(D.Cv.NoCurvas, 0);
@@ -397,6 +455,7 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTRespondidoNoSigueComoSinEl) {
             guion.cajas.respuestas.clear();
             orden("1202");
             EXPECT_TRUE(vlm::Lee_Fichero_Entero(obra) == c->bytes) << "the saved project is not the build's";
+            if (!e.pregunta) continue;  // nothing to stop there
 
             const QImage antes = pantalla();
             guion.cajas.llamadas.clear();

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -26,8 +28,10 @@
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/terrain/clasico.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/medidas.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
+#include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "vlm_test/modal.h"
 
@@ -573,3 +577,79 @@ TEST_F(Terreno, UnLevantamientoConRoturasDaElMismoModeloPorElNucleoQuePuntoAPunt
     EXPECT_FALSE(por_nucleo.second.empty());
     EXPECT_TRUE(visto("más que el lado máximo de los triángulos (9.00 m)"));
 }
+
+namespace {
+
+// Surveys large enough for the fast build, its core on threads.
+struct Terreno_Hilos : Programa_Fixture {
+    Terreno_Hilos() : Programa_Fixture("Parcela.vel", 180) {}
+    void TearDown() override {
+        vlm::terreno::reparto() = {};
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
+        Programa_Fixture::TearDown();
+    }
+};
+
+// "Crear el MDT" saves the same model whatever the number of threads that
+// share its core. On a survey given to the millimetre many triangles have
+// the same mean X of their corners, the key of the model's order: the saved
+// project of a build on one thread has the bytes of builds on 2, 3 and 7,
+// and the slots rise by that mean, equal means by the corners sorted.
+TEST_F(Terreno_Hilos, ElModeloGuardadoNoDependeDeLosHilos) {
+    auto& D = Dibujo_Actual;
+    constexpr int lado = 340;
+    const auto sondeo = [&] {
+        auto& P = D.Pt;
+        const int n = lado * lado;
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+        P.CapaP.ReDim(n);
+        std::mt19937 g(11);
+        std::uniform_int_distribution<int> mm(-150, 150);
+        for (int k = 1; k <= n; ++k) {
+            const double x = (k - 1) % lado + mm(g) / 1000.0, y = (k - 1) / lado + mm(g) / 1000.0;
+            P.X[k] = x, P.Y[k] = y, P.z[k] = std::round((50 + 3 * std::sin(x / 40) + 2 * std::cos(y / 30)) * 1000) / 1000;
+            P.CapaP[k] = 1;
+        }
+        D.Cp.Capas[1].activa = VTrue;
+        D.Cn.NoPoli = 0;
+        D.Tr.NoTri = -1;
+    };
+    std::string serie;
+    for (const int hilos : {1, 2, 3, 7}) {
+        SCOPED_TRACE(hilos);
+        sondeo();
+        vlm::terreno::reparto() = {hilos, 0, 0};
+        guion.cajas.respuestas.clear();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        EXPECT_EQ(vlm::terreno::reparto().franjas_ultima, hilos) << "the core's strips";
+        vlm::terreno::reparto() = {};
+        ASSERT_GT(D.Tr.NoTri, 2 * (lado - 1) * (lado - 1) - 10);
+        // The slots' order, worked out here from the model's triangles.
+        const auto& T = D.Tr;
+        const auto& X = D.Pt.X;
+        std::size_t empates = 0;
+        const auto esquinas = [&](std::int32_t i) {
+            std::array<std::int32_t, 3> e{T.V1[i], T.V2[i], T.V3[i]};
+            std::sort(e.begin(), e.end());
+            return e;
+        };
+        std::int32_t fuera = -1;
+        for (std::int32_t i = 1; i <= T.NoTri && fuera < 0; ++i) {
+            const double a = (X[T.V1[i - 1]] + X[T.V2[i - 1]] + X[T.V3[i - 1]]) / 3,
+                         b = (X[T.V1[i]] + X[T.V2[i]] + X[T.V3[i]]) / 3;
+            if (a == b) ++empates;
+            if (a > b || (a == b && !(esquinas(i - 1) < esquinas(i)))) fuera = i;
+        }
+        EXPECT_EQ(fuera, -1) << "slot out of order";
+        EXPECT_GT(empates, std::size_t(1000)) << "no equal means";
+        guion.cajas.respuestas.clear();
+        orden("1202");
+        const std::string bytes = vlm::Lee_Fichero_Entero(obra);
+        if (hilos == 1) serie = bytes;
+        else EXPECT_TRUE(bytes == serie) << "the saved project differs from the build on one thread";
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The fast build end to end, and the choice of method.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -416,12 +417,13 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
     ASSERT_GT(serie.modelo.size(), 3u * 40000);
     {
         // The slot order itself: the triangles by the mean X of their
-        // corners, equal means by slot (the grid gives many).
+        // corners, equal means (the grid gives many) by their corners.
         const auto& X = Dibujo_Actual.Pt.X;
         const auto media = [&](std::size_t k) { return (X[base[3 * k]] + X[base[3 * k + 1]] + X[base[3 * k + 2]]) / 3; };
+        const auto triple = [&](std::size_t k) { return std::array<std::int32_t, 3>{base[3 * k], base[3 * k + 1], base[3 * k + 2]}; };
         std::vector<std::size_t> t(base.size() / 3);
         std::iota(t.begin(), t.end(), std::size_t{0});
-        std::stable_sort(t.begin(), t.end(), [&](std::size_t a, std::size_t b) { return media(a) < media(b); });
+        std::sort(t.begin(), t.end(), [&](std::size_t a, std::size_t b) { return antes_en_el_dibujo(triple(a), triple(b), X); });
         std::vector<std::int32_t> esperado;
         for (std::size_t k : t) esperado.insert(esperado.end(), {base[3 * k], base[3 * k + 1], base[3 * k + 2]});
         EXPECT_EQ(serie.ordenado, esperado);

@@ -2,6 +2,7 @@
 // Generated point sets and validity checks of triangulations, shared by the
 // terrain tests and benchmarks.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -190,6 +191,18 @@ inline std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> canonicos(
         s.insert({w[0], w[1], w[2]});
     }
     return s;
+}
+
+// The plan view's drawing order of a model: by the mean of the given values
+// at the corners, equal means by the corners sorted, then as named.
+template <class Valores>
+bool antes_en_el_dibujo(const std::array<std::int32_t, 3>& a, const std::array<std::int32_t, 3>& b, const Valores& X) {
+    const double ma = (X[a[0]] + X[a[1]] + X[a[2]]) / 3, mb = (X[b[0]] + X[b[1]] + X[b[2]]) / 3;
+    if (ma != mb) return ma < mb;
+    auto sa = a, sb = b;
+    std::sort(sa.begin(), sa.end());
+    std::sort(sb.begin(), sb.end());
+    return sa != sb ? sa < sb : a < b;
 }
 
 }  // namespace vlm::terreno::prueba

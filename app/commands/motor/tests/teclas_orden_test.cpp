@@ -179,6 +179,44 @@ TEST_F(Teclas, EscEnSuOrden) {
     EXPECT_TRUE(log.empty());
     planta.Redibujos_En_Curso = 0;
     planta.Dibujo_Abortar = false;
+    // A command's own redraw is never stopped: a long process below takes
+    // the key (paused), a command that changes the drawing spends it, one
+    // that changes nothing (a view command) has its redraw stopped. None
+    // cancels the interactive command or draws under the running redraw.
+    struct Caso {
+        const char* nombre;
+        bool proceso;
+        Modifica modifica;
+        bool parado;
+        const char* estado;
+    };
+    for (const Caso c : {Caso{"a process that changes the drawing", true, Modifica::Si, false, "Pausado"},
+                         Caso{"a process that changes nothing", true, Modifica::No, false, "Pausado"},
+                         Caso{"a command that changes the drawing", false, Modifica::Si, false, ""},
+                         Caso{"a view command", false, Modifica::No, true, ""}}) {
+        SCOPED_TRACE(c.nombre);
+        bool visto = false, parado = false;
+        std::string estado = "-";
+        Registra_Rama("9990", [&] {
+            if (c.proceso) Inicia("Trabajo", false);
+            planta.Redibujos_En_Curso = 1;
+            planta.Dibujo_Abortar = false;
+            log.clear();
+            pulsa(27);
+            visto = true;
+            parado = planta.Dibujo_Abortar;
+            estado = Estado_Proceso;
+            EXPECT_TRUE(log.empty());
+            planta.Redibujos_En_Curso = 0;
+            planta.Dibujo_Abortar = false;
+            if (c.proceso) Finaliza();
+        }, c.modifica);
+        Orden_Ejecuta("9990");
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(parado, c.parado);
+        EXPECT_EQ(estado, c.estado);
+        EXPECT_EQ(st.Orden_Actual, "Pto_1");
+    }
     // A window selection's first corner: only dropped.
     st.Dibujo_Abortar = false;
     st.Ventana_Pendiente = true;
