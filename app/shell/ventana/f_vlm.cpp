@@ -2,6 +2,7 @@
 
 #include "app/render/escalas_vista.h"
 #include "app/shell/ventana/ganchos_ventana.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/commands/tablas/fotos.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/controles_vista.h"
@@ -574,6 +575,8 @@ bool F_vlm::Load_6() {
     // showed the reinstall message: the program ends before it is shown.
     if (!vlm::ordenes::Menus_Inicia(*Menu011, Menu)) return false;
     Carga_Treducc(vlm::ordenes::Idioma_Guardado());  // the user's language
+    // The side panel was made before the command table its captions come from.
+    if (Lateral) Lateral->Rotulos_Pon();
     Menu011->show();
     Paneles = std::make_unique<vlm::ordenes::PanelesMenu>(*Menu011, *fondo, Menu);
     Paneles->Habilitada = vlm::ordenes::Hay_Rama;  // a command not in the program yet shows greyed
@@ -717,6 +720,7 @@ void F_vlm::Load_6_Barras() {
     });
     v.Barras_Idioma = [yo] {
         if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
+        if (yo && yo->Lateral) yo->Lateral->Rotulos_Pon();
     };
     // The bars' own commands (pin, show, edit, styles, bar files) change no
     // drawing. 1880 and 1884 show no group's icons: no command of their own.

@@ -72,6 +72,19 @@ std::string Rotulo_Icono(const char* numero) {
         {"9055", "MDT renderizado"},      {"9056", "MDT renderizado con curvas"},
         {"4319", "Sombreado por pendiente"},
         {"9258", "Marcar puntos de código **"},
+        {"9111", "Color de los puntos por capa"},   {"9112", "Color de los puntos degradado por Z"},
+        {"9113", "Color de los puntos fijo de usuario"}, {"9114", "Color de los puntos diferente por Z"},
+        {"9121", "Rótulos de altura fija en pantalla"}, {"9122", "Rótulos a la escala del dibujo"},
+        {"9131", "Rótulos de los puntos"},          {"9141", "Rotular el número"},
+        {"9142", "Rotular el nombre"},              {"9143", "Rotular la X"},
+        {"9144", "Rotular la Y"},                   {"9145", "Rotular la cota"},
+        {"9146", "Rotular el código"},              {"9147", "Rótulos girados"},
+        {"9148", "Rótulos horizontales"},           {"9204", "Ver vértices de las polilíneas"},
+        {"9311", "Ver aristas de los triángulos"},  {"9321", "Triángulos de color fijo"},
+        {"9322", "Triángulos por desmonte y terraplén"}, {"9323", "Triángulos por cotas"},
+        {"9324", "Triángulos del color de sus polilíneas"}, {"9411", "Curvas de nivel rápidas"},
+        {"9412", "Curvas de nivel suavizadas"},     {"9421", "Bandas de desmonte y terraplén"},
+        {"9422", "Bandas de color por cotas"},      {"9611", "Propiedades de la cuadrícula"},
     };
     for (const auto& [n, t] : Rotulos)
         if (std::strcmp(n, numero) == 0) return t;
@@ -526,6 +539,11 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     Fra1[7]->setVisible(reja);
     ver(74, bloques >= 1);
     if (mueve) Aplica();
+}
+
+void Panel_Entidades_Qt::Rotulos_Pon() {
+    for (auto& [i, b] : Ico2)
+        if (b) b->setToolTip(QString::fromStdString(Rotulo_Icono(b->Infomacion.toStdString().c_str())));
 }
 
 }  // namespace vlm::ventana

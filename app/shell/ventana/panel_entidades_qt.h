@@ -70,6 +70,8 @@ public:
     // The rows' icons and counts, the pressed option icons and the option
     // frames shown, from the current drawing's display switches.
     void Filas_Actualiza();
+    // The icons' captions again, from the command table of the language in use.
+    void Rotulos_Pon();
     // The option frames at the right end of their rows, in the entity
     // part's width (narrower by the scroll bar when that shows).
     void Opciones_Coloca();
