@@ -1111,6 +1111,26 @@ void escribe_texto_del_usuario(const std::filesystem::path& ruta, const std::vec
     for (const auto& p : pts) t << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << " 0 0 0\n";
 }
 
+// A scan of three points, apart from the user's and the LAS clouds.
+std::vector<P> escaneo_de_tres() {
+    return {{451000.125, 4612000.5, 600.25, 0, 0, 0, 0},
+            {451010.5, 4612010.25, 601, 0, 0, 0, 0},
+            {451020, 4612005, 602.5, 0, 0, 0, 0}};
+}
+
+// The E57 of those points, written by the tests' E57 writer from "x y z R G
+// B" lines, which stay beside it as "p.txt".
+void escribe_e57(const std::string& e57, const std::vector<P>& pts) {
+    const auto txt = std::filesystem::path(e57).parent_path() / "p.txt";
+    {
+        std::ofstream f(txt);
+        f.imbue(std::locale::classic());
+        f.precision(12);
+        for (const auto& p : pts) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
+    }
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57}, vlm::test::opciones().entrada(txt.string())).estado, 0);
+}
+
 // Four points of the user's, far from every cloud the tests write.
 std::vector<P> puntos_del_usuario() {
     return {{452000, 4613000, 10, 2, 0, 0, 0}, {452001, 4613001, 11, 2, 0, 0, 0}, {452002, 4613002, 12, 2, 0, 0, 0},
@@ -1159,17 +1179,9 @@ TEST_F(Programa, LaConversionNoTomaNiEscribeLosFicherosDelUsuario) {
     escribe_las(d / "c2m.las", nube());
     escribe_texto_del_usuario(d / "c2m.TXT", del_usuario);
     const std::string las_usuario = bytes_de(d / "c2m.las"), txt_usuario = bytes_de(d / "c2m.TXT");
-    const std::vector<P> escaneo = {{451000.125, 4612000.5, 600.25, 0, 0, 0, 0},
-                                    {451010.5, 4612010.25, 601, 0, 0, 0, 0},
-                                    {451020, 4612005, 602.5, 0, 0, 0, 0}};
-    {
-        std::ofstream f(d / "p.txt");
-        f.imbue(std::locale::classic());
-        f.precision(12);
-        for (const auto& p : escaneo) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
-    }
+    const std::vector<P> escaneo = escaneo_de_tres();
     const std::string e57 = (d / "c2m.e57").string();
-    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57}, vlm::test::opciones().entrada((d / "p.txt").string())).estado, 0);
+    ASSERT_NO_FATAL_FAILURE(escribe_e57(e57, escaneo));
     const std::string propio = e57 + ".las";
     struct Vez {
         const char* nombre;
@@ -1422,17 +1434,9 @@ TEST_F(Programa, LosNombresAMediasDeLaConversionNoSonLosDelUsuario) {
     using vlm::platform::resp::Yes;
     const auto d = carpeta.path() / "con nombres a medias";
     std::filesystem::create_directories(d);
-    const std::vector<P> escaneo = {{451000.125, 4612000.5, 600.25, 0, 0, 0, 0},
-                                    {451010.5, 4612010.25, 601, 0, 0, 0, 0},
-                                    {451020, 4612005, 602.5, 0, 0, 0, 0}};
-    {
-        std::ofstream f(d / "p.txt");
-        f.imbue(std::locale::classic());
-        f.precision(12);
-        for (const auto& p : escaneo) f << p.x << ' ' << p.y << ' ' << p.z << " 200 100 50\n";
-    }
+    const std::vector<P> escaneo = escaneo_de_tres();
     const std::string e57 = (d / "c2m.e57").string();
-    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, e57}, vlm::test::opciones().entrada((d / "p.txt").string())).estado, 0);
+    ASSERT_NO_FATAL_FAILURE(escribe_e57(e57, escaneo));
     // The same E57 cut short: its converter fails.
     const std::string roto = (d / "roto.e57").string();
     {

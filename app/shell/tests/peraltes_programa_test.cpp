@@ -36,6 +36,15 @@
 
 namespace {
 
+// The slopes (left, right) the sections take at chainage x.
+std::pair<double, double> pendiente(double x) {
+    std::string nota;
+    std::int16_t lado = 0;
+    double izq = -99, dch = -99;
+    vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
+    return {izq, dch};
+}
+
 // A linear work on an axis of a clothoid curve to the left and a circular
 // one to the right, made by the linear-works command.
 struct Peraltes_Programa : Obra_Lineal_Fixture {
@@ -456,13 +465,6 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
         EXPECT_EQ(en_junta[0]->Nombre, PK_a_Texto(junta, ancho) + izda);
         // The slopes the sections take, against the law worked from the
         // arcs' chainages.
-        auto pendiente = [](double x) {
-            std::string nota;
-            std::int16_t lado = 0;
-            double izq = -99, dch = -99;
-            vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
-            return std::pair{izq, dch};
-        };
         const double sal3 = a[1].ts + 9, rs3 = a[1].ts - 21;
         if (std::string(k.nombre) == "compound") {
             for (const double x : {junta - 0.05, junta, junta + 0.05, (junta + rs3) / 2, rs3}) {
@@ -541,13 +543,6 @@ TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
     EXPECT_NEAR(o.PK_Final, arcos[3][1], 1e-6);
     ASSERT_GE(o.Sing_PK.size(), 2u);
     EXPECT_EQ(o.Sing_Rotulo[0].find("T.E."), std::string::npos) << o.Sing_Rotulo[0];
-    auto pendiente = [](double x) {
-        std::string nota;
-        std::int16_t lado = 0;
-        double izq = -99, dch = -99;
-        vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
-        return std::pair{izq, dch};
-    };
     int llenas[4] = {};
     const auto s = secciones_del_eje(o.Numero);
     ASSERT_GT(s.size(), 40u);

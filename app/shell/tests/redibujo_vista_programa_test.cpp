@@ -106,6 +106,18 @@ struct Redibujo_Vista_Programa : Programa_Fixture {
         fotos.push_back(vista());
         dentro = false;
     }
+    // A redraw finished between events: a grab after each round of them,
+    // then the recording stops.
+    void graba_hasta_el_final() {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (Redibujo_Aplazado_En_Curso()) {
+            ASSERT_LT(reloj.elapsed(), 60000) << "the redraw never finished";
+            QCoreApplication::sendPostedEvents();
+            graba();
+        }
+        grabando = false;
+    }
     void raton(QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
         QMouseEvent e(t, QPointF(p), QPointF(area().mapToGlobal(p)), b, bs, Qt::NoModifier);
         QApplication::sendEvent(&area(), &e);
@@ -169,15 +181,7 @@ TEST_F(Redibujo_Vista_Programa, TheViewShowsTheLastPictureUntilTheNewOneIsDone) 
         fotos.clear();
         grabando = true;
         c.accion();
-        // A redraw finished between events: a grab after each round of them.
-        QElapsedTimer reloj;
-        reloj.start();
-        while (Redibujo_Aplazado_En_Curso()) {
-            ASSERT_LT(reloj.elapsed(), 60000) << "the redraw never finished";
-            QCoreApplication::sendPostedEvents();
-            graba();
-        }
-        grabando = false;
+        ASSERT_NO_FATAL_FAILURE(graba_hasta_el_final());
         pinta();
         const QImage hecho = imagen();
         const QImage luego = vista();
@@ -329,14 +333,7 @@ TEST_F(Redibujo_Vista_Programa, ALidarImportShowsThePictureBeforeUntilTheCloudIs
         },
         [] { vlm::ordenes::Orden_Ejecuta("1422"); }, o);
     ASSERT_TRUE(importado);
-    QElapsedTimer reloj;
-    reloj.start();
-    while (Redibujo_Aplazado_En_Curso()) {
-        ASSERT_LT(reloj.elapsed(), 60000) << "the redraw never finished";
-        QCoreApplication::sendPostedEvents();
-        graba();
-    }
-    grabando = false;
+    ASSERT_NO_FATAL_FAILURE(graba_hasta_el_final());
     pinta();
     ASSERT_EQ(Dibujos.N, N0 + 1);
     ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 20'000);
