@@ -2,8 +2,9 @@
 # Builds the benchmarks in Release and runs them all (or those named).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake_configura.sh
 bash scripts/setup.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=ON
+cmake_configura -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=ON
 cmake --build build/bench -j "$(nproc)"
 # What a benchmark (or a library it runs) puts in the temporary directory
 # goes to a folder of this run's own, removed at the end.

@@ -14,12 +14,13 @@
 #   scripts/capturas_guia.sh [build folder] [shot...]   (default build/test, every shot)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake_configura.sh
 build="${1:-build/test}"
 shift || true
 if [ ! -f "$build/build.ninja" ]; then
   LAUNCHER=()
   if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON \
+  cmake_configura -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON \
         -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" "${LAUNCHER[@]}"
 fi
 cmake --build "$build" -j "${JOBS:-4}" --target vlm_guia_imagenes_tests

@@ -18,6 +18,7 @@
 # fuzz/regresion/<target>/ once the reader is mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake_configura.sh
 RAIZ=$PWD
 
 TIEMPO=""
@@ -45,7 +46,7 @@ command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup
 LANZADOR=()
 if command -v ccache >/dev/null; then LANZADOR=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # A warning fails the build, as in the test build.
-cmake -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+cmake_configura -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
       -DCMAKE_CXX_COMPILER=clang++ "${LANZADOR[@]}" -DVLM_WERROR=ON \
       -DVLM_FUZZ=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=OFF >/dev/null
 cmake --build "$B" -j "$(nproc)" --target "${OBJETIVOS[@]/#/fuzz_}"

@@ -8,11 +8,12 @@
 #   scripts/genera_ejemplos_programa.sh [build folder]   (default build/test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake_configura.sh
 build="${1:-build/test}"
 if [ ! -f "$build/build.ninja" ]; then
   LAUNCHER=()
   if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_WERROR=ON -DVLM_BENCH_LINK=OFF \
+  cmake_configura -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_WERROR=ON -DVLM_BENCH_LINK=OFF \
         -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz -O1" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
         "${LAUNCHER[@]}"
 fi

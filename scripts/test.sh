@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake_configura.sh
 bash scripts/setup.sh
 JOBS=$(nproc)
 # A compiler cache, when the machine has one, makes a rebuild from a fresh clone quick.
@@ -12,7 +13,7 @@ if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCH
 # their lines with are kept, compressed (-gz) in the objects and in what is
 # linked from them; the benchmarks are compiled, not linked (they time
 # nothing here): CI's disk holds the build so.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_WERROR=ON -DVLM_BENCH_LINK=OFF \
+cmake_configura -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_WERROR=ON -DVLM_BENCH_LINK=OFF \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz -O1" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
       "${LAUNCHER[@]}"
 cmake --build build/test -j "$JOBS"

@@ -5,7 +5,11 @@
 # test and a test that runs its own program again as a child still pass.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/../.." && pwd)"
-tmp="$(mktemp -d)"
+. "$raiz/scripts/cmake_configura.sh"
+# A folder named with a blank, an accent and a quote, the temporary folder
+# of everything it runs: the configure step and the runs take any name.
+tmp="$(mktemp -d -t "fin de l'año ñ.XXXXXX")"
+export TMPDIR="$tmp"
 trap 'rm -rf "$tmp"' EXIT
 
 cat > "$tmp/prueba.cpp" <<'CPP'
@@ -37,7 +41,7 @@ target_include_directories(vlm_testing PUBLIC "$raiz/testing/include")
 target_link_libraries(vlm_testing PUBLIC GTest::gtest_main)
 vlm_add_tests(prueba_fin SOURCES prueba.cpp LIBS)
 CMK
-cmake -S "$tmp" -B "$tmp/b" -G Ninja >/dev/null
+cmake_configura -S "$tmp" -B "$tmp/b" -G Ninja >/dev/null
 cmake --build "$tmp/b" >/dev/null
 falla=0
 salida=$(ctest --test-dir "$tmp/b" --no-tests=error -j 4 2>&1) || true
