@@ -2,18 +2,37 @@
 
 #include <QApplication>
 #include <clocale>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "vlm_test/pantalla.h"
 #include "vlm_test/support.h"
+
+namespace {
+
+// Qt reads the platform's arguments as Latin-1: a configuration file under a
+// folder named with other letters is named by its path from the working
+// folder, which leaves the common part of both out.
+std::string ruta_para_qt(const std::string& ruta) {
+    const auto ascii = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(ruta)) return ruta;
+    std::error_code ec;
+    const std::string relativa = std::filesystem::relative(ruta, ec).string();
+    return !ec && !relativa.empty() && ascii(relativa) ? relativa : ruta;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // A binary's own screen, on the offscreen platform only.
     const char* plataforma = std::getenv("QT_QPA_PLATFORM");
     if (!vlm::test::pantalla_offscreen().empty() && plataforma && std::string(plataforma) == "offscreen")
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + vlm::test::pantalla_offscreen()).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ruta_para_qt(vlm::test::pantalla_offscreen())).c_str(), 1);
     testing::InitGoogleTest(&argc, argv);
     vlm::test::init_process_environment();
     // A binary's own scale, set after the desktop's was cleared: Qt reads it
