@@ -159,6 +159,13 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     cmbFil->setEditText(QStringLiteral("Selecciona puntos"));
     der->addWidget(filtrado);
     labPun = new QLabel(QStringLiteral("Elegidos ="), this);
+    // Its row is kept while hidden: shown at each pass, it would otherwise
+    // make the window taller than the screen it was placed on.
+    {
+        QSizePolicy sp = labPun->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        labPun->setSizePolicy(sp);
+    }
     labPun->hide();
     der->addWidget(labPun);
     auto* botones = new QHBoxLayout;

@@ -12,11 +12,13 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSet>
+#include <QStyle>
 #include <QRect>
 #include <QScreen>
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 #include <cmath>
@@ -185,6 +187,26 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
     w.setMinimumSize(0, 0);
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     area->setMinimumSize(0, 0);
+    // Only the direction the contents do not fit in scrolls: in the other
+    // they keep their own size (their hint, or less down to their least where
+    // the screen has less room), beside the scroll bar of the first, so that
+    // nothing is cut across a window that fits that way.
+    const int bajo = botones ? botones->minimumSize().height() + std::max(0, raiz->spacing()) : 0;
+    const QSize pide = l ? contenido->sizeHint().expandedTo(contenido->minimumSizeHint()) : contenido->size();
+    const QSize menor = l ? contenido->minimumSizeHint() : contenido->size();
+    const int barra = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const int ancho = sitio.width() - barra, alto = sitio.height() - bajo - barra;
+    // The window is held to that size itself: its minimum was set (to none)
+    // above, which its layout no longer overrides.
+    if (menor.width() <= ancho) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumWidth(std::min(pide.width(), ancho) + barra);
+        w.setMinimumWidth(area->minimumWidth());
+    } else if (menor.height() <= alto) {
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumHeight(std::min(pide.height(), alto) + barra);
+        w.setMinimumHeight(area->minimumHeight() + bajo);
+    }
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,15 @@
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/pantalla.h"
 
 namespace {
+
+// The desktop the pictures are made on: the size the guide shows the main
+// window at (1280 x 800), so a window the program opens over it is pictured
+// as that screen holds it (the offscreen platform's own is 800 x 800,
+// narrower than the main window and than the LiDAR preview).
+const vlm::test::Pantalla_de_Prueba pantalla(VLM_PANTALLA);
 
 // The least share of the drawing area a shot's drawing covers, measured on
 // the drawing alone (below). Line drawings cover little: the 100 points of
@@ -251,6 +259,8 @@ const Toma kTomas[] = {
                  antes = std::move(ahora);
                  if (igual) break;
              }
+             // Shown whole, as the guide says: nothing of it scrolled away.
+             EXPECT_EQ(w.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable")), nullptr);
              t.fichero = antes;
              t.zona = w.Draw->grab().toImage();
          }); }},
