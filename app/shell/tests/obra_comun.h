@@ -24,6 +24,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/teclea.h"
 
 // The program with no linear work in hand and no axis remembered from an
 // earlier test.
@@ -95,7 +96,7 @@ inline void movimiento_de_tierras_con(const std::string& galeria) {
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtSeccion, nullptr);
             f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, QString::fromStdString(galeria));
+            vlm::test::teclea(f.txtSeccion, QString::fromStdString(galeria));
             f.cmdCrear->click();
         },
         [] { Programa_Fixture::orden("5113"); });

@@ -29,6 +29,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
+#include "vlm_test/teclea.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ struct Compensacion_Programa : Plataforma_Programa {
                     auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
                     QTest::mouseClick(caja, Qt::LeftButton);
                     caja->selectAll();
-                    QTest::keyClicks(caja, QString::fromStdString(texto));
+                    vlm::test::teclea(caja, QString::fromStdString(texto));
                     EXPECT_EQ(caja->text().toStdString(), texto) << fila;
                 }
                 // The choice kept from the last run may be Si already.

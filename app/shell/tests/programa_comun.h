@@ -48,6 +48,7 @@
 #include "vlm_test/modal.h"
 #include "vlm_test/programa.h"
 #include "vlm_test/support.h"
+#include "vlm_test/teclea.h"
 
 struct Programa_Fixture : ::testing::Test {
     // `vigilancia`: the seconds a whole test may take before it is taken as hung.
@@ -234,7 +235,7 @@ inline void teclea_celda(Tabla0& t, std::int32_t fila, std::int32_t col, const s
     QTest::keyClick(t.Tablero, texto.empty() ? ' ' : texto[0]);
     ASSERT_TRUE(t.Casilla->isVisible());
     t.Casilla->selectAll();
-    QTest::keyClicks(t.Casilla, QString::fromStdString(texto));
+    vlm::test::teclea(t.Casilla, QString::fromStdString(texto));
     QTest::keyClick(t.Casilla, Qt::Key_Return);
 }
 
