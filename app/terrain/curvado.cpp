@@ -16,8 +16,9 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
 
-void Calcula_curvado(bool Show) {
+void Calcula_curvado(bool Show, bool Como_estaba) {
     auto& D = Dibujo_Actual;
+    const u_Param hechas = D.Cv.Param;
     if (!Show && D.Tr.NoTri <= 0) return;
     if (Hay_MDT("Curvado:") == 0 || D.Tr.NoTri < 1) return;
     namespace t = vlm::terreno;
@@ -35,6 +36,10 @@ void Calcula_curvado(bool Show) {
         bool mostrar = Show;
         c.Parametros_Curvado1(D.Zm.MaxZ, D.Zm.MinZ, mostrar, T.EquidFinas, T.EquidMaestras, T.ColorFinas,
                               T.ColorMaestras);
+        if (Como_estaba) {
+            c.Suavizar = hechas.AlineaC != 0;
+            if (c.Suavizar && hechas.segment >= 1) c.Segmentos = hechas.segment;
+        }
         if (Show && c.Cancelado_Dialogo) {
             T = antes;
             D.Zm = extension;
@@ -95,6 +100,7 @@ namespace vlm::terreno {
 
 void Instala_Curvado() {
     servicio_terreno().Calcula_curvado = [](bool show) { Calcula_curvado(show); };
+    servicio_terreno().Curvado_Como_Estaba = [] { Calcula_curvado(false, true); };
     // The contour loops let the window's events through at every step: Esc
     // (the abort question) and the paint of the lines drawn as they form.
     vlm::trilat::Pon_Atiende_Eventos([] { atiende_mensajes(); });

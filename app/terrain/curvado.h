@@ -8,7 +8,10 @@
 // opens the library's parameter window; without it the intervals and
 // colours held in the drawing are used and a drawing without a model is
 // left silently.
-void Calcula_curvado(bool Show);
+// Como_estaba: the lines the drawing holds are made again smoothed as they
+// were (their own smoothing and segments), not with the window's last
+// choice, which a command that never asked for contours must not apply.
+void Calcula_curvado(bool Show, bool Como_estaba = false);
 
 namespace vlm::terreno {
 // Puts Calcula_curvado behind vlm::servicio_terreno().Calcula_curvado.

@@ -16,7 +16,7 @@ static_assert(sizeof(Servicio_Vista) == 2 * P + 83 * F + sizeof(Interfaz_3D) + s
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 61 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
 static_assert(sizeof(Servicio_Ordenes) == 14 * F + sizeof(std::map<std::string, Fn>));
-static_assert(sizeof(Servicio_Terreno) == 9 * F);
+static_assert(sizeof(Servicio_Terreno) == 10 * F);
 static_assert(sizeof(Servicio_Entidades) == 4 * P + 10 * F);
 static_assert(sizeof(Servicio_Informes) == 12 * F);
 static_assert(sizeof(Servicio_Cad) == 4 * F);
@@ -258,6 +258,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Superficie_3D_MDT),
             VLM_GANCHO(s, Calcula_MDT2),
             VLM_GANCHO(s, Calcula_curvado),
+            VLM_GANCHO(s, Curvado_Como_Estaba),
             VLM_GANCHO(s, Parametros_Triangulacion_Pide),
             VLM_GANCHO(s, Tri_desac_por_pol),
             VLM_GANCHO(s, Tri_mira_por_pol),

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/sumar.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/model_ui/paneles_qt.h"
@@ -565,6 +566,34 @@ TEST_F(Almacen_Programa, LasCurvasGuardadasSeTienenUnaSolaVez) {
             EXPECT_EQ(lee(obra), vlm::Bytes_Fichero_Vel(entero));
         }
     }
+}
+
+// The quiet switches of a command (there and back, as the road commands
+// make them) bring the plan's lines back as 2711 made them, smoothed or
+// not, whatever the contour window's smoothing setting has become since:
+// only the window applies it.
+TEST_F(Almacen_Programa, UnCambioCalladoDejaLasCurvasComoSeHicieron) {
+    const std::int32_t plano = Dibujos.a;
+    const std::int32_t otro = añade_planta(2);
+    elige(plano);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    std::size_t vertices[2] = {0, 0};
+    for (const bool suavizadas : {false, true}) {
+        SCOPED_TRACE(suavizadas ? "smoothed" : "straight");
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", suavizadas ? 1 : 0);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
+        orden("2711");
+        const udt_Curvas hechas = Dibujo_Actual.Cv;
+        ASSERT_GT(hechas.NoCurvas, 0);
+        vertices[suavizadas] = vertices_de(hechas);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", suavizadas ? 0 : 1);
+        M_Dibujo_Pon(otro, true);
+        M_Dibujo_Pon(plano, true);
+        ASSERT_EQ(Dibujos.a, plano);
+        EXPECT_EQ(Dibujo_Actual.Cv, hechas);
+    }
+    EXPECT_GT(vertices[1], vertices[0]) << "the setting smooths what 2711 makes";
 }
 
 // A work file whose model has a triangle the open's repair drops, with the

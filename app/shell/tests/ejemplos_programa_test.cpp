@@ -1330,6 +1330,7 @@ struct Carretera_Enviada_Obra : Carretera_Enviada {
         orden("1202");
         return lee(obra);
     }
+    void cubica_del_dialogo_cambia_solo_lo_suyo(bool suavizado);
     // 5113 from the road's plan, "Terreno modificado" as asked, "Crear".
     void cubica(bool modificado) {
         vlm::test::responde<vlm::roads::f_Obra>(
@@ -1377,8 +1378,15 @@ TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto
 // and header; the section list its texts; the volumes their document and
 // layers; the grade profile, the setting-out plan and the sheet of cross
 // sections their entities and layers. Every other drawing is the one
-// saved before, byte for byte; no drawing gains contours or settings.
-TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimientoDeTierras) {
+// saved before, byte for byte; no drawing gains contours or settings. So
+// too with the contour window's smoothing on in the settings (as its first
+// Aceptar leaves it): the lines the drawings hold, made again by the quiet
+// loads of the run, come out as they were made, unsmoothed.
+void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suavizado) {
+    if (suavizado) {
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
+    }
     const auto esperada = lista();
     const std::string antes = guardado();
     bool visto = false;
@@ -1439,6 +1447,14 @@ TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimi
             EXPECT_EQ(tamaño(y), tamaño(*x));
         }
     }
+}
+
+TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimientoDeTierras) {
+    cubica_del_dialogo_cambia_solo_lo_suyo(false);
+}
+
+TEST_F(Carretera_Enviada_Obra, LaCubicaConElCurvadoSuavizadoEnLosAjustesDejaLasCurvasComoEstaban) {
+    cubica_del_dialogo_cambia_solo_lo_suyo(true);
 }
 
 }  // namespace
