@@ -35,7 +35,7 @@ struct Panel_Entidades : Programa_Fixture {
         auto it = p().Ico2.find(i);
         return it == p().Ico2.end() ? nullptr : it->second;
     }
-    bool visto(const QWidget* v) const { return v && v->isVisibleTo(p().FraEnti); }
+    bool visto(const QWidget* v) const { return v && p().FraEnti->isAncestorOf(v) && v->isVisibleTo(p().FraEnti); }
     // A left click on the icon, brought into view first as a user scrolls to it.
     void clic(int i) {
         IcoN* b = ico(i);
@@ -49,11 +49,12 @@ struct Panel_Entidades : Programa_Fixture {
     // A control of the point options inside its own frame, and, scrolled to
     // as a user does, inside the part's visible room and the side panel.
     void a_la_vista(QWidget* c) {
+        QWidget* vista = p().scrEnti->viewport();
+        ASSERT_TRUE(vista->isAncestorOf(c)) << c->objectName().toStdString() << " is not in the panel";
         p().scrEnti->ensureWidgetVisible(c, 0, 0);
         pinta();
         EXPECT_TRUE(QRect(QPoint(0, 0), c->parentWidget()->size()).contains(c->geometry()))
             << c->objectName().toStdString();
-        QWidget* vista = p().scrEnti->viewport();
         EXPECT_TRUE(vista->rect().contains(QRect(c->mapTo(vista, QPoint(0, 0)), c->size())))
             << c->objectName().toStdString();
         EXPECT_TRUE(QRect(QPoint(0, 0), p().fraLateral.size())
@@ -148,6 +149,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
                   QImage(gif).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_EQ(p().Slider1->parentWidget(), (*F)[9]);
+    EXPECT_EQ(p().cmbEscala->parentWidget(), (*F)[9]);
     for (QWidget* f : {(*F)[4], p().FrsAtr, (*F)[9]}) EXPECT_EQ(f->parentWidget(), (*F)[0]);
 
     // Each kind: its switch off hides its frame, on shows it with its icons
@@ -236,6 +238,14 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
              EXPECT_EQ(d.Pun.posCta, 2500);
              EXPECT_EQ(caja->currentText().toStdString(), "2,5");  // as typed
              EXPECT_EQ(caja->count(), 18);                          // nothing added to the list
+             EXPECT_EQ(w->focusWidget(), w->draw);
+             // Enter on a height of the list applies it too.
+             QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+             QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
+             vlm::test::teclea(texto, "0.4");
+             EXPECT_EQ(d.Pun.posCta, 400);
+             cambia_la_vista([&] { QTest::keyClick(texto, Qt::Key_Return); });
+             EXPECT_EQ(caja->currentText().toStdString(), "0.4");
              EXPECT_EQ(w->focusWidget(), w->draw);
              // A height chosen from the list.
              cambia_la_vista([&] { elige_de_la_lista(caja, "5.0"); });
