@@ -23,6 +23,7 @@
 #include "app/render/polilineas_marcas.h"
 #include "app/render/vista_planta.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/tests/textos_legibles.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 
 namespace {
@@ -212,6 +213,15 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
              for (int i = 0; i < caja->count(); ++i) lista.push_back(caja->itemText(i).toStdString());
              EXPECT_EQ(lista, (std::vector<std::string>{"0.1", "0.2", "0.4", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0",
                                                         "4.0", "5.0", "10", "20", "25", "30", "40", "50", "100"}));
+             // Each height of the list reads whole in the box (set by the
+             // program, which applies nothing).
+             const std::int32_t altura = d.Pun.posCta;
+             for (int i = 0; i < caja->count(); ++i) {
+                 caja->setCurrentIndex(i);
+                 EXPECT_EQ(vlm::test::Textos_Cortados(*(*F)[9]), std::vector<std::string>{});
+             }
+             caja->setCurrentIndex(1);
+             EXPECT_EQ(d.Pun.posCta, altura);
              EXPECT_EQ(caja->geometry().left(), p().Slider1->geometry().left());  // at the slider's place
              for (int i : {13, 12}) EXPECT_FALSE(caja->geometry().intersects(ico(i)->geometry())) << i;
              // The status bar holds no list of label heights any more.
