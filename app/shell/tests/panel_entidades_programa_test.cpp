@@ -5,13 +5,17 @@
 // band between them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/menus/IcoN.h"
@@ -19,6 +23,7 @@
 #include "app/render/polilineas_marcas.h"
 #include "app/render/vista_planta.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/tests/textos_legibles.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 
 namespace {
@@ -31,7 +36,7 @@ struct Panel_Entidades : Programa_Fixture {
         auto it = p().Ico2.find(i);
         return it == p().Ico2.end() ? nullptr : it->second;
     }
-    bool visto(const QWidget* v) const { return v && v->isVisibleTo(p().FraEnti); }
+    bool visto(const QWidget* v) const { return v && p().FraEnti->isAncestorOf(v) && v->isVisibleTo(p().FraEnti); }
     // A left click on the icon, brought into view first as a user scrolls to it.
     void clic(int i) {
         IcoN* b = ico(i);
@@ -41,6 +46,36 @@ struct Panel_Entidades : Programa_Fixture {
         pinta();
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         pinta();
+    }
+    // A control of the point options inside its own frame, and, scrolled to
+    // as a user does, inside the part's visible room and the side panel.
+    void a_la_vista(QWidget* c) {
+        QWidget* vista = p().scrEnti->viewport();
+        ASSERT_TRUE(vista->isAncestorOf(c)) << c->objectName().toStdString() << " is not in the panel";
+        p().scrEnti->ensureWidgetVisible(c, 0, 0);
+        pinta();
+        EXPECT_TRUE(QRect(QPoint(0, 0), c->parentWidget()->size()).contains(c->geometry()))
+            << c->objectName().toStdString();
+        EXPECT_TRUE(vista->rect().contains(QRect(c->mapTo(vista, QPoint(0, 0)), c->size())))
+            << c->objectName().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), p().fraLateral.size())
+                        .contains(QRect(c->mapTo(&p().fraLateral, QPoint(0, 0)), c->size())))
+            << c->objectName().toStdString();
+    }
+    // An entry of the box's list clicked in its open list.
+    static void elige_de_la_lista(QComboBox* caja, const char* entrada) {
+        const int i = caja->findText(QString::fromUtf8(entrada));
+        ASSERT_GE(i, 0) << entrada;
+        caja->showPopup();
+        pinta();
+        QAbstractItemView* lista = caja->view();
+        ASSERT_TRUE(lista->isVisible());
+        const QModelIndex m = lista->model()->index(i, caja->modelColumn());
+        lista->scrollTo(m);
+        pinta();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(m).center());
+        pinta();
+        EXPECT_FALSE(lista->isVisible());
     }
     // The longest run of pixel rows of the entity part, between its first
     // row of icons and the bottom of its last, where nothing is drawn.
@@ -115,6 +150,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
                   QImage(gif).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_EQ(p().Slider1->parentWidget(), (*F)[9]);
+    EXPECT_EQ(p().cmbEscala->parentWidget(), (*F)[9]);
     for (QWidget* f : {(*F)[4], p().FrsAtr, (*F)[9]}) EXPECT_EQ(f->parentWidget(), (*F)[0]);
 
     // Each kind: its switch off hides its frame, on shows it with its icons
@@ -158,13 +194,98 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
              cambia_la_vista([&] { clic(17); });
              EXPECT_EQ(vlm::render::Rotulos_Puntos.RotX, x == 1 ? 0 : 1);
              EXPECT_EQ(ico(17)->fijado(), vlm::render::Rotulos_Puntos.RotX == 1 ? 1 : 0);
-             // The size in metres hides the pixel slider, in pixels it shows.
+             // The size in metres: the label height box takes the slider's
+             // place, inside the size frame and the panel as it shows.
+             QComboBox* caja = p().cmbEscala;
+             ASSERT_NE(caja, nullptr);
+             EXPECT_EQ(caja->toolTip().toStdString(), "Altura de la rotulación en metros");
+             EXPECT_FALSE(visto(caja));
              clic(12);
              EXPECT_EQ(d.Pun.posCód, 1);
+             EXPECT_EQ(ico(12)->fijado(), 1);
+             EXPECT_EQ(ico(13)->fijado(), 0);
              EXPECT_FALSE(visto(p().Slider1));
+             ASSERT_TRUE(visto(caja));
+             a_la_vista(caja);
+             EXPECT_TRUE(caja->isEditable());
+             EXPECT_EQ(caja->currentText().toStdString(), "0.2");
+             std::vector<std::string> lista;
+             for (int i = 0; i < caja->count(); ++i) lista.push_back(caja->itemText(i).toStdString());
+             EXPECT_EQ(lista, (std::vector<std::string>{"0.1", "0.2", "0.4", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0",
+                                                        "4.0", "5.0", "10", "20", "25", "30", "40", "50", "100"}));
+             // Each height of the list reads whole in the box (set by the
+             // program, which applies nothing).
+             const std::int32_t altura = d.Pun.posCta;
+             for (int i = 0; i < caja->count(); ++i) {
+                 caja->setCurrentIndex(i);
+                 EXPECT_EQ(vlm::test::Textos_Cortados(*(*F)[9]), std::vector<std::string>{});
+             }
+             caja->setCurrentIndex(1);
+             EXPECT_EQ(d.Pun.posCta, altura);
+             EXPECT_EQ(caja->geometry().left(), p().Slider1->geometry().left());  // at the slider's place
+             for (int i : {13, 12}) EXPECT_FALSE(caja->geometry().intersects(ico(i)->geometry())) << i;
+             // The status bar holds no list of label heights any more.
+             for (QComboBox* c : w->coolStatus->findChildren<QComboBox*>())
+                 EXPECT_LT(c->findText("0.2"), 0) << c->objectName().toStdString();
+
+             // A height typed key by key: each key sets it; the plan is not
+             // drawn again until Enter, which gives the keys back to the view.
+             ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANTA");
+             QLineEdit* texto = caja->lineEdit();
+             ASSERT_NE(texto, nullptr);
+             QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+             QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
+             pinta();
+             const QImage antes = imagen();
+             for (const auto& [tecla, milesimas] :
+                  std::vector<std::pair<const char*, int>>{{"2", 2000}, {",", 2000}, {"5", 2500}}) {
+                 vlm::test::teclea(texto, QString::fromUtf8(tecla));
+                 pinta();
+                 EXPECT_EQ(d.Pun.posCta, milesimas) << texto->text().toStdString();
+             }
+             EXPECT_EQ(imagen(), antes) << "typing redrew the plan";
+             cambia_la_vista([&] { QTest::keyClick(texto, Qt::Key_Return); });
+             EXPECT_EQ(d.Pun.posCta, 2500);
+             EXPECT_EQ(caja->currentText().toStdString(), "2,5");  // as typed
+             EXPECT_EQ(caja->count(), 18);                          // nothing added to the list
+             EXPECT_EQ(w->focusWidget(), w->draw);
+             // Enter on a height of the list applies it too.
+             QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+             QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
+             vlm::test::teclea(texto, "0.4");
+             EXPECT_EQ(d.Pun.posCta, 400);
+             cambia_la_vista([&] { QTest::keyClick(texto, Qt::Key_Return); });
+             EXPECT_EQ(caja->currentText().toStdString(), "0.4");
+             EXPECT_EQ(w->focusWidget(), w->draw);
+             // A height chosen from the list.
+             cambia_la_vista([&] { elige_de_la_lista(caja, "5.0"); });
+             EXPECT_EQ(d.Pun.posCta, 5000);
+             EXPECT_EQ(caja->currentText().toStdString(), "5.0");
+             // The step commands move the box along its list.
+             orden("9123");
+             EXPECT_EQ(caja->currentText().toStdString(), "10");
+             EXPECT_EQ(d.Pun.posCta, 10000);
+             orden("9124");
+             EXPECT_EQ(caja->currentText().toStdString(), "5");
+             EXPECT_EQ(d.Pun.posCta, 5000);
+
+             // In pixels the slider comes back to the place and the box goes;
+             // the step commands then move the slider.
              clic(13);
              EXPECT_EQ(d.Pun.posCód, 0);
+             EXPECT_EQ(ico(13)->fijado(), 1);
+             EXPECT_EQ(ico(12)->fijado(), 0);
              EXPECT_TRUE(visto(p().Slider1));
+             EXPECT_FALSE(visto(caja));
+             a_la_vista(p().Slider1);
+             const std::int32_t tamaño = d.Pun.Tamaño;
+             ASSERT_LT(tamaño, p().Slider1->maximum());
+             orden("9123");
+             EXPECT_EQ(d.Pun.Tamaño, tamaño + 1);
+             EXPECT_EQ(p().Slider1->value(), tamaño + 1);
+             EXPECT_EQ(caja->currentText().toStdString(), "5");
+             orden("9124");
+             EXPECT_EQ(d.Pun.Tamaño, tamaño);
          }},
         {"polylines", 1, (*F)[5], {43, 64, 23},
          [&] {
@@ -217,6 +338,36 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
     EXPECT_FALSE(visto((*F)[0]));
     EXPECT_FALSE(visto(ico(11)));
     EXPECT_LT(banda_vacia(donde), media_fila) << donde;
+}
+
+// The label height in metres travels with the drawing: saved while the
+// points are sized in metres at 1.5 m, the work opened again shows the box,
+// not the slider, reading "1.5".
+TEST_F(Panel_Entidades, LaAlturaDeLosRotulosEnMetrosVuelveConElDibujo) {
+    auto& d = Dibujo_Actual;
+    if (ico(0)->fijado() == 0) clic(0);
+    ASSERT_EQ(ico(0)->fijado(), 1);
+    clic(12);
+    ASSERT_EQ(d.Pun.posCód, 1);
+    QLineEdit* texto = p().cmbEscala->lineEdit();
+    ASSERT_NE(texto, nullptr);
+    p().scrEnti->ensureWidgetVisible(p().cmbEscala, 0, 0);
+    QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+    QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
+    vlm::test::teclea(texto, "1,5");
+    QTest::keyClick(texto, Qt::Key_Return);
+    pinta();
+    ASSERT_EQ(d.Pun.posCta, 1500);
+    orden("1202");
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Dibujo_Actual.Pun.posCód, 1);
+    EXPECT_EQ(Dibujo_Actual.Pun.posCta, 1500);
+    ASSERT_EQ(ico(0)->fijado(), 1);
+    EXPECT_TRUE(visto(p().cmbEscala));
+    EXPECT_FALSE(visto(p().Slider1));
+    EXPECT_EQ(ico(12)->fijado(), 1);
+    EXPECT_EQ(p().cmbEscala->currentText().toStdString(), "1.5");
 }
 
 }  // namespace

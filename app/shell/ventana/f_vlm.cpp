@@ -198,7 +198,6 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     connect(Combo1, &QComboBox::activated, this, [this](int) {
         if (Combo1_Click(Combo1->currentText().toStdString()) && draw) draw->setFocus();
     });
-    cmbEscala = new QComboBox(coolStatus);
     connect(cmbColor, &QComboBox::activated, this, [this](int) { cmbColor_Click(); });
     // The CAD release: chosen from its list only, never typed into.
     cmbCAD = new QComboBox(coolStatus);
@@ -784,9 +783,10 @@ void F_vlm::Husos_Carga() {
 
 void F_vlm::Load_9() {
     paso("Load 9 en 2", [&] {
-        cmbEscala->clear();
-        for (const auto& e : Lista_Escalas()) cmbEscala->addItem(QString::fromStdString(e));
-        cmbEscala->setCurrentText("0.2");
+        QComboBox* escala = Lateral->cmbEscala;  // in the side panel, with the point size
+        escala->clear();
+        for (const auto& e : Lista_Escalas()) escala->addItem(QString::fromStdString(e));
+        escala->setCurrentText("0.2");
         cmbColor->clear();
         for (const auto& e : Lista_Colores()) cmbColor->addItem(QString::fromStdString(e));
         cmbColor->setCurrentText("x32");
@@ -866,7 +866,7 @@ void F_vlm::Form_Resize() {
     // pointer's coordinates nor a list is ever under another control.
     int derecha = coolStatus->width();
     const int alto = coolStatus->height();
-    const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}, {cmbColor, 900}, {cmbEscala, 900}};
+    const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}, {cmbColor, 900}};
     for (auto [lista, ancho] : listas) {
         // At least as wide as its longest choice, which it shows whole.
         QStyleOptionComboBox o;

@@ -184,7 +184,7 @@ public:
     QPushButton* Command1 = nullptr;  // its close button "X"
     QLabel* Label3 = nullptr;             // its report
     QProgressBar* ProgressBar2 = nullptr;  // its progress
-    QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
+    QComboBox *Combo1 = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
     MWheel0* MWheel2 = nullptr;
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
     std::unique_ptr<vlm::ordenes::Etiqueta_Qt> Etiqueta;  // the rich tooltip over Fratool

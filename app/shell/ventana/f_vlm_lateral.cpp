@@ -29,6 +29,7 @@
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/errores.h"
+#include "common/texto.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 
 namespace {
@@ -253,8 +254,13 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
             // shows the truth when it opens.
             if (v != Lat_Valores_Ant || Bloques_Numero != bloques) Lateral->Filas_Actualiza();
             if (v == Lat_Valores_Ant || !Lateral_Visible || Estado_Proyecto.Contador_Redibujos == 1) return;
-            // The label height of the drawing.
-            if (d.Pun.posCta > 0) cmbEscala->setCurrentText(QString::number(d.Pun.posCta / 1000.0));
+            // The label height of the drawing, unless the box already reads
+            // it (as the user typed it, "2,5" say, which stays).
+            if (QComboBox* e = Lateral->cmbEscala; e && d.Pun.posCta > 0) {
+                const std::string metros = vlm::texto_de(d.Pun.posCta / 1000.0);
+                if (vlm::texto_de(S_Val(e->currentText().toStdString())) != metros)
+                    e->setCurrentText(QString::fromStdString(metros));
+            }
             Lateral->Fra1[8]->setVisible(T_Foto.Visible);
             Lat_Valores_Ant = v;
             if (Barras && Barras->Activa_Iconos) Barras->Activa_Iconos(Barras->Grupo_Mostrado);

@@ -29,13 +29,14 @@ namespace vlm::ventana {
 
 void Instala_Ganchos_Ventana(F_vlm& w) {
     QPointer<F_vlm> yo(&w);
-    // The point labels' height is the scale list's text; setting it runs the
-    // list's change handler as a user's typing would.
+    // The point labels' height is the text of the side panel's height box;
+    // setting it runs the box's change handler as a user's typing would.
     auto& puntos = vlm::servicio_vista().Puntos_Controles;
-    puntos.Escala_Texto = [yo] { return yo && yo->cmbEscala ? yo->cmbEscala->currentText().toStdString() : std::string(); };
-    puntos.Escala_Pon = [yo](const std::string& t) {
-        if (!yo || !yo->cmbEscala) return;
-        yo->cmbEscala->setCurrentText(QString::fromStdString(t));
+    QPointer<QComboBox> escala(w.Lateral ? w.Lateral->cmbEscala : nullptr);
+    puntos.Escala_Texto = [escala] { return escala ? escala->currentText().toStdString() : std::string(); };
+    puntos.Escala_Pon = [escala](const std::string& t) {
+        if (!escala) return;
+        escala->setCurrentText(QString::fromStdString(t));
         cmbEscala_Change(t);
     };
     // The point symbol's size in pixels, Slider1, beside the label height

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSlider>
@@ -213,6 +214,32 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     Slider1->setRange(1, 100);
     Slider1->setGeometry(px(780), px(30), px(1800), px(300));
     connect(Slider1, &QSlider::sliderReleased, this, [this] { Slider1_MouseUp(Slider1->value()); });
+    // The label height in metres shares the slider's place; one of the two
+    // shows, as the points are sized (Filas_Actualiza). Its list is filled
+    // when the window loads. Typed text stays as typed: no completion and
+    // nothing added to the list.
+    cmbEscala = new QComboBox(Fra1[9]);
+    cmbEscala->setObjectName(QStringLiteral("cmbEscala"));
+    cmbEscala->setToolTip(QString::fromUtf8("Altura de la rotulación en metros"));
+    cmbEscala->setEditable(true);
+    cmbEscala->setInsertPolicy(QComboBox::NoInsert);
+    cmbEscala->setCompleter(nullptr);
+    cmbEscala->setGeometry(px(780), 0, px(1200), px(360));
+    cmbEscala->hide();
+    // A height chosen (from the list, or Enter on what was typed) applies
+    // and redraws, and the drawing area takes the keys again; typing applies
+    // at each key. A text set by the program runs neither.
+    const auto elegida = [this] {
+        cmbEscala_Click(cmbEscala->currentText().toStdString());
+        if (const auto& f = servicio_ventana().Foco_Area) f();
+    };
+    connect(cmbEscala, &QComboBox::activated, this, elegida);
+    connect(cmbEscala->lineEdit(), &QLineEdit::returnPressed, this, [this, elegida] {
+        // A text of the list is Qt's own choice (activated), not a second one.
+        if (cmbEscala->findText(cmbEscala->currentText()) < 0) elegida();
+    });
+    connect(cmbEscala->lineEdit(), &QLineEdit::textEdited, this,
+            [](const QString& t) { cmbEscala_Change(t.toStdString()); });
     Fra1[0]->hide();
     struct Fila {
         int icono;
@@ -491,8 +518,9 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     if (P.posCód == 0 || P.posCód == 1) {
         fija(13, P.posCód == 0);
         fija(12, P.posCód == 1);
-        // The size in metres is the label height of the status bar's list.
+        // One place: the size in pixels or the label height in metres.
         Slider1->setVisible(P.posCód == 0);
+        cmbEscala->setVisible(P.posCód == 1);
     }
     Slider1->setValue(std::clamp<int>(P.Tamaño, Slider1->minimum(), Slider1->maximum()));
     fija(11, P.posNom == 1);

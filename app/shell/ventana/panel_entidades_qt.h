@@ -58,6 +58,9 @@ public:
     std::map<int, IcoN*> Ico2;       // by index, each carrying its click code
     // The point size in pixels, in Fra1(9); its release applies it.
     QSlider* Slider1 = nullptr;
+    // The label height in metres, at the slider's place, shown instead of it
+    // while the points are sized in metres.
+    QComboBox* cmbEscala = nullptr;
     QSlider* SliderFoto = nullptr;
     QLabel* labN0 = nullptr;          // photo count
     // Counts by row: 2 points, 3 polylines, 4 triangles, 5 contour vertices,

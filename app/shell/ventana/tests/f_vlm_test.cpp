@@ -57,6 +57,7 @@
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "platform/errorwin/ventana_error.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
@@ -88,7 +89,7 @@ TEST_F(Ventana, ConAjustesVaciosSeMuestraYMarcaLaEjecucion) {
               std::string(VLM_RECURSOS) + "/fuentes_.txt");
     EXPECT_TRUE(w.timerAutoG.isActive());
     EXPECT_EQ(w.timerAutoG.interval(), 60000);
-    EXPECT_EQ(w.cmbEscala->currentText().toStdString(), "0.2");
+    EXPECT_EQ(w.Lateral->cmbEscala->currentText().toStdString(), "0.2");
     EXPECT_EQ(w.txtHuso1->currentText().toStdString(), "Huso 30 N");
     EXPECT_EQ(w.Combo1->count(), 9);
     // The drawing area sits inside its frame, left of the side panel.

@@ -243,7 +243,7 @@ TEST_F(PanelLateralVentana, LaFilaDeLaFotoSigueASuInterruptor) {
     ASSERT_TRUE(f);
     Dibujo_Actual.Pun.posCta = 2500;
     f("");
-    EXPECT_EQ(w->cmbEscala->currentText().toStdString(), "2.5");
+    EXPECT_EQ(p().cmbEscala->currentText().toStdString(), "2.5");
 }
 
 TEST_F(PanelLateralVentana, EntradasDeLaListaDeCapas) {
