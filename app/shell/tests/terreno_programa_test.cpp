@@ -213,6 +213,11 @@ TEST_F(Terreno, ElMarcoDeColoresSigueALaEscalaDeColores) {
         if (c != p.fraColor) { EXPECT_FALSE(c->geometry().intersects(marco)) << c->objectName().toStdString(); }
     for (int i : {92, 93, 90})
         EXPECT_FALSE(p.Ico2.at(i)->geometry().intersects(w->cmbColor->geometry())) << i;
+    // The colour count list inside its frame, shown there, its text whole.
+    EXPECT_TRUE(w->cmbColor->isVisibleTo(p.fraColor));
+    EXPECT_TRUE(QRect(QPoint(0, 0), p.fraColor->size()).contains(w->cmbColor->geometry()))
+        << "the list at " << w->cmbColor->x() << "," << w->cmbColor->y() << " of a frame " << p.fraColor->width() << " wide";
+    EXPECT_GE(w->cmbColor->width(), w->cmbColor->fontMetrics().horizontalAdvance(w->cmbColor->currentText()));
 
     // The shading icon switches the slope shading and shows its state.
     auto clic = [&](int i) {

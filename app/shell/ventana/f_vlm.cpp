@@ -866,7 +866,7 @@ void F_vlm::Form_Resize() {
     // pointer's coordinates nor a list is ever under another control.
     int derecha = coolStatus->width();
     const int alto = coolStatus->height();
-    const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}, {cmbColor, 900}};
+    const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}};
     for (auto [lista, ancho] : listas) {
         // At least as wide as its longest choice, which it shows whole.
         QStyleOptionComboBox o;
