@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "app/core/model/almacen.h"
@@ -80,6 +81,15 @@ struct Almacen_Programa : Programa_Fixture {
             Punto_crea("A" + std::to_string(Dibujos.a) + "_" + std::to_string(i), 100.0 * Dibujos.a + i, 50.0 + i,
                        7.0 + i, "TN", 0);
         return Dibujos.a;
+    }
+    // The survey's plan with its model built (2611 accepted), shown, and a
+    // second plan of two points: their indices.
+    std::pair<std::int32_t, std::int32_t> plano_con_modelo() {
+        const std::int32_t plano = Dibujos.a;
+        const std::int32_t otro = añade_planta(2);
+        elige(plano);
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        return {plano, otro};
     }
     // The exchange record carries no entities: the drawing is not held a
     // third time beside the current drawing and its record.
@@ -519,10 +529,8 @@ std::size_t vertices_en_memoria() {
 // screen hold the lines once, as they hold the points and the model, while
 // the file, a reopen and an undo see them as before.
 TEST_F(Almacen_Programa, LasCurvasGuardadasSeTienenUnaSolaVez) {
-    const std::int32_t plano = Dibujos.a;
-    const std::int32_t otro = añade_planta(2);
-    elige(plano);
-    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    const auto planos = plano_con_modelo();
+    const std::int32_t plano = planos.first, otro = planos.second;
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
     orden("2711");
     ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
@@ -573,10 +581,8 @@ TEST_F(Almacen_Programa, LasCurvasGuardadasSeTienenUnaSolaVez) {
 // not, whatever the contour window's smoothing setting has become since:
 // only the window applies it.
 TEST_F(Almacen_Programa, UnCambioCalladoDejaLasCurvasComoSeHicieron) {
-    const std::int32_t plano = Dibujos.a;
-    const std::int32_t otro = añade_planta(2);
-    elige(plano);
-    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    const auto planos = plano_con_modelo();
+    const std::int32_t plano = planos.first, otro = planos.second;
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
     std::size_t vertices[2] = {0, 0};
     for (const bool suavizadas : {false, true}) {

@@ -169,6 +169,16 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
         pinta();
         EXPECT_NE(imagen(), antes) << "the view was not drawn again";
     };
+    // Icon 13 (pixels) or 12 (metres) clicked: its code set, the pair's
+    // pressed state, and the slider or the height box in the one place.
+    const auto tamaño_en = [&](bool metros) {
+        clic(metros ? 12 : 13);
+        EXPECT_EQ(d.Pun.posCód, metros ? 1 : 0);
+        EXPECT_EQ(ico(12)->fijado(), metros ? 1 : 0);
+        EXPECT_EQ(ico(13)->fijado(), metros ? 0 : 1);
+        EXPECT_EQ(visto(p().Slider1), !metros);
+        EXPECT_EQ(visto(p().cmbEscala), metros);
+    };
     const auto dialogo = [&](int i, const std::string& titulo) {
         const std::size_t n = guion.prop_pedidas.size();
         clic(i);
@@ -200,11 +210,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
              ASSERT_NE(caja, nullptr);
              EXPECT_EQ(caja->toolTip().toStdString(), "Altura de la rotulación en metros");
              EXPECT_FALSE(visto(caja));
-             clic(12);
-             EXPECT_EQ(d.Pun.posCód, 1);
-             EXPECT_EQ(ico(12)->fijado(), 1);
-             EXPECT_EQ(ico(13)->fijado(), 0);
-             EXPECT_FALSE(visto(p().Slider1));
+             tamaño_en(true);
              ASSERT_TRUE(visto(caja));
              a_la_vista(caja);
              EXPECT_TRUE(caja->isEditable());
@@ -271,12 +277,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
 
              // In pixels the slider comes back to the place and the box goes;
              // the step commands then move the slider.
-             clic(13);
-             EXPECT_EQ(d.Pun.posCód, 0);
-             EXPECT_EQ(ico(13)->fijado(), 1);
-             EXPECT_EQ(ico(12)->fijado(), 0);
-             EXPECT_TRUE(visto(p().Slider1));
-             EXPECT_FALSE(visto(caja));
+             tamaño_en(false);
              a_la_vista(p().Slider1);
              const std::int32_t tamaño = d.Pun.Tamaño;
              ASSERT_LT(tamaño, p().Slider1->maximum());

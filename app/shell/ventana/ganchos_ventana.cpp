@@ -32,7 +32,7 @@ void Instala_Ganchos_Ventana(F_vlm& w) {
     // The point labels' height is the text of the side panel's height box;
     // setting it runs the box's change handler as a user's typing would.
     auto& puntos = vlm::servicio_vista().Puntos_Controles;
-    QPointer<QComboBox> escala(w.Lateral ? w.Lateral->cmbEscala : nullptr);
+    QPointer<QComboBox> escala(w.Lateral->cmbEscala);  // the panel is made with the window
     puntos.Escala_Texto = [escala] { return escala ? escala->currentText().toStdString() : std::string(); };
     puntos.Escala_Pon = [escala](const std::string& t) {
         if (!escala) return;
@@ -40,22 +40,8 @@ void Instala_Ganchos_Ventana(F_vlm& w) {
         cmbEscala_Change(t);
     };
     // The point symbol's size in pixels, Slider1, beside the label height
-    // list: one of the two is in use (posCód). Its frame of the side panel is
-    // hidden until the point options are opened, and so is the slider; its
-    // release applies the size.
-    QSlider* s1 = w.Lateral && w.Lateral->Slider1
-                      ? w.Lateral->Slider1
-                      : w.coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"), Qt::FindDirectChildrenOnly);
-    if (!s1) {
-        s1 = new QSlider(Qt::Horizontal, w.coolStatus);
-        s1->setObjectName(QStringLiteral("Slider1"));
-        s1->setToolTip(QString::fromUtf8("Tamaño del del punto (altura texto fija)"));
-        s1->setRange(1, 100);
-        s1->setValue(std::clamp<int>(Dibujo_Actual.Pun.Tamaño, 1, 100));
-        s1->hide();
-        QObject::connect(s1, &QSlider::sliderReleased, s1, [s1] { Slider1_MouseUp(s1->value()); });
-    }
-    QPointer<QSlider> slider(s1);
+    // box: one of the two is in use (posCód). Its release applies the size.
+    QPointer<QSlider> slider(w.Lateral->Slider1);
     puntos.Slider_Limites = [slider](std::int32_t& minimo, std::int32_t& maximo) {
         if (!slider) return;
         minimo = slider->minimum();
