@@ -1379,9 +1379,10 @@ TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto
 // layers; the grade profile, the setting-out plan and the sheet of cross
 // sections their entities and layers. Every other drawing is the one
 // saved before, byte for byte; no drawing gains contours or settings. So
-// too with the contour window's smoothing on in the settings (as its first
-// Aceptar leaves it): the lines the drawings hold, made again by the quiet
-// loads of the run, come out as they were made, unsmoothed.
+// too with the contour window's smoothing on in the settings (as the window
+// leaves it once accepted with any change, its "Suavizar" opening at "Si"):
+// the lines the drawings hold, made again by the quiet loads of the run,
+// come out as they were made, unsmoothed.
 void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suavizado) {
     if (suavizado) {
         R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
