@@ -7,7 +7,10 @@
 // Arg 0: as shipped (the bands in tiles on worker threads); Arg 1: the
 // reference, the same command with the bands painted by the one-painter
 // loop. After each command the bands alone are redrawn and timed too
-// (bandas_ms), so the build's share is the difference.
+// (bandas_ms), so the build's share is the difference. Args 2 and 3: the
+// same lattice with one break polyline of 1 and of 100 segments across it
+// (the fast method still: one polyline), held against Arg 0, the drawing
+// without (goal: at most 10 % more).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -50,6 +53,26 @@ struct Programa : vlm::bench::Programa_Lidar {
         T.NoTri = -1;
         T.V1.ReDim(0), T.V2.ReDim(0), T.V3.ReDim(0);
     }
+    // One break polyline of `tramos` segments zigzagging across the lattice
+    // on its own points (none: the drawing without).
+    static void pon_rotura(int tramos) {
+        auto& C = Dibujo_Actual.Cn;
+        C.Cn.ReDim(0);
+        C.NoPoli = 0;
+        if (tramos == 0) return;
+        udt_Conexion c;
+        c.nVer = tramos + 1;
+        c.Ver.ReDim(c.nVer);
+        c.Ver[0] = 0;
+        for (int k = 0; k <= tramos; ++k) {
+            const int i = 10 + (Lado - 20) * k / tramos, j = k % 2 ? Lado / 2 + 40 : Lado / 2 - 40;
+            c.Ver[std::size_t(k) + 1] = j * Lado + i + 1;
+        }
+        c.Capa = 1;
+        C.Cn.push_back(c);
+        C.NoPoli = 1;
+        Dibujo_Actual.Pols.DibujaPol = 1;
+    }
 };
 
 Programa& programa() {
@@ -72,6 +95,7 @@ void BM_Crear_MDT(benchmark::State& st) {
     auto& T = vlm::render::Teselas_Planta;
     const auto umbral = T.Umbral;
     if (st.range(0) == 1) T.Umbral = std::int64_t{1} << 40;
+    Programa::pon_rotura(st.range(0) == 2 ? 1 : st.range(0) == 3 ? 100 : 0);
     using reloj = std::chrono::steady_clock;
     double pico = 0, antes = 0, bandas = 0;  // of the iteration
     std::int32_t triangulos = 0;
@@ -93,13 +117,14 @@ void BM_Crear_MDT(benchmark::State& st) {
         st.ResumeTiming();
     }
     T.Umbral = umbral;
+    Programa::pon_rotura(0);
     (void)p;
     st.counters["triangulos"] = triangulos;
     st.counters["pico_MB"] = pico / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice loaded, before the command
     st.counters["bandas_ms"] = bandas;
 }
-BENCHMARK(BM_Crear_MDT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_Crear_MDT)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 

@@ -618,15 +618,18 @@ void tamaños_hilos(benchmark::internal::Benchmark* b) {
             for (long h : {1L, 8L, 0L}) b->Args({n, h});  // 0: the program's own thread count
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 }
-void tamaños_hilos_8M(benchmark::internal::Benchmark* b) {
-    if (puntos_lidar() >= 8000000)
-        for (long h : {1L, 8L, 0L}) b->Args({8000000, h});
-    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-}
-
-void cgal_8M(benchmark::internal::Benchmark* b) {
-    if (puntos_lidar() >= 8000000) b->Args({8000000, 0});
-    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// The 8 M rows, registered only on a survey that large: a benchmark
+// registered with no arguments would read its first one past the end.
+void registra_8M() {
+    if (puntos_lidar() < 8000000) return;
+    auto* h = benchmark::RegisterBenchmark("BM_Nucleo_Hilos", BM_Nucleo_Hilos);
+    for (long k : {1L, 8L, 0L}) h->Args({8000000, k});
+    h->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Cgal", BM_Cgal)
+        ->Args({8000000, 0})
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 template <class M>
@@ -647,7 +650,9 @@ template <class M>
 void resumen_levantamiento(M& m, const Medida& hi, const Medida& se, const Medida& cg) {
     const double n = double(levantamiento().x.size());
     std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats; threads: %d (the "
-                "program's own count on this machine)\n",
+                "program's own count on this machine)\n"
+                "The fast method called directly: with more than one break polyline \"Crear el MDT\" takes the classic "
+                "method, which bench crear_mdt_levantamiento times through the command.\n",
                 n, g_tri_lidar, vlm::hilos_de_calculo());
     std::printf("%-30s %10s %10s %10s %8s %8s\n", "", "threads s", "serial s", "CGAL s", "thr/CGAL", "ser/CGAL");
     std::printf("%-30s %10s %10s %10s %8s %8s   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", seg(hi.s).c_str(),
@@ -735,8 +740,6 @@ BENCHMARK(BM_Tocado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos);
-BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos_8M);
-BENCHMARK(BM_Cgal)->Apply(cgal_8M);
 BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Lidar_Curvado)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Lidar_Pasos)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -744,6 +747,7 @@ BENCHMARK(BM_Lidar_Cgal_CDT)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    registra_8M();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     auto m = [](const std::string& k) { return g_medidas.count(k) ? g_medidas[k] : Medida{}; };

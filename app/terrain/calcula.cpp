@@ -7,6 +7,7 @@
 #include <memory>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "app/core/model/borra.h"
@@ -176,9 +177,61 @@ bool extension_cabe(const VArray<VBool>& usables, std::int32_t PtosZ0, double& l
     return e.x1 - e.x0 <= kExtensionMax && e.y1 - e.y0 <= kExtensionMax;
 }
 
+// The model's neighbours of the points asked for, in the order the triangles
+// name them: one pass over the triangles, on threads, keeps only the sides
+// that meet a point asked for. A drawing of millions of points with a few
+// break lines so visits the neighbourhoods it walks, not every point's.
+class Vecinos_De {
+public:
+    explicit Vecinos_De(std::size_t puntos) : quiere_(puntos + 1, 0) {}
+    bool tiene(std::int32_t v) const { return hecho_.count(v) > 0; }
+    void pide(std::int32_t v) {
+        if (quiere_[std::size_t(v)] || tiene(v)) return;
+        quiere_[std::size_t(v)] = 1;
+        pedidos_.push_back(v);
+    }
+    bool hay_pedidos() const { return !pedidos_.empty(); }
+    // The sides of the pending points, taken in one pass.
+    void recoge(const u_Triangulos& T, std::int32_t nptos) {
+        const std::size_t nt = std::size_t(std::max(T.NoTri + 1, 0));
+        const int partes = partes_de(nt);
+        std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> tr(std::size_t(std::max(partes, 1)));
+        const std::uint8_t* q = quiere_.data();
+        const auto marcado = [&](std::int32_t v) { return v <= nptos && q[v]; };
+        vlm::en_tramos(nt, partes, [&](std::size_t t0, std::size_t t1, int p) {
+            auto& o = tr[std::size_t(p)];
+            const auto da = [&](std::int32_t a, std::int32_t b) {
+                if (a > nptos || b > nptos) return;
+                if (q[a]) o.emplace_back(a, b);
+                if (q[b]) o.emplace_back(b, a);
+            };
+            for (std::size_t t = t0; t < t1; ++t) {
+                const std::int32_t a = T.V1[t], b = T.V2[t], c = T.V3[t];
+                if (a < 1 || b < 1 || c < 1 || !(marcado(a) || marcado(b) || marcado(c))) continue;
+                da(a, b);
+                da(b, c);
+                da(c, a);
+            }
+        });
+        for (const std::int32_t v : pedidos_) hecho_[v], quiere_[std::size_t(v)] = 0;
+        for (const auto& o : tr)
+            for (const auto& [v, w] : o) hecho_[v].push_back(w);
+        pedidos_.clear();
+    }
+    const std::vector<std::int32_t>& de(std::int32_t v) const { return hecho_.at(v); }
+
+private:
+    std::vector<std::uint8_t> quiere_;
+    std::vector<std::int32_t> pedidos_;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> hecho_;
+};
+
 // The forced segments that are no longer sides of the model: a later
 // segment that crossed one cut it away. A segment that met a model vertex
-// on its way stands as its pieces, sides from vertex to vertex along it.
+// on its way stands as its pieces, sides from vertex to vertex along it:
+// each walk goes on as the neighbours of the vertex it reached are taken,
+// in rounds of one pass over the triangles for every walk then waiting (the
+// break lines come split at the points on them, so a walk seldom waits twice).
 std::vector<std::pair<std::int32_t, std::int32_t>> perdidas_en_el_modelo(const std::vector<std::int32_t>& forzados,
                                                                         const VArray<std::int32_t>& ini,
                                                                         const VArray<std::int32_t>& fin) {
@@ -186,43 +239,51 @@ std::vector<std::pair<std::int32_t, std::int32_t>> perdidas_en_el_modelo(const s
     if (forzados.empty()) return perdidas;
     const auto& D = Dibujo_Actual;
     const auto& P = D.Pt;
-    std::vector<std::vector<std::int32_t>> vecinos(std::size_t(P.nPtos) + 1);
-    auto une = [&](std::int32_t a, std::int32_t b) {
-        if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos) return;
-        vecinos[std::size_t(a)].push_back(b);
-        vecinos[std::size_t(b)].push_back(a);
+    struct Paseo {
+        std::int32_t a, b, actual, previo;
+        std::int32_t pasos = 0;
+        int estado = 0;  // 0 walking, 1 reached b, 2 lost
     };
-    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) {
-        const std::int32_t a = D.Tr.V1[t], b = D.Tr.V2[t], c = D.Tr.V3[t];
-        if (a < 1 || b < 1 || c < 1) continue;
-        une(a, b);
-        une(b, c);
-        une(c, a);
+    std::vector<Paseo> paseos;
+    for (std::int32_t i : forzados) {
+        const std::int32_t a = ini[i], b = fin[i];
+        if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos || a == b) continue;
+        paseos.push_back({a, b, a, 0});
     }
     auto en_el_tramo = [&](std::int32_t a, std::int32_t b, std::int32_t v) {
         return vlm::geo::pred::en_segmento(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[v], P.Y[v]);
     };
-    for (std::int32_t i : forzados) {
-        const std::int32_t a = ini[i], b = fin[i];
-        if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos || a == b) continue;
-        std::int32_t actual = a, previo = 0;
-        bool llega = false;
-        for (std::int32_t paso = 0; paso <= P.nPtos && !llega; ++paso) {
-            std::int32_t siguiente = 0;
-            for (std::int32_t v : vecinos[std::size_t(actual)]) {
-                if (v == b) {
-                    siguiente = b;
+    Vecinos_De vecinos(std::size_t(P.nPtos));
+    for (;;) {
+        for (auto& w : paseos) {
+            while (w.estado == 0) {
+                if (!vecinos.tiene(w.actual)) {
+                    vecinos.pide(w.actual);
                     break;
                 }
-                if (v != previo && v != a && en_el_tramo(actual, b, v)) siguiente = v;
+                if (w.pasos++ > P.nPtos) {
+                    w.estado = 2;
+                    break;
+                }
+                std::int32_t siguiente = 0;
+                for (std::int32_t v : vecinos.de(w.actual)) {
+                    if (v == w.b) {
+                        siguiente = w.b;
+                        break;
+                    }
+                    if (v != w.previo && v != w.a && en_el_tramo(w.actual, w.b, v)) siguiente = v;
+                }
+                if (siguiente == 0) w.estado = 2;
+                else if (siguiente == w.b) w.estado = 1;
+                w.previo = w.actual;
+                w.actual = siguiente;
             }
-            if (siguiente == 0) break;
-            llega = siguiente == b;
-            previo = actual;
-            actual = siguiente;
         }
-        if (!llega) perdidas.emplace_back(a, b);
+        if (!vecinos.hay_pedidos()) break;
+        vecinos.recoge(D.Tr, P.nPtos);
     }
+    for (const auto& w : paseos)
+        if (w.estado != 1) perdidas.emplace_back(w.a, w.b);
     return perdidas;
 }
 

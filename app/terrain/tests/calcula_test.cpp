@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include <random>
+#include <set>
 #include <thread>
 
 #include "app/core/model/estado.h"
@@ -254,6 +255,55 @@ TEST_F(Construccion, LasLineasDeRoturaQueSeCruzanSeNombran) {
         EXPECT_NE(t.find("Líneas de rotura fuera del MDT por cruzarse con otras: 1\r\n  Polilínea 1, tramo 1-2"),
                   std::string::npos)
             << t;
+    }
+}
+
+// Which forced segments stand in the model is told from the model alone: the
+// points on a segment, in their order along it, must be joined by sides. Break
+// lines through many lattice points in a row (more than a handful of vertices
+// on one segment), through each other at a shared point, crossing, and
+// touching the edge, each as a table row.
+TEST_F(Construccion, LasRoturasPerdidasSonLasQueElModeloNoTiene) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::array<int, 4>> lineas;  // lattice (i, j) of each end
+    };
+    const std::vector<Caso> casos{
+        {"una fila entera", {{0, 5, 30, 5}}},
+        {"fila y diagonal por un punto comun", {{0, 5, 30, 5}, {0, 0, 30, 30}}},
+        {"dos que se cruzan entre puntos", {{0, 2, 29, 9}, {3, 8, 27, 1}}},
+        {"corta junto al borde", {{0, 0, 1, 0}}},
+        {"muchas cortas y una larga que las cruza", {{2, 1, 3, 4}, {5, 1, 6, 4}, {8, 1, 9, 4}, {0, 2, 30, 3}}},
+    };
+    constexpr int L = 31;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dibujo_vacio();
+        instala_servicios();
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < L; ++j) pon_punto(i, j);
+        const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+        for (const auto& l : c.lineas) pon_polilinea({id(l[0], l[1]), id(l[2], l[3])});
+        Calcula_MDT(false, false);
+        const auto& P = Dibujo_Actual.Pt;
+        std::set<std::pair<std::int32_t, std::int32_t>> esperadas;
+        for (const auto& l : c.lineas) {
+            const std::int32_t a = id(l[0], l[1]), b = id(l[2], l[3]);
+            std::vector<std::pair<double, std::int32_t>> en;
+            for (std::int32_t v = 1; v <= P.nPtos; ++v)
+                if (vlm::geo::pred::en_segmento(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[v], P.Y[v]))
+                    en.push_back({std::hypot(P.X[v] - P.X[a], P.Y[v] - P.Y[a]), v});
+            std::sort(en.begin(), en.end());
+            for (std::size_t k = 1; k < en.size(); ++k)
+                if (!es_lado(en[k - 1].second, en[k].second)) {
+                    esperadas.insert({a, b});
+                    break;
+                }
+        }
+        const auto& r = Ultimo_Resumen_Roturas().cruzadas;
+        const std::set<std::pair<std::int32_t, std::int32_t>> dichas(r.begin(), r.end());
+        EXPECT_EQ(dichas.size(), r.size());
+        EXPECT_EQ(dichas, esperadas);
     }
 }
 
