@@ -521,41 +521,39 @@ namespace {
 // keys `k`.
 void desempata(const std::uint64_t* k, std::int32_t* o, std::size_t n, const std::int32_t* const V[3], int partes) {
     if (n < 2) return;
-    // The places tied with the one before, by ranges on the threads, in order.
-    std::vector<std::vector<std::int32_t>> empates(std::size_t(std::max(partes, 1)));
-    vlm::en_tramos(n - 1, partes, [&](std::size_t i0, std::size_t i1, int p) {
-        auto& e = empates[std::size_t(p)];
-        constexpr std::size_t kAntes = 16;
-        std::uint64_t previa = k[o[i0]];
-        for (std::size_t i = i0 + 1; i <= i1; ++i) {
-            if (i + kAntes <= i1) __builtin_prefetch(k + o[i + kAntes]);
-            const std::uint64_t c = k[o[i]];
-            if (c == previa) e.push_back(std::int32_t(i));
-            previa = c;
-        }
-    });
-    // Runs of places: [inicio, fin), consecutive tied places and the one before them.
-    std::vector<std::pair<std::int32_t, std::int32_t>> tandas;
-    for (const auto& e : empates)
-        for (const std::int32_t i : e) {
-            if (!tandas.empty() && tandas.back().second == i) ++tandas.back().second;
-            else tandas.push_back({i - 1, i + 1});
-        }
-    if (tandas.empty()) return;
     using Esquinas = std::array<std::int32_t, 6>;  // sorted corners, then as named
-    vlm::en_tramos(tandas.size(), tandas.size() > 4096 ? partes : 1, [&](std::size_t t0, std::size_t t1, int) {
+    const auto esquinas = [&](std::int32_t j) {
+        Esquinas q{V[0][j], V[1][j], V[2][j], V[0][j], V[1][j], V[2][j]};
+        std::sort(q.begin(), q.begin() + 3);
+        return q;
+    };
+    // Each thread its range of places, the runs that start in it whole (a
+    // run begun in the range before is that range's): one pass, no list of
+    // the ties, however many runs a lattice makes.
+    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int) {
+        constexpr std::size_t kAntes = 16;
+        const auto clave = [&](std::size_t i) {
+            if (i + kAntes < n) __builtin_prefetch(k + o[i + kAntes]);
+            return k[o[i]];
+        };
+        std::size_t i = i0;
+        if (i > 0)
+            for (const std::uint64_t c = k[o[i - 1]]; i < i1 && clave(i) == c;) ++i;
         std::vector<std::pair<Esquinas, std::int32_t>> m;
-        for (std::size_t t = t0; t < t1; ++t) {
-            const auto [a, b] = tandas[t];
-            m.clear();
-            for (std::int32_t i = a; i < b; ++i) {
-                const std::int32_t j = o[i];
-                Esquinas q{V[0][j], V[1][j], V[2][j], V[0][j], V[1][j], V[2][j]};
-                std::sort(q.begin(), q.begin() + 3);
-                m.push_back({q, j});
+        while (i < i1) {
+            const std::uint64_t c = clave(i);
+            std::size_t e = i + 1;
+            while (e < n && clave(e) == c) ++e;
+            if (e - i == 2) {
+                const std::pair<Esquinas, std::int32_t> p{esquinas(o[i]), o[i]}, q{esquinas(o[i + 1]), o[i + 1]};
+                if (q < p) std::swap(o[i], o[i + 1]);
+            } else if (e - i > 2) {
+                m.clear();
+                for (std::size_t t = i; t < e; ++t) m.push_back({esquinas(o[t]), o[t]});
+                std::sort(m.begin(), m.end());
+                for (std::size_t t = i; t < e; ++t) o[t] = m[t - i].second;
             }
-            std::sort(m.begin(), m.end());
-            for (std::int32_t i = a; i < b; ++i) o[i] = m[std::size_t(i - a)].second;
+            i = e;
         }
     });
 }
