@@ -23,6 +23,11 @@
 #include <QApplication>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <ctime>
 #include <cstdlib>
 #include <functional>
@@ -42,7 +47,9 @@
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
 #include "bench/programa_lidar.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/sonda_eventos.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -186,6 +193,74 @@ void BM_Alambre_Primero(benchmark::State& st) {
 }
 BENCHMARK(BM_Alambre_Primero)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
 
+// The wireframe's first redraw in a fresh process, as the user meets it:
+// the lattice's project (saved once here, shown as points) opened by the
+// open command in a new process of this bench, then the wireframe switched
+// on and the view redrawn, then redrawn again (the reference: the same
+// redraw with the numbering made and the memory touched, in the same
+// process). abrir_ms is the open to its picture, primero_ms and segundo_ms
+// the two redraws; the benchmark's time is the first. Goal: primero_ms <=
+// 500 with abrir_ms <= 300 (medians).
+const char* const Opcion_Frio = "--primer_redibujo=";
+
+std::filesystem::path obra_fria() {
+    static const std::filesystem::path f = [] {
+        auto& p = programa();
+        pon_estilo(Puntos);
+        pon_vista(false);
+        const auto r = vlm::bench::Carpeta_Temporal() / "alambre_frio.vel";
+        std::filesystem::remove(r);
+        p.guion.ficheros.push_back(r.string());
+        vlm::ordenes::Orden_Ejecuta("1203");  // "Guardar como"
+        vlm::render::Redibujo_Aplazado_Espera();
+        return r;
+    }();
+    return f;
+}
+
+// The child's side: prints "abrir_ms primero_ms segundo_ms".
+int primer_redibujo_frio(const std::string& obra) {
+    auto* p = new vlm::bench::Programa_Lidar("estilos_terreno_frio", 0);  // kept: no widget outlives the app
+    const auto redibujo = [] {
+        const auto t0 = reloj::now();
+        Dibuja_Vista();
+        vlm::render::Redibujo_Aplazado_Espera();
+        QApplication::processEvents();
+        return std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+    };
+    p->guion.ficheros.push_back(obra);
+    const auto t0 = reloj::now();
+    vlm::ordenes::Orden_Ejecuta("1201");
+    vlm::render::Redibujo_Aplazado_Espera();
+    QApplication::processEvents();
+    const double abrir = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+    if (Dibujo_Actual.Tr.NoTri < 1) return 1;
+    pon_estilo(Alambre);
+    const double primero = redibujo();
+    const double segundo = redibujo();
+    std::printf("%.3f %.3f %.3f\n", abrir, primero, segundo);
+    std::fflush(stdout);
+    return 0;
+}
+
+void BM_Alambre_Frio(benchmark::State& st) {
+    const auto obra = obra_fria();
+    const std::string yo = std::filesystem::read_symlink("/proc/self/exe").string();
+    double abrir = 0, primero = 0, segundo = 0;
+    for (auto _ : st) {
+        const auto r = vlm::test::ejecuta({yo, Opcion_Frio + obra.string()}, vlm::test::opciones().sin_errores());
+        if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf %lf %lf", &abrir, &primero, &segundo) != 3) {
+            st.SkipWithError(("the fresh process failed: " + r.salida).c_str());
+            return;
+        }
+        st.SetIterationTime(primero / 1e3);
+    }
+    st.counters["abrir_ms"] = abrir;
+    st.counters["primero_ms"] = primero;
+    st.counters["segundo_ms"] = segundo;
+}
+BENCHMARK(BM_Alambre_Frio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
 // "Zoom extensiones" as the user gives it (its command through the
 // dispatcher) from the 100 m window to the finished picture of the whole
 // lattice, with the longest wait of an event meanwhile. Args: style, the
@@ -297,4 +372,12 @@ BENCHMARK(BM_Extremos_MDT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with(Opcion_Frio))
+            return primer_redibujo_frio(argv[i] + std::strlen(Opcion_Frio));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
