@@ -200,8 +200,10 @@ BENCHMARK(BM_Alambre_Primero)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->
 // redraw with the numbering made and the memory touched, in the same
 // process). abrir_ms is the open to its picture, primero_ms and segundo_ms
 // the two redraws; the benchmark's time is the first. Goal: primero_ms <=
-// 500 with abrir_ms <= 300 (medians).
+// 500 with abrir_ms <= 300 (medians). Arg 1: the same with the corners read
+// by the drawing's own numbers (no numbering made: the reference).
 const char* const Opcion_Frio = "--primer_redibujo=";
+const char* const Opcion_Sin_Numeracion = "--sin_numeracion";
 
 std::filesystem::path obra_fria() {
     static const std::filesystem::path f = [] {
@@ -219,8 +221,9 @@ std::filesystem::path obra_fria() {
 }
 
 // The child's side: prints "abrir_ms primero_ms segundo_ms".
-int primer_redibujo_frio(const std::string& obra) {
+int primer_redibujo_frio(const std::string& obra, bool numeracion) {
     auto* p = new vlm::bench::Programa_Lidar("estilos_terreno_frio", 0);  // kept: no widget outlives the app
+    vlm::render::Teselas_Planta.Esquinas_en_Lugar = numeracion;
     const auto redibujo = [] {
         const auto t0 = reloj::now();
         Dibuja_Vista();
@@ -248,7 +251,9 @@ void BM_Alambre_Frio(benchmark::State& st) {
     const std::string yo = std::filesystem::read_symlink("/proc/self/exe").string();
     double abrir = 0, primero = 0, segundo = 0;
     for (auto _ : st) {
-        const auto r = vlm::test::ejecuta({yo, Opcion_Frio + obra.string()}, vlm::test::opciones().sin_errores());
+        std::vector<std::string> a{yo, Opcion_Frio + obra.string()};
+        if (st.range(0) == 1) a.push_back(Opcion_Sin_Numeracion);
+        const auto r = vlm::test::ejecuta(a, vlm::test::opciones().sin_errores());
         if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf %lf %lf", &abrir, &primero, &segundo) != 3) {
             st.SkipWithError(("the fresh process failed: " + r.salida).c_str());
             return;
@@ -259,7 +264,7 @@ void BM_Alambre_Frio(benchmark::State& st) {
     st.counters["primero_ms"] = primero;
     st.counters["segundo_ms"] = segundo;
 }
-BENCHMARK(BM_Alambre_Frio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_Alambre_Frio)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // "Zoom extensiones" as the user gives it (its command through the
 // dispatcher) from the 100 m window to the finished picture of the whole
@@ -375,7 +380,8 @@ BENCHMARK(BM_Extremos_MDT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with(Opcion_Frio))
-            return primer_redibujo_frio(argv[i] + std::strlen(Opcion_Frio));
+            return primer_redibujo_frio(argv[i] + std::strlen(Opcion_Frio),
+                                        !(i + 1 < argc && std::string_view(argv[i + 1]) == Opcion_Sin_Numeracion));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
