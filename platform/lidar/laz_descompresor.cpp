@@ -417,11 +417,12 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
         plan->puntos = leer;
     };
     if (exactas) {
-        const std::uint64_t antes = total - cuentas.back();
-        if (ultimo_a > 0)
+        if (ultimo_a > 0) {
+            const std::uint64_t antes = total - cuentas.back();
             dice("de " + std::to_string(antes + ultimo_de) + " a " + std::to_string(antes + ultimo_a), std::min(n, total));
-        else if (n != total)
+        } else if (n != total) {
             dice(std::to_string(total), std::min(n, total));
+        }
     } else {
         const std::uint64_t como_mucho = std::uint64_t{bloques} * b, al_menos = bloques ? (bloques - 1) * std::uint64_t{b} + 1 : 0;
         if (n > como_mucho)
