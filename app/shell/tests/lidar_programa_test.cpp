@@ -906,9 +906,11 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
         {28, 27, 25, "la cabecera anuncia 28 puntos y el fichero tiene 27; se leen los 27 que hay"},
         {26, 26, 25, "la cabecera anuncia 26 puntos y el fichero tiene 27; se leen los 26 anunciados"},
     };
-    // Chunks of one point, of ten (the converter's own decoder) and of
-    // varying counts (the decoder under Node), written by the tests' writers.
-    for (const std::string bloques : {"1", "10", "v10"})
+    // Chunks of one point, of ten (the converter's own decoder), of ten
+    // whose records hold 27 extra bytes (another writer's, the converter's
+    // own decoder too) and of varying counts (the decoder under Node),
+    // written by the tests' writers.
+    for (const std::string bloques : {"1", "10", "v10", "10+27"})
     for (const auto& c : casos) {
         SCOPED_TRACE(bloques + " " + std::to_string(c.anuncia));
         const std::int32_t N0 = Dibujos.N;
@@ -918,9 +920,11 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
             laz = escribe_las(carpeta.path() / (nombre + ".laz"), pts, "--laz 1 --anuncia " + std::to_string(c.anuncia),
                               "451000,4612000,0", "2 3");
         } else {
-            const std::string las = escribe_las(carpeta.path() / (nombre + ".las"), pts, "", "451000,4612000,0", "2 3");
+            const bool extra = bloques == "10+27";
+            const std::string las =
+                escribe_las(carpeta.path() / (nombre + ".las"), pts, extra ? "--extra 27" : "", "451000,4612000,0", "2 3");
             laz = (carpeta.path() / (nombre + ".laz")).string();
-            const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloques});
+            const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, extra ? "10" : bloques});
             ASSERT_EQ(r.estado, 0) << r.salida;
             std::filesystem::remove(las);
             std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);

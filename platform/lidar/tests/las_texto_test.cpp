@@ -1044,22 +1044,6 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     }
 }
 
-// The records of a LAS with `extra` bytes more each, of values that vary
-// from point to point, as a writer of other software adds them.
-void con_bytes_de_mas(const std::string& las, const std::string& salida, std::size_t extra) {
-    const std::string b = contenido(las);
-    const auto inicio = en<std::uint32_t>(b, 96);
-    const auto L = en<std::uint16_t>(b, 105);
-    const std::size_t n = (b.size() - inicio) / L;
-    std::string c = b.substr(0, inicio);
-    pon_en<std::uint16_t>(c, 105, static_cast<std::uint16_t>(L + extra));
-    for (std::size_t i = 0; i < n; ++i) {
-        c += b.substr(inicio + i * L, L);
-        for (std::size_t j = 0; j < extra; ++j) c += static_cast<char>((i * 7 + j * 13 + i / 50) & 0xFF);
-    }
-    escribe_bytes(salida, c);
-}
-
 // What las2txt says and whether it wrote its text.
 struct Dicho {
     int estado;
@@ -1097,9 +1081,8 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
     for (const int formato : {1, 3})
         for (const std::size_t extra : {27, 0}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
-            const auto base = escribe(t.path() / ("b" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
-            const std::string las = (t.path() / ("e" + f + ".las")).string();
-            con_bytes_de_mas(base, las, extra);
+            const auto las = escribe(t.path() / ("e" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0",
+                                     extra ? "--extra " + std::to_string(extra) : "", pts);
             auto r = a_texto(las, las + ".txt");
             ASSERT_EQ(r.estado, 0) << r.salida;
             const auto gemelo = lineas(las + ".txt");
