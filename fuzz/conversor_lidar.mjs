@@ -2,10 +2,13 @@
 // reader platform/lidar/e57_a_las.mjs and the LAZ decompressor
 // platform/lidar/laz_a_las.js): no libFuzzer reaches into Node, so this
 // harness mutates the corpus itself and calls the converter's own function
-// on each input, in a worker watched from here.
+// on each input, in a worker watched from here. The target las2txt takes
+// the program's own path instead: each LAZ through the converter the import
+// runs (-las2txt=PATH), which counts its points, hands that count to the
+// decompressor under Node and checks its points against the header's box.
 //
-//   node fuzz/conversor_lidar.mjs e57|laz [-runs=N] [-max_total_time=S] [-max_len=N]
-//        [-timeout=S] [-rss_limit_mb=N] [-artifact_prefix=DIR/] [-seed=N] FOLDER...
+//   node fuzz/conversor_lidar.mjs e57|laz|las2txt [-runs=N] [-max_total_time=S] [-max_len=N]
+//        [-timeout=S] [-rss_limit_mb=N] [-artifact_prefix=DIR/] [-seed=N] [-las2txt=PATH] FOLDER...
 //
 // The options are libFuzzer's (others are ignored), so scripts/fuzz.sh runs
 // it as it runs the others; the folders hold the seeds and the inputs that
@@ -17,15 +20,27 @@
 // holding the decoder's own in `fallo_del_descompresor`), a hang past the
 // timeout or memory past the limit fails the run, and the input is left
 // under the artifact prefix; the report tells a trap from the others. A LAZ
-// converted into more points than its blocks hold, or into a point outside
-// its header's box while its points are its seed's, fails it too.
+// converted into more points than its blocks hold fails it too.
+//
+// Of las2txt, an input passes when the converter ends 0 with its text, or
+// 1 with its message and no text; a signal, a sanitizer's report, another
+// exit code fails. Its text must hold the count it says, every point (of a
+// LAZ) inside the header's box; a mutant of its seed's header count alone
+// must give the seed's points in its order (fewer when it announces fewer;
+// more only where the converter said which counts the bytes allow).
+//
+// A seed gives the same run: the mutants come of it alone, whatever the
+// time. The time limit is of the processor: an input that has used less
+// than -timeout seconds of it is waited for (a loaded machine is no hang),
+// to 20 times that of the clock.
 //
 // Mutations: bit flips, interesting bytes and 32-bit words, runs inserted,
 // deleted, copied or crossed over from another input, the end cut. An E57
 // file whose pages no longer pass their CRC-32C is refused at its first
 // page, so most E57 mutants get their checksums made again.
 import { Worker, isMainThread, parentPort, workerData } from 'worker_threads';
-import { promises as fs, readdirSync, readFileSync, statSync, writeFileSync, mkdirSync } from 'fs';
+import { promises as fs, existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSync } from 'fs';
+import { execFileSync, spawn } from 'child_process';
 import { createHash } from 'crypto';
 import { createRequire } from 'module';
 import path from 'path';
@@ -38,7 +53,7 @@ function opciones(argv) {
   const o = { tipo: argv[0], runs: 4000, tiempo: 0, max_len: 65536, timeout: 5, rss: 2048, prefijo: '', semilla: 1,
               carpetas: [] };
   for (const a of argv.slice(1)) {
-    const m = /^-([a-z_]+)=(.*)$/.exec(a);
+    const m = /^-([a-z_0-9]+)=(.*)$/.exec(a);
     if (!m) { o.carpetas.push(a); continue; }
     const v = m[2];
     if (m[1] === 'runs') o.runs = Number(v);
@@ -48,8 +63,11 @@ function opciones(argv) {
     else if (m[1] === 'rss_limit_mb') o.rss = Number(v);
     else if (m[1] === 'artifact_prefix') o.prefijo = v;
     else if (m[1] === 'seed') o.semilla = Number(v);
+    else if (m[1] === 'las2txt') o.las2txt = v;
   }
-  if (o.tipo !== 'e57' && o.tipo !== 'laz') throw new Error('uso: conversor_lidar.mjs e57|laz [opciones] carpetas...');
+  if (o.tipo !== 'e57' && o.tipo !== 'laz' && o.tipo !== 'las2txt')
+    throw new Error('uso: conversor_lidar.mjs e57|laz|las2txt [opciones] carpetas...');
+  if (o.tipo === 'las2txt' && !o.las2txt) throw new Error('las2txt: falta -las2txt=PROGRAMA');
   return o;
 }
 
@@ -109,14 +127,22 @@ function otra_cuenta(b, r) {
   if (b.length < 111) return;
   const n = b.readUInt32LE(107), d = [1, -1, 25, n][r.n(4)];
   b.writeUInt32LE(Math.max(0, n + d) >>> 0, 107);
+  // LAS 1.4: its own count, which the converter reads first.
+  if (b[25] >= 4 && b.length >= 255) {
+    const n64 = Number(b.readBigUInt64LE(247));
+    if (n64) b.writeBigUInt64LE(BigInt(Math.max(0, n64 + (d === n ? n64 : d))), 247);
+  }
 }
 
+// Whether two LAZ differ in their header's counts alone.
+const solo_cuenta = (a, b) => a.length === b.length && a.subarray(0, 107).equals(b.subarray(0, 107)) &&
+  a.subarray(111, 247).equals(b.subarray(111, 247)) && a.subarray(255).equals(b.subarray(255));
+
 // What a LAZ converted may not hold: more points than its blocks of a fixed
-// size can (each block one point at least, at most its size), nor, when
-// only the header's counts differ from its seed's (so the points are the
-// seed's, inside its box), a point outside the header's box. Empty when the
-// output is sound.
-function invencion(entrada, base, salida) {
+// size can (each block one point at least, at most its size). Whether its
+// points lie in the header's box is the converter's check (las2txt), judged
+// by the target las2txt on what the user gets. Empty when the output is sound.
+function invencion(entrada, salida) {
   const L = salida.readUInt16LE(105), inicio = salida.readUInt32LE(96);
   const escritos = L ? Math.floor((salida.length - inicio) / L) : 0;
   let o = entrada.readUInt16LE(94), puntos_bloque = null;
@@ -131,19 +157,96 @@ function invencion(entrada, base, salida) {
       if (escritos > como_mucho) return `${escritos} points written, its blocks hold ${como_mucho} at most`;
     }
   }
-  const igual = base && base.length === entrada.length && entrada.subarray(94, 107).equals(base.subarray(94, 107)) &&
-    entrada.subarray(131).equals(base.subarray(131));
-  if (!igual) return '';
-  for (let i = 0; i < escritos; ++i) {
-    for (let k = 0; k < 3; ++k) {
-      const esc = salida.readDoubleLE(131 + 8 * k), des = salida.readDoubleLE(155 + 8 * k);
-      const max = salida.readDoubleLE(179 + 16 * k), min = salida.readDoubleLE(187 + 16 * k);
-      const v = salida.readInt32LE(inicio + i * L + 4 * k) * esc + des;
-      if (v < min - esc / 2 || v > max + esc / 2)
-        return `point ${i} written outside the header's box: ${'xyz'[k]} = ${v}, not within ${min} to ${max}`;
+  return '';
+}
+
+// ---- the target las2txt: the converter the import runs -------------------
+
+// The header's box as the converter checks it: each axis whose minimum lies
+// at or below its maximum, two units of its scale around it (the converter
+// rounds its ends out and takes a unit more) and half one for the text's
+// rounding; a box all zeros
+// checks nothing.
+function caja(b) {
+  const ejes = [];
+  let cero = true;
+  for (let k = 0; k < 3; ++k) {
+    const max = b.readDoubleLE(179 + 16 * k), min = b.readDoubleLE(187 + 16 * k), esc = b.readDoubleLE(131 + 8 * k);
+    cero = cero && min === 0 && max === 0;
+    ejes.push(min <= max && esc > 0 ? { min: min - 2.5 * esc, max: max + 2.5 * esc } : null);
+  }
+  return cero ? [null, null, null] : ejes;
+}
+
+// Runs las2txt on `entrada` into `salida`, its processor time watched
+// (/proc): killed past `limite` seconds of it, or 20 times that of the clock.
+function las2txt(programa, entrada, salida, limite, late) {
+  return new Promise((resuelve) => {
+    const env = { ...process.env, ASAN_OPTIONS: 'exitcode=86:detect_leaks=0', UBSAN_OPTIONS: 'halt_on_error=1:exitcode=86' };
+    const h = spawn(programa, ['-i', entrada, '-o', salida, '-parse', 'xyzcRGB'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let err = '', pasado = false;
+    h.stderr.on('data', (d) => { err += d; });
+    const desde = Date.now(), tic = Number(execFileSync('getconf', ['CLK_TCK']).toString()) || 100;
+    const reloj = setInterval(() => {
+      late();
+      let cpu = 0;
+      try {
+        const st = readFileSync('/proc/' + h.pid + '/stat', 'latin1');
+        const c = st.slice(st.lastIndexOf(')') + 2).split(' ');
+        cpu = (Number(c[11]) + Number(c[12])) / tic;
+      } catch (_) { /* ended meanwhile */ }
+      if (cpu > limite || Date.now() - desde > 20000 * limite) pasado = true, h.kill('SIGKILL');
+    }, 250);
+    h.on('close', (codigo, senal) => {
+      clearInterval(reloj);
+      resuelve({ codigo, senal, err, pasado });
+    });
+  });
+}
+
+// The text's point lines, or the reason it is not the text the import reads.
+function lineas_del_texto(t) {
+  const l = t.split('\n');
+  if (l[l.length - 1] === '') l.pop();
+  if (l.length < 19 || !l[13].startsWith('# number of point records:')) return { mal: 'the text has no header block' };
+  const n = Number(l[13].slice(29).trim()), puntos = l.slice(19);
+  if (n !== puntos.length) return { mal: `the text says ${n} points and holds ${puntos.length}` };
+  return { puntos };
+}
+
+// What is wrong with what las2txt did of `datos` (its seed `base`, whose
+// point lines are `de_base` when it converted); empty when sound.
+function juzga(r, datos, base, de_base, salida) {
+  if (r.pasado) return { clase: 'timeout', mal: 'las2txt ran past its time of the processor' };
+  if (/AddressSanitizer|LeakSanitizer|runtime error:/.test(r.err) || r.codigo === 86)
+    return { clase: 'crash', mal: 'a sanitizer report:\n' + r.err };
+  if (r.senal || (r.codigo !== 0 && r.codigo !== 1)) return { clase: 'crash', mal: `las2txt ended by ${r.senal || 'code ' + r.codigo}\n` + r.err };
+  const hay = existsSync(salida);
+  if (r.codigo === 1) {
+    if (hay) return { clase: 'crash', mal: 'las2txt failed and left its text' };
+    if (!/^las2txt: (?!progreso|aviso).+$/m.test(r.err)) return { clase: 'crash', mal: 'las2txt failed without its message\n' + r.err };
+    return { salida: (/^las2txt: (?!progreso|aviso)(.+)$/m.exec(r.err) || [])[1] };
+  }
+  if (!hay) return { clase: 'crash', mal: 'las2txt ended 0 without its text' };
+  const t = lineas_del_texto(readFileSync(salida, 'latin1'));
+  if (t.mal) return { clase: 'crash', mal: t.mal };
+  if (datos.length >= 227 && datos[104] & 0xc0) {
+    const ejes = caja(datos);
+    for (let i = 0; i < t.puntos.length; ++i) {
+      const v = t.puntos[i].split(' ').map(Number);
+      for (let k = 0; k < 3; ++k)
+        if (ejes[k] && !(v[k] >= ejes[k].min && v[k] <= ejes[k].max))
+          return { clase: 'invented', mal: `point ${i} outside the header's box: ${t.puntos[i]}` };
+    }
+    if (de_base && base !== datos && solo_cuenta(datos, base)) {
+      const comun = Math.min(t.puntos.length, de_base.length);
+      for (let i = 0; i < comun; ++i)
+        if (t.puntos[i] !== de_base[i]) return { clase: 'invented', mal: `point ${i} is not its seed's: ${t.puntos[i]}` };
+      if (t.puntos.length > de_base.length && !/el fichero tiene de [0-9]+ a [0-9]+/.test(r.err))
+        return { clase: 'invented', mal: `${t.puntos.length} points of a file of ${de_base.length}, unsaid` };
     }
   }
-  return '';
+  return { salida: 'escrito', puntos: t.puntos };
 }
 
 // An error of the converter's own: a plain Error with its reason, not one
@@ -158,7 +261,19 @@ async function trabaja() {
   const dir = await fs.mkdtemp(path.join(os.tmpdir(), 'vlm_conversor_'));
   const entrada = path.join(dir, 'entrada.' + o.tipo), salida = path.join(dir, 'salida.las');
   let convierte;
-  if (o.tipo === 'e57') {
+  const de_semilla = [];
+  if (o.tipo === 'las2txt') {
+    const txt = path.join(dir, 'salida.txt');
+    const late = () => parentPort.postMessage({ late: true });
+    convierte = async (e, _s, datos, k) => {
+      await fs.rm(txt, { force: true });
+      const r = await las2txt(o.las2txt, e, txt, o.timeout, late);
+      const j = juzga(r, datos, corpus[k], de_semilla[k], txt);
+      if (datos === corpus[k] && j.puntos) de_semilla[k] = j.puntos;
+      await fs.rm(txt, { force: true });
+      return j;
+    };
+  } else if (o.tipo === 'e57') {
     convierte = (await import(pathToFileURL(path.join(RAIZ, 'platform/lidar/e57_a_las.mjs')).href)).convierte_sin_resto;
   } else {
     const modulos = path.join(RAIZ, 'tools/lidar/node_modules');
@@ -168,20 +283,34 @@ async function trabaja() {
   const corpus = o.corpus.map((c) => Buffer.from(c));
   const fin = o.tiempo ? Date.now() + 1000 * o.tiempo : Infinity;
   const vistos = new Set();
+  // What inputs the run tried: the same of the same seed and count of runs.
+  const huella = createHash('sha1');
   let i = 0, escritos = 0;
   for (; i < o.runs && Date.now() < fin; ++i) {
     // The seeds first as they are, then mutants of them.
-    const base = corpus[i < corpus.length ? i : r.n(corpus.length)];
+    const k = i < corpus.length ? i : r.n(corpus.length);
+    const base = corpus[k];
     let datos;
-    if (i < corpus.length) datos = Buffer.from(base);
-    else if (o.tipo === 'laz' && r.n(10) === 0) otra_cuenta(datos = Buffer.from(base), r);
+    if (i < corpus.length) datos = base;
+    else if (o.tipo !== 'e57' && r.n(10) === 0) otra_cuenta(datos = Buffer.from(base), r);
     else datos = muta(base, corpus, r, o.max_len);
     if (o.tipo === 'e57' && i >= corpus.length && r.n(10) < 8) sella_paginas(datos);
+    huella.update(datos);
     parentPort.postMessage({ i, datos });
     await fs.writeFile(entrada, datos);
+    if (o.tipo === 'las2txt') {
+      const j = await convierte(entrada, salida, datos, k);
+      if (j.mal) {
+        parentPort.postMessage({ fallo: 'las2txt: ' + j.mal, clase: j.clase, i, datos });
+        return;
+      }
+      if (j.salida === 'escrito') ++escritos;
+      vistos.add(j.salida.replace(/[0-9]+/g, '#'));
+      continue;
+    }
     try {
       await convierte(entrada, salida);
-      const mal = o.tipo === 'laz' ? invencion(datos, base, await fs.readFile(salida)) : '';
+      const mal = o.tipo === 'laz' ? invencion(datos, await fs.readFile(salida)) : '';
       if (mal) {
         parentPort.postMessage({ fallo: 'the converter made points up: ' + mal, clase: 'invented', i, datos });
         return;
@@ -200,7 +329,7 @@ async function trabaja() {
     await fs.rm(salida, { force: true });
   }
   await fs.rm(dir, { recursive: true, force: true });
-  parentPort.postMessage({ hecho: true, i, escritos, salidas: vistos.size });
+  parentPort.postMessage({ hecho: true, i, escritos, salidas: vistos.size, huella: huella.digest('hex') });
 }
 
 // ---- the main thread: the corpus, the watch, the report -------------------
@@ -236,7 +365,7 @@ function principal() {
     workerData: { ...o, runs: o.runs === Infinity ? Number.MAX_SAFE_INTEGER : o.runs, corpus },
     resourceLimits: { maxOldGenerationSizeMb: o.rss },
   });
-  let ultimo = null, visto = Date.now(), acabado = false;
+  let ultimo = null, visto = Date.now(), cpu_visto = process.cpuUsage(), acabado = false;
   const falla = (clase, texto) => {
     if (acabado) return;
     acabado = true;
@@ -245,11 +374,18 @@ function principal() {
     console.log('SUMMARY: ' + clase + ' in the ' + o.tipo + ' converter');
     w.terminate().finally(() => process.exit(1));
   };
+  // An input is past its time when the process has used that much of the
+  // processor on it (the worker's, and the decoder's threads), or 20 times
+  // that of the clock: a loaded machine slows it without a hang.
   const reloj = setInterval(() => {
-    if (Date.now() - visto > 1000 * o.timeout) falla('timeout', `an input ran past ${o.timeout} s`);
+    const cpu = process.cpuUsage(cpu_visto), usado = (cpu.user + cpu.system) / 1e6, reloj_s = (Date.now() - visto) / 1000;
+    if (usado > o.timeout || reloj_s > 20 * o.timeout)
+      falla('timeout', `an input ran past ${o.timeout} s (${usado.toFixed(1)} s of the processor, ${reloj_s.toFixed(1)} s)`);
   }, 250);
   w.on('message', (m) => {
     visto = Date.now();
+    cpu_visto = process.cpuUsage();
+    if (m.late) return;
     if (m.datos) ultimo = Buffer.from(m.datos);
     if (m.fallo) falla(m.clase || 'crash', m.fallo);
     else if (m.hecho) {
@@ -258,6 +394,7 @@ function principal() {
       console.log(`#${m.i}: DONE ${m.escritos} written, ${m.salidas} distinct outcomes`);
       console.log('stat::number_of_executed_units: ' + m.i);
       console.log('stat::distinct_outcomes: ' + m.salidas);
+      console.log('stat::inputs_digest: ' + m.huella);
     }
   });
   w.on('error', (e) => falla(e && e.code === 'ERR_WORKER_OUT_OF_MEMORY' ? 'oom' : 'crash', String(e && e.stack ? e.stack : e)));

@@ -38,8 +38,9 @@ TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idio
        sel_id)
 # The command box's typed coordinates and a work file's drawings merged into the project.
 TODOS+=(entrada_caja suma_vel)
-# The LiDAR converters under Node (E57 reader, LAZ decompressor): a mutation harness, no clang build.
-TODOS+=(e57 laz)
+# The LiDAR converters under Node (E57 reader, LAZ decompressor): a mutation harness, no clang build;
+# las2txt, the same harness over the LAZ import's own converter (the decompressor under it).
+TODOS+=(e57 laz las2txt)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -51,7 +52,7 @@ cmake_configura -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS
       -DVLM_FUZZ=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=OFF >/dev/null
 cmake --build "$B" -j "$(nproc)" --target "${OBJETIVOS[@]/#/fuzz_}"
 # The Node converters' targets need Node and the LASzip decoder, as the import does (scripts/setup.sh).
-if printf '%s\n' "${OBJETIVOS[@]}" | grep -qxE 'e57|laz'; then
+if printf '%s\n' "${OBJETIVOS[@]}" | grep -qxE 'e57|laz|las2txt'; then
   command -v node >/dev/null || { echo "fuzz: node is missing (scripts/setup.sh installs it)" >&2; exit 1; }
   if [ ! -f tools/lidar/node_modules/laz-perf/package.json ]; then
     (cd tools/lidar && npm ci --no-audit --no-fund --loglevel=error)
@@ -97,6 +98,7 @@ semillas() {
     suma_vel) find resources/Ejemplos "resources/Formatos DIM" -name '*.vel' -size -200k -exec cp {} "$d" \; ;;
     lector_dxf|documento_dxf) cp libs/Vlm4_Dxf_I/tests/data/*.dxf "$d" ;;
     # e57, laz: the seeds of fuzz/semillas (small files of the tests' independent writers).
+    las2txt) cp fuzz/semillas/laz/* "$d" ;;
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
 }
@@ -124,7 +126,7 @@ max_len() {
     fuentes|fuentes_cad) echo 32768 ;;
     # E57 seeds of three 1024-byte pages, LAZ of 1.1-13.5 KB: a header, its
     # records and some dozens or hundreds of points; a larger cloud repeats them.
-    e57|laz|laz_bloques) echo 16384 ;;
+    e57|laz|las2txt|laz_bloques) echo 16384 ;;
     # One typed line of the number prompt and of the point box.
     numero_tecleado|punto_tecleado) echo 4096 ;;
     # The command box's line: its flag byte and what was typed.

@@ -248,19 +248,23 @@ void anota_conversion(const std::string& ruta, const std::vector<std::string>& f
 
 // The folder takes the conversion: a file can be made in it and its disk
 // has room for what the conversion will write (an estimate from the input).
-bool carpeta_admite(const std::string& destino, std::uintmax_t estimado) {
+// Why the folder of `destino` cannot take a conversion of about `estimado`
+// bytes; empty when it can.
+std::string carpeta_no_admite(const std::string& destino, std::uintmax_t estimado) {
     const std::string prueba = a_medias(destino);
-    if (prueba.empty()) return false;
+    if (prueba.empty())
+        return "todos los nombres a medias de " + std::filesystem::path(destino).filename().string() +
+               " los tienen otros ficheros";
     {
         // Made only where no file is: the test file removed is its own.
         std::FILE* f = std::fopen(prueba.c_str(), "wbx");
-        if (!f) return false;
+        if (!f) return "de solo lectura o sin sitio";
         std::fclose(f);
     }
     std::error_code ec;
     std::filesystem::remove(prueba, ec);
     const auto sitio = std::filesystem::space(std::filesystem::path(destino).parent_path(), ec);
-    return ec || sitio.available >= estimado;
+    return ec || sitio.available >= estimado ? std::string() : "sin sitio para la conversión";
 }
 
 std::uintmax_t tamaño_de(const std::vector<std::string>& ficheros) {
@@ -328,13 +332,14 @@ void C_Laz::Anota_Conversion(const std::string& ruta, const std::vector<std::str
 // removed once the import is over (the user is told so). Empty: nowhere.
 std::string C_Laz::Destino_Conversion(const std::string& destino, const std::vector<std::string>& entradas,
                                       std::uintmax_t por_byte, const std::string& titulo) {
-    if (carpeta_admite(destino, tamaño_de(entradas) * por_byte)) return destino;
+    const std::string por_que = carpeta_no_admite(destino, tamaño_de(entradas) * por_byte);
+    if (por_que.empty()) return destino;
     const std::string dir = temporal_.Crea();
     if (dir.empty()) return destino;  // the converter then says why it cannot write
     const std::string otro = (std::filesystem::path(dir) / std::filesystem::path(destino).filename()).string();
     vlm::platform::dialogos().MsgBox(
         "No se puede escribir en la carpeta:\r\n" + std::filesystem::path(destino).parent_path().string() +
-            "\r\n(de solo lectura o sin sitio).\r\n\r\nEl fichero se convierte en la carpeta temporal:\r\n" + dir +
+            "\r\n(" + por_que + ").\r\n\r\nEl fichero se convierte en la carpeta temporal:\r\n" + dir +
             "\r\nque se borra al terminar la importación.",
         msg::Information, titulo);
     return otro;

@@ -324,9 +324,12 @@ std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabece
     }
     if (c.inicio_puntos < c.tamaño_cabecera || c.inicio_puntos > n_fichero)
         return "el comienzo de los puntos está fuera del fichero";
-    // A compressed file holds fewer bytes than its points; the decoder checks it.
-    if (!c.comprimido && c.n_puntos > (n_fichero - c.inicio_puntos) / c.longitud_registro)
-        return "la cabecera anuncia más puntos de los que hay en el fichero";
+    // A compressed file holds fewer bytes than its points; the decoder checks
+    // it. The records end where the waveform data or the extended records
+    // begin: what lies past them is no point.
+    if (const auto caben = Puntos_Que_Caben(c, n_fichero); !c.comprimido && c.n_puntos > caben)
+        return "la cabecera anuncia más puntos de los que hay en el fichero (anuncia " + std::to_string(c.n_puntos) +
+               " y tiene " + std::to_string(caben) + ")";
     return {};
 }
 

@@ -156,13 +156,23 @@ function pon_cuenta(cab, n) {
   if (cab[25] >= 4 && cab.length >= 255) cab.writeBigUInt64LE(BigInt(n), 247);
 }
 
+// The LAS's header: the LAZ's, its compression bits cleared and with no
+// waveform data nor extended records after the points (the LAS holds none,
+// and their offsets in the LAZ would fall among its points).
+function cabecera_las(datos, inicio) {
+  const cab = Buffer.from(datos.subarray(0, inicio));
+  cab[104] &= 0x3f;
+  if (cab[25] >= 3 && cab.length >= 235) cab.fill(0, 227, 235);
+  if (cab[25] >= 4 && cab.length >= 247) cab.fill(0, 235, 247);
+  return cab;
+}
+
 // Writes the LAS of a file of one-point blocks (registros_enteros) without
 // the decoder: the header's own count, format and record length.
 function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance, puntos) {
   const n = cuenta_de_cabecera(datos, inicio);
   const { leer, avisos } = a_leer(n, tabla, puntos);
-  const cab = Buffer.from(datos.subarray(0, inicio));
-  cab[104] &= 0x3f;
+  const cab = cabecera_las(datos, inicio);
   if (leer < n) pon_cuenta(cab, leer);
   const fd = fs.openSync(salida, 'w');
   try {
@@ -464,8 +474,7 @@ async function convierte(entrada, salida, carpeta, avance, puntos) {
       const { leer, avisos } = a_leer(n, tabla, puntos);
       const bloques = bloques_apartes(datos, inicio, tabla, largo, leer);
       if (bloques) {
-        const cab = Buffer.from(datos.subarray(0, inicio));
-        cab[104] &= 0x3f;
+        const cab = cabecera_las(datos, inicio);
         if (leer < n) pon_cuenta(cab, leer);
         fs.writeFileSync(salida, cab);
         fs.truncateSync(salida, inicio + leer * largo);
@@ -507,7 +516,7 @@ async function convierte(entrada, salida, carpeta, avance, puntos) {
     if (n > 64 * datos.length)
       throw new Error('la cabecera del fichero LAZ anuncia ' + n + ' puntos, más de los que caben en él');
     const { leer, avisos } = a_leer(n, tabla, puntos);
-    const cab = Buffer.from(datos.subarray(0, inicio));
+    const cab = cabecera_las(datos, inicio);
     cab[104] = z.getPointFormat() & 0x3f;
     cab.writeUInt16LE(L, 105);
     if (leer < n) pon_cuenta(cab, leer);

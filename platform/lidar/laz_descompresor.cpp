@@ -80,19 +80,37 @@ private:
     Enteros intensidades_{16, 4}, fuentes_{16, 1}, dx_{32, 2}, dy_{32, 22}, z_{32, 20};
 };
 
+// BYTE, version 2: the bytes a record holds past its format's, each one
+// the last point's plus a symbol of its own model.
+class Bytes2 {
+public:
+    void empieza(const u8* p, std::size_t n) {
+        ultimo_.assign(p, p + n);
+        while (modelos_.size() < n) modelos_.push_back(std::make_unique<Simbolos>(256));
+    }
+    void lee(Decodificador& d, u8* p) {
+        for (std::size_t i = 0; i < ultimo_.size(); ++i) p[i] = ultimo_[i] = static_cast<u8>(ultimo_[i] + d.simbolo(*modelos_[i]));
+    }
+
+private:
+    std::vector<u8> ultimo_;
+    std::vector<std::unique_ptr<Simbolos>> modelos_;
+};
+
 // The chunks of the point formats 0 to 3: their first point whole, then
-// its items decoded, as the format holds them.
+// its items decoded, as the format holds them, and the bytes past them.
 class Bloques10 final : public Bloques {
 public:
     Bloques10(int formato, std::size_t largo)
         : tiempo_(formato == 1 || formato == 3), color_(formato >= 2), largo_(largo),
-          en_color_(tiempo_ ? 28 : 20) {}
+          en_color_(tiempo_ ? 28 : 20), en_extra_(en_color_ + (color_ ? 6 : 0)) {}
     std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
         if (n == 0) return 0;
         std::memcpy(salida, p, largo_);
         p10_.empieza(p);
         if (tiempo_) t11_.empieza(p + 20);
         if (color_) c12_.empieza(p + en_color_);
+        extra_.empieza(p + en_extra_, largo_ - en_extra_);
         d_.empieza(p + largo_, fin);
         // The first point and the four bytes the coder starts from.
         if (d_.pasado()) return 0;
@@ -102,6 +120,7 @@ public:
             p10_.lee(d_, q);
             if (tiempo_) t11_.lee(d_, q + 20);
             if (color_) c12_.lee(d_, q + en_color_);
+            extra_.lee(d_, q + en_extra_);
             if (!d_.pasado()) enteros = i + 1;
         }
         return enteros;
@@ -116,6 +135,7 @@ public:
         p10_.empieza(p);
         if (tiempo_) t11_.empieza(p + 20);
         if (color_) c12_.empieza(p + en_color_);
+        extra_.empieza(p + en_extra_, largo_ - en_extra_);
         d_.empieza(p + largo_, fin);
         if (d_.podria_acabar()) v.push_back(1);
         for (std::uint64_t i = 1; i < n && !d_.pasado(); ++i) {
@@ -123,6 +143,7 @@ public:
             p10_.lee(d_, q);
             if (tiempo_) t11_.lee(d_, q + 20);
             if (color_) c12_.lee(d_, q + en_color_);
+            extra_.lee(d_, q + en_extra_);
             if (d_.podria_acabar()) v.push_back(i + 1);
         }
         return v;
@@ -130,11 +151,12 @@ public:
 
 private:
     bool tiempo_, color_;
-    std::size_t largo_, en_color_;
+    std::size_t largo_, en_color_, en_extra_;
     Decodificador d_;
     Punto10 p10_;
     Tiempo11 t11_;
     Color12 c12_;
+    Bytes2 extra_;
 };
 
 // The mapped file, let go with the reader.
@@ -251,21 +273,33 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     const u16 cuantos = capas ? static_cast<u16>(1 + (c.formato >= 7))
                               : static_cast<u16>(1 + (c.formato == 1 || c.formato == 3) + (c.formato >= 2));
     const u16 version = capas ? 3 : 2;
-    bool items_propios = compresor == (capas ? 3 : 2) && items == cuantos;
+    // The format's items in their order; of formats 0 to 3, then the bytes
+    // past them (BYTE of version 2). An item of no bytes codes nothing.
+    bool items_propios = compresor == (capas ? 3 : 2);
+    u16 propios = 0;
+    bool extra = false;
     for (u16 i = 0; i < items; ++i) {
         const u16 tipo = laz::lee<u16>(v + 34 + 6 * i), bytes = laz::lee<u16>(v + 36 + 6 * i);
+        const u16 su_version = laz::lee<u16>(v + 38 + 6 * i);
         if (tipo == 9 || tipo == 13) return "formato de punto " + std::to_string(c.formato) + " no admitido";
         bytes_items += bytes;
-        items_propios = items_propios && tipo == kItems[c.formato][i] && bytes == kBytes[tipo] &&
-                        laz::lee<u16>(v + 38 + 6 * i) == version;
+        if (tipo == 0 && bytes == 0) continue;
+        if (propios < cuantos && !extra)
+            items_propios = items_propios && tipo == kItems[c.formato][propios++] && bytes == kBytes[tipo] && su_version == version;
+        else
+            items_propios = items_propios && !capas && !extra && tipo == 0 && su_version == 2, extra = true;
     }
+    items_propios = items_propios && propios == cuantos;
     if (bytes_items != c.longitud_registro) return roto;
     const bool variables = b == kBloquesVariables;
     if (compresor > 3 || (compresor >= 2 && b == 0)) return roto;
     plan->puntos_bloque = b;
     plan->puntos = n;
-    // Of a file not in chunks there is no table to count by: the header's count.
-    if (compresor < 2) return {};
+    // Points compressed one after the other with no chunks: neither decoder
+    // reads them (the one under Node fails on them, saying only that it cannot).
+    if (compresor == 1) return "compresión punto a punto no admitida";
+    // Of a file not compressed at all there is no table to count by: the header's count.
+    if (compresor == 0) return {};
 
     // The table of chunks: where it lies (at the end, its place in the last
     // eight bytes, when the writer could not go back to say it), its count,
@@ -320,7 +354,9 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     // layered chunks, the count each begins with after its first point; of
     // the others, the fixed count but for the last, which holds the points
     // whose bytes lie in it.
-    std::unique_ptr<Bloques> contador;
+    // The least and most points the last chunk may hold, when its bytes
+    // allow more than one count and the header names none of them.
+    std::uint64_t ultimo_de = 0, ultimo_a = 0;
     if (!variables && !seguidos && caben && bloques > 0) {
         for (u32 k = 0; k < bloques; ++k) {
             if (compresor == 3) {
@@ -331,26 +367,38 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                     return dañado(k + 1, "dice tener " + std::to_string(cuenta) + " puntos, y sus bloques tienen " +
                                              std::to_string(b));
                 cuentas.push_back(cuenta);
-            } else if (k + 1 < bloques || !items_propios) {
+            } else if (k + 1 < bloques) {
                 cuentas.push_back(b);
-            } else if (std::uint64_t{b} * c.longitud_registro <= (std::uint64_t{1} << 28)) {
+            } else if (items_propios && std::uint64_t{b} * c.longitud_registro <= (std::uint64_t{1} << 28)) {
+                // Of items it does not decode, the last chunk's count cannot
+                // be told: only its bounds are known (below).
                 std::vector<u8> salida(static_cast<std::size_t>(b) * c.longitud_registro);
                 Bloques10 ultimo(c.formato, c.longitud_registro);
                 const auto desde = z->inicio_[k], hasta = z->inicio_[k + 1];
                 if (hasta - desde < c.longitud_registro) return dañado(k + 1, "es más corto que un punto");
                 // Its coder may end after more than one count of points (a
-                // point of few bits may take no byte): the header's when it
-                // is one of them, else the fewest.
-                const auto finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
+                // point of few bits may take no byte), of those whose points
+                // lie in the header's box: the header's when it is one of
+                // them, else the most (no point of the file is lost), or the
+                // fewest when the header announces fewer still.
+                auto finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
+                const Caja_Registros caja(c);
+                std::uint64_t dentro = 0;
+                while (dentro < (finales.empty() ? 0 : finales.back()) &&
+                       caja.Dentro(salida.data() + dentro * c.longitud_registro))
+                    ++dentro;
+                finales.erase(std::upper_bound(finales.begin(), finales.end(), dentro), finales.end());
                 const std::uint64_t anunciados = n > std::uint64_t{k} * b ? n - std::uint64_t{k} * b : 0;
                 // A coder ended otherwise than LASzip's is no proof of damage:
                 // the header's count is taken, and what it decodes is checked
                 // against the chunk's bytes and the header's box as any other.
                 if (finales.empty()) cuentas.push_back(std::clamp<std::uint64_t>(anunciados, 1, b));
-                else
-                    cuentas.push_back(std::find(finales.begin(), finales.end(), anunciados) != finales.end()
-                                          ? anunciados
-                                          : finales.front());
+                else if (std::find(finales.begin(), finales.end(), anunciados) != finales.end())
+                    cuentas.push_back(anunciados);
+                else {
+                    cuentas.push_back(anunciados < finales.front() ? finales.front() : finales.back());
+                    if (finales.size() > 1) ultimo_de = finales.front(), ultimo_a = finales.back();
+                }
             }
         }
     }
@@ -369,7 +417,12 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
         plan->puntos = leer;
     };
     if (exactas) {
-        if (n != total) dice(std::to_string(total), std::min(n, total));
+        if (ultimo_a > 0) {
+            const std::uint64_t antes = total - cuentas.back();
+            dice("de " + std::to_string(antes + ultimo_de) + " a " + std::to_string(antes + ultimo_a), std::min(n, total));
+        } else if (n != total) {
+            dice(std::to_string(total), std::min(n, total));
+        }
     } else {
         const std::uint64_t como_mucho = std::uint64_t{bloques} * b, al_menos = bloques ? (bloques - 1) * std::uint64_t{b} + 1 : 0;
         if (n > como_mucho)

@@ -906,9 +906,11 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
         {28, 27, 25, "la cabecera anuncia 28 puntos y el fichero tiene 27; se leen los 27 que hay"},
         {26, 26, 25, "la cabecera anuncia 26 puntos y el fichero tiene 27; se leen los 26 anunciados"},
     };
-    // Chunks of one point, of ten (the converter's own decoder) and of
-    // varying counts (the decoder under Node), written by the tests' writers.
-    for (const std::string bloques : {"1", "10", "v10"})
+    // Chunks of one point, of ten (the converter's own decoder), of ten
+    // whose records hold 27 extra bytes (another writer's, the converter's
+    // own decoder too) and of varying counts (the decoder under Node),
+    // written by the tests' writers.
+    for (const std::string bloques : {"1", "10", "v10", "10+27"})
     for (const auto& c : casos) {
         SCOPED_TRACE(bloques + " " + std::to_string(c.anuncia));
         const std::int32_t N0 = Dibujos.N;
@@ -918,9 +920,11 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
             laz = escribe_las(carpeta.path() / (nombre + ".laz"), pts, "--laz 1 --anuncia " + std::to_string(c.anuncia),
                               "451000,4612000,0", "2 3");
         } else {
-            const std::string las = escribe_las(carpeta.path() / (nombre + ".las"), pts, "", "451000,4612000,0", "2 3");
+            const bool extra = bloques == "10+27";
+            const std::string las =
+                escribe_las(carpeta.path() / (nombre + ".las"), pts, extra ? "--extra 27" : "", "451000,4612000,0", "2 3");
             laz = (carpeta.path() / (nombre + ".laz")).string();
-            const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloques});
+            const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, extra ? "10" : bloques});
             ASSERT_EQ(r.estado, 0) << r.salida;
             std::filesystem::remove(las);
             std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
@@ -1429,55 +1433,98 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
 // is whole ("~<name>.parcial<ext>") and under longer names beside them,
 // next to an E57: the E57 import (1428) converts it and imports its points,
 // and opens, writes and removes none of them, whether the conversion ends
-// well or fails; nothing of the program's is left beside them.
+// well or fails; nothing of the program's is left beside them. So too when
+// only a longer name is the user's and the name itself is free (what the
+// converter writes beside that name would be the user's file).
 TEST_F(Programa, LosNombresAMediasDeLaConversionNoSonLosDelUsuario) {
     using vlm::platform::resp::Yes;
-    const auto d = carpeta.path() / "con nombres a medias";
-    std::filesystem::create_directories(d);
-    const std::vector<P> escaneo = escaneo_de_tres();
-    const std::string e57 = (d / "c2m.e57").string();
-    ASSERT_NO_FATAL_FAILURE(escribe_e57(e57, escaneo));
-    // The same E57 cut short: its converter fails.
-    const std::string roto = (d / "roto.e57").string();
-    {
-        const std::string b = bytes_de(e57);
-        std::ofstream(roto, std::ios::binary) << b.substr(0, b.size() / 2);
-    }
-    // The E57's LAS goes to "c2m.las", its text to "c2m.TXT"; the cut one's LAS to "roto.las".
-    for (const char* n : {"~c2m.parcial.las", "~c2m.parcial.las.bak", "~c2m.parcial.las.tmp", "~c2m.parcial.TXT",
-                          "~c2m.parcial.TXT.bak", "~roto.parcial.las", "~roto.parcial.las.tmp"})
-        std::ofstream(d / n, std::ios::binary) << "del usuario: " << n << '\n';
-    std::filesystem::remove(d / "p.txt");
-    const std::vector<std::string> antes = nombres_en(d);
-    std::vector<std::string> bytes;
-    for (const auto& n : antes) bytes.push_back(bytes_de(d / n));
-    const auto intactos = [&] {
-        for (std::size_t k = 0; k < antes.size(); ++k) {
-            ASSERT_TRUE(std::filesystem::exists(d / antes[k])) << antes[k] << " removed";
-            EXPECT_TRUE(bytes_de(d / antes[k]) == bytes[k]) << antes[k] << " changed";
-        }
+    const std::vector<std::vector<const char*>> casos = {
+        {"~c2m.parcial.las", "~c2m.parcial.las.bak", "~c2m.parcial.las.tmp", "~c2m.parcial.TXT", "~c2m.parcial.TXT.bak",
+         "~roto.parcial.las", "~roto.parcial.las.tmp"},
+        {"~c2m.parcial.TXT.tmp"},
+        {"~roto.parcial.las.bak"},
     };
+    for (std::size_t caso = 0; caso < casos.size(); ++caso) {
+        SCOPED_TRACE(caso);
+        guion.cajas.llamadas.clear();
+        const auto d = carpeta.path() / ("con nombres a medias " + std::to_string(caso));
+        std::filesystem::create_directories(d);
+        const std::vector<P> escaneo = escaneo_de_tres();
+        const std::string e57 = (d / "c2m.e57").string();
+        ASSERT_NO_FATAL_FAILURE(escribe_e57(e57, escaneo));
+        // The same E57 cut short: its converter fails.
+        const std::string roto = (d / "roto.e57").string();
+        {
+            const std::string b = bytes_de(e57);
+            std::ofstream(roto, std::ios::binary) << b.substr(0, b.size() / 2);
+        }
+        // The E57's LAS goes to "c2m.las", its text to "c2m.TXT"; the cut one's LAS to "roto.las".
+        for (const char* n : casos[caso])
+            std::ofstream(d / n, std::ios::binary) << "del usuario: " << n << '\n';
+        std::filesystem::remove(d / "p.txt");
+        const std::vector<std::string> antes = nombres_en(d);
+        std::vector<std::string> bytes;
+        for (const auto& n : antes) bytes.push_back(bytes_de(d / n));
+        const auto intactos = [&] {
+            for (std::size_t k = 0; k < antes.size(); ++k) {
+                ASSERT_TRUE(std::filesystem::exists(d / antes[k])) << antes[k] << " removed";
+                EXPECT_TRUE(bytes_de(d / antes[k]) == bytes[k]) << antes[k] << " changed";
+            }
+        };
 
+        const std::int32_t N0 = Dibujos.N;
+        guion.ficheros.push_back(e57);
+        guion.cajas.respuestas.assign({Yes, Yes});  // "Debes usar...", "Se va a descomprimir..."
+        vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); sin_espaciado(w); w.bt_importa->click(); },
+                                    [] { orden("1428"); });
+        ASSERT_EQ(Dibujos.N, N0 + 1);
+        son_los_puntos(escaneo);
+        intactos();
+        // The user's files and the conversion's own, whole: the LAS and its text.
+        std::vector<std::string> esperados = antes;
+        for (const char* n : {"c2m.las", "c2m.TXT"}) esperados.push_back(n);
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(nombres_en(d), esperados);
+
+        guion.cajas.llamadas.clear();
+        guion.ficheros.push_back(roto);
+        guion.cajas.respuestas.assign({Yes, Yes});
+        orden("1428");
+        EXPECT_TRUE(mensaje_visto("El archivo E57 no se ha convertido"));
+        EXPECT_EQ(Dibujos.N, N0 + 1);
+        intactos();
+        EXPECT_EQ(nombres_en(d), esperados);
+    }
+}
+
+// A folder where every name a conversion writes under until it is whole is
+// a file of the user's ("~vuelo.parcial.TXT", "~vuelo.parcial.2.TXT" ...
+// ".99.TXT") still imports: the text goes to the temporary folder, and the
+// user is told that reason, not a folder that cannot be written; the
+// user's files are left as they were.
+TEST_F(Programa, LidarConTodosLosNombresAMediasTomadosDiceLaRazon) {
+    const auto d = carpeta.path() / "nombres tomados";
+    std::filesystem::create_directories(d);
+    std::filesystem::copy_file(escribe_las(carpeta.path() / "vuelo.las", nube()), d / "vuelo.las");
+    std::vector<std::string> del_usuario;
+    for (int k = 1; k < 100; ++k) {
+        del_usuario.push_back("~vuelo.parcial" + (k > 1 ? "." + std::to_string(k) : std::string()) + ".TXT");
+        std::ofstream(d / del_usuario.back(), std::ios::binary) << "del usuario " << k << '\n';
+    }
     const std::int32_t N0 = Dibujos.N;
-    guion.ficheros.push_back(e57);
-    guion.cajas.respuestas.assign({Yes, Yes});  // "Debes usar...", "Se va a descomprimir..."
+    guion.cajas.llamadas.clear();
+    guion.ficheros.push_back((d / "vuelo.las").string());
     vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); sin_espaciado(w); w.bt_importa->click(); },
-                                [] { orden("1428"); });
+                                [] { orden("1422"); });
+    EXPECT_TRUE(mensaje_visto("(todos los nombres a medias de vuelo.TXT los tienen otros ficheros)"));
+    EXPECT_FALSE(mensaje_visto("de solo lectura"));
+    EXPECT_TRUE(mensaje_visto("carpeta temporal"));
     ASSERT_EQ(Dibujos.N, N0 + 1);
-    son_los_puntos(escaneo);
-    intactos();
-    // The user's files and the conversion's own, whole: the LAS and its text.
-    std::vector<std::string> esperados = antes;
-    for (const char* n : {"c2m.las", "c2m.TXT"}) esperados.push_back(n);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 25);
+    std::vector<std::string> esperados = del_usuario;
+    esperados.push_back("vuelo.las");
     std::sort(esperados.begin(), esperados.end());
     EXPECT_EQ(nombres_en(d), esperados);
-
-    guion.cajas.llamadas.clear();
-    guion.ficheros.push_back(roto);
-    guion.cajas.respuestas.assign({Yes, Yes});
-    orden("1428");
-    EXPECT_TRUE(mensaje_visto("El archivo E57 no se ha convertido"));
-    EXPECT_EQ(Dibujos.N, N0 + 1);
-    intactos();
-    EXPECT_EQ(nombres_en(d), esperados);
+    for (int k = 1; k < 100; ++k)
+        EXPECT_EQ(bytes_de(d / del_usuario[static_cast<std::size_t>(k - 1)]), "del usuario " + std::to_string(k) + "\n");
 }

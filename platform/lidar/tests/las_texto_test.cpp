@@ -1044,4 +1044,223 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     }
 }
 
+// What las2txt says and whether it wrote its text.
+struct Dicho {
+    int estado;
+    std::string salida;
+};
+Dicho a_texto(const std::string& in, const std::string& out, const std::string& node = "") {
+    std::vector<std::string> a{VLM_LAS2TXT, "-i", in, "-o", out, "-parse", "xyzcRGB"};
+    if (!node.empty()) a.insert(a.end(), {"-node", node});
+    const auto r = vlm::test::ejecuta(a);
+    return {r.estado, r.salida};
+}
+
+// A LAZ of another writer's items, extra bytes after the format's (BYTE of
+// version 2) or an item of no bytes, gives the points its chunks hold
+// whatever its header says, on the converter's own decoder (no Node to
+// run), the last chunk's count read from its bytes: one chunk of 50 000
+// holding 1 065, and three of 400. The records written are those the
+// decoder under Node (laz-perf) decodes.
+TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::size_t kN = 1065;
+    const auto pts = puntos_de_vuelo(kN);
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const struct {
+        std::uint64_t anuncia;
+        std::size_t leidos;
+        std::string aviso;
+    } cuentas[] = {
+        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
+        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+        {kN, kN, ""},
+    };
+    for (const int formato : {1, 3})
+        for (const std::size_t extra : {27, 0}) {
+            const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
+            const auto las = escribe(t.path() / ("e" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0",
+                                     extra ? "--extra " + std::to_string(extra) : "", pts);
+            auto r = a_texto(las, las + ".txt");
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto gemelo = lineas(las + ".txt");
+            ASSERT_EQ(gemelo.size(), 19 + kN);
+            const std::string registros_las = contenido(las).substr(en<std::uint32_t>(contenido(las), 96));
+            for (const char* bloque : {"50000", "400"}) {
+                const std::string laz = (t.path() / ("e" + f + "_" + bloque + ".laz")).string();
+                std::vector<std::string> w{VLM_ESCRIBE_LAZ, las, laz, bloque};
+                if (extra == 0) w.push_back("cero");
+                ASSERT_EQ(vlm::test::ejecuta(w).estado, 0);
+                // The independent decode: laz-perf's records are the LAS's.
+                const std::string vuelta = laz + ".vuelta.las";
+                ASSERT_EQ(vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, vuelta, VLM_LAZ_MODULOS, "--puntos=1065"}).estado, 0);
+                const std::string v = contenido(vuelta);
+                EXPECT_TRUE(v.substr(en<std::uint32_t>(v, 96)) == registros_las) << laz;
+                for (const auto& c : cuentas) {
+                    SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
+                    pon_cuenta(laz, c.anuncia);
+                    r = a_texto(laz, laz + ".txt", sin_node);
+                    ASSERT_EQ(r.estado, 0) << r.salida;
+                    if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+                    else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
+                    const auto b = lineas(laz + ".txt");
+                    ASSERT_EQ(b.size(), 19 + c.leidos);
+                    EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+                    std::filesystem::remove(laz + ".txt");
+                }
+            }
+        }
+}
+
+// A last chunk whose final points are alike (each costs its coder almost
+// no byte) may end after more than one count. The header's count is read
+// when it is one of them, silently; else no point of the file is lost (the
+// most that fit its bytes and the header's box, of which those past the
+// file's own are its last point again) and the user is told the counts that
+// fit and the count read. Tails of 1 000, 200 and 10 alike points of 2 000,
+// one chunk of 50 000, formats 0, 1, 3 and 6; the LAS twin's lines.
+TEST(Conversor_Las, UnUltimoBloqueDeCuentaDudosaNoPierdeNiEligeCallandoPuntos) {
+    vlm::test::TempDir t;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::size_t kN = 2000;
+    for (const std::size_t cola : {1000, 200, 10})
+        for (const int formato : {0, 1, 3, 6}) {
+            auto pts = puntos_de_vuelo(kN - cola);
+            pts.resize(kN, pts.back());
+            const std::string f = std::to_string(cola) + "_" + std::to_string(formato);
+            const auto las = escribe(t.path() / ("c" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
+                                     "451000,4612000,0", "", pts);
+            auto r = a_texto(las, las + ".txt");
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto gemelo = lineas(las + ".txt");
+            ASSERT_EQ(gemelo.size(), 19 + kN);
+            const std::string laz = (t.path() / ("c" + f + ".laz")).string();
+            ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "50000"}).estado, 0);
+            for (const std::uint64_t anuncia : {kN, kN + 1, kN - 1, 2 * kN}) {
+                SCOPED_TRACE(f + " " + std::to_string(anuncia));
+                pon_cuenta(laz, anuncia);
+                r = a_texto(laz, laz + ".txt", sin_node);
+                ASSERT_EQ(r.estado, 0) << r.salida;
+                const auto b = lineas(laz + ".txt");
+                ASSERT_GE(b.size(), 19u);
+                const std::size_t leidos = b.size() - 19;
+                EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(leidos));
+                // Not one of the file's points lost, unless the header announces fewer.
+                EXPECT_GE(leidos, std::min<std::uint64_t>(anuncia, kN));
+                if (anuncia == kN) {
+                    EXPECT_EQ(leidos, kN);
+                }
+                // The file's own points in its order (past them, what its last bytes also decode to).
+                for (std::size_t i = 0; i < std::min(leidos, kN); ++i) ASSERT_EQ(b[19 + i], gemelo[19 + i]) << "point " << i;
+                const std::string dice = "las2txt: aviso: " + laz + ": la cabecera anuncia " + std::to_string(anuncia) +
+                                         " puntos y el fichero tiene ";
+                const auto donde = r.salida.find(dice);
+                // Silent only when the header's count is read; when it is not, or
+                // is not one that fits (of a header that announces fewer), said.
+                if (leidos != anuncia) {
+                    EXPECT_NE(donde, std::string::npos) << r.salida;
+                }
+                if (donde != std::string::npos) {
+                    const std::string resto = r.salida.substr(donde + dice.size(), r.salida.find('\n', donde) - donde - dice.size());
+                    EXPECT_NE(resto.find("; se leen los " + std::to_string(leidos) + " "), std::string::npos) << resto;
+                    // Of more than one count, the range holds the file's own and the one read.
+                    if (resto.rfind("de ", 0) == 0) {
+                        const auto de = std::stoull(resto.substr(3)), a = std::stoull(resto.substr(resto.find(" a ") + 3));
+                        EXPECT_LE(de, kN);
+                        EXPECT_GE(a, std::max<std::uint64_t>(kN, leidos));
+                        EXPECT_LT(de, a);
+                    }
+                } else {
+                    EXPECT_EQ(leidos, anuncia);
+                    EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+                }
+                std::filesystem::remove(laz + ".txt");
+            }
+        }
+}
+
+// A LAS whose points end before the file does (extended records after
+// them, of LAS 1.4, or waveform data, of 1.3) is counted up to where they
+// end: a header that announces one more is refused, both counts said, and
+// no text is left; its own count reads the twin's points. A LAZ of 1.4
+// with extended records, decompressed under Node, still reads whole.
+TEST(Conversor_Las, UnLasSeCuentaHastaDondeAcabanSusPuntos) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::size_t kN = 1000;
+    const auto pts = puntos_de_vuelo(kN);
+    // Bytes after the points: an extended record (its 60-byte header and a
+    // body), or waveform data, longer than a point record.
+    const std::string tras(60 + 240, '\x5a');
+    const auto con_tras = [&](const std::string& de, const std::string& a, bool ondas) {
+        std::string b = contenido(de);
+        // Of a LAZ, the record is announced where the file ends (its decoder under Node reads no further).
+        if (b[104] & 0x80) {
+            pon_en<std::uint64_t>(b, 235, b.size());
+            return escribe_bytes(a, b);
+        }
+        if (ondas) {
+            // LAS 1.2 made 1.3: the header's eight bytes more, the waveform's start among them.
+            b.insert(227, std::string(8, '\0'));
+            b[25] = 3;
+            pon_en<std::uint16_t>(b, 94, 235);
+            pon_en<std::uint32_t>(b, 96, en<std::uint32_t>(b, 96) + 8);
+            pon_en<std::uint16_t>(b, 6, static_cast<std::uint16_t>(en<std::uint16_t>(b, 6) | 2));
+            pon_en<std::uint64_t>(b, 227, b.size());
+        } else {
+            pon_en<std::uint64_t>(b, 235, b.size());
+            pon_en<std::uint32_t>(b, 243, 1);
+        }
+        escribe_bytes(a, b + tras);
+    };
+    const auto las14 = escribe(t.path() / "v14.las", 4, 6, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+    const auto las12 = escribe(t.path() / "v12.las", 2, 1, "0.001,0.001,0.001", "451000,4612000,0", "", pts);
+    const std::string laz14 = (t.path() / "v14.laz").string();
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las14, laz14, "v100"}).estado, 0);
+    const struct {
+        std::string de;
+        bool ondas;
+    } casos[] = {{las14, false}, {las12, true}, {laz14, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.de);
+        auto r = a_texto(c.de, c.de + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto gemelo = lineas(c.de + ".txt");
+        ASSERT_EQ(gemelo.size(), 19 + kN);
+        const std::string con = c.de + ".tras" + std::filesystem::path(c.de).extension().string();
+        con_tras(c.de, con, c.ondas);
+        r = a_texto(con, con + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto b = lineas(con + ".txt");
+        ASSERT_EQ(b.size(), gemelo.size());
+        EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+        EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+        if (c.de == laz14) continue;
+        std::filesystem::remove(con + ".txt");
+        pon_cuenta(con, kN + 1);
+        r = a_texto(con, con + ".txt");
+        EXPECT_NE(r.estado, 0);
+        EXPECT_NE(r.salida.find("las2txt: " + con +
+                                ": la cabecera anuncia más puntos de los que hay en el fichero (anuncia 1001 y tiene 1000)\n"),
+                  std::string::npos)
+            << r.salida;
+        EXPECT_FALSE(std::filesystem::exists(con + ".txt"));
+    }
+}
+
+// A LAZ whose points are compressed one after the other, not in chunks,
+// is refused by its compression, which neither decoder reads.
+TEST(Conversor_Las, UnLazDePuntosSeguidosSeRechazaPorSuCompresion) {
+    vlm::test::TempDir t;
+    const auto las = escribe(t.path() / "s.las", 2, 3, "0.001,0.001,0.001", "451000,4612000,0", "", puntos_de_vuelo(300));
+    const std::string laz = (t.path() / "s.laz").string();
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "p"}).estado, 0);
+    const auto r = a_texto(laz, laz + ".txt");
+    EXPECT_NE(r.estado, 0);
+    EXPECT_NE(r.salida.find("las2txt: " + laz + ": compresión punto a punto no admitida\n"), std::string::npos) << r.salida;
+    EXPECT_FALSE(std::filesystem::exists(laz + ".txt"));
+}
+
 }  // namespace

@@ -16,7 +16,8 @@ zero.
 One variable-length record sits between header and points. --anuncia writes
 another point count in the header, --firma another signature and --corta
 drops bytes from the end, --desp X,Y,Z writes other offsets,
---wkt TEXT adds the coordinate system record of LAS 1.4 (user "LASF_Projection",
+--extra N gives each record N bytes more after its format's, point i's byte
+j (7 i + 13 j + i // 50) mod 256, as another writer's extra bytes; --wkt TEXT adds the coordinate system record of LAS 1.4 (user "LASF_Projection",
 record 2112, the OGC WKT ending in a zero byte) and sets the WKT bit of the
 global encoding, and --laz 1 writes the twin LAZ (point formats 0 to 3): the LASzip record of
 its items, chunks of one point each, whose first point LASzip stores whole
@@ -39,7 +40,8 @@ def main():
     # the points are stored at 0.01.
     cal = [e if 0 < e < float('inf') else 0.01 for e in esc]
     pts = [l.split() for l in sys.stdin if l.strip()]
-    L = LONG[fmt]
+    extra = int(opc.get('--extra', 0))
+    L = LONG[fmt] + extra
     recs = []
     lo = [float('inf')] * 3
     hi = [float('-inf')] * 3
@@ -71,6 +73,8 @@ def main():
             struct.pack_into('<HHH', rec, RGB[fmt], r, g, b)
         if fmt in (8, 10) and len(p) > 16:
             struct.pack_into('<H', rec, 36, int(p[16]))
+        for j in range(extra):
+            rec[LONG[fmt] + j] = (7 * len(recs) + 13 * j + len(recs) // 50) % 256
         recs.append(bytes(rec))
     vlr = struct.pack('<H16sHH32s', 0, b'Velmora prueba', 1, 4, b'registro de prueba') + b'\0\0\0\0'
     nvlr = 1

@@ -4,7 +4,12 @@
 // arithmetic coder, items POINT10, GPSTIME11 and RGB12 of version 2 point
 // after point, or POINT14, RGB14 and RGBNIR14 of version 3 in layers (punto14_laz.h),
 // and the chunk table at the end, its sizes compressed as LASzip does.
-// usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given]
+// A record longer than its format 0 to 3 holds extra bytes, written as the
+// item BYTE of version 2 after the format's.
+// usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given] [cero]
+// "cero" adds an item of no bytes to the record; a chunk given "p" writes
+// the points compressed one after the other, not in chunks (compressor 1,
+// no table).
 // A count written vN gives chunks of varying counts (the LASzip record's
 // chunk size 0xFFFFFFFF, each chunk's count in the table before its bytes):
 // chunk i holds N - (37 i mod N) points.
@@ -80,6 +85,21 @@ private:
     Compresor_Enteros intensidades_{16, 4}, fuentes_{16, 1}, dx_{32, 2}, dy_{32, 22}, z_{32, 20};
 };
 
+// BYTE, version 2: each extra byte against the last point's, a model each.
+class Bytes2 {
+public:
+    Bytes2(const u8* primero, std::size_t n) : ultimo_(primero, primero + n) {
+        for (std::size_t i = 0; i < n; ++i) modelos_.emplace_back(256);
+    }
+    void escribe(Codificador& c, const u8* p) {
+        for (std::size_t i = 0; i < ultimo_.size(); ++i) c.simbolo(modelos_[i], static_cast<u8>(p[i] - ultimo_[i])), ultimo_[i] = p[i];
+    }
+
+private:
+    std::vector<u8> ultimo_;
+    std::vector<Modelo_Simbolos> modelos_;
+};
+
 template <class T>
 void pon(std::vector<u8>& b, std::size_t at, T v) {
     std::memcpy(b.data() + at, &v, sizeof v);
@@ -98,9 +118,12 @@ int falla(const std::string& por_que) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return falla("uso: escribe_laz entrada.las salida.laz [puntos por bloque]");
+    if (argc < 3) return falla("uso: escribe_laz entrada.las salida.laz [puntos por bloque] [cero]");
     const bool variables = argc > 3 && argv[3][0] == 'v';
-    const u32 bloque = argc > 3 ? static_cast<u32>(std::strtoul(argv[3] + variables, nullptr, 10)) : 50000;
+    const bool seguidos = argc > 3 && argv[3][0] == 'p';
+    const bool cero = argc > 4 && std::string(argv[4]) == "cero";
+    u32 bloque = argc > 3 ? static_cast<u32>(std::strtoul(argv[3] + variables, nullptr, 10)) : 50000;
+    if (seguidos) bloque = 0xFFFFFFFFu;
     if (bloque == 0) return falla("bloques de 0 puntos");
     std::ifstream in(argv[1], std::ios::binary);
     std::vector<u8> las((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -111,7 +134,10 @@ int main(int argc, char** argv) {
     const u16 L = lee<u16>(&las[105]);
     static const u16 kLargo[] = {20, 28, 26, 34, 0, 0, 30, 36, 38};
     const bool capas = formato >= 6;
-    if (formato > 8 || L != kLargo[formato] || (capas && las[25] < 4)) return falla("formato de puntos que no escribe");
+    if (formato > 8 || L < kLargo[formato] || kLargo[formato] == 0 || (capas && L != kLargo[formato]) || (capas && las[25] < 4))
+        return falla("formato de puntos que no escribe");
+    const std::size_t extra = L - kLargo[formato];
+    if (seguidos && capas) return falla("puntos seguidos de un formato en capas");
     u64 n = lee<u32>(&las[107]);
     if (las[25] >= 4 && cabecera >= 255 && (n == 0 || lee<u64>(&las[247]) != 0)) n = lee<u64>(&las[247]);
     if (las[25] >= 4 && cabecera >= 235 && lee<u64>(&las[235]) != 0) return falla("registros extendidos que no escribe");
@@ -122,17 +148,20 @@ int main(int argc, char** argv) {
     const bool tiempo = formato == 1 || formato == 3, color = formato >= 2 && formato != 6;
     std::vector<u8> vlr(54, 0), cuerpo;
     const u8 version = capas ? 3 : 2;
-    anade<u16>(cuerpo, version), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, version), anade<u8>(cuerpo, capas ? 4 : 2);
+    anade<u16>(cuerpo, seguidos ? 1 : version), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, version), anade<u8>(cuerpo, capas ? 4 : 2);
     anade<u16>(cuerpo, 0), anade<u32>(cuerpo, 0), anade<u32>(cuerpo, variables ? 0xFFFFFFFFu : bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
+    const u16 mas = static_cast<u16>((extra > 0) + cero);
     if (capas) {
-        anade<u16>(cuerpo, static_cast<u16>(1 + color));
+        anade<u16>(cuerpo, static_cast<u16>(1 + color + mas));
         for (const auto& [tipo, largo, si] : {std::tuple{10, 30, true}, {11, 6, formato == 7}, {12, 8, formato == 8}})
             if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 3);
     } else {
-        anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color));
+        anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color + mas));
         for (const auto& [tipo, largo, si] : {std::tuple{6, 20, true}, {7, 8, tiempo}, {8, 6, color}})
             if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 2);
+        if (extra > 0) anade<u16>(cuerpo, 0), anade<u16>(cuerpo, static_cast<u16>(extra)), anade<u16>(cuerpo, 2);
     }
+    if (cero) anade<u16>(cuerpo, 0), anade<u16>(cuerpo, 0), anade<u16>(cuerpo, 2);
     std::memcpy(&vlr[2], "laszip encoded", 14);
     pon<u16>(vlr, 18, 22204), pon<u16>(vlr, 20, static_cast<u16>(cuerpo.size()));
     std::memcpy(&vlr[22], "by escribe_laz", 14);
@@ -144,14 +173,14 @@ int main(int argc, char** argv) {
     pon<u32>(out, 96, static_cast<u32>(out.size()));
     pon<u32>(out, 100, lee<u32>(&las[100]) + 1);
     const std::size_t donde_tabla = out.size();
-    anade<i64>(out, 0);
+    if (!seguidos) anade<i64>(out, 0);
 
     std::vector<u32> tamanos, cuentas;
     for (u64 i = 0, fin = 0; i < n; i = fin) {
         const std::size_t antes = out.size();
         const u8* p = &las[inicio + i * L];
         out.insert(out.end(), p, p + L);
-        fin = std::min<u64>(n, i + (variables ? bloque - (37 * cuentas.size()) % bloque : bloque));
+        fin = seguidos ? n : std::min<u64>(n, i + (variables ? bloque - (37 * cuentas.size()) % bloque : bloque));
         cuentas.push_back(static_cast<u32>(fin - i));
         if (capas) {
             // The chunk's count of points, each layer's bytes, then the layers.
@@ -176,20 +205,23 @@ int main(int argc, char** argv) {
         Punto10 p10(p);
         Tiempo11 t11(p + 20);
         Color12 c12(p + (tiempo ? 28 : 20));
+        Bytes2 b2(p + kLargo[formato], extra);
         Codificador c(out);
         for (u64 j = i + 1; j < fin; ++j) {
             const u8* q = &las[inicio + j * L];
             p10.escribe(c, q);
             if (tiempo) t11.escribe(c, q + 20);
             if (color) c12.escribe(c, q + (tiempo ? 28 : 20));
+            b2.escribe(c, q + kLargo[formato]);
         }
         c.termina();
         tamanos.push_back(static_cast<u32>(out.size() - antes));
     }
-    // The chunk table: its version, its count, and each chunk's bytes against the last's.
-    pon<i64>(out, donde_tabla, static_cast<i64>(out.size()));
-    anade<u32>(out, 0), anade<u32>(out, static_cast<u32>(tamanos.size()));
-    {
+    // The chunk table: its version, its count, and each chunk's bytes
+    // against the last's; points one after the other have none.
+    if (!seguidos) {
+        pon<i64>(out, donde_tabla, static_cast<i64>(out.size()));
+        anade<u32>(out, 0), anade<u32>(out, static_cast<u32>(tamanos.size()));
         Codificador c(out);
         Compresor_Enteros tabla(32, 2);
         for (std::size_t i = 0; i < tamanos.size(); ++i) {
