@@ -822,6 +822,7 @@ TEST_F(Programa, LidarConversionMatadaOCarpetaDeSoloLecturaNoDejanTextoAMedias) 
         },
         [] { orden("1422"); });
     EXPECT_TRUE(mensaje_visto("No se puede escribir en la carpeta"));
+    EXPECT_TRUE(mensaje_visto("(de solo lectura)."));
     EXPECT_TRUE(mensaje_visto("carpeta temporal"));
     EXPECT_TRUE(temporal_visto);
     ASSERT_EQ(Dibujos.N, N0 + 2);
