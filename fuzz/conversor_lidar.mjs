@@ -30,9 +30,9 @@
 // more only where the converter said which counts the bytes allow).
 //
 // A seed gives the same run: the mutants come of it alone, whatever the
-// time. The time limit is of the processor: an input that has used less
-// than -timeout seconds of it is waited for (a loaded machine is no hang),
-// to 20 times that of the clock.
+// time. The time limit is of the processor (of las2txt, the decompressor
+// under Node with it): an input that has used less than -timeout seconds of
+// it is waited for (a loaded machine is no hang), to 20 times that of the clock.
 //
 // Mutations: bit flips, interesting bytes and 32-bit words, runs inserted,
 // deleted, copied or crossed over from another input, the end cut. An E57
@@ -178,24 +178,38 @@ function caja(b) {
   return cero ? [null, null, null] : ejes;
 }
 
+// The processor seconds of process `pid` and of the processes under it
+// (las2txt's decompressor under Node does the work of a LAZ of its own:
+// its time reaches las2txt's own only once it has ended).
+function cpu_del_arbol(pid, tic) {
+  let cpu = 0;
+  try {
+    const st = readFileSync('/proc/' + pid + '/stat', 'latin1');
+    const c = st.slice(st.lastIndexOf(')') + 2).split(' ');
+    cpu = (Number(c[11]) + Number(c[12]) + Number(c[13]) + Number(c[14])) / tic;
+    for (const t of readdirSync('/proc/' + pid + '/task'))
+      for (const h of readFileSync('/proc/' + pid + '/task/' + t + '/children', 'latin1').split(' '))
+        if (h) cpu += cpu_del_arbol(Number(h), tic);
+  } catch (_) { /* ended meanwhile */ }
+  return cpu;
+}
+
 // Runs las2txt on `entrada` into `salida`, its processor time watched
-// (/proc): killed past `limite` seconds of it, or 20 times that of the clock.
+// (/proc, its children's with it): killed past `limite` seconds of it, or
+// 20 times that of the clock.
 function las2txt(programa, entrada, salida, limite, late) {
   return new Promise((resuelve) => {
     const env = { ...process.env, ASAN_OPTIONS: 'exitcode=86:detect_leaks=0', UBSAN_OPTIONS: 'halt_on_error=1:exitcode=86' };
     const h = spawn(programa, ['-i', entrada, '-o', salida, '-parse', 'xyzcRGB'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let err = '', pasado = false;
+    let err = '', pasado = '';
     h.stderr.on('data', (d) => { err += d; });
     const desde = Date.now(), tic = Number(execFileSync('getconf', ['CLK_TCK']).toString()) || 100;
     const reloj = setInterval(() => {
       late();
-      let cpu = 0;
-      try {
-        const st = readFileSync('/proc/' + h.pid + '/stat', 'latin1');
-        const c = st.slice(st.lastIndexOf(')') + 2).split(' ');
-        cpu = (Number(c[11]) + Number(c[12])) / tic;
-      } catch (_) { /* ended meanwhile */ }
-      if (cpu > limite || Date.now() - desde > 20000 * limite) pasado = true, h.kill('SIGKILL');
+      const cpu = cpu_del_arbol(h.pid, tic);
+      const reloj_s = (Date.now() - desde) / 1000;
+      if (!pasado && (cpu > limite || reloj_s > 20 * limite))
+        pasado = `${cpu.toFixed(1)} s of the processor, ${reloj_s.toFixed(1)} s of the clock`, h.kill('SIGKILL');
     }, 250);
     h.on('close', (codigo, senal) => {
       clearInterval(reloj);
@@ -217,7 +231,7 @@ function lineas_del_texto(t) {
 // What is wrong with what las2txt did of `datos` (its seed `base`, whose
 // point lines are `de_base` when it converted); empty when sound.
 function juzga(r, datos, base, de_base, salida) {
-  if (r.pasado) return { clase: 'timeout', mal: 'las2txt ran past its time of the processor' };
+  if (r.pasado) return { clase: 'timeout', mal: `las2txt ran past its time (${r.pasado})` };
   if (/AddressSanitizer|LeakSanitizer|runtime error:/.test(r.err) || r.codigo === 86)
     return { clase: 'crash', mal: 'a sanitizer report:\n' + r.err };
   if (r.senal || (r.codigo !== 0 && r.codigo !== 1)) return { clase: 'crash', mal: `las2txt ended by ${r.senal || 'code ' + r.codigo}\n` + r.err };

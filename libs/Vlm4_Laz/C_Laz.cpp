@@ -246,10 +246,9 @@ void anota_conversion(const std::string& ruta, const std::vector<std::string>& f
     }
 }
 
-// The folder takes the conversion: a file can be made in it and its disk
-// has room for what the conversion will write (an estimate from the input).
 // Why the folder of `destino` cannot take a conversion of about `estimado`
-// bytes; empty when it can.
+// bytes (an estimate from the input): no scratch name is free, no file can
+// be made in it, or its disk has no room for it; empty when it can.
 std::string carpeta_no_admite(const std::string& destino, std::uintmax_t estimado) {
     const std::string prueba = a_medias(destino);
     if (prueba.empty())
@@ -258,7 +257,12 @@ std::string carpeta_no_admite(const std::string& destino, std::uintmax_t estimad
     {
         // Made only where no file is: the test file removed is its own.
         std::FILE* f = std::fopen(prueba.c_str(), "wbx");
-        if (!f) return "de solo lectura o sin sitio";
+        if (!f) {
+            // The system's reason where it tells one apart (an immutable folder refuses even root).
+            if (errno == EACCES || errno == EPERM || errno == EROFS) return "de solo lectura";
+            if (errno == ENOSPC || errno == EDQUOT) return "sin sitio";
+            return "de solo lectura o sin sitio";
+        }
         std::fclose(f);
     }
     std::error_code ec;

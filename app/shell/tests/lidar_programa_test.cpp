@@ -822,6 +822,7 @@ TEST_F(Programa, LidarConversionMatadaOCarpetaDeSoloLecturaNoDejanTextoAMedias) 
         },
         [] { orden("1422"); });
     EXPECT_TRUE(mensaje_visto("No se puede escribir en la carpeta"));
+    EXPECT_TRUE(mensaje_visto("(de solo lectura)."));
     EXPECT_TRUE(mensaje_visto("carpeta temporal"));
     EXPECT_TRUE(temporal_visto);
     ASSERT_EQ(Dibujos.N, N0 + 2);
@@ -889,6 +890,53 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     EXPECT_TRUE(std::filesystem::exists(datos / "Conversion_Lidar-1.txt"));
     std::filesystem::remove(datos / "Conversion_Lidar-1.txt");
     EXPECT_EQ(Dibujos.N, N0 + 1);
+}
+
+// A LAS 1.4 whose points are followed by an extended record (60 bytes of
+// its header and a body, longer than a point): a count one too many, which
+// the file's size would allow, is refused naming both counts, nothing drawn;
+// its own count imports its 27 points (25 of them in classes kept), none made
+// of the record's bytes.
+TEST_F(Programa, LasConRegistroTrasLosPuntosSeCuentaHastaDondeAcabanSusPuntos) {
+    const auto pts = nube();
+    for (const std::uint64_t anuncia : {28, 27}) {
+        SCOPED_TRACE(anuncia);
+        const std::int32_t N0 = Dibujos.N;
+        const std::string las = escribe_las(carpeta.path() / ("tras" + std::to_string(anuncia) + ".las"), pts);
+        std::string b = bytes_de(las);
+        const std::uint64_t fin = b.size();
+        const std::uint32_t uno = 1;
+        std::memcpy(b.data() + 235, &fin, 8);
+        std::memcpy(b.data() + 243, &uno, 4);
+        std::memcpy(b.data() + 247, &anuncia, 8);
+        b += std::string(60 + 240, '\x5a');
+        std::ofstream(las, std::ios::binary | std::ios::trunc).write(b.data(), static_cast<std::streamsize>(b.size()));
+        guion.ficheros.push_back(las);
+        guion.cajas.llamadas.clear();
+        if (anuncia == 28) {
+            orden("1422");
+            EXPECT_TRUE(mensaje_visto("la cabecera anuncia más puntos de los que hay en el fichero (anuncia 28 y tiene 27)"));
+            EXPECT_EQ(Dibujos.N, N0);
+            continue;
+        }
+        std::string filas;
+        vlm::test::responde<f_Laz1>([&](f_Laz1& w) {
+            espera_vista(w);
+            filas = w.Lb_filas->text().toStdString();
+            QTest::keyClick(&w, Qt::Key_Return);
+        }, [] { orden("1422"); });
+        EXPECT_FALSE(mensaje_visto("anuncia"));
+        EXPECT_EQ(filas, "Nº de puntos = 27");
+        ASSERT_EQ(Dibujos.N, N0 + 1);
+        const auto& D = Dibujo_Actual;
+        ASSERT_EQ(D.Pt.nPtos, 25);
+        for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_TRUE(std::any_of(pts.begin(), pts.end(), [&](const P& p) {
+                return std::abs(p.x - D.Pt.X[k]) < 5e-4 && std::abs(p.y - D.Pt.Y[k]) < 5e-4 && std::abs(p.z - D.Pt.z[k]) < 5e-4;
+            })) << D.Pt.X[k] << " " << D.Pt.Y[k] << " " << D.Pt.z[k];
+        }
+    }
 }
 
 // A LAZ whose header announces more points than its blocks hold (by many,
