@@ -15,6 +15,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -122,8 +123,11 @@ void BM_Crear_MDT(benchmark::State& st) {
     Programa::pon_rotura(0);
     (void)p;
     // Each step's wall time: what a break line or the tie-break adds shows in its own step.
-    for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT())
-        st.counters[std::string("paso_") + q.nombre + "_ms"] = q.segundos * 1e3;
+    for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) {
+        std::string nombre = std::string("paso_") + q.nombre + "_ms";
+        std::replace(nombre.begin(), nombre.end(), ' ', '_');
+        st.counters[nombre] = q.segundos * 1e3;
+    }
     st.counters["triangulos"] = triangulos;
     st.counters["pico_MB"] = pico / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice loaded, before the command
