@@ -15,11 +15,13 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/entities/puntos.h"
@@ -32,6 +34,7 @@
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/mdt.h"
 #include "bench/malla_lidar.h"
 #include "bench/programa_lidar.h"
 #include "bench/memoria_proceso.h"
@@ -119,6 +122,12 @@ void BM_Crear_MDT(benchmark::State& st) {
     T.Umbral = umbral;
     Programa::pon_rotura(0);
     (void)p;
+    // Each step's wall time: what a break line or the tie-break adds shows in its own step.
+    for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) {
+        std::string nombre = std::string("paso_") + q.nombre + "_ms";
+        std::replace(nombre.begin(), nombre.end(), ' ', '_');
+        st.counters[nombre] = q.segundos * 1e3;
+    }
     st.counters["triangulos"] = triangulos;
     st.counters["pico_MB"] = pico / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice loaded, before the command

@@ -517,9 +517,9 @@ namespace {
 // they came in, which on a large model is the core's and depends on how many
 // threads shared its work: each run of them is put in the order of its
 // corners, smallest first (whatever corner a triangle names first), so the
-// model is the same on any machine. `o` holds the slots in the order of the
-// keys `k`.
-void desempata(const std::uint64_t* k, std::int32_t* o, std::size_t n, const std::int32_t* const V[3], int partes) {
+// model is the same on any machine. `o` holds the slots in the order of
+// their keys, `iguales` marks each place whose key equals the one before.
+void desempata(const std::uint8_t* iguales, std::int32_t* o, std::size_t n, const std::int32_t* const V[3], int partes) {
     if (n < 2) return;
     using Esquinas = std::array<std::int32_t, 6>;  // sorted corners, then as named
     const auto esquinas = [&](std::int32_t j) {
@@ -528,22 +528,15 @@ void desempata(const std::uint64_t* k, std::int32_t* o, std::size_t n, const std
         return q;
     };
     // Each thread its range of places, the runs that start in it whole (a
-    // run begun in the range before is that range's): one pass, no list of
-    // the ties, however many runs a lattice makes.
+    // run begun in the range before is that range's): one pass over the
+    // marks, no list of the ties, however many runs a lattice makes.
     vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int) {
-        constexpr std::size_t kAntes = 16;
-        const auto clave = [&](std::size_t i) {
-            if (i + kAntes < n) __builtin_prefetch(k + o[i + kAntes]);
-            return k[o[i]];
-        };
         std::size_t i = i0;
-        if (i > 0)
-            for (const std::uint64_t c = k[o[i - 1]]; i < i1 && clave(i) == c;) ++i;
+        while (i < i1 && i > 0 && iguales[i]) ++i;
         std::vector<std::pair<Esquinas, std::int32_t>> m;
         while (i < i1) {
-            const std::uint64_t c = clave(i);
             std::size_t e = i + 1;
-            while (e < n && clave(e) == c) ++e;
+            while (e < n && iguales[e]) ++e;
             if (e - i == 2) {
                 const std::pair<Esquinas, std::int32_t> p{esquinas(o[i]), o[i]}, q{esquinas(o[i + 1]), o[i + 1]};
                 if (q < p) std::swap(o[i], o[i + 1]);
@@ -623,13 +616,17 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende, vlm::Bloqu
                 });
             });
             if (parar) return;
-            if (!orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
-                             std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes, &parar))
-                return;
-            if (parar) return;
             // Smaller models come from the core on one thread: their order
             // is already the same on any machine, and is kept.
-            if (n >= std::max(reparto().minimo, 0)) desempata(k.get(), o.get(), std::size_t(n), V, partes);
+            const bool desempate = n >= std::max(reparto().minimo, 0);
+            const auto iguales = desempate ? vlm::bloque_grande<std::uint8_t>(std::size_t(n)) : vlm::Bloque<std::uint8_t>{};
+            if (!orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
+                             std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes, &parar,
+                             desempate ? std::span<std::uint8_t>(iguales.get(), std::size_t(n))
+                                       : std::span<std::uint8_t>{}))
+                return;
+            if (parar) return;
+            if (desempate) desempata(iguales.get(), o.get(), std::size_t(n), V, partes);
         }
         if (parar) return;
         // The three arrays made at once, each on a third of the threads.

@@ -167,8 +167,8 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
 // order unfinished: a bucket may hold most of the records (keys crowded
 // in one binade of doubles) and take hundreds of ms.
 template <class T, class Clave, class Pos>
-void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Clave& clave, const Pos& pos,
-                 std::uint32_t* cuenta, const std::atomic<bool>* parar) {
+void ordena_cubo(T* de, T* aux, std::int32_t* o, std::uint8_t* ig, std::size_t m, int sh, const Clave& clave,
+                 const Pos& pos, std::uint32_t* cuenta, const std::atomic<bool>* parar) {
     constexpr std::size_t kPocos = 32;
     constexpr std::size_t kBloque = std::size_t{1} << 16;
     const auto parado = [parar] { return parar && parar->load(std::memory_order_relaxed); };
@@ -184,6 +184,9 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
                     de[q] = r;
                 }
             for (std::size_t j = 0; j < m; ++j) o[j] = pos(de[j]);
+            // Equal keys end side by side in one such bucket, never across two.
+            if (ig)
+                for (std::size_t j = 0; j < m; ++j) ig[j] = j > 0 && (sh == 0 || clave(de[j]) == clave(de[j - 1]));
             return;
         }
         const int d = std::min(sh, int(std::bit_width(m)) - 1);
@@ -213,11 +216,12 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
             const std::size_t b = cuenta[c], e = cuenta[c + 1];
             if (e - b == 1) {
                 o[b] = pos(aux[b]);
+                if (ig) ig[b] = 0;
             } else if (e - b > 1) {
                 // A small bucket never counts: it may take these counts.
                 if (e - b > kPocos) abajo.resize((std::size_t{1} << std::bit_width(e - b)) + 1);
-                ordena_cubo(aux + b, de + b, o + b, e - b, s, clave, pos, e - b > kPocos ? abajo.data() : cuenta,
-                            parar);
+                ordena_cubo(aux + b, de + b, o + b, ig ? ig + b : nullptr, e - b, s, clave, pos,
+                            e - b > kPocos ? abajo.data() : cuenta, parar);
             }
         }
         return;
@@ -230,7 +234,7 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
 // order, then the smaller buckets sorted on the threads. The same stable
 // order; a stop as in ordena_cubo.
 template <class T, class Clave, class Pos>
-void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Clave& clave,
+void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::uint8_t* ig, std::size_t m, int sh, const Clave& clave,
                           const Pos& pos, int P, const std::atomic<bool>* parar) {
     const auto parado = [parar] { return parar && parar->load(std::memory_order_relaxed); };
     const std::size_t np = std::size_t(P);
@@ -239,6 +243,8 @@ void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::size_t m, int sh,
         if (sh == 0) {
             vlm::en_tramos(m, P, [&](std::size_t i0, std::size_t i1, int) {
                 for (std::size_t i = i0; i < i1; ++i) o[i] = pos(de[i]);
+                if (ig)
+                    for (std::size_t i = i0; i < i1; ++i) ig[i] = i > 0;  // every key the same
             });
             return;
         }
@@ -281,7 +287,8 @@ void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::size_t m, int sh,
             for (std::size_t b = b0; b < b1 && !parado(); ++b) {
                 const std::size_t e0 = inicio[b], e1 = inicio[b + 1];
                 if (e1 == e0) continue;
-                ordena_cubo(aux + e0, de + e0, o + e0, e1 - e0, s, clave, pos, cuenta.data(), parar);
+                ordena_cubo(aux + e0, de + e0, o + e0, ig ? ig + e0 : nullptr, e1 - e0, s, clave, pos, cuenta.data(),
+                            parar);
             }
         });
         return;
@@ -309,9 +316,11 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
 }
 
 bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> o, int bits, int partes,
-                 const std::atomic<bool>* parar) {
+                 const std::atomic<bool>* parar, std::span<std::uint8_t> iguales) {
     const std::size_t n = claves.size();
     if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
+    if (!iguales.empty() && iguales.size() != n) throw std::invalid_argument("orden_radix: ties and keys differ in size");
+    std::uint8_t* const ig = iguales.empty() ? nullptr : iguales.data();
     if (bits <= 32) {
         std::vector<std::uint64_t> a;
         vlm::llena_en_hilos(a, n, 0, partes);
@@ -319,6 +328,8 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
             for (std::size_t i = i0; i < i1; ++i) a[i] = palabra(claves[i], i);
         });
         ordena_palabras(a, o, bits, partes);
+        if (ig)
+            for (std::size_t i = 0; i < n; ++i) ig[i] = i > 0 && (a[i] >> 32) == (a[i - 1] >> 32);
         return true;
     }
     struct R {
@@ -331,6 +342,8 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
         radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
+        if (ig)
+            for (std::size_t i = 0; i < n; ++i) ig[i] = i > 0 && a[i].k == a[i - 1].k;
         return true;
     }
     // Many wide keys: one pass spreads the records, in order, over buckets
@@ -392,8 +405,8 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
             std::vector<std::uint32_t> cuenta((std::size_t{1} << std::bit_width(mayor)) + 1);
             for (std::size_t d = d0; d < d1 && !parado(); ++d)
                 if (largo(d) <= ancho)
-                    ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], largo(d), sh, clave, posicion,
-                                cuenta.data(), parar);
+                    ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], ig ? ig + cubo[d] : nullptr,
+                                largo(d), sh, clave, posicion, cuenta.data(), parar);
         });
         std::size_t mayor = 0;
         for (std::size_t d = 0; d < nc; ++d)
@@ -402,8 +415,8 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         const auto aux = vlm::bloque_grande<T>(mayor);
         for (std::size_t d = 0; d < nc && !parado(); ++d)
             if (largo(d) > ancho)
-                ordena_cubo_en_hilos(a.get() + cubo[d], aux.get(), o.data() + cubo[d], largo(d), sh, clave, posicion,
-                                     P, parar);
+                ordena_cubo_en_hilos(a.get() + cubo[d], aux.get(), o.data() + cubo[d], ig ? ig + cubo[d] : nullptr,
+                                     largo(d), sh, clave, posicion, P, parar);
     };
     // The key's bits below the bucket's, then the position: one word that
     // orders as key and position do.

@@ -101,9 +101,12 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
 // The same order written to `orden` (as many as the keys; every one is
 // written, so it need not be cleared first). With `parar`, a survey-sized
 // sort looks at it as it goes: false once it is set (`orden` then maybe
-// unfinished), so a stop need not wait for the whole sort.
+// unfinished), so a stop need not wait for the whole sort. With `iguales`
+// (as many as the keys), each place is marked 1 when its key equals the one
+// before it, 0 otherwise: the sort sees that as it goes, where a pass after
+// it would read every key again at random.
 bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> orden, int bits = 64,
-                 int partes = 1, const std::atomic<bool>* parar = nullptr);
+                 int partes = 1, const std::atomic<bool>* parar = nullptr, std::span<std::uint8_t> iguales = {});
 // The triangles of `piezas` (triples of corners 0..m-1, taken as their
 // concatenation) in the stable order of their smallest corner: what
 // orden_radix gives on those keys. When every piece but the last keeps its

@@ -105,38 +105,47 @@ TEST_F(Construccion, OrdenarUnModeloDeArraysCortos) {
 // drawing order worked out here, equal means by their corners, then as
 // named, then in the order they came.
 TEST_F(Construccion, LosEmpatesSeOrdenanIgualEnCualquierNumeroDeHilos) {
-    for (int i = 0; i < 600; ++i) pon_punto(i % 500, 0, 1);  // whole X, some twice
-    std::mt19937 g(5);
-    std::vector<std::array<std::int32_t, 3>> base;
-    for (int k = 0; k < 5000; ++k) {
-        const std::int32_t a = std::int32_t(1 + g() % 600), b = std::int32_t(1 + g() % 600);
-        base.push_back({a, b, std::int32_t(1 + g() % 600)});
-        if (k % 9 == 0) base.push_back({b, a, base.back()[2]});  // the same corners named otherwise
-        if (k % 13 == 0) base.push_back(base.back());            // the very same triangle
+    // A small model and one past the size the sort spreads in buckets.
+    for (const int triangulos : {5000, 300000}) {
+        SCOPED_TRACE(triangulos);
+        dibujo_vacio();
+        instala_servicios();
+        const int puntos = triangulos / 8;
+        for (int i = 0; i < puntos; ++i) pon_punto(i % (puntos * 5 / 6), 0, 1);  // whole X, some twice
+        std::mt19937 g(5);
+        std::vector<std::array<std::int32_t, 3>> base;
+        const auto punto = [&] { return std::int32_t(1 + g() % std::uint32_t(puntos)); };
+        for (int k = 0; k < triangulos; ++k) {
+            const std::int32_t a = punto(), b = punto();
+            base.push_back({a, b, punto()});
+            if (k % 9 == 0) base.push_back({b, a, base.back()[2]});  // the same corners named otherwise
+            if (k % 13 == 0) base.push_back(base.back());            // the very same triangle
+        }
+        const auto& X = Dibujo_Actual.Pt.X;
+        auto esperado = base;
+        std::stable_sort(esperado.begin(), esperado.end(),
+                         [&](const auto& a, const auto& b) { return antes_en_el_dibujo(a, b, X); });
+        std::size_t pares = 0;
+        for (std::size_t k = 1; k + 1 < esperado.size(); ++k) {
+            const auto m = [&](std::size_t i) { return X[esperado[i][0]] + X[esperado[i][1]] + X[esperado[i][2]]; };
+            pares += m(k) == m(k - 1) && m(k) != m(k + 1) && (k < 2 || m(k - 2) != m(k));
+        }
+        ASSERT_GT(pares, 100u);
+        auto& Tr = Dibujo_Actual.Tr;
+        for (int hilos : {1, 2, 3, 7, 16}) {
+            SCOPED_TRACE(hilos);
+            reparto() = {hilos, 0, 0};
+            Tr.NoTri = std::int32_t(base.size()) - 1;
+            Tr.V1.ReDim(Tr.NoTri), Tr.V2.ReDim(Tr.NoTri), Tr.V3.ReDim(Tr.NoTri);
+            for (std::size_t k = 0; k < base.size(); ++k)
+                Tr.V1[k] = base[k][0], Tr.V2[k] = base[k][1], Tr.V3[k] = base[k][2];
+            EXPECT_TRUE(MDT_Ordena_X(Dibujo_Actual.Pt.z, true));
+            std::vector<std::array<std::int32_t, 3>> sale;
+            for (std::size_t k = 0; k < base.size(); ++k) sale.push_back({Tr.V1[k], Tr.V2[k], Tr.V3[k]});
+            EXPECT_EQ(sale == esperado, true);
+        }
+        reparto() = {};
     }
-    const auto& X = Dibujo_Actual.Pt.X;
-    auto esperado = base;
-    std::stable_sort(esperado.begin(), esperado.end(),
-                     [&](const auto& a, const auto& b) { return antes_en_el_dibujo(a, b, X); });
-    std::size_t pares = 0;
-    for (std::size_t k = 1; k + 1 < esperado.size(); ++k) {
-        const auto m = [&](std::size_t i) { return X[esperado[i][0]] + X[esperado[i][1]] + X[esperado[i][2]]; };
-        pares += m(k) == m(k - 1) && m(k) != m(k + 1) && (k < 2 || m(k - 2) != m(k));
-    }
-    ASSERT_GT(pares, 100u);
-    auto& Tr = Dibujo_Actual.Tr;
-    for (int hilos : {1, 2, 3, 7, 16}) {
-        SCOPED_TRACE(hilos);
-        reparto() = {hilos, 0, 0};
-        Tr.NoTri = std::int32_t(base.size()) - 1;
-        Tr.V1.ReDim(Tr.NoTri), Tr.V2.ReDim(Tr.NoTri), Tr.V3.ReDim(Tr.NoTri);
-        for (std::size_t k = 0; k < base.size(); ++k) Tr.V1[k] = base[k][0], Tr.V2[k] = base[k][1], Tr.V3[k] = base[k][2];
-        EXPECT_TRUE(MDT_Ordena_X(Dibujo_Actual.Pt.z, true));
-        std::vector<std::array<std::int32_t, 3>> sale;
-        for (std::size_t k = 0; k < base.size(); ++k) sale.push_back({Tr.V1[k], Tr.V2[k], Tr.V3[k]});
-        EXPECT_EQ(sale, esperado);
-    }
-    reparto() = {};
 }
 
 // Arrays longer than the count (slots a pack left behind): the counted
