@@ -655,22 +655,32 @@ struct Lectura {
             segundo = false;
         } else {
             // A TEXT's points and angle are of its own plane (an MTEXT's are the world's).
-            o.prepara();
-            if (!o.mundo) {
-                const Tz_XYZ a = o.wcs(t.X1, t.Y1, z1), b = o.wcs(t.X2, t.Y2, z2);
-                t.X1 = a.X, t.Y1 = a.Y;
-                if (segundo) t.X2 = b.X, t.Y2 = b.Y;
-                t.Angl = o.angulo(t.Angl);
-                angulo = angulo || !segundo;
-            }
+            en_su_plano(t, o, z1, z2, segundo, angulo);
         }
+        acaba_texto(d, t, capa, dado ? n : 0, segundo, angulo);
+        L.Dib[d].Tex.push_back(std::move(t));
+    }
+
+    // A TEXT's (or an ATTRIB's) points and angle from its own plane o to the world's.
+    static void en_su_plano(Tz_Texto& t, Ocs& o, double z1, double z2, bool segundo, bool& angulo) {
+        o.prepara();
+        if (o.mundo) return;
+        const Tz_XYZ a = o.wcs(t.X1, t.Y1, z1), b = o.wcs(t.X2, t.Y2, z2);
+        t.X1 = a.X, t.Y1 = a.Y;
+        if (segundo) t.X2 = b.X, t.Y2 = b.Y;
+        t.Angl = o.angulo(t.Angl);
+        angulo = angulo || !segundo;
+    }
+
+    // A text's layer in record d, its colour (CAD number n; 0 when not
+    // given), its style and its geometry.
+    void acaba_texto(std::size_t d, Tz_Texto& t, const std::string& capa, std::int32_t n, bool segundo, bool angulo) {
         t.CAP = static_cast<std::int16_t>(Busca_Capa(d, capa));
-        if (dado && n != 0 && n != 256 && n > 0) t.Color = Col_NuVB_de_NuCad(n);
+        if (n > 0 && n != 256) t.Color = Col_NuVB_de_NuCad(n);
         if (recorta(t.estilo).empty()) t.estilo = "Txt";
         for (char& c : t.estilo)
             if (c == '_') c = ' ';
         geometria_texto(t, segundo, angulo);
-        L.Dib[d].Tex.push_back(std::move(t));
     }
 
     static void geometria_texto(Tz_Texto& t, bool segundo, bool angulo) {
@@ -1300,20 +1310,8 @@ struct Lectura {
         if (!oculto && !valor.empty()) {
             t.Text = valor;
             t.Alto = alto;
-            o.prepara();
-            if (!o.mundo) {
-                const Tz_XYZ a = o.wcs(t.X1, t.Y1, z1), b = o.wcs(t.X2, t.Y2, z2);
-                t.X1 = a.X, t.Y1 = a.Y;
-                if (segundo) t.X2 = b.X, t.Y2 = b.Y;
-                t.Angl = o.angulo(t.Angl);
-                angulo = angulo || !segundo;
-            }
-            t.CAP = static_cast<std::int16_t>(Busca_Capa(d, capa));
-            if (dado && n > 0 && n != 256) t.Color = Col_NuVB_de_NuCad(n);
-            if (recorta(t.estilo).empty()) t.estilo = "Txt";
-            for (char& c : t.estilo)
-                if (c == '_') c = ' ';
-            geometria_texto(t, segundo, angulo);
+            en_su_plano(t, o, z1, z2, segundo, angulo);
+            acaba_texto(d, t, capa, dado ? n : 0, segundo, angulo);
             textos.push_back(std::move(t));
         }
         const bool del_punto = marca == "NPUNTO" || marca == "COTA" || marca == "CODIGO" || marca == "NIVEL";

@@ -1331,6 +1331,13 @@ struct Carretera_Enviada_Obra : Carretera_Enviada {
         return lee(obra);
     }
     void cubica_del_dialogo_cambia_solo_lo_suyo(bool suavizado);
+    // The drawing of store a of the same class and name as y.
+    static const u_Velmora1* del_mismo_nombre(const u_Velmora2& a, const u_Velmora1& y) {
+        for (std::int32_t j = 1; j <= a.N; ++j)
+            if (a.D[static_cast<std::size_t>(j)].CLASE == y.CLASE && a.D[static_cast<std::size_t>(j)].Nombre == y.Nombre)
+                return &a.D[static_cast<std::size_t>(j)];
+        return nullptr;
+    }
     // 5113 from the road's plan, "Terreno modificado" as asked, "Crear".
     void cubica(bool modificado) {
         vlm::test::responde<vlm::roads::f_Obra>(
@@ -1427,10 +1434,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     for (std::int32_t i = 1; i <= b.N; ++i) {
         const u_Velmora1& y = b.D[static_cast<std::size_t>(i)];
         SCOPED_TRACE(y.CLASE + " " + y.Nombre);
-        const u_Velmora1* x = nullptr;
-        for (std::int32_t j = 1; j <= a.N && !x; ++j)
-            if (a.D[static_cast<std::size_t>(j)].CLASE == y.CLASE && a.D[static_cast<std::size_t>(j)].Nombre == y.Nombre)
-                x = &a.D[static_cast<std::size_t>(j)];
+        const u_Velmora1* x = del_mismo_nombre(a, y);
         ASSERT_NE(x, nullptr) << "a drawing the project did not hold";
         Partes cambiadas;
         if (!(x->Cb == y.Cb)) cambiadas.insert("header");
@@ -1482,10 +1486,7 @@ TEST_F(Carretera_Enviada_Obra, LaCubicaDejaLasCurvasDeUnRangoComoSeHicieron) {
     for (std::int32_t i = 1; i <= b.N; ++i) {
         const u_Velmora1& y = b.D[static_cast<std::size_t>(i)];
         SCOPED_TRACE(y.CLASE + " " + y.Nombre);
-        const u_Velmora1* x = nullptr;
-        for (std::int32_t j = 1; j <= a.N && !x; ++j)
-            if (a.D[static_cast<std::size_t>(j)].CLASE == y.CLASE && a.D[static_cast<std::size_t>(j)].Nombre == y.Nombre)
-                x = &a.D[static_cast<std::size_t>(j)];
+        const u_Velmora1* x = del_mismo_nombre(a, y);
         ASSERT_NE(x, nullptr) << "a drawing the project did not hold";
         if (y.Cv.NoCurvas == 0) continue;
         EXPECT_TRUE(y.Cv.Cv == x->Cv.Cv || (y.Cv.NoCurvas == hechas.NoCurvas && y.Cv.Cv == hechas.Cv))
