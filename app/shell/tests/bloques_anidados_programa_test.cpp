@@ -287,26 +287,27 @@ TEST_F(Bloques_Anidados, ElCadRecibeCadaEntidadDeLosBloques) {
 }
 
 // Blocks whose base points lie off height 0 (and off the plan's origin),
-// inserted plain, scaled by 2 and inside a block based at height 1, and an
-// insert with an attribute inside a block: every file keeps each line at
+// inserted plain, scaled by 2, inside a block based at height 1, and below
+// height 0 turned and mirrored, and an insert with an attribute inside a
+// block inserted twice, once turned: every file keeps each line at
 // the height ezdxf's explosion of the input gives it, and the attribute's
 // text where ezdxf puts it (as a text where the writer has no attributes).
 struct Bloques_Con_Base : Dxf_Con_Bloques {
     void SetUp() override {
         Programa_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        importa("bases", "bases.dxf", 4);
+        importa("bases", "bases.dxf", 5);
     }
     // Each text of `esperados` is in `hechos`, at its place within 1e-6 m;
-    // plano: its height taken as 0.
+    // plano: its height taken as 0; within `giro` where the CAD bridge turns.
     static void mismos_textos(const std::vector<Texto>& esperados, const std::vector<Texto>& hechos, bool plano,
-                              const std::string& que) {
+                              const std::string& que, double giro = 1e-6) {
         ASSERT_FALSE(esperados.empty());
         for (const Texto& t : esperados) {
             const double z = plano ? 0 : t.z;
             const bool hay = std::any_of(hechos.begin(), hechos.end(), [&](const Texto& h) {
-                return h.texto == t.texto && std::fabs(h.x - t.x) <= 1e-6 && std::fabs(h.y - t.y) <= 1e-6 &&
-                       std::fabs(h.z - z) <= 1e-6;
+                return h.texto == t.texto && std::fabs(h.x - t.x) <= giro && std::fabs(h.y - t.y) <= giro &&
+                       std::fabs(h.z - z) <= giro;
             });
             std::ostringstream m;
             m.imbue(std::locale::classic());
@@ -318,7 +319,7 @@ struct Bloques_Con_Base : Dxf_Con_Bloques {
 };
 
 TEST_F(Bloques_Con_Base, CadaExportacionDejaLasAlturasYLosAtributosComoEnElFichero) {
-    ASSERT_EQ(entrada.textos.size(), 1u) << entrada.salida;
+    ASSERT_EQ(entrada.textos.size(), 2u) << entrada.salida;
     for (const char* orden : {"1411", "1412"}) {
         SCOPED_TRACE(orden);
         const bool tres_d = std::string(orden) == "1412";
@@ -327,8 +328,8 @@ TEST_F(Bloques_Con_Base, CadaExportacionDejaLasAlturasYLosAtributosComoEnElFiche
         mismos_textos(entrada.textos, salida.textos, !tres_d, std::string("export ") + orden);
     }
     const Explosion salida = exporta_cad(true);
-    mismos_segmentos(entrada.modelo, salida.modelo, false, "export 7201");
-    mismos_textos(entrada.textos, salida.textos, false, "export 7201");
+    mismos_segmentos(entrada.modelo, salida.modelo, false, "export 7201", entrada.girados, kGiroCad);
+    mismos_textos(entrada.textos, salida.textos, false, "export 7201", kGiroCad);
 }
 
 // An insert that cannot be placed (its block holds itself, or the file
@@ -349,8 +350,8 @@ TEST_F(Bloques_Sin_Colocar, LaInsercionInteriorQueNoSeColocaSeNombraEnElAviso) {
     ASSERT_EQ(Dibujos.N, antes + 3);
     EXPECT_TRUE(mensaje_visto("inserciones del bloque BUCLE que no se han podido colocar"));
     EXPECT_TRUE(mensaje_visto("inserciones del bloque NOHAY que no se han podido colocar: 1"));
-    // So is a model space insert of a block the file lacks.
-    EXPECT_TRUE(mensaje_visto("inserciones del bloque PERDIDO que no se han podido colocar: 1"));
+    // So are the model space inserts of a block the file lacks, counted.
+    EXPECT_TRUE(mensaje_visto("inserciones del bloque PERDIDO que no se han podido colocar: 2"));
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ def escribe_sin_colocar(ruta):
     msp.add_blockref("FALTA", (20, 10, 0))
     # And a model space insert of a block the file lacks.
     msp.add_blockref("PERDIDO", (30, 10, 0))
+    msp.add_blockref("PERDIDO", (40, 10, 0))
     doc.saveas(ruta)
 
 
@@ -150,6 +151,17 @@ def escribe_bases(ruta):
     msp.add_blockref("BASE", (4100, 0, 10), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
     msp.add_blockref("ALTO", (4200, 0, 20))
     msp.add_blockref("ROTULO", (4300, 0, 30))
+    # A base below height 0 and off the origin, turned a quarter and
+    # mirrored, and mirrored with uneven scales turned half a turn (the
+    # writers' 3 decimals hold every end exactly).
+    hondo = doc.blocks.new("HONDO", base_point=(2, -1, -4))
+    hondo.add_line((2, -1, -4), (6, -1, -3))
+    hondo.add_line((3, 1, -5), (2, 2, -4))
+    msp.add_blockref("HONDO", (4400, 0, 5), dxfattribs={"rotation": 90})
+    msp.add_blockref("HONDO", (4500, 0, 5), dxfattribs={"xscale": -1, "rotation": 90})
+    msp.add_blockref("HONDO", (4600, 0, 5), dxfattribs={"xscale": -1, "yscale": 2, "zscale": 3, "rotation": 180})
+    # The attributed block a second time, turned.
+    msp.add_blockref("ROTULO", (4700, 0, 30), dxfattribs={"rotation": 90})
     doc.saveas(ruta)
     cuenta(ruta)
 
