@@ -643,6 +643,9 @@ TEST_F(Almacen_Programa, UnCambioCalladoRehaceLasCurvasConCadaAjusteConQueSeHici
         {"formation", R{vlm::Cierre::Aceptar, {{8, "Si"}}}},
         {"smoothed, 3 segments", R{vlm::Cierre::Aceptar, {{8, "No"}, {9, "Si"}, {10, "3"}}}},
         {"smoothed, 7 segments", R{vlm::Cierre::Aceptar, {{8, "No"}, {9, "Si"}, {10, "7"}}}},
+        {"straight, 3 segments kept", R{vlm::Cierre::Aceptar, {{8, "No"}, {9, "No"}, {10, "3"}}}},
+        {"range past the model's top",
+         R{vlm::Cierre::Aceptar, {{1, numero(std::ceil(alta) + 3)}, {2, numero(std::ceil(baja) + 1)}, {8, "No"}}}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.que);
