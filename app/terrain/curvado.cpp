@@ -33,12 +33,24 @@ void Calcula_curvado(bool Show, bool Como_estaba) {
         T.DibujarCurvado = 1;
         T.EstiloCurvas = 2;
         vlm::MaxMin_MDT_Basico();
-        bool mostrar = Show;
-        c.Parametros_Curvado1(D.Zm.MaxZ, D.Zm.MinZ, mostrar, T.EquidFinas, T.EquidMaestras, T.ColorFinas,
-                              T.ColorMaestras);
         if (Como_estaba) {
-            c.Suavizar = hechas.AlineaC != 0;
-            if (c.Suavizar && hechas.segment >= 1) c.Segmentos = hechas.segment;
+            // The held lines are made again from their own record, every
+            // setting as they were made (range, intervals, colours,
+            // smoothing), as the library's recompute from a stored record
+            // does; a record that cannot make them leaves them as they are.
+            if (hechas.finas < 0 || hechas.Maestras < 0) {
+                T = antes;
+                D.Zm = extension;
+                Estado_Triangulacion = 0;
+                return;
+            }
+            udt_Curvas registro;
+            registro.Param = hechas;
+            c.Let_Curvas(registro);
+        } else {
+            bool mostrar = Show;
+            c.Parametros_Curvado1(D.Zm.MaxZ, D.Zm.MinZ, mostrar, T.EquidFinas, T.EquidMaestras, T.ColorFinas,
+                                  T.ColorMaestras);
         }
         if (Show && c.Cancelado_Dialogo) {
             T = antes;
@@ -46,7 +58,7 @@ void Calcula_curvado(bool Show, bool Como_estaba) {
             Estado_Triangulacion = 0;
             return;
         }
-        if (!(T.EquidFinas > 0) || !(T.EquidMaestras > 0)) {
+        if (!Como_estaba && (!(T.EquidFinas > 0) || !(T.EquidMaestras > 0))) {
             vlm::platform::dialogos().MsgBox("La equidistancia debe ser mayor de 0.000", vlm::platform::msg::Critical,
                                              "Curvado");
             Estado_Triangulacion = 0;
@@ -61,7 +73,13 @@ void Calcula_curvado(bool Show, bool Como_estaba) {
         c.Param_Dibujo(D.Zm.Ox, D.Zm.oY, D.Zm.EE, D.Zm.DrawY, vlm::servicio_vista().draw,
                        vlm::platform::barra_progreso());
         bool cancela = false;
-        c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
+        if (Como_estaba)
+            c.Curvado_repinta1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela,
+                               es_cierto(hechas.FormacC));
+        else
+            c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
+        const auto fin = c.Resultado();
+        if (Como_estaba && fin != Fin_Curvado::Hecho && fin != Fin_Curvado::Abortado) cancela = true;
         const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (cancela) {
             T = antes;

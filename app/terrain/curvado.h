@@ -8,9 +8,11 @@
 // opens the library's parameter window; without it the intervals and
 // colours held in the drawing are used and a drawing without a model is
 // left silently.
-// Como_estaba: the lines the drawing holds are made again smoothed as they
-// were (their own smoothing and segments), not with the window's last
-// choice, which a command that never asked for contours must not apply.
+// Como_estaba: the lines the drawing holds are made again with every
+// setting of their record (height range, intervals, colours, smoothing and
+// segments, formation flag), not with the window's or the model's, which a
+// command that never asked for contours must not apply; a record that makes
+// no lines leaves the held ones as they are.
 void Calcula_curvado(bool Show, bool Como_estaba = false);
 
 namespace vlm::terreno {

@@ -211,6 +211,9 @@ struct Insercion {
     bool punto = false;  // it carries a point's attributes: a point, not a figure
     bool codigo = false;  // it went into the record as a coded point
     std::size_t en_ins = 0;  // that point's place in the record's inserts
+    // Its visible attributes as texts of the record that holds it, for a
+    // block drawing to show them (a drawing's block holds no attributes).
+    std::vector<Tz_Texto> textos;
 };
 
 struct Lectura {
@@ -380,9 +383,30 @@ struct Lectura {
             if (!fuera) {
                 b.cap = Busca_Capa(d, capa);
                 b.Capa = L.Dib[d].cap[static_cast<std::size_t>(b.cap)].Nombr;
+                // The drawing's blocks have their base point at height 0
+                // (the writers and the CAD bridge put it there): the block's
+                // heights are kept from its base's, so an insert puts them
+                // where the file does.
+                baja(d, b.Z);
+                b.Z = 0;
                 L.Dib[1].BLQ.push_back(std::move(b));
             }
         }
+    }
+
+    // Every height of record d, its inserts' included, lowered by dz.
+    void baja(std::size_t d, double dz) {
+        if (dz == 0) return;
+        auto& r = L.Dib[d];
+        for (std::size_t i = 1; i < r.Pun.size(); ++i) r.Pun[i].Z -= dz;
+        for (std::size_t i = 1; i < r.Lin.size(); ++i) r.Lin[i].Z1 -= dz, r.Lin[i].Z2 -= dz;
+        for (std::size_t i = 1; i < r.Tri.size(); ++i) r.Tri[i].Z1 -= dz, r.Tri[i].Z2 -= dz, r.Tri[i].Z3 -= dz;
+        for (std::size_t i = 1; i < r.Cnx.size(); ++i)
+            for (std::size_t k = 1; k < r.Cnx[i].VER.size(); ++k) r.Cnx[i].VER[k].Z -= dz;
+        for (std::size_t i = 1; i < r.Cir.size(); ++i) r.Cir[i].Z -= dz;
+        for (std::size_t i = 1; i < r.Arc.size(); ++i) r.Arc[i].Z -= dz;
+        for (std::size_t i = 1; i < r.Ins.size(); ++i) r.Ins[i].Z -= dz;
+        for (Insercion& ins : inserciones[d]) ins.m.m[2][3] -= dz;
     }
 
     void entidades() {
@@ -631,22 +655,32 @@ struct Lectura {
             segundo = false;
         } else {
             // A TEXT's points and angle are of its own plane (an MTEXT's are the world's).
-            o.prepara();
-            if (!o.mundo) {
-                const Tz_XYZ a = o.wcs(t.X1, t.Y1, z1), b = o.wcs(t.X2, t.Y2, z2);
-                t.X1 = a.X, t.Y1 = a.Y;
-                if (segundo) t.X2 = b.X, t.Y2 = b.Y;
-                t.Angl = o.angulo(t.Angl);
-                angulo = angulo || !segundo;
-            }
+            en_su_plano(t, o, z1, z2, segundo, angulo);
         }
+        acaba_texto(d, t, capa, dado ? n : 0, segundo, angulo);
+        L.Dib[d].Tex.push_back(std::move(t));
+    }
+
+    // A TEXT's (or an ATTRIB's) points and angle from its own plane o to the world's.
+    static void en_su_plano(Tz_Texto& t, Ocs& o, double z1, double z2, bool segundo, bool& angulo) {
+        o.prepara();
+        if (o.mundo) return;
+        const Tz_XYZ a = o.wcs(t.X1, t.Y1, z1), b = o.wcs(t.X2, t.Y2, z2);
+        t.X1 = a.X, t.Y1 = a.Y;
+        if (segundo) t.X2 = b.X, t.Y2 = b.Y;
+        t.Angl = o.angulo(t.Angl);
+        angulo = angulo || !segundo;
+    }
+
+    // A text's layer in record d, its colour (CAD number n; 0 when not
+    // given), its style and its geometry.
+    void acaba_texto(std::size_t d, Tz_Texto& t, const std::string& capa, std::int32_t n, bool segundo, bool angulo) {
         t.CAP = static_cast<std::int16_t>(Busca_Capa(d, capa));
-        if (dado && n != 0 && n != 256 && n > 0) t.Color = Col_NuVB_de_NuCad(n);
+        if (n > 0 && n != 256) t.Color = Col_NuVB_de_NuCad(n);
         if (recorta(t.estilo).empty()) t.estilo = "Txt";
         for (char& c : t.estilo)
             if (c == '_') c = ' ';
         geometria_texto(t, segundo, angulo);
-        L.Dib[d].Tex.push_back(std::move(t));
     }
 
     static void geometria_texto(Tz_Texto& t, bool segundo, bool angulo) {
@@ -886,9 +920,10 @@ struct Lectura {
         }
         // The attributes that follow belong to this insert.
         bool atributos = false;
+        std::vector<Tz_Texto> textos;
         while (p.es(0, "ATTRIB")) {
             atributos = true;
-            atributo(s);
+            atributo(d, s, textos);
         }
         if (atributos && p.es(0, "SEQEND")) {
             p.avanza();
@@ -926,6 +961,9 @@ struct Lectura {
                 m.m[0][3] = ins.datos.X + cg * dx - sg * dy, m.m[1][3] = ins.datos.Y + sg * dx + cg * dy;
                 m.m[2][3] = ins.datos.Z;
                 ins.m = plano.tras(m);
+                // The attributes stand where the file puts them: by the first copy.
+                if (hechas == 0) ins.textos = textos;
+                else ins.textos.clear();
                 // Inside a block an insert is placed as its block's entities:
                 // the writers and the CAD bridge take a block's drawing as
                 // the entities it holds, never a code in it.
@@ -999,6 +1037,10 @@ struct Lectura {
                 }
             v.resize(k);
         }
+        // A model space insert of a block the file lacks keeps its code
+        // but draws nothing: it is told like any insert not placed.
+        for (const Insercion& ins : inserciones[1])
+            if (ins.codigo && !ins.punto && !por_nombre.count(ins.nomb)) ++L.Sin_Colocar[ins.nomb];
         for (std::size_t d = 1; d < L.Dib.size(); ++d)
             for (std::size_t i = 0; i < inserciones[d].size(); ++i) {
                 if (inserciones[d][i].codigo) continue;
@@ -1129,6 +1171,9 @@ struct Lectura {
             c.pNivel = "-100";
             L.Dib[d].Ins.push_back(std::move(c));
         }
+        // In a block drawing the point is not written: the texts are.
+        if (d != 1)
+            for (const Tz_Texto& t : ins.textos) L.Dib[d].Tex.push_back(t);
         // Each list holds an empty element 0.
         colocadas += 1 + static_cast<std::int64_t>(n[0] + n[1] + n[2] + n[3] + n[4] + n[5] + n[6] - 7 + inserciones[b].size());
         // The block's layer 0 is the insert's.
@@ -1198,8 +1243,8 @@ struct Lectura {
         }
         const double area = std::sqrt(std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]));
         const auto acimut = [](double dx, double dy) { return std::atan2(dx, dy) * 200 / kPi; };
-        for (std::size_t i = 1; i < n[6]; ++i) {
-            Tz_Texto x = o.Tex[i];
+        // A text of the block where the insert puts it, on record d's layer.
+        const auto lleva = [&](Tz_Texto x) {
             const double dx = x.X2 - x.X1, dy = x.Y2 - x.Y1;
             const Tz_XYZ a = en(x.X1, x.Y1, 0), e = en(x.X2, x.Y2, 0), c = en(x.X3, x.Y3, 0);
             x.X1 = a.X, x.Y1 = a.Y, x.X2 = e.X, x.Y2 = e.Y, x.X3 = c.X, x.Y3 = c.Y;
@@ -1207,13 +1252,15 @@ struct Lectura {
                 x.Angl += acimut(m.m[0][0] * dx + m.m[0][1] * dy, m.m[1][0] * dx + m.m[1][1] * dy) - acimut(dx, dy);
             x.Alto *= area;
             x.CAP = static_cast<std::int16_t>(capa(x.CAP));
-            r.Tex.push_back(std::move(x));
-        }
+            return x;
+        };
+        for (std::size_t i = 1; i < n[6]; ++i) r.Tex.push_back(lleva(o.Tex[i]));
         // The block's own inserts, through this one.
         pila.push_back(b);
         for (const Insercion& j : inserciones[b]) {
             Insercion k = j;
             k.m = m.tras(j.m);
+            for (Tz_Texto& t : k.textos) t = lleva(std::move(t));
             k.capa = j.capa == "0" ? ins.capa : j.capa;
             if (k.punto || (d == 1 && se_codifica(k.m) && codigo_exacto(k))) {
                 r.Ins.push_back(codificada(d, k));
@@ -1225,19 +1272,47 @@ struct Lectura {
         pila.pop_back();
     }
 
-    void atributo(Tz_Inserta_Blq& s) {
+    // An ATTRIB of insert s (in record d): its value into s's data and,
+    // when visible, a text as a TEXT of the same place would be.
+    void atributo(std::size_t d, Tz_Inserta_Blq& s, std::vector<Tz_Texto>& textos) {
         L.Paso = "18";
         p.avanza();
-        std::string valor, marca;
+        std::string valor, marca, capa;
         double alto = 0;
+        Tz_Texto t;
+        bool segundo = false, angulo = false, oculto = false, dado = false;
+        std::int32_t n = 0;
+        double z1 = 0, z2 = 0;
+        Ocs o;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 1: valor = con_codigos_de_control(texto()); break;
                 case 2: marca = nombre(); break;
                 case 40: alto = p.numero(); break;
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 70: oculto = (p.entero() & 1) != 0; break;
+                case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
+                case 10: t.X1 = p.numero(); break;
+                case 20: t.Y1 = p.numero(); break;
+                case 30: z1 = p.numero(); break;
+                case 11: t.X2 = p.numero(); segundo = true; break;
+                case 21: t.Y2 = p.numero(); break;
+                case 31: z2 = p.numero(); break;
+                case 50: t.Angl = p.numero(); angulo = true; break;
+                case 7: t.estilo = nombre(); break;
+                case 72: t.JustH = static_cast<std::int16_t>(p.entero()); break;
+                case 74: t.JustV = static_cast<std::int16_t>(p.entero()); break;
                 default: break;
             }
             p.avanza();
+        }
+        if (!oculto && !valor.empty()) {
+            t.Text = valor;
+            t.Alto = alto;
+            en_su_plano(t, o, z1, z2, segundo, angulo);
+            acaba_texto(d, t, capa, dado ? n : 0, segundo, angulo);
+            textos.push_back(std::move(t));
         }
         const bool del_punto = marca == "NPUNTO" || marca == "COTA" || marca == "CODIGO" || marca == "NIVEL";
         if (marca == "NPUNTO") s.pNumero = valor;

@@ -448,8 +448,8 @@ bool Velmora_Lee1(bool keep) {
         if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
         paso = "4";
         if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
-        // Lines the drawing still held are computed again, silently, with the
-        // stored intervals and colours, smoothed as they were made.
+        // Lines the drawing still held are computed again, silently, with
+        // every setting of their stored record.
         if (curvas_retenidas && vlm::servicio_terreno().Curvado_Como_Estaba) vlm::servicio_terreno().Curvado_Como_Estaba();
         if (es_cierto(pa.Hecho) && d.Tr.NoTri > 0) {
             d.Tri.ColorFinas = pa.color_F;

@@ -17,8 +17,8 @@ struct Servicio_Terreno {
     std::function<void(std::int32_t pol, std::string& texto)> Superficie_3D_MDT;
     std::function<void(bool, bool)> Calcula_MDT2;  // the classic build (Mostrar, Redibujar), classic method
     std::function<void(bool)> Calcula_curvado;     // contours computed, contour module
-    // The lines the drawing holds computed again, silently, smoothed as they
-    // were made (a quiet load); contour module.
+    // The lines the drawing holds computed again, silently, with every
+    // setting they were made with (a quiet load); contour module.
     std::function<void()> Curvado_Como_Estaba;
     // The triangulation parameters dialog: maximum side, filter distance,
     // cancel, triangle colour, zero-height count; in: heights, show flag,

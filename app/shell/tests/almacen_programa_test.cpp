@@ -11,8 +11,11 @@
 #include <QCryptographicHash>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <condition_variable>
 #include <fstream>
@@ -600,6 +603,69 @@ TEST_F(Almacen_Programa, UnCambioCalladoDejaLasCurvasComoSeHicieron) {
         EXPECT_EQ(Dibujo_Actual.Cv, hechas);
     }
     EXPECT_GT(vertices[1], vertices[0]) << "the setting smooths what 2711 makes";
+}
+
+// Every setting the contour window gives the lines is in their record, and
+// the quiet switches of a command make the held lines again from it: the
+// range typed (not the model's), the intervals, the colours, the formation
+// flag, the smoothing and its segments, each varied in turn from the
+// window, while the window's own settings have moved on since.
+TEST_F(Almacen_Programa, UnCambioCalladoRehaceLasCurvasConCadaAjusteConQueSeHicieron) {
+    const std::int32_t plano = Dibujos.a;
+    const std::int32_t otro = añade_planta(2);
+    elige(plano);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    const auto& Tr = Dibujo_Actual.Tr;
+    ASSERT_GT(Tr.NoTri, 0);
+    double alta = -1e300, baja = 1e300;
+    for (std::int32_t t = 0; t <= Tr.NoTri; ++t)
+        for (const auto* v : {&Tr.V1, &Tr.V2, &Tr.V3}) {
+            const double z = Dibujo_Actual.Pt.z[(*v)[t]];
+            alta = std::max(alta, z), baja = std::min(baja, z);
+        }
+    ASSERT_GT(alta - baja, 4.0) << "a range that holds levels inside the model's";
+    auto numero = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.3f", v);
+        return std::string(b);
+    };
+    using R = vlm::Servicio_Guionado::Respuesta_Prop;
+    struct Caso {
+        const char* que;
+        R respuesta;
+    };
+    const Caso casos[] = {
+        {"range", R{vlm::Cierre::Aceptar,
+                    {{1, numero(std::floor(alta) - 1)}, {2, numero(std::ceil(baja) + 1)}, {8, "No"}}}},
+        {"fine interval", R{vlm::Cierre::Aceptar, {{3, "0,5"}, {8, "No"}}}},
+        {"master interval", R{vlm::Cierre::Aceptar, {{4, "2,5"}, {8, "No"}}}},
+        {"colours", R{vlm::Cierre::Aceptar, {{8, "No"}}, {}, {{5, 255}, {6, 65280}}}},
+        {"formation", R{vlm::Cierre::Aceptar, {{8, "Si"}}}},
+        {"smoothed, 3 segments", R{vlm::Cierre::Aceptar, {{8, "No"}, {9, "Si"}, {10, "3"}}}},
+        {"smoothed, 7 segments", R{vlm::Cierre::Aceptar, {{8, "No"}, {9, "Si"}, {10, "7"}}}},
+        {"straight, 3 segments kept", R{vlm::Cierre::Aceptar, {{8, "No"}, {9, "No"}, {10, "3"}}}},
+        {"range past the model's top",
+         R{vlm::Cierre::Aceptar, {{1, numero(std::ceil(alta) + 3)}, {2, numero(std::ceil(baja) + 1)}, {8, "No"}}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        guion.propiedades.push_back(k.respuesta);
+        orden("2711");
+        ASSERT_TRUE(guion.propiedades.empty()) << "the window was not shown";
+        const udt_Curvas hechas = Dibujo_Actual.Cv;
+        ASSERT_GT(hechas.NoCurvas, 0);
+        // The window's settings move on: smoothing, segments, formation
+        // flipped, as another computation would leave them.
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", hechas.Param.AlineaC != 0 ? 0 : 1);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", hechas.Param.segment == 5 ? 2 : 5);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Formacion", hechas.Param.FormacC != 0 ? 0 : 1);
+        M_Dibujo_Pon(otro, true);
+        M_Dibujo_Pon(plano, true);
+        ASSERT_EQ(Dibujos.a, plano);
+        EXPECT_EQ(Dibujo_Actual.Cv.Param, hechas.Param);
+        EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, hechas.NoCurvas);
+        EXPECT_TRUE(Dibujo_Actual.Cv == hechas) << "the lines are not those 2711 made";
+    }
 }
 
 // A work file whose model has a triangle the open's repair drops, with the

@@ -34,6 +34,11 @@ namespace {
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 using Segmento = std::array<double, 6>;
+// A TEXT or ATTRIB: its insertion point and its text.
+struct Texto {
+    double x = 0, y = 0, z = 0;
+    std::string texto;
+};
 
 // The CAD bridge turns a block insert with pi taken as 3.141592: a quarter
 // turn comes out short by (pi / 2)(1 - 3.141592 / pi) = 3.3e-7 rad, which
@@ -47,6 +52,7 @@ struct Explosion {
     std::vector<Segmento> modelo;
     std::vector<bool> girados;  // of a model space insert turned in the plan
     std::map<std::string, std::vector<Segmento>> bloques;
+    std::vector<Texto> textos;  // the model space's
     int auditoria = -1;
     std::string salida;
 };
@@ -66,6 +72,14 @@ Explosion explosion(const std::string& modo, const std::string& ruta) {
         }
         if (l.rfind("AUDITORIA ", 0) == 0) {
             e.auditoria = std::stoi(l.substr(10));
+            continue;
+        }
+        if (l.rfind("TEXTO ", 0) == 0) {
+            const auto t = vlm::test::trozos(l, ' ');
+            if (a != &e.modelo || t.size() < 5) continue;
+            Texto x{vlm::test::numero(t[1]), vlm::test::numero(t[2]), vlm::test::numero(t[3]), t[4]};
+            for (std::size_t k = 5; k < t.size(); ++k) x.texto += " " + t[k];
+            e.textos.push_back(std::move(x));
             continue;
         }
         const bool girado = l.rfind("GIRO ", 0) == 0;
@@ -126,18 +140,18 @@ std::vector<Segmento> segmentos_de(const u_Velmora1& r) {
     return v;
 }
 
-struct Bloques_Anidados : Programa_Fixture {
+// A DXF the script writes (modo), read in by 1311 and sent out again by
+// 1411, 1412 and 7201, each through its real window.
+struct Dxf_Con_Bloques : Programa_Fixture {
     Explosion entrada;
     std::string dxf;
     std::int32_t planta = 0;
 
-    void SetUp() override {
-        Programa_Fixture::SetUp();
-        if (HasFatalFailure()) return;
-        dxf = (carpeta.path() / "bloques anidados.dxf").string();
-        entrada = explosion("escribe", dxf);
+    void importa(const char* modo, const char* nombre, std::size_t bloques) {
+        dxf = (carpeta.path() / nombre).string();
+        entrada = explosion(modo, dxf);
         ASSERT_EQ(entrada.auditoria, 0) << entrada.salida;
-        ASSERT_EQ(entrada.bloques.size(), 5u) << entrada.salida;
+        ASSERT_EQ(entrada.bloques.size(), bloques) << entrada.salida;
         // The file menu's row, the name typed into the file dialog, the
         // layer window accepted.
         const std::int32_t antes = Dibujos.N;
@@ -148,9 +162,63 @@ struct Bloques_Anidados : Programa_Fixture {
             vlm::test::responde<F_Dxf>([](F_Dxf& f) { QTest::mouseClick(f.cmdAceptar, Qt::LeftButton); },
                                        [] { Programa_Fixture::orden("1311"); });
         });
-        ASSERT_EQ(Dibujos.N, antes + 6);
+        ASSERT_EQ(Dibujos.N, antes + 1 + static_cast<std::int32_t>(bloques));
         planta = antes + 1;
         ASSERT_EQ(Dibujos.a, planta);
+    }
+    // 1411 or 1412 with the blocks (and the texts), read back by ezdxf.
+    Explosion exporta_dxf(const char* orden, bool textos = false) {
+        const std::string ruta = (carpeta.path() / (std::string("salida ") + orden + ".dxf")).string();
+        bool visto = false;
+        vlm::test::responde<f_Dxf_e>(
+            [&](f_Dxf_e& f) {
+                visto = true;
+                ASSERT_TRUE(f.ChkBloques->isEnabled());
+                f.ChkBloques->setChecked(true);
+                f.chkPtos->setChecked(false);
+                f.chkPoli->setChecked(true);
+                if (textos) f.chkText->setChecked(true);
+                f.cmdDatosaceptar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden(orden); }); });
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(std::filesystem::exists(ruta));
+        Explosion salida = explosion("lee", ruta);
+        EXPECT_EQ(salida.auditoria, 0) << salida.salida;
+        return salida;
+    }
+    // 7201 in 3D at the heights' own scale, read back by ezdxf.
+    Explosion exporta_cad(bool textos = false) {
+        R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+        const std::string ruta = (carpeta.path() / "al cad.dxf").string();
+        bool visto = false;
+        vlm::test::responde<f_Acad>(
+            [&](f_Acad& f) {
+                visto = true;
+                f.chkPtos->setChecked(false);
+                f.chkPoli->setChecked(true);
+                ASSERT_TRUE(f.chkBloq->isEnabled());
+                f.chkBloq->setChecked(true);
+                if (textos) f.chkText->setChecked(true);
+                f.opt3D->setChecked(true);
+                f.cmbFactor->setCurrentIndex(f.cmbFactor->findText(" x 1"));
+                f.chkAbrir->setChecked(false);
+                f.cmdGenerar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden("7201"); }); });
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(std::filesystem::exists(ruta));
+        Explosion salida = explosion("lee", ruta);
+        EXPECT_EQ(salida.auditoria, 0) << salida.salida;
+        return salida;
+    }
+};
+
+struct Bloques_Anidados : Dxf_Con_Bloques {
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        importa("escribe", "bloques anidados.dxf", 5);
     }
 };
 
@@ -206,22 +274,7 @@ TEST_F(Bloques_Anidados, LasExportacionesDxfLlevanCadaEntidadDeLosBloques) {
     for (const char* orden : {"1411", "1412"}) {
         SCOPED_TRACE(orden);
         const bool tres_d = std::string(orden) == "1412";
-        const std::string ruta = (carpeta.path() / (std::string("salida ") + orden + ".dxf")).string();
-        bool visto = false;
-        vlm::test::responde<f_Dxf_e>(
-            [&](f_Dxf_e& f) {
-                visto = true;
-                ASSERT_TRUE(f.ChkBloques->isEnabled());
-                f.ChkBloques->setChecked(true);
-                f.chkPtos->setChecked(false);
-                f.chkPoli->setChecked(true);
-                f.cmdDatosaceptar->click();
-            },
-            [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden(orden); }); });
-        ASSERT_TRUE(visto);
-        ASSERT_TRUE(std::filesystem::exists(ruta));
-        const Explosion salida = explosion("lee", ruta);
-        EXPECT_EQ(salida.auditoria, 0) << salida.salida;
+        const Explosion salida = exporta_dxf(orden);
         mismos_segmentos(entrada.modelo, salida.modelo, !tres_d, std::string("export ") + orden);
     }
 }
@@ -229,31 +282,59 @@ TEST_F(Bloques_Anidados, LasExportacionesDxfLlevanCadaEntidadDeLosBloques) {
 // 7201: the same through the CAD bridge's window, in 3D at the heights' own
 // scale.
 TEST_F(Bloques_Anidados, ElCadRecibeCadaEntidadDeLosBloques) {
-    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
-    const std::string ruta = (carpeta.path() / "al cad.dxf").string();
-    bool visto = false;
-    vlm::test::responde<f_Acad>(
-        [&](f_Acad& f) {
-            visto = true;
-            f.chkPtos->setChecked(false);
-            f.chkPoli->setChecked(true);
-            ASSERT_TRUE(f.chkBloq->isEnabled());
-            f.chkBloq->setChecked(true);
-            f.opt3D->setChecked(true);
-            f.cmbFactor->setCurrentIndex(f.cmbFactor->findText(" x 1"));
-            f.chkAbrir->setChecked(false);
-            f.cmdGenerar->click();
-        },
-        [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden("7201"); }); });
-    ASSERT_TRUE(visto);
-    ASSERT_TRUE(std::filesystem::exists(ruta));
-    const Explosion salida = explosion("lee", ruta);
-    EXPECT_EQ(salida.auditoria, 0) << salida.salida;
+    const Explosion salida = exporta_cad();
     mismos_segmentos(entrada.modelo, salida.modelo, false, "export 7201", entrada.girados, kGiroCad);
 }
 
-// An inner insert that cannot be placed (its block holds itself, or the
-// file lacks its block) is named in the import's notice.
+// Blocks whose base points lie off height 0 (and off the plan's origin),
+// inserted plain, scaled by 2, inside a block based at height 1, and below
+// height 0 turned and mirrored, and an insert with an attribute inside a
+// block inserted twice, once turned: every file keeps each line at
+// the height ezdxf's explosion of the input gives it, and the attribute's
+// text where ezdxf puts it (as a text where the writer has no attributes).
+struct Bloques_Con_Base : Dxf_Con_Bloques {
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        importa("bases", "bases.dxf", 5);
+    }
+    // Each text of `esperados` is in `hechos`, at its place within 1e-6 m;
+    // plano: its height taken as 0; within `giro` where the CAD bridge turns.
+    static void mismos_textos(const std::vector<Texto>& esperados, const std::vector<Texto>& hechos, bool plano,
+                              const std::string& que, double giro = 1e-6) {
+        ASSERT_FALSE(esperados.empty());
+        for (const Texto& t : esperados) {
+            const double z = plano ? 0 : t.z;
+            const bool hay = std::any_of(hechos.begin(), hechos.end(), [&](const Texto& h) {
+                return h.texto == t.texto && std::fabs(h.x - t.x) <= giro && std::fabs(h.y - t.y) <= giro &&
+                       std::fabs(h.z - z) <= giro;
+            });
+            std::ostringstream m;
+            m.imbue(std::locale::classic());
+            m << que << ": no \"" << t.texto << "\" at " << t.x << " " << t.y << " " << z;
+            for (const Texto& h : hechos) m << "\n  " << h.x << " " << h.y << " " << h.z << " " << h.texto;
+            EXPECT_TRUE(hay) << m.str();
+        }
+    }
+};
+
+TEST_F(Bloques_Con_Base, CadaExportacionDejaLasAlturasYLosAtributosComoEnElFichero) {
+    ASSERT_EQ(entrada.textos.size(), 2u) << entrada.salida;
+    for (const char* orden : {"1411", "1412"}) {
+        SCOPED_TRACE(orden);
+        const bool tres_d = std::string(orden) == "1412";
+        const Explosion salida = exporta_dxf(orden, true);
+        mismos_segmentos(entrada.modelo, salida.modelo, !tres_d, std::string("export ") + orden);
+        mismos_textos(entrada.textos, salida.textos, !tres_d, std::string("export ") + orden);
+    }
+    const Explosion salida = exporta_cad(true);
+    mismos_segmentos(entrada.modelo, salida.modelo, false, "export 7201", entrada.girados, kGiroCad);
+    mismos_textos(entrada.textos, salida.textos, false, "export 7201", kGiroCad);
+}
+
+// An insert that cannot be placed (its block holds itself, or the file
+// lacks its block, inside a block or in the model space) is named in the
+// import's notice.
 using Bloques_Sin_Colocar = Programa_Fixture;
 TEST_F(Bloques_Sin_Colocar, LaInsercionInteriorQueNoSeColocaSeNombraEnElAviso) {
     const std::string dxf = (carpeta.path() / "sin colocar.dxf").string();
@@ -269,6 +350,8 @@ TEST_F(Bloques_Sin_Colocar, LaInsercionInteriorQueNoSeColocaSeNombraEnElAviso) {
     ASSERT_EQ(Dibujos.N, antes + 3);
     EXPECT_TRUE(mensaje_visto("inserciones del bloque BUCLE que no se han podido colocar"));
     EXPECT_TRUE(mensaje_visto("inserciones del bloque NOHAY que no se han podido colocar: 1"));
+    // So are the model space inserts of a block the file lacks, counted.
+    EXPECT_TRUE(mensaje_visto("inserciones del bloque PERDIDO que no se han podido colocar: 2"));
 }
 
 }  // namespace

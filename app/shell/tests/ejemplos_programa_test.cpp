@@ -1331,6 +1331,13 @@ struct Carretera_Enviada_Obra : Carretera_Enviada {
         return lee(obra);
     }
     void cubica_del_dialogo_cambia_solo_lo_suyo(bool suavizado);
+    // The drawing of store a of the same class and name as y.
+    static const u_Velmora1* del_mismo_nombre(const u_Velmora2& a, const u_Velmora1& y) {
+        for (std::int32_t j = 1; j <= a.N; ++j)
+            if (a.D[static_cast<std::size_t>(j)].CLASE == y.CLASE && a.D[static_cast<std::size_t>(j)].Nombre == y.Nombre)
+                return &a.D[static_cast<std::size_t>(j)];
+        return nullptr;
+    }
     // 5113 from the road's plan, "Terreno modificado" as asked, "Crear".
     void cubica(bool modificado) {
         vlm::test::responde<vlm::roads::f_Obra>(
@@ -1427,10 +1434,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     for (std::int32_t i = 1; i <= b.N; ++i) {
         const u_Velmora1& y = b.D[static_cast<std::size_t>(i)];
         SCOPED_TRACE(y.CLASE + " " + y.Nombre);
-        const u_Velmora1* x = nullptr;
-        for (std::int32_t j = 1; j <= a.N && !x; ++j)
-            if (a.D[static_cast<std::size_t>(j)].CLASE == y.CLASE && a.D[static_cast<std::size_t>(j)].Nombre == y.Nombre)
-                x = &a.D[static_cast<std::size_t>(j)];
+        const u_Velmora1* x = del_mismo_nombre(a, y);
         ASSERT_NE(x, nullptr) << "a drawing the project did not hold";
         Partes cambiadas;
         if (!(x->Cb == y.Cb)) cambiadas.insert("header");
@@ -1456,6 +1460,40 @@ TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimi
 
 TEST_F(Carretera_Enviada_Obra, LaCubicaConElCurvadoSuavizadoEnLosAjustesDejaLasCurvasComoEstaban) {
     cubica_del_dialogo_cambia_solo_lo_suyo(true);
+}
+
+// The plan's lines made by 2711 over a range narrower than the model's
+// (655 to 650: 8 lines), saved: the quiet loads of 5113 make them again over
+// that range, not the model's, so the plan keeps the very lines 2711 made;
+// every other drawing holds its own lines or, where the quiet loads carry
+// the plan's lines (as they do), those 8 lines, none made over the model's
+// whole range.
+TEST_F(Carretera_Enviada_Obra, LaCubicaDejaLasCurvasDeUnRangoComoSeHicieron) {
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "655";  // Cota Maxima
+    r.textos[2] = "650";  // Cota Minima
+    guion.propiedades.push_back(r);
+    orden("2711");
+    ASSERT_TRUE(guion.propiedades.empty()) << "the window was not shown";
+    const udt_Curvas hechas = Dibujo_Actual.Cv;
+    ASSERT_EQ(hechas.NoCurvas, 8);
+    const std::string antes = guardado();
+    cubica(false);
+    EXPECT_TRUE(Dibujo_Actual.Cv == hechas) << Dibujo_Actual.Cv.NoCurvas << " lines";
+    const std::string despues = guardado();
+    const auto a = vlm::Decodifica_Fichero_Vel(antes).almacen, b = vlm::Decodifica_Fichero_Vel(despues).almacen;
+    for (std::int32_t i = 1; i <= b.N; ++i) {
+        const u_Velmora1& y = b.D[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(y.CLASE + " " + y.Nombre);
+        const u_Velmora1* x = del_mismo_nombre(a, y);
+        ASSERT_NE(x, nullptr) << "a drawing the project did not hold";
+        if (y.Cv.NoCurvas == 0) continue;
+        EXPECT_TRUE(y.Cv.Cv == x->Cv.Cv || (y.Cv.NoCurvas == hechas.NoCurvas && y.Cv.Cv == hechas.Cv))
+            << y.Cv.NoCurvas << " lines, neither its own nor those 2711 made";
+    }
+    RecordProperty("bytes_antes", static_cast<int>(antes.size()));
+    RecordProperty("bytes_despues", static_cast<int>(despues.size()));
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #   escribe RUTA  writes the DXF (R2000) and prints ezdxf's explosion of it
 #   lee RUTA      prints the explosion of a DXF written by someone else
 #   sin_colocar RUTA  writes blocks whose inner inserts cannot be placed
+#   bases RUTA    writes blocks whose base points lie off the origin and off
+#                 height 0, inserted plain, scaled and nested, and an insert
+#                 with an attribute inside a block; prints the explosion
 # The explosion: one segment a line, "x1 y1 z1 x2 y2 z2", the model space's
 # inserts exploded all the way down (virtual_entities), "GIRO " before those
 # of a model space insert turned in the plan; then one line
 # "BLOQUE NAME" and the segments of each block as an insert of it at the
-# origin puts them; "AUDITORIA n" with the audit's errors last.
+# origin puts them; "AUDITORIA n" with the audit's errors last. Each TEXT or
+# ATTRIB met on the way is a line "TEXTO x y z text" (its insertion point).
 import math
 import sys
 
@@ -65,7 +69,11 @@ def segmentos(entidades):
     for e in entidades:
         t = e.dxftype()
         if t == "INSERT":
+            for a in e.attribs:
+                yield ("TEXTO", *a.dxf.insert, a.dxf.text)
             yield from segmentos(e.virtual_entities())
+        elif t == "TEXT":
+            yield ("TEXTO", *e.dxf.insert, e.dxf.text)
         elif t == "LINE":
             yield (*e.dxf.start, *e.dxf.end)
         elif t in ("LWPOLYLINE", "POLYLINE"):
@@ -77,6 +85,9 @@ def segmentos(entidades):
 
 
 def fila(s, marca=""):
+    if s[0] == "TEXTO":
+        print("TEXTO " + " ".join(repr(round(float(c), 9) + 0.0) for c in s[1:4]) + " " + s[4])
+        return
     print(marca + " ".join(repr(round(float(c), 9) + 0.0) for c in s))
 
 
@@ -110,8 +121,50 @@ def escribe_sin_colocar(ruta):
     falta.add_blockref("NOHAY", (2, 2, 0))
     msp.add_blockref("BUCLE", (10, 10, 0))
     msp.add_blockref("FALTA", (20, 10, 0))
+    # And a model space insert of a block the file lacks.
+    msp.add_blockref("PERDIDO", (30, 10, 0))
+    msp.add_blockref("PERDIDO", (40, 10, 0))
     doc.saveas(ruta)
 
 
+def escribe_bases(ruta):
+    # Base points off the origin and off height 0: an insert puts the base
+    # point where it is inserted, so each line lies at the insert's height
+    # plus its height above the base, times the insert's scale.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    base = doc.blocks.new("BASE", base_point=(5, 5, 3))
+    base.add_line((5, 5, 3), (8, 5, 3))
+    base.add_line((5, 5, 4), (5, 7, 5))
+    alto = doc.blocks.new("ALTO", base_point=(0, 0, 1))
+    alto.add_blockref("BASE", (0, 0, 1))
+    alto.add_blockref("BASE", (10, 0, 2), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
+    alto.add_line((0, 0, 1), (0, 3, 1))
+    # An insert inside a block carrying an attribute.
+    marca = doc.blocks.new("MARCA", base_point=(1, 1, 2))
+    marca.add_line((1, 1, 2), (2, 1, 2))
+    rotulo = doc.blocks.new("ROTULO", base_point=(0, 0, 0.5))
+    dentro = rotulo.add_blockref("MARCA", (3, 4, 0.5))
+    dentro.add_attrib("ETIQUETA", "PK 1+200", (3.5, 4.5, 0.5), dxfattribs={"height": 0.25})
+    rotulo.add_line((0, 0, 0.5), (0, 2, 0.5))
+    msp.add_blockref("BASE", (4000, 0, 10))
+    msp.add_blockref("BASE", (4100, 0, 10), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
+    msp.add_blockref("ALTO", (4200, 0, 20))
+    msp.add_blockref("ROTULO", (4300, 0, 30))
+    # A base below height 0 and off the origin, turned a quarter and
+    # mirrored, and mirrored with uneven scales turned half a turn (the
+    # writers' 3 decimals hold every end exactly).
+    hondo = doc.blocks.new("HONDO", base_point=(2, -1, -4))
+    hondo.add_line((2, -1, -4), (6, -1, -3))
+    hondo.add_line((3, 1, -5), (2, 2, -4))
+    msp.add_blockref("HONDO", (4400, 0, 5), dxfattribs={"rotation": 90})
+    msp.add_blockref("HONDO", (4500, 0, 5), dxfattribs={"xscale": -1, "rotation": 90})
+    msp.add_blockref("HONDO", (4600, 0, 5), dxfattribs={"xscale": -1, "yscale": 2, "zscale": 3, "rotation": 180})
+    # The attributed block a second time, turned.
+    msp.add_blockref("ROTULO", (4700, 0, 30), dxfattribs={"rotation": 90})
+    doc.saveas(ruta)
+    cuenta(ruta)
+
+
 if __name__ == "__main__":
-    {"escribe": escribe, "sin_colocar": escribe_sin_colocar}.get(sys.argv[1], cuenta)(sys.argv[2])
+    {"escribe": escribe, "sin_colocar": escribe_sin_colocar, "bases": escribe_bases}.get(sys.argv[1], cuenta)(sys.argv[2])
