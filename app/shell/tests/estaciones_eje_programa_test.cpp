@@ -282,9 +282,23 @@ TEST_F(Estaciones_Eje, LosNombresDeLasSeccionesNoDependenDeLasCoordenadas) {
          false},
         {"closed, no curve at V1", kCerrado, true},
     };
+    // Each also turned about (300, 250) by 30 and by 17 degrees, where the
+    // tangents and the legs no longer come out exact.
+    std::vector<std::pair<std::string, Caso>> todos;
+    for (const double g : {0.0, 30.0, 17.0})
+        for (const auto& c : casos) {
+            Caso r = c;
+            const double a = g * pi / 180;
+            for (auto& p : r.v) {
+                const double x = p.x - 300, y = p.y - 250;
+                p.x = 300 + x * std::cos(a) - y * std::sin(a);
+                p.y = 250 + x * std::sin(a) + y * std::cos(a);
+            }
+            todos.push_back({std::string(c.nombre) + ", turned " + S_FM0(g, 0), r});
+        }
     int n = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
+    for (const auto& [titulo, c] : todos) {
+        SCOPED_TRACE(titulo);
         std::vector<std::string> nombres[2];
         for (int lejos = 0; lejos < 2; ++lejos) {
             const double x0 = lejos ? 700000 : 0, y0 = lejos ? 4400000 : 0;
