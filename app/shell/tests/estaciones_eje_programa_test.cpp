@@ -36,7 +36,8 @@ struct Vertice {
 };
 
 struct Estaciones_Eje : Obra_Lineal_Fixture {
-    Estaciones_Eje() : Obra_Lineal_Fixture("Plataforma 01.vel") {}
+    // The sweep builds some fifty works.
+    Estaciones_Eje() : Obra_Lineal_Fixture("Plataforma 01.vel", 300) {}
 
     // A plan of its own whose terrain, a tilted plane of two triangles,
     // lies under an axis placed at (x0, y0) + [0, 600]².
