@@ -181,8 +181,8 @@ TEST_F(Estaciones_Eje, UnaCurvaQueNoCabeEnElPrimerVerticeDeUnEjeCerradoSeNombra)
     EXPECT_NEAR(s.back()->Cb.Pk, a.final(), 1e-6);
 }
 
-// The interval typed into the window, swept from 0.5 to 50 m, whole and
-// not (1 m or less the build raises to 10 m): over an open axis with a clothoid curve and a plain arc, the closed
+// The interval typed into the window, swept from just over 1 m to 50 m,
+// whole and not (1 m or less the window refuses): over an open axis with a clothoid curve and a plain arc, the closed
 // axis above, a closed one with clothoid curves, and the closed one whose
 // curves at V1 and V2 fill its first leg, every section stands at a
 // multiple of the interval, at a singular point of a curve or at an end,
@@ -222,7 +222,7 @@ TEST_F(Estaciones_Eje, CadaMultiploDelIntervaloTieneSuSeccionEnRectasYCurvas) {
                           {0, a100, a100 + 150, a100 + 150 + a50, a100 + 250 + a50, a100 + 250 + 2 * a50,
                            a100 + 400 + 2 * a50}});
     }
-    const char* intervalos[] = {"0.5", "1", "1.5", "2.5", "3.7", "7", "10", "10.5", "12.75", "20", "33.3", "47.9", "50"};
+    const char* intervalos[] = {"1.001", "1.5", "2.5", "3.7", "7", "10", "10.5", "12.75", "20", "33.3", "47.9", "50"};
     int n = 0;
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);
@@ -233,8 +233,7 @@ TEST_F(Estaciones_Eje, CadaMultiploDelIntervaloTieneSuSeccionEnRectasYCurvas) {
             pon_eje(f.v, f.cerrado, 0, 0);
             obra(f.v, 0, 0, t);
             if (HasFatalFailure()) return;
-            // The build takes an interval of 1 m or less as 10 m.
-            const double I = numero(t) <= 1 ? 10 : numero(t);
+            const double I = numero(t);
             const auto& o = vlm::roads::Obra_Actual();
             EXPECT_NEAR(o.PK_Final, f.fin, 1e-6);
             std::vector<double> esperadas = f.sing;
@@ -321,4 +320,34 @@ TEST_F(Estaciones_Eje, LosNombresDeLasSeccionesNoDependenDeLasCoordenadas) {
         }
         EXPECT_EQ(nombres[0], nombres[1]);
     }
+}
+
+// The build takes an interval of 1 m or less as 10 m, so the window does not
+// take one: it says so, stays open and the work keeps what it had; just over
+// 1 m is kept.
+TEST_F(Estaciones_Eje, UnIntervaloDeUnMetroOMenosSeRechazaEnLaVentana) {
+    planta("Intervalos", 0, 0);
+    if (HasFatalFailure()) return;
+    const std::vector<Vertice> v{{50, 50, "EJE"}, {170, 60, "EJE R=60"}, {250, 160, ""}};
+    pon_eje(v, false, 0, 0);
+    for (const char* t : {"1", "0.5", "0,999"}) {
+        SCOPED_TRACE(t);
+        guion.cajas.llamadas.clear();
+        bool abierta = false;
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                f.txtGeo[0]->selectAll();
+                QTest::keyClicks(f.txtGeo[0], t);
+                f.cmdCrear->click();
+                abierta = f.isVisible();
+                f.reject();
+            },
+            [&] { clic(*w, (v[1].x + v[2].x) / 2, (v[1].y + v[2].y) / 2); });
+        EXPECT_TRUE(abierta) << "the window takes it";
+        EXPECT_TRUE(mensaje_visto("Intérvalo no válido: debe ser mayor de 1 m"));
+        EXPECT_NE(polilinea_de_tipo(-3200), 0) << "the axis is still no work";
+    }
+    obra(v, 0, 0, "1.001");
+    EXPECT_DOUBLE_EQ(vlm::roads::Obra_Actual().P.Intervalo, 1.001);
 }
