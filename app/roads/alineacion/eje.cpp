@@ -79,6 +79,12 @@ std::vector<Paso> pasos_dentro(double PK, double Len, double paso, double interv
         if (d >= Len - kMismoPK) break;
         if (d > kMismoPK) e.push_back({d, pk});
     }
+    // A drawing point that a station's section would claim (within a
+    // millimetre of its multiple) gives way to the station.
+    std::erase_if(r, [&, j = std::size_t{0}](const Paso& q) mutable {
+        while (j < e.size() && e[j].pk < q.pk - kMilimetro) ++j;
+        return j < e.size() && std::fabs(q.pk - e[j].pk) <= kMilimetro;
+    });
     std::vector<Paso> t;
     t.reserve(r.size() + e.size());
     std::size_t i = 0, j = 0;
