@@ -418,6 +418,21 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         juntas.insert(juntas.begin(), std::vector<std::string>{});
         antes.insert(antes.begin(), std::vector<std::string>{});
     }
+    // A curve that ends within the drawing's precision of the end of the
+    // axis meets it there, as one starting by the start does: the end keeps
+    // its point and chainage and takes the curve's mark.
+    if (const std::size_t n = E.size(); n > 2 && tiene(E[n - 2].Eje_Rotulo, "T.S.") &&
+                                        !es_singular(E.back().Eje_Rotulo) &&
+                                        std::fabs(E.back().Eje_PK - E[n - 2].Eje_PK) <= kMilimetro) {
+        E.back().Eje_Rotulo = std::move(E[n - 2].Eje_Rotulo);
+        for (auto& r : juntas.back()) juntas[n - 2].push_back(std::move(r));
+        for (auto& r : antes.back()) antes[n - 2].push_back(std::move(r));
+        juntas.back() = std::move(juntas[n - 2]);
+        antes.back() = std::move(antes[n - 2]);
+        E.erase(E.begin() + static_cast<std::ptrdiff_t>(n - 2));
+        juntas.erase(juntas.begin() + static_cast<std::ptrdiff_t>(n - 2));
+        antes.erase(antes.begin() + static_cast<std::ptrdiff_t>(n - 2));
+    }
     // A curve ending on the last vertex keeps its mark among the singular points.
     if (E.size() > 1 && es_singular(E.back().Eje_Rotulo))
         juntas.back().insert(juntas.back().begin(), E.back().Eje_Rotulo);

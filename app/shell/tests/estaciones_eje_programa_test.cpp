@@ -351,3 +351,40 @@ TEST_F(Estaciones_Eje, UnIntervaloDeUnMetroOMenosSeRechazaEnLaVentana) {
     obra(v, 0, 0, "1.001");
     EXPECT_DOUBLE_EQ(vlm::roads::Obra_Actual().P.Intervalo, 1.001);
 }
+
+// An open axis whose last curve ends within a millimetre of its end meets the
+// end there, as a curve starting within a millimetre of the start does: one
+// section at the end, after the last station more than a millimetre before
+// (beyond the millimetre the T.S. has its own),
+// and the same names as the axis that ends on the T.S. itself (R 100 turned
+// a right angle from the start: the T.S. at 50 pi, both ends reading
+// 0+157.080).
+TEST_F(Estaciones_Eje, UnaCurvaQueAcabaAMenosDeUnMilimetroDelFinalLoEncuentraAhi) {
+    const double pasados[] = {0, 0.0002, 0.0005, 0.0009, 0.0011, 0.002};
+    std::vector<std::string> nombres[std::size(pasados)];
+    for (std::size_t k = 0; k < std::size(pasados); ++k) {
+        const double pasado = pasados[k];
+        SCOPED_TRACE(pasado);
+        const std::vector<Vertice> v{{200, 100, "EJE"}, {300, 100, "EJE R=100"}, {300, 200 + pasado, "EJE"}};
+        planta("Final " + std::to_string(k), 0, 0);
+        if (HasFatalFailure()) return;
+        pon_eje(v, false, 0, 0);
+        obra(v, 0, 0, "20");
+        if (HasFatalFailure()) return;
+        const auto& o = vlm::roads::Obra_Actual();
+        EXPECT_NEAR(o.PK_Final, 50 * pi + pasado, 1e-6);
+        const auto s = secciones_del_eje(o.Numero);
+        ASSERT_GT(s.size(), 2u);
+        EXPECT_NEAR(s.back()->Cb.Pk, o.PK_Final, 1e-9);
+        // Beyond the millimetre the T.S. keeps its own section.
+        const auto& previa = *s[s.size() - 2];
+        if (pasado > 0.001) {
+            EXPECT_NEAR(previa.Cb.Pk, 50 * pi, 1e-6);
+            EXPECT_NE(previa.Nombre.find("(-TS Izda)"), std::string::npos) << previa.Nombre;
+        } else {
+            EXPECT_LT(previa.Cb.Pk, o.PK_Final - 0.001) << previa.Nombre;
+        }
+        for (const auto* q : s) nombres[k].push_back(q->Nombre);
+    }
+    for (std::size_t k = 1; k < 3; ++k) EXPECT_EQ(nombres[0], nombres[k]) << pasados[k];
+}
