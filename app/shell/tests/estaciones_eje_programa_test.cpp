@@ -213,6 +213,13 @@ TEST_F(Estaciones_Eje, CadaMultiploDelIntervaloTieneSuSeccionEnRectasYCurvas) {
         formas.push_back({"closed with clothoid curves", v, true, a.final(), a.singulares()});
     }
     {
+        // No curve at V4 nor V1: the closing leg, 7 m, is shorter than most
+        // of the intervals.
+        const std::vector<Vertice> v{{100, 100, "EJE"}, {300, 100, "EJE R=50"}, {300, 300, "EJE R=50"}, {100, 107, "EJE"}};
+        const auto a = a_mano(v, true);
+        formas.push_back({"closed, a closing leg of 7 m", v, true, a.final(), a.singulares()});
+    }
+    {
         // R 100 at V1 and V2 fill the leg V1-V2; the axis starts at the end
         // of V1's curve: arcs of R pi / 2, straights of 150, 100 and 150 m.
         const std::vector<Vertice> v{{100, 100, "EJE R=100"}, {300, 100, "EJE R=100"}, {300, 400, "EJE R=50"},
