@@ -11,7 +11,9 @@
 #include <charconv>
 #include <cstring>
 #include <cmath>
+#include <locale>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +152,48 @@ TEST_F(Estaciones_Eje, UnEjeCerradoSinCurvaEnSuPrimerVerticeLlegaASuFinal) {
     EXPECT_NEAR(s.back()->Cb.Yeje, 100, 1e-6);
     // The stations before it: every 20 m up to 900, then none until the end.
     EXPECT_NEAR(s[s.size() - 2]->Cb.Pk, 900, 1e-9);
+
+    // The earthworks (5113, a shipped typical section typed into its window)
+    // reach the end: the document's last row is the end section with the
+    // volume of the last 14.159 m, its length the axis's.
+    std::int32_t plano = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" && Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Cerrado")
+            plano = i;
+    ASSERT_GT(plano, 0);
+    M_Dibujo_Pon(plano, true);
+    pinta();
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    const std::string titulo = "Volúmenes Eje " + std::to_string(o.Numero);
+    std::string t;
+    for (std::int32_t i = Dibujos.N; i >= 1 && t.empty(); --i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == titulo) t = Dibujos.D[static_cast<std::size_t>(i)].OT;
+    ASSERT_FALSE(t.empty()) << titulo;
+    const auto v = secciones_del_eje(o.Numero);
+    EXPECT_NE(t.find("Longitud = 914.16m  Perfiles = " + std::to_string(v.size())), std::string::npos) << t;
+    const std::string fila = " " + std::to_string(v.size()) + "     0+914.159     14.16 ";
+    const auto f = t.find(fila);
+    ASSERT_NE(f, std::string::npos) << t;
+    std::istringstream in(t.substr(f + fila.size()));
+    in.imbue(std::locale::classic());
+    // The areas of topsoil, cut and fill, then their volumes.
+    double vegetal = 0, desmonte = 0, terraplen = 0, v_vegetal = 0, v_desmonte = 0, v_terraplen = 0;
+    in >> vegetal >> desmonte >> terraplen >> v_vegetal >> v_desmonte >> v_terraplen;
+    EXPECT_NEAR(desmonte, v.back()->Cb.Desmonte, 0.0051);
+    EXPECT_NEAR(terraplen, v.back()->Cb.Terraplen, 0.0051);
+    const auto& a = v[v.size() - 2]->Cb;
+    const auto& b = v.back()->Cb;
+    // Average end areas, the areas as the listing prints them (to 0.01 m2).
+    auto r2 = [](double x) { return std::round(x * 100) / 100; };
+    EXPECT_NEAR(v_desmonte, (r2(a.Desmonte) + r2(b.Desmonte)) / 2 * (fin - 900), 0.0006);
+    EXPECT_NEAR(v_terraplen, (r2(a.Terraplen) + r2(b.Terraplen)) / 2 * (fin - 900), 0.0006);
+    EXPECT_GT(v_desmonte + v_terraplen, 0);
 }
 
 // A curve at the first vertex of a closed axis that its first leg cannot
