@@ -55,6 +55,50 @@ double primero(double PK, double s) { return s - (PK - std::floor(PK / s) * s); 
 
 std::string n_texto(std::int32_t n) { return std::to_string(n); }
 
+// A sample inside an element: its distance from the element's start and its chainage.
+struct Paso {
+    double d, pk;
+};
+
+// The samples strictly inside an element of length Len that starts at
+// chainage PK: the drawing's points every `paso` metres of chainage and a
+// station at every multiple of the interval, in order. A station stands at
+// its multiple exactly, whatever the rounding of the geometry before it, and
+// takes the place of a drawing point at the same chainage.
+std::vector<Paso> pasos_dentro(double PK, double Len, double paso, double intervalo) {
+    std::vector<Paso> r;
+    const double f = primero(PK, paso);
+    for (std::int64_t k = 0;; ++k) {
+        const double d = f + static_cast<double>(k) * paso;
+        if (d >= Len - kMismoPK) break;
+        if (d > kMismoPK) r.push_back({d, PK + d});
+    }
+    std::vector<Paso> e;
+    for (auto m = static_cast<std::int64_t>(std::floor(PK / intervalo));; ++m) {
+        const double pk = static_cast<double>(m) * intervalo, d = pk - PK;
+        if (d >= Len - kMismoPK) break;
+        if (d > kMismoPK) e.push_back({d, pk});
+    }
+    // A drawing point that a station's section would claim (within a
+    // millimetre of its multiple) gives way to the station.
+    std::erase_if(r, [&, j = std::size_t{0}](const Paso& q) mutable {
+        while (j < e.size() && e[j].pk < q.pk - kMilimetro) ++j;
+        return j < e.size() && std::fabs(q.pk - e[j].pk) <= kMilimetro;
+    });
+    std::vector<Paso> t;
+    t.reserve(r.size() + e.size());
+    std::size_t i = 0, j = 0;
+    while (i < r.size() || j < e.size()) {
+        if (j < e.size() && (i == r.size() || e[j].d <= r[i].d + kMismoPK)) {
+            if (i < r.size() && std::fabs(e[j].d - r[i].d) <= kMismoPK) ++i;
+            t.push_back(e[j++]);
+        } else {
+            t.push_back(r[i++]);
+        }
+    }
+    return t;
+}
+
 void muestra(T_Obra& o, Punto p, double az, double PK, const std::string& rotulo = {}) {
     Muestra_Eje m;
     m.Eje_X = p.X;
@@ -190,18 +234,13 @@ double Cl_Arco(T_Obra& o, const Curva& c, double PK, std::int32_t Vertice) {
         const Punto p = c.arco(phi, az);
         muestra(o, p, az, pk_m, rotulo);
     };
-    const double s = Dev < 10 ? 0.1 : 1;
     bool medio = false;
-    const double f = primero(PK, s);
-    for (std::int64_t k = 0;; ++k) {
-        const double d = f + static_cast<double>(k) * s;
-        if (d >= Dev - kMismoPK) break;
+    for (const auto& [d, pk_d] : pasos_dentro(PK, Dev, Dev < 10 ? 0.1 : 1, o.P.Intervalo)) {
         if (!medio && d > Dev / 2) {
             en_arco(theta / 2, PK + Dev / 2, "M.");
             medio = true;
         }
-        if (d <= kMismoPK) continue;
-        en_arco(d / R, PK + d);
+        en_arco(d / R, pk_d);
     }
     if (!medio) en_arco(theta / 2, PK + Dev / 2, "M.");
     const Punto CS = c.arco(theta, az);
@@ -262,15 +301,10 @@ void Cl_Clotoide_Entrada(T_Obra& o, const Curva& c, double PK, std::int32_t Vert
         Texto_Especial(o, "CE " + pk(PK) + "  L=" + S_FM0(L, 3), p.X, p.Y, a, o.P.Altura_Esp, o.P.Color_Tex_Esp, 1,
                        c.TE.X, c.TE.Y);
     }
-    const double s = L < 10 ? 0.1 : 1;
-    const double f = primero(PK, s);
     double az = 0;
-    for (std::int64_t k = 0;; ++k) {
-        const double l = f + static_cast<double>(k) * s;
-        if (l >= L - kMismoPK) break;
-        if (l <= kMismoPK) continue;
+    for (const auto& [l, pk_l] : pasos_dentro(PK, L, L < 10 ? 0.1 : 1, o.P.Intervalo)) {
         const Punto p = c.entrada(l, az);
-        muestra(o, p, az, PK + l);
+        muestra(o, p, az, pk_l);
     }
     Elemento_Eje e;
     double az2 = 0;
@@ -289,15 +323,10 @@ void Cl_Clotoide_Entrada(T_Obra& o, const Curva& c, double PK, std::int32_t Vert
 void Cl_Clotoide_Salida(T_Obra& o, const Curva& c, double PK, std::int32_t Vertice) {
     const double L = c.L;
     if (!o.Eje.empty()) o.Eje.back().Eje_Rotulo = "R.S.";
-    const double s = L < 10 ? 0.1 : 1;
-    const double f = primero(PK, s);
     double az = 0;
-    for (std::int64_t k = 0;; ++k) {
-        const double d = f + static_cast<double>(k) * s;  // from CS
-        if (d >= L - kMismoPK) break;
-        if (d <= kMismoPK) continue;
+    for (const auto& [d, pk_d] : pasos_dentro(PK, L, L < 10 ? 0.1 : 1, o.P.Intervalo)) {  // d from CS
         const Punto p = c.salida(L - d, az);
-        muestra(o, p, az, PK + d);
+        muestra(o, p, az, pk_d);
     }
     // The right-hand mark has no point before the number.
     muestra(o, c.TS, c.az_out, PK + L, (c.signo > 0 ? "- T.S. IZDA." : "- T.S. DCHA") + n_texto(Vertice));
@@ -348,7 +377,9 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
                     antes[k - 1].push_back(std::move(q.Eje_Rotulo));
                     q.Eje_Rotulo = std::move(E[j].Eje_Rotulo);
                 } else if (es_singular(E[j].Eje_Rotulo)) {
-                    juntas[k - 1].push_back(std::move(E[j].Eje_Rotulo));
+                    // A plain sample at a curve's end point is that point.
+                    if (q.Eje_Rotulo.empty()) q.Eje_Rotulo = std::move(E[j].Eje_Rotulo);
+                    else juntas[k - 1].push_back(std::move(E[j].Eje_Rotulo));
                 }
                 continue;
             }
@@ -359,10 +390,10 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         juntas.resize(k);
         antes.resize(k);
     }
-    // On a closed axis the start is where the last curve ends: a curve that
-    // starts within the drawing's precision of it meets it there, and the
-    // sample at the start carries its mark.
-    if (o.Cerrado && !E.empty()) {
+    // A curve that starts within the drawing's precision of the start of the
+    // axis meets it there (on a closed axis the start is where the last
+    // curve ends), and the sample at the start carries its mark.
+    if (!E.empty()) {
         const bool al_inicio = std::fabs(E.front().Eje_PK - o.P.PK_Origen) <= kMismoPK;
         const std::size_t c = al_inicio && E.size() > 1 ? 1 : 0;
         if (tiene(E[c].Eje_Rotulo, "T.E.") && std::fabs(E[c].Eje_PK - o.P.PK_Origen) <= kMilimetro) {
@@ -386,6 +417,21 @@ void completa(T_Obra& o, std::int32_t tipo, const Punto& inicio, double az_inici
         E.insert(E.begin(), t.Eje.front());
         juntas.insert(juntas.begin(), std::vector<std::string>{});
         antes.insert(antes.begin(), std::vector<std::string>{});
+    }
+    // A curve that ends within the drawing's precision of the end of the
+    // axis meets it there, as one starting by the start does: the end keeps
+    // its point and chainage and takes the curve's mark.
+    if (const std::size_t n = E.size(); n > 2 && tiene(E[n - 2].Eje_Rotulo, "T.S.") &&
+                                        !es_singular(E.back().Eje_Rotulo) &&
+                                        std::fabs(E.back().Eje_PK - E[n - 2].Eje_PK) <= kMilimetro) {
+        E.back().Eje_Rotulo = std::move(E[n - 2].Eje_Rotulo);
+        for (auto& r : juntas.back()) juntas[n - 2].push_back(std::move(r));
+        for (auto& r : antes.back()) antes[n - 2].push_back(std::move(r));
+        juntas.back() = std::move(juntas[n - 2]);
+        antes.back() = std::move(antes[n - 2]);
+        E.erase(E.begin() + static_cast<std::ptrdiff_t>(n - 2));
+        juntas.erase(juntas.begin() + static_cast<std::ptrdiff_t>(n - 2));
+        antes.erase(antes.begin() + static_cast<std::ptrdiff_t>(n - 2));
     }
     // A curve ending on the last vertex keeps its mark among the singular points.
     if (E.size() > 1 && es_singular(E.back().Eje_Rotulo))
@@ -497,18 +543,20 @@ double Cl_Recta(T_Obra& o, double X1, double Y1, double X2, double Y2, bool Fina
     double az = 0, D = 0;
     Acimut_y_Distancia(X1, Y1, X2, Y2, az, D);
     if (D == 0) az = o.Eje.empty() ? 0 : o.Eje.back().Eje_Dir + 200;
+    // A station at every multiple of the interval from the start on, at its
+    // multiple exactly; the end when the straight ends the axis.
     const double s = o.P.Intervalo;
-    double f = primero(PK, s);
-    if (std::fabs(f - s) <= kMismoPK) f = 0;
-    for (std::int64_t k = 0;; ++k) {
-        double d = f + static_cast<double>(k) * s;
+    for (auto m = static_cast<std::int64_t>(std::ceil((PK - kMismoPK) / s));; ++m) {
+        double pk_d = static_cast<double>(m) * s;
+        double d = std::max(0.0, pk_d - PK);
         if (d > D) {
             if (!Final) break;
             d = D;
+            pk_d = PK + D;
         }
         if (Vertice == 0 && d == D) break;
         const double f_d = D > 0 ? d / D : 0;
-        muestra(o, {X1 + (X2 - X1) * f_d, Y1 + (Y2 - Y1) * f_d}, az, PK + d);
+        muestra(o, {X1 + (X2 - X1) * f_d, Y1 + (Y2 - Y1) * f_d}, az, pk_d);
         if (d == D) break;
     }
     Punto p{};
@@ -545,7 +593,7 @@ double Cl_Recta(T_Obra& o, double X1, double Y1, double X2, double Y2, bool Fina
 }
 
 double Clotoide_TANG(T_Obra& o, double& R, double& L, double V1x, double V1y, double Vx, double Vy, double V2x,
-                     double V2y, double Usado, std::int32_t Vertice, double Avance) {
+                     double V2y, double Usado, std::int32_t Vertice, double Avance, double Usado_Salida) {
     auto rechaza = [&] {
         o.Rechazados.push_back({Vx, Vy, Vertice});
         R = 0;
@@ -565,7 +613,8 @@ double Clotoide_TANG(T_Obra& o, double& R, double& L, double V1x, double V1y, do
     if (2 * c.g.tau > c.giro_rad || c.giro_rad >= 200 * kGradARad - 1e-12 || !std::isfinite(c.T)) return rechaza();
     double T = c.T;
     // Tangents that fill their leg within the drawing's precision fit.
-    if (distancia(Vx, Vy, V1x, V1y) - Usado < T - kMilimetro || T - kMilimetro > distancia(Vx, Vy, V2x, V2y)) {
+    if (distancia(Vx, Vy, V1x, V1y) - Usado < T - kMilimetro ||
+        T + Usado_Salida - kMilimetro > distancia(Vx, Vy, V2x, V2y)) {
         rechaza();
         T = 0;
     }
@@ -636,8 +685,7 @@ void Clo_Calcula(T_Obra& o, const std::vector<Vertice_Eje>& v, bool cerrado, std
                                  static_cast<std::int32_t>(k), distancia(X(k - 1), Y(k - 1), X(k), Y(k)));
     }
     if (cerrado && (R[1] > 0 || L[1] > 0)) {
-        T[1] = Clotoide_TANG(o, R[1], L[1], X(n - 1), Y(n - 1), X(1), Y(1), X(2), Y(2), T[n - 1], 1, 0);
-        if (T[1] + T[2] - kMilimetro > distancia(X(1), Y(1), X(2), Y(2))) T[1] = 0;
+        T[1] = Clotoide_TANG(o, R[1], L[1], X(n - 1), Y(n - 1), X(1), Y(1), X(2), Y(2), T[n - 1], 1, 0, T[2]);
         T[n] = T[1];
     }
     Punto P{};
@@ -674,6 +722,10 @@ void Clo_Calcula(T_Obra& o, const std::vector<Vertice_Eje>& v, bool cerrado, std
         double a = 0, b = 0, c = 0, d = 0;
         Clotoide_HAZ(o, R[1], L[1], X(n - 1), Y(n - 1), X(1), Y(1), X(2), Y(2), a, b, c, d, PK,
                      static_cast<std::int32_t>(n));
+    } else if (cerrado) {
+        // No curve closes the axis: its end is the first vertex, reached
+        // along the last leg, and the end station stands there.
+        muestra(o, Pe, acimut(X(n - 1), Y(n - 1), X(n), Y(n)), PK);
     }
     o.PK_Final = PK;
     completa(o, tipo, inicio, az_inicio);

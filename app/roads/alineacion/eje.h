@@ -153,9 +153,10 @@ double Cl_Recta(T_Obra& o, double X1, double Y1, double X2, double Y2, bool Fina
 // Tangent length of the curve R, L at V between V1 and V2; 0 (and R = L = 0,
 // the vertex recorded as refused) when it does not fit: the clothoids turn
 // more than the deflection, or the tangent overruns a straight (`Usado` is
-// what the previous curve took of the incoming one). Labels the vertex.
+// what the previous curve took of the incoming one, `Usado_Salida` what the
+// next one takes of the outgoing one). Labels the vertex.
 double Clotoide_TANG(T_Obra& o, double& R, double& L, double V1x, double V1y, double Vx, double Vy, double V2x,
-                     double V2y, double Usado, std::int32_t Vertice, double Avance);
+                     double V2y, double Usado, std::int32_t Vertice, double Avance, double Usado_Salida = 0);
 
 // Samples the clothoid-arc-clothoid curve at V into the axis, from TE at
 // chainage PK; PK comes back at TS.

@@ -91,7 +91,9 @@ Datos_Obra Obra_Datos_Carga(std::int32_t pol) {
 }
 
 std::string Obra_Datos_Valida(const Datos_Obra& d) {
-    if (!(d.Intervalo >= kIntervalo_Minimo)) return "Intérvalo no válido: debe ser de al menos " + S_FM0(kIntervalo_Minimo, 1) + " m";
+    // The build takes an interval of 1 m or less as 10 m: the window says so
+    // rather than build another spacing than the one typed.
+    if (!(d.Intervalo > 1)) return "Intérvalo no válido: debe ser mayor de 1 m";
     if (!(d.Ancho_Izq > 0) || !(d.Ancho_Drc > 0)) return "Los anchos de los perfiles deben ser mayores que 0";
     if (!(d.Altura > 0)) return "La altura de rotulación debe ser mayor que 0";
     return {};

@@ -25,8 +25,11 @@ bool Estacion_Con_Seccion(double pk, double intervalo, bool extremo, bool singul
 }
 
 std::string Nombre_Seccion_Obra(double pk, bool singulares, const std::string& rotulo) {
+    // Named by the chainage to the millimetre it is written with: a point
+    // that the geometry puts a rounding error off a whole metre reads as
+    // that metre, wherever the axis lies.
     std::int16_t ancho = 0;
-    std::string nombre = PK_a_Texto(pk, ancho);
+    std::string nombre = PK_a_Texto(std::round(pk * 1000) / 1000, ancho);
     if (!es_singular(singulares, rotulo)) return nombre;
     std::string corto;
     for (char c : rotulo)

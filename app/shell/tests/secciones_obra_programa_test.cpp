@@ -816,6 +816,10 @@ TEST(Secciones_Obra_Estaciones, IntervaloExtremosYPuntosSingulares) {
     EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "- T.S. DCHA2"), pk + " (-TS Dcha)");
     EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, false, "- T.S. DCHA2"), pk);
     EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "M."), pk);
+    // A rounding error off a whole metre, either way, names the metre.
+    for (const double e : {-1e-11, 1e-11, -4e-4, 4e-4})
+        EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(100 + e, true, "- T.E. IZDA.3"), "0+100 (-TE Izda)") << e;
+    EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(100.0006, false, ""), "0+100.001");
 }
 
 }  // namespace
