@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include <cmath>
 
+#include "platform/window/ventana_qt.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/servicios_ui.h"
@@ -26,6 +28,7 @@
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/window/ventana_qt.h"
 
 namespace {
 
@@ -139,7 +142,7 @@ f_ASCII_ex::f_ASCII_ex(QWidget* parent) : QDialog(parent) {
 
     vlm::Atrapa("Load AScii  - Error nº ", [&] {
         const double rur = S_Val(R_Lee_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", 1000));
-        move(x(), static_cast<int>(rur / 15));
+        vlm::platform::VentanaQt(*this).SetTop(rur);
         Option1[1]->setChecked(true);
         Option2[0]->setChecked(true);
         Llena(1);
@@ -268,7 +271,7 @@ void f_ASCII_ex::keyPressEvent(QKeyEvent* e) {
 }
 
 void f_ASCII_ex::done(int r) {
-    R_Grabar_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", static_cast<long long>(y()) * 15);
+    R_Grabar_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", std::llround(vlm::platform::VentanaQt(*this).Top()));
     QDialog::done(r);
 }
 
