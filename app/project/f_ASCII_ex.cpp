@@ -13,11 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include <cmath>
 
-#include "platform/window/ventana_qt.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/servicios_ui.h"
@@ -28,7 +26,6 @@
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
-#include "platform/window/ventana_qt.h"
 
 namespace {
 
@@ -142,7 +139,7 @@ f_ASCII_ex::f_ASCII_ex(QWidget* parent) : QDialog(parent) {
 
     vlm::Atrapa("Load AScii  - Error nº ", [&] {
         const double rur = S_Val(R_Lee_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", 1000));
-        vlm::platform::VentanaQt(*this).SetTop(rur);
+        move(x(), static_cast<int>(rur / 15));
         Option1[1]->setChecked(true);
         Option2[0]->setChecked(true);
         Llena(1);
@@ -271,7 +268,7 @@ void f_ASCII_ex::keyPressEvent(QKeyEvent* e) {
 }
 
 void f_ASCII_ex::done(int r) {
-    R_Grabar_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", std::llround(vlm::platform::VentanaQt(*this).Top()));
+    R_Grabar_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", static_cast<long long>(y()) * 15);
     QDialog::done(r);
 }
 

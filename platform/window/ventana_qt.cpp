@@ -1,7 +1,6 @@
 #include "platform/window/ventana_qt.h"
 
 #include <QWidget>
-#include <QWindow>
 #include <cmath>
 
 namespace vlm::platform {
@@ -25,7 +24,6 @@ int px(double twips, double tpp) { return static_cast<int>(std::lround(twips / t
 void crea(QWidget& w) {
     if (w.isWindow() && !w.testAttribute(Qt::WA_WState_Created)) w.winId();
 }
-void coloca_marco(QWidget& w, int x, int y);
 }  // namespace
 
 int VentanaQt::WindowState() const {
@@ -45,26 +43,15 @@ double VentanaQt::Left() const { return w_.frameGeometry().x() * twips_por_pixel
 double VentanaQt::Width() const { return w_.frameGeometry().width() * twips_por_pixel_x(); }
 double VentanaQt::Height() const { return w_.frameGeometry().height() * twips_por_pixel_y(); }
 
-// The frame goes where it is asked. A window not shown yet has no frame:
-// move() would place its client area there, and the window manager then
-// puts the title bar above it, so a window saved by its frame would open a
-// title bar higher at every start. The system's window is told the frame's
-// place instead, which the window manager keeps when it frames it.
-namespace {
-void coloca_marco(QWidget& w, int x, int y) {
-    crea(w);
-    if (!w.isVisible() && w.isWindow() && w.windowHandle()) w.windowHandle()->setFramePosition(QPoint(x, y));
-    else w.move(x, y);
-}
-}  // namespace
-
-// resize() sizes the client area, so the frame's extra width and height come
-// off first.
+// move() places the frame; resize() sizes the client area, so the frame's
+// extra width and height come off first.
 void VentanaQt::SetTop(double twips) {
-    coloca_marco(w_, w_.frameGeometry().x(), px(twips, twips_por_pixel_y()));
+    crea(w_);
+    w_.move(w_.frameGeometry().x(), px(twips, twips_por_pixel_y()));
 }
 void VentanaQt::SetLeft(double twips) {
-    coloca_marco(w_, px(twips, twips_por_pixel_x()), w_.frameGeometry().y());
+    crea(w_);
+    w_.move(px(twips, twips_por_pixel_x()), w_.frameGeometry().y());
 }
 void VentanaQt::SetWidth(double twips) {
     crea(w_);
