@@ -510,6 +510,69 @@ TEST_F(Parcelas_Programa, LaUEnTresPartesDaTresParcelas) {
     EXPECT_EQ(areas_nuevas(1), (std::vector<double>{2100, 2100, 1050, 1050}));
 }
 
+// A comb of three teeth (a 150 x 30 back, teeth 30 wide and 60 high: 9900
+// m2) in three parts cut parallel to the picked back: the parcel across the
+// teeth' tips is in three pieces of 1100 m2, each labelled with the one
+// number and the whole 3300 m2, from the back or from the tips.
+TEST_F(Parcelas_Programa, UnaParcelaEnTresTrozosDesdeCadaLado) {
+    auto& d = Dibujo_Actual;
+    const std::array<std::array<double, 2>, 12> peine = {{{0, 0},
+                                                          {150, 0},
+                                                          {150, 90},
+                                                          {120, 90},
+                                                          {120, 30},
+                                                          {90, 30},
+                                                          {90, 90},
+                                                          {60, 90},
+                                                          {60, 30},
+                                                          {30, 30},
+                                                          {30, 90},
+                                                          {0, 90}}};
+    struct Caso {
+        int orden;
+        std::vector<std::string> textos;
+        std::vector<double> areas;
+    };
+    const std::vector<Caso> casos = {
+        {1,
+         {"S1 = 3300.00 m2", "S2 = 3300.00 m2", "S3 = 3300.00 m2", "S3 = 3300.00 m2", "S3 = 3300.00 m2"},
+         {3300, 3300, 1100, 1100, 1100}},
+        {2,
+         {"S1 = 3300.00 m2", "S1 = 3300.00 m2", "S1 = 3300.00 m2", "S2 = 3300.00 m2", "S3 = 3300.00 m2"},
+         {1100, 1100, 1100, 3300, 3300}},
+    };
+    // The fixture's own points carry the comb; a round's crossing points go.
+    const int n0 = d.Pt.nPtos;
+    ASSERT_GE(n0, 12);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.orden);
+        d.Cn.NoPoli = 1;
+        d.TeX.NoTex = 0;
+        d.Pt.nPtos = n0;
+        for (int k = 0; k < 12; ++k)
+            pon(k + 1, 1000 + peine[static_cast<std::size_t>(k)][0], 2000 + peine[static_cast<std::size_t>(k)][1]);
+        auto& c = d.Cn.Cn[1];
+        c.nVer = 13;
+        c.Ver.ReDim(13);
+        for (int k = 1; k <= 12; ++k) c.Ver[static_cast<std::size_t>(k)] = k;
+        c.Ver[13] = 1;
+        Zoom_Ventana(980, 1980, 1170, 2110);
+        pinta();
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[2] = "3";
+        r.elegidos[4] = caso.orden;
+        guion.propiedades.push_back(r);
+        orden("5413");
+        clic(1075, 2000);
+        std::vector<std::string> t;
+        for (int i = 1; i <= d.TeX.NoTex; ++i) t.push_back(d.TeX.TeX[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(t, caso.textos);
+        const auto a = areas_nuevas(1);
+        ASSERT_EQ(a.size(), caso.areas.size());
+        for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], caso.areas[k], 1e-4) << k;
+    }
+}
+
 // "Nº de partes:" below 2: one part sets up the parcel layer, made current,
 // and divides nothing; none, fewer or a text is refused by the error report.
 TEST_F(Parcelas_Programa, PocasPartesPreparanLaCapaOSeInforman) {
