@@ -78,6 +78,19 @@ std::vector<QPoint> rondas(bool con_boton, const char* orden_, const std::functi
 // were closed, round after round.
 TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    {
+        // The window manager may still be starting: a window of the test's
+        // own is framed first, so every round is measured framed.
+        QWidget prueba;
+        prueba.resize(100, 100);
+        prueba.show();
+        for (int i = 0; i < 4 && prueba.frameGeometry().topLeft() == prueba.geometry().topLeft(); ++i) {
+            prueba.hide();
+            prueba.show();
+            marco(prueba);
+        }
+        ASSERT_NE(prueba.frameGeometry().topLeft(), prueba.geometry().topLeft()) << "no window manager";
+    }
     for (const bool con_boton : {true, false}) {
         SCOPED_TRACE(con_boton ? "closed by its button" : "closed by Esc");
         const auto txt = (carpeta.path() / "puntos.txt").string(), dxf = (carpeta.path() / "dibujo.dxf").string();
