@@ -81,6 +81,14 @@ void Autoguardado_Quita_Huerfanos(const std::string& salvo) {
         if (p != fs::path(salvo)) fs::remove(p, ec);
 }
 
+void Autoguardado_Guardado(const std::string& ruta) {
+    // The file just written is the project as last worked on: a copy taken
+    // before it (this run's or the recovered one) would bring back older
+    // work under an older name.
+    Autoguardado_Cierre();
+    R_Grabar_un_dato_en_Win("Velmora", "Autoguadado", "Ruta", ruta);
+}
+
 void Autoguardado_Cierre() {
     std::error_code ec;
     fs::remove(Ruta_Autoguardado(), ec);

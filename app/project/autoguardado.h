@@ -20,6 +20,10 @@ void Aviso_compativilidad();
 namespace vlm {
 // At a clean close: deletes this instance's copy and a recovered one.
 void Autoguardado_Cierre();
+// After the project was saved to ruta: the copies go as at a clean close
+// (the file holds the work; the clock copies later work again), and ruta is
+// the name a later recovery gives.
+void Autoguardado_Guardado(const std::string& ruta);
 // The newest copy of an earlier run that ended badly, or empty.
 std::string Autoguardado_Huerfano();
 // Removes the copies of earlier runs that ended badly but `salvo`.

@@ -268,7 +268,10 @@ void f_ASCII_ex::keyPressEvent(QKeyEvent* e) {
 }
 
 void f_ASCII_ex::done(int r) {
-    R_Grabar_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", static_cast<long long>(y()) * 15);
+    // The place is read back before the window is shown, when it has no
+    // frame yet and move() puts its client area there: the client area's
+    // top is what is kept, or each round would open a title bar higher.
+    R_Grabar_un_dato_en_Win(kTitulo, "Grabar ASCII", "Txt", static_cast<long long>(geometry().y()) * 15);
     QDialog::done(r);
 }
 

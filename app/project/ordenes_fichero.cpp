@@ -24,6 +24,7 @@
 #include "app/core/model/recientes.h"
 #include "app/core/servicios/retencion_mensajes.h"
 #include "app/project/deshacer.h"
+#include "app/project/autoguardado.h"
 #include "app/project/fichero_vel.h"
 #include "app/project/proyecto.h"
 #include "common/errores.h"
@@ -400,6 +401,7 @@ bool Guarda_Velmora(bool usar_ruta) {
             paso = "4";
             guarda_carpeta_vel(ruta);
             huella_guardada = huella;
+            vlm::Autoguardado_Guardado(ruta);
             return true;
         } catch (...) {
             vlm::detail::informa_seguro(vlm::informe_errores, "Guarda Velmora " + paso + " - Error nº ",

@@ -106,15 +106,13 @@ void c_Print::Parcela_propiedades_Div(double& SS, std::int32_t&, std::int32_t& I
     if (!p.Cambios) return;
     std::int32_t partes = Nparc;
     paso([&] { partes = Entero(Variante(Val(p.PropertyGet(2)))); });
-    // Dividing into one part, none or fewer is no division: the command
-    // would run on nonsense.
-    if (partes < 2) {
-        Anular = true;
-        return;
-    }
+    // The count goes on as typed: one part sets up the parcel layer and
+    // divides nothing, none or fewer is refused by the division with its
+    // error report. Only a count that divides is remembered as the next
+    // preset.
     Nparc = partes;
     c.respuestas(p, 3);
-    paso([&] { graba(kArea, "Partes", Nparc); });
+    if (Nparc >= 1) paso([&] { graba(kArea, "Partes", Nparc); });
     c.graba_ajustes();
 }
 

@@ -82,7 +82,7 @@ void Superf_dos_Pol0(std::int32_t p1, std::int32_t p2, double alto, double& desm
     desmonte = a.desmonte;
     terraplen = a.terraplen;
     const std::int32_t cd = capa_de("Desmonte", color_ajuste("Color Desmonte", 255));
-    const std::int32_t ct = capa_de("Terraplen", color_ajuste("Color Terraplen", 16776960));
+    const std::int32_t ct = capa_de("Terraplen", color_ajuste("Color Terraplen", 16711680));
     for (const auto& r : a.recintos_desmonte) recinto(r, cd);
     for (const auto& r : a.recintos_terraplen) recinto(r, ct);
     // The labels under the section, below its lowest point on a layer that

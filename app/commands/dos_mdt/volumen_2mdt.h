@@ -8,7 +8,8 @@
 // Measures polylines p1 (initial terrain) and p2 (final terrain) of the
 // current section drawing, outlines the cut and the fill on the layers
 // "Desmonte" and "Terraplen" (colours of the settings "Color Desmonte" and
-// "Color Terraplen" of "Transv. Terreno") and labels them "Des= " and
+// "Color Terraplen" of "Transv. Terreno"; pure red and pure blue when none
+// is stored) and labels them "Des= " and
 // "Terr= " with text height alto (0 means 2).
 void Superf_dos_Pol0(std::int32_t p1, std::int32_t p2, double alto, double& desmonte, double& terraplen);
 

@@ -32,7 +32,7 @@ void mensaje(const std::string& texto) {
 }  // namespace
 
 void Parcela_Poli(std::int32_t pol, std::int32_t pA, std::int32_t pB, std::int32_t& partes,
-                  std::int32_t& polilineas_antes, double& azimut, double& alto) {
+                  std::int32_t& polilineas_antes, double& azimut, double& alto, std::vector<std::int32_t>* parcela_de) {
     std::string etapa = "1";
     try {
         auto& d = Dibujo_Actual;
@@ -98,7 +98,9 @@ void Parcela_Poli(std::int32_t pol, std::int32_t pA, std::int32_t pB, std::int32
         }
         etapa = "11";
         if (division.parcelas.size() > 1) {
-            for (const auto& parcela_piezas : division.parcelas)
+            std::int32_t numero = 0;
+            for (const auto& parcela_piezas : division.parcelas) {
+                ++numero;
                 for (const auto& anillo : parcela_piezas) {
                     VArray<std::int32_t> lista;
                     const auto m = static_cast<std::int32_t>(anillo.size());
@@ -109,7 +111,9 @@ void Parcela_Poli(std::int32_t pol, std::int32_t pA, std::int32_t pB, std::int32
                     }
                     lista[ix(m + 1)] = lista[1];
                     Pol_crea_Indices(m + 1, lista);
+                    if (parcela_de) parcela_de->push_back(numero);
                 }
+            }
         }
         if (!division.completa)
             mensaje("No se alcanza la superficie pedida en la parcela nº " +
@@ -137,15 +141,25 @@ void Instala_Pasos_Parcelas() {
             if (!pasos::Segmento_En(c, s)) return;
             std::int32_t partes = div ? 2 : 0, antes = 0;
             double az = 0, alto = 0;
-            Parcela_Poli(s.pol, s.p1, s.p2, partes, antes, az, alto);
-            // Each new parcel gets its area label, numbered in order.
-            if (antes > 0)
-                for (std::int32_t p = antes + 1, k = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p, ++k) {
+            std::vector<std::int32_t> parcela_de;
+            Parcela_Poli(s.pol, s.p1, s.p2, partes, antes, az, alto, &parcela_de);
+            // Each new parcel gets its area label, numbered in order; a parcel
+            // a cut left in pieces is one parcel: every piece carries its
+            // number and the area of all its pieces.
+            if (antes > 0) {
+                const auto n = static_cast<std::int32_t>(parcela_de.size());
+                std::vector<double> area(static_cast<std::size_t>(n > 0 ? parcela_de.back() + 1 : 0), 0.0);
+                for (std::int32_t k = 0; k < n && antes + 1 + k <= Dibujo_Actual.Cn.NoPoli; ++k) {
+                    double per = 0;
+                    area[ix(parcela_de[ix(k)])] += vlm::Superf_Perimetro_Pol(antes + 1 + k, per);
+                }
+                for (std::int32_t k = 0; k < n && antes + 1 + k <= Dibujo_Actual.Cn.NoPoli; ++k) {
                     double h = alto;
                     std::string modo = "SS";
-                    std::int32_t numero = k;
-                    Acotar_Pol_Superf(p, h, modo, numero, az, alto);
+                    std::int32_t numero = parcela_de[ix(k)];
+                    Acotar_Pol_Superf(antes + 1 + k, h, modo, numero, az, alto, area[ix(numero)]);
                 }
+            }
             Orden_Anula(0);
             pasos::Redibuja();
         });

@@ -4,6 +4,7 @@
 // 5414), each parcel a new closed polyline on the parcel layer, labelled with
 // its area.
 #include <cstdint>
+#include <vector>
 
 namespace vlm::ordenes {
 
@@ -11,9 +12,12 @@ namespace vlm::ordenes {
 // point pA to point pB, asking the parameters in the panel of equal parts
 // (partes >= 1) or by area (partes < 1). Out: the polyline count before the
 // division (untouched when nothing was divided), the labels' azimuth and
-// height. Errors: "Parcela Poli en <stage> - Error nº ".
+// height; with parcela_de, the parcel number (from 1, in sweep order) of
+// each polyline made, in order: a parcel a cut leaves in pieces is one
+// number over several polylines. Errors: "Parcela Poli en <stage> - Error nº ".
 void Parcela_Poli(std::int32_t pol, std::int32_t pA, std::int32_t pB, std::int32_t& partes,
-                  std::int32_t& polilineas_antes, double& azimut, double& alto);
+                  std::int32_t& polilineas_antes, double& azimut, double& alto,
+                  std::vector<std::int32_t>* parcela_de = nullptr);
 
 void Instala_Pasos_Parcelas();
 

@@ -558,14 +558,11 @@ void Listado_Secciones_Tipo(std::int16_t todos) {
 
 void Listado_volumenes(std::int16_t todos) {
     vlm::Atrapa("Listado_volumenes - Error nº ", [&] {
-        auto talud = [](const char* iz, const char* dc, const char* defecto) {
-            const std::string a = R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", iz, std::string_view(defecto));
-            const std::string b = R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", dc, std::string_view(defecto));
-            return a == b ? a : "izq= " + a + " dch= " + b;
-        };
-        const std::string terraplen = talud("Talud Terraplen Iz H/V", "Talud Terraplen Dc H/V", "2/1");
-        const std::string desmonte = talud("Talud desmonte Iz H/V", "Talud desmonte Dc H/V", "1/2");
         Busca_Datos1("");
+        // The slopes the sections were boxed with.
+        const auto taludes = vlm::roads::Taludes_De_Las_Secciones();
+        const std::string& terraplen = taludes.terraplen;
+        const std::string& desmonte = taludes.desmonte;
         const std::int32_t eje = Eje_De_Trabajo();
         std::int32_t cancelado = 0, pdf = 0, documento = 0, c = 0;
         Listados_Propiedades(cancelado, pdf, documento, c, "Volúmenes de Tierra - Eje " + std::to_string(eje), todos);

@@ -107,7 +107,7 @@ double Superf_Perimetro_Pol(std::int32_t pol, double& perimetro) {
 }  // namespace vlm
 
 void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode, std::int32_t& number,
-                       double direction, double givenHeight) {
+                       double direction, double givenHeight, double area) {
     try {
         auto& d = Dibujo_Actual;
         const std::int16_t D = decimales_parcela();
@@ -152,7 +152,8 @@ void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode,
         if (p.Ver[1] != p.Ver[static_cast<std::size_t>(n)]) return;
         const double cx = (xmax + xmin) / 2, cy = (ymax + ymin) / 2;
         double L = 0;
-        const double A = vlm::Superf_Perimetro_Pol(polyline, L);
+        const double propia = vlm::Superf_Perimetro_Pol(polyline, L);
+        const double A = area >= 0 ? area : propia;
         std::string T1, T2;
         bool con_T2 = false;
         if (mode == "S" || mode == "SS") {

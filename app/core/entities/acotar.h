@@ -17,9 +17,11 @@ void Acota_pol(double& height, const std::string& mode);
 // current. A `height` of 0 becomes the shortest side of positive length / 15
 // (written back); a `givenHeight` above 0 turns `mode` into "SS" (the
 // parcel-division label along `direction`, on the current layer); `number`
-// 0 becomes 1. Errors: "Acotar Pol Superf- Error nº ".
+// 0 becomes 1. An `area` of 0 or more is written in place of the
+// polyline's own (a parcel in pieces labels each piece with the whole).
+// Errors: "Acotar Pol Superf- Error nº ".
 void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode, std::int32_t& number,
-                       double direction, double givenHeight);
+                       double direction, double givenHeight, double area = -1);
 
 namespace vlm {
 // Plan area of polyline `pol` (|sum (X[k-1] - X[k]) (Y[k-1] + Y[k]) / 2|)

@@ -80,6 +80,15 @@ double Talud_Razon(const std::string& hv) {
     return V / H;
 }
 
+Taludes_Nombrados Taludes_De_Las_Secciones() {
+    T_Obra& o = Obra_Actual();
+    Clo_Propiedades_Taludes(o);
+    auto nombre = [](const std::string& iz, const std::string& dc) {
+        return iz == dc ? iz : "izq= " + iz + " dch= " + dc;
+    };
+    return {nombre(o.P.Talud_Desmonte_Iz, o.P.Talud_Desmonte_Dc), nombre(o.P.Talud_Terraplen_Iz, o.P.Talud_Terraplen_Dc)};
+}
+
 void Clo_Propiedades_Taludes(T_Obra& o) {
     auto& p = o.P;
     const T_Parametros_Obra antes = p;

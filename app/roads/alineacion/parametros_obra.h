@@ -24,6 +24,14 @@ void Clo_Propiedades_Taludes(T_Obra& o);
 // 105-109) and the settings, as the dialogs do when accepted.
 void Clo_Datos_Guarda(const T_Parametros_Obra& p);
 
+// The side slopes the sections of the current linear work are built with
+// (its record's, loaded into it as Clo_Propiedades_Taludes does), as a
+// listing names them: "H/V", or "izq= H/V dch= H/V" when the sides differ.
+struct Taludes_Nombrados {
+    std::string desmonte, terraplen;
+};
+Taludes_Nombrados Taludes_De_Las_Secciones();
+
 // V/H ratio of an "H/V" slope text; -1 when it is no valid slope.
 double Talud_Razon(const std::string& hv);
 

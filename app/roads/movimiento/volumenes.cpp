@@ -25,14 +25,6 @@ double redondea(double v, int n) { return S_Val(S_FM0(v, n)); }
 
 std::string blancos(std::size_t n) { return std::string(n, ' '); }
 
-std::string descripcion(const std::string& iz, const std::string& dc) {
-    return iz == dc ? iz : "izq= " + iz + " dch= " + dc;
-}
-
-std::string talud(const char* clave, const char* defecto) {
-    return R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", clave, std::string_view(defecto));
-}
-
 }  // namespace
 
 std::vector<Fila_Volumen> Volumenes_Areas_Medias(std::vector<Areas_Perfil> perfiles) {
@@ -110,9 +102,11 @@ Resultado_Volumenes Volumen_Seccion_Tipo(bool sin_documento, const std::string& 
     Atrapa("Volumen Seccion Tipo - Error nº ", [&] {
         const std::int32_t eje = Eje_De_Trabajo();
         const double b = vlm::secciones::Desbroce_Profundidad();
-        const std::string des = descripcion(talud("Talud desmonte Iz H/V", "1/2"), talud("Talud desmonte Dc H/V", "1/2"));
-        const std::string ter =
-            descripcion(talud("Talud Terraplen Iz H/V", "2/1"), talud("Talud Terraplen Dc H/V", "2/1"));
+        // The slopes the sections were boxed with, not the typical-section
+        // window's last answers: the listing states what was built.
+        const auto taludes = vlm::roads::Taludes_De_Las_Secciones();
+        const std::string& des = taludes.desmonte;
+        const std::string& ter = taludes.terraplen;
         std::vector<Areas_Perfil> perfiles;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const auto& d = Dibujos.D[static_cast<std::size_t>(i)];

@@ -20,9 +20,12 @@
 #include <vector>
 
 #include "app/commands/menus/abridores.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
+#include "app/project/autoguardado.h"
+#include "app/project/fichero_vel.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
@@ -402,3 +405,66 @@ TEST_F(Abrir_Sobre_Proyecto, UnaEdicionEnLosEventosDelPrimerDibujoQuedaSinGuarda
     EXPECT_EQ(Dibujo_Actual.Pt.z[1], ev->z);
     EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
 }
+
+namespace {
+
+// The run ends badly after a "Guardar como" (its autosave copy left behind
+// as a dead run's), and the program starts again with no file. Right after
+// the save nothing is unsaved: no recovery is offered, and the project as
+// last worked on is the file saved. With more work after the save, copied by
+// the clock, the recovery names the new file and restores that work under it.
+TEST_F(Abrir_Sobre_Proyecto, TrasGuardarComoLaRecuperacionDevuelveElProyectoConSuUltimoNombre) {
+    for (const bool trabajo_despues : {false, true}) {
+        SCOPED_TRACE(trabajo_despues ? "work after the save" : "ended right after the save");
+        const fs::path nueva = carpeta.path() / (trabajo_despues ? "Nueva 2.vel" : "Nueva 1.vel");
+        const fs::path huerfana = fs::path(vlm::Carpeta_Datos_Usuario()) / "Bak.vel";
+        // Work on the opened project, copied by the clock.
+        Punto_crea("ANTES", 1, 2, 3, "", 1);
+        Autoguardado_Graba();
+        ASSERT_TRUE(fs::exists(vlm::Ruta_Autoguardado()));
+        guion.ficheros.push_back(nueva.string());
+        orden("1203");  // "Guardar como"
+        ASSERT_TRUE(fs::is_regular_file(nueva));
+        if (trabajo_despues) {
+            Punto_crea("DESPUES", 4, 5, 6, "", 1);
+            Autoguardado_Graba();
+        }
+        const std::int32_t puntos = Dibujo_Actual.Pt.nPtos;
+        std::error_code ec;
+        if (fs::exists(vlm::Ruta_Autoguardado())) fs::rename(vlm::Ruta_Autoguardado(), huerfana, ec);
+        ASSERT_FALSE(ec) << ec.message();
+        // The next start, with no file named.
+        w->close();
+        w.reset();
+        instalado = {};
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas = {vlm::platform::resp::Yes};
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load(""));
+        pinta();
+        std::vector<std::string> preguntas;
+        for (const auto& l : guion.cajas.llamadas)
+            if (l.prompt.find("¿Quieres recuperar") != std::string::npos) preguntas.push_back(l.prompt);
+        if (!trabajo_despues) {
+            EXPECT_TRUE(preguntas.empty()) << preguntas.front();
+            EXPECT_NE(vlm::Ruta_del_Titulo(), obra);
+        } else {
+            ASSERT_EQ(preguntas.size(), 1u);
+            EXPECT_EQ(preguntas[0], "¿Quieres recuperar el último archivo no guardado?\n" + nueva.string());
+            EXPECT_EQ(vlm::Ruta_del_Titulo(), nueva.string());
+            ASSERT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+            EXPECT_EQ(Dibujo_Actual.Pt.Nmb[puntos], "DESPUES");
+        }
+        // The project saved holds the work up to the save.
+        const auto guardado = vlm::Decodifica_Fichero_Vel(bytes_de(nueva)).almacen;
+        EXPECT_EQ(guardado.D[1].Pt.nPtos, trabajo_despues ? puntos - 1 : puntos);
+        fs::remove(huerfana, ec);
+        // On from the file saved for the next round.
+        orden("1101");
+    }
+}
+
+}  // namespace

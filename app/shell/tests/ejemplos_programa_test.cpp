@@ -39,6 +39,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/util/textos_valor.h"
+#include "app/roads/alineacion/obra_datos.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -1352,6 +1353,22 @@ struct Carretera_Enviada_Obra : Carretera_Enviada {
         elige(planta);
     }
 };
+
+// The earthworks run on the shipped road with fresh settings: its volumes
+// listing, and the data record's line that repeats it, name the side slopes
+// the rebuilt sections have, cut and fill, read back off every section.
+TEST_F(Carretera_Enviada_Obra, ElListadoDeVolumenesNombraLosTaludesDeLasSecciones) {
+    ASSERT_NO_FATAL_FAILURE(cubica(false));
+    const std::int32_t doc = dibujo("Volúmenes Eje 1", "OTROS");
+    ASSERT_GT(doc, 0);
+    const auto medidas = taludes_como_las_secciones(Dibujos.D[static_cast<std::size_t>(doc)].OT, 1);
+    EXPECT_GT(medidas[0], 0u) << "no section end in cut";
+    EXPECT_GT(medidas[1], 0u) << "no section end in fill";
+    Busca_Datos1("");
+    ASSERT_GT(Indice_Datos1, 0);
+    const std::string& linea = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[11].Text;
+    EXPECT_NE(Dibujos.D[static_cast<std::size_t>(doc)].OT.find(linea), std::string::npos) << linea;
+}
 
 TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto) {
     auto esperada = lista();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -355,4 +356,56 @@ inline void estaciones_como_a_mano(const Eje_a_Mano& a, double x0, double y0, do
         EXPECT_NEAR(q->Cb.XDch, x0 + xd, kPos);
         EXPECT_NEAR(q->Cb.YDrh, y0 + yd, kPos);
     }
+}
+
+// The side slopes a volumes listing names ("Talud en Desmonte ... y Talud en
+// Terraplén ...", each "H/V" or "izq= H/V dch= H/V") against those the
+// boxed sections of axis eje were built with: the end sides of every placed
+// section (-505), H/V read off their ends, cut where the terrain end stands
+// above the platform edge. Returns how many ends were of cut and of fill.
+inline std::array<std::size_t, 2> taludes_como_las_secciones(const std::string& listado, std::int32_t eje) {
+    std::array<std::size_t, 2> medidas{0, 0};
+    auto razon = [](const std::string& hv) {
+        const auto b = hv.find('/');
+        return b == std::string::npos ? -1.0 : S_Val(hv.substr(0, b)) / S_Val(hv.substr(b + 1));
+    };
+    // Left and right H/V of "Desmonte" (0) and "Terraplén" (1).
+    std::array<std::array<double, 2>, 2> hv{};
+    const std::string claves[] = {"Talud en Desmonte ", " y Talud en Terraplén "};
+    const auto a = listado.find(claves[0]), b = listado.find(claves[1], a), fin = listado.find("\r\n", b);
+    EXPECT_NE(a, std::string::npos) << listado;
+    EXPECT_NE(b, std::string::npos) << listado;
+    if (a == std::string::npos || b == std::string::npos) return medidas;
+    const std::string textos[] = {listado.substr(a + claves[0].size(), b - a - claves[0].size()),
+                                  listado.substr(b + claves[1].size(), fin - b - claves[1].size())};
+    for (int k = 0; k < 2; ++k) {
+        const std::string& t = textos[k];
+        const auto d = t.find(" dch= ");
+        if (t.rfind("izq= ", 0) == 0 && d != std::string::npos)
+            hv[static_cast<std::size_t>(k)] = {razon(t.substr(5, d - 5)), razon(t.substr(d + 6))};
+        else
+            hv[static_cast<std::size_t>(k)] = {razon(t), razon(t)};
+    }
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+        const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
+        if (s.CLASE != "PERFIL" || s.Cb.Eje() != eje) continue;
+        const Entidades_Ref e = vlm::Entidades_de(i);
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -505 || c.nVer < 3) continue;
+            // Ends: (terrain end, platform edge) on the left, then on the right.
+            const std::pair<std::int32_t, std::int32_t> lados[] = {{1, 2}, {c.nVer, c.nVer - 1}};
+            for (std::size_t l = 0; l < 2; ++l) {
+                const auto p = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(lados[l].first)]);
+                const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(lados[l].second)]);
+                const double dy = e.Pt.Y[p] - e.Pt.Y[q];
+                if (dy == 0) continue;
+                const std::size_t clase = dy > 0 ? 0 : 1;
+                EXPECT_NEAR(std::abs((e.Pt.X[p] - e.Pt.X[q]) / dy), hv[clase][l], 1e-6)
+                    << s.Nombre << (clase ? " fill " : " cut ") << (l ? "right" : "left") << ": " << textos[clase];
+                ++medidas[clase];
+            }
+        }
+    }
+    return medidas;
 }

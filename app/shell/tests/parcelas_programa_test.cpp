@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,7 +21,11 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
+#include "platform/errorwin/ventana_error_guion.h"
+#include "app/core/entities/puntos.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -318,6 +325,282 @@ TEST_F(Parcelas_Programa, LasCotasDeLaPolilineaSeVenAlRedibujar) {
         for (int x = r.left(); x <= r.right(); ++x)
             cerca += despues.valid(x, y) && (despues.pixel(x, y) & 0xFFFFFF) == (amarillo & 0xFFFFFF);
     EXPECT_GT(cerca, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Outlines that are not convex divided by both commands, read back from the
+// drawing and from its DXF export by ezdxf, against the division worked out
+// again with shapely (app/shell/tests/data/parcelas_dxf.py): every parcel
+// keeps one number and, on each of its pieces, the area of all of them.
+struct Forma {
+    const char* nombre;
+    std::vector<std::array<double, 2>> xy;  // offsets from (1000, 2000)
+    int lado;                               // the picked side, from 0
+    const char* orden;
+    const char* pedido;  // parts, or area*quantity
+};
+
+std::vector<std::array<double, 2>> estrella() {
+    std::vector<std::array<double, 2>> v;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 18 : 45, a = M_PI / 2 + k * M_PI / 5;
+        v.push_back({45 + r * std::cos(a), 45 + r * std::sin(a)});
+    }
+    return v;
+}
+
+struct Leido {
+    std::vector<std::vector<double>> esperadas;  // per parcel: its area, then its pieces' areas
+    std::vector<double> piezas, perimetros;
+    std::vector<std::string> textos;
+};
+
+// A number for the script, with a point whatever the locale.
+std::string numero(double v) {
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+
+Leido lee(const std::string& dxf, const Forma& f) {
+    std::string contorno;
+    for (const auto& p : f.xy) {
+        if (!contorno.empty()) contorno += ";";
+        contorno += numero(1000 + p[0]) + "," + numero(2000 + p[1]);
+    }
+    const std::string s = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", VLM_PARCELAS_DXF, dxf, "Parcelas", contorno, std::to_string(f.lado), f.pedido});
+    Leido r;
+    std::istringstream in(s);
+    std::string l;
+    while (std::getline(in, l)) {
+        // Numbers read by charconv: the program's locale may write a decimal comma.
+        const auto c = vlm::test::trozos(l, ' ');
+        if (c.empty()) continue;
+        if (c[0] == "ESPERADA") {
+            std::vector<double> v;
+            for (std::size_t k = 2; k < c.size(); ++k) v.push_back(vlm::test::numero(c[k]));
+            r.esperadas.push_back(v);
+        } else if (c[0] == "LEIDA" && c.size() > 1) {
+            r.piezas.push_back(vlm::test::numero(c[1]));
+            r.perimetros.push_back(c.size() > 2 ? vlm::test::numero(c[2]) : 0);
+        } else if (c[0] == "TEXTO") {
+            r.textos.push_back(vlm::Trim(l.substr(6)));
+        }
+    }
+    EXPECT_FALSE(r.esperadas.empty()) << s;
+    return r;
+}
+
+TEST_F(Parcelas_Programa, LasFormasNoConvexasGuardanUnNumeroPorParcela) {
+    const std::vector<Forma> formas = {
+        {"U", {{0, 0}, {90, 0}, {90, 90}, {60, 90}, {60, 30}, {30, 30}, {30, 90}, {0, 90}}, 0, "5413", "3"},
+        {"U por m2", {{0, 0}, {90, 0}, {90, 90}, {60, 90}, {60, 30}, {30, 30}, {30, 90}, {0, 90}}, 0, "5414",
+         "2500*2"},
+        {"L", {{0, 0}, {60, 0}, {60, 30}, {30, 30}, {30, 90}, {0, 90}}, 0, "5414", "1000*3"},
+        {"L partes", {{0, 0}, {60, 0}, {60, 30}, {30, 30}, {30, 90}, {0, 90}}, 0, "5413", "4"},
+        {"estrella", estrella(), 3, "5413", "3"},
+        {"estrella por m2", estrella(), 3, "5414", "700*3"},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        auto& d = Dibujo_Actual;
+        const auto n = static_cast<int>(f.xy.size());
+        while (d.Pt.nPtos < n) Punto_crea("", 900, 1900, 0, "", 1);
+        for (int i = 1; i <= d.Pt.nPtos; ++i) pon(i, 900, 1900, 5);
+        for (int k = 0; k < n; ++k) pon(k + 1, 1000 + f.xy[static_cast<std::size_t>(k)][0],
+                                        2000 + f.xy[static_cast<std::size_t>(k)][1]);
+        d.TeX.NoTex = 0;
+        d.Cn.NoPoli = 1;
+        d.Cn.Cn.ReDim(1);
+        auto& c = d.Cn.Cn[1];
+        c.Capa = 1, c.col = 7, c.nVer = n + 1;
+        c.Ver.ReDim(n + 1);
+        for (int k = 1; k <= n; ++k) c.Ver[static_cast<std::size_t>(k)] = k;
+        c.Ver[static_cast<std::size_t>(n + 1)] = 1;
+        Zoom_Ventana(980, 1980, 1110, 2110);
+        pinta();
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        const std::string pedido = f.pedido;
+        const auto x = pedido.find('*');
+        if (x == std::string::npos) {
+            r.textos[2] = pedido;
+        } else {
+            r.textos[2] = pedido.substr(0, x);
+            r.textos[3] = pedido.substr(x + 1);
+        }
+        guion.propiedades.push_back(r);
+        orden(f.orden);
+        const auto& a = f.xy[static_cast<std::size_t>(f.lado)];
+        const auto& b = f.xy[static_cast<std::size_t>((f.lado + 1) % n)];
+        clic(1000 + (a[0] + b[0]) / 2, 2000 + (a[1] + b[1]) / 2);
+        pinta();
+
+        const std::string ruta = (carpeta.path() / (std::string("parcelas ") + f.nombre + ".dxf")).string();
+        vlm::test::responde<f_Dxf_e>(
+            [&](f_Dxf_e& w) {
+                w.cmdDatosaceptar->click();
+            },
+                                     [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("1411"); }); });
+        const Leido l = lee(ruta, f);
+        // The labels the shapely division gives: one number per parcel, on
+        // each of its pieces, with the whole parcel's area.
+        std::vector<std::string> esperados;
+        std::vector<double> piezas;
+        for (std::size_t k = 0; k < l.esperadas.size(); ++k)
+            for (std::size_t p = 1; p < l.esperadas[k].size(); ++p) {
+                esperados.push_back("S" + std::to_string(k + 1) + " = " + S_FM0(l.esperadas[k][0], 2) + " m2");
+                piezas.push_back(l.esperadas[k][p]);
+            }
+        std::vector<std::string> dibujo;
+        for (int t = 1; t <= d.TeX.NoTex; ++t) dibujo.push_back(d.TeX.TeX[static_cast<std::size_t>(t)].Text);
+        EXPECT_EQ(dibujo, esperados);
+        EXPECT_EQ(l.textos, esperados);
+        // Each piece, in the drawing's order, is the piece shapely finds
+        // (pieces of one parcel may come in either order).
+        ASSERT_EQ(l.piezas.size(), piezas.size());
+        const auto en_dibujo = areas_nuevas(1);
+        ASSERT_EQ(en_dibujo.size(), piezas.size());
+        std::size_t i = 0;
+        for (std::size_t k = 0; k < l.esperadas.size(); ++k) {
+            const auto desde = static_cast<std::ptrdiff_t>(i), hasta = static_cast<std::ptrdiff_t>(i + l.esperadas[k].size() - 1);
+            // The file writes coordinates to the centimetre: a piece's area
+            // moves by at most its perimeter times half a centimetre's diagonal.
+            for (const auto* areas : {&l.piezas, &en_dibujo}) {
+                std::vector<std::array<double, 2>> leidas;
+                for (auto j = desde; j < hasta; ++j)
+                    leidas.push_back({(*areas)[static_cast<std::size_t>(j)],
+                                      areas == &en_dibujo ? 0 : l.perimetros[static_cast<std::size_t>(j)]});
+                std::sort(leidas.begin(), leidas.end());
+                for (std::size_t p = 0; p < leidas.size(); ++p)
+                    EXPECT_NEAR(leidas[p][0], l.esperadas[k][p + 1], 1e-6 + leidas[p][1] * 0.005 * std::sqrt(2.0))
+                        << "parcela " << k + 1 << (areas == &en_dibujo ? " en el dibujo" : " en el fichero");
+            }
+            i += l.esperadas[k].size() - 1;
+        }
+    }
+}
+
+// The U of the report worked by hand: the third parcel, 2100 m² above the
+// cut at y 55, stands in both arms.
+TEST_F(Parcelas_Programa, LaUEnTresPartesDaTresParcelas) {
+    auto& d = Dibujo_Actual;
+    const std::array<std::array<double, 2>, 8> u = {
+        {{0, 0}, {90, 0}, {90, 90}, {60, 90}, {60, 30}, {30, 30}, {30, 90}, {0, 90}}};
+    for (int k = 0; k < 8; ++k) pon(k + 1, 1000 + u[static_cast<std::size_t>(k)][0], 2000 + u[static_cast<std::size_t>(k)][1]);
+    auto& c = d.Cn.Cn[1];
+    c.nVer = 9;
+    c.Ver.ReDim(9);
+    for (int k = 1; k <= 8; ++k) c.Ver[static_cast<std::size_t>(k)] = k;
+    c.Ver[9] = 1;
+    Zoom_Ventana(980, 1980, 1110, 2110);
+    pinta();
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[2] = "3";
+    guion.propiedades.push_back(r);
+    orden("5413");
+    clic(1045, 2000);
+    std::vector<std::string> t;
+    for (int i = 1; i <= d.TeX.NoTex; ++i) t.push_back(d.TeX.TeX[static_cast<std::size_t>(i)].Text);
+    EXPECT_EQ(t, (std::vector<std::string>{"S1 = 2100.00 m2", "S2 = 2100.00 m2", "S3 = 2100.00 m2",
+                                           "S3 = 2100.00 m2"}));
+    EXPECT_EQ(areas_nuevas(1), (std::vector<double>{2100, 2100, 1050, 1050}));
+}
+
+// A comb of three teeth (a 150 x 30 back, teeth 30 wide and 60 high: 9900
+// m2) in three parts cut parallel to the picked back: the parcel across the
+// teeth' tips is in three pieces of 1100 m2, each labelled with the one
+// number and the whole 3300 m2, from the back or from the tips.
+TEST_F(Parcelas_Programa, UnaParcelaEnTresTrozosDesdeCadaLado) {
+    auto& d = Dibujo_Actual;
+    const std::array<std::array<double, 2>, 12> peine = {{{0, 0},
+                                                          {150, 0},
+                                                          {150, 90},
+                                                          {120, 90},
+                                                          {120, 30},
+                                                          {90, 30},
+                                                          {90, 90},
+                                                          {60, 90},
+                                                          {60, 30},
+                                                          {30, 30},
+                                                          {30, 90},
+                                                          {0, 90}}};
+    struct Caso {
+        int orden;
+        std::vector<std::string> textos;
+        std::vector<double> areas;
+    };
+    const std::vector<Caso> casos = {
+        {1,
+         {"S1 = 3300.00 m2", "S2 = 3300.00 m2", "S3 = 3300.00 m2", "S3 = 3300.00 m2", "S3 = 3300.00 m2"},
+         {3300, 3300, 1100, 1100, 1100}},
+        {2,
+         {"S1 = 3300.00 m2", "S1 = 3300.00 m2", "S1 = 3300.00 m2", "S2 = 3300.00 m2", "S3 = 3300.00 m2"},
+         {1100, 1100, 1100, 3300, 3300}},
+    };
+    // The fixture's own points carry the comb; a round's crossing points go.
+    const int n0 = d.Pt.nPtos;
+    ASSERT_GE(n0, 12);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.orden);
+        d.Cn.NoPoli = 1;
+        d.TeX.NoTex = 0;
+        d.Pt.nPtos = n0;
+        for (int k = 0; k < 12; ++k)
+            pon(k + 1, 1000 + peine[static_cast<std::size_t>(k)][0], 2000 + peine[static_cast<std::size_t>(k)][1]);
+        auto& c = d.Cn.Cn[1];
+        c.nVer = 13;
+        c.Ver.ReDim(13);
+        for (int k = 1; k <= 12; ++k) c.Ver[static_cast<std::size_t>(k)] = k;
+        c.Ver[13] = 1;
+        Zoom_Ventana(980, 1980, 1170, 2110);
+        pinta();
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[2] = "3";
+        r.elegidos[4] = caso.orden;
+        guion.propiedades.push_back(r);
+        orden("5413");
+        clic(1075, 2000);
+        std::vector<std::string> t;
+        for (int i = 1; i <= d.TeX.NoTex; ++i) t.push_back(d.TeX.TeX[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(t, caso.textos);
+        const auto a = areas_nuevas(1);
+        ASSERT_EQ(a.size(), caso.areas.size());
+        for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], caso.areas[k], 1e-4) << k;
+    }
+}
+
+// "Nº de partes:" below 2: one part sets up the parcel layer, made current,
+// and divides nothing; none, fewer or a text is refused by the error report.
+TEST_F(Parcelas_Programa, PocasPartesPreparanLaCapaOSeInforman) {
+    const auto& d = Dibujo_Actual;
+    for (const char* partes : {"1", "0", "-3", "abc"}) {
+        SCOPED_TRACE(partes);
+        vlm::platform::VentanaErrorGuionada informes;
+        const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[2] = partes;
+        guion.propiedades.push_back(r);
+        const int puntos = d.Pt.nPtos, capa = d.Capa_Actual;
+        orden("5413");
+        clic(1010, 2012);
+        EXPECT_EQ(d.Cn.NoPoli, 1);
+        EXPECT_EQ(d.Pt.nPtos, puntos);
+        EXPECT_EQ(d.TeX.NoTex, 0);
+        EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].Nombre, "Parcelas");
+        if (std::string(partes) == "1") {
+            EXPECT_TRUE(informes.llamadas.empty());
+            EXPECT_NE(d.Capa_Actual, capa);
+        } else {
+            ASSERT_EQ(informes.llamadas.size(), 1u);
+            EXPECT_NE(informes.llamadas[0].donde.find("Parcela Poli en 7 - Error nº "), std::string::npos)
+                << informes.llamadas[0].donde;
+        }
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    }
 }
 
 }  // namespace

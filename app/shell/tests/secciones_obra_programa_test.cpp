@@ -501,6 +501,8 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     }
     EXPECT_NE(Dibujos.D[static_cast<std::size_t>(doc)].OT.find(" Terraplén  =" + S_FM0(total, 3, 11) + " m3"),
               std::string::npos);
+    // The listing names the slopes the sections were built with.
+    EXPECT_EQ(taludes_como_las_secciones(Dibujos.D[static_cast<std::size_t>(doc)].OT, eje)[1], secciones(eje).size() * 2);
     // The setting-out plan of the work: its perimeter around the footprint
     // and the model of the finished work triangulated on it.
     const std::int32_t plano = dibujo("Replanteo Eje " + std::to_string(eje));

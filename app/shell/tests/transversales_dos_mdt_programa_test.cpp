@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/dos_mdt/volumen_2mdt.h"
+#include "app/core/entities/capas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/punto_en_poligono.h"
@@ -23,6 +25,7 @@
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/volumen_dos_mdt.h"
 #include "common/fichero_atomico.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Perf/entorno.h"
 
@@ -177,7 +180,13 @@ TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
         EXPECT_NEAR(s.Cb.Terraplen, 40 * subida(10.0 * k), 0.01);
         EXPECT_NEAR(s.Cb.Desmonte, 0, 0.01);
         EXPECT_GT(capa(s, "Terraplen"), 0);
+        // The fill layer in the colour the parameters window preset and
+        // stored for "Superficie terraplen" (cyan with fresh settings).
+        if (capa(s, "Terraplen") > 0) {
+            EXPECT_EQ(s.Cp.Capas[capa(s, "Terraplen")].Color, 16776960);
+        }
     }
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", "Color Terraplen", std::string_view("")), "16776960");
     // The volume: 40 m across times the rise integrated along the axis.
     const u_Velmora1& doc = Dibujos.D[Dibujos.N - 1];
     EXPECT_EQ(doc.CLASE, "OTROS");
@@ -202,6 +211,29 @@ TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
     EXPECT_FALSE(Estado_Proyecto.Autoguardado_Retenido);
     EXPECT_EQ(En_Proceso, 0);
     EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+}
+
+// With no colour stored for them, the measured areas' layers take pure
+// red for the cut and pure blue for the fill.
+TEST_F(Programa, SinColoresGuardadosDesmonteRojoYTerraplenAzul) {
+    const Obra o = crea_obra();
+    const std::int32_t n0 = Dibujos.N;
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(parametros());
+    orden("4206");
+    clic(*w, 20, 22);
+    ASSERT_EQ(Dibujos.N, n0 + 8);
+    R_Borra_datos_en_Win("Velmora", "Transv. Terreno", "Color Terraplen", true);
+    R_Borra_datos_en_Win("Velmora", "Transv. Terreno", "Color Desmonte", true);
+    elige(n0 + 2);
+    double desmonte = 0, terraplen = 0;
+    Superf_dos_Pol0(1, 2, 0, desmonte, terraplen);
+    const auto& capas = Dibujo_Actual.Cp.Capas;
+    const std::int32_t ct = Capa_Indice("Terraplen"), cd = Capa_Indice("Desmonte");
+    ASSERT_GT(ct, 0);
+    ASSERT_GT(cd, 0);
+    EXPECT_EQ(capas[static_cast<std::size_t>(ct)].Color, 16711680);
+    EXPECT_EQ(capas[static_cast<std::size_t>(cd)].Color, 255);
 }
 
 TEST_F(Programa, LasAreasDeCadaSeccionSeRotulanBajoElla) {

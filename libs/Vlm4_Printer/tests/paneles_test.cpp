@@ -189,13 +189,21 @@ TEST_F(PanelCopia, ParcelasPartesIguales) {
     EXPECT_EQ(ajuste("Parcela", "Orden"), "2");
     EXPECT_EQ(ajuste("Parcela", "Partes"), "4");
 
-    // Fewer than two parts is no division: abandoned, nothing stored.
-    for (const char* partes : {"1", "0", "-2"}) {
-        responde(Cierre::Aceptar, {{2, partes}, {6, "OTRA"}});
+    // Fewer than two parts goes on to the division as typed (one part sets
+    // up the layer, none or fewer is refused there); the preset kept is the
+    // last count that divides.
+    struct Caso {
+        const char* tecleado;
+        std::int32_t partes;
+        const char* guardado;
+    };
+    for (const Caso& k : {Caso{"1", 1, "1"}, Caso{"0", 0, "1"}, Caso{"-2", -2, "1"}, Caso{"abc", 0, "1"}}) {
+        responde(Cierre::Aceptar, {{2, k.tecleado}, {6, "OTRA"}});
         llama();
-        EXPECT_TRUE(anular) << partes;
-        EXPECT_EQ(ajuste("Parcela", "Partes"), "4");
-        EXPECT_EQ(ajuste("Parcela", "Capa"), "Parcelas");
+        EXPECT_FALSE(anular) << k.tecleado;
+        EXPECT_EQ(nparc, k.partes) << k.tecleado;
+        EXPECT_EQ(ajuste("Parcela", "Partes"), k.guardado) << k.tecleado;
+        EXPECT_EQ(ajuste("Parcela", "Capa"), "OTRA");
     }
 }
 
