@@ -19,13 +19,15 @@
 
 namespace vlm::test {
 
+// How a Hijo forks and signals: the system's, or a test's own to see a fork that fails.
+struct Sistema_Hijo {
+    pid_t (*fork)() = ::fork;
+    int (*kill)(pid_t, int) = ::kill;
+};
+
 class Hijo {
 public:
-    // How it forks and signals: the system's, or a test's own to see a fork that fails.
-    struct Sistema {
-        pid_t (*fork)() = ::fork;
-        int (*kill)(pid_t, int) = ::kill;
-    };
+    using Sistema = Sistema_Hijo;
 
     // The child runs `cuerpo` and ends there (_exit: never back into the test runner), 1 if it threw.
     explicit Hijo(const std::function<void()>& cuerpo, Sistema s = {});
