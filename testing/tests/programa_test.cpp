@@ -145,3 +145,17 @@ TEST(Ejecuta, UnaRondaRepartidaYUnFinPrematuroIgualConHijoQueSin) {
 }
 
 }  // namespace
+
+namespace {
+// The peak memory a converter's benchmark reports is the child's own: 200 MB it touched are
+// there, the parent's are not.
+TEST(Ejecuta, DaElPicoDeMemoriaDelHijo) {
+    const auto r = ejecuta({"/usr/bin/python3", "-c", "b = bytearray(200 * 1024 * 1024)"});
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    EXPECT_GT(r.pico_kb, 200L * 1024);
+    EXPECT_LT(r.pico_kb, 400L * 1024);
+    const auto poco = ejecuta({"/bin/true"});
+    EXPECT_GT(poco.pico_kb, 0);
+    EXPECT_LT(poco.pico_kb, 64L * 1024);
+}
+}  // namespace
