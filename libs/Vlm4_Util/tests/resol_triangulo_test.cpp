@@ -78,6 +78,8 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         // worked to 40 digits by the laws of cosines and sines.
         {"a thin isosceles", 0, {99.567, 99.567, 0.001, 0, 0, 0}, Resolucion::Hecha,
          Triangulo{99.567, 99.567, 0.001, 99.9996803, 99.9996803, 0.0006394}},
+        {"a side a hair long", 0, {0.008, 504.668, 504.673, 0, 0, 0}, Resolucion::Hecha,
+         Triangulo{0.008, 504.668, 504.673, 0.0007878, 57.0193978, 142.9798144}},
         {"A a hair short of a half turn", 1, {0, 17.564, 12.675, 199.998, 0, 0}, Resolucion::Hecha,
          Triangulo{30.239, 17.564, 12.675, 199.998, 0.0011617, 0.0008383}},
         {"A a hair above nothing", 1, {0, 248.765, 932.529, 0.002, 0, 0}, Resolucion::Hecha,
