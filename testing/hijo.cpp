@@ -9,6 +9,14 @@
 
 namespace vlm::test {
 
+int mata_hijo(pid_t pid, int senal) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    return ::kill(pid, senal);
+}
+
 Hijo::Hijo(const std::function<void()>& cuerpo, Sistema s) : s_(s) {
     const pid_t p = s_.fork();
     if (p == 0) {

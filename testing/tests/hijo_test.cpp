@@ -30,6 +30,16 @@ pid_t fork_que_falla() {
     return -1;
 }
 
+// Every Hijo here signals through anota, which never passes a pid <= 0 on: a fault planted in the
+// helper cannot reach kill(-1, ...).
+TEST(Hijo, ElKillDelSistemaRehusaLoQueNoEsUnHijo) {
+    errno = 0;
+    EXPECT_EQ(vlm::test::mata_hijo(-1, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(vlm::test::mata_hijo(0, 0), -1);
+    EXPECT_EQ(vlm::test::mata_hijo(::getpid(), 0), 0);  // signal 0: only whether it could be signalled
+}
+
 TEST(Hijo, UnForkQueFallaNoSeñalaNada) {
     señalados.clear();
     bool corrió = false;
@@ -68,7 +78,7 @@ TEST(Hijo, SeMataUnaVezYSoloEse) {
 TEST(Hijo, ElHijoAcabaAlFinDeSuCuerpo) {
     vlm::test::TempDir d;
     const auto f = d.path() / "de.txt";
-    Hijo h([&] { std::ofstream(f) << "hijo"; });
+    Hijo h([&] { std::ofstream(f) << "hijo"; }, {::fork, anota});
     ASSERT_TRUE(h.empezado()) << h.error();
     const int st = h.espera();
     ASSERT_TRUE(WIFEXITED(st));
@@ -76,7 +86,7 @@ TEST(Hijo, ElHijoAcabaAlFinDeSuCuerpo) {
     EXPECT_TRUE(std::filesystem::exists(f));
     EXPECT_FALSE(h.mata());
     // What it throws ends it, never back in the test runner.
-    Hijo e([] { throw std::runtime_error("no"); });
+    Hijo e([] { throw std::runtime_error("no"); }, {::fork, anota});
     ASSERT_TRUE(e.empezado());
     const int se = e.espera();
     ASSERT_TRUE(WIFEXITED(se));
@@ -89,7 +99,7 @@ TEST(Hijo, EsperaElFicheroDelHijo) {
         ::usleep(50'000);
         std::ofstream(d.path() / (".a.tmp-" + std::to_string(::getpid()) + "@x")) << 1;
         for (;;) ::pause();
-    });
+    }, {::fork, anota});
     ASSERT_TRUE(h.empezado());
     EXPECT_TRUE(vlm::test::espera_fichero_con(d.path().string(), ".tmp-" + std::to_string(h.pid()) + "@",
                                               std::chrono::seconds(60)));

@@ -19,10 +19,14 @@
 
 namespace vlm::test {
 
+// The system's kill for a pid a fork gave, refusing any other (ESRCH): a second guard behind
+// Hijo::mata's own, so that a fault there cannot reach kill(-1, ...).
+int mata_hijo(pid_t pid, int senal);
+
 // How a Hijo forks and signals: the system's, or a test's own to see a fork that fails.
 struct Sistema_Hijo {
     pid_t (*fork)() = ::fork;
-    int (*kill)(pid_t, int) = ::kill;
+    int (*kill)(pid_t, int) = mata_hijo;
 };
 
 class Hijo {
