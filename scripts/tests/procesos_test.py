@@ -11,6 +11,7 @@ environment from vlm::test::entorno_del_hijo(). In the sources of every
 tests/ folder, of bench/ and of testing/ (but the two files that hold those
 helpers) this fails on:
   - a shell line: std::system, system, popen;
+  - a signal sent otherwise than through vlm::test::mata_hijo or Hijo;
   - a process started otherwise: fork, vfork, posix_spawn, the exec family,
     QProcess::execute / startDetached, the parent's whole environment
     (QProcessEnvironment::systemEnvironment, QProcess::systemEnvironment);
@@ -32,6 +33,8 @@ PROHIBIDO = [
     (re.compile(r"(?<![\w.>])(?:::)?v?fork\s*\("), "a fork: use vlm::test::Hijo (or vlm::test::ejecuta for a program)"),
     (re.compile(r"(?<![\w.>])(?:::)?posix_spawnp?\s*\("), "a process started outside vlm::test::ejecuta"),
     (re.compile(r"(?<![\w.>])(?:::)?exec(?:l|lp|le|v|vp|vpe|ve)\s*\("), "a process started outside vlm::test::ejecuta"),
+    (re.compile(r"(?<![\w.>])(?:::)?kill\s*\("),
+     "a signal sent outside vlm::test::mata_hijo (which refuses a pid <= 0: kill(-1) or kill(0) reach far more)"),
     (re.compile(r"QProcess\s*::\s*(?:execute|startDetached)\b"), "a QProcess with the parent's environment"),
     (re.compile(r"\bsystemEnvironment\s*\("), "the parent's whole environment: use vlm::test::entorno_del_hijo"),
 ]

@@ -23,7 +23,7 @@ using vlm::test::Hijo;
 std::vector<pid_t> señalados;
 int anota(pid_t p, int s) {
     señalados.push_back(p);
-    return p > 0 ? ::kill(p, s) : 0;  // never on a pid the test did not get from its fork
+    return p > 0 ? vlm::test::mata_hijo(p, s) : 0;  // never on a pid the test did not get from its fork
 }
 pid_t fork_que_falla() {
     errno = EAGAIN;  // a process limit reached
