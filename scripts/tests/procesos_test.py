@@ -33,13 +33,15 @@ PROHIBIDO = [
     (re.compile(r"(?<![\w.>])(?:::)?v?fork\s*\("), "a fork: use vlm::test::Hijo (or vlm::test::ejecuta for a program)"),
     (re.compile(r"(?<![\w.>])(?:::)?posix_spawnp?\s*\("), "a process started outside vlm::test::ejecuta"),
     (re.compile(r"(?<![\w.>])(?:::)?exec(?:l|lp|le|v|vp|vpe|ve)\s*\("), "a process started outside vlm::test::ejecuta"),
-    (re.compile(r"(?<![\w.>])(?:::)?kill\s*\("),
+    (re.compile(r"(?<![\w.>])(?:::)?(?:kill|killpg|tkill|tgkill|sigqueue|pidfd_send_signal|syscall)\s*\("),
      "a signal sent outside vlm::test::mata_hijo (which refuses a pid <= 0: kill(-1) or kill(0) reach far more)"),
     (re.compile(r"QProcess\s*::\s*(?:execute|startDetached)\b"), "a QProcess with the parent's environment"),
     (re.compile(r"\bsystemEnvironment\s*\("), "the parent's whole environment: use vlm::test::entorno_del_hijo"),
 ]
-# A QProcess object made: `new QProcess(`, `QProcess p;`, `QProcess p(...)`, `QProcess p{...}`.
-CREA = re.compile(r"\bnew\s+QProcess\b(?!\w)|(?<![\w:<(,])QProcess\s+\w+\s*[;({]")
+# A QProcess object made: `new QProcess(`, `QProcess p;`, `QProcess p(...)`, `QProcess p{...}`,
+# `std::make_unique<QProcess>(...)`, `std::make_shared<QProcess>(...)`.
+CREA = re.compile(r"\bnew\s+QProcess\b(?!\w)|(?<![\w:<(,])QProcess\s+\w+\s*[;({]"
+                  r"|\bmake_(?:unique|shared)\s*<\s*QProcess\s*>")
 ENTORNO = re.compile(r"\bset(?:Process)?Environment\s*\(")
 
 
@@ -104,9 +106,41 @@ def fallos_de(nombre, texto):
     return r
 
 
+# The check's own plants: each must fail it, and the sound lines beside them must not.
+PLANTAS = [
+    "QProcess p; p.start(programa, {});",
+    "auto p = std::make_unique<QProcess>(); p->start(programa, {});",
+    "auto p = new QProcess(this);",
+    "execvp(a[0], a);",
+    "::execve(a[0], a, entorno);",
+    "std::system(orden.c_str());",
+    "FILE* f = popen(orden, \"r\");",
+    "pid_t h = fork();",
+    "::kill(hijo, SIGKILL);",
+    "killpg(0, SIGKILL);",
+    "sigqueue(hijo, SIGKILL, {});",
+    "::syscall(SYS_kill, -1, SIGKILL);",
+    "QProcess::startDetached(programa, {});",
+    "p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());",
+]
+LIMPIOS = [
+    "QProcess p; p.setProcessEnvironment(vlm::test::entorno_del_hijo()); p.start(programa, {});",
+    "auto r = vlm::test::ejecuta(programa, {\"--version\"});",
+    "proceso.kill(); dialogo.exec(); coordenadas.system(); // std::system(x), kill(-1, 9)",
+    "vlm::test::Hijo hijo([] { escribe(); }); ASSERT_TRUE(hijo.empezado()); hijo.mata();",
+]
+
+
+def plantas_fallan():
+    r = [f"the plant `{p}` passes this check" for p in PLANTAS if not fallos_de("planta.cpp", p)]
+    r += [f"the sound line `{p}` fails this check: {fallos_de('limpio.cpp', p)}" for p in LIMPIOS
+          if fallos_de("limpio.cpp", p)]
+    return r
+
+
 def main():
     raiz = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
-    fallos = []
+    fallos = plantas_fallan()
     vistos = 0
     for f in revisados(raiz):
         vistos += 1
