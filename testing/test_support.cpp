@@ -181,6 +181,13 @@ void init_process_environment() {
     // empty store make their own FreshProfile.
     static FreshProfile process_profile;
     (void)process_profile;
+    // With no desktop session (a build machine) XDG_RUNTIME_DIR is unset and Qt makes a runtime-<user>
+    // folder in the temporary folder that nothing removes: the process gets one of its own (mkdtemp's
+    // 0700, as Qt wants it), removed at exit. The programs a test starts share their parent's.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        static TempDir runtime;
+        setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    }
     // A locale whose decimal separator is "," catches code that formats or
     // parses numbers through the C or C++ locale.
     for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
