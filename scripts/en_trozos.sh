@@ -11,13 +11,17 @@ set -euo pipefail
 t=$1
 n=$2
 if [ -d "$t" ]; then
-  find "$t" -type f -perm -u+x -name '*_tests' | sort | while read -r b; do
+  # The largest program first (the program's own tests, most of the time), and no more shards at once
+  # than half the jobs: a shard of a large program's tests takes a sanitized program's memory, and
+  # fifteen of them beside each other outgrew a shared machine's.
+  find "$t" -type f -perm -u+x -name '*_tests' -printf '%s %p\n' | sort -k1,1nr -k2 | cut -d' ' -f2- |
+  while read -r b; do
     # ejecuta and entorno_del_hijo are linked in only where a test calls them.
     if nm -C --defined-only "$b" | grep -E ' vlm::test::(ejecuta|entorno_del_hijo)\(' >/dev/null ||
        nm -C -u "$b" | grep 'QProcess::start' >/dev/null; then
       printf '%s\0' "$b"
     fi
-  done | xargs -0 -P "$(( (n + 2) / 3 ))" -I{} bash "$0" {} 3
+  done | xargs -0 -P "$(( n / 6 > 1 ? n / 6 : 1 ))" -I{} bash "$0" {} 3
   exit
 fi
 esperados=$("$t" --gtest_list_tests |
@@ -28,8 +32,9 @@ pids=()
 for ((i = 0; i < n; i++)); do
   # Each shard's own process number, which a test binary started with its parent's environment finds
   # and fails on (testing/test_support.cpp): whether or not its shard would have left its test out.
+  # A shard that hangs fails as ctest's test would, instead of holding the run.
   GTEST_TOTAL_SHARDS=$n GTEST_SHARD_INDEX=$i GTEST_SHARD_STATUS_FILE="$d/estado$i" \
-    bash -c 'export GTEST_VLM_PROCESO=$$; exec "$0" --gtest_brief=1' "$t" >"$d/log$i" 2>&1 &
+    timeout -k 30 1800 bash -c 'export GTEST_VLM_PROCESO=$$; exec "$0" --gtest_brief=1' "$t" >"$d/log$i" 2>&1 &
   pids+=($!)
 done
 estado=0
