@@ -5,9 +5,6 @@
 // VLM_BENCH_CARPETA (else the run's own folder); the outputs go to the run's
 // own folder.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +18,7 @@
 
 #include "bench/carpeta_temporal.h"
 #include "bench/nube_e57.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -91,19 +89,10 @@ std::string las() {
 }
 
 // Runs a converter to its end; its peak resident memory in MB, or -1.
-double ejecuta(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int estado = 0;
-    struct rusage uso {};
-    if (pid < 0 || wait4(pid, &estado, 0, &uso) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return -1;
-    return static_cast<double>(uso.ru_maxrss) / 1024;
+double ejecuta(const std::vector<std::string>& args) {
+    const auto r = vlm::test::ejecuta(args, vlm::test::opciones().a_fichero("/dev/null").sin_errores().limite(3600));
+    if (r.estado != 0) return -1;
+    return static_cast<double>(r.pico_kb) / 1024;
 }
 
 void Conversion(benchmark::State& st, bool es_e57) {

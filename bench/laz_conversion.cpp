@@ -14,8 +14,6 @@
 // that LAS.
 // Inputs are written once into VLM_BENCH_CARPETA (else the run's own folder).
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "bench/carpeta_temporal.h"
+#include "vlm_test/programa.h"
 
 namespace {
 
@@ -157,7 +156,7 @@ std::string nube(int formato, Tipo tipo, std::int64_t n, bool barrido = false) {
     return ruta;
 }
 
-bool ejecuta(std::vector<std::string> args);
+bool ejecuta(const std::vector<std::string>& args);
 
 // The LAZ of nube(formato, Las, n) in chunks of `bloque` points.
 std::string nube_en_bloques(int formato, std::int64_t n, std::int64_t bloque, bool barrido) {
@@ -167,19 +166,9 @@ std::string nube_en_bloques(int formato, std::int64_t n, std::int64_t bloque, bo
     return ruta;
 }
 
-bool ejecuta(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // Its lines of progress are for the window, not the benchmark's report.
-        if (std::FILE* nada = std::freopen("/dev/null", "w", stderr); !nada) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int estado = 0;
-    return pid > 0 && waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+// Its lines of progress are for the window, not the benchmark's report.
+bool ejecuta(const std::vector<std::string>& args) {
+    return vlm::test::ejecuta(args, vlm::test::opciones().a_fichero("/dev/null").sin_errores().limite(3600)).estado == 0;
 }
 
 void Mide(benchmark::State& st, const std::string& in, std::int64_t n, std::int64_t bloque);

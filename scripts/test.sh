@@ -17,6 +17,12 @@ cmake_configura -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANIT
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz -O1" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
       "${LAUNCHER[@]}"
 cmake --build build/test -j "$JOBS"
+# The tests run with a temporary folder and a home of their own, named with a
+# blank, an accent and an apostrophe: a path quoted into a shell line, or cut
+# at a blank, fails here whatever the machine's folders are called.
+propio=$(TMPDIR=/tmp mktemp -d -t vlm-pruebas.XXXXXX)
+export TMPDIR="$propio/tmp de l'obra ñ" HOME="$propio/casa de l'usuario ñ"
+mkdir -p "$TMPDIR" "$HOME"
 # The program's tests once more, all in one process and in a random order:
 # what one test leaves behind must not change the next one's result. A run
 # that ends before its summary, or with fewer tests than it lists, fails
@@ -28,7 +34,7 @@ setsid -w bash -c 'for t in build/test/app/shell/tests/vlm_programa_tests build/
   QT_QPA_PLATFORM=offscreen bash scripts/un_proceso.sh "$t" || exit
 done' >"$un_log" 2>&1 &
 un=$!
-trap 'kill -TERM -- "-$un" 2>/dev/null || true; rm -f "$un_log"' EXIT
+trap 'kill -TERM -- "-$un" 2>/dev/null || true; rm -rf "$un_log" "$propio"' EXIT
 estado=0
 ctest --test-dir build/test --output-on-failure --no-tests=error -j "$JOBS" --timeout 900 || estado=$?
 un_estado=0
@@ -36,4 +42,12 @@ wait "$un" || un_estado=$?
 cat "$un_log"
 if [ "$un_estado" -ne 0 ]; then echo "test.sh: the one-process runs failed (status $un_estado)" >&2; fi
 if [ "$estado" -ne 0 ]; then echo "test.sh: ctest failed (status $estado)" >&2; fi
-[ "$estado" -eq 0 ] && [ "$un_estado" -eq 0 ]
+# Every test program that starts a child process (a reader, this program
+# again) once more, whole, in GoogleTest shards: a child given the parent's
+# environment takes its shard and output variables, and fails there.
+trozos_estado=0
+if [ "$estado" -eq 0 ]; then
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 bash scripts/en_trozos.sh build/test "$JOBS" || trozos_estado=$?
+  if [ "$trozos_estado" -ne 0 ]; then echo "test.sh: the runs in shards failed (status $trozos_estado)" >&2; fi
+fi
+[ "$estado" -eq 0 ] && [ "$un_estado" -eq 0 ] && [ "$trozos_estado" -eq 0 ]

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,14 +124,15 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
         ::close(tubo[0]);
     }
     int st = 0;
+    struct rusage uso {};
     for (;;) {
         if (r.vencido) {
             ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+            while (::wait4(pid, &st, 0, &uso) < 0 && errno == EINTR) {
             }
             break;
         }
-        const pid_t w = ::waitpid(pid, &st, WNOHANG);
+        const pid_t w = ::wait4(pid, &st, WNOHANG, &uso);
         if (w == pid) {
             if (WIFEXITED(st)) r.estado = WEXITSTATUS(st);
             else if (WIFSIGNALED(st)) r.señal = WTERMSIG(st);
@@ -140,6 +142,7 @@ Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Eje
         if (Reloj::now() >= fin) r.vencido = true;
         else ::usleep(5'000);
     }
+    r.pico_kb = uso.ru_maxrss;
     if (r.vencido)
         r.salida += "\n[" + argumentos[0] + ": sin acabar a los " + std::to_string(o.limite_) + " s; terminado]\n";
     else if (r.señal != 0) {

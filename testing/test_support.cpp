@@ -2,6 +2,7 @@
 #include "vlm_test/support.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <clocale>
@@ -158,6 +159,17 @@ void informe_en_cifras_llanas() {
 }  // namespace
 
 void init_process_environment() {
+    // A run in shards (scripts/en_trozos.sh) gives each of its processes its own number in
+    // GTEST_VLM_PROCESO. A test binary that finds another process's number there was started with its
+    // parent's environment (ejecuta and entorno_del_hijo leave every GTEST_ variable out): it would run
+    // a shard of its own tests, or none, and pass for it. It says so and fails.
+    if (const char* p = std::getenv("GTEST_VLM_PROCESO"); p && std::atol(p) != static_cast<long>(::getpid())) {
+        std::fprintf(stderr,
+                     "this test process (%ld) has its parent's (%s) test-runner variables: start it through "
+                     "vlm::test::ejecuta, or give it vlm::test::entorno_del_hijo()\n",
+                     static_cast<long>(::getpid()), p);
+        std::_Exit(3);
+    }
     // The fonts of scripts/setup.sh and no other, before anything asks
     // fontconfig: another family for "monospace" or "sans-serif" on the
     // machine would change every text's metrics, and so the results and the
@@ -169,6 +181,13 @@ void init_process_environment() {
     // empty store make their own FreshProfile.
     static FreshProfile process_profile;
     (void)process_profile;
+    // With no desktop session (a build machine) XDG_RUNTIME_DIR is unset and Qt makes a runtime-<user>
+    // folder in the temporary folder that nothing removes: the process gets one of its own (mkdtemp's
+    // 0700, as Qt wants it), removed at exit. The programs a test starts share their parent's.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        static TempDir runtime;
+        setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    }
     // A locale whose decimal separator is "," catches code that formats or
     // parses numbers through the C or C++ locale.
     for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {

@@ -16,6 +16,7 @@
 
 #include "common/fichero_atomico.h"
 #include "common/hilos.h"
+#include "vlm_test/hijo.h"
 #include "vlm_test/support.h"
 
 namespace fs = std::filesystem;
@@ -64,15 +65,12 @@ TEST(GuardaAtomico, MatarAlGuardarNoRompeElFichero) {
     const std::string a(24u << 20, 'a'), b(24u << 20, 'b');
     Guarda_Atomico(ruta, {a});
     for (int intento = 0; intento < 6; ++intento) {
-        const pid_t hijo = ::fork();
-        ASSERT_GE(hijo, 0);
-        if (hijo == 0) {
+        test::Hijo hijo([&] {
             for (int i = 0;; ++i) Guarda_Atomico(ruta, {(i % 2) ? a : b});
-        }
+        });
+        ASSERT_TRUE(hijo.empezado()) << hijo.error();
         std::this_thread::sleep_for(std::chrono::milliseconds(15 + 37 * intento));
-        ::kill(hijo, SIGKILL);
-        int estado = 0;
-        ::waitpid(hijo, &estado, 0);
+        hijo.mata();
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == a || leido == b) << "intento " << intento << ": " << leido.size() << " bytes";
     }
@@ -88,9 +86,9 @@ std::string maquina() {
     return h;
 }
 pid_t proceso_terminado() {
-    const pid_t p = ::fork();
-    if (p == 0) ::_exit(0);
-    ::waitpid(p, nullptr, 0);
+    test::Hijo h([] {});
+    const pid_t p = h.pid();
+    h.espera();
     return p;
 }
 }  // namespace

@@ -123,8 +123,9 @@ TEST(Ejecuta, UnaRondaRepartidaYUnFinPrematuroIgualConHijoQueSin) {
             const std::string caso = std::string(corta ? "cortada" : "entera") + (con_hijo ? ", con hijo" : ", sin hijo");
             const std::string marca = (d.path() / "fin_prematuro").string();
             { std::ofstream(marca) << ""; }
+            // The cut run ends with _Exit, before its own temporary folders are removed: they go in d.
             auto o = opciones().entorno("GTEST_TOTAL_SHARDS=3").entorno("GTEST_SHARD_INDEX=2")
-                         .entorno("TEST_PREMATURE_EXIT_FILE=" + marca);
+                         .entorno("TEST_PREMATURE_EXIT_FILE=" + marca).entorno("TMPDIR=" + d.path().string());
             if (con_hijo) o.entorno("VLM_PRUEBA_CON_HIJO=1");
             if (corta) o.entorno("VLM_PRUEBA_CORTA=1");
             const auto r = ejecuta({"/proc/self/exe", "--gtest_also_run_disabled_tests",
@@ -144,4 +145,18 @@ TEST(Ejecuta, UnaRondaRepartidaYUnFinPrematuroIgualConHijoQueSin) {
     }
 }
 
+}  // namespace
+
+namespace {
+// The peak memory a converter's benchmark reports is the child's own: 200 MB it touched are
+// there, the parent's are not.
+TEST(Ejecuta, DaElPicoDeMemoriaDelHijo) {
+    const auto r = ejecuta({"/usr/bin/python3", "-c", "b = bytearray(200 * 1024 * 1024)"});
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    EXPECT_GT(r.pico_kb, 200L * 1024);
+    EXPECT_LT(r.pico_kb, 400L * 1024);
+    const auto poco = ejecuta({"/bin/true"});
+    EXPECT_GT(poco.pico_kb, 0);
+    EXPECT_LT(poco.pico_kb, 64L * 1024);
+}
 }  // namespace

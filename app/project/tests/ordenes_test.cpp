@@ -25,6 +25,8 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "types/persist.h"
+#include "types/records_texto.h"
+#include "vlm_test/hijo.h"
 #include "vlm_test/support.h"
 
 namespace fs = std::filesystem;
@@ -599,42 +601,36 @@ namespace {
 // killed inside one of its autosaves after its first one was written
 // whole: each leaves its copy, and mostly a temporary of the next one.
 // Gives the copies' paths, newest last.
-std::vector<std::string> autoguardados_matados(int veces) {
+void autoguardados_matados(int veces, std::vector<std::string>& copias) {
     pon_puntos(300000);
-    std::vector<std::string> copias;
+    copias.clear();
     for (int vez = 0; vez < veces; ++vez) {
         int tubo[2];
-        EXPECT_EQ(::pipe(tubo), 0);
-        const pid_t hijo = ::fork();
-        EXPECT_GE(hijo, 0);
-        if (hijo == 0) {
+        ASSERT_EQ(::pipe(tubo), 0);
+        test::Hijo hijo([&] {
             ::close(tubo[0]);
             Autoguardado_Graba();
             const char listo = 1;
             (void)!::write(tubo[1], &listo, 1);
             for (;;) Autoguardado_Graba();
-        }
+        });
         ::close(tubo[1]);
+        if (!hijo.empezado()) ::close(tubo[0]);
+        ASSERT_TRUE(hijo.empezado()) << hijo.error();
         char listo = 0;
         (void)!::read(tubo[0], &listo, 1);
         ::close(tubo[0]);
         // Killed while its temporary is on disk, however slow the machine:
         // a fixed sleep landed between two saves under load.
-        const std::string suyo = ".tmp-" + std::to_string(hijo) + "@";
-        const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (bool visto = false; !visto && std::chrono::steady_clock::now() < hasta;) {
-            for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario()))
-                visto = visto || e.path().filename().string().find(suyo) != std::string::npos;
-            if (!visto) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ::kill(hijo, SIGKILL);
-        ::waitpid(hijo, nullptr, 0);
-        copias.push_back(Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(hijo) + ".vel");
+        test::espera_fichero_con(Carpeta_Datos_Usuario(), ".tmp-" + std::to_string(hijo.pid()) + "@",
+                                 std::chrono::seconds(10));
+        const pid_t suyo = hijo.pid();
+        hijo.mata();
+        copias.push_back(Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(suyo) + ".vel");
         // Their times apart, so that the newest is plain.
         fs::last_write_time(copias.back(), fs::file_time_type::clock::now() - std::chrono::hours(veces - vez));
     }
     pon_puntos(0);
-    return copias;
 }
 
 std::vector<std::string> en_la_carpeta_de_datos() {
@@ -650,7 +646,8 @@ std::vector<std::string> en_la_carpeta_de_datos() {
 // copies go too. Cancel keeps them for a later offer.
 TEST(Autoguardado, LosRestosDeAutoguardadosMatadosSeQuitanAlEmpezar) {
     Mundo m;
-    auto copias = autoguardados_matados(4);
+    std::vector<std::string> copias;
+    ASSERT_NO_FATAL_FAILURE(autoguardados_matados(4, copias));
     for (const auto& c : copias) ASSERT_TRUE(Existe_Fichero(c)) << c;
     const auto antes = en_la_carpeta_de_datos();
     // The kills landed inside autosaves: their temporaries are there.
@@ -667,7 +664,7 @@ TEST(Autoguardado, LosRestosDeAutoguardadosMatadosSeQuitanAlEmpezar) {
     EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{}) << antes.size();
 
     // Taken: the newest is opened and kept until a clean close, the rest go.
-    copias = autoguardados_matados(3);
+    ASSERT_NO_FATAL_FAILURE(autoguardados_matados(3, copias));
     m.dlg.cajas.respuestas = {kSi};
     Leer_Bak();
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 300000);
@@ -691,14 +688,12 @@ TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
     const std::string ba = Bytes_Fichero_Vel(a), bb = Bytes_Fichero_Vel(b);
     Escribe_Fichero_Vel(ruta, a);
     for (int intento = 0; intento < 5; ++intento) {
-        const pid_t hijo = ::fork();
-        ASSERT_GE(hijo, 0);
-        if (hijo == 0) {
+        test::Hijo hijo([&] {
             for (int i = 0;; ++i) Escribe_Fichero_Vel(ruta, (i % 2) ? a : b);
-        }
+        });
+        ASSERT_TRUE(hijo.empezado()) << hijo.error();
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + 53 * intento));
-        ::kill(hijo, SIGKILL);
-        ::waitpid(hijo, nullptr, 0);
+        hijo.mata();
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
     }

@@ -38,6 +38,7 @@
 #include "common/hilos.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "types/fichero_vel.h"
+#include "types/records_texto.h"
 #include "vlm_test/modal.h"
 
 namespace {

@@ -47,6 +47,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
 #include "vlm_test/modal.h"
+#include "vlm_test/hijo.h"
 #include "vlm_test/programa.h"
 
 namespace {
@@ -1454,7 +1455,8 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
             if (!escrito) QTest::qWait(100);
         }
         ASSERT_TRUE(escrito) << hijo->readAll().toStdString();
-        ::kill(static_cast<pid_t>(hijo->processId()), SIGKILL);
+        // Through mata_hijo: a process already ended gives pid 0, and kill(0, ...) is the whole group.
+        vlm::test::mata_hijo(static_cast<pid_t>(hijo->processId()), SIGKILL);
         ASSERT_TRUE(hijo->waitForFinished(30000));
         std::vector<long> quedan = procesos_en(nubes);
         for (int i = 0; i < 100 && !quedan.empty(); ++i) {
@@ -1463,7 +1465,7 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         }
         EXPECT_EQ(quedan, std::vector<long>{}) << "converters still running after the program was killed";
         // This run leaves none behind whatever the code under test did.
-        for (long q : quedan) ::kill(static_cast<pid_t>(q), SIGKILL);
+        for (long q : quedan) vlm::test::mata_hijo(static_cast<pid_t>(q), SIGKILL);
         for (int i = 0; i < 100 && !procesos_en(nubes).empty(); ++i) QTest::qWait(100);
         QProcess* otra = programa_aparte("arranca", bin, &dueño);
         ASSERT_TRUE(otra->waitForFinished(300000));

@@ -8,6 +8,7 @@
 #include "libs/Vlm4_Perf/tests/tin_prueba.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "platform/progress/progreso.h"
+#include "types/records_texto.h"
 #include "vlm_test/support.h"
 
 namespace {

@@ -73,6 +73,19 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         {"A + B beyond a half turn, a given", 4, {10, 0, 0, 150, 60, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"A of a half turn", 1, {0, 3, 4, 200, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"B beyond a half turn", 2, {0, 4, 3, 0, 250, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        // Needles: triangles a hair from flat, which only the refinement of the answer solves (the
+        // window's arc functions alone give a third angle of nothing, or one past the half turn);
+        // worked to 40 digits by the laws of cosines and sines.
+        {"a thin isosceles", 0, {99.567, 99.567, 0.001, 0, 0, 0}, Resolucion::Hecha,
+         Triangulo{99.567, 99.567, 0.001, 99.9996803, 99.9996803, 0.0006394}},
+        {"a side a hair long", 0, {0.008, 504.668, 504.673, 0, 0, 0}, Resolucion::Hecha,
+         Triangulo{0.008, 504.668, 504.673, 0.0007878, 57.0193978, 142.9798144}},
+        {"A a hair short of a half turn", 1, {0, 17.564, 12.675, 199.998, 0, 0}, Resolucion::Hecha,
+         Triangulo{30.239, 17.564, 12.675, 199.998, 0.0011617, 0.0008383}},
+        {"A a hair above nothing", 1, {0, 248.765, 932.529, 0.002, 0, 0}, Resolucion::Hecha,
+         Triangulo{683.764, 248.765, 932.529, 0.002, 0.0007276, 199.9972724}},
+        {"B a hair short of a half turn", 2, {0, 358.06, 299.839, 0, 199.998, 0}, Resolucion::Hecha,
+         Triangulo{58.221, 358.06, 299.839, 0.0003252, 199.998, 0.0016748}},
     };
     for (const auto& c : casos) {
         Triangulo t = c.dado;

@@ -19,6 +19,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
+#include "types/records_texto.h"
 #include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 

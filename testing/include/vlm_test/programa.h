@@ -51,6 +51,7 @@ struct Ejecucion {
     int señal = 0;         // the signal that ended it, if one did (its name is added to salida)
     std::string salida;    // what it wrote (its errors too, unless sent elsewhere)
     bool vencido = false;  // killed for running past its limit
+    long pico_kb = 0;      // its peak resident memory, in KiB (what a benchmark of a converter reports)
 };
 
 Ejecucion ejecuta(const std::vector<std::string>& argumentos, const Opciones_Ejecucion& o = opciones());

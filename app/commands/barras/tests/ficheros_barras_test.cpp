@@ -2,9 +2,8 @@
 #include "app/commands/barras/ficheros_barras.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +12,7 @@
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/hijo.h"
 #include "vlm_test/support.h"
 
 namespace fs = std::filesystem;
@@ -222,17 +222,17 @@ TEST_F(Ficheros, UnaEscrituraMatadaDejaElFicheroAnteriorEntero) {
     const std::string f = Fichero_Usuario(Fichero_H);
     escribe(f, "1101\r\n1201\r\n");
     // A child process killed in the middle of writing a big list.
-    const pid_t p = fork();
-    ASSERT_GE(p, 0);
-    if (p == 0) {
+    vlm::test::Hijo hijo([] {
         std::vector<std::string> e(1);
         for (int i = 0; i < 300; ++i) e.push_back(std::to_string(1000 + i));
         for (;;) Iconos_Sel_GrabaH(300, e);
-    }
-    usleep(20000);
-    kill(p, SIGKILL);
-    int st = 0;
-    waitpid(p, &st, 0);
+    });
+    ASSERT_TRUE(hijo.empezado()) << hijo.error();
+    // Killed while its temporary is on disk, however slow the machine: a
+    // fixed sleep could end before it had written anything.
+    EXPECT_TRUE(vlm::test::espera_fichero_con(fs::path(f).parent_path().string(),
+                                              ".tmp-" + std::to_string(hijo.pid()) + "@", std::chrono::seconds(60)));
+    hijo.mata();
     const std::string t = lee(f);
     // Either the old list or a whole new one, never a part.
     int err = 0;

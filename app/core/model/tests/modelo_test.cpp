@@ -13,6 +13,7 @@
 #include "app/core/model/registros.h"
 #include "app/core/model/sumar.h"
 #include "app/core/model/tests/comun.h"
+#include "types/records_texto.h"
 
 using namespace vlm::test_modelo;
 

@@ -1,0 +1,68 @@
+#include "vlm_test/hijo.h"
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+namespace vlm::test {
+
+int mata_hijo(pid_t pid, int senal) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    return ::kill(pid, senal);
+}
+
+Hijo::Hijo(const std::function<void()>& cuerpo, Sistema s) : s_(s) {
+    const pid_t p = s_.fork();
+    if (p == 0) {
+        int r = 0;
+        try {
+            cuerpo();
+        } catch (...) {
+            r = 1;
+        }
+        ::_exit(r);
+    }
+    if (p < 0) {
+        error_ = std::string("fork: ") + std::strerror(errno);
+        return;
+    }
+    pid_ = p;
+}
+
+Hijo::~Hijo() { mata(); }
+
+bool Hijo::mata() {
+    if (pid_ <= 0) return false;
+    s_.kill(pid_, SIGKILL);
+    espera();
+    return true;
+}
+
+int Hijo::espera() {
+    if (pid_ <= 0) return -1;
+    int st = 0;
+    while (::waitpid(pid_, &st, 0) < 0 && errno == EINTR) {
+    }
+    // Waited for: the number may now be given to another process.
+    pid_ = -1;
+    return st;
+}
+
+bool espera_fichero_con(const std::string& carpeta, const std::string& trozo, std::chrono::milliseconds limite) {
+    const auto hasta = std::chrono::steady_clock::now() + limite;
+    for (;;) {
+        std::error_code e;
+        for (std::filesystem::directory_iterator i(carpeta, e), fin; !e && i != fin; i.increment(e))
+            if (i->path().filename().string().find(trozo) != std::string::npos) return true;
+        if (std::chrono::steady_clock::now() >= hasta) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+}  // namespace vlm::test

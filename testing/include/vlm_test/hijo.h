@@ -1,0 +1,63 @@
+#pragma once
+// A copy of the test process (a fork) that runs a part of the test, for a
+// test that kills it at a chosen moment: a save killed in the middle. Only
+// the child the fork gave is ever signalled: a failed fork gives -1, and
+// kill(-1, SIGKILL) reaches every process the user may signal (as root,
+// every process of the machine).
+//
+//   vlm::test::Hijo hijo([&] { for (;;) Guarda(ruta); });
+//   ASSERT_TRUE(hijo.empezado()) << hijo.error();
+//   ...
+//   hijo.mata();
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace vlm::test {
+
+// The system's kill for a pid a fork gave, refusing any other (ESRCH): a second guard behind
+// Hijo::mata's own, so that a fault there cannot reach kill(-1, ...).
+int mata_hijo(pid_t pid, int senal);
+
+// How a Hijo forks and signals: the system's, or a test's own to see a fork that fails.
+struct Sistema_Hijo {
+    pid_t (*fork)() = ::fork;
+    int (*kill)(pid_t, int) = mata_hijo;
+};
+
+class Hijo {
+public:
+    using Sistema = Sistema_Hijo;
+
+    // The child runs `cuerpo` and ends there (_exit: never back into the test runner), 1 if it threw.
+    explicit Hijo(const std::function<void()>& cuerpo, Sistema s = {});
+    // A child still running is killed.
+    ~Hijo();
+    Hijo(const Hijo&) = delete;
+    Hijo& operator=(const Hijo&) = delete;
+
+    bool empezado() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // Why the fork failed.
+    const std::string& error() const { return error_; }
+    // Killed (SIGKILL) and its end waited for; false, and nothing signalled, when there is no child
+    // of its own to kill: the fork failed, or its end was already waited for.
+    bool mata();
+    // Its end waited for: its wait status, or -1 when there is no child.
+    int espera();
+
+private:
+    Sistema s_;
+    pid_t pid_ = -1;
+    std::string error_;
+};
+
+// Waits up to `limite` for a file whose name holds `trozo` in `carpeta` (a temporary the child writes);
+// whether it came.
+bool espera_fichero_con(const std::string& carpeta, const std::string& trozo, std::chrono::milliseconds limite);
+
+}  // namespace vlm::test

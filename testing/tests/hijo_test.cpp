@@ -1,0 +1,110 @@
+// The copies of a test process a test kills: a fork that fails signals
+// nothing (kill(-1, ...) would reach every process the user may signal), and
+// a child already waited for is not signalled again (its number may be
+// another process's by then).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "vlm_test/hijo.h"
+#include "vlm_test/support.h"
+
+namespace {
+
+using vlm::test::Hijo;
+
+std::vector<pid_t> señalados;
+int anota(pid_t p, int s) {
+    señalados.push_back(p);
+    return p > 0 ? vlm::test::mata_hijo(p, s) : 0;  // never on a pid the test did not get from its fork
+}
+pid_t fork_que_falla() {
+    errno = EAGAIN;  // a process limit reached
+    return -1;
+}
+
+// Every Hijo here signals through anota, which never passes a pid <= 0 on: a fault planted in the
+// helper cannot reach kill(-1, ...).
+TEST(Hijo, ElKillDelSistemaRehusaLoQueNoEsUnHijo) {
+    errno = 0;
+    EXPECT_EQ(vlm::test::mata_hijo(-1, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(vlm::test::mata_hijo(0, 0), -1);
+    EXPECT_EQ(vlm::test::mata_hijo(::getpid(), 0), 0);  // signal 0: only whether it could be signalled
+}
+
+TEST(Hijo, UnForkQueFallaNoSeñalaNada) {
+    señalados.clear();
+    bool corrió = false;
+    {
+        Hijo h([&] { corrió = true; }, {fork_que_falla, anota});
+        EXPECT_FALSE(h.empezado());
+        EXPECT_EQ(h.pid(), -1);
+        EXPECT_NE(h.error().find("fork"), std::string::npos) << h.error();
+        EXPECT_FALSE(h.mata());
+        EXPECT_EQ(h.espera(), -1);
+    }  // nor its end
+    EXPECT_FALSE(corrió);
+    EXPECT_EQ(señalados, std::vector<pid_t>{});
+}
+
+TEST(Hijo, SeMataUnaVezYSoloEse) {
+    señalados.clear();
+    pid_t suyo = 0;
+    {
+        Hijo h([] { for (;;) ::pause(); }, {::fork, anota});
+        ASSERT_TRUE(h.empezado()) << h.error();
+        suyo = h.pid();
+        EXPECT_GT(suyo, 0);
+        EXPECT_TRUE(h.mata());
+        EXPECT_FALSE(h.mata());
+    }
+    EXPECT_EQ(señalados, std::vector<pid_t>{suyo});
+    // Gone: no process of that number is this test's child any more.
+    EXPECT_EQ(::waitpid(suyo, nullptr, WNOHANG), -1);
+    // One left running is killed at the end of its scope.
+    señalados.clear();
+    { Hijo h([] { for (;;) ::pause(); }, {::fork, anota}); }
+    EXPECT_EQ(señalados.size(), 1u);
+}
+
+TEST(Hijo, ElHijoAcabaAlFinDeSuCuerpo) {
+    vlm::test::TempDir d;
+    const auto f = d.path() / "de.txt";
+    Hijo h([&] { std::ofstream(f) << "hijo"; }, {::fork, anota});
+    ASSERT_TRUE(h.empezado()) << h.error();
+    const int st = h.espera();
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_TRUE(std::filesystem::exists(f));
+    EXPECT_FALSE(h.mata());
+    // What it throws ends it, never back in the test runner.
+    Hijo e([] { throw std::runtime_error("no"); }, {::fork, anota});
+    ASSERT_TRUE(e.empezado());
+    const int se = e.espera();
+    ASSERT_TRUE(WIFEXITED(se));
+    EXPECT_EQ(WEXITSTATUS(se), 1);
+}
+
+TEST(Hijo, EsperaElFicheroDelHijo) {
+    vlm::test::TempDir d;
+    Hijo h([&] {
+        ::usleep(50'000);
+        std::ofstream(d.path() / (".a.tmp-" + std::to_string(::getpid()) + "@x")) << 1;
+        for (;;) ::pause();
+    }, {::fork, anota});
+    ASSERT_TRUE(h.empezado());
+    EXPECT_TRUE(vlm::test::espera_fichero_con(d.path().string(), ".tmp-" + std::to_string(h.pid()) + "@",
+                                              std::chrono::seconds(60)));
+    EXPECT_FALSE(vlm::test::espera_fichero_con(d.path().string(), "nunca", std::chrono::milliseconds(20)));
+    h.mata();
+}
+
+}  // namespace
