@@ -20,7 +20,7 @@ using namespace vlm::roads;
 
 namespace {
 
-constexpr double p = 8, b = 2, T = 30, Lc = T * b / (p - b);  // 10 m
+constexpr double p = 8, b = 2;
 
 struct Peralte : ::testing::Test {
     vlm::test::FreshProfile perfil;
@@ -70,21 +70,19 @@ struct Peralte : ::testing::Test {
 };
 
 // The transition of a clothoid curve to the right, written from its rule:
-// the outer (left) half runs out from -b to 0 over Lc before the entry, turns
-// from 0 to +b over the first 30 % of the spiral, then the whole platform
-// turns to +-p; the exit mirrors it.
+// the outer (left) half runs out from -b to 0 over b L / p before the entry
+// (L = 50, so 12.5 m), then along the spiral the outer half turns from 0 to
+// +p and the inner from -b to -p, each on one straight line; the exit
+// mirrors it. The sections, the report and the diagram all read this law.
 Peralte::Valor esperado_derecha(double x) {
-    auto rotacion = [](double r) -> Peralte::Valor {
-        if (r <= 0.3) return {r / 0.3 * b, -b};
-        const double q = (r - 0.3) / 0.7;
-        return {q * (p - b) + b, -q * (p - b) - b};
-    };
-    if (x < 100 - Lc) return {-b, -b};
-    if (x < 100) return {-b * (100 - x) / Lc, -b};
-    if (x <= 150) return rotacion((x - 100) / 50);
+    constexpr double L = 50, l = b * L / p;
+    auto rotacion = [](double r) -> Peralte::Valor { return {r * p, -b - r * (p - b)}; };
+    if (x < 100 - l) return {-b, -b};
+    if (x < 100) return {-b * (100 - x) / l, -b};
+    if (x <= 150) return rotacion((x - 100) / L);
     if (x <= 250) return {p, -p};
-    if (x <= 300) return rotacion((300 - x) / 50);
-    if (x < 300 + Lc) return {-b * (x - 300) / Lc, -b};
+    if (x <= 300) return rotacion((300 - x) / L);
+    if (x < 300 + l) return {-b * (x - 300) / l, -b};
     return {-b, -b};
 }
 
@@ -98,12 +96,14 @@ TEST_F(Peralte, LaPendienteTransversalSigueLaTransicionDeLaClotoide) {
         EXPECT_NEAR(v.izq, e.izq, 1e-9) << x;
         EXPECT_NEAR(v.dch, e.dch, 1e-9) << x;
     }
-    // The worked figures, and the side written only where a zone decides.
+    // Figures worked by hand, and the side written only inside the curve.
     std::int16_t lado = 0;
-    EXPECT_NEAR(en(110, &lado).izq, 1.333, 5e-4);
+    EXPECT_NEAR(en(110, &lado).izq, 1.6, 1e-9);
     EXPECT_EQ(lado, 0);
-    EXPECT_NEAR(en(130).izq, 4.571, 5e-4);
-    EXPECT_NEAR(en(130).dch, -4.571, 5e-4);
+    EXPECT_NEAR(en(110).dch, -3.2, 1e-9);
+    EXPECT_NEAR(en(130).izq, 4.8, 1e-9);
+    EXPECT_NEAR(en(130).dch, -5.6, 1e-9);
+    EXPECT_NEAR(en(95).izq, -0.8, 1e-9);
     en(95, &lado);
     EXPECT_EQ(lado, 7);
 }
@@ -157,8 +157,8 @@ TEST_F(Peralte, LaEntradaDeUnaCircularTomaElLadoDeSuPropiaCurva) {
                 {600, "- T.S. DCHA 3"},
                 {900, "FINAL"}},
                5);
-    const auto v = en(486);  // entry at 491, 5 m before it
-    EXPECT_NEAR(v.izq, -b * 5 / Lc, 1e-9);
+    const auto v = en(486);  // entry at 491, 5 m before it; run-out b 30 / p
+    EXPECT_NEAR(v.izq, -b * 5 / (b * 30 / p), 1e-9);
     EXPECT_NEAR(v.dch, -b, 1e-9);
     const auto a = en(491);
     EXPECT_NEAR(a.izq, 0, 1e-9);
@@ -500,12 +500,13 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
             if (std::fabs(e.izq) == p) { EXPECT_EQ(lado, e.izq < 0 ? -1 : 0) << x; }
         }
     }
-    // At the joint of the reverse curve the walk gives the curve that starts there.
+    // At the joint of the reverse curve the report reads what the section
+    // takes (the plane section) and the side of the curve that starts there.
     singulares(casos[0].sing, 5);
     std::int16_t lado = 7;
     const auto v = en(300, &lado);
     EXPECT_NEAR(v.izq, 0, 1e-12);
-    EXPECT_NEAR(v.dch, -b, 1e-12);
+    EXPECT_NEAR(v.dch, 0, 1e-12);
     EXPECT_EQ(lado, 0);
 }
 
