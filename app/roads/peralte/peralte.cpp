@@ -186,7 +186,19 @@ void encuentros(Transiciones& T) {
             auto& re = T[static_cast<std::size_t>(a)];
             auto& rs = T[static_cast<std::size_t>(a + 1)];
             if (re.paso != Paso::Pleno || rs.paso != Paso::Fin_Pleno || re.pk <= rs.pk) continue;
-            const double lo = rs.pk, hi = re.pk, medio = (lo + hi) / 2;
+            // Between the points that stay: the entry before, the exit after.
+            double fijo0 = T[static_cast<std::size_t>(c.i0)].pk, fijo1 = T[static_cast<std::size_t>(c.i1)].pk;
+            for (std::int32_t i = a - 1; i >= c.i0; --i)
+                if (T[static_cast<std::size_t>(i)].paso == Paso::Entrada || T[static_cast<std::size_t>(i)].paso == Paso::Salida) {
+                    fijo0 = T[static_cast<std::size_t>(i)].pk;
+                    break;
+                }
+            for (std::int32_t i = a + 2; i <= c.i1; ++i)
+                if (T[static_cast<std::size_t>(i)].paso != Paso::Pleno && T[static_cast<std::size_t>(i)].paso != Paso::Fin_Pleno) {
+                    fijo1 = T[static_cast<std::size_t>(i)].pk;
+                    break;
+                }
+            const double lo = std::max(rs.pk, fijo0), hi = std::min(re.pk, fijo1), medio = (lo + hi) / 2;
             double mejor = medio, f = c.en(medio);
             for (const double x : esquinas)
                 if (x >= lo && x <= hi) {
@@ -209,8 +221,9 @@ void encuentros(Transiciones& T) {
         }
         for (std::int32_t i = c.i0 + 1; i < c.i1; ++i) {
             auto& t = T[static_cast<std::size_t>(i)];
+            if (t.paso != Paso::Pleno && t.paso != Paso::Fin_Pleno) continue;
             t.pk = std::max(t.pk, T[static_cast<std::size_t>(i - 1)].pk);
-            if (t.paso == Paso::Pleno || t.paso == Paso::Fin_Pleno) t.f = c.en(t.pk);
+            t.f = c.en(t.pk);
         }
         i0 = c.i1;
     }
@@ -342,7 +355,15 @@ struct Punto_Lista {
 // inner line, and the entry's outer half rises from the exit's inner line,
 // so the platform turns through the plane section at the rate of the
 // transitions instead of stepping by the crown where they meet.
-std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p, std::int32_t k) {
+// On reverse curves the inner half of each curve is also held at least as
+// high as the other curve's outer line (suelo1 for the first, suelo2 for
+// the second), so that where an arc too short for its transitions peaks
+// inside the joint's reach the half runs on into the joint without a step.
+struct Suelos {
+    std::function<double(double)> primera, segunda;
+    std::vector<double> quiebros;  // where they bend
+};
+std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p, std::int32_t k, Suelos* suelos = nullptr) {
     const auto m = static_cast<std::int32_t>(T.size()) - 1;
     auto PK = [&](std::int32_t i) { return T[static_cast<std::size_t>(i)].pk; };
     const auto& ts = T[static_cast<std::size_t>(k)];
@@ -377,6 +398,19 @@ std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p,
     const bool tope_o = L1 > L2 + hueco, tope_i = L2 > L1 + hueco;
     auto so = [&](double x) { return tope_o ? std::min(sale_ext(x), -entra_ext(x)) : sale_ext(x); };
     auto si = [&](double x) { return tope_i ? std::min(entra_ext(x), -sale_ext(x)) : entra_ext(x); };
+    if (suelos && izq1 != izq2) {
+        suelos->primera = [=](double x) {
+            const double ee = p * (x - e) / L2;
+            return tope_i ? std::min(ee, -p * (a - x) / L1) : ee;
+        };
+        suelos->segunda = [=](double x) {
+            const double se = p * (a - x) / L1;
+            return tope_o ? std::min(se, -p * (x - e) / L2) : se;
+        };
+        // The mirrored lines meet the others where their sum is nil.
+        const double r1 = p / L1, r2 = p / L2;
+        suelos->quiebros = {(r2 * e + r1 * a) / (r1 + r2)};
+    }
     auto o1 = [&](double x) { return std::max(so(x), std::min(entra_int(x), -b)); };
     auto i1 = [&](double x) { return std::max(si(x), std::min(sale_int(x), -b)); };
     std::function<double(int, double)> h;
@@ -415,11 +449,32 @@ std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p,
 // the run c turns the platform: p times the share on the outer half, the
 // crown less (p - b) times it on the inner.
 void pon_cadena(const Transiciones& T, const Cadena& c, double b, double p, double desde, bool con_desde, double hasta,
-                bool con_hasta, std::vector<Punto_Lista>& r) {
+                bool con_hasta, const std::vector<const Suelos*>& suelos, std::vector<Punto_Lista>& r) {
     const bool izq = T[static_cast<std::size_t>(c.i0)].izq;
-    for (const double x : c.esquinas(T)) {
+    auto interior = [&](double x) {
+        double v = -b - (p - b) * c.en(x);
+        for (std::size_t i = 0; i < suelos.size(); ++i)
+            if (suelos[i]) v = std::max(v, i == 0 ? suelos[i]->primera(x) : suelos[i]->segunda(x));
+        return v;
+    };
+    std::vector<double> xs = c.esquinas(T);
+    for (const auto* s : suelos)
+        if (s) xs.insert(xs.end(), s->quiebros.begin(), s->quiebros.end());
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // Where the floor crosses the chain's inner line between two corners.
+    const std::size_t n = xs.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        const double x0 = xs[i - 1], x1 = xs[i];
+        auto d = [&](double x) { return -b - (p - b) * c.en(x) - interior(x); };
+        const double d0 = d(x0), d1 = d(x1);
+        if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) xs.push_back(x0 + (x1 - x0) * d0 / (d0 - d1));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (const double x : xs) {
         if (x < desde || (x == desde && !con_desde) || x > hasta || (x == hasta && !con_hasta)) continue;
-        const double f = c.en(x), ext = p * f, in = -b - (p - b) * f;
+        if (x < T[static_cast<std::size_t>(c.i0)].pk || x > T[static_cast<std::size_t>(c.i1)].pk) continue;
+        const double ext = p * c.en(x), in = interior(x);
         r.push_back(izq ? Punto_Lista{x, in, ext} : Punto_Lista{x, ext, in});
     }
 }
@@ -440,6 +495,7 @@ std::vector<Punto_Lista> listas(const Transiciones& T, double b, double p) {
     if (!(m >= 2 && t(2).pk == t(1).pk && t(2).paso == Paso::Entrada && t(2).f > 0)) r.push_back({t(1).pk, -b, -b});
     double desde = -HUGE_VAL;  // where the joint before left the next run
     bool con_desde = true;
+    Suelos anterior;  // the reverse joint before, if any
     for (std::int32_t k = 2; k <= m; ++k) {
         const auto& e = t(k);
         if (e.paso != Paso::Entrada) {
@@ -451,28 +507,32 @@ std::vector<Punto_Lista> listas(const Transiciones& T, double b, double p) {
         const auto& s = t(c.i1);
         if (con_desde && desde == -HUGE_VAL && e.f == 0) r.push_back({e.pk - b * e.largo / p, -b, -b});
         std::vector<Punto_Lista> junta;
+        Suelos siguiente;
         if (s.paso == Paso::Salida && c.i1 + 1 <= m && t(c.i1 + 1).paso == Paso::Entrada)
-            junta = entre_curvas(T, b, p, c.i1);
+            junta = entre_curvas(T, b, p, c.i1, &siguiente);
+        const std::vector<const Suelos*> suelos{siguiente.primera ? &siguiente : nullptr,
+                                                anterior.segunda ? &anterior : nullptr};
         if (junta.empty()) {
-            pon_cadena(T, c, b, p, desde, con_desde, HUGE_VAL, true, r);
+            pon_cadena(T, c, b, p, desde, con_desde, HUGE_VAL, true, suelos, r);
             if (s.paso == Paso::Salida && s.f == 0) r.push_back({s.pk + b * s.largo / p, -b, -b});
             desde = -HUGE_VAL;
             con_desde = true;
         } else if (s.izq == t(c.i1 + 1).izq) {
             // One turn: the joint holds the straight, from this exit to the
             // next entry.
-            pon_cadena(T, c, b, p, desde, con_desde, s.pk, false, r);
+            pon_cadena(T, c, b, p, desde, con_desde, s.pk, false, suelos, r);
             r.insert(r.end(), junta.begin(), junta.end());
             desde = t(c.i1 + 1).pk;
             con_desde = false;
         } else {
             // Reverse curves: the joint runs from this curve's full (or
             // highest) superelevation to the next one's.
-            pon_cadena(T, c, b, p, desde, con_desde, t(c.i1 - 1).pk, true, r);
+            pon_cadena(T, c, b, p, desde, con_desde, t(c.i1 - 1).pk, true, suelos, r);
             r.insert(r.end(), junta.begin(), junta.end());
             desde = c.i1 + 2 <= m ? t(c.i1 + 2).pk : t(c.i1 + 1).pk;
             con_desde = true;
         }
+        anterior = std::move(siguiente);
         k = c.i1;
     }
     return r;
