@@ -957,6 +957,8 @@ void barre_arco(double A, bool clotoides, Vecina v, bool corta_primero) {
         EXPECT_NEAR(m.dch, p * f, 1e-9) << donde;
         EXPECT_NEAR(m.izq, std::max(-b - (p - b) * f, v == Vecina::Contraria ? suelo_contrario(largo, L, hueco) : -p), 1e-9)
             << donde;
+        const auto& s = Peraltes();
+        for (std::int32_t j = 2; j <= s.m(); ++j) EXPECT_LE(s.PK[j - 1], s.PK[j]) << donde << " " << j;
         if ((g == 0 || g == 18) && (A == 5 || A == 15.707963 || A == 42)) {
             std::string x;
             EXPECT_LE(informe_contra_secciones(medio - 30, medio + 30, x), 1e-9) << donde << " at " << x;
@@ -1011,4 +1013,49 @@ TEST_F(Peralte, UnArcoCortoJuntoAUnaCurvaContrariaNoSalta) {
 TEST_F(Peralte, UnaClotoideDeArcoCortoJuntoAOtraCurvaNoSalta) {
     for (const double A : kArcos)
         for (const Vecina v : {Vecina::Misma, Vecina::Contraria}) barre_arco(A, true, v, true);
+}
+
+// Through the axis computation: lone plain arcs of radii 30 to 3 000 m
+// turned so that their arcs run from 5 to 60 m (R 30 at 30 degrees is
+// 15.708 m, R 100 at 20 degrees 34.907 m, R 800 at 2 degrees 27.925 m), each
+// peaking at its middle on the law above; then R 30 turned 30 degrees left
+// and R 250 turned 40 degrees right with a straight g between their
+// tangents, g across 18 m: the sweep's checks (the value at each station,
+// 0+140 among them, moving with g by no more than the transitions' rate).
+TEST_F(Peralte, LosArcosCortosDelEjeCalculado) {
+    const double pi = std::acos(-1.0);
+    auto& o = Obra_Actual();
+    o.P.Intervalo = 20;
+    struct Arco {
+        double R, grados;
+    } arcos[] = {{30, 30}, {100, 20}, {800, 2}, {30, 10}, {30, 100}, {300, 5}, {3000, 0.1}, {3000, 1}, {1000, 3}};
+    for (const auto& [R, grados] : arcos) {
+        const double d = grados * pi / 180, T = R * std::tan(d / 2), A = R * d;
+        Clo_Calcula(o, {{0, 0, 0, ""}, {300, 0, 0, "EJE R=" + std::to_string(R)},
+                        {300 + 300 * std::cos(d), 300 * std::sin(d), 0, ""}},
+                    false, -3001, true);
+        const std::string donde = "R " + std::to_string(R) + ", " + std::to_string(grados) + " degrees";
+        Clo_Peraltes_Calcula();
+        const double f = cuota_a_mitad(A, Vecina::Ninguna, 0);
+        const auto m = lee_listas(300 - T + A / 2);
+        EXPECT_NEAR(m.dch, p * f, 1e-6) << donde;
+        EXPECT_NEAR(m.izq, -b - (p - b) * f, 1e-6) << donde;
+    }
+    Barrido sw{kRitmo, {}, {}};
+    const double d1 = 30 * pi / 180, d2 = 40 * pi / 180, T1 = 30 * std::tan(d1 / 2), T2 = 250 * std::tan(d2 / 2);
+    for (const double g : rejilla(30, {0, 0.001, 18})) {
+        const double lado = T1 + T2 + g, x2 = 150 + lado * std::cos(d1), y2 = lado * std::sin(d1);
+        const double a3 = d1 - d2;
+        Clo_Calcula(o, {{0, 0, 0, "EJE"}, {150, 0, 0, "EJE R=30"}, {x2, y2, 0, "EJE R=250"},
+                        {x2 + 300 * std::cos(a3), y2 + 300 * std::sin(a3), 0, "EJE"}},
+                    false, -3001, true);
+        const std::string donde = "reverse R 30 / R 250, straight " + std::to_string(g);
+        Clo_Peraltes_Calcula();
+        sw.mide(donde, 600);
+        // Full superelevation on the long arc, whatever the straight.
+        const auto m = lee_listas(150 + lado - T2 + 250 * d2 / 2);
+        EXPECT_NEAR(m.izq, p, 1e-6) << donde;
+        EXPECT_NEAR(m.dch, -p, 1e-6) << donde;
+    }
+    sw.comprueba();
 }
