@@ -471,12 +471,33 @@ void pon_cadena(const Transiciones& T, const Cadena& c, double b, double p, doub
         if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) xs.push_back(x0 + (x1 - x0) * d0 / (d0 - d1));
     }
     std::sort(xs.begin(), xs.end());
+    std::vector<Punto_Lista> q;
+    std::vector<bool> propio;  // a transition point's own chainage
     for (const double x : xs) {
         if (x < desde || (x == desde && !con_desde) || x > hasta || (x == hasta && !con_hasta)) continue;
         if (x < T[static_cast<std::size_t>(c.i0)].pk || x > T[static_cast<std::size_t>(c.i1)].pk) continue;
         const double ext = p * c.en(x), in = interior(x);
-        r.push_back(izq ? Punto_Lista{x, in, ext} : Punto_Lista{x, ext, in});
+        q.push_back(izq ? Punto_Lista{x, in, ext} : Punto_Lista{x, ext, in});
+        bool es = false;
+        for (std::int32_t i = c.i0; i <= c.i1 && !es; ++i) es = T[static_cast<std::size_t>(i)].pk == x;
+        propio.push_back(es);
     }
+    // A crossing where neither half bends adds nothing to the lists.
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        if (!propio[i] && i > 0 && i + 1 < q.size()) {
+            const auto &a = q[i - 1], &m = q[i], &z = q[i + 1];
+            auto recta = [&](double va, double vm, double vz) {
+                return std::fabs(va + (vz - va) * (m.pk - a.pk) / (z.pk - a.pk) - vm) <= 1e-12;
+            };
+            if (z.pk > a.pk && recta(a.izq, m.izq, z.izq) && recta(a.dch, m.dch, z.dch)) {
+                q.erase(q.begin() + static_cast<std::ptrdiff_t>(i));
+                propio.erase(propio.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+                continue;
+            }
+        }
+    }
+    r.insert(r.end(), q.begin(), q.end());
 }
 
 // Both superelevation lists from the transition points T: the crown on the

@@ -485,7 +485,9 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
             EXPECT_NEAR(pendiente(a[1].ts).second, -p + (p - b) * 21 / 30, 1e-6);
         }
         EXPECT_NEAR(pendiente(sal3).first, std::string(k.nombre) == "compound" ? -b : 0, 1e-6);
-        // Key X: the report's line of the joint's section.
+        // Key X: the report's line of the joint's section, what the
+        // section itself takes (plane and level on the reverse curve, so
+        // the line holds the chainage alone).
         guion.mensajes.clear();
         QTest::keyClick(w.get(), Qt::Key_X);
         pinta();
@@ -494,8 +496,10 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
         const std::string& informe = guion.mensajes.back().mensaje;
         const std::string linea = std::string(k.nombre) == "compound"
                                       ? S_FM(junta, 3, 5) + " Izq" + S_FM(-p, 3, 5) + S_FM(p, 3, 5)
-                                      : S_FM(junta, 3, 5) + " Dch" + S_FM(0, 3, 5) + S_FM(-b, 3, 5);
+                                      : S_FM(junta, 3, 5);  // 0 / 0: the chainage alone
         EXPECT_NE(informe.find(linea + "\r\n"), std::string::npos) << linea << "\n" << informe;
+        EXPECT_NEAR(pendiente(junta).first, std::string(k.nombre) == "compound" ? -p : 0, 1e-6);
+        EXPECT_NEAR(pendiente(junta).second, std::string(k.nombre) == "compound" ? p : 0, 1e-6);
     }
 }
 
