@@ -359,11 +359,15 @@ struct Punto_Lista {
 // high as the other curve's outer line (suelo1 for the first, suelo2 for
 // the second), so that where an arc too short for its transitions peaks
 // inside the joint's reach the half runs on into the joint without a step.
+// Across the joint itself the same holds for the reverse joints on either
+// side (antes for the first curve, despues for the second): a short arc
+// between two reverse curves keeps both floors all along.
 struct Suelos {
     std::function<double(double)> primera, segunda;
     std::vector<double> quiebros;  // where they bend
 };
-std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p, std::int32_t k, Suelos* suelos = nullptr) {
+std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p, std::int32_t k, Suelos* suelos = nullptr,
+                                      const Suelos* antes = nullptr, const Suelos* despues = nullptr) {
     const auto m = static_cast<std::int32_t>(T.size()) - 1;
     auto PK = [&](std::int32_t i) { return T[static_cast<std::size_t>(i)].pk; };
     const auto& ts = T[static_cast<std::size_t>(k)];
@@ -411,8 +415,16 @@ std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p,
         const double r1 = p / L1, r2 = p / L2;
         suelos->quiebros = {(r2 * e + r1 * a) / (r1 + r2)};
     }
-    auto o1 = [&](double x) { return std::max(so(x), std::min(entra_int(x), -b)); };
-    auto i1 = [&](double x) { return std::max(si(x), std::min(sale_int(x), -b)); };
+    const auto suelo1 = antes && antes->segunda ? antes->segunda : std::function<double(double)>{};
+    const auto suelo2 = despues && despues->primera ? despues->primera : std::function<double(double)>{};
+    auto o1 = [&](double x) {
+        const double v = std::max(so(x), std::min(entra_int(x), -b));
+        return suelo2 ? std::max(v, suelo2(x)) : v;
+    };
+    auto i1 = [&](double x) {
+        const double v = std::max(si(x), std::min(sale_int(x), -b));
+        return suelo1 ? std::max(v, suelo1(x)) : v;
+    };
     std::function<double(int, double)> h;
     double desde = a, hasta = e;
     if (izq1 == izq2) {
@@ -435,6 +447,20 @@ std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p,
             for (std::size_t j = i + 1; j < std::size(lineas); ++j) cruce(lineas[i], lineas[j], rs, re);
         xs.push_back(a + l1);
         xs.push_back(e - l2);
+        // The neighbours' floors bend at their own corners and cross the
+        // lines between the corners found so far, where all are straight.
+        for (const auto* s : {antes, despues})
+            if (s) xs.insert(xs.end(), s->quiebros.begin(), s->quiebros.end());
+        std::sort(xs.begin(), xs.end());
+        const std::vector<double> tramos = xs;
+        for (const auto& suelo : {suelo1, suelo2}) {
+            if (!suelo) continue;
+            for (std::size_t t = 1; t < tramos.size(); ++t) {
+                const double x0 = std::max(tramos[t - 1], rs), x1 = std::min(tramos[t], re);
+                if (x1 <= x0) continue;
+                for (const auto& l : lineas) cruce(suelo, l, x0, x1);
+            }
+        }
     }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
@@ -529,8 +555,16 @@ std::vector<Punto_Lista> listas(const Transiciones& T, double b, double p) {
         if (con_desde && desde == -HUGE_VAL && e.f == 0) r.push_back({e.pk - b * e.largo / p, -b, -b});
         std::vector<Punto_Lista> junta;
         Suelos siguiente;
-        if (s.paso == Paso::Salida && c.i1 + 1 <= m && t(c.i1 + 1).paso == Paso::Entrada)
-            junta = entre_curvas(T, b, p, c.i1, &siguiente);
+        if (s.paso == Paso::Salida && c.i1 + 1 <= m && t(c.i1 + 1).paso == Paso::Entrada) {
+            // The joint after the next run, whose floor holds that run's
+            // inner half across this joint too.
+            Suelos despues;
+            const Cadena c2 = cadena_de(T, c.i1 + 1);
+            if (t(c2.i1).paso == Paso::Salida && c2.i1 + 1 <= m && t(c2.i1 + 1).paso == Paso::Entrada)
+                entre_curvas(T, b, p, c2.i1, &despues);
+            junta = entre_curvas(T, b, p, c.i1, &siguiente, anterior.segunda ? &anterior : nullptr,
+                                 despues.primera ? &despues : nullptr);
+        }
         const std::vector<const Suelos*> suelos{siguiente.primera ? &siguiente : nullptr,
                                                 anterior.segunda ? &anterior : nullptr};
         if (junta.empty()) {

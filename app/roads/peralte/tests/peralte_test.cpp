@@ -1059,3 +1059,40 @@ TEST_F(Peralte, LosArcosCortosDelEjeCalculado) {
     }
     sw.comprueba();
 }
+
+// A short plain arc turning left between two curves turning right, the
+// straights on either side g, over the gap grid: the run-outs of both reverse
+// joints reach into the short arc, and its inner half is held no lower than
+// the outer line of either neighbour, across the whole of each joint too.
+// The checks of the gap sweep; with plain arcs of 100 m on both sides the
+// middle of the short arc on the law above (both joints alike).
+TEST_F(Peralte, UnArcoCortoEntreDosCurvasContrariasNoSalta) {
+    for (const double L : {0.0, 25.0})
+        for (const double A : {5.0, 15.707963, 30.0, 41.999999, 42.0, 50.0}) {
+            const std::string familia = "short arc " + std::to_string(A) + " between reverse curves, L " + std::to_string(L);
+            Barrido sw{kRitmo, {}, {}};
+            for (const double g : rejilla(40, {0, 0.001, 18, 33, b * 2 * L / p})) {
+                const double fin = pon_eje({{100, L, false}, {A, 0, true}, {100, 0, false}}, {g, g});
+                Clo_Peraltes_Calcula();
+                const std::string donde = familia + ", gap " + std::to_string(g);
+                sw.mide(donde, fin);
+                const auto& s = Peraltes();
+                for (std::int32_t j = 2; j <= s.m(); ++j) EXPECT_LE(s.PK[j - 1], s.PK[j]) << donde << " " << j;
+                const auto& sp = Obra_Actual().Sing_PK;
+                const std::size_t te = L > 0 ? 5 : 3;
+                const double hueco = sp[te] - sp[te - 1];
+                if (L == 0 && hueco > 0.001) {
+                    const double f = cuota_a_mitad(A, Vecina::Contraria, hueco);
+                    const auto m = lee_listas(sp[te] + A / 2);
+                    EXPECT_NEAR(m.dch, p * f, 1e-9) << donde;
+                    EXPECT_NEAR(m.izq, std::max(-b - (p - b) * f, suelo_contrario(A, 0, hueco)), 1e-9) << donde;
+                }
+                if (g == 0 || g == 10 || g == 18) {
+                    std::string x;
+                    EXPECT_LE(informe_contra_secciones(sp[te] - 40, sp[te] + A + 40, x), 1e-9) << donde << " at " << x;
+                }
+            }
+            SCOPED_TRACE(familia);
+            sw.comprueba();
+        }
+}
