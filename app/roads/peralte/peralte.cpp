@@ -76,132 +76,270 @@ Hecho& hecho() {
     return h;
 }
 
-// The walk of Clo_Peralte_de_PK on the transition points in hand.
-void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t& lado, double& izq, double& dch) {
-    const auto& P = s0.P;
-    const double p = P.p, b = P.b;
-    const double Lc = P.T * b / (p - b);
-    const auto& PK = s0.PK;
-    const auto& X = s0.X;
-    const std::int32_t m = s0.m();
-    auto Xt = [&](std::int32_t i) -> const std::string& {
-        static const std::string vacio;
-        return i >= 1 && i <= m ? X[static_cast<std::size_t>(i)] : vacio;
-    };
-    auto Ft = [&](std::int32_t i) {
-        return i >= 1 && i <= m && static_cast<std::size_t>(i) < s0.F.size() ? s0.F[static_cast<std::size_t>(i)] : 0.0;
-    };
-    double I = -b, D = -b;
-    std::int16_t s = 0;
-    auto fin = [&](const std::string& que) {
-        izq = I;
-        dch = D;
-        lado = s;
-        nota = que + " " + S_FM(x, 3) + ": " + S_FM(I, 3) + " / " + S_FM(D, 3);
-    };
-    // Outer half turns from 0 to +b over the first 30 %, then the whole
-    // platform from +-b to +-p.
-    auto rotacion = [&](double r) {
-        double exterior = 0, interior = 0;
-        if (r <= 0.3) {
-            exterior = std::fabs(r / 0.3 * b);
-            interior = -b;
-        } else {
-            const double q = (r - 0.3) / 0.7;
-            exterior = std::fabs(q * (p - b)) + b;
-            interior = -q * (p - b) - b;
-        }
-        if (s == -1) {
-            D = exterior;
-            I = interior;
-        } else {
-            I = exterior;
-            D = interior;
-        }
-    };
-    auto en_punto = [&] {
-        if (s == -1) {
-            I = -b;
-            D = 0;
-        } else {
-            I = 0;
-            D = -b;
-        }
-    };
-    auto desvanece = [&](double r) {
-        if (s == -1) {
-            I = -b;
-            D = -b * r;
-        } else {
-            I = -b * r;
-            D = -b;
-        }
-    };
-    for (std::int32_t i = 2; i <= m; ++i) {
-        const std::string& t = Xt(i);
-        const double pk = PK[static_cast<std::size_t>(i)], pk0 = PK[static_cast<std::size_t>(i - 1)];
-        // The side: the curve's label, then the point's own side tag, so a
-        // circular curve (whose entry carries no label) is never taken on
-        // the side of the curve before it.
-        if (tiene(t, "IZD")) s = -1;
-        if (tiene(t, "DCH")) s = 0;
-        if (tiene(t, "-Izq ")) s = -1;
-        if (tiene(t, "-Dch ")) s = 0;
-        // A point part-way through the rotation has no crown to run out.
-        const double f = Ft(i);
-        if (tiene(t, "Ent")) {
-            if (x == pk) {
-                if (f > 0) rotacion(f);
-                else en_punto();
-                fin("Ent");
-                return;
-            }
-            // The crown runs out over Lc before the entry (and joins the
-            // rotation after it).
-            if (f == 0 && pk - Lc < x && x < pk + Lc) desvanece(std::fabs(pk - x) / Lc);
-        }
-        // Where the next curve's entry is at this exit's chainage, the point
-        // is that curve's.
-        const bool cede = x == pk && tiene(t, "Sal") && i < m && PK[static_cast<std::size_t>(i + 1)] == pk &&
-                          tiene(Xt(i + 1), "Ent");
-        if (tiene(t, "Sal")) {
-            if (x == pk && !cede) {
-                if (f > 0) rotacion(f);
-                else en_punto();
-                fin("Sal");
-                return;
-            }
-            if (f == 0 && pk < x && x < pk + Lc) desvanece((x - pk) / Lc);
-        }
-        const std::string& t0 = Xt(i - 1);
-        if (tiene(t0, "Ent") && tiene(t, "R.E") && pk0 <= x && x <= pk) {
-            const double f0 = Ft(i - 1);
-            rotacion(pk > pk0 ? f0 + (1 - f0) * (x - pk0) / (pk - pk0) : 1);
-            fin("Transición de entrada");
-            return;
-        }
-        if (tiene(t0, "R.S") && tiene(t, "Sal") && pk0 <= x && x <= pk && !cede) {
-            rotacion(pk > pk0 ? f + (1 - f) * std::fabs((x - pk) / (pk - pk0)) : 1);
-            fin("Transición de salida");
-            return;
-        }
-        if (tiene(t0, "R.E") && tiene(t, "R.S") && pk0 <= x && x <= pk) {
-            if (s == -1) {
-                I = -p;
-                D = p;
-            } else {
-                I = p;
-                D = -p;
-            }
-            fin("Peralte máximo");
-            return;
-        }
-    }
-    izq = I;
-    dch = D;
+bool aplica(const T_Peralte_Parametros& P) { return P.Aplicar != 0 && P.p > P.b; }
+
+using Paso = Paso_Transicion;
+using Transiciones = std::vector<Punto_Transicion>;  // 1-based, element 0 unused
+
+// A curve that starts within the drawing's precision of the end of the one
+// before meets it, as the axis judges it.
+std::vector<double> juntas(std::vector<double> sing_pk, const std::vector<std::string>& rot) {
+    for (std::size_t i = 1; i < sing_pk.size() && i < rot.size(); ++i)
+        if (tiene(rot[i], "T.E.") && tiene(rot[i - 1], "T.S.") && std::fabs(sing_pk[i] - sing_pk[i - 1]) <= kMilimetro)
+            sing_pk[i] = sing_pk[i - 1];
+    return sing_pk;
 }
 
-bool aplica(const T_Peralte_Parametros& P) { return P.Aplicar != 0 && P.p > P.b; }
+// The share of full superelevation along one rotation, a straight line:
+// f0 at x0, changing by pendiente per metre.
+struct Recta {
+    double x0 = 0, f0 = 0, pendiente = 0;
+    double en(double x) const { return f0 + pendiente * (x - x0); }
+};
+
+// The rotation an Entrada starts (rising) or a Salida ends (falling).
+Recta recta_de(const Punto_Transicion& t) {
+    const double r = 1 / std::max(t.largo, 1e-9);
+    return {t.pk, t.f, t.paso == Paso::Entrada ? r : -r};
+}
+
+// A run of transition points of one turn, from its Entrada to its Salida
+// (or to the end of the axis when the last curve runs to it), through the
+// joints where two arcs of that turn meet or share a short straight. The
+// share of full superelevation along it is the lowest of: the full one, the
+// entry's rising line, the exit's falling line and, at each shared
+// straight, the higher of the exit's and the next entry's lines. So an arc
+// too short for its two transitions turns up only until the exit must turn
+// down at its own rate: they meet inside the arc, at mid-arc for a lone
+// plain arc, below the full superelevation.
+struct Cadena {
+    std::int32_t i0 = 0, i1 = 0;
+    std::vector<Recta> subida, bajada;  // the entry's and the exit's, if any
+    std::vector<std::pair<Recta, Recta>> valles;
+    double en(double x) const {
+        double f = 1;
+        for (const auto& r : subida) f = std::min(f, r.en(x));
+        for (const auto& r : bajada) f = std::min(f, r.en(x));
+        for (const auto& [s, e] : valles) f = std::min(f, std::max(s.en(x), e.en(x)));
+        return f;
+    }
+    // The chainages where the share bends, from the first point to the last.
+    std::vector<double> esquinas(const Transiciones& T) const {
+        const double lo = T[static_cast<std::size_t>(i0)].pk, hi = T[static_cast<std::size_t>(i1)].pk;
+        std::vector<double> xs;
+        for (std::int32_t i = i0; i <= i1; ++i) xs.push_back(T[static_cast<std::size_t>(i)].pk);
+        std::vector<Recta> r(subida.begin(), subida.end());
+        r.insert(r.end(), bajada.begin(), bajada.end());
+        for (const auto& [s, e] : valles) {
+            r.push_back(s);
+            r.push_back(e);
+        }
+        r.push_back({lo, 1, 0});
+        for (std::size_t a = 0; a < r.size(); ++a)
+            for (std::size_t c = a + 1; c < r.size(); ++c) {
+                const double dp = r[a].pendiente - r[c].pendiente;
+                if (dp == 0) continue;
+                const double x = (r[c].en(0) - r[a].en(0)) / dp;
+                if (x > lo && x < hi) xs.push_back(x);
+            }
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        return xs;
+    }
+};
+
+// The run that starts at the Entrada i0.
+Cadena cadena_de(const Transiciones& T, std::int32_t i0) {
+    const auto m = static_cast<std::int32_t>(T.size()) - 1;
+    Cadena c;
+    c.i0 = i0;
+    c.subida.push_back(recta_de(T[static_cast<std::size_t>(i0)]));
+    std::int32_t i = i0 + 1;
+    for (; i <= m; ++i) {
+        const auto& t = T[static_cast<std::size_t>(i)];
+        if (t.paso == Paso::Punto) break;
+        if (t.paso != Paso::Salida) continue;
+        const bool sigue = i + 1 <= m && T[static_cast<std::size_t>(i + 1)].paso == Paso::Entrada && t.f > 0 &&
+                           T[static_cast<std::size_t>(i + 1)].pk == t.pk && T[static_cast<std::size_t>(i + 1)].izq == t.izq;
+        if (!sigue) {
+            c.bajada.push_back(recta_de(t));
+            break;
+        }
+        c.valles.push_back({recta_de(t), recta_de(T[static_cast<std::size_t>(i + 1)])});
+        ++i;
+    }
+    c.i1 = std::min(i, m);
+    return c;
+}
+
+// Where an arc is too short for its two transitions (its Pleno after its
+// Fin_Pleno), both points move to where the share peaks between them; then
+// the points of each run are put in chainage order and take the share they
+// hold.
+void encuentros(Transiciones& T) {
+    const auto m = static_cast<std::int32_t>(T.size()) - 1;
+    for (std::int32_t i0 = 1; i0 <= m; ++i0) {
+        if (T[static_cast<std::size_t>(i0)].paso != Paso::Entrada) continue;
+        const Cadena c = cadena_de(T, i0);
+        const auto esquinas = c.esquinas(T);
+        for (std::int32_t a = c.i0 + 1; a + 1 < c.i1 + 1; ++a) {
+            auto& re = T[static_cast<std::size_t>(a)];
+            auto& rs = T[static_cast<std::size_t>(a + 1)];
+            if (re.paso != Paso::Pleno || rs.paso != Paso::Fin_Pleno || re.pk <= rs.pk) continue;
+            // Between the points that stay: the entry before, the exit after.
+            double fijo0 = T[static_cast<std::size_t>(c.i0)].pk, fijo1 = T[static_cast<std::size_t>(c.i1)].pk;
+            for (std::int32_t i = a - 1; i >= c.i0; --i)
+                if (T[static_cast<std::size_t>(i)].paso == Paso::Entrada || T[static_cast<std::size_t>(i)].paso == Paso::Salida) {
+                    fijo0 = T[static_cast<std::size_t>(i)].pk;
+                    break;
+                }
+            for (std::int32_t i = a + 2; i <= c.i1; ++i)
+                if (T[static_cast<std::size_t>(i)].paso != Paso::Pleno && T[static_cast<std::size_t>(i)].paso != Paso::Fin_Pleno) {
+                    fijo1 = T[static_cast<std::size_t>(i)].pk;
+                    break;
+                }
+            const double lo = std::max(rs.pk, fijo0), hi = std::min(re.pk, fijo1), medio = (lo + hi) / 2;
+            double mejor = medio, f = c.en(medio);
+            for (const double x : esquinas)
+                if (x >= lo && x <= hi) {
+                    const double g = c.en(x);
+                    if (g > f + 1e-12 || (g > f - 1e-12 && std::fabs(x - medio) < std::fabs(mejor - medio))) {
+                        mejor = x;
+                        f = g;
+                    }
+                }
+            re.pk = rs.pk = mejor;
+        }
+        // Where a short arc meets the one before, the full superelevation
+        // of that one ends no later than the short arc's peak.
+        for (std::int32_t i = c.i1 - 1; i > c.i0; --i) {
+            auto& t = T[static_cast<std::size_t>(i)];
+            const auto& u = T[static_cast<std::size_t>(i + 1)];
+            if ((t.paso == Paso::Pleno || t.paso == Paso::Fin_Pleno) &&
+                (u.paso == Paso::Pleno || u.paso == Paso::Fin_Pleno))
+                t.pk = std::min(t.pk, u.pk);
+        }
+        for (std::int32_t i = c.i0 + 1; i < c.i1; ++i) {
+            auto& t = T[static_cast<std::size_t>(i)];
+            if (t.paso != Paso::Pleno && t.paso != Paso::Fin_Pleno) continue;
+            t.pk = std::max(t.pk, T[static_cast<std::size_t>(i - 1)].pk);
+            t.f = c.en(t.pk);
+        }
+        i0 = c.i1;
+    }
+}
+
+// The transition points of the singular points (pk, rot); a clothoid group
+// that runs past the last point throws.
+Transiciones transiciones(const std::vector<double>& pk, const std::vector<std::string>& rot) {
+    const std::vector<double> sing_pk = juntas(pk, rot);
+    const Singulares sp{sing_pk, rot};
+    const std::int32_t n = sp.n();
+    Transiciones T{Punto_Transicion{}};
+    if (n == 0) return T;
+    constexpr double a = 9, c = 21;
+    auto ultimo = [&] { return T.back().pk; };
+    auto pon = [&](double x, Paso paso, bool izq, std::string rotulo, double f = 0, double largo = 0) {
+        T.push_back({x, paso, izq, f, largo, std::move(rotulo)});
+    };
+    // The metres a rotation takes to full superelevation, from the part of
+    // it that lies between its two points.
+    auto largo = [](double tramo, double f) { return f < 1 ? tramo / (1 - f) : tramo; };
+    pon(sp.SP(1), Paso::Punto, false, "");
+    auto circular = [&](std::int32_t i) { return tiene(sp.L(i), "T.E.") && tiene(sp.L(i + 1), "T.S."); };
+    auto derecha = [&](std::int32_t i) { return tiene(sp.L(i), "DCHA"); };
+    std::int32_t k = 2;
+    while (k <= n - 1) {
+        const bool izq = !derecha(k);
+        if (circular(k)) {
+            // Where the curve before ends on this one's entry, or the next
+            // starts on its exit, there is no straight for the 9 m part of
+            // the transition: it lies inside the arc; two arcs turning the
+            // same way keep their full superelevation across the joint.
+            const bool tras_curva = k >= 3 && tiene(sp.L(k - 1), "T.S.");
+            const bool ante_curva = k + 2 <= n && tiene(sp.L(k + 2), "T.E.");
+            const bool junta_antes = tras_curva && sp.SP(k - 1) == sp.SP(k);
+            const bool junta_despues = ante_curva && sp.SP(k + 2) == sp.SP(k + 1);
+            const bool misma_antes = tras_curva && k >= 4 && circular(k - 2) && derecha(k - 2) == derecha(k);
+            const bool misma_despues = ante_curva && circular(k + 2) && derecha(k + 2) == derecha(k);
+            const bool seguida_antes = junta_antes && misma_antes;
+            const bool seguida_despues = junta_despues && misma_despues;
+            // Between two arcs of one turn closer than both run-outs need
+            // (9 m each) the full superelevation is left and reached that
+            // much nearer the straight, so the platform turns at the rate
+            // of its transitions and never further than the straight
+            // takes it: down to the crown with 18 m, not at all where the
+            // arcs meet.
+            auto cerca = [&](bool misma, double hueco) { return misma ? std::min(1.0, hueco / (2 * a)) : 1.0; };
+            const double l_antes = cerca(misma_antes, tras_curva ? sp.SP(k) - sp.SP(k - 1) : 0);
+            const double l_despues = cerca(misma_despues, ante_curva ? sp.SP(k + 2) - sp.SP(k + 1) : 0);
+            double ent, re, rs, f_ent = 0;
+            if (seguida_antes) {
+                ent = re = sp.SP(k);
+            } else if (junta_antes) {
+                ent = sp.SP(k);
+                re = sp.SP(k) + c;
+            } else if (sp.SP(k) - ultimo() >= a) {
+                ent = sp.SP(k) - a;
+                re = sp.SP(k) + c;
+            } else if (tras_curva) {
+                // Close behind a curve the entry starts where that
+                // curve's exit ended and keeps its place inside the arc.
+                ent = ultimo();
+                re = sp.SP(k) + c * l_antes;
+                f_ent = 1 - l_antes;
+            } else {
+                // Close after the start of the axis the transition keeps
+                // its place and length and the axis starts part-way
+                // through it, so the superelevation does not hang on how
+                // short the first straight is.
+                ent = ultimo();
+                re = sp.SP(k) + c;
+                f_ent = std::clamp((ultimo() - (sp.SP(k) - a)) / (a + c), 0.0, 1.0);
+            }
+            if (seguida_despues) rs = sp.SP(k + 1);
+            else rs = sp.SP(k + 1) - c * l_despues;
+            if (!seguida_antes) pon(ent, Paso::Entrada, izq, "", f_ent, largo(re - ent, f_ent));
+            pon(re, Paso::Pleno, izq, sp.L(k), 1);
+            pon(rs, Paso::Fin_Pleno, izq, sp.L(k + 1), 1);
+            if (k + 1 >= n) {
+                ++k;
+                continue;
+            }
+            if (!seguida_despues) {
+                double sal = sp.SP(k + 2) - rs >= a ? sp.SP(k + 1) + a : (sp.SP(k + 1) + sp.SP(k + 2)) / 2;
+                // The exit stops half-way to a curve that follows close behind.
+                if (tiene(sp.L(k + 2), "T.E.")) sal = std::min(sal, (sp.SP(k + 1) + sp.SP(k + 2)) / 2);
+                if (sal > sp.SP(n)) sal = sp.SP(n);
+                const double f_sal = 1 - l_despues;
+                pon(sal, Paso::Salida, izq, "", f_sal, largo(sal - rs, f_sal));
+            }
+            k += 2;
+        } else {
+            if (k + 3 > n) throw vlm::VbError(9, "Subscript out of range");
+            pon(sp.SP(k), Paso::Entrada, izq, sp.L(k), 0, sp.SP(k + 1) - sp.SP(k));
+            pon(sp.SP(k + 1), Paso::Pleno, izq, sp.L(k + 1), 1);
+            pon(sp.SP(k + 2), Paso::Fin_Pleno, izq, sp.L(k + 2), 1);
+            pon(sp.SP(k + 3), Paso::Salida, izq, sp.L(k + 3), 0, sp.SP(k + 3) - sp.SP(k + 2));
+            k += 4;
+        }
+    }
+    pon(sp.SP(n), Paso::Punto, false, sp.L(n));
+    encuentros(T);
+    return T;
+}
+
+void pon_transiciones(T_Peraltes& s, Transiciones T) {
+    s.PK.assign(1, 0);
+    s.X.assign(1, "");
+    s.F.assign(1, 0);
+    for (std::size_t i = 1; i < T.size(); ++i) {
+        s.PK.push_back(T[i].pk);
+        s.X.push_back(T[i].texto());
+        s.F.push_back(T[i].f);
+    }
+    s.T = std::move(T);
+}
 
 struct Punto_Lista {
     double pk, izq, dch;
@@ -217,20 +355,31 @@ struct Punto_Lista {
 // inner line, and the entry's outer half rises from the exit's inner line,
 // so the platform turns through the plane section at the rate of the
 // transitions instead of stepping by the crown where they meet.
-std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
-    const double b = s.P.b, p = s.P.p;
-    const std::int32_t m = s.m();
-    auto PK = [&](std::int32_t i) { return s.PK[static_cast<std::size_t>(i)]; };
-    const std::string& ts = s.X[static_cast<std::size_t>(k)];
-    const std::string& te = s.X[static_cast<std::size_t>(k + 1)];
+// On reverse curves the inner half of each curve is also held at least as
+// high as the other curve's outer line (suelo1 for the first, suelo2 for
+// the second), so that where an arc too short for its transitions peaks
+// inside the joint's reach the half runs on into the joint without a step.
+// Across the joint itself the same holds for the reverse joints on either
+// side (antes for the first curve, despues for the second): a short arc
+// between two reverse curves keeps both floors all along.
+struct Suelos {
+    std::function<double(double)> primera, segunda;
+    std::vector<double> quiebros;  // where they bend
+};
+std::vector<Punto_Lista> entre_curvas(const Transiciones& T, double b, double p, std::int32_t k, Suelos* suelos = nullptr,
+                                      const Suelos* antes = nullptr, const Suelos* despues = nullptr) {
+    const auto m = static_cast<std::int32_t>(T.size()) - 1;
+    auto PK = [&](std::int32_t i) { return T[static_cast<std::size_t>(i)].pk; };
+    const auto& ts = T[static_cast<std::size_t>(k)];
+    const auto& te = T[static_cast<std::size_t>(k + 1)];
     const double a = PK(k), e = PK(k + 1);
     const double rs = PK(k - 1), re = k + 2 <= m ? PK(k + 2) : e;
-    const double l1 = b * (a - rs) / p, l2 = b * (re - e) / p;
+    constexpr double kCorto = 1e-9;
+    const double L1 = std::max(ts.largo, kCorto), L2 = std::max(te.largo, kCorto);
+    const double l1 = b * L1 / p, l2 = b * L2 / p;
     if (a + l1 <= e - l2) return {};
     if (e < a) return {};
-    constexpr double kCorto = 1e-9;
-    const double L1 = std::max(a - rs, kCorto), L2 = std::max(re - e, kCorto);
-    const bool izq1 = tiene(ts, "Izq"), izq2 = tiene(te, "Izq");
+    const bool izq1 = ts.izq, izq2 = te.izq;
     // Each transition's lines, continued.
     auto sale_ext = [&](double x) { return p * (a - x) / L1; };
     auto sale_int = [&](double x) { return -b - (p - b) * (a - x) / L1; };
@@ -253,8 +402,29 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
     const bool tope_o = L1 > L2 + hueco, tope_i = L2 > L1 + hueco;
     auto so = [&](double x) { return tope_o ? std::min(sale_ext(x), -entra_ext(x)) : sale_ext(x); };
     auto si = [&](double x) { return tope_i ? std::min(entra_ext(x), -sale_ext(x)) : entra_ext(x); };
-    auto o1 = [&](double x) { return std::max(so(x), std::min(entra_int(x), -b)); };
-    auto i1 = [&](double x) { return std::max(si(x), std::min(sale_int(x), -b)); };
+    if (suelos && izq1 != izq2) {
+        suelos->primera = [=](double x) {
+            const double ee = p * (x - e) / L2;
+            return tope_i ? std::min(ee, -p * (a - x) / L1) : ee;
+        };
+        suelos->segunda = [=](double x) {
+            const double se = p * (a - x) / L1;
+            return tope_o ? std::min(se, -p * (x - e) / L2) : se;
+        };
+        // The mirrored lines meet the others where their sum is nil.
+        const double r1 = p / L1, r2 = p / L2;
+        suelos->quiebros = {(r2 * e + r1 * a) / (r1 + r2)};
+    }
+    const auto suelo1 = antes && antes->segunda ? antes->segunda : std::function<double(double)>{};
+    const auto suelo2 = despues && despues->primera ? despues->primera : std::function<double(double)>{};
+    auto o1 = [&](double x) {
+        const double v = std::max(so(x), std::min(entra_int(x), -b));
+        return suelo2 ? std::max(v, suelo2(x)) : v;
+    };
+    auto i1 = [&](double x) {
+        const double v = std::max(si(x), std::min(sale_int(x), -b));
+        return suelo1 ? std::max(v, suelo1(x)) : v;
+    };
     std::function<double(int, double)> h;
     double desde = a, hasta = e;
     if (izq1 == izq2) {
@@ -277,6 +447,20 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
             for (std::size_t j = i + 1; j < std::size(lineas); ++j) cruce(lineas[i], lineas[j], rs, re);
         xs.push_back(a + l1);
         xs.push_back(e - l2);
+        // The neighbours' floors bend at their own corners and cross the
+        // lines between the corners found so far, where all are straight.
+        for (const auto* s : {antes, despues})
+            if (s) xs.insert(xs.end(), s->quiebros.begin(), s->quiebros.end());
+        std::sort(xs.begin(), xs.end());
+        const std::vector<double> tramos = xs;
+        for (const auto& suelo : {suelo1, suelo2}) {
+            if (!suelo) continue;
+            for (std::size_t t = 1; t < tramos.size(); ++t) {
+                const double x0 = std::max(tramos[t - 1], rs), x1 = std::min(tramos[t], re);
+                if (x1 <= x0) continue;
+                for (const auto& l : lineas) cruce(suelo, l, x0, x1);
+            }
+        }
     }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
@@ -286,7 +470,166 @@ std::vector<Punto_Lista> entre_curvas(const T_Peraltes& s, std::int32_t k) {
     return r;
 }
 
+
+// The points of both lists between a and c (each end taken or not) where
+// the run c turns the platform: p times the share on the outer half, the
+// crown less (p - b) times it on the inner.
+void pon_cadena(const Transiciones& T, const Cadena& c, double b, double p, double desde, bool con_desde, double hasta,
+                bool con_hasta, const std::vector<const Suelos*>& suelos, std::vector<Punto_Lista>& r) {
+    const bool izq = T[static_cast<std::size_t>(c.i0)].izq;
+    auto interior = [&](double x) {
+        double v = -b - (p - b) * c.en(x);
+        for (std::size_t i = 0; i < suelos.size(); ++i)
+            if (suelos[i]) v = std::max(v, i == 0 ? suelos[i]->primera(x) : suelos[i]->segunda(x));
+        return v;
+    };
+    std::vector<double> xs = c.esquinas(T);
+    for (const auto* s : suelos)
+        if (s) xs.insert(xs.end(), s->quiebros.begin(), s->quiebros.end());
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // Where the floor crosses the chain's inner line between two corners.
+    const std::size_t n = xs.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        const double x0 = xs[i - 1], x1 = xs[i];
+        auto d = [&](double x) { return -b - (p - b) * c.en(x) - interior(x); };
+        const double d0 = d(x0), d1 = d(x1);
+        if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) xs.push_back(x0 + (x1 - x0) * d0 / (d0 - d1));
+    }
+    std::sort(xs.begin(), xs.end());
+    std::vector<Punto_Lista> q;
+    std::vector<bool> propio;  // a transition point's own chainage
+    for (const double x : xs) {
+        if (x < desde || (x == desde && !con_desde) || x > hasta || (x == hasta && !con_hasta)) continue;
+        if (x < T[static_cast<std::size_t>(c.i0)].pk || x > T[static_cast<std::size_t>(c.i1)].pk) continue;
+        const double ext = p * c.en(x), in = interior(x);
+        q.push_back(izq ? Punto_Lista{x, in, ext} : Punto_Lista{x, ext, in});
+        bool es = false;
+        for (std::int32_t i = c.i0; i <= c.i1 && !es; ++i) es = T[static_cast<std::size_t>(i)].pk == x;
+        propio.push_back(es);
+    }
+    // A crossing where neither half bends adds nothing to the lists.
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        if (!propio[i] && i > 0 && i + 1 < q.size()) {
+            const auto &a = q[i - 1], &m = q[i], &z = q[i + 1];
+            auto recta = [&](double va, double vm, double vz) {
+                return std::fabs(va + (vz - va) * (m.pk - a.pk) / (z.pk - a.pk) - vm) <= 1e-12;
+            };
+            if (z.pk > a.pk && recta(a.izq, m.izq, z.izq) && recta(a.dch, m.dch, z.dch)) {
+                q.erase(q.begin() + static_cast<std::ptrdiff_t>(i));
+                propio.erase(propio.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+                continue;
+            }
+        }
+    }
+    r.insert(r.end(), q.begin(), q.end());
+}
+
+// Both superelevation lists from the transition points T: the crown on the
+// straights, each run of one turn by its share, the run-out of each crown
+// point over b L / p on the straight (L the length of its rotation) and,
+// where an exit and the next entry come close, the joint between them.
+std::vector<Punto_Lista> listas(const Transiciones& T, double b, double p) {
+    const auto m = static_cast<std::int32_t>(T.size()) - 1;
+    std::vector<Punto_Lista> r;
+    if (m < 1) return r;
+    auto t = [&](std::int32_t i) -> const Punto_Transicion& { return T[static_cast<std::size_t>(i)]; };
+    // Where the axis starts inside the first transition, that transition's
+    // point gives the value at the start; else the start is on the normal
+    // crown, where the run-out of the first curve does not reach it (where
+    // it does, the list is cut at the start).
+    if (!(m >= 2 && t(2).pk == t(1).pk && t(2).paso == Paso::Entrada && t(2).f > 0)) r.push_back({t(1).pk, -b, -b});
+    double desde = -HUGE_VAL;  // where the joint before left the next run
+    bool con_desde = true;
+    Suelos anterior;  // the reverse joint before, if any
+    for (std::int32_t k = 2; k <= m; ++k) {
+        const auto& e = t(k);
+        if (e.paso != Paso::Entrada) {
+            // The end of the axis (or a point no run holds) is on the crown.
+            if (e.pk > desde || (e.pk == desde && con_desde)) r.push_back({e.pk, -b, -b});
+            continue;
+        }
+        const Cadena c = cadena_de(T, k);
+        const auto& s = t(c.i1);
+        if (con_desde && desde == -HUGE_VAL && e.f == 0) r.push_back({e.pk - b * e.largo / p, -b, -b});
+        std::vector<Punto_Lista> junta;
+        Suelos siguiente;
+        if (s.paso == Paso::Salida && c.i1 + 1 <= m && t(c.i1 + 1).paso == Paso::Entrada) {
+            // The joint after the next run, whose floor holds that run's
+            // inner half across this joint too.
+            Suelos despues;
+            const Cadena c2 = cadena_de(T, c.i1 + 1);
+            if (t(c2.i1).paso == Paso::Salida && c2.i1 + 1 <= m && t(c2.i1 + 1).paso == Paso::Entrada)
+                entre_curvas(T, b, p, c2.i1, &despues);
+            junta = entre_curvas(T, b, p, c.i1, &siguiente, anterior.segunda ? &anterior : nullptr,
+                                 despues.primera ? &despues : nullptr);
+        }
+        const std::vector<const Suelos*> suelos{siguiente.primera ? &siguiente : nullptr,
+                                                anterior.segunda ? &anterior : nullptr};
+        if (junta.empty()) {
+            pon_cadena(T, c, b, p, desde, con_desde, HUGE_VAL, true, suelos, r);
+            if (s.paso == Paso::Salida && s.f == 0) r.push_back({s.pk + b * s.largo / p, -b, -b});
+            desde = -HUGE_VAL;
+            con_desde = true;
+        } else if (s.izq == t(c.i1 + 1).izq) {
+            // One turn: the joint holds the straight, from this exit to the
+            // next entry.
+            pon_cadena(T, c, b, p, desde, con_desde, s.pk, false, suelos, r);
+            r.insert(r.end(), junta.begin(), junta.end());
+            desde = t(c.i1 + 1).pk;
+            con_desde = false;
+        } else {
+            // Reverse curves: the joint runs from this curve's full (or
+            // highest) superelevation to the next one's.
+            pon_cadena(T, c, b, p, desde, con_desde, t(c.i1 - 1).pk, true, suelos, r);
+            r.insert(r.end(), junta.begin(), junta.end());
+            desde = c.i1 + 2 <= m ? t(c.i1 + 2).pk : t(c.i1 + 1).pk;
+            con_desde = true;
+        }
+        anterior = std::move(siguiente);
+        k = c.i1;
+    }
+    return r;
+}
+
+// The side of the curve whose transitions hold x: -1 left, 0 right; where
+// an exit ends on the next entry the point is the next curve's. Nothing
+// outside the curves.
+bool lado_en(const Transiciones& T, double x, std::int16_t& lado) {
+    const auto m = static_cast<std::int32_t>(T.size()) - 1;
+    for (std::int32_t i = 2; i <= m; ++i) {
+        if (T[static_cast<std::size_t>(i)].paso != Paso::Entrada) continue;
+        std::int32_t j = i + 1;
+        while (j < m && T[static_cast<std::size_t>(j)].paso != Paso::Salida) ++j;
+        const double desde = T[static_cast<std::size_t>(i)].pk, hasta = T[static_cast<std::size_t>(std::min(j, m))].pk;
+        const bool cede = x == hasta && j + 1 <= m && T[static_cast<std::size_t>(j + 1)].paso == Paso::Entrada &&
+                          T[static_cast<std::size_t>(j + 1)].pk == x;
+        if (desde <= x && x <= hasta && !cede) {
+            // A run through arcs that meet takes the side of the arc at x.
+            std::int32_t q = i;
+            for (std::int32_t u = i; u <= j && u <= m && T[static_cast<std::size_t>(u)].pk <= x; ++u) q = u;
+            lado = T[static_cast<std::size_t>(q)].izq ? -1 : 0;
+            return true;
+        }
+        i = j;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string Punto_Transicion::texto() const {
+    const char* pre = "";
+    switch (paso) {
+        case Paso::Punto: return rotulo;
+        case Paso::Entrada: pre = "Ent "; break;
+        case Paso::Pleno: pre = "R.E "; break;
+        case Paso::Fin_Pleno: pre = "R.S "; break;
+        case Paso::Salida: pre = "Sal "; break;
+    }
+    return std::string(pre) + (izq ? "-Izq " : "-Dch ") + rotulo;
+}
 
 T_Peraltes& Peraltes() {
     static T_Peraltes s;
@@ -328,257 +671,20 @@ void Clo_Propiedades_Peralte(bool) {
 
 namespace {
 
-// The transition points of the singular points (pk, rot); a clothoid group
-// that runs past the last point throws.
-struct Transiciones {
-    std::vector<double> PK{0}, F{0};
-    std::vector<std::string> X{""};
-};
-// A curve that starts within the drawing's precision of the end of the one
-// before meets it, as the axis judges it.
-std::vector<double> juntas(std::vector<double> sing_pk, const std::vector<std::string>& rot) {
-    for (std::size_t i = 1; i < sing_pk.size() && i < rot.size(); ++i)
-        if (tiene(rot[i], "T.E.") && tiene(rot[i - 1], "T.S.") && std::fabs(sing_pk[i] - sing_pk[i - 1]) <= kMilimetro)
-            sing_pk[i] = sing_pk[i - 1];
-    return sing_pk;
-}
-Transiciones transiciones(const std::vector<double>& pk, const std::vector<std::string>& rot) {
-    const std::vector<double> sing_pk = juntas(pk, rot);
-    const Singulares sp{sing_pk, rot};
-    const std::int32_t n = sp.n();
-    Transiciones r;
-    if (n == 0) return r;
-    {
-        constexpr double a = 9, c = 21;
-        auto& PK = r.PK;
-        auto& F = r.F;
-        auto& X = r.X;
-        auto pon = [&](double pk, std::string t, double f = 0) {
-            PK.push_back(pk);
-            X.push_back(std::move(t));
-            F.push_back(f);
-        };
-        pon(sp.SP(1), "");
-        auto circular = [&](std::int32_t i) { return tiene(sp.L(i), "T.E.") && tiene(sp.L(i + 1), "T.S."); };
-        auto derecha = [&](std::int32_t i) { return tiene(sp.L(i), "DCHA"); };
-        std::int32_t k = 2;
-        while (k <= n - 1) {
-            const std::string t = derecha(k) ? "-Dch " : "-Izq ";
-            if (circular(k)) {
-                // Where the curve before ends on this one's entry, or the next
-                // starts on its exit, there is no straight for the 9 m part of
-                // the transition: it lies inside the arc; two arcs turning the
-                // same way keep their full superelevation across the joint.
-                const bool tras_curva = k >= 3 && tiene(sp.L(k - 1), "T.S.");
-                const bool ante_curva = k + 2 <= n && tiene(sp.L(k + 2), "T.E.");
-                const bool junta_antes = tras_curva && sp.SP(k - 1) == sp.SP(k);
-                const bool junta_despues = ante_curva && sp.SP(k + 2) == sp.SP(k + 1);
-                const bool misma_antes = tras_curva && k >= 4 && circular(k - 2) && derecha(k - 2) == derecha(k);
-                const bool misma_despues = ante_curva && circular(k + 2) && derecha(k + 2) == derecha(k);
-                const bool seguida_antes = junta_antes && misma_antes;
-                const bool seguida_despues = junta_despues && misma_despues;
-                // Between two arcs of one turn closer than both run-outs need
-                // (9 m each) the full superelevation is left and reached that
-                // much nearer the straight, so the platform turns at the rate
-                // of its transitions and never further than the straight
-                // takes it: down to the crown with 18 m, not at all where the
-                // arcs meet.
-                auto cerca = [&](bool misma, double hueco) { return misma ? std::min(1.0, hueco / (2 * a)) : 1.0; };
-                const double l_antes = cerca(misma_antes, tras_curva ? sp.SP(k) - sp.SP(k - 1) : 0);
-                const double l_despues = cerca(misma_despues, ante_curva ? sp.SP(k + 2) - sp.SP(k + 1) : 0);
-                double ent, re, rs, f_ent = 0;
-                if (seguida_antes) {
-                    ent = re = sp.SP(k);
-                } else if (junta_antes) {
-                    ent = sp.SP(k);
-                    re = sp.SP(k) + c;
-                } else if (sp.SP(k) - PK.back() >= a) {
-                    ent = sp.SP(k) - a;
-                    re = sp.SP(k) + c;
-                } else if (tras_curva) {
-                    // Close behind a curve the entry starts where that
-                    // curve's exit ended and keeps its place inside the arc.
-                    ent = PK.back();
-                    re = sp.SP(k) + c * l_antes;
-                    f_ent = 1 - l_antes;
-                } else {
-                    // Close after the start of the axis the transition keeps
-                    // its place and length and the axis starts part-way
-                    // through it, so the superelevation does not hang on how
-                    // short the first straight is.
-                    ent = PK.back();
-                    re = sp.SP(k) + c;
-                    f_ent = std::clamp((PK.back() - (sp.SP(k) - a)) / (a + c), 0.0, 1.0);
-                }
-                if (seguida_despues) rs = sp.SP(k + 1);
-                else rs = sp.SP(k + 1) - c * l_despues;
-                if (!seguida_antes) pon(ent, "Ent " + t, f_ent);
-                pon(re, "R.E " + t + sp.L(k));
-                pon(rs, "R.S " + t + sp.L(k + 1));
-                if (k + 1 >= n) {
-                    ++k;
-                    continue;
-                }
-                if (!seguida_despues) {
-                    double sal = sp.SP(k + 2) - rs >= a ? sp.SP(k + 1) + a : (sp.SP(k + 1) + sp.SP(k + 2)) / 2;
-                    // The exit stops half-way to a curve that follows close behind.
-                    if (tiene(sp.L(k + 2), "T.E.")) sal = std::min(sal, (sp.SP(k + 1) + sp.SP(k + 2)) / 2);
-                    if (sal > sp.SP(n)) sal = sp.SP(n);
-                    pon(sal, "Sal " + t, 1 - l_despues);
-                }
-                k += 2;
-            } else {
-                if (k + 3 > n) throw vlm::VbError(9, "Subscript out of range");
-                pon(sp.SP(k), "Ent " + t + sp.L(k));
-                pon(sp.SP(k + 1), "R.E " + t + sp.L(k + 1));
-                pon(sp.SP(k + 2), "R.S " + t + sp.L(k + 2));
-                pon(sp.SP(k + 3), "Sal " + t + sp.L(k + 3));
-                k += 4;
-            }
+// The lists read at x as the sections read them: each side crosses its list
+// at x, the last segment across winning; a side the lists do not cross
+// keeps its value. The side of the curve where a curve holds x.
+void lee_ley(const T_Peraltes& s, double x, std::int16_t& lado, double& izq, double& dch) {
+    auto lee = [&](const std::vector<double>& PKl, const std::vector<double>& Vl, double& salida) {
+        for (std::int32_t j = 2; j <= s.n_p; ++j) {
+            const auto a = static_cast<std::size_t>(j - 1), c = static_cast<std::size_t>(j);
+            double X = 0, Y = 0;
+            if (Cruce_Segmentos(PKl[a], Vl[a], PKl[c], Vl[c], x, -100, x, 100, X, Y)) salida = Y;
         }
-        pon(sp.SP(n), sp.L(n));
-    }
-    return r;
-}
-
-}  // namespace
-
-void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
-    const auto& o = Obra_Actual();
-    if (std::min(o.Sing_PK.size(), o.Sing_Rotulo.size()) == 0) return;
-    vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
-        transicion = 30;
-        std::string rep;
-        const auto pk = juntas(o.Sing_PK, o.Sing_Rotulo);
-        for (std::size_t i = 0; i < std::min(pk.size(), o.Sing_Rotulo.size()); ++i)
-            rep += S_FM(pk[i], 3, 5) + " " + o.Sing_Rotulo[i] + "\r\n";
-        auto t = transiciones(o.Sing_PK, o.Sing_Rotulo);
-        auto& s = Peraltes();
-        s.PK = std::move(t.PK);
-        s.X = std::move(t.X);
-        s.F = std::move(t.F);
-        rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
-        for (std::int32_t j = 1; j <= s.m(); ++j) {
-            const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];
-            rep += S_FM(s.PK[static_cast<std::size_t>(j)], 3, 5) + " " + S_FM(d, 3, 5) + " " +
-                   s.X[static_cast<std::size_t>(j)] + "\r\n";
-        }
-        rep += "\r\n";
-        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
-            const auto& dib = Dibujos.D[static_cast<std::size_t>(j)];
-            if (dib.CLASE != "PERFIL") continue;
-            const double x = dib.Cb.Pk;
-            std::string nota;
-            std::int16_t lado = 0;
-            double I = 0, D = 0;
-            if (aplica(s.P)) peralte_en(s, x, nota, lado, I, D);
-            if (I != 0 || D != 0)
-                rep += S_FM(x, 3, 5) + " " + (lado == -1 ? "Izq" : "Dch") + S_FM(I, 3, 5) + S_FM(D, 3, 5) + "\r\n";
-            else
-                rep += S_FM(x, 3, 5) + "\r\n";
-        }
-        informe_ultimo = rep;
-        if (mostrar) {
-            std::string titulo = "P.Singulares";
-            Muestra_Mensaje(rep, titulo);
-        }
-    }, vlm::informe_errores);
-}
-
-std::string Clo_Ver_Ptos_Singul_Informe() { return informe_ultimo; }
-
-void Clo_Peralte_de_PK(double x, std::string& nota, std::int16_t& lado, double& izq, double& dch) {
-    if (!aplica(Peraltes().P)) return;
-    vlm::Atrapa("Clo_Peralte_de_PK - Error nº ", [&] {
-        double t = 30;
-        Clo_Ver_Ptos_Singul(false, t);
-        Clo_Propiedades_Peralte(true);
-        if (!aplica(Peraltes().P)) return;
-        peralte_en(Peraltes(), x, nota, lado, izq, dch);
-    }, vlm::informe_errores);
-}
-
-namespace {
-
-// Both superelevation lists from the transition points of s.
-void listas(const T_Peraltes& s, std::vector<double> (&PK_l)[2], std::vector<double> (&V_l)[2]) {
-    const double b = s.P.b, p = s.P.p;
-    const std::int32_t m = s.m();
-    for (int lado_lista = 0; lado_lista < 2; ++lado_lista) {
-        auto& PKl = PK_l[lado_lista];
-        auto& Vl = V_l[lado_lista];
-        PKl = Vl = {0};
-        auto valor = [&](const std::string& t) {
-            const bool izq = tiene(t, "Izq");
-            return lado_lista == 0 ? (izq ? -b : 0) : (izq ? 0 : -b);
-        };
-        for (std::int32_t k = 1; k <= m; ++k) {
-            const double x = s.PK[static_cast<std::size_t>(k)];
-            const std::string& t = s.X[static_cast<std::size_t>(k)];
-            const double v = valor(t);
-            // Where the axis starts inside the first transition, that
-            // transition's point gives the value at the start.
-            if (k == 1 && m >= 2 && s.PK[2] == x && tiene(s.X[2], "Ent") && s.F.size() > 2 && s.F[2] > 0) continue;
-            // The start of the axis is on the normal crown, where the
-            // run-out of the first curve does not reach it (where it does,
-            // the list is cut at the start).
-            if (k == 1) {
-                PKl.push_back(x);
-                Vl.push_back(-b);
-                continue;
-            }
-            const double f = static_cast<std::size_t>(k) < s.F.size() ? s.F[static_cast<std::size_t>(k)] : 0;
-            const bool exterior = (lado_lista == 0) != tiene(t, "Izq");
-            if (tiene(t, "Sal") && f > 0 && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
-                // Two arcs of one turn: the exit meets the next entry
-                // part-way from the crown point to the full
-                // superelevation, on the line the list draws between them.
-                PKl.push_back(x);
-                Vl.push_back(v + f * ((exterior ? p : -p) - v));
-                ++k;
-                continue;
-            }
-            if (tiene(t, "Sal") && k + 1 <= m && tiene(s.X[static_cast<std::size_t>(k + 1)], "Ent")) {
-                // The run-outs of an exit and the next entry overlap on a
-                // short straight, or the curves meet.
-                const auto entre = entre_curvas(s, k);
-                if (!entre.empty()) {
-                    for (const auto& [pk, izq, dch] : entre) {
-                        PKl.push_back(pk);
-                        Vl.push_back(lado_lista == 0 ? izq : dch);
-                    }
-                    ++k;
-                    continue;
-                }
-            }
-            if (tiene(t, "Ent") && f > 0) {
-                // The axis starts part-way through the transition.
-                PKl.push_back(x);
-                Vl.push_back(v + f * ((exterior ? p : -p) - v));
-            } else if (tiene(t, "Ent")) {
-                const double L = (k < m ? s.PK[static_cast<std::size_t>(k + 1)] : x) - x;
-                const double l = b * L / p;
-                PKl.push_back(x - l);
-                Vl.push_back(-b);
-                PKl.push_back(x);
-                Vl.push_back(v);
-            } else if (tiene(t, "Sal")) {
-                const double L = x - s.PK[static_cast<std::size_t>(k - 1)];
-                const double l = b * L / p;
-                PKl.push_back(x);
-                Vl.push_back(v);
-                PKl.push_back(x + l);
-                Vl.push_back(-b);
-            } else {
-                std::string nota;
-                std::int16_t lado = 0;
-                double I = -b, D = -b;
-                peralte_en(s, x, nota, lado, I, D);
-                PKl.push_back(x);
-                Vl.push_back(lado_lista == 0 ? I : D);
-            }
-        }
-    }
+    };
+    lee(s.PK_Izq, s.V_Izq, izq);
+    lee(s.PK_Dch, s.V_Dch, dch);
+    if (aplica(s.P)) lado_en(s.T, x, lado);
 }
 
 // A list cut to the axis, lo to hi: a run-out that would start before the
@@ -650,7 +756,111 @@ void continua_cerrado(const T_Obra& o, std::vector<double>& pk, std::vector<std:
     pon(pk.back() + kMargen, "FINAL");
 }
 
+
+// Rebuilds the superelevation lists from the transition points in hand
+// (from the singular points continued a turn each way on a closed axis),
+// when the axis or the parameters changed.
+void pon_listas(T_Peraltes& s) {
+    if (s.P.p == 0 || !(s.P.p > s.P.b) || s.P.Aplicar == 0) return;
+    const auto& o = Obra_Actual();
+    auto& h = hecho();
+    if (h.valido && h.P == s.P && h.pk == o.Sing_PK && h.rot == o.Sing_Rotulo && h.vertices == o.Ver.size() &&
+        h.cerrado == o.Cerrado)
+        return;
+    s.n_p = 0;
+    s.PK_Izq = s.V_Izq = s.PK_Dch = s.V_Dch = {0};
+    h = Hecho{true, o.Sing_PK, o.Sing_Rotulo, s.P, o.Ver.size(), o.Cerrado};
+    if (o.Ver.size() == 2 || s.m() < 1) return;
+    std::vector<double> pk;
+    std::vector<std::string> rot;
+    if (o.Cerrado) continua_cerrado(o, pk, rot);
+    const auto puntos = listas(pk.empty() ? s.T : transiciones(pk, rot), s.P.b, s.P.p);
+    std::vector<double> PKl[2], Vl[2];
+    for (int l = 0; l < 2; ++l) {
+        PKl[l] = Vl[l] = {0};
+        for (const auto& q : puntos) {
+            PKl[l].push_back(q.pk);
+            Vl[l].push_back(l == 0 ? q.izq : q.dch);
+        }
+    }
+    const double lo = s.PK[1], hi = s.PK[static_cast<std::size_t>(s.m())];
+    for (int l = 0; l < 2; ++l) recorta(PKl[l], Vl[l], lo, hi);
+    s.PK_Izq = std::move(PKl[0]);
+    s.V_Izq = std::move(Vl[0]);
+    s.PK_Dch = std::move(PKl[1]);
+    s.V_Dch = std::move(Vl[1]);
+    // Both lists have the same count.
+    for (auto [P, V] : {std::pair{&s.PK_Izq, &s.V_Izq}, std::pair{&s.PK_Dch, &s.V_Dch}})
+        while (P->size() < std::max(s.PK_Izq.size(), s.PK_Dch.size())) {
+            P->push_back(P->back());
+            V->push_back(V->back());
+        }
+    s.n_p = static_cast<std::int32_t>(s.PK_Izq.size()) - 1;
+}
+
 }  // namespace
+
+void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
+    const auto& o = Obra_Actual();
+    if (std::min(o.Sing_PK.size(), o.Sing_Rotulo.size()) == 0) return;
+    vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
+        transicion = 30;
+        std::string rep;
+        const auto pk = juntas(o.Sing_PK, o.Sing_Rotulo);
+        for (std::size_t i = 0; i < std::min(pk.size(), o.Sing_Rotulo.size()); ++i)
+            rep += S_FM(pk[i], 3, 5) + " " + o.Sing_Rotulo[i] + "\r\n";
+        auto& s = Peraltes();
+        pon_transiciones(s, transiciones(o.Sing_PK, o.Sing_Rotulo));
+        rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
+        for (std::int32_t j = 1; j <= s.m(); ++j) {
+            const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];
+            rep += S_FM(s.PK[static_cast<std::size_t>(j)], 3, 5) + " " + S_FM(d, 3, 5) + " " +
+                   s.X[static_cast<std::size_t>(j)] + "\r\n";
+        }
+        rep += "\r\n";
+        // Each cross-section's superelevation, as its section takes it.
+        if (aplica(s.P)) pon_listas(s);
+        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
+            const auto& dib = Dibujos.D[static_cast<std::size_t>(j)];
+            if (dib.CLASE != "PERFIL") continue;
+            const double x = dib.Cb.Pk;
+            std::int16_t lado = 0;
+            double I = 0, D = 0;
+            if (aplica(s.P)) {
+                I = D = -s.P.b;
+                lee_ley(s, x, lado, I, D);
+            }
+            if (I != 0 || D != 0)
+                rep += S_FM(x, 3, 5) + " " + (lado == -1 ? "Izq" : "Dch") + S_FM(I, 3, 5) + S_FM(D, 3, 5) + "\r\n";
+            else
+                rep += S_FM(x, 3, 5) + "\r\n";
+        }
+        informe_ultimo = rep;
+        if (mostrar) {
+            std::string titulo = "P.Singulares";
+            Muestra_Mensaje(rep, titulo);
+        }
+    }, vlm::informe_errores);
+}
+
+std::string Clo_Ver_Ptos_Singul_Informe() { return informe_ultimo; }
+
+void Clo_Peralte_de_PK(double x, std::string& nota, std::int16_t& lado, double& izq, double& dch) {
+    if (!aplica(Peraltes().P)) return;
+    vlm::Atrapa("Clo_Peralte_de_PK - Error nº ", [&] {
+        double t = 30;
+        Clo_Ver_Ptos_Singul(false, t);
+        Clo_Propiedades_Peralte(true);
+        auto& s = Peraltes();
+        if (!aplica(s.P)) return;
+        pon_listas(s);
+        double I = -s.P.b, D = -s.P.b;
+        lee_ley(s, x, lado, I, D);
+        izq = I;
+        dch = D;
+        nota = "Peralte " + S_FM(x, 3) + ": " + S_FM(I, 3) + " / " + S_FM(D, 3);
+    }, vlm::informe_errores);
+}
 
 void Clo_Peraltes_Calcula() {
     auto& s = Peraltes();
@@ -658,44 +868,7 @@ void Clo_Peraltes_Calcula() {
     vlm::Atrapa("Clo_Peraltes_Calcula - Error nº ", [&] {
         double t = 30;
         Clo_Ver_Ptos_Singul(false, t);
-        if (s.P.Aplicar == 0) return;
-        const auto& o = Obra_Actual();
-        auto& h = hecho();
-        if (h.valido && h.P == s.P && h.pk == o.Sing_PK && h.rot == o.Sing_Rotulo && h.vertices == o.Ver.size() &&
-            h.cerrado == o.Cerrado)
-            return;
-        s.n_p = 0;
-        s.PK_Izq = s.V_Izq = s.PK_Dch = s.V_Dch = {0};
-        h = Hecho{true, o.Sing_PK, o.Sing_Rotulo, s.P, o.Ver.size(), o.Cerrado};
-        if (o.Ver.size() == 2 || s.m() < 1) return;
-        std::vector<double> PKl[2], Vl[2];
-        std::vector<double> pk;
-        std::vector<std::string> rot;
-        if (o.Cerrado) continua_cerrado(o, pk, rot);
-        if (!pk.empty()) {
-            T_Peraltes c;
-            c.P = s.P;
-            auto tr = transiciones(pk, rot);
-            c.PK = std::move(tr.PK);
-            c.X = std::move(tr.X);
-            c.F = std::move(tr.F);
-            listas(c, PKl, Vl);
-        } else {
-            listas(s, PKl, Vl);
-        }
-        const double lo = s.PK[1], hi = s.PK[static_cast<std::size_t>(s.m())];
-        for (int l = 0; l < 2; ++l) recorta(PKl[l], Vl[l], lo, hi);
-        s.PK_Izq = std::move(PKl[0]);
-        s.V_Izq = std::move(Vl[0]);
-        s.PK_Dch = std::move(PKl[1]);
-        s.V_Dch = std::move(Vl[1]);
-        // Both lists have the same count.
-        for (auto [P, V] : {std::pair{&s.PK_Izq, &s.V_Izq}, std::pair{&s.PK_Dch, &s.V_Dch}})
-            while (P->size() < std::max(s.PK_Izq.size(), s.PK_Dch.size())) {
-                P->push_back(P->back());
-                V->push_back(V->back());
-            }
-        s.n_p = static_cast<std::int32_t>(s.PK_Izq.size()) - 1;
+        pon_listas(s);
     }, vlm::informe_errores);
 }
 
@@ -707,20 +880,7 @@ void Clo_Peralte(double x, std::string&, std::int16_t& lado, double& izq, double
         Clo_Ver_Ptos_Singul(false, t);
         Clo_Propiedades_Peralte(true);
         Clo_Peraltes_Calcula();
-        auto lee = [&](const std::vector<double>& PKl, const std::vector<double>& Vl, double& salida) {
-            for (std::int32_t j = 2; j <= s.n_p; ++j) {
-                const auto a = static_cast<std::size_t>(j - 1), c = static_cast<std::size_t>(j);
-                double X = 0, Y = 0;
-                if (Cruce_Segmentos(PKl[a], Vl[a], PKl[c], Vl[c], x, -100, x, 100, X, Y)) salida = Y;
-            }
-        };
-        lee(s.PK_Izq, s.V_Izq, izq);
-        lee(s.PK_Dch, s.V_Dch, dch);
-        if (aplica(s.P)) {
-            std::string nota;
-            double I = 0, D = 0;
-            peralte_en(s, x, nota, lado, I, D);
-        }
+        lee_ley(s, x, lado, izq, dch);
     }, vlm::informe_errores);
 }
 

@@ -28,16 +28,37 @@ struct T_Peralte_Parametros {
     bool operator==(const T_Peralte_Parametros&) const = default;
 };
 
+// The step of the law a transition point marks: the start or end of the
+// axis, where the platform starts to turn (Entrada, "Ent "), reaches its
+// full superelevation (Pleno, "R.E "), leaves it (Fin_Pleno, "R.S ") and
+// is back on the crown point (Salida, "Sal ").
+enum class Paso_Transicion { Punto, Entrada, Pleno, Fin_Pleno, Salida };
+
+struct Punto_Transicion {
+    double pk = 0;
+    Paso_Transicion paso = Paso_Transicion::Punto;
+    bool izq = false;  // the curve turns left
+    // The share of the full superelevation held at the point, 0 on the
+    // crown point: where two arcs of one turn leave between them a straight
+    // too short for their run-outs, the exit of the one and the entry of the
+    // other meet part-way through their rotations; where an arc is too short
+    // for its two, they meet inside it below the full superelevation.
+    double f = 0;
+    // Entrada and Salida: the metres the rotation takes from the crown point
+    // to the full superelevation, which set its rate.
+    double largo = 0;
+    std::string rotulo;  // the singular point's label it carries
+    // "Ent -Dch - T.E. DCHA. 2" and the like; the label alone at the ends.
+    std::string texto() const;
+};
+
 struct T_Peraltes {
     T_Peralte_Parametros P;
-    // Transition points: chainage and text ("Ent ", "R.E ", "R.S ", "Sal "
-    // with the side tag "-Izq " / "-Dch " and maybe the singular label).
+    // Transition points (element 0 unused), and the same as chainage, text
+    // and share lists for the report and the readers of the lists.
+    std::vector<Punto_Transicion> T{Punto_Transicion{}};
     std::vector<double> PK{0};
     std::vector<std::string> X{""};
-    // The share of the full superelevation still held at each point, 0 on
-    // the crown: where two arcs of one turn leave between them a straight too
-    // short for their run-outs, the exit of the one and the entry of the
-    // other meet part-way through their rotations.
     std::vector<double> F{0};
     std::int32_t m() const { return static_cast<std::int32_t>(PK.size()) - 1; }
     // Superelevation lists (same count on both sides).
@@ -66,9 +87,10 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion);
 // The report text of the last Clo_Ver_Ptos_Singul (what mostrar shows).
 std::string Clo_Ver_Ptos_Singul_Informe();
 
-// Both halves' slopes at chainage x and the side of the curve; nothing is
-// written when superelevation does not apply, and lado only when a zone
-// decides the result.
+// Both halves' slopes at chainage x and the side of the curve, read off the
+// superelevation lists as Clo_Peralte reads them (-b where they do not
+// reach); nothing is written when superelevation does not apply, and lado
+// only inside a curve's transitions.
 void Clo_Peralte_de_PK(double x, std::string& nota, std::int16_t& lado, double& izq, double& dch);
 // Rebuilds the superelevation lists.
 void Clo_Peraltes_Calcula();

@@ -1810,5 +1810,33 @@ TEST_F(Compensacion_Carretera, EscEnLasPasadasDejaElProyectoComoEstaba) {
     EXPECT_TRUE(guardado() == antes) << "the saved project changed";
 }
 
+// Key X on the shipped road after 5113: the "P.Singulares" report's line of
+// each cross-section reads, to its three decimals, the superelevation that
+// the section takes at that chainage.
+TEST_F(Carretera_Enviada_Obra, ElInformeDePuntosSingularesDiceLoQueTomanLasSecciones) {
+    ASSERT_NO_FATAL_FAILURE(cubica(false));
+    guion.mensajes.clear();
+    QTest::keyClick(w.get(), Qt::Key_X);
+    ASSERT_FALSE(guion.mensajes.empty());
+    ASSERT_EQ(guion.mensajes.back().titulo, "P.Singulares");
+    const std::string informe = guion.mensajes.back().mensaje;
+    const double b = vlm::roads::Peraltes().P.b;
+    int vistas = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE != "PERFIL") continue;
+        std::string nota;
+        std::int16_t lado = 0;
+        double izq = -b, dch = -b;
+        vlm::roads::Clo_Peralte(d.Cb.Pk, nota, lado, izq, dch);
+        const std::string linea = izq == 0 && dch == 0 ? S_FM(d.Cb.Pk, 3, 5)
+                                                        : S_FM(d.Cb.Pk, 3, 5) + " " + (lado == -1 ? "Izq" : "Dch") +
+                                                              S_FM(izq, 3, 5) + S_FM(dch, 3, 5);
+        EXPECT_NE(informe.find("\n" + linea + "\r\n"), std::string::npos) << linea;
+        ++vistas;
+    }
+    EXPECT_GT(vistas, 20);
+}
+
 }  // namespace
 

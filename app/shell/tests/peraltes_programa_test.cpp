@@ -485,7 +485,9 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
             EXPECT_NEAR(pendiente(a[1].ts).second, -p + (p - b) * 21 / 30, 1e-6);
         }
         EXPECT_NEAR(pendiente(sal3).first, std::string(k.nombre) == "compound" ? -b : 0, 1e-6);
-        // Key X: the report's line of the joint's section.
+        // Key X: the report's line of the joint's section, what the
+        // section itself takes (plane and level on the reverse curve, so
+        // the line holds the chainage alone).
         guion.mensajes.clear();
         QTest::keyClick(w.get(), Qt::Key_X);
         pinta();
@@ -494,8 +496,10 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
         const std::string& informe = guion.mensajes.back().mensaje;
         const std::string linea = std::string(k.nombre) == "compound"
                                       ? S_FM(junta, 3, 5) + " Izq" + S_FM(-p, 3, 5) + S_FM(p, 3, 5)
-                                      : S_FM(junta, 3, 5) + " Dch" + S_FM(0, 3, 5) + S_FM(-b, 3, 5);
+                                      : S_FM(junta, 3, 5);  // 0 / 0: the chainage alone
         EXPECT_NE(informe.find(linea + "\r\n"), std::string::npos) << linea << "\n" << informe;
+        EXPECT_NEAR(pendiente(junta).first, std::string(k.nombre) == "compound" ? -p : 0, 1e-6);
+        EXPECT_NEAR(pendiente(junta).second, std::string(k.nombre) == "compound" ? p : 0, 1e-6);
     }
 }
 
@@ -562,4 +566,68 @@ TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
     EXPECT_NEAR(ini.second, p, 1e-6);
     EXPECT_NEAR(fin.first, -p, 1e-6);
     EXPECT_NEAR(fin.second, p, 1e-6);
+}
+
+// A lone plain arc too short for its two transitions, R 30 turned 30 degrees
+// to the left (15.708 m of arc), 5119 at 8 % over 2 %, 5106 every 5 m. By
+// hand: the entry starts 9 m before the T.E. and turns 1/30 of the full
+// superelevation per metre, the exit mirrors it, so at mid-arc the share is
+// (9 + 7.854) / 30 = 0.5618: +4.494 outside, -2 - 6 x 0.5618 = -5.371
+// inside. Key X's line of every section reads what the section takes, and
+// key B's diagram runs through the same values, 10 units per percent.
+TEST_F(Arcos_Programa, UnArcoCortoLoDicenIgualSeccionesInformeYDiagrama) {
+    const double d = 30 * std::numbers::pi / 180, T2 = 30 * std::tan(d / 2), lado = T2 + 250 * std::tan(d / 2) + 200;
+    const double x3 = 300 + lado * std::cos(d), y3 = 100 + lado * std::sin(d);
+    const Arcos_Tecleados k{"corto", {{100, 100}, {300, 100}, {x3, y3}, {x3 + 300, y3}}, 30, 250};
+    vlm::Servicio_Guionado::Respuesta_Prop peralte;
+    peralte.textos = {{10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    guion.propiedades.push_back(peralte);
+    orden("5119");
+    pon_eje(k);
+    double hueco = 0;
+    const auto a = arcos_del_eje(k, &hueco);
+    crea_obra_tecleada(*w, (k.v[2].first + k.v[3].first) / 2, (k.v[2].second + k.v[3].second) / 2, "5", "8", "6");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    const double medio = (a[0].te + a[0].ts) / 2;
+    EXPECT_NEAR(pendiente(medio).first, -5.3708, 1e-4);
+    EXPECT_NEAR(pendiente(medio).second, 4.4944, 1e-4);
+    guion.mensajes.clear();
+    QTest::keyClick(w.get(), Qt::Key_X);
+    pinta();
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "P.Singulares");
+    const std::string informe = guion.mensajes.back().mensaje;
+    int en_el_arco = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
+        if (s.CLASE != "PERFIL") continue;
+        std::string nota;
+        std::int16_t lado = 0;
+        double izq = -2, dch = -2;
+        vlm::roads::Clo_Peralte(s.Cb.Pk, nota, lado, izq, dch);
+        const std::string linea = izq == 0 && dch == 0 ? S_FM(s.Cb.Pk, 3, 5)
+                                                        : S_FM(s.Cb.Pk, 3, 5) + " " + (lado == -1 ? "Izq" : "Dch") +
+                                                              S_FM(izq, 3, 5) + S_FM(dch, 3, 5);
+        EXPECT_NE(informe.find("\n" + linea + "\r\n"), std::string::npos) << linea;
+        if (s.Cb.Pk > a[0].te && s.Cb.Pk < a[0].ts) ++en_el_arco;
+    }
+    EXPECT_GE(en_el_arco, 3);
+    QTest::keyClick(w.get(), Qt::Key_B);
+    pinta();
+    const auto* izq = Peraltes_Programa::en_capa("Izq");
+    const auto* dch = Peraltes_Programa::en_capa("Dch");
+    ASSERT_TRUE(izq && dch);
+    // The vertices and the middles between them (none where the line is
+    // vertical) on the sections' values; the peak among them.
+    bool pico = false;
+    for (const auto& [c, mitad] : {std::pair{izq, true}, std::pair{dch, false}})
+        for (const auto& v = Peraltes_Programa::vertices(*c); const double t : {0.0, 0.5})
+            for (std::size_t j = 0; j + 1 < v.size(); ++j) {
+                if (t > 0 && v[j + 1].first - v[j].first < 1e-9) continue;
+                const double x = v[j].first + t * (v[j + 1].first - v[j].first);
+                const double y = v[j].second + t * (v[j + 1].second - v[j].second);
+                EXPECT_NEAR(y, 10 * (mitad ? pendiente(x).first : pendiente(x).second), 1e-6) << x;
+                pico = pico || (t == 0 && std::fabs(x - medio) < 1e-6);
+            }
+    EXPECT_TRUE(pico);
 }

@@ -20,7 +20,7 @@ using namespace vlm::roads;
 
 namespace {
 
-constexpr double p = 8, b = 2, T = 30, Lc = T * b / (p - b);  // 10 m
+constexpr double p = 8, b = 2;
 
 struct Peralte : ::testing::Test {
     vlm::test::FreshProfile perfil;
@@ -70,21 +70,19 @@ struct Peralte : ::testing::Test {
 };
 
 // The transition of a clothoid curve to the right, written from its rule:
-// the outer (left) half runs out from -b to 0 over Lc before the entry, turns
-// from 0 to +b over the first 30 % of the spiral, then the whole platform
-// turns to +-p; the exit mirrors it.
+// the outer (left) half runs out from -b to 0 over b L / p before the entry
+// (L = 50, so 12.5 m), then along the spiral the outer half turns from 0 to
+// +p and the inner from -b to -p, each on one straight line; the exit
+// mirrors it. The sections, the report and the diagram all read this law.
 Peralte::Valor esperado_derecha(double x) {
-    auto rotacion = [](double r) -> Peralte::Valor {
-        if (r <= 0.3) return {r / 0.3 * b, -b};
-        const double q = (r - 0.3) / 0.7;
-        return {q * (p - b) + b, -q * (p - b) - b};
-    };
-    if (x < 100 - Lc) return {-b, -b};
-    if (x < 100) return {-b * (100 - x) / Lc, -b};
-    if (x <= 150) return rotacion((x - 100) / 50);
+    constexpr double L = 50, l = b * L / p;
+    auto rotacion = [](double r) -> Peralte::Valor { return {r * p, -b - r * (p - b)}; };
+    if (x < 100 - l) return {-b, -b};
+    if (x < 100) return {-b * (100 - x) / l, -b};
+    if (x <= 150) return rotacion((x - 100) / L);
     if (x <= 250) return {p, -p};
-    if (x <= 300) return rotacion((300 - x) / 50);
-    if (x < 300 + Lc) return {-b * (x - 300) / Lc, -b};
+    if (x <= 300) return rotacion((300 - x) / L);
+    if (x < 300 + l) return {-b * (x - 300) / l, -b};
     return {-b, -b};
 }
 
@@ -98,12 +96,14 @@ TEST_F(Peralte, LaPendienteTransversalSigueLaTransicionDeLaClotoide) {
         EXPECT_NEAR(v.izq, e.izq, 1e-9) << x;
         EXPECT_NEAR(v.dch, e.dch, 1e-9) << x;
     }
-    // The worked figures, and the side written only where a zone decides.
+    // Figures worked by hand, and the side written only inside the curve.
     std::int16_t lado = 0;
-    EXPECT_NEAR(en(110, &lado).izq, 1.333, 5e-4);
+    EXPECT_NEAR(en(110, &lado).izq, 1.6, 1e-9);
     EXPECT_EQ(lado, 0);
-    EXPECT_NEAR(en(130).izq, 4.571, 5e-4);
-    EXPECT_NEAR(en(130).dch, -4.571, 5e-4);
+    EXPECT_NEAR(en(110).dch, -3.2, 1e-9);
+    EXPECT_NEAR(en(130).izq, 4.8, 1e-9);
+    EXPECT_NEAR(en(130).dch, -5.6, 1e-9);
+    EXPECT_NEAR(en(95).izq, -0.8, 1e-9);
     en(95, &lado);
     EXPECT_EQ(lado, 7);
 }
@@ -157,8 +157,8 @@ TEST_F(Peralte, LaEntradaDeUnaCircularTomaElLadoDeSuPropiaCurva) {
                 {600, "- T.S. DCHA 3"},
                 {900, "FINAL"}},
                5);
-    const auto v = en(486);  // entry at 491, 5 m before it
-    EXPECT_NEAR(v.izq, -b * 5 / Lc, 1e-9);
+    const auto v = en(486);  // entry at 491, 5 m before it; run-out b 30 / p
+    EXPECT_NEAR(v.izq, -b * 5 / (b * 30 / p), 1e-9);
     EXPECT_NEAR(v.dch, -b, 1e-9);
     const auto a = en(491);
     EXPECT_NEAR(a.izq, 0, 1e-9);
@@ -500,12 +500,13 @@ TEST_F(Peralte, CadaCurvaTieneSuPeralteAunqueToqueALaSiguiente) {
             if (std::fabs(e.izq) == p) { EXPECT_EQ(lado, e.izq < 0 ? -1 : 0) << x; }
         }
     }
-    // At the joint of the reverse curve the walk gives the curve that starts there.
+    // At the joint of the reverse curve the report reads what the section
+    // takes (the plane section) and the side of the curve that starts there.
     singulares(casos[0].sing, 5);
     std::int16_t lado = 7;
     const auto v = en(300, &lado);
     EXPECT_NEAR(v.izq, 0, 1e-12);
-    EXPECT_NEAR(v.dch, -b, 1e-12);
+    EXPECT_NEAR(v.dch, 0, 1e-12);
     EXPECT_EQ(lado, 0);
 }
 
@@ -819,3 +820,279 @@ TEST_F(Peralte, ElPeralteEsContinuoEnElInicioDeLosEjesCerradosYAbiertos) {
     }
 }
 
+
+namespace {
+
+// The share of the full superelevation at the middle of a plain arc of
+// length A turning left, worked from its transitions (p = 8, b = 2): after a
+// long straight the entry starts 9 m before the T.E. and turns by 1 / 30 of
+// the full superelevation per metre, the exit mirrors it, so a lone arc
+// shorter than their 42 m peaks at its middle at (9 + A / 2) / 30. Beside
+// an arc of one turn a gap g (0 within the drawing's precision) brings the
+// exit's full superelevation l = g / 18 (at most 1) nearer: 21 l inside the
+// T.S., (30 - 21 l + A / 2) / 30 at the middle. Beside a reverse curve
+// closer than 18 m the transition starts half-way along the straight and
+// runs to 21 m inside the arc: (g / 2 + A / 2) / (21 + g / 2).
+enum class Vecina { Ninguna, Misma, Contraria };
+double cuota_a_mitad(double A, Vecina v, double g) {
+    g = g <= 0.001 ? 0 : g;
+    double f = std::min(1.0, (9 + A / 2) / 30);
+    if (v == Vecina::Misma) f = std::min(f, (30 - 21 * std::min(1.0, g / 18) + A / 2) / 30);
+    if (v == Vecina::Contraria) {
+        const double h = std::min(g, 18.0);
+        f = std::min(f, (h / 2 + A / 2) / (21 + h / 2));
+    }
+    return f;
+}
+
+// Beside a reverse curve whose run-out overlaps the short arc's, the inner
+// half of the short arc is held no lower than the reverse curve's outer line
+// continued towards it, at p over that transition's length: from its crown
+// point at the middle of a straight shorter than 18 m (21 m + g / 2 long),
+// else 9 m off the T.E. (30 m long); the run-outs overlap below g = 33 m.
+// A clothoid curve's outer line starts at its T.E. and takes its spiral.
+double suelo_contrario(double A, double L, double g) {
+    g = g <= 0.001 ? 0 : g;
+    if (L > 0) {
+        if (g >= 2 * b * L / p) return -HUGE_VAL;
+        return -p * (L + A / 2 + L + g) / L;
+    }
+    if (g >= 33) return -HUGE_VAL;
+    return g < 18 ? -p * (A / 2 + g / 2) / (21 + g / 2) : -p * (A / 2 + g - 9) / 30;
+}
+
+// The report's superelevation (Clo_Peralte_de_PK, which writes the
+// "P.Singulares" lines) against the section's (Clo_Peralte) every 0.05 m
+// from desde to hasta and at each singular point and 1e-7 m either side.
+double informe_contra_secciones(double desde, double hasta, std::string& donde) {
+    std::vector<double> xs;
+    for (double x = desde; x <= hasta; x += 0.05) xs.push_back(x);
+    for (const double s : Obra_Actual().Sing_PK)
+        for (const double d : {-1e-7, 0.0, 1e-7}) xs.push_back(s + d);
+    double peor = 0;
+    for (const double x : xs) {
+        std::string nota;
+        std::int16_t l1 = 7, l2 = 7;
+        double i1 = -b, d1 = -b, i2 = -99, d2 = -99;
+        Clo_Peralte(x, nota, l1, i1, d1);
+        Clo_Peralte_de_PK(x, nota, l2, i2, d2);
+        const double d = std::max({std::fabs(i1 - i2), std::fabs(d1 - d2), l1 == l2 ? 0.0 : 1.0});
+        if (d > peor) {
+            peor = d;
+            donde = std::to_string(x);
+        }
+    }
+    return peor;
+}
+
+// An axis of singular points: a first straight of 200 m, the curves (plain
+// arcs when L is 0, else clothoid curves L, arc, L) with the straights
+// between them, and 300 m to the end.
+struct Curva {
+    double arco, L;
+    bool izq;
+};
+double pon_eje(const std::vector<Curva>& curvas, const std::vector<double>& rectas) {
+    std::vector<std::pair<double, std::string>> v{{0, "INICIO"}};
+    double x = 200;
+    for (std::size_t i = 0; i < curvas.size(); ++i) {
+        const auto& c = curvas[i];
+        const std::string lado = c.izq ? "IZDA." : "DCHA.", n = std::to_string(i + 2);
+        v.push_back({x, "- T.E. " + lado + n});
+        if (c.L > 0) {
+            v.push_back({x += c.L, "R.E."});
+            v.push_back({x += c.arco, "R.S."});
+            v.push_back({x += c.L, "- T.S. " + lado + n});
+        } else {
+            v.push_back({x += c.arco, "- T.S. " + lado + n});
+        }
+        if (i < rectas.size()) x += rectas[i];
+    }
+    v.push_back({x + 300, "FINAL"});
+    auto& o = Obra_Actual();
+    o.Sing_PK.clear();
+    o.Sing_Rotulo.clear();
+    for (const auto& [pk, r] : v) {
+        o.Sing_PK.push_back(pk);
+        o.Sing_Rotulo.push_back(r);
+    }
+    o.Ver.assign(5, Vertice_Eje{});
+    return x + 300;
+}
+
+// The arcs of the sweeps: from 5 to 60 m, across the 42 m two transitions
+// need inside a plain arc and the 21 m of one.
+const double kArcos[] = {5, 10, 15.707963, 21, 30, 41.999999, 42, 42.000001, 50, 60};
+
+// One family of the sweep: a short arc turning left beside a 100 m arc
+// (plain or clothoid) of one turn or reverse, before or after it, over
+// every gap of the grid; the checks of the gap sweep, the middle of the
+// short arc against the law above (or full superelevation between a
+// clothoid curve's spirals), and now and then the report against the
+// sections.
+void barre_arco(double A, bool clotoides, Vecina v, bool corta_primero) {
+    const double L = clotoides ? 25 : 0;
+    const bool izq2 = v != Vecina::Contraria;
+    std::vector<double> umbrales{0, 0.001, 18, 33, b * 2 * L / p};
+    Barrido sw{kRitmo, {}, {}};
+    const std::string familia = std::string(clotoides ? "clothoids" : "plain arcs") + ", short arc " +
+                                std::to_string(A) + (corta_primero ? " first" : " second") +
+                                (v == Vecina::Misma ? ", one turn" : ", reverse") + ", gap ";
+    for (const double g : rejilla(60, umbrales)) {
+        const Curva corta{A, L, true}, vecina{100, L, izq2};
+        const double fin = corta_primero ? pon_eje({corta, vecina}, {g}) : pon_eje({vecina, corta}, {g});
+        Clo_Peraltes_Calcula();
+        const std::string donde = familia + std::to_string(g);
+        sw.mide(donde, fin);
+        // The gap as the axis has it; a curve that starts within the
+        // drawing's precision of the one before starts where it ends, so
+        // a short arc second is that much longer.
+        const auto& sp = Obra_Actual().Sing_PK;
+        const std::size_t ts1 = clotoides ? 4 : 2;
+        const double hueco = sp[ts1 + 1] - sp[ts1], junta = hueco <= 0.001 ? hueco : 0;
+        const double largo = corta_primero ? A : A + junta;
+        const double medio = corta_primero ? 200 + L + A / 2 : sp[ts1 + 1] - junta + L + largo / 2;
+        const double f = clotoides ? 1 : cuota_a_mitad(largo, v, hueco);
+        const auto m = lee_listas(medio);
+        EXPECT_NEAR(m.dch, p * f, 1e-9) << donde;
+        EXPECT_NEAR(m.izq, std::max(-b - (p - b) * f, v == Vecina::Contraria ? suelo_contrario(largo, L, hueco) : -p), 1e-9)
+            << donde;
+        const auto& s = Peraltes();
+        for (std::int32_t j = 2; j <= s.m(); ++j) EXPECT_LE(s.PK[j - 1], s.PK[j]) << donde << " " << j;
+        if ((g == 0 || g == 18) && (A == 5 || A == 15.707963 || A == 42)) {
+            std::string x;
+            EXPECT_LE(informe_contra_secciones(medio - 30, medio + 30, x), 1e-9) << donde << " at " << x;
+        }
+    }
+    SCOPED_TRACE(familia);
+    sw.comprueba();
+}
+
+}  // namespace
+
+// A lone arc from 5 to 60 m, every 5 cm: plain arcs peak at their middle on
+// the law above, the value moving with the arc's length; clothoid curves
+// keep their full superelevation between the spirals. The same checks as
+// the gap sweep, and the report against the sections on every arc.
+TEST_F(Peralte, UnArcoCortoSubeHastaDondeLoPermitenSusTransiciones) {
+    for (const bool clotoides : {false, true}) {
+        Barrido sw{kRitmo, {}, {}};
+        const double L = clotoides ? 25 : 0;
+        for (int i = 0; i <= 1100; ++i) {
+            const double A = 5 + 0.05 * i;
+            pon_eje({{A, L, true}}, {});
+            Clo_Peraltes_Calcula();
+            const std::string donde = std::string(clotoides ? "clothoid" : "plain") + " arc " + std::to_string(A);
+            sw.mide(donde, 200 + A + 2 * L + 300);
+            const double f = clotoides ? 1 : cuota_a_mitad(A, Vecina::Ninguna, 0);
+            const auto m = lee_listas(200 + L + A / 2);
+            EXPECT_NEAR(m.dch, p * f, 1e-9) << donde;
+            EXPECT_NEAR(m.izq, -b - (p - b) * f, 1e-9) << donde;
+            // The transition points in chainage order.
+            const auto& s = Peraltes();
+            for (std::int32_t j = 2; j <= s.m(); ++j) EXPECT_LE(s.PK[j - 1], s.PK[j]) << donde << " " << j;
+            if (i % 275 == 0) {
+                std::string x;
+                EXPECT_LE(informe_contra_secciones(180, 200 + A + 2 * L + 30, x), 1e-9) << donde << " at " << x;
+            }
+        }
+        sw.comprueba();
+    }
+}
+
+TEST_F(Peralte, UnArcoCortoJuntoAOtroDeLaMismaVueltaNoSalta) {
+    for (const double A : kArcos)
+        for (const bool primero : {true, false}) barre_arco(A, false, Vecina::Misma, primero);
+}
+
+TEST_F(Peralte, UnArcoCortoJuntoAUnaCurvaContrariaNoSalta) {
+    for (const double A : kArcos)
+        for (const bool primero : {true, false}) barre_arco(A, false, Vecina::Contraria, primero);
+}
+
+TEST_F(Peralte, UnaClotoideDeArcoCortoJuntoAOtraCurvaNoSalta) {
+    for (const double A : kArcos)
+        for (const Vecina v : {Vecina::Misma, Vecina::Contraria}) barre_arco(A, true, v, true);
+}
+
+// Through the axis computation: lone plain arcs of radii 30 to 3 000 m
+// turned so that their arcs run from 5 to 60 m (R 30 at 30 degrees is
+// 15.708 m, R 100 at 20 degrees 34.907 m, R 800 at 2 degrees 27.925 m), each
+// peaking at its middle on the law above; then R 30 turned 30 degrees left
+// and R 250 turned 40 degrees right with a straight g between their
+// tangents, g across 18 m: the sweep's checks (the value at each station,
+// 0+140 among them, moving with g by no more than the transitions' rate).
+TEST_F(Peralte, LosArcosCortosDelEjeCalculado) {
+    const double pi = std::acos(-1.0);
+    auto& o = Obra_Actual();
+    o.P.Intervalo = 20;
+    struct Arco {
+        double R, grados;
+    } arcos[] = {{30, 30}, {100, 20}, {800, 2}, {30, 10}, {30, 100}, {300, 5}, {3000, 0.1}, {3000, 1}, {1000, 3}};
+    for (const auto& [R, grados] : arcos) {
+        const double d = grados * pi / 180, T = R * std::tan(d / 2), A = R * d;
+        Clo_Calcula(o, {{0, 0, 0, ""}, {300, 0, 0, "EJE R=" + std::to_string(R)},
+                        {300 + 300 * std::cos(d), 300 * std::sin(d), 0, ""}},
+                    false, -3001, true);
+        const std::string donde = "R " + std::to_string(R) + ", " + std::to_string(grados) + " degrees";
+        Clo_Peraltes_Calcula();
+        const double f = cuota_a_mitad(A, Vecina::Ninguna, 0);
+        const auto m = lee_listas(300 - T + A / 2);
+        EXPECT_NEAR(m.dch, p * f, 1e-6) << donde;
+        EXPECT_NEAR(m.izq, -b - (p - b) * f, 1e-6) << donde;
+    }
+    Barrido sw{kRitmo, {}, {}};
+    const double d1 = 30 * pi / 180, d2 = 40 * pi / 180, T1 = 30 * std::tan(d1 / 2), T2 = 250 * std::tan(d2 / 2);
+    for (const double g : rejilla(30, {0, 0.001, 18})) {
+        const double lado = T1 + T2 + g, x2 = 150 + lado * std::cos(d1), y2 = lado * std::sin(d1);
+        const double a3 = d1 - d2;
+        Clo_Calcula(o, {{0, 0, 0, "EJE"}, {150, 0, 0, "EJE R=30"}, {x2, y2, 0, "EJE R=250"},
+                        {x2 + 300 * std::cos(a3), y2 + 300 * std::sin(a3), 0, "EJE"}},
+                    false, -3001, true);
+        const std::string donde = "reverse R 30 / R 250, straight " + std::to_string(g);
+        Clo_Peraltes_Calcula();
+        sw.mide(donde, 600);
+        // Full superelevation on the long arc, whatever the straight.
+        const auto m = lee_listas(150 + lado - T2 + 250 * d2 / 2);
+        EXPECT_NEAR(m.izq, p, 1e-6) << donde;
+        EXPECT_NEAR(m.dch, -p, 1e-6) << donde;
+    }
+    sw.comprueba();
+}
+
+// A short plain arc turning left between two curves turning right, the
+// straights on either side g, over the gap grid: the run-outs of both reverse
+// joints reach into the short arc, and its inner half is held no lower than
+// the outer line of either neighbour, across the whole of each joint too.
+// The checks of the gap sweep; with plain arcs of 100 m on both sides the
+// middle of the short arc on the law above (both joints alike).
+TEST_F(Peralte, UnArcoCortoEntreDosCurvasContrariasNoSalta) {
+    for (const double L : {0.0, 25.0})
+        for (const double A : {5.0, 15.707963, 30.0, 41.999999, 42.0, 50.0}) {
+            const std::string familia = "short arc " + std::to_string(A) + " between reverse curves, L " + std::to_string(L);
+            Barrido sw{kRitmo, {}, {}};
+            for (const double g : rejilla(40, {0, 0.001, 18, 33, b * 2 * L / p})) {
+                const double fin = pon_eje({{100, L, false}, {A, 0, true}, {100, 0, false}}, {g, g});
+                Clo_Peraltes_Calcula();
+                const std::string donde = familia + ", gap " + std::to_string(g);
+                sw.mide(donde, fin);
+                const auto& s = Peraltes();
+                for (std::int32_t j = 2; j <= s.m(); ++j) EXPECT_LE(s.PK[j - 1], s.PK[j]) << donde << " " << j;
+                const auto& sp = Obra_Actual().Sing_PK;
+                const std::size_t te = L > 0 ? 5 : 3;
+                const double hueco = sp[te] - sp[te - 1];
+                if (L == 0 && hueco > 0.001) {
+                    const double f = cuota_a_mitad(A, Vecina::Contraria, hueco);
+                    const auto m = lee_listas(sp[te] + A / 2);
+                    EXPECT_NEAR(m.dch, p * f, 1e-9) << donde;
+                    EXPECT_NEAR(m.izq, std::max(-b - (p - b) * f, suelo_contrario(A, 0, hueco)), 1e-9) << donde;
+                }
+                if (g == 0 || g == 10 || g == 18) {
+                    std::string x;
+                    EXPECT_LE(informe_contra_secciones(sp[te] - 40, sp[te] + A + 40, x), 1e-9) << donde << " at " << x;
+                }
+            }
+            SCOPED_TRACE(familia);
+            sw.comprueba();
+        }
+}
