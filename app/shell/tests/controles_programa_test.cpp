@@ -1,0 +1,217 @@
+// The controls every window of the program holds, against the controls the
+// windows' design names: the main window and every window the menu's
+// commands open are dumped (each window by its form's object name, each
+// control by its own, with whether an icon button shows a picture) and the
+// shared census of the design's controls reads the dump. A named control
+// the window lacks fails, unless the table below gives its reason; so does
+// an icon button shown without a picture.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/shell/tests/mirador_ventanas.h"
+#include "app/shell/tests/ordenes_menu.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
+#include "vlm_test/programa.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shared tools, beside the source tree (a clone's ../shared, as CI lays
+// it out), or where VLM_COMPARTIDO says (a worktree kept elsewhere).
+fs::path herramientas() {
+    if (const char* c = std::getenv("VLM_COMPARTIDO")) return fs::path(c) / "tools";
+    return fs::path(VLM_FUENTES).parent_path() / "shared" / "tools";
+}
+
+// The name a window goes by in the dump: its form's object name; its class
+// when it has none (which the census then does not find).
+std::string nombre_de(const QObject& o) {
+    if (!o.objectName().isEmpty()) return o.objectName().toStdString();
+    std::string c = o.metaObject()->className();
+    if (const auto p = c.rfind("::"); p != std::string::npos) c = c.substr(p + 2);
+    return c;
+}
+
+// Whether a widget is an icon button, and whether it shows a picture.
+struct Icono {
+    bool es = false, imagen = false;
+};
+Icono icono_de(const QWidget& c) {
+    if (const auto* b = dynamic_cast<const vlm::ico::BotonIcono*>(&c))
+        // A layout without a picture's place (a separator, a rule, a text row) is no icon.
+        return {b->Image1.visible, !b->imagen.isNull()};
+    if (const auto* b = qobject_cast<const vlm::printer::IcoN*>(&c)) return {true, !b->icon().isNull()};
+    // A button the design calls an icon (IcoN1(0), Ico2) whatever class builds it.
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&c); b && c.objectName().startsWith("Ico"))
+        return {true, !b->icon().isNull()};
+    return {};
+}
+
+QJsonObject vuelca(const QWidget& v) {
+    QJsonArray controles;
+    for (const QObject* o : v.findChildren<QObject*>()) {
+        if (o->objectName().isEmpty()) continue;
+        QJsonObject c{{"name", o->objectName()}};
+        if (const auto* q = qobject_cast<const QWidget*>(o)) {
+            c["visible"] = q->isVisibleTo(&v);
+            const Icono i = icono_de(*q);
+            c["icon"] = i.es;
+            if (i.es) c["picture"] = i.imagen;
+        }
+        controles.append(c);
+    }
+    return {{"name", QString::fromStdString(nombre_de(v))}, {"parts", QJsonArray{}}, {"widgets", controles}};
+}
+
+// Named controls a window lacks, each with its reason: `ventana` the form,
+// `control` as the census prints it.
+struct Excepcion {
+    const char* ventana;
+    const char* control;
+    const char* razon;
+};
+const Excepcion kExcepciones[] = {
+#include "app/shell/tests/controles_excepciones.inc"
+};
+
+// The census's lines "Part P (W1, W2): not there: C1 C2" as (window, control)
+// pairs, each window of the line with each control; and its last line.
+struct Informe {
+    std::vector<std::pair<std::string, std::string>> faltan;
+    std::string resumen;
+};
+Informe lee_informe(const std::string& salida) {
+    Informe r;
+    std::istringstream in(salida);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("controls:", 0) == 0) r.resumen = l;
+        const auto a = l.find(" ("), b = l.find("): not there: ");
+        if (l.rfind("Part ", 0) != 0 || a == std::string::npos || b == std::string::npos) continue;
+        std::vector<std::string> ventanas;
+        std::istringstream vs(l.substr(a + 2, b - a - 2));
+        for (std::string v; std::getline(vs, v, ',');) ventanas.push_back(v.substr(v.find_first_not_of(' ')));
+        std::istringstream cs(l.substr(b + 14));
+        for (std::string c; cs >> c;)
+            for (const auto& v : ventanas) r.faltan.emplace_back(v, c);
+    }
+    return r;
+}
+
+bool exceptuado(const std::string& v, const std::string& c) {
+    for (const auto& e : kExcepciones)
+        if (v == e.ventana && c == e.control) return true;
+    return false;
+}
+
+struct Controles : Ventanas_Reales {
+    QJsonArray ventanas_vistas;
+    std::set<std::string> nombres;
+
+    void guarda(QWidget& v) {
+        ventanas_vistas.append(vuelca(v));
+        nombres.insert(nombre_de(v));
+    }
+
+    // The census run over the dump: what it says and the faults it finds
+    // that the table does not excuse, one line each.
+    std::vector<std::string> censo(std::string& resumen) {
+        const fs::path h = herramientas();
+        const fs::path guion = h / "controls_census.py";
+        if (!fs::exists(guion)) {
+            ADD_FAILURE() << "the census of the windows' controls is not at " << guion
+                          << ": clone the shared folder beside the source tree, or name it in VLM_COMPARTIDO";
+            return {};
+        }
+        const fs::path volcado = carpeta.path() / "ventanas.json";
+        {
+            std::ofstream f(volcado, std::ios::binary);
+            f << QJsonDocument(QJsonObject{{"windows", ventanas_vistas}}).toJson().toStdString();
+        }
+        const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion.string(), "--spec",
+                                           (h.parent_path() / "spec").string(), "--live", volcado.string()});
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        const Informe inf = lee_informe(r.salida);
+        resumen = inf.resumen;
+        EXPECT_FALSE(inf.resumen.empty()) << r.salida;
+        std::vector<std::string> fallos;
+        for (const auto& [v, c] : inf.faltan)
+            if (!exceptuado(v, c)) fallos.push_back(v + ": " + c + " is not there");
+        // Every icon button in sight shows its picture.
+        for (const auto& vv : ventanas_vistas)
+            for (const auto& cc : vv.toObject()["widgets"].toArray()) {
+                const QJsonObject c = cc.toObject();
+                const std::string v = vv.toObject()["name"].toString().toStdString();
+                const std::string n = c["name"].toString().toStdString();
+                if (c["icon"].toBool() && c["visible"].toBool() && !c["picture"].toBool() &&
+                    !exceptuado(v, n + " (picture)"))
+                    fallos.push_back(v + ": icon button " + n + " shows no picture");
+            }
+        std::sort(fallos.begin(), fallos.end());
+        fallos.erase(std::unique(fallos.begin(), fallos.end()), fallos.end());
+        return fallos;
+    }
+};
+
+struct Controles_Parte : Controles, ::testing::WithParamInterface<int> {};
+
+std::string lineas(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& s : v) t += "\n  " + s;
+    return t;
+}
+
+}  // namespace
+
+// The main window and each window the menu's commands open (a quarter of
+// the menu per case) hold every control their design names.
+TEST_P(Controles_Parte, CadaVentanaTieneLosControlesQueNombraSuDiseño) {
+    pinta();
+    guarda(*w);
+    const auto numeros = vlm::test::Ordenes_del_Menu(GetParam(), 4);
+    ASSERT_GT(numeros.size(), 20u);
+    std::vector<std::string> vistos;
+    for (const auto& n : numeros) {
+        // Save, undo and redo: what the runs themselves stand on.
+        if (n == "1202" || n == "1831" || n == "1832") continue;
+        corre(n, vistos, [this](QWidget& v) { guarda(v); });
+    }
+    // A walk that met few windows saw nothing.
+    ASSERT_GT(ventanas_vistas.size(), static_cast<qsizetype>(numeros.size()) / 5);
+    std::string resumen;
+    const auto fallos = censo(resumen);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
+    std::string vistas;
+    for (const auto& n : nombres) vistas += " " + n;
+    std::cout << resumen << "\nventanas:" << vistas << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, Controles_Parte, ::testing::Range(0, 4));
+
+// The census sees a control taken away: the main window with its command
+// line renamed lacks what its design names.
+TEST_F(Controles, VeUnControlQueFalta) {
+    pinta();
+    QWidget* c = w->findChild<QWidget*>("labInforma");
+    ASSERT_NE(c, nullptr);
+    c->setObjectName("otro_nombre");
+    guarda(*w);
+    std::string resumen;
+    const auto fallos = censo(resumen);
+    c->setObjectName("labInforma");
+    EXPECT_NE(std::find(fallos.begin(), fallos.end(), "F_vlm: labInforma is not there"), fallos.end())
+        << lineas(fallos);
+}
