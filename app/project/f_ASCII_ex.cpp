@@ -26,6 +26,7 @@
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -167,6 +168,8 @@ f_ASCII_ex::f_ASCII_ex(QWidget* parent) : QDialog(parent) {
             cambia();
         });
     connect(Text2, &QLineEdit::returnPressed, this, [this] { Orden(2); });
+    VLM_NOMBRA_CONTROLES("f_ASCII_ex", Option2, Label1, Check1, Text2, Option1, Label2, Text1, ProgressBar1, Label3,
+                         IcoN1);
 }
 
 int f_ASCII_ex::conjunto() const {

@@ -18,6 +18,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 #include "types/cp1252.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -281,6 +282,7 @@ frmRegistro::frmRegistro(QWidget* dueño) : QDialog(dueño) {
     cmdSalir->setGeometry(px(2670), px(2295), px(1470), px(1080));
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    VLM_NOMBRA_CONTROLES("frmRegistro", cmdBorrar, cmdSalir);
 }
 
 void frmRegistro::cmdBorrar_Click() {

@@ -19,6 +19,7 @@
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/settings/settings.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::sis {
 
@@ -180,6 +181,7 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     pitidos_vistos_ = s_.pitidos();
     refresca();
     vlm::sis::Ajusta_a_Pantallas(*this);
+    VLM_NOMBRA_CONTROLES("F_color", Label1, Frame4);
 }
 
 F_color::~F_color() { guarda_lugar(); }

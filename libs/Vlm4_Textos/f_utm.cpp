@@ -15,6 +15,7 @@
 #include "libs/Vlm4_Textos/conversion_utm.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::textos {
 
@@ -84,6 +85,7 @@ f_Utm::f_Utm(QWidget* parent) : QDialog(parent) {
         A_Haz1 = false;
         reject();
     });
+    VLM_NOMBRA_CONTROLES("f_Utm", txtHuso1);
 }
 
 f_Utm::~f_Utm() {

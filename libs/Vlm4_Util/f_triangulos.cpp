@@ -16,6 +16,7 @@
 
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     desactiva();
     Formatea();
     calcula();
+    VLM_NOMBRA_CONTROLES("f_Triangulos", Option1, Text1, fraAngulos, Picture1);
 }
 
 void f_Triangulos::valores() {

@@ -201,8 +201,8 @@ TEST_P(Controles_Parte, CadaVentanaTieneLosControlesQueNombraSuDiseño) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, Controles_Parte, ::testing::Range(0, 4));
 
-// The census sees a control taken away: the main window with its command
-// line renamed lacks what its design names.
+// The census sees a control taken away: the main window with its message
+// label renamed lacks what its design names.
 TEST_F(Controles, VeUnControlQueFalta) {
     pinta();
     QWidget* c = w->findChild<QWidget*>("labInforma");
@@ -214,4 +214,25 @@ TEST_F(Controles, VeUnControlQueFalta) {
     c->setObjectName("labInforma");
     EXPECT_NE(std::find(fallos.begin(), fallos.end(), "F_vlm: labInforma is not there"), fallos.end())
         << lineas(fallos);
+}
+
+// The census sees an icon button that lost its picture: the first icon of
+// the main window's bars that shows one, its picture taken away.
+TEST_F(Controles, VeUnIconoSinImagen) {
+    pinta();
+    vlm::ico::BotonIcono* b = nullptr;
+    for (auto* i : w->findChildren<vlm::ico::BotonIcono*>())
+        if (!i->objectName().isEmpty() && i->isVisibleTo(w.get()) && i->Image1.visible && !i->imagen.isNull()) {
+            b = i;
+            break;
+        }
+    ASSERT_NE(b, nullptr);
+    const QPixmap imagen = b->imagen;
+    b->imagen = QPixmap();
+    guarda(*w);
+    b->imagen = imagen;
+    std::string resumen;
+    const auto fallos = censo(resumen);
+    const std::string esperado = "F_vlm: icon button " + b->objectName().toStdString() + " shows no picture";
+    EXPECT_NE(std::find(fallos.begin(), fallos.end(), esperado), fallos.end()) << esperado << lineas(fallos);
 }
