@@ -34,6 +34,7 @@ fmComandos::fmComandos(QWidget* dueño) : QDialog(dueño) {
     resize(px(10470), px(8175));
     setStyleSheet(QStringLiteral("fmComandos { background: rgb(240, 248, 255); }"));
     auto* l1 = new QLabel(QStringLiteral("Introduzca Nº, Referencia o texto:"), this);
+    l1->setObjectName("Label1");
     l1->setGeometry(px(255), px(135), px(5085), px(420));
     QFont negrita = l1->font();
     negrita.setBold(true);

@@ -60,6 +60,13 @@ inline QString siguiente(std::string_view& nombres) {
 
 }  // namespace detalle
 
+// Names one control (an array's elements "<nombre>_<index>") where the
+// member's own name is not the design's.
+template <class T>
+void Nombra(T& control, const char* nombre) {
+    detalle::nombra(control, QString::fromUtf8(nombre));
+}
+
 // Names `ventana` `forma` and each control after its name in `nombres`.
 template <class... T>
 void Nombra_Controles(QObject& ventana, const char* forma, std::string_view nombres, T&... controles) {

@@ -147,9 +147,41 @@ struct Controles : Ventanas_Reales {
         const Informe inf = lee_informe(r.salida);
         resumen = inf.resumen;
         EXPECT_FALSE(inf.resumen.empty()) << r.salida;
+        // Which other window holds a control of that name (the census's own
+        // spellings of an element: "A(1)" as "A_1" or "A1"), told beside a fault.
+        std::map<std::string, std::set<std::string>> dueños;
+        for (const auto& vv : ventanas_vistas)
+            for (const auto& cc : vv.toObject()["widgets"].toArray())
+                dueños[cc.toObject()["name"].toString().toStdString()].insert(
+                    vv.toObject()["name"].toString().toStdString());
+        auto otras = [&](const std::string& v, std::string c) {
+            std::set<std::string> r;
+            std::vector<std::string> formas{c};
+            if (const auto p = c.find('('); p != std::string::npos) {
+                const std::string b = c.substr(0, p), i = c.substr(p + 1, c.size() - p - 2);
+                formas = {c, b + "_" + i, b + i};
+            }
+            for (const auto& f : formas)
+                if (auto it = dueños.find(f); it != dueños.end()) r.insert(it->second.begin(), it->second.end());
+            r.erase(v);
+            std::string t;
+            for (const auto& o : r) t += (t.empty() ? " (held by " : ", ") + o;
+            return t.empty() ? t : t + ")";
+        };
         std::vector<std::string> fallos;
         for (const auto& [v, c] : inf.faltan)
-            if (!exceptuado(v, c)) fallos.push_back(v + ": " + c + " is not there");
+            if (!exceptuado(v, c)) fallos.push_back(v + ": " + c + " is not there" + otras(v, c));
+        // A reason for a window this walk dumped whose control is there now
+        // may be stale: told, not failed (two forms share a design's name,
+        // F_color, and a walk may meet only one of them).
+        for (const auto& e : kExcepciones) {
+            const std::string c = e.control;
+            if (!nombres.count(e.ventana) || c.ends_with(" (picture)")) continue;
+            const bool dicho = std::any_of(inf.faltan.begin(), inf.faltan.end(), [&](const auto& f) {
+                return f.first == e.ventana && f.second == c;
+            });
+            if (!dicho) std::cout << e.ventana << ": " << c << " is there: its reason may be stale\n";
+        }
         // Every icon button in sight shows its picture.
         for (const auto& vv : ventanas_vistas)
             for (const auto& cc : vv.toObject()["widgets"].toArray()) {
@@ -212,7 +244,8 @@ TEST_F(Controles, VeUnControlQueFalta) {
     std::string resumen;
     const auto fallos = censo(resumen);
     c->setObjectName("labInforma");
-    EXPECT_NE(std::find(fallos.begin(), fallos.end(), "F_vlm: labInforma is not there"), fallos.end())
+    EXPECT_TRUE(std::any_of(fallos.begin(), fallos.end(),
+                            [](const std::string& f) { return f.rfind("F_vlm: labInforma is not there", 0) == 0; }))
         << lineas(fallos);
 }
 
