@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -141,6 +143,11 @@ struct Controles : Ventanas_Reales {
             std::ofstream f(volcado, std::ios::binary);
             f << QJsonDocument(QJsonObject{{"windows", ventanas_vistas}}).toJson().toStdString();
         }
+        // CENSO_VOLCADO names a folder where a copy of each dump stays, to read the census over all of them.
+        if (const char* d = std::getenv("CENSO_VOLCADO"))
+            fs::copy_file(volcado, fs::path(d) / ("ventanas_" + std::to_string(ventanas_vistas.size()) + "_" +
+                                                  std::to_string(::getpid()) + ".json"),
+                          fs::copy_options::overwrite_existing);
         const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion.string(), "--spec",
                                            (h.parent_path() / "spec").string(), "--live", volcado.string()});
         EXPECT_EQ(r.estado, 0) << r.salida;
