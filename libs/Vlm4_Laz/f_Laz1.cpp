@@ -192,7 +192,7 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     v.SetTop(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Rur", "1000")));
     v.SetLeft(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Left", "1000")));
     VLM_NOMBRA_CONTROLES("f_Laz1", labTotal, labcoor, labPun, Label2, Check1, Label3, Option1, Option2, chkB, cmbFil,
-                         txtEqui, ProgressBar1);
+                         txtEqui, ProgressBar1, cmdJPG, cmdRedibuja, cmdBorraPol);
 }
 
 void f_Laz1::done(int r) {

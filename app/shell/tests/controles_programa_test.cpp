@@ -25,6 +25,7 @@
 #include "app/commands/menus/IcoN.h"
 #include "app/shell/tests/mirador_ventanas.h"
 #include "app/shell/tests/ordenes_menu.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
 #include "vlm_test/programa.h"
 
@@ -275,4 +276,36 @@ TEST_F(Controles, VeUnIconoSinImagen) {
     const auto fallos = censo(resumen);
     const std::string esperado = "F_vlm: icon button " + b->objectName().toStdString() + " shows no picture";
     EXPECT_NE(std::find(fallos.begin(), fallos.end(), esperado), fallos.end()) << esperado << lineas(fallos);
+}
+
+// The windows the walk from the parcel does not reach, opened as a user
+// opens them with what they need: the contour parameters (2711) on the
+// terrain model, the DXF export's options (1411) after the file is named.
+TEST_F(Controles, LasVentanasQueNecesitanModeloOFicheroTienenSusControles) {
+    pinta();
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    vlm::platform::set_dialogos(nullptr);
+    vlm::set_servicio_dialogos(nullptr);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    std::vector<std::string> vistos;
+    {
+        Mirador m(*w, "2711", vistos);
+        m.al_mirar = [this](QWidget& v) { guarda(v); };
+        orden("2711");
+        EXPECT_EQ(m.titulos.size(), 1u);
+    }
+    {
+        Mirador m(*w, "1411", vistos, true);
+        m.al_mirar = [this](QWidget& v) { guarda(v); };
+        en_el_dialogo_de_ficheros((carpeta.path() / "parcela.dxf").string(), [] { orden("1411"); });
+        EXPECT_EQ(m.titulos.size(), 1u);
+    }
+    std::string resumen;
+    const auto fallos = censo(resumen);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
+    std::string vistas;
+    for (const auto& n : nombres) vistas += " " + n;
+    std::cout << resumen << "\nventanas:" << vistas << "\n";
 }

@@ -332,10 +332,10 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     // The window is kept at least 5000 x 3000 twips.
     setMinimumSize(px(5000), px(3000));
     resize(1024, 700);
-    VLM_NOMBRA_CONTROLES("F_vlm", Menu011, CooBarH1, CooBarV1, fradraw, fraLateral, FraBot, coolStatus, Fratool, FraInf,
-                         FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover, labInforma, labPerf,
-                         labTitulo, LabOrden, labTex, picImagen, Text1, Image3, cmbCAD, Frame7, Command1, Label3,
-                         ProgressBar2, Combo1, txtHuso1, MWheel2);
+    VLM_NOMBRA_CONTROLES("F_vlm", Menu011, CooBarH1, CooBarV1, fradraw, fraLateral, FraBot, coolStatus, Fratool,
+                         FraInf, FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover,
+                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, Text1, Image3, cmbCAD, Frame7,
+                         Command1, Label3, ProgressBar2, Combo1, txtHuso1, MWheel2, imgSepara, ListView1, cmbColor);
 }
 
 F_vlm::~F_vlm() {
