@@ -226,7 +226,8 @@ bool f_Geograf::Calcula_UTM(bool avisa) {
         GE_Geogr_Utm(lon, lat, X, Y, Huso_de_Longitud(lon), lat < 0);
         tblAutocro->TextMatrix(r, 4, cifra(X, 3));
         tblAutocro->TextMatrix(r, 5, cifra(Y, 3));
-        tblAutocro->TextMatrix(r, 6, cifra(0, 3));  // the geographic rows carry no height
+        // A row with no height gets 0; a height the user typed stays.
+        if (Trim(tblAutocro->TextMatrix(r, 6)).empty()) tblAutocro->TextMatrix(r, 6, cifra(0, 3));
     }
     if (fuera.empty()) return true;
     if (avisa)
