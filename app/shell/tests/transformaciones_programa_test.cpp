@@ -340,9 +340,8 @@ void en_linea_a_la_derecha(QWidget& ventana, const std::vector<QWidget*>& linea)
 }  // namespace
 
 // The geographic window's "Calcular" gives each computed row without a
-// height a Z of 0; its
-// buttons and the UTM window's (with the zone list) stand side by side at
-// the right, "Aceptar" at the edge.
+// height a Z of 0; its buttons and the UTM window's (with the zone list)
+// stand side by side at the right, "Aceptar" at the edge.
 TEST_F(Programa, LosConversoresGeograficosPonenZACeroYSusBotonesALaDerecha) {
     std::string z, x;
     vlm::test::responde<vlm::textos::f_Geograf>(
