@@ -280,7 +280,8 @@ TEST_F(Controles, VeUnIconoSinImagen) {
 
 // The windows the walk from the parcel does not reach, opened as a user
 // opens them with what they need: the contour parameters (2711) on the
-// terrain model, the DXF export's options (1411) after the file is named.
+// terrain model, the DXF export's options (1411) after the file is named,
+// the point export (1414) on a drawing with points.
 TEST_F(Controles, LasVentanasQueNecesitanModeloOFicheroTienenSusControles) {
     pinta();
     vlm::platform::set_dialogos(cajas_);
@@ -300,6 +301,14 @@ TEST_F(Controles, LasVentanasQueNecesitanModeloOFicheroTienenSusControles) {
         Mirador m(*w, "1411", vistos, true);
         m.al_mirar = [this](QWidget& v) { guarda(v); };
         en_el_dialogo_de_ficheros((carpeta.path() / "parcela.dxf").string(), [] { orden("1411"); });
+        EXPECT_EQ(m.titulos.size(), 1u);
+    }
+    {
+        // The point export window asks for points; the model's drawing has them.
+        ASSERT_GT(Dibujo_Actual.Pt.nPtos, 0);
+        Mirador m(*w, "1414", vistos);
+        m.al_mirar = [this](QWidget& v) { guarda(v); };
+        orden("1414");
         EXPECT_EQ(m.titulos.size(), 1u);
     }
     std::string resumen;
