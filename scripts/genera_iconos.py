@@ -870,12 +870,13 @@ ICONOS = {
 }
 
 
-# Pictures of the resources window that no menu command has: its tabs
-# (videos, tutorials, infographics, guides, manuals, results) and its
-# "Aceptar" button.
+# Pictures of the windows that no menu command has: the resources window's
+# tabs (videos, tutorials, infographics, guides, manuals, results), the
+# "Aceptar" and "Cancelar" buttons (the resources and point export windows).
 VENTANA_RECURSOS = {
     "6021": B("media-playback-start"), "8023": B("documentation"), "1399": B("office-chart-pie"),
     "1415": B("bookmarks"), "8002": [p_pdf], "8003": B("view-list-details"), "1030": B("dialog-ok"),
+    "1031": B("dialog-cancel"),
 }
 
 # Pictures of the bar commands that no menu entry has: the 3D view's switch

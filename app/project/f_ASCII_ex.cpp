@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -24,8 +23,10 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -125,13 +126,18 @@ f_ASCII_ex::f_ASCII_ex(QWidget* parent) : QDialog(parent) {
 
     // Right to left: "Cancelar" at the edge, "Exportar a Fichero" beside it,
     // then "Actualizar" and "Copiar al portapapeles".
-    const char* ordenes[] = {"Exportar a Fichero", "Cancelar", "Actualizar", "Copiar al portapapeles"};
+    // Each an icon button with its command's picture and caption.
+    const std::pair<const char*, const char*> ordenes[] = {
+        {"1030", "Exportar a Fichero"}, {"1031", "Cancelar"}, {"2141", "Actualizar"}, {"1842", "Copiar al portapapeles"}};
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     for (int k = 0; k < 4; ++k) {
-        IcoN1[static_cast<std::size_t>(k)] = new QPushButton(ordenes[k], this);
-        IcoN1[static_cast<std::size_t>(k)]->setAutoDefault(false);
-        connect(IcoN1[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { Orden(k); });
+        auto* b = new vlm::printer::IcoN(static_cast<std::int16_t>(k), this);
+        b->setObjectName(QStringLiteral("IcoN1_%1").arg(k));
+        b->Prop(21, ordenes[k].first, ordenes[k].second, false);
+        b->setIconSize(QSize(20, 20));
+        connect(b, &vlm::printer::IcoN::Tocado, this, [this](std::int16_t i) { Orden(i); });
+        IcoN1[static_cast<std::size_t>(k)] = b;
     }
     for (int k : {3, 2, 0, 1}) botones->addWidget(IcoN1[static_cast<std::size_t>(k)]);
     raiz->addLayout(botones);
@@ -167,6 +173,8 @@ f_ASCII_ex::f_ASCII_ex(QWidget* parent) : QDialog(parent) {
             cambia();
         });
     connect(Text2, &QLineEdit::returnPressed, this, [this] { Orden(2); });
+    VLM_NOMBRA_CONTROLES("f_ASCII_ex", Option2, Label1, Check1, Text2, Option1, Label2, Text1, ProgressBar1, Label3,
+                         IcoN1);
 }
 
 int f_ASCII_ex::conjunto() const {

@@ -16,8 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
+namespace vlm::printer {
+class IcoN;
+}
 
 class f_ASCII_ex : public QDialog {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
     QPlainTextEdit* Text1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Label3 = nullptr;
-    std::array<QPushButton*, 4> IcoN1{};
+    std::array<vlm::printer::IcoN*, 4> IcoN1{};
 
     void Orden(int indice);
     const std::string& Texto_Exportado() const { return texto_; }

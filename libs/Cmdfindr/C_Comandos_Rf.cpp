@@ -18,6 +18,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 #include "types/cp1252.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ fmComandos::fmComandos(QWidget* dueño) : QDialog(dueño) {
     resize(px(10470), px(8175));
     setStyleSheet(QStringLiteral("fmComandos { background: rgb(240, 248, 255); }"));
     auto* l1 = new QLabel(QStringLiteral("Introduzca Nº, Referencia o texto:"), this);
+    l1->setObjectName("Label1");
     l1->setGeometry(px(255), px(135), px(5085), px(420));
     QFont negrita = l1->font();
     negrita.setBold(true);
@@ -281,6 +283,7 @@ frmRegistro::frmRegistro(QWidget* dueño) : QDialog(dueño) {
     cmdSalir->setGeometry(px(2670), px(2295), px(1470), px(1080));
     connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    VLM_NOMBRA_CONTROLES("frmRegistro", cmdBorrar, cmdSalir);
 }
 
 void frmRegistro::cmdBorrar_Click() {

@@ -16,6 +16,7 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 constexpr const char* kPrefijo = "Barra ptos aleatorios 1";
@@ -54,6 +55,7 @@ f_PtosAleat::f_PtosAleat(QWidget* dueño)
         connect(a, &QAction::triggered, this, [this, c] { Boton(c); });
     }
     connect(txtNptos, &QLineEdit::textChanged, this, [this] { Tecleado(); });
+    VLM_NOMBRA_CONTROLES("f_PtosAleat", txtNptos);
 }
 
 void f_PtosAleat::CargaBarra(QWidget* dueño) {

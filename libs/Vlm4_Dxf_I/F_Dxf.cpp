@@ -10,6 +10,7 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 constexpr const char* kPrefijo = "Importar DXF";
@@ -86,6 +87,7 @@ F_Dxf::F_Dxf(QWidget* parent) : QDialog(parent) {
     t.Tablero_Lee_Formato_Win(kTitulo, "Estudio");
     vlm::platform::VentanaQt v(*this);
     R_Lee_tamaño_y_pos_Obj_en_Win(v, kPrefijo, "Selecciona Capas a importar del DXF:", 200, 500, 8700, 5700);
+    VLM_NOMBRA_CONTROLES("F_Dxf", fraBloques, labInsert, Label2, cmdCancelar, cmdAceptar);
 }
 
 F_Dxf::~F_Dxf() = default;

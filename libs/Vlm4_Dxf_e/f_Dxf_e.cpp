@@ -13,6 +13,7 @@
 
 #include "common/registro.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 constexpr const char* kPrefijo = "Vlm4_Dxf_e";
@@ -138,6 +139,9 @@ f_Dxf_e::f_Dxf_e(QWidget* parent) : QDialog(parent) {
     vlm::dxf::Abre(o, R_Lee_un_dato_en_Win("Velmora", kPrefijo, "Altura Texto", "1"),
                    R_Lee_un_dato_en_Win("Velmora", kPrefijo, "Decimales", "3"));
     refleja();
+    VLM_NOMBRA_CONTROLES("f_Dxf_e", Frame1, txtAltura, txtDec, txtPref, cmdDatosaceptar, chkPtos, chkRot, chkPoli,
+                         chkTria, chkText, chkCurv, ChkBloques, chkPte, chkPref, chkPorCapas, labPtos, labPoli,
+                         labTria, labRot, labCurv, LabBlq, LabPte, labAltu, Label1, Label2);
 }
 
 f_Dxf_e::~f_Dxf_e() = default;

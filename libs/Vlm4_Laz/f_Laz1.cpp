@@ -28,6 +28,7 @@
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 using namespace vlm::laz;
 namespace msg = vlm::platform::msg;
@@ -190,6 +191,8 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     vlm::platform::VentanaQt v(*this);
     v.SetTop(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Rur", "1000")));
     v.SetLeft(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Left", "1000")));
+    VLM_NOMBRA_CONTROLES("f_Laz1", labTotal, labcoor, labPun, Label2, Check1, Label3, Option1, Option2, chkB, cmbFil,
+                         txtEqui, ProgressBar1, cmdJPG, cmdRedibuja, cmdBorraPol);
 }
 
 void f_Laz1::done(int r) {

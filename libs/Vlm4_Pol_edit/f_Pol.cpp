@@ -11,6 +11,7 @@
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::pol_edit {
 
@@ -101,6 +102,7 @@ f_Pol::f_Pol() {
     t.Tablero_Lee_Formato_Win("Vlm4_Pol_editEditar Pol", "*.tex");
     vlm::platform::VentanaQt v(*this);
     R_Lee_tamaño_y_pos_Obj_en_Win(v, kPrefijo, kArea, 1000, 1000, 8700, 5700);
+    VLM_NOMBRA_CONTROLES("f_Pol", cmdAceptar, cmdCancelar, cmdRedibuja);
 }
 
 f_Pol::~f_Pol() = default;

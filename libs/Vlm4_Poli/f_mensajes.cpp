@@ -21,6 +21,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 QIcon icono_copia() {
@@ -77,6 +78,7 @@ F_mensajes::F_mensajes(bool con_excel, QWidget* padre)
     setMinimumSize(px(2400), px(1200));  // keeps the text box from a negative size
     resize(px(4890), px(3930));
     vlm::sis::Mantiene_en_Pantalla(*this);
+    VLM_NOMBRA_CONTROLES("F_mensajes", TxtMensaje, cmdAceptar, cmdcopy);
 }
 
 void F_mensajes::prepara(const std::string& Mensaje, const std::string& titulo) {

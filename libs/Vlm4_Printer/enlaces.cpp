@@ -25,6 +25,7 @@
 #include "platform/settings/settings.h"
 #include "platform/window/ventana_qt.h"
 #include "types/cp1252.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ f_Novedades::f_Novedades(QWidget* dueño) : QDialog(dueño) {
     IcoAceptar->Prop(22, "1030", "Aceptar", true);
     IcoAceptar->setGeometry(t.px(11370 - 1200), t.px(600), t.px(1200), t.px(600));
     connect(IcoAceptar, &vlm::printer::IcoN::Tocado, this, [this](std::int16_t) { close(); });
+    VLM_NOMBRA_CONTROLES("f_Novedades", FraIni, FraAbajo, Labinfo, IcoAceptar);
 }
 
 void f_Novedades::Carga() {

@@ -18,6 +18,7 @@
 #include "libs/Vlm4_Sis/c_color.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ f_Tril::f_Tril(QWidget* parent) : QDialog(parent) {
     connect(Aceptar_Boton, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(Cancelar_Boton, &QPushButton::clicked, this, [this] { Cancelar(); });
     Carga();
+    VLM_NOMBRA_CONTROLES("f_Tril", txtDistMax, cmbColorF, TxtPuntos, txtCotaMax, txtCotaMin, chkSinCota0, chkfiltrar,
+                         txtEqui, Label1, chkTriForm, chkTriVerZona, Label2);
 }
 
 f_Tril::~f_Tril() { guarda_posicion(); }

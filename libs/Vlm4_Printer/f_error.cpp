@@ -13,6 +13,7 @@
 #include "libs/Vlm4_Printer/m_comunes.h"
 #include "libs/Vlm4_Printer/twips.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -112,6 +113,7 @@ f_Error::f_Error(QWidget* dueño) : QDialog(dueño) {
     coloca();
     setWindowTitle(QStringLiteral("Informe de error de Velmora 2026 "));
     Label1->setText(QStringLiteral("Velmora 2026 ha generado un error de software."));
+    VLM_NOMBRA_CONTROLES("f_Error", Image1, Label1, Label2, Label3, Label4, Label5, cmdCancel, cmdAceptar, Textos);
 }
 
 f_Error::~f_Error() { Descarga(); }

@@ -18,6 +18,7 @@
 #include "libs/Vlm4_formularios/c_pon1.h"
 #include "platform/dialogs/dialogos.h"
 #include "types/cp1252.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -127,6 +128,8 @@ frmSplash::frmSplash(QWidget* dueño) : QDialog(dueño) {
     Timer1.setInterval(75);
     connect(&Timer1, &QTimer::timeout, this, [this] { tick(); });
     setFocusPolicy(Qt::StrongFocus);
+    VLM_NOMBRA_CONTROLES("frmSplash", Frame1, imgLogo, Label1, Label2, labConec, ProgressBar1, Image1, LabActualiza,
+                         IcoActualiza, LabNoConectado);
 }
 
 void frmSplash::Carga() {

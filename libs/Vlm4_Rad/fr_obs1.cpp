@@ -623,6 +623,7 @@ F_ayudaRadiar::F_ayudaRadiar(QWidget* parent) : QDialog(parent) {
             "<h3>Relación entre radianes y grados sexagesimales</h3><p>&pi; radianes = 180 grados.</p>");
     }
     l->addWidget(caja);
+    setObjectName("F_ayudaRadiar");
 }
 
 }  // namespace vlm::rad

@@ -30,6 +30,7 @@ F_Archivo::F_Archivo() {
     // Loaded invisible, out of sight, with no size.
     move(vlm::sis::pixeles(this, -10000), vlm::sis::pixeles(this, -10000));
     resize(0, 0);
+    setObjectName("F_Archivo");
 }
 
 std::string F_Archivo::A_ejecuta(const vlm::Peticion_Fichero& p) {

@@ -19,6 +19,7 @@
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/settings/settings.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::sis {
 
@@ -72,6 +73,7 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     setModal(true);
 
     auto* Frame3 = new QGroupBox(QStringLiteral("Colores normales"), this);
+    Frame3->setObjectName("Frame3");
     Frame3->setGeometry(px(105), px(105), px(3705), px(675));
     Pc_color_normal = new vlm::sis::Area_Colores(9, 1, 1, Frame3);
     Pc_color_normal->setGeometry(px(105), px(210), px(2490), px(360));
@@ -79,6 +81,7 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     BT_otros->setGeometry(px(2730), px(210), px(750), px(330));
 
     auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
     Frame1->setGeometry(px(105), px(735), px(3720), px(675));
     Label1 = new QLabel(QStringLiteral("Color elegido:"), Frame1);
     Label1->move(px(135), px(315));
@@ -101,6 +104,7 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     LB_por_capa->adjustSize();
 
     auto* Frame2 = new QGroupBox(this);
+    Frame2->setObjectName("Frame2");
     Frame2->setGeometry(px(3885), px(105), px(1395), px(1320));
     BT_aceptar = new QPushButton(QStringLiteral("Aceptar"), Frame2);
     BT_aceptar->setGeometry(px(105), px(210), px(1170), px(405));
@@ -180,6 +184,7 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     pitidos_vistos_ = s_.pitidos();
     refresca();
     vlm::sis::Ajusta_a_Pantallas(*this);
+    VLM_NOMBRA_CONTROLES("F_color", Label1, Frame4);
 }
 
 F_color::~F_color() { guarda_lugar(); }

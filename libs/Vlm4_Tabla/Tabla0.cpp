@@ -306,9 +306,11 @@ void Tabla0::crea_menus() {
             &QAction::triggered, this, [this] { Añadir_Filas(); });
     connect(entrada(mn_raton, "mn_eliminar_vacias", "Eliminar Filas vacias"), &QAction::triggered, this,
             [this] { Eliminar_Filas_Vacias(); });
-    // Delete is the grid's own key (off with the mouse menu): shown, not bound.
-    connect(entrada(mn_raton, "mn_borrar_seleccion", "Borrar seleccion\tDel"), &QAction::triggered, this,
-            [this] { Borrar_Seleccion(); });
+    // Delete is the grid's own key (off with the mouse menu, and a cell's
+    // editor keeps it): the entry shows it, written by Qt in the user's
+    // language, but only the open menu takes it.
+    QAction* borrar = entrada(mn_raton, "mn_borrar_seleccion", "Borrar seleccion", QKeySequence(QKeySequence::Delete));
+    connect(borrar, &QAction::triggered, this, [this] { Borrar_Seleccion(); });
     separador(mn_raton, "mn_dd");
     connect(entrada(mn_raton, "Mnu_Tabla_Leer", "Abrir ...", QKeySequence("Ctrl+A")), &QAction::triggered, this,
             [this] { Tabla_Leer_Menu(); });
@@ -360,6 +362,10 @@ void Tabla0::crea_menus() {
 
     // The entries' shortcuts work while the grid has the focus.
     for (QAction* x : mn_raton->actions()) {
+        if (x == borrar) {
+            x->setShortcutContext(Qt::WidgetShortcut);
+            continue;
+        }
         x->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         Tablero->addAction(x);
     }

@@ -14,6 +14,7 @@
 
 #include "common/texto.h"
 #include "platform/settings/settings.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::tabla {
 T_FormatoCol Formatos_Edicion[kColumnas];
@@ -88,6 +89,7 @@ f_Editor::f_Editor(QWidget* padre) : QDialog(padre) {
     a = mn_raton->addAction("Salir");
     a->setObjectName("mn_editor_salir");
     connect(a, &QAction::triggered, this, [this] { reject(); });
+    VLM_NOMBRA_CONTROLES("f_Editor", chkColumna0, labMensaje);
 }
 
 std::string f_Editor::A_Aplicacion() {

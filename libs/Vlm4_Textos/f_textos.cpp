@@ -92,6 +92,7 @@ f_Textos::f_Textos(QWidget* parent) : QDialog(parent) {
     R_Lee_Pos_Form(v, "Editor de Textos", "Editar Tex");
     tblPol->Tablero_Fila_0_Off();
     tblPol->Tablero_establece_Formato();
+    setObjectName("f_Textos");
 }
 
 f_Textos::~f_Textos() { graba_lugar(*this, "Editor de Textos", "Editar Tex"); }
@@ -152,6 +153,7 @@ f_DIM::f_DIM(QWidget* parent) : QDialog(parent) {
     R_Lee_Pos_Form(v, "Editor DIM", "Editar DIM");
     tblPol->Tablero_Fila_0_Off();
     tblPol->Tablero_establece_Formato();
+    setObjectName("f_DIM");
 }
 
 f_DIM::~f_DIM() { graba_lugar(*this, "Editor DIM", "Editar DIM"); }

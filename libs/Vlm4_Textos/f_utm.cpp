@@ -15,6 +15,7 @@
 #include "libs/Vlm4_Textos/conversion_utm.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::textos {
 
@@ -43,12 +44,14 @@ f_Utm::f_Utm(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     tblAutocro = new Tabla0(this);
     raiz->addWidget(tblAutocro, 1);
+    // The buttons' line from the right: "Aceptar", "Cancelar", the zone list
+    // and "Recalcula", side by side.
     auto* pie = new QHBoxLayout;
+    pie->addStretch();
     Recalcula = boton(pie, "Recalcula");
     txtHuso1 = new QComboBox;
     txtHuso1->setEditable(true);
     pie->addWidget(txtHuso1);
-    pie->addStretch();
     Cancelar = boton(pie, "Cancelar");
     Aceptar = boton(pie, "Aceptar");
     raiz->addLayout(pie);
@@ -84,6 +87,7 @@ f_Utm::f_Utm(QWidget* parent) : QDialog(parent) {
         A_Haz1 = false;
         reject();
     });
+    VLM_NOMBRA_CONTROLES("f_Utm", txtHuso1);
 }
 
 f_Utm::~f_Utm() {
@@ -155,10 +159,11 @@ f_Geograf::f_Geograf(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QVBoxLayout(this);
     tblAutocro = new Tabla0(this);
     raiz->addWidget(tblAutocro, 1);
+    // From the right: "Aceptar", "Cancelar", "Crear Punto" and "Calcular".
     auto* pie = new QHBoxLayout;
+    pie->addStretch();
     Calcular = boton(pie, "Calcular");
     Crear_Punto = boton(pie, "Crear Punto");
-    pie->addStretch();
     Cancelar = boton(pie, "Cancelar");
     Aceptar = boton(pie, "Aceptar");
     raiz->addLayout(pie);
@@ -223,6 +228,8 @@ bool f_Geograf::Calcula_UTM(bool avisa) {
         GE_Geogr_Utm(lon, lat, X, Y, Huso_de_Longitud(lon), lat < 0);
         tblAutocro->TextMatrix(r, 4, cifra(X, 3));
         tblAutocro->TextMatrix(r, 5, cifra(Y, 3));
+        // A row with no height gets 0; a height the user typed stays.
+        if (Trim(tblAutocro->TextMatrix(r, 6)).empty()) tblAutocro->TextMatrix(r, 6, cifra(0, 3));
     }
     if (fuera.empty()) return true;
     if (avisa)

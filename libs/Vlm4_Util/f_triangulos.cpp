@@ -16,6 +16,7 @@
 
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     auto* raiz = new QHBoxLayout(this);
     auto* izq = new QVBoxLayout;
     auto* Frame1 = new QGroupBox(QString::fromUtf8("Elige-el-tipo-de-datos"), this);
+    Frame1->setObjectName("Frame1");
     auto* l1 = new QVBoxLayout(Frame1);
     for (int i = 0; i < 5; ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf8(vlm::util::Casos_Triangulo[i]), Frame1);
@@ -87,8 +89,10 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     Option1[0]->setChecked(true);
     izq->addWidget(Frame1);
     auto* Frame4 = new QGroupBox("DATOS", this);
+    Frame4->setObjectName("Frame4");
     auto* l4 = new QHBoxLayout(Frame4);
     auto* Frame2 = new QGroupBox("Lados", Frame4);
+    Frame2->setObjectName("Frame2");
     fraAngulos = new QGroupBox(QString::fromUtf8("Ángulos"), Frame4);
     const char* rotulos[6] = {"a =", "b =", "c =", "A =", "B =", "C ="};
     const char* iniciales[6] = {"3", "4", "5", "0", "0", "0"};
@@ -143,6 +147,7 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     desactiva();
     Formatea();
     calcula();
+    VLM_NOMBRA_CONTROLES("f_Triangulos", Option1, Text1, fraAngulos, Picture1);
 }
 
 void f_Triangulos::valores() {

@@ -72,6 +72,7 @@ F_Capas::F_Capas() : Ventana_Tabla(kCaption, "Crear Capa") {
     t.Tablero_establece_Formato();
     t.Tablero_Lee_Formato_Win("Vlm4_Varios Capas", "*.cap");
     Lee_Sitio("Editor de capas", kCaption, 9700, 7700);
+    setObjectName("F_Capas");
 }
 
 F_Capas::~F_Capas() = default;

@@ -12,6 +12,7 @@
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::varios {
 
@@ -63,6 +64,7 @@ f_Autocroq::f_Autocroq() : Ventana_Tabla(kCaption, "") {
     t.Tablero_Lee_Formato_Win("Vlm4_Varios Autocro", "Dedevurizir");
     tabla_ = Carga_Tabla_Codigos();
     Lee_Sitio("Dedevurizir", kCaption, 8700, 5700);
+    VLM_NOMBRA_CONTROLES("f_Autocroq", cmdAyuda);
 }
 
 f_Autocroq::~f_Autocroq() = default;

@@ -18,6 +18,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::varios {
 
@@ -79,6 +80,7 @@ f_Edit_Punt::f_Edit_Punt() : Ventana_Puntos("Valores del punto:", 2) {
     }
     v.SetLeft(S_Val(R_Lee_un_dato_en_Win(kSeccion, kArea, "Left", izq)));
     v.SetTop(S_Val(R_Lee_un_dato_en_Win(kSeccion, kArea, "Rur", arriba)));
+    VLM_NOMBRA_CONTROLES("f_Edit_Punt", cmdBusca, fraBusca, txtBucaNom, labExix);
 }
 
 f_Edit_Punt::~f_Edit_Punt() = default;

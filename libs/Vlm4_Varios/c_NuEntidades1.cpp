@@ -12,6 +12,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::varios {
 
@@ -56,6 +57,7 @@ f_NuEntidades::f_NuEntidades() {
     todo->setSizeConstraint(QLayout::SetFixedSize);
     vlm::platform::VentanaQt v(*this);
     R_Lee_Pos_Form(v, kPrefijo, kArea);
+    VLM_NOMBRA_CONTROLES("f_NuEntidades", cmdDatosaceptar);
 }
 
 f_NuEntidades::~f_NuEntidades() = default;

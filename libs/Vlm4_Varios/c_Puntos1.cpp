@@ -71,6 +71,7 @@ f_Puntos::f_Puntos(bool excel) : Ventana_Tabla(excel ? kExcel : kTitulo, "Crear 
         R_Lee_tamaño_y_pos_Obj_en_Win(v, "Editor de Puntos", "Puntos 1", static_cast<std::int16_t>(v.Top() + 500),
                                       static_cast<std::int16_t>(v.Left() + 500), 8700, 5700);
     }
+    setObjectName("f_Puntos");
 }
 
 f_Puntos::~f_Puntos() = default;

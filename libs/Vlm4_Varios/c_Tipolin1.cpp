@@ -16,6 +16,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::varios {
 
@@ -97,6 +98,7 @@ f_tipolin::f_tipolin() {
     optGrosor[0]->setChecked(true);
     vlm::platform::VentanaQt v(*this);
     R_Lee_tamaño_y_pos_Obj_en_Win(v, kPrefijo, kCaption, 200, 500, 2350, 3180);
+    VLM_NOMBRA_CONTROLES("f_tipolin", fraEstilo, fraGrosor, cmdCancelar, cmdAceptar);
 }
 
 f_tipolin::~f_tipolin() = default;

@@ -56,6 +56,7 @@ f_Dibujos::f_Dibujos() : Ventana_Tabla(kCaption, "") {
         t.Tablero_Lee_Formato_Win("Vlm4_VariosDibujos", "*.dib");
     });
     intenta([&] { Lee_Sitio("Editor de Dibujos", kCaption, 5700, 3700); });
+    setObjectName("f_Dibujos");
 }
 
 f_Dibujos::~f_Dibujos() = default;

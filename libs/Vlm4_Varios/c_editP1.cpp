@@ -20,6 +20,7 @@
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::varios {
 
@@ -64,6 +65,7 @@ f_editP::f_editP() : Ventana_Puntos("Modificar puntos:", 1) {
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     vlm::platform::VentanaQt v(*this);
     R_Lee_Pos_Form(v, kPrefijo, kArea);
+    VLM_NOMBRA_CONTROLES("f_editP", cmdRedibuja);
 }
 
 f_editP::~f_editP() = default;

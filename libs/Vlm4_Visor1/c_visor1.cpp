@@ -21,6 +21,7 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace fs = std::filesystem;
 
@@ -192,6 +193,8 @@ f_Visor1::f_Visor1(QWidget* dueño) : QDialog(dueño) {
     const double rur = S_Val(R_Lee_un_dato_en_Win("Velmora", "Visor Vel", "Rur", 1000));
     const double left = S_Val(R_Lee_un_dato_en_Win("Velmora", "Visor Vel", "Left", 1000));
     move(px(left), px(rur));
+    VLM_NOMBRA_CONTROLES("f_Visor1", Frame1, Frame2, Frame3, Label2, Label3, Label4, Label5, HScroll1, List1,
+                         CmdAceptar, cmdCancelae);
 }
 
 void f_Visor1::reject() {

@@ -12,6 +12,7 @@
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_cmd/herramientas.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::cmd {
 
@@ -66,6 +67,7 @@ f_cmd::f_cmd(QWidget* parent) : QDialog(parent) {
             if (v.Left() < 0) v.SetLeft(0);
         },
         informe_caja);
+    VLM_NOMBRA_CONTROLES("f_cmd", Check1);
 }
 
 f_cmd::~f_cmd() {

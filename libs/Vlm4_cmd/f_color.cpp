@@ -16,6 +16,7 @@
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::cmd {
 
@@ -116,6 +117,11 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     Aplica_Colores();
     platform::VentanaQt v(*this);
     R_Lee_Pos_Form(v, "Velmora", "Colores Cf1");
+    // The window's design names the swatch arrays and the hover panels' parts.
+    VLM_NOMBRA_CONTROLES("F_color", Frame1, Botones);
+    vlm::ui::Nombra(Label1_, "Label1");
+    vlm::ui::Nombra(fr_menu_, "fr_menu");
+    vlm::ui::Nombra(fr_fondo_, "fr_fondo");
 }
 
 void F_color::Aplica_Colores() {

@@ -17,6 +17,7 @@
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::cmd {
 
@@ -182,6 +183,7 @@ f_Minimos::f_Minimos(QWidget* parent)
         accept();
     });
     txtlados->setCurrentIndex(3);  // "6": rebuilds the table
+    VLM_NOMBRA_CONTROLES("f_Minimos", txtlados, txtH, txtX, txtY, txtXf, txtYf, cmdAyuda, CmdAceptar, labK1, labK2);
 }
 
 f_Minimos::~f_Minimos() {
@@ -371,6 +373,7 @@ F_ayuda_m::F_ayuda_m(QWidget* parent) : QDialog(parent) {
         "<p>Una poligonal abierta se cierra sobre la estación final cuyas coordenadas se escriben en "
         "«X fin» e «Y fin».</p>");
     l->addWidget(RichTextBox1);
+    setObjectName("F_ayuda_m");
 }
 
 }  // namespace vlm::cmd

@@ -9,6 +9,7 @@
 
 #include "common/errores.h"
 #include "libs/Vlm4_cmd/herramientas.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::cmd {
 
@@ -94,6 +95,7 @@ f_Propiedades::f_Propiedades(QWidget* parent) : QDialog(parent) {
         // The window stays open and stores nothing.
         detail::informa_seguro(informe_caja, "Propiedades Rápidas- Error nº ", std::current_exception());
     }
+    VLM_NOMBRA_CONTROLES("f_Propiedades", Check1);
 }
 
 void f_Propiedades::Clic(int i) {

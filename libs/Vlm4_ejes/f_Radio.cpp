@@ -14,6 +14,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::ejes {
 
@@ -118,6 +119,7 @@ f_Radio::f_Radio() {
     move(static_cast<int>(izq / kTwipsPorPixel), static_cast<int>(daz / kTwipsPorPixel));
     Option2[0]->setChecked(true);
     Mira();
+    VLM_NOMBRA_CONTROLES("f_Radio", Frame2, FraClo, FraCir, Text2, Text1, Text4);
 }
 
 void f_Radio::Mira() {

@@ -24,6 +24,7 @@
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::ejes {
 
@@ -264,6 +265,7 @@ f_eje::f_eje() : Tabla_Eje("Eje en planta:", " Eje Vertical6", 7700, 3700, true)
     Ayuda_Texto("Acuerdo circular en planta dando el radio",
                 "Indica el rádio que quieres en cada vertice\r\n"
                 "El rádio que calcula Velmora es el máximo que deberías introducir.");
+    setObjectName("f_eje");
 }
 
 void f_eje::A_Ejes(std::int32_t Vert, const std::vector<double>& X1, const std::vector<double>& Y1,
@@ -336,6 +338,7 @@ f_Clo::f_Clo() : Tabla_Eje("Acuerdos con Clotoides", "Vértices Clo", 9700, 3700
     Ayuda_Texto("Acuerdo con Clotoides", "Indica el Rádio y Parámetro que quieres en cada vertice\r\n"
                                          "El Rádio y el Parámetro que calcula Velmora son los máximos que deberías "
                                          "introducir.");
+    VLM_NOMBRA_CONTROLES("f_Clo", Label2, txtAltura);
 }
 
 void f_Clo::A_Ejes(std::int32_t Vert, const std::vector<double>& X1, const std::vector<double>& Y1,
@@ -507,6 +510,7 @@ f_PK::f_PK() : Tabla_Eje("Pk de las Secciones Tipo", "Vértices PK", 7700, 3700,
         Sin_Transiciones(f, true);
         escribe(f);
     });
+    VLM_NOMBRA_CONTROLES("f_PK", cmdBorrar, cmdTrans, cmdElimaTrans);
 }
 
 void f_PK::A_Seccion_Tipo(std::int32_t Filas, const std::vector<double>& PK, const std::vector<std::string>& Tangente,

@@ -16,6 +16,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 std::string seccion(const std::string& t) { return "Input " + t; }
@@ -73,6 +74,7 @@ f_Imput::f_Imput(QWidget* padre) : QDialog(padre ? padre : QApplication::activeW
     setMinimumSize(px(3800), px(800));
     resize(px(4725), px(1215));
     vlm::sis::Mantiene_en_Pantalla(*this);
+    VLM_NOMBRA_CONTROLES("f_Imput", TxtInput, cmdCancel, cmdAceptar, cmdAyuda);
 }
 
 void f_Imput::prepara(const std::string& Texto, const std::string& titulo, const std::string& ayuda, bool sel) {

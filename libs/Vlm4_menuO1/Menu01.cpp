@@ -22,6 +22,7 @@ const char* const captions_iniciales[Menu01::NTabs + 1] = {
 
 Menu01::Menu01(QWidget* parent) : QWidget(parent) {
     FraMwnu = new QFrame(this);
+    FraMwnu->setObjectName("FraMwnu");
     FraMwnu->setFrameShape(QFrame::NoFrame);
     FraMwnu->setAutoFillBackground(true);
     Line1 = new QFrame(FraMwnu);
@@ -34,6 +35,7 @@ Menu01::Menu01(QWidget* parent) : QWidget(parent) {
         l->setAutoFillBackground(true);
         l->setMouseTracking(true);
         l->installEventFilter(this);
+        l->setObjectName(QStringLiteral("Labm_%1").arg(i));
         labm_[i] = l;
         Pestaña& t = tabs_[i];
         t.caption = captions_iniciales[i];

@@ -123,6 +123,7 @@ Ico1* PanelesMenu::boton(std::vector<Ico1*>& v, QFrame* padre, std::size_t i) {
         auto* b = new Ico1(padre);
         b->hide();
         const int indice = static_cast<int>(v.size());
+        b->setObjectName(QStringLiteral("%1_%2").arg(&v == &IcoM ? "IcoM" : "IcoB").arg(indice));
         if (&v == &IcoM) {
             connect(b, &Ico1::Tocado, this, [this, indice](const QString& m) { IcoM_Tocado(indice, m); });
             connect(b, &Ico1::Dentro, this, [this, indice] { IcoM_Dentro(indice); });

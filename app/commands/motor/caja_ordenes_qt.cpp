@@ -12,6 +12,7 @@
 #include "app/core/servicios/ordenes.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/teclas/teclas.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::ordenes {
 
@@ -37,6 +38,7 @@ CajaOrdenes::CajaOrdenes(QWidget* parent) : QFrame(parent) {
     txtSts->installEventFilter(this);
     connect(txtSts, &QLineEdit::textChanged, this, [this] { cambio(); });
     hide();
+    VLM_NOMBRA_CONTROLES("picSts", ImgCmd, LabSts, txtSts, LabelR);
 }
 
 CajaOrdenes::~CajaOrdenes() {

@@ -17,6 +17,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ f_Acad::f_Acad(QWidget* padre) : QDialog(padre) {
     connect(chkTria, &QCheckBox::toggled, this, [this] { tria_cambia(); });
     connect(cmdGenerar, &QPushButton::clicked, this, [this] { generar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    VLM_NOMBRA_CONTROLES("f_Acad", chkPtos, chkNo, ChkNu, chkCod, ChkX, ChkY, ChkZ, ChkAtri, TextX, TextY, TextZ, txtAltura, CmbOrient, chkTria, Option1, chkCurv, chkPoli, chkText, chkBloq, chkSombrea, chkPrefijo, txtPrefijo, cmbFactor, chkAbrir, txtPrograma, labMandando, cmdGenerar, cmdCancelar);
 }
 
 void f_Acad::puntos_cambia() {

@@ -24,6 +24,7 @@
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::roads {
 
@@ -161,6 +162,8 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     connect(cmdCrear, &QPushButton::clicked, this, [this] { crea(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });
+    VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion, cmdSeccion,
+                         chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
 }
 
 void f_Obra::cambia_eje(int i) {

@@ -8,6 +8,7 @@
 #include "app/commands/construccion/polilinea_construccion.h"
 #include "common/registro.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm {
 
@@ -84,6 +85,7 @@ f_polcrea::f_polcrea(QWidget* dueño) : QWidget(dueño, Qt::Tool) {
     });
     l->addWidget(Linea);
     l->addWidget(LabelR);
+    VLM_NOMBRA_CONTROLES("f_polcrea", LabelR, ListOr);
 }
 
 void f_polcrea::repite() { Linea->setText(QString::fromStdString(Historial.Ultima())); }

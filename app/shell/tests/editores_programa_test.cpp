@@ -4,11 +4,17 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <map>
+#include <string>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
@@ -450,4 +456,37 @@ TEST_F(Editores_Programa, LaLineaDeEstadoNombraLosPuntosQueSeEditan) {
         }, [&] { orden(c.orden); });
         EXPECT_EQ(visto, c.estado) << c.orden;
     }
+}
+
+// The point table's mouse menu writes each entry's key as Qt writes it in
+// the user's language, the delete entry's too; that key still clears the
+// selected cells.
+TEST_F(Editores_Programa, ElMenuDeLaTablaEscribeSusTeclasEnLaLenguaDelUsuario) {
+    QTranslator qt;
+    ASSERT_TRUE(qt.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const QString supr = qt.translate("QShortcut", "Del");
+    ASSERT_FALSE(supr.isEmpty());
+    ASSERT_NE(supr, "Del");
+    std::map<std::string, std::string> entradas;
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        QWidget* celdas = f.tabla->Tablero->viewport();
+        const QRect celda = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(1, 2));
+        // The menu opens on the right button's release; read as it shows.
+        QTimer::singleShot(300, [&] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : m->actions())
+                    if (!a->isSeparator())
+                        entradas[a->text().toStdString()] = a->shortcut().toString(QKeySequence::NativeText).toStdString();
+                m->close();
+            }
+        });
+        QTest::mouseClick(celdas, Qt::RightButton, {}, celda.center());
+        f.cmdCancelar->click();
+    }, [] { orden("2141"); });
+    ASSERT_FALSE(entradas.empty()) << "no menu opened";
+    EXPECT_EQ(entradas.count("Borrar seleccion\tDel"), 0u);
+    ASSERT_EQ(entradas.count("Borrar seleccion"), 1u);
+    EXPECT_EQ(entradas["Borrar seleccion"], supr.toStdString());
+    for (const auto& [texto, tecla] : entradas) EXPECT_EQ(texto.find('\t'), std::string::npos) << texto;
+    EXPECT_EQ(entradas["Insertar Filas"], (qt.translate("QShortcut", "Ctrl") + "+I").toStdString());
 }

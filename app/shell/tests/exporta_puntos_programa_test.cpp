@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -13,9 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/commands/motor/despachador.h"
 #include "app/project/f_ASCII_ex.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
@@ -161,4 +167,47 @@ TEST_F(Programa, ExportaPuntosAExcelLosLeeOpenpyxl) {
     EXPECT_EQ(shell.abiertos.size(), 1u);
     EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No hay Puntos");
     EXPECT_EQ(guion.cajas.llamadas.back().title, "Exportar a Excel");
+}
+
+// The window's four commands are icon buttons with their commands' pictures
+// and captions, right to left from "Cancelar" at the edge; a click on
+// "Cancelar" closes it and writes nothing.
+TEST_F(Programa, LasOrdenesDeLaExportacionSonIconosConSuDibujo) {
+    guion.ficheros.push_back((carpeta.path() / "nada.txt").string());
+    struct Visto {
+        std::string clase, texto;
+        QImage dibujo;
+        int x = 0;
+    };
+    std::vector<Visto> vistos;
+    vlm::test::responde<f_ASCII_ex>(
+        [&](f_ASCII_ex& w) {
+            for (auto* b : w.IcoN1) {
+                QToolButton* t = qobject_cast<QToolButton*>(static_cast<QWidget*>(b));
+                vistos.push_back({b->metaObject()->className(), b->text().toStdString(),
+                                  t ? t->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32) : QImage(),
+                                  b->mapTo(&w, QPoint(0, 0)).x()});
+            }
+            QWidget* cancelar = w.IcoN1[1];
+            QTest::mouseClick(cancelar, Qt::LeftButton, {}, cancelar->rect().center());
+        },
+        [] { orden("1414"); });
+    ASSERT_EQ(vistos.size(), 4u);
+    const std::pair<const char*, const char*> esperados[] = {
+        {"1030", "Exportar a Fichero"}, {"1031", "Cancelar"}, {"2141", "Actualizar"}, {"1842", "Copiar al portapapeles"}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(vistos[k].clase, "vlm::printer::IcoN");
+        EXPECT_EQ(vistos[k].texto, esperados[k].second);
+        const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/" + esperados[k].first + ".gif";
+        ASSERT_TRUE(QFileInfo::exists(gif)) << esperados[k].first;
+        EXPECT_FALSE(vistos[k].dibujo.isNull());
+        EXPECT_EQ(vistos[k].dibujo, QImage(gif).scaled(32, 32).convertToFormat(QImage::Format_ARGB32));
+    }
+    // Right to left: Cancelar, Exportar, Actualizar, Copiar.
+    EXPECT_GT(vistos[1].x, vistos[0].x);
+    EXPECT_GT(vistos[0].x, vistos[2].x);
+    EXPECT_GT(vistos[2].x, vistos[3].x);
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "nada.txt"));
 }

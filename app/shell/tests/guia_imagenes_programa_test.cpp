@@ -171,38 +171,53 @@ void termina_orden() {
     Programa_Fixture::pinta();
 }
 
+// The tutorial's first step: Topo.pun (number, X, Y, Z, code by commas)
+// imported as a new drawing of the project.
+void importa_topo(Toma& t) {
+    t.f->guion.ficheros.push_back(std::string(VLM_RECURSOS) + "/Ejemplos/Topo.pun");
+    vlm::test::responde<Frm_ascii>(
+        [](Frm_ascii& a) {
+            a.Op_separa[0]->click();
+            a.Combo1->setEditText("NXYZC");
+            a.bt_importar_Click();
+        },
+        [] { Programa_Fixture::orden("1312"); });
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 100);
+}
+
+// The tutorial's steps 2 and 3 start after the first: the points imported,
+// then back on the parcel's plan, where its model is made.
+void modelo_tras_el_paso_1(Toma& t) {
+    importa_topo(t);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    elige_llamado(t, "Parcela", false);
+    modelo(t);
+}
+
 const Toma kTomas[] = {
     // The README's picture: the example project as it opens, at its extents.
     {"ventana_principal", "docs", "Parcela.vel", [](Toma&) { extension(); }},
     // Points from a text file: Topo.pun (number, X, Y, Z, code by commas).
     {"puntos_ascii", "docs/guide/img", "Parcela.vel",
      [](Toma& t) {
-         t.f->guion.ficheros.push_back(std::string(VLM_RECURSOS) + "/Ejemplos/Topo.pun");
-         vlm::test::responde<Frm_ascii>(
-             [](Frm_ascii& a) {
-                 a.Op_separa[0]->click();
-                 a.Combo1->setEditText("NXYZC");
-                 a.bt_importar_Click();
-             },
-             [] { Programa_Fixture::orden("1312"); });
-         ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 100);
+         importa_topo(t);
          extension();
      }},
     {"modelo_terreno", "docs/guide/img", "Parcela.vel",
      [](Toma& t) {
-         modelo(t);
+         modelo_tras_el_paso_1(t);
          extension();
      }},
     {"curvas", "docs/guide/img", "Parcela.vel",
      [](Toma& t) {
-         modelo(t);
+         modelo_tras_el_paso_1(t);
          Programa_Fixture::orden("2711");
          extension();
      }},
     // The labels as the tutorial has them typed: "Altura" 2 m, readable at the parcel's extent.
     {"curvas_rotuladas", "docs/guide/img", "Parcela.vel",
      [](Toma& t) {
-         modelo(t);
+         modelo_tras_el_paso_1(t);
          Programa_Fixture::orden("2711");
          vlm::Servicio_Guionado::Respuesta_Prop altura;
          altura.textos[3] = "2";

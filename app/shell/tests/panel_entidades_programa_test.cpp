@@ -9,17 +9,26 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
+#include <QTreeWidget>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "common/registro.h"
 #include "app/render/polilineas_marcas.h"
 #include "app/render/vista_planta.h"
 #include "app/shell/tests/programa_comun.h"
@@ -372,3 +381,235 @@ TEST_F(Panel_Entidades, LaAlturaDeLosRotulosEnMetrosVuelveConElDibujo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Parcela as the user opens it, for the panel's counts.
+struct Cuentas_Panel : Programa_Fixture {
+    vlm::ventana::Panel_Entidades_Qt& p() const { return *w->Lateral; }
+    std::string texto(int i) const { return p().labN[static_cast<std::size_t>(i)]->text().trimmed().toStdString(); }
+};
+
+}  // namespace
+
+// The points row shows, beside the count of points, those on layers that
+// are on while a layer is off; the photo row shows the grid's switch.
+TEST_F(Cuentas_Panel, LaFilaDePuntosCuentaLosDeCapasEncendidasYLaRejaSuInterruptor) {
+    w->resize(1280, 800);
+    pinta();
+    auto& d = Dibujo_Actual;
+    auto* lista = dynamic_cast<vlm::Panel_Capas_Qt*>(w->ListView1);
+    ASSERT_NE(lista, nullptr);
+    // Points by layer, counted here from the stored layers.
+    std::map<int, int> por_capa;
+    for (int i = 1; i <= d.Pt.nPtos; ++i) ++por_capa[d.Pt.CapaP[static_cast<std::size_t>(i)]];
+    int capa = 0;
+    for (const auto& [c, n] : por_capa)
+        if (c >= 1 && c <= d.Cp.nocap && n < d.Pt.nPtos && es_cierto(d.Cp.Capas[static_cast<std::size_t>(c)].activa))
+            capa = c;
+    ASSERT_GT(capa, 0) << "no layer holds part of the points";
+    for (int i : {1, 2, 8}) {
+        ASSERT_NE(p().labN[static_cast<std::size_t>(i)], nullptr) << i;
+        EXPECT_EQ(p().labN[static_cast<std::size_t>(i)]->objectName().toStdString(), "labN" + std::to_string(i));
+        EXPECT_TRUE(p().labN[static_cast<std::size_t>(i)]->isVisibleTo(p().FraEnti)) << i;
+    }
+    ASSERT_LT(d.Pt.nPtos, 1000);  // no thousands' point to write
+    EXPECT_EQ(texto(2), std::to_string(d.Pt.nPtos));
+    EXPECT_EQ(texto(1), "");  // every point shows
+    // The layer's row clicked in the list switches it off; the redraw counts.
+    QTreeWidgetItem* fila = lista->topLevelItem(capa - 1);
+    ASSERT_NE(fila, nullptr);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(fila).center());
+    pinta();
+    ASSERT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(capa)].activa));
+    const int encendidos = d.Pt.nPtos - por_capa[capa];
+    EXPECT_EQ(texto(1), std::to_string(encendidos));
+    EXPECT_EQ(texto(2), std::to_string(d.Pt.nPtos));
+    // On again: all points show and the count goes.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(fila).center());
+    pinta();
+    ASSERT_TRUE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(capa)].activa));
+    EXPECT_EQ(texto(1), "");
+    // The grid's switch clicked: its label follows.
+    IcoN* reja = p().Ico2.at(6);
+    const std::string antes = texto(8);
+    EXPECT_EQ(antes, std::to_string(d.Cua.DibujarCuadricula));
+    p().scrEnti->ensureWidgetVisible(reja, 0, 0);
+    QTest::mouseClick(reja, Qt::LeftButton, {}, reja->rect().center());
+    pinta();
+    EXPECT_NE(texto(8), antes);
+    EXPECT_EQ(texto(8), std::to_string(d.Cua.DibujarCuadricula));
+}
+
+// The status strip holds the zoom window icon in fraSt(0) and the slope map
+// and extents icons in Frame3, with their pictures: the slope map clicked
+// there presses both it and the zoom window icon, the fixed zoom window on
+// presses the extents icon.
+TEST_F(Panel_Entidades, LaBarraDeEstadoTieneLosIconosDelMapaDePendientesYLaVentanaFija) {
+    w->resize(1280, 800);
+    pinta();
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    const std::pair<int, const char*> iconos[] = {{84, "1813"}, {72, "4315"}, {91, "1814"}};
+    for (const auto& [i, codigo] : iconos) {
+        SCOPED_TRACE(i);
+        IcoN* b = ico(i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Infomacion.toStdString(), codigo);
+        EXPECT_EQ(b->parentWidget()->objectName().toStdString(), i == 84 ? "fraSt0" : "Frame3");
+        EXPECT_EQ(b->parentWidget()->parentWidget(), w->coolStatus);
+        EXPECT_TRUE(b->isVisibleTo(w.get()));
+        EXPECT_GE(b->width(), 16);
+        const QRect en_barra(b->mapTo(w->coolStatus, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w->coolStatus->rect().contains(en_barra));
+        const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/" + codigo + ".gif";
+        EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(gif).convertToFormat(QImage::Format_ARGB32));
+    }
+    if (d.Tri.DibujaCentroT == 1) QTest::mouseClick(ico(72), Qt::LeftButton, {}, ico(72)->rect().center());
+    pinta();
+    ASSERT_EQ(d.Tri.DibujaCentroT, 0);
+    for (int i : {72, 84, 83}) EXPECT_EQ(ico(i)->fijado(), 0) << i;
+    const QImage antes = imagen();
+    QTest::mouseClick(ico(72), Qt::LeftButton, {}, ico(72)->rect().center());
+    pinta();
+    EXPECT_EQ(d.Tri.DibujaCentroT, 1);
+    EXPECT_NE(imagen(), antes) << "the slope map was not drawn";
+    for (int i : {72, 84, 83}) EXPECT_EQ(ico(i)->fijado(), 1) << i;
+    // The fixed zoom window round the whole drawing: on, its icon pressed;
+    // its command switches it off again.
+    EXPECT_EQ(ico(91)->fijado(), 0);
+    std::int16_t r = 0;
+    Crea_RectanguloV(-1e9, -1e9, 1e9, 1e9, r);
+    ASSERT_EQ(Ventana_Fija.On, -1);
+    orden("1814");
+    EXPECT_EQ(ico(91)->fijado(), 1);
+    orden("1816");
+    ASSERT_EQ(Ventana_Fija.On, 0);
+    orden("1814");
+    EXPECT_EQ(ico(91)->fijado(), 0);
+}
+
+// The help of an icon opens beside its own row, as the window lays its
+// frames out (the entity part scrolled included), for icons of every frame:
+// the side panel's rows, the horizontal bar's strip and the status strip.
+TEST_F(Panel_Entidades, LaAyudaDeCadaIconoSaleJuntoASuFila) {
+    w->resize(1024, 700);
+    pinta();
+    // Every kind shown, so the option rows stand.
+    for (int i : {0, 1, 2, 3, 4, 6})
+        if (ico(i)->fijado() != 1) clic(i);
+    const double tpp = w->Lateral->tpp;
+    auto px = [&](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+    QWidget* fondo = w->Fratool->parentWidget();
+    auto en_fondo = [&](QWidget* c) { return QRect(c->mapTo(fondo, QPoint(0, 0)), c->size()); };
+    struct Caso {
+        int indice;
+        enum { Fila, Barra, Estado } donde;
+    };
+    const std::vector<Caso> casos = {{0, Caso::Fila},  {7, Caso::Fila},   {13, Caso::Fila},   {1, Caso::Fila},
+                                     {43, Caso::Fila}, {24, Caso::Fila},  {83, Caso::Fila},   {3, Caso::Fila},
+                                     {6, Caso::Fila},  {35, Caso::Fila},  {60, Caso::Barra},  {52, Caso::Barra},
+                                     {84, Caso::Estado}, {72, Caso::Estado}, {91, Caso::Estado}};
+    int vistos_filas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.indice);
+        auto it = w->Barras->Ico2.find(c.indice);
+        ASSERT_NE(it, w->Barras->Ico2.end());
+        IcoN* b = it->second;
+        ASSERT_TRUE(b->isVisibleTo(w.get()));
+        if (p().FraEnti->isAncestorOf(b)) p().scrEnti->ensureWidgetVisible(b, 0, 0);
+        pinta();
+        w->Barras->Icono_Ultimo.clear();
+        QTest::mouseMove(b, b->rect().center());
+        pinta();
+        const QRect caja = w->Fratool->geometry();
+        const QRect boton = en_fondo(b);
+        const QRect estado = en_fondo(w->coolStatus);
+        switch (c.donde) {
+        case Caso::Fila:
+            EXPECT_NEAR(caja.right() + 1, en_fondo(&p().fraLateral).left() - px(400), 1);
+            // At the icon's row, unless lifted above the status strip.
+            if (caja.bottom() + 1 <= estado.top() - px(200) - 1) {
+                EXPECT_NEAR(caja.top(), boton.top() - px(50), 1) << "icon at " << boton.top();
+                ++vistos_filas;
+            } else {
+                EXPECT_NEAR(caja.bottom() + 1, estado.top() - px(200), 1);
+                EXPECT_GE(boton.bottom(), caja.top()) << "lifted though its row is higher";
+            }
+            break;
+        case Caso::Barra:
+            EXPECT_NEAR(caja.left(), boton.left(), 1);
+            break;
+        case Caso::Estado:
+            EXPECT_NEAR(caja.left(), boton.left() + px(50), 1);
+            EXPECT_NEAR(caja.bottom() + 1, estado.top() - px(250), 1);
+            break;
+        }
+        QTest::mouseMove(b, QPoint(-5, -5));
+        pinta();
+    }
+    EXPECT_GE(vistos_filas, 5);
+}
+
+// With every kind shown, each option frame stands on its kind's row at the
+// right end of the rows block, one row high (twips of the design: the rows
+// 360 apart in the rows block, the photo and grid row at 1440), and no two
+// visible controls of the entity part lie over one another, at two sizes.
+TEST_F(Panel_Entidades, CadaMarcoDeOpcionesEstaEnSuFilaYNadaSeSolapa) {
+    for (const QSize tamaño : {QSize(1024, 700), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(tamaño.width()));
+        w->resize(tamaño);
+        pinta();
+        for (int i : {0, 1, 2, 3, 4, 6})
+            if (ico(i)->fijado() != 1) clic(i);
+        const double tpp = p().tpp;
+        auto px = [&](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+        auto* F = &p().Fra1;
+        QWidget* filas = (*F)[2];
+        struct Fila {
+            const char* nombre;
+            int interruptor;
+            QWidget* marco;
+            double daz;
+        };
+        const Fila tabla[] = {{"polylines", 1, (*F)[5], 0},   {"texts", 4, (*F)[6], 360},
+                              {"triangles", 2, (*F)[1], 720}, {"contours", 3, (*F)[3], 1080},
+                              {"grid", 6, (*F)[7], 1440}};
+        for (const Fila& f : tabla) {
+            SCOPED_TRACE(f.nombre);
+            ASSERT_TRUE(visto(f.marco));
+            ASSERT_EQ(f.marco->parentWidget(), filas);
+            EXPECT_EQ(ico(f.interruptor)->y(), px(f.daz));
+            EXPECT_EQ(f.marco->y(), px(f.daz));
+            EXPECT_EQ(f.marco->height(), px(360));
+            // Its right end at the part's, less a margin of 30 twips.
+            const int derecha = f.marco->mapTo(p().FraEnti, QPoint(f.marco->width(), 0)).x();
+            EXPECT_NEAR(derecha, p().FraEnti->width() - px(30), px(60) + 1);
+        }
+        // Every visible control, in the part's coordinates: none over another.
+        std::vector<QWidget*> controles;
+        for (QWidget* c : p().FraEnti->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(p().FraEnti) || (qobject_cast<QFrame*>(c) && !qobject_cast<QLabel*>(c))) continue;
+            if (c->parentWidget() && (qobject_cast<QComboBox*>(c->parentWidget()) || qobject_cast<QSlider*>(c->parentWidget())))
+                continue;  // the parts of a control
+            if (auto* l = qobject_cast<QLabel*>(c); l && l->text().trimmed().isEmpty()) continue;
+            controles.push_back(c);
+        }
+        auto rect = [&](QWidget* c) {
+            QRect r(c->mapTo(p().FraEnti, QPoint(0, 0)), c->size());
+            // A label takes the room of its text.
+            if (auto* l = qobject_cast<QLabel*>(c))
+                r.setWidth(std::min(r.width(), l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin()));
+            return r;
+        };
+        ASSERT_GT(controles.size(), 30u);
+        for (std::size_t i = 0; i < controles.size(); ++i)
+            for (std::size_t j = i + 1; j < controles.size(); ++j) {
+                QWidget *a = controles[i], *b = controles[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+                EXPECT_FALSE(rect(a).intersects(rect(b)))
+                    << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+            }
+    }
+}

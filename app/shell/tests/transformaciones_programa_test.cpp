@@ -2,7 +2,10 @@
 // by command number with the dialog's answers scripted, against numpy's
 // matrices on the same points (to 1e-9 m); each transformation followed by
 // its inverse gives the points back.
+#include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -315,3 +318,55 @@ TEST_F(Programa, DeGeograficasAUtmRechazaLoQueNoEsUnaLongitud) {
 }
 
 }  // namespace
+
+namespace {
+
+// Left to right, each control's place in the window: the buttons' line
+// stands at the right edge, its controls side by side.
+void en_linea_a_la_derecha(QWidget& ventana, const std::vector<QWidget*>& linea) {
+    ASSERT_GE(linea.size(), 2u);
+    for (QWidget* c : linea) ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
+    const QRect ultimo(linea.back()->mapTo(&ventana, QPoint(0, 0)), linea.back()->size());
+    EXPECT_GT(ultimo.right(), ventana.width() - 30);
+    for (std::size_t i = 1; i < linea.size(); ++i) {
+        const QRect a(linea[i - 1]->mapTo(&ventana, QPoint(0, 0)), linea[i - 1]->size());
+        const QRect b(linea[i]->mapTo(&ventana, QPoint(0, 0)), linea[i]->size());
+        EXPECT_GT(b.left(), a.right()) << i;
+        EXPECT_LT(b.left() - a.right(), 20) << "a gap before control " << i;
+        EXPECT_NEAR(a.center().y(), b.center().y(), 3) << i;
+    }
+}
+
+}  // namespace
+
+// The geographic window's "Calcular" gives each computed row without a
+// height a Z of 0; its buttons and the UTM window's (with the zone list)
+// stand side by side at the right, "Aceptar" at the edge.
+TEST_F(Programa, LosConversoresGeograficosPonenZACeroYSusBotonesALaDerecha) {
+    std::string z, x;
+    vlm::test::responde<vlm::textos::f_Geograf>(
+        [&](vlm::textos::f_Geograf& f) {
+            f.resize(900, 500);
+            QApplication::processEvents();
+            f.tblAutocro->TextMatrix(1, 1, "G1");
+            f.tblAutocro->TextMatrix(1, 2, "40.4168");
+            f.tblAutocro->TextMatrix(1, 3, "-3.7038");
+            QTest::mouseClick(f.Calcular, Qt::LeftButton);
+            x = f.tblAutocro->TextMatrix(1, 4);
+            z = f.tblAutocro->TextMatrix(1, 6);
+            en_linea_a_la_derecha(f, {f.Calcular, f.Crear_Punto, f.Cancelar, f.Aceptar});
+            f.Cancelar->click();
+        },
+        [] { orden("2157"); });
+    EXPECT_FALSE(x.empty());
+    ASSERT_FALSE(z.empty()) << "no Z after Calcular";
+    EXPECT_EQ(S_Val(z), 0.0) << z;
+    vlm::test::responde<vlm::textos::f_Utm>(
+        [&](vlm::textos::f_Utm& f) {
+            f.resize(900, 500);
+            QApplication::processEvents();
+            en_linea_a_la_derecha(f, {f.Recalcula, f.txtHuso1, f.Cancelar, f.Aceptar});
+            f.Cancelar->click();
+        },
+        [] { orden("2156"); });
+}

@@ -580,8 +580,24 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     paso(8);
     const std::string reciente = R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", "");
     EXPECT_NE(reciente.find("Plataforma 01"), std::string::npos) << reciente;
-    citado(vlm::ordenes::Busca_Etiqueta(1702)->Texto);
-    en_la_guia("after step 6 \"Reciente 1\" is the platform, not the parcel");
+    // The file menu's first recent entry, as the opened drop-down reads it
+    // from the window's menu table: the folder's start, "..." and the
+    // file's name.
+    QTest::mouseClick(w->Image3, Qt::LeftButton);
+    pinta();
+    ASSERT_TRUE(w->Paneles->fr_menu->isVisible());
+    std::string primera;
+    for (const T_Boton01& e : w->Menu.Frm[1].Bt)
+        if (e.Info == "1702") primera = e.Texto;
+    w->Paneles->QuitaMenu();
+    const std::string nombre = fs::path(reciente).filename().string();
+    EXPECT_EQ(nombre, "Plataforma 01.vel");
+    ASSERT_GE(primera.size(), nombre.size()) << primera;
+    EXPECT_EQ(primera.substr(primera.size() - nombre.size()), nombre);
+    EXPECT_EQ(primera.substr(0, 6), reciente.substr(0, 3) + "...");
+    EXPECT_NE(primera, vlm::ordenes::Busca_Etiqueta(1702)->Texto);
+    citado(nombre);
+    en_la_guia("so after step 6 the first is the platform's, not the parcel's");
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::No);

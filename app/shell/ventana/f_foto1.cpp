@@ -15,6 +15,7 @@
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::foto_barra {
 
@@ -120,6 +121,7 @@ f_Foto1::f_Foto1(QWidget* padre) : QWidget(padre, Qt::Tool | Qt::WindowCloseButt
         Colores_Formulario(*this, false);
     } catch (...) {
     }
+    VLM_NOMBRA_CONTROLES("f_Foto1", IcoN1);
 }
 
 f_Foto1::~f_Foto1() = default;

@@ -19,6 +19,7 @@
 #include "libs/Vlm4_Perf/entorno.h"
 #include "platform/gdi/gdi_qt.h"
 #include "platform/window/ventana_qt.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace pr = vlm::perfiles;
 
@@ -103,6 +104,7 @@ f_Perfil::f_Perfil(QWidget* propietario)
     labDist = etiqueta_cursor(DPerf, "Dist", "black");
     labCota = etiqueta_cursor(DPerf, "cota", "rgb(64,64,64)");
     Form_Load();
+    VLM_NOMBRA_CONTROLES("f_Perfil", IcoN1, Label2, labDist, labCota);
 }
 
 f_Perfil::~f_Perfil() = default;

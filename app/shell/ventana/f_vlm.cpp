@@ -100,6 +100,7 @@
 #include "platform/teclas/teclas.h"
 #include "platform/window/ventana_qt.h"
 #include "types/cp1252.h"
+#include "platform/gdi/nombres_controles.h"
 
 using namespace vlm::ventana;
 
@@ -192,6 +193,19 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
         auto* l = new QLabel(coolStatus);
         l->setObjectName(QString("LabXYZ%1").arg(i));
         LabXYZ.push_back(l);
+    }
+    // The strip's icon frames: the zoom window, then the slope map and the
+    // extents; the side panel presses them with its switches.
+    fraSt0 = marco(coolStatus, "fraSt0");
+    Frame3 = marco(coolStatus, "Frame3");
+    if (Lateral) {
+        Lateral->Iconos_Estado(*fraSt0, *Frame3);
+        for (int k : {84, 72, 91}) {
+            IcoN* b = Lateral->Ico2.at(k);
+            connect(b, &IcoN::Tocado, this, [this, k](const QString& o) { Ico2_Tocado(k, o); });
+            connect(b, &IcoN::dentro, this, [this, k] { Ico2_dentro(k); });
+            connect(b, &IcoN::Fuera, this, [this, k] { Ico2_Fuera(k); });
+        }
     }
     picSts = new vlm::ordenes::CajaOrdenes(fondo);
     Combo1 = new QComboBox(FraBot);
@@ -331,6 +345,10 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     // The window is kept at least 5000 x 3000 twips.
     setMinimumSize(px(5000), px(3000));
     resize(1024, 700);
+    VLM_NOMBRA_CONTROLES("F_vlm", Menu011, CooBarH1, CooBarV1, fradraw, fraLateral, FraBot, coolStatus, Fratool,
+                         FraInf, FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover,
+                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, Text1, Image3, cmbCAD, Frame7,
+                         Command1, Label3, ProgressBar2, Combo1, txtHuso1, MWheel2, imgSepara, ListView1, cmbColor);
 }
 
 F_vlm::~F_vlm() {
@@ -887,6 +905,18 @@ void F_vlm::Form_Resize() {
         if (auto* c = coolStatus->findChild<QWidget*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))
             c->setGeometry(derecha, 0, std::max(0, w - 2), alto);
     }
+    // Left of them the icon frames, one square an icon: Frame3, then fraSt(0).
+    for (QWidget* f : {Frame3, fraSt0}) {
+        const QList<IcoN*> iconos = f->findChildren<IcoN*>(Qt::FindDirectChildrenOnly);
+        const int w = std::min(static_cast<int>(iconos.size()) * (alto + 2), std::max(0, derecha));
+        derecha -= w;
+        f->setGeometry(derecha, 0, w, alto);
+        int x = 0;
+        for (IcoN* b : iconos) {
+            b->setGeometry(x, 0, std::max(0, std::min(alto, w - x)), alto);
+            x += alto + 2;
+        }
+    }
     cmbCAD->raise();
     imgSepara->raise();
     Lateral_Coloca();
@@ -1196,23 +1226,52 @@ void F_vlm::Ico2_dentro(int Index) {
             Fratool->hide();
             FraInf->hide();
             timerInf.stop();
-            // The panel's place by the icon's group (twips of the client area).
+            // The panel's place by the icon's group (twips of the client
+            // area): each frame's place inside its container as it stands,
+            // the entity part scrolled included, and the button's inside the
+            // frame its group is reckoned from.
             const double t = tpp();
-            auto en = [&](QWidget* w) { return w ? w->mapTo(fondo, QPoint(0, 0)) : QPoint(); };
+            auto en = [](QWidget* w, QWidget* dentro) {
+                return w && dentro && (w == dentro || dentro->isAncestorOf(w)) ? w->mapTo(dentro, QPoint(0, 0)) : QPoint();
+            };
+            vlm::ventana::Panel_Entidades_Qt* p = Lateral;
+            QWidget* enti = p ? p->FraEnti : nullptr;
+            QWidget* filas = p ? p->Fra1[2] : nullptr;
+            QWidget* capas = p ? p->FraCapas : nullptr;
+            QWidget* marco = nullptr;
+            switch (vlm::ventana::Ico2_Grupo(Index)) {
+            case vlm::ventana::Grupo_Ayuda::Entidades: marco = enti; break;
+            case vlm::ventana::Grupo_Ayuda::Filas: marco = filas; break;
+            case vlm::ventana::Grupo_Ayuda::Capas: marco = capas; break;
+            case vlm::ventana::Grupo_Ayuda::Arbol: marco = FraArbol; break;
+            case vlm::ventana::Grupo_Ayuda::FraBot: marco = FraBot; break;
+            case vlm::ventana::Grupo_Ayuda::fraSt0: marco = fraSt0; break;
+            case vlm::ventana::Grupo_Ayuda::Frame3: marco = Frame3; break;
+            // The undo and redo icons stand in the status strip here.
+            case vlm::ventana::Grupo_Ayuda::Frame2_1: marco = b->parentWidget(); break;
+            default: marco = b->parentWidget(); break;
+            }
+            const QPoint boton = marco && marco->isAncestorOf(b) ? b->mapTo(marco, QPoint(0, 0)) : b->pos();
             Marcos_Ico2 m;
             m.Fratool_left = Fratool->x() * t;
             m.Fratool_daz = Fratool->y() * t;
             m.Fratool_W = Fratool->width() * t;
             m.Fratool_H = Fratool->height() * t;
-            m.boton_left = b->x() * t;
-            m.boton_daz = b->y() * t;
-            m.fraLateral_left = fraLateral->x() * t;
-            m.fraLateral_daz = fraLateral->y() * t;
-            m.FraArbol_daz = FraArbol->y() * t;
-            m.FraBot_left = en(FraBot).x() * t;
-            m.CooBarH1_daz = CooBarH1->y() * t;
+            m.boton_left = boton.x() * t;
+            m.boton_daz = boton.y() * t;
+            m.fraLateral_left = en(fraLateral, fondo).x() * t;
+            m.fraLateral_daz = en(fraLateral, fondo).y() * t;
+            m.FraEnti_daz = en(enti, fraLateral).y() * t;
+            m.Fra1_2_daz = en(filas, enti).y() * t;
+            m.FraCapas_daz = en(capas, fraLateral).y() * t;
+            m.FraArbol_daz = en(FraArbol, fraLateral).y() * t;
+            m.FraBot_left = en(FraBot, fondo).x() * t;
+            m.Frame2_1_left = en(b->parentWidget(), fondo).x() * t;
+            m.fraSt0_left = en(fraSt0, fondo).x() * t;
+            m.Frame3_left = en(Frame3, fondo).x() * t;
+            m.CooBarH1_daz = en(CooBarH1, fondo).y() * t;
             m.CooBarH1_alto = CooBarH1->height() * t;
-            m.coolStatus_daz = coolStatus->y() * t;
+            m.coolStatus_daz = en(coolStatus, fondo).y() * t;
             const Lugar l = Ico2_Lugar_Ayuda(Index, m);
             Fratool->move(px(l.left), px(l.daz));
             if (Ayuda) Ayuda->Icono_Encima(b->Infomacion.toStdString());

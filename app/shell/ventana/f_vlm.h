@@ -162,7 +162,7 @@ public:
     QWidget* fondo = nullptr;
     Menu01* Menu011 = nullptr;
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr,
-           *FraBot = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *imgSepara = nullptr,
+           *FraBot = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *fraSt0 = nullptr, *Frame3 = nullptr, *imgSepara = nullptr,
            *Fratool = nullptr, *FraInf = nullptr, *FraPDF = nullptr, *fraaPDF = nullptr;
     QWidget *draw = nullptr, *Draw2 = nullptr;
     QScrollBar *VScroll1 = nullptr, *HScroll1 = nullptr, *VscrZoom = nullptr;

@@ -18,6 +18,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/core/entities/capas_panel.h"
+#include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model_ui/arbol_qt.h"
@@ -250,6 +251,9 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
                 }
             };
             fila_foto();
+            // The extents icon of the status strip shows the fixed zoom window on.
+            if (auto it = Lateral->Ico2.find(91); it != Lateral->Ico2.end())
+                it->second->Fija(Ventana_Fija.On == -1 ? 1 : 0);
             // The rows follow the drawing even while the panel is hidden, so it
             // shows the truth when it opens.
             if (v != Lat_Valores_Ant || Bloques_Numero != bloques) Lateral->Filas_Actualiza();

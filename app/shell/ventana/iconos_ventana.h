@@ -36,6 +36,21 @@ struct Lugar {
     double left = 0, daz = 0;
     bool operator==(const Lugar&) const = default;
 };
+// The frame whose place the help panel of Ico2(indice) is reckoned from:
+// the button's place is taken inside it.
+enum class Grupo_Ayuda {
+    Entidades,   // the point rows, in FraEnti
+    Filas,       // the other rows, in the rows block Fra1(2)
+    Capas,       // FraCapas
+    Arbol,       // FraArbol
+    FraBot,
+    Frame2_1,
+    fraSt0,
+    Frame3,
+    Otro,        // the panel keeps or shifts its own place
+    Ninguno,     // not in the table: the panel stays where it is
+};
+Grupo_Ayuda Ico2_Grupo(int indice);
 // Where Fratool goes for Ico2(indice); indices outside the table keep its place.
 Lugar Ico2_Lugar_Ayuda(int indice, const Marcos_Ico2& m);
 

@@ -98,6 +98,10 @@ constexpr double Daz_Fila_Foto = 1440;
 // header, which hid it).
 constexpr double Daz_Fila_Puntos = 400;
 constexpr double Alto_Cabecera = 360;
+// The count of points on layers that are on, right of the points' count.
+constexpr double Izquierda_Visibles = 1400;
+// The grid's label: one digit.
+constexpr double Ancho_Rotulo_Reja = 240;
 // The colour frame under the blocks row of the rows block.
 constexpr double Daz_Marco_Color = 2190;
 // The folded tree keeps this height (the fold moves its splitter there).
@@ -153,19 +157,7 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     Fra1[2] = marco(FraEnti, "Fra12");
     Fra1[8] = marco(Fra1[2], "Fra18");
     Fra1[8]->hide();  // shown only while the photo is
-    auto icono = [&](int i, QWidget* padre, const char* numero) {
-        auto* b = new IcoN(padre);
-        b->setObjectName(QString("Ico2%1").arg(i));
-        b->Index1 = static_cast<std::int16_t>(i);
-        // The number is the icon's click code (its Infomacion); the user
-        // reads what the icon does.
-        b->setToolTip(QString::fromStdString(Rotulo_Icono(numero)));
-        b->Prop(1, QString::fromUtf8(numero), "", false,
-                QPixmap(QString::fromStdString(Icono_Fichero(numero, false))));
-        b->Fija(0);
-        Ico2[i] = b;
-        return b;
-    };
+    auto icono = [&](int i, QWidget* padre, const char* numero) { return Icono(i, padre, numero); };
     // A frame of option icons side by side, `hueco` twips apart.
     auto opciones = [&](QFrame* f, std::initializer_list<std::pair<int, const char*>> iconos, double hueco = 360) {
         double x = 0;
@@ -187,6 +179,9 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     };
     icono(0, FraEnti, "9101")->move(px(60), px(Daz_Fila_Puntos));
     contador(2, FraEnti, Daz_Fila_Puntos);
+    // Beside the count, those on layers that are on, when some are off.
+    contador(1, FraEnti, Daz_Fila_Puntos)->move(px(Izquierda_Visibles), px(Daz_Fila_Puntos + 40));
+    labN[1]->setToolTip(QString::fromUtf8("Puntos en capas visibles"));
     // Beside the points row: the point colour switch.
     icono(89, FraEnti, "9355");
     // The point options, three lines: the colour modes, the labels (their
@@ -274,6 +269,10 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     LabPol->setText("v0");
     LabPol->setGeometry(px(1400), px(40), px(1100), px(300));
     icono(6, Fra1[2], "9601");
+    // The grid's switch as digits, between its icon and its options.
+    labN[8] = new QLabel(Fra1[2]);
+    labN[8]->setObjectName("labN8");
+    labN[8]->setGeometry(0, px(Daz_Fila_Foto + 40), px(Ancho_Rotulo_Reja), px(300));
     icono(80, Fra1[2], "6022")->move(px(60), px(Daz_Fila_Foto));
     labN0 = new QLabel(Fra1[2]);
     labN0->setObjectName("labN0");
@@ -319,6 +318,25 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     }
     Imagenes_Pon();
     IcoM1[0]->Fija(2);
+}
+
+IcoN* Panel_Entidades_Qt::Icono(int i, QWidget* padre, const char* numero) {
+    auto* b = new IcoN(padre);
+    b->setObjectName(QString("Ico2%1").arg(i));
+    b->Index1 = static_cast<std::int16_t>(i);
+    // The number is the icon's click code (its Infomacion); the user reads
+    // what the icon does.
+    b->setToolTip(QString::fromStdString(Rotulo_Icono(numero)));
+    b->Prop(1, QString::fromUtf8(numero), "", false, QPixmap(QString::fromStdString(Icono_Fichero(numero, false))));
+    b->Fija(0);
+    Ico2[i] = b;
+    return b;
+}
+
+void Panel_Entidades_Qt::Iconos_Estado(QWidget& fraSt0, QWidget& Frame3) {
+    Icono(84, &fraSt0, "1813");
+    Icono(72, &Frame3, "4315");
+    Icono(91, &Frame3, "1814");
 }
 
 void Panel_Entidades_Qt::Imagenes_Pon() {
@@ -436,7 +454,8 @@ void Panel_Entidades_Qt::Opciones_Coloca() {
     // The photo row: the grid's options at its end, the grid's switch left
     // of them, the photo's options up to it.
     a_la_derecha(Fra1[7], Daz_Fila_Foto);
-    Ico2[6]->move(Fra1[7]->x() - px(390), px(Daz_Fila_Foto));
+    labN[8]->move(Fra1[7]->x() - px(Ancho_Rotulo_Reja), labN[8]->y());
+    Ico2[6]->move(labN[8]->x() - px(390), px(Daz_Fila_Foto));
     Fra1[8]->resize(std::max(0, Ico2[6]->x() - Fra1[8]->x()), Fra1[8]->height());
     SliderFoto->resize(std::max(0, Fra1[8]->width() - SliderFoto->x()), SliderFoto->height());
     a_la_derecha(Ico2[74], 1800);
@@ -488,6 +507,12 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     // The vertex total, which also reaches the label through its hook.
     if (LabPol) LabPol->setText(QString::fromStdString(Pol_Numero_Vertices()));
     cuenta(2, d.Pt.nPtos);
+    // Counted by the last redraw; blank when every point shows.
+    const std::int32_t visibles = vlm::render::Puntos_Visibles;
+    if (QLabel* l = labN[1]) {
+        if (visibles > 0 && visibles < d.Pt.nPtos) cuenta(1, visibles);
+        else l->clear();
+    }
     cuenta(3, d.Cn.NoPoli);
     // The triangles stand at 0..NoTri: a count of NoTri + 1, as the DXF
     // export writes them; below 1 there is no model.
@@ -495,6 +520,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     cuenta(5, vertices_curvas);
     cuenta(6, d.TeX.NoTex);
     cuenta(7, bloques);
+    if (QLabel* l = labN[8]) l->setText(QString::number(d.Cua.DibujarCuadricula));
     auto fija = [&](int i, bool pulsado) {
         if (auto it = Ico2.find(i); it != Ico2.end()) it->second->Fija(pulsado ? 1 : 0);
     };
@@ -553,7 +579,8 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     fija(90, S.MDT_Sombreado);
     // No slope map without triangles. The refresh only shows the switches:
     // it writes none of them into the drawing.
-    fija(83, T.DibujaCentroT == 1 && d.Tr.NoTri >= 1);
+    // The status strip's slope map and zoom window icons are pressed with it.
+    for (int i : {83, 72, 84}) fija(i, T.DibujaCentroT == 1 && d.Tr.NoTri >= 1);
     const bool curvas = T.DibujarCurvado == 1 && d.Tr.NoTri >= 0;
     fija(3, curvas);
     Fra1[3]->setVisible(curvas);

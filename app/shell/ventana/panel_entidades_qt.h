@@ -63,8 +63,9 @@ public:
     QComboBox* cmbEscala = nullptr;
     QSlider* SliderFoto = nullptr;
     QLabel* labN0 = nullptr;          // photo count
-    // Counts by row: 2 points, 3 polylines, 4 triangles, 5 contour vertices,
-    // 6 texts, 7 blocks; LabPol the polylines' vertices.
+    // Counts by row: 2 points, 1 those on layers that are on, 3 polylines,
+    // 4 triangles, 5 contour vertices, 6 texts, 7 blocks, 8 the grid's
+    // switch; LabPol the polylines' vertices.
     std::array<QLabel*, 9> labN{};
     QLabel* LabPol = nullptr;
     // Hidden until a redraw shows the colour scale of a coloured terrain model.
@@ -73,6 +74,9 @@ public:
     // The rows' icons and counts, the pressed option icons and the option
     // frames shown, from the current drawing's display switches.
     void Filas_Actualiza();
+    // The status strip's icons the panel presses: in fraSt(0) the zoom
+    // window (84), in Frame3 the slope map (72) and the extents (91).
+    void Iconos_Estado(QWidget& fraSt0, QWidget& Frame3);
     // The icons' captions again, from the command table of the language in use.
     void Rotulos_Pon();
     // The option frames at the right end of their rows, in the entity
@@ -107,6 +111,8 @@ protected:
 
 private:
     int px(double twips) const;
+    // Icon `i` of code `numero` in `padre`, released, its caption for a tip.
+    IcoN* Icono(int i, QWidget* padre, const char* numero);
     void pon(QWidget* w, const Rect& r) const;
 };
 

@@ -332,7 +332,10 @@ std::vector<std::int32_t> Lat_Valores_Toma() {
             vlm::render::Triangulos_Vista.MDT_Sombreado ? 1 : 0,
             // The panel's own marks: the X and Y labels, the triangles in
             // the polylines' colours, the fills off and the direction marks.
-            R.RotX, R.RotY, vlm::render::Triangulos_Vista.MDT_Color_Pol ? 1 : 0, Sin_Rellenos ? 1 : 0, Ver_Sentido};
+            R.RotX, R.RotY, vlm::render::Triangulos_Vista.MDT_Color_Pol ? 1 : 0, Sin_Rellenos ? 1 : 0, Ver_Sentido,
+            // The points on layers that are on, as the last redraw counted
+            // them: a layer switched off changes no switch, yet that count.
+            vlm::render::Puntos_Visibles};
 }
 
 }  // namespace vlm::ventana

@@ -1,4 +1,5 @@
 #include "libs/Vlm4_Geo/ui/f_MaxiMin.h"
+#include "platform/gdi/nombres_controles.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -29,6 +30,7 @@ f_MaxiMin::f_MaxiMin(QWidget* parent) : QDialog(parent) {
     // Both buttons only close the window: nothing is read back from it.
     connect(bt_salir, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdDatosaceptar, &QPushButton::clicked, this, &QDialog::accept);
+    VLM_NOMBRA_CONTROLES("f_MaxiMin", cmdDatosaceptar);
 }
 
 void f_MaxiMin::muestra(const vlm::geo::Tabla_MaxiMin& t) {

@@ -1,4 +1,5 @@
 #include "libs/Vlm4_Geo/ui/f_Pts_Repet.h"
+#include "platform/gdi/nombres_controles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,6 +76,8 @@ f_Pts_Repet::f_Pts_Repet(QWidget* parent) : QDialog(parent) {
     connect(cmdCalcular, &QPushButton::clicked, this, &f_Pts_Repet::cmdCalcular_Click);
     connect(cmdEliminar, &QPushButton::clicked, this, &f_Pts_Repet::cmdEliminar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &f_Pts_Repet::cmdCancelar_Click);
+    VLM_NOMBRA_CONTROLES("f_Pts_Repet", Label2, labPuntos, Label1, TxtPresc, FraOption, chkCood00, ProgressBar1,
+                         cmdCalcular, cmdEliminar, cmdCancelar);
 }
 
 void f_Pts_Repet::A_Quita_Pts_Repetidos(std::int32_t& nPtos1, VArray<double>& X1,
