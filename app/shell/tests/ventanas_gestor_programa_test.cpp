@@ -117,40 +117,40 @@ TEST(Ventanas_Con_Gestor, LasVentanasAbrenDondeSeCerraron) {
     if (es_hijo()) GTEST_SKIP();
     for (const char* p : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
         if (!fs::exists(p)) GTEST_SKIP() << p << " missing: scripts/setup.sh installs it";
-    // A display number no other run holds.
-    int n = 0;
-    for (int k = 100 + static_cast<int>(::getpid() % 400); k < 1000; ++k)
-        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(k)) && !fs::exists("/tmp/.X" + std::to_string(k) + "-lock")) {
-            n = k;
-            break;
-        }
-    ASSERT_GT(n, 0);
-    const std::string pantalla = ":" + std::to_string(n);
     auto entorno = [&](std::vector<std::string> extra) {
         QStringList l;
         for (const auto& v : vlm::test::entorno_del_hijo()) l << QString::fromStdString(v);
         for (const auto& v : extra) l << QString::fromStdString(v);
         return l;
     };
-    QProcess x, wm;
-    x.setEnvironment(entorno({}));
-    x.start("/usr/bin/Xvfb", {QString::fromStdString(pantalla), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(x.waitForStarted());
     struct Para {
         QProcess& p;
         ~Para() {
             p.terminate();
             if (!p.waitForFinished(3000)) p.kill(), p.waitForFinished(3000);
         }
-    } para_x{x};
-    for (int i = 0; i < 200 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    ASSERT_TRUE(fs::exists("/tmp/.X11-unix/X" + std::to_string(n)));
+    };
+    // The server picks a free display and writes its number once it takes
+    // connections: on a loaded machine the socket is there some time before.
+    QProcess x, wm;
+    x.setEnvironment(entorno({}));
+    x.start("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(x.waitForStarted());
+    Para para_x{x};
+    QByteArray numero;
+    for (int i = 0; i < 600 && !numero.contains('\n') && x.state() == QProcess::Running; ++i)
+        if (x.waitForReadyRead(100)) numero += x.readAllStandardOutput();
+    ASSERT_TRUE(numero.contains('\n')) << "Xvfb gave no display";
+    const std::string pantalla = ":" + numero.trimmed().toStdString();
+    // openbox, started again should it end before it manages the screen.
     wm.setEnvironment(entorno({"DISPLAY=" + pantalla}));
-    wm.start("/usr/bin/openbox", {});
-    ASSERT_TRUE(wm.waitForStarted());
     Para para_wm{wm};
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int intento = 0; intento < 5; ++intento) {
+        wm.start("/usr/bin/openbox", {});
+        ASSERT_TRUE(wm.waitForStarted());
+        if (!wm.waitForFinished(1500)) break;
+    }
+    ASSERT_EQ(wm.state(), QProcess::Running) << "openbox did not stay up";
     const auto r = vlm::test::ejecuta({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=Ventanas_Gestor.*"},
                                       vlm::test::opciones()
                                           .entorno("DISPLAY=" + pantalla)
