@@ -151,14 +151,20 @@ TEST(Ventanas_Con_Gestor, LasVentanasAbrenDondeSeCerraron) {
         if (!wm.waitForFinished(1500)) break;
     }
     ASSERT_EQ(wm.state(), QProcess::Running) << "openbox did not stay up";
-    const auto r = vlm::test::ejecuta({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=Ventanas_Gestor.*"},
-                                      vlm::test::opciones()
-                                          .entorno("DISPLAY=" + pantalla)
-                                          .entorno("QT_QPA_PLATFORM=xcb")
-                                          .entorno("VLM_PRUEBA_GESTOR=1")
-                                          // The X client libraries keep what they allocate to the end.
-                                          .entorno("ASAN_OPTIONS=detect_leaks=0")
-                                          .limite(240));
+    // A window the manager never framed says nothing of where the program
+    // put it (the manager, not the window, was late): that run is made again.
+    vlm::test::Ejecucion r;
+    for (int intento = 0; intento < 3; ++intento) {
+        r = vlm::test::ejecuta({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=Ventanas_Gestor.*"},
+                               vlm::test::opciones()
+                                   .entorno("DISPLAY=" + pantalla)
+                                   .entorno("QT_QPA_PLATFORM=xcb")
+                                   .entorno("VLM_PRUEBA_GESTOR=1")
+                                   // The X client libraries keep what they allocate to the end.
+                                   .entorno("ASAN_OPTIONS=detect_leaks=0")
+                                   .limite(240));
+        if (r.salida.find("never framed") == std::string::npos) break;
+    }
     EXPECT_EQ(r.estado, 0) << r.salida;
     EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
 }
