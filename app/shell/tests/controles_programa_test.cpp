@@ -149,8 +149,9 @@ struct Controles : Ventanas_Reales {
             fs::copy_file(volcado, fs::path(d) / ("ventanas_" + std::to_string(ventanas_vistas.size()) + "_" +
                                                   std::to_string(::getpid()) + ".json"),
                           fs::copy_options::overwrite_existing);
-        const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion.string(), "--spec",
-                                           (h.parent_path() / "spec").string(), "--live", volcado.string()});
+        // The census finds the design beside the shared folder it runs in.
+        const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion.string(), "--live", volcado.string()},
+                                          vlm::test::opciones().carpeta(h.parent_path().string()));
         EXPECT_EQ(r.estado, 0) << r.salida;
         const Informe inf = lee_informe(r.salida);
         resumen = inf.resumen;
