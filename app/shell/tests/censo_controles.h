@@ -1,0 +1,219 @@
+// The census of the windows' controls, shared by the tests that walk the
+// windows: each window met is dumped (by its form's object name, each control
+// by its own, with whether an icon button shows a picture), and the shared
+// census of the design's controls reads the dump. A named control the window
+// lacks is a fault unless the table of exceptions gives its reason; so is an
+// icon button shown without a picture.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/shell/tests/mirador_ventanas.h"
+#include "app/shell/tests/ordenes_menu.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
+#include "vlm_test/programa.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shared tools, beside the source tree (a clone's ../shared, as CI lays
+// it out), or where VLM_COMPARTIDO says (a worktree kept elsewhere).
+fs::path herramientas() {
+    if (const char* c = std::getenv("VLM_COMPARTIDO")) return fs::path(c) / "tools";
+    return fs::path(VLM_FUENTES).parent_path() / "shared" / "tools";
+}
+
+// The name a window goes by in the dump: its form's object name; its class
+// when it has none (which the census then does not find).
+std::string nombre_de(const QObject& o) {
+    if (!o.objectName().isEmpty()) return o.objectName().toStdString();
+    std::string c = o.metaObject()->className();
+    if (const auto p = c.rfind("::"); p != std::string::npos) c = c.substr(p + 2);
+    return c;
+}
+
+// Whether a widget is an icon button, and whether it shows a picture.
+struct Icono {
+    bool es = false, imagen = false;
+};
+Icono icono_de(const QWidget& c) {
+    if (const auto* b = dynamic_cast<const vlm::ico::BotonIcono*>(&c))
+        // A layout without a picture's place (a separator, a rule, a text row) is no icon.
+        return {b->Image1.visible, !b->imagen.isNull()};
+    if (const auto* b = qobject_cast<const vlm::printer::IcoN*>(&c)) return {true, !b->icon().isNull()};
+    // A button the design calls an icon (IcoN1(0), Ico2) whatever class builds it.
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&c); b && c.objectName().startsWith("Ico"))
+        return {true, !b->icon().isNull()};
+    return {};
+}
+
+QJsonObject vuelca(const QWidget& v) {
+    QJsonArray controles;
+    for (const QObject* o : v.findChildren<QObject*>()) {
+        if (o->objectName().isEmpty()) continue;
+        QJsonObject c{{"name", o->objectName()}};
+        if (const auto* q = qobject_cast<const QWidget*>(o)) {
+            c["visible"] = q->isVisibleTo(&v);
+            const Icono i = icono_de(*q);
+            c["icon"] = i.es;
+            if (i.es) c["picture"] = i.imagen;
+        }
+        controles.append(c);
+    }
+    return {{"name", QString::fromStdString(nombre_de(v))}, {"parts", QJsonArray{}}, {"widgets", controles}};
+}
+
+// Named controls a window lacks, each with its reason: `ventana` the form,
+// `control` as the census prints it.
+struct Excepcion {
+    const char* ventana;
+    const char* control;
+    const char* razon;
+};
+const Excepcion kExcepciones[] = {
+#include "app/shell/tests/controles_excepciones.inc"
+};
+
+// The census's lines "Part P (W1, W2): not there: C1 C2" as (window, control)
+// pairs, each window of the line with each control; and its last line.
+struct Informe {
+    std::vector<std::pair<std::string, std::string>> faltan;
+    std::string resumen;
+};
+Informe lee_informe(const std::string& salida) {
+    Informe r;
+    std::istringstream in(salida);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("controls:", 0) == 0) r.resumen = l;
+        const auto a = l.find(" ("), b = l.find("): not there: ");
+        if (l.rfind("Part ", 0) != 0 || a == std::string::npos || b == std::string::npos) continue;
+        std::vector<std::string> ventanas;
+        std::istringstream vs(l.substr(a + 2, b - a - 2));
+        for (std::string v; std::getline(vs, v, ',');) ventanas.push_back(v.substr(v.find_first_not_of(' ')));
+        std::istringstream cs(l.substr(b + 14));
+        for (std::string c; cs >> c;)
+            for (const auto& v : ventanas) r.faltan.emplace_back(v, c);
+    }
+    return r;
+}
+
+bool exceptuado(const std::string& v, const std::string& c) {
+    for (const auto& e : kExcepciones)
+        if (v == e.ventana && c == e.control) return true;
+    return false;
+}
+
+struct Controles : Ventanas_Reales {
+    QJsonArray ventanas_vistas;
+    std::set<std::string> nombres;
+
+    void guarda(QWidget& v) {
+        ventanas_vistas.append(vuelca(v));
+        nombres.insert(nombre_de(v));
+    }
+
+    // The census run over the dump: what it says and the faults it finds
+    // that the table does not excuse, one line each.
+    std::vector<std::string> censo(std::string& resumen) {
+        const fs::path h = herramientas();
+        const fs::path guion = h / "controls_census.py";
+        if (!fs::exists(guion)) {
+            ADD_FAILURE() << "the census of the windows' controls is not at " << guion
+                          << ": clone the shared folder beside the source tree, or name it in VLM_COMPARTIDO";
+            return {};
+        }
+        const fs::path volcado = carpeta.path() / "ventanas.json";
+        {
+            std::ofstream f(volcado, std::ios::binary);
+            f << QJsonDocument(QJsonObject{{"windows", ventanas_vistas}}).toJson().toStdString();
+        }
+        // CENSO_VOLCADO names a folder where a copy of each dump stays, to read the census over all of them.
+        if (const char* d = std::getenv("CENSO_VOLCADO"))
+            fs::copy_file(volcado, fs::path(d) / ("ventanas_" + std::to_string(ventanas_vistas.size()) + "_" +
+                                                  std::to_string(::getpid()) + ".json"),
+                          fs::copy_options::overwrite_existing);
+        // The census finds the design beside the shared folder it runs in.
+        const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion.string(), "--live", volcado.string()},
+                                          vlm::test::opciones().carpeta(h.parent_path().string()));
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        const Informe inf = lee_informe(r.salida);
+        resumen = inf.resumen;
+        EXPECT_FALSE(inf.resumen.empty()) << r.salida;
+        // Which other window holds a control of that name (the census's own
+        // spellings of an element: "A(1)" as "A_1" or "A1"), told beside a fault.
+        std::map<std::string, std::set<std::string>> dueños;
+        for (const auto& vv : ventanas_vistas)
+            for (const auto& cc : vv.toObject()["widgets"].toArray())
+                dueños[cc.toObject()["name"].toString().toStdString()].insert(
+                    vv.toObject()["name"].toString().toStdString());
+        auto otras = [&](const std::string& v, std::string c) {
+            std::set<std::string> r;
+            std::vector<std::string> formas{c};
+            if (const auto p = c.find('('); p != std::string::npos) {
+                const std::string b = c.substr(0, p), i = c.substr(p + 1, c.size() - p - 2);
+                formas = {c, b + "_" + i, b + i};
+            }
+            for (const auto& f : formas)
+                if (auto it = dueños.find(f); it != dueños.end()) r.insert(it->second.begin(), it->second.end());
+            r.erase(v);
+            std::string t;
+            for (const auto& o : r) t += (t.empty() ? " (held by " : ", ") + o;
+            return t.empty() ? t : t + ")";
+        };
+        std::vector<std::string> fallos;
+        for (const auto& [v, c] : inf.faltan)
+            if (!exceptuado(v, c)) fallos.push_back(v + ": " + c + " is not there" + otras(v, c));
+        // A reason for a window this walk dumped whose control is there now
+        // may be stale: told, not failed (two forms share a design's name,
+        // F_color, and a walk may meet only one of them).
+        for (const auto& e : kExcepciones) {
+            const std::string c = e.control;
+            if (!nombres.count(e.ventana) || c.ends_with(" (picture)")) continue;
+            const bool dicho = std::any_of(inf.faltan.begin(), inf.faltan.end(), [&](const auto& f) {
+                return f.first == e.ventana && f.second == c;
+            });
+            if (!dicho) std::cout << e.ventana << ": " << c << " is there: its reason may be stale\n";
+        }
+        // Every icon button in sight shows its picture.
+        for (const auto& vv : ventanas_vistas)
+            for (const auto& cc : vv.toObject()["widgets"].toArray()) {
+                const QJsonObject c = cc.toObject();
+                const std::string v = vv.toObject()["name"].toString().toStdString();
+                const std::string n = c["name"].toString().toStdString();
+                if (c["icon"].toBool() && c["visible"].toBool() && !c["picture"].toBool() &&
+                    !exceptuado(v, n + " (picture)"))
+                    fallos.push_back(v + ": icon button " + n + " shows no picture");
+            }
+        std::sort(fallos.begin(), fallos.end());
+        fallos.erase(std::unique(fallos.begin(), fallos.end()), fallos.end());
+        return fallos;
+    }
+};
+
+struct Controles_Parte : Controles, ::testing::WithParamInterface<int> {};
+
+std::string lineas(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& s : v) t += "\n  " + s;
+    return t;
+}
+
+}  // namespace
