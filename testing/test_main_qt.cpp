@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <clocale>
 #include <algorithm>
 #include <cstdlib>
@@ -45,5 +46,12 @@ int main(int argc, char** argv) {
     // QApplication resets the C locale from the environment; put the
     // decimal-comma locale back so that leaks still show.
     vlm::test::init_process_environment();
+    // Qt's own settings (its file dialog's state) follow each test's profile,
+    // until the process ends: the process's profile goes after Qt does.
+    vlm::test::FreshProfile::al_cambiar([](const char* carpeta) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(carpeta));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(carpeta));
+    });
+    std::atexit([] { vlm::test::FreshProfile::al_cambiar(nullptr); });
     return RUN_ALL_TESTS();
 }

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -45,18 +47,41 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
+namespace {
+void (*aviso_perfil)(const char*) = nullptr;
+void avisa_perfil() {
+    if (const char* c = std::getenv("XDG_CONFIG_HOME"); aviso_perfil && c) aviso_perfil(c);
+}
+}  // namespace
+
+void FreshProfile::al_cambiar(void (*aviso)(const char*)) {
+    aviso_perfil = aviso;
+    avisa_perfil();
+}
+
+// The folders a profile gives a process, and the programs it starts: settings,
+// data, and caches (openbox's log, matplotlib's font list), none in the home.
+namespace {
+constexpr std::pair<const char*, const char*> kCarpetasPerfil[] = {
+    {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}};
+}  // namespace
+
 FreshProfile::FreshProfile() {
-    if (const char* c = std::getenv("XDG_CONFIG_HOME")) { had_config_ = true; old_config_ = c; }
-    if (const char* d = std::getenv("XDG_DATA_HOME")) { had_data_ = true; old_data_ = d; }
-    fs::create_directories(dir_.path() / "config");
-    fs::create_directories(dir_.path() / "data");
-    setenv("XDG_CONFIG_HOME", (dir_.path() / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dir_.path() / "data").c_str(), 1);
+    for (std::size_t i = 0; i < std::size(kCarpetasPerfil); ++i) {
+        const auto [variable, carpeta] = kCarpetasPerfil[i];
+        if (const char* v = std::getenv(variable)) antes_[i] = v;
+        fs::create_directories(dir_.path() / carpeta);
+        setenv(variable, (dir_.path() / carpeta).c_str(), 1);
+    }
+    avisa_perfil();
 }
 
 FreshProfile::~FreshProfile() {
-    if (had_config_) setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
-    if (had_data_) setenv("XDG_DATA_HOME", old_data_.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    for (std::size_t i = 0; i < std::size(kCarpetasPerfil); ++i) {
+        if (antes_[i]) setenv(kCarpetasPerfil[i].first, antes_[i]->c_str(), 1);
+        else unsetenv(kCarpetasPerfil[i].first);
+    }
+    avisa_perfil();
 }
 
 std::string& pantalla_offscreen() {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QScreen>
 #include <QStyle>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -47,6 +49,49 @@ TEST(Entorno_Qt, SinSesionNoDejaNadaEnElTemporal) {
     EXPECT_NE(r.salida.find("escala="), std::string::npos) << r.salida;
     std::string restos;
     for (const auto& e : std::filesystem::directory_iterator(tmp.path())) restos += e.path().filename().string() + "\n";
+    EXPECT_EQ(restos, "") << r.salida;
+}
+
+// Two profiles in a row, each writing Qt's own settings (as its file dialog
+// does) and saying where they landed and where caches go.
+TEST(Entorno_Qt, DISABLED_EscribeLosAjustesDeQtEnDosPerfiles) {
+    for (int i = 0; i < 2; ++i) {
+        vlm::test::FreshProfile perfil;
+        {
+            QSettings s(QSettings::UserScope, "QtProject");
+            s.setValue("prueba", i);
+        }
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        std::printf("perfil %d: ajustes %s, cache %s\n", i,
+                    std::filesystem::exists(perfil.root() / "config" / "QtProject.conf") ? "dentro" : "fuera",
+                    cache && std::filesystem::path(cache) == perfil.root() / "cache" ? "dentro" : "fuera");
+    }
+}
+
+// Qt reads the settings folder once: without being told, the second profile's
+// settings went into the first one's folder, made again after it was removed,
+// and stayed in the temporary folder. Each profile gets its own, its caches
+// too, and the process leaves nothing in the temporary folder or the home.
+TEST(Entorno_Qt, LosAjustesDeQtVanAlPerfilDeCadaPruebaYNoQuedanRestos) {
+    vlm::test::TempDir tmp;
+    const auto casa = tmp.path() / "casa";
+    std::filesystem::create_directories(casa);
+    auto o = vlm::test::opciones()
+                 .sin_entorno("XDG_CONFIG_HOME=")
+                 .sin_entorno("XDG_DATA_HOME=")
+                 .sin_entorno("XDG_CACHE_HOME=")
+                 .entorno("TMPDIR=" + tmp.path().string())
+                 .entorno("HOME=" + casa.string())
+                 .entorno("QT_QPA_PLATFORM=offscreen");
+    const auto r = vlm::test::ejecuta({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                                       "--gtest_filter=Entorno_Qt.DISABLED_EscribeLosAjustesDeQtEnDosPerfiles"}, o);
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    EXPECT_NE(r.salida.find("perfil 0: ajustes dentro, cache dentro\nperfil 1: ajustes dentro, cache dentro\n"),
+              std::string::npos)
+        << r.salida;
+    std::string restos;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.path()))
+        if (e.path() != casa) restos += std::filesystem::relative(e.path(), tmp.path()).string() + "\n";
     EXPECT_EQ(restos, "") << r.salida;
 }
 

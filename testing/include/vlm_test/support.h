@@ -1,8 +1,10 @@
 #pragma once
 // Shared test support: temporary folders and a fresh per-user profile.
+#include <array>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,10 +24,16 @@ private:
     std::filesystem::path path_;
 };
 
-// Points XDG_CONFIG_HOME and XDG_DATA_HOME at a new empty folder for the
-// lifetime of the object, so settings and per-user files start empty.
+// Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME at a new empty
+// folder for the lifetime of the object, so settings, per-user files and
+// caches start empty and none lands in the home.
 class FreshProfile {
 public:
+    // Told the settings folder each time a profile starts or ends: a library
+    // that reads the folder once (Qt's settings) keeps writing into the first
+    // profile's, after it was removed, unless it is told.
+    static void al_cambiar(void (*aviso)(const char* carpeta));
+
     FreshProfile();
     ~FreshProfile();
 
@@ -33,8 +41,8 @@ public:
 
 private:
     TempDir dir_;
-    std::string old_config_, old_data_;
-    bool had_config_ = false, had_data_ = false;
+    // Each variable as it was: a value, or unset.
+    std::array<std::optional<std::string>, 3> antes_;
 };
 
 // A hard bound for a test that drives windows: when the object is still
