@@ -203,9 +203,13 @@ void init_process_environment() {
     setenv("FONTCONFIG_FILE", VLM_FUENTES_PRUEBAS, 1);
     for (const char* v : qt_del_escritorio) unsetenv(v);
     // One profile for the whole process, removed at exit; tests that need an
-    // empty store make their own FreshProfile.
-    static FreshProfile process_profile;
-    (void)process_profile;
+    // empty store make their own FreshProfile. A death test's child (its
+    // binary run again) keeps its parent's, which the parent removes: the
+    // child dies and would leave its own behind.
+    if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
+        static FreshProfile process_profile;
+        (void)process_profile;
+    }
     // With no desktop session (a build machine) XDG_RUNTIME_DIR is unset and Qt makes a runtime-<user>
     // folder in the temporary folder that nothing removes: the process gets one of its own (mkdtemp's
     // 0700, as Qt wants it), removed at exit. The programs a test starts share their parent's.
