@@ -1250,6 +1250,66 @@ TEST(Conversor_Las, UnLasSeCuentaHastaDondeAcabanSusPuntos) {
     }
 }
 
+// A start of the extended records or of the waveform data that a writer
+// left stale ends no points: extended records announced at zero count, or a
+// waveform start before the points. A LAS 1.4 of 1 000 points (30 bytes
+// each) and 300 bytes after them: its count is still read whole, and a
+// count of one more is refused against the true end where one is given.
+TEST(Conversor_Las, UnComienzoViejoDeRegistrosExtendidosNoCortaLosPuntos) {
+    vlm::test::TempDir t;
+    const std::size_t kN = 1000;
+    const auto las = escribe(t.path() / "v14.las", 4, 6, "0.001,0.001,0.001", "451000,4612000,0", "", puntos_de_vuelo(kN));
+    auto r = a_texto(las, las + ".txt");
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    const auto gemelo = lineas(las + ".txt");
+    ASSERT_EQ(gemelo.size(), 19 + kN);
+    const std::string b0 = contenido(las) + std::string(300, '\x5a');
+    const std::uint64_t inicio = en<std::uint32_t>(b0, 96), fin = inicio + 30 * kN;
+    const struct {
+        const char* caso;
+        std::uint64_t ondas, evlr;
+        std::uint32_t n_evlr;
+        // What a count of one more gives: refused against this end, or read as the header's 1 001 (0).
+        std::uint64_t tiene;
+    } casos[] = {
+        {"registros extendidos sin ninguno, en medio de los puntos", 0, inicio + 30 * 500, 0, 0},
+        {"registros extendidos sin ninguno, antes de los puntos", 0, 100, 0, 0},
+        {"ondas antes de los puntos, registro extendido tras ellos", 100, fin, 1, kN},
+        {"ondas a cero, registro extendido tras ellos", 0, fin, 1, kN},
+        {"ondas tras los puntos, registros extendidos sin ninguno", fin, inicio + 30 * 10, 0, kN},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string b = b0;
+        pon_en<std::uint64_t>(b, 227, c.ondas);
+        pon_en<std::uint64_t>(b, 235, c.evlr);
+        pon_en<std::uint32_t>(b, 243, c.n_evlr);
+        const std::string f = (t.path() / "viejo.las").string();
+        escribe_bytes(f, b);
+        r = a_texto(f, f + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto l = lineas(f + ".txt");
+        ASSERT_EQ(l.size(), gemelo.size());
+        EXPECT_TRUE(std::equal(l.begin() + 19, l.end(), gemelo.begin() + 19));
+        std::filesystem::remove(f + ".txt");
+        pon_cuenta(f, kN + 1);
+        r = a_texto(f, f + ".txt");
+        if (c.tiene) {
+            EXPECT_NE(r.estado, 0);
+            EXPECT_NE(r.salida.find(": la cabecera anuncia más puntos de los que hay en el fichero (anuncia 1001 y tiene " +
+                                    std::to_string(c.tiene) + ")\n"),
+                      std::string::npos)
+                << r.salida;
+            EXPECT_FALSE(std::filesystem::exists(f + ".txt"));
+        } else {
+            // The 300 bytes past the points hold ten records more: a LAS cannot tell them from points.
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            EXPECT_EQ(lineas(f + ".txt").size(), gemelo.size() + 1);
+        }
+        std::filesystem::remove(f + ".txt");
+    }
+}
+
 // A LAZ whose points are compressed one after the other, not in chunks,
 // is refused by its compression, which neither decoder reads.
 TEST(Conversor_Las, UnLazDePuntosSeguidosSeRechazaPorSuCompresion) {
