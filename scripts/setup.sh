@@ -70,6 +70,7 @@ if ! command -v npm >/dev/null 2>&1; then
 fi
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ ! -f "$HERE/tools/lidar/node_modules/laz-perf/package.json" ] ||
-   [ ! -f "$HERE/tools/lidar/node_modules/web-e57/package.json" ]; then
+   [ ! -f "$HERE/tools/lidar/node_modules/web-e57/package.json" ] ||
+   [ ! -f "$HERE/tools/lidar/node_modules/@loaders.gl/las/package.json" ]; then
   (cd "$HERE/tools/lidar" && npm ci --no-audit --no-fund --loglevel=error)
 fi

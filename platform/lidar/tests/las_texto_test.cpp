@@ -1114,6 +1114,106 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
         }
 }
 
+// Points of every field a LAZ's items code, each varying as surveys do:
+// intensities, returns, flags, user data, scan angles either side of zero,
+// point sources, colours brightening and darkening byte by byte, and GPS
+// times in runs of the same, at steady steps, some steps many times the
+// last, going back, and jumping by more than 32 bits can hold.
+std::string puntos_con_todo(std::size_t n) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o.precision(17);
+    double t = 305000.25;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t r = k % 4 + 1;
+        if (k % 53 == 0) t += 5e6;
+        else if (k % 17 == 0) t -= 0.0031;
+        else if (k % 11 == 0) t += 0.37;
+        else if (k % 3 != 0) t += 0.0000125 * static_cast<double>(1 + k % 7 / 6);
+        const int c = static_cast<int>((k * 2654435761u) % 65536), d = static_cast<int>(65535 - k * 91 % 65536);
+        o << 451000 + static_cast<double>(k % 97) * 0.731 + (k % 13 == 0 ? 40.0 : 0.0) << ' '
+          << 4612000 + static_cast<double>(k / 97) * 0.413 << ' ' << 560 + static_cast<double>(k % 311) * 0.057 << ' '
+          << (k % 5 ? 2 : 6 + k % 3) << ' ' << c << ' ' << d << ' ' << (k % 9 ? c : 0) << ' ' << 100 + k * 7 % 900 << ' '
+          << r << ' ' << 4 << ' ' << (k % 23 == 0 ? 16 + 32 : k % 7 == 0 ? 16 : 0) << ' ' << 0 << ' ' << k / 100 % 4
+          << ' ' << static_cast<int>(k % 61) - 30 << ' ' << 7 + k / 400 << ' ' << t << '\n';
+    }
+    return o.str();
+}
+
+// A LAZ of items of version 1 (POINT10, GPSTIME11, RGB12, BYTE) gives the
+// points its chunks hold whatever its header says, the last chunk's count
+// read from its bytes, the true count said: formats 0 to 3, with and
+// without extra bytes, in one chunk of 50 000 holding 1 065, one of 1 065
+// (full), chunks of 400 (the last not full) and of 213 (the last full),
+// announcing 1 065, one more, one less and twice as many. The records are
+// those written (the LAS twin's lines); laz-rs, an independent decoder,
+// gives the same point and time fields of the records without extra bytes.
+// It gives no second opinion on the rest: each colour's high byte it
+// decodes onto the last point's (no darker byte comes out of it, whatever
+// was written), and it fails on extra bytes of version 1.
+TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::size_t kN = 1065;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::string entrada = (t.path() / "puntos.txt").string();
+    {
+        std::ofstream(entrada) << puntos_con_todo(kN);
+    }
+    const struct {
+        std::uint64_t anuncia;
+        std::size_t leidos;
+        std::string aviso;
+    } cuentas[] = {
+        {kN, kN, ""},
+        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
+        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+    };
+    for (const int formato : {0, 1, 2, 3})
+        for (const std::size_t extra : {0, 27}) {
+            const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
+            const std::string las = (t.path() / ("v" + f + ".las")).string();
+            std::vector<std::string> e{"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las, "2", std::to_string(formato),
+                                       "0.001,0.001,0.001", "451000,4612000,0"};
+            if (extra) e.insert(e.end(), {"--extra", std::to_string(extra)});
+            ASSERT_EQ(vlm::test::ejecuta(e, vlm::test::opciones().entrada(entrada)).estado, 0);
+            auto r = a_texto(las, las + ".txt");
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto gemelo = lineas(las + ".txt");
+            ASSERT_EQ(gemelo.size(), 19 + kN);
+            const std::string registros = contenido(las).substr(en<std::uint32_t>(contenido(las), 96));
+            const std::size_t largo = registros.size() / kN, propios = formato == 1 || formato == 3 ? 28 : 20;
+            for (const char* bloque : {"50000", "1065", "400", "213"}) {
+                const std::string laz = (t.path() / ("v" + f + "_" + bloque + ".laz")).string();
+                ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloque, "v1"}).estado, 0);
+                if (extra == 0) {
+                    const std::string vuelta = laz + ".registros";
+                    const auto rs = vlm::test::ejecuta(
+                        {"node", VLM_TEST_DATA "/lee_laz_rs.mjs", laz, std::to_string(kN), vuelta, VLM_LAZ_MODULOS});
+                    ASSERT_EQ(rs.estado, 0) << laz << "\n" << rs.salida;
+                    const std::string v = contenido(vuelta);
+                    ASSERT_EQ(v.size(), registros.size());
+                    for (std::size_t i = 0; i < kN; ++i)
+                        ASSERT_EQ(v.substr(i * largo, propios), registros.substr(i * largo, propios)) << laz << " point " << i;
+                }
+                for (const auto& c : cuentas) {
+                    SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
+                    pon_cuenta(laz, c.anuncia);
+                    r = a_texto(laz, laz + ".txt", sin_node);
+                    ASSERT_EQ(r.estado, 0) << r.salida;
+                    if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+                    else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
+                    const auto b = lineas(laz + ".txt");
+                    ASSERT_EQ(b.size(), 19 + c.leidos);
+                    EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(c.leidos));
+                    EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+                    std::filesystem::remove(laz + ".txt");
+                }
+            }
+        }
+}
+
 // A last chunk whose final points are alike (each costs its coder almost
 // no byte) may end after more than one count. The header's count is read
 // when it is one of them, silently; else no point of the file is lost (the
