@@ -315,8 +315,13 @@ int main(int argc, char** argv) {
     std::memcpy(&vlr[22], "by escribe_laz", 14);
     vlr.insert(vlr.end(), cuerpo.begin(), cuerpo.end());
 
+    // The record goes after the file's own, before any bytes between them
+    // and the points (LAS 1.0's signature 0xDDCC, a writer's padding).
+    std::size_t fin_registros = cabecera;
+    for (u32 k = lee<u32>(&las[100]); k > 0 && fin_registros + 54 <= inicio; --k) fin_registros += 54 + lee<u16>(&las[fin_registros + 20]);
+    if (fin_registros > inicio) return falla("registros de longitud variable fuera de la cabecera");
     std::vector<u8> out(las.begin(), las.begin() + inicio);
-    out.insert(out.end(), vlr.begin(), vlr.end());
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(fin_registros), vlr.begin(), vlr.end());
     out[104] = formato | 0x80;
     pon<u32>(out, 96, static_cast<u32>(out.size()));
     pon<u32>(out, 100, lee<u32>(&las[100]) + 1);
