@@ -1214,6 +1214,50 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
         }
 }
 
+// LAZ files merged into one text, each of one chunk (decoded on the
+// reading thread, one after the other) of the same point format but
+// another record or other items: each is decoded as its own record says,
+// and the text is the LAS twins' merged.
+TEST(Conversor_Las, LazDeUnFormatoYOtroRegistroSeFusionanCadaUnoConElSuyo) {
+    vlm::test::TempDir t;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::string entrada = (t.path() / "puntos.txt").string();
+    {
+        std::ofstream(entrada) << puntos_con_todo(500);
+    }
+    // A file's name, its extra bytes and whether its items are of version 1.
+    const struct {
+        std::string nombre;
+        int extra;
+        bool v1;
+    } ficheros[] = {{"a", 0, false}, {"b", 27, false}, {"c", 0, true}, {"d", 27, true}, {"e", 5, false}};
+    std::vector<std::string> las, laz;
+    for (const auto& f : ficheros) {
+        las.push_back((t.path() / (f.nombre + ".las")).string());
+        std::vector<std::string> e{"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las.back(), "2", "3",
+                                   "0.001,0.001,0.001", "451000,4612000,0"};
+        if (f.extra) e.insert(e.end(), {"--extra", std::to_string(f.extra)});
+        ASSERT_EQ(vlm::test::ejecuta(e, vlm::test::opciones().entrada(entrada)).estado, 0);
+        laz.push_back((t.path() / (f.nombre + ".laz")).string());
+        std::vector<std::string> w{VLM_ESCRIBE_LAZ, las.back(), laz.back()};
+        if (f.v1) w.insert(w.end(), {"50000", "v1"});
+        ASSERT_EQ(vlm::test::ejecuta(w).estado, 0);
+    }
+    const auto fusiona = [&](const std::vector<std::string>& de, const std::string& a) {
+        std::vector<std::string> v{VLM_LAS2TXT, "-i"};
+        v.insert(v.end(), de.begin(), de.end());
+        v.insert(v.end(), {"-merged", "-o", a, "-parse", "xyzcRGB", "-node", sin_node});
+        const auto r = vlm::test::ejecuta(v);
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        auto l = lineas(a);
+        l.erase(l.begin(), l.begin() + std::min<std::size_t>(19, l.size()));
+        return l;
+    };
+    const auto gemelo = fusiona(las, (t.path() / "las.txt").string());
+    ASSERT_EQ(gemelo.size(), 500 * std::size(ficheros));
+    EXPECT_EQ(fusiona(laz, (t.path() / "laz.txt").string()), gemelo);
+}
+
 // A last chunk whose final points are alike (each costs its coder almost
 // no byte) may end after more than one count. The header's count is read
 // when it is one of them, silently; else no point of the file is lost (the
