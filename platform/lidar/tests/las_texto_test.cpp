@@ -1150,7 +1150,7 @@ std::string puntos_con_todo(std::size_t n) {
 // gives the same point and time fields of the records without extra bytes.
 // It gives no second opinion on the rest: each colour's high byte it
 // decodes onto the last point's (no darker byte comes out of it, whatever
-// was written), and it fails on extra bytes of version 1.
+// was written), and extra bytes of version 1 it decodes otherwise or fails on.
 TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
     vlm::test::TempDir t;
