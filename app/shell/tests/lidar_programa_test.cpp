@@ -1421,21 +1421,13 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         f << "451000.125 4612000.5 600.25 2 0 0 0\n451010.5 4612010.25 601 2 0 0 0\n";
     }
     const std::string p = (carpeta.path() / "p.txt").string();
-    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, (nubes / "vuelo.laz").string(), "2", "3",
-                                  "0.001,0.001,0.001", "451000,4612000,0", "--laz", "1"},
+    // Chunks of varying counts: a LAZ the converter leaves to the decoder under Node.
+    const std::string las = (carpeta.path() / "vuelo.las").string();
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, las, "2", "3", "0.001,0.001,0.001", "451000,4612000,0"},
                                  vlm::test::opciones().entrada(p))
                   .estado,
               0);
-    {
-        // Its points' item said of version 1: a LAZ the converter leaves to the decoder under Node.
-        std::fstream f(nubes / "vuelo.laz", std::ios::in | std::ios::out | std::ios::binary);
-        const std::string datos{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        const auto vlr = datos.find("laszip encoded");
-        ASSERT_NE(vlr, std::string::npos);
-        const std::uint16_t version = 1;
-        f.seekp(static_cast<std::streamoff>(vlr - 2 + 54 + 38));
-        f.write(reinterpret_cast<const char*>(&version), sizeof version);
-    }
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, (nubes / "vuelo.laz").string(), "v10"}).estado, 0);
     ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, (nubes / "escaneo.e57").string()}, vlm::test::opciones().entrada(p)).estado,
               0);
     const std::vector<std::string> del_usuario = nombres_en(nubes);
