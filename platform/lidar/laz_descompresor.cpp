@@ -24,6 +24,15 @@ namespace {
 
 using namespace laz;
 
+// The models of a byte given the last one (of the classes, the user data,
+// the return bits), made when first needed.
+using Por_Byte = std::vector<std::unique_ptr<Simbolos>>;
+Simbolos& modelo(Por_Byte& t, u8 ultimo) {
+    if (t.empty()) t.resize(256);
+    if (!t[ultimo]) t[ultimo] = std::make_unique<Simbolos>(256);
+    return *t[ultimo];
+}
+
 // POINT10, version 2: the 20 bytes of the point formats 0 to 5, each field
 // against the chunk's last point, the differences of x and y against their
 // medians for that return of that many, the height against the last of its level.
@@ -65,13 +74,6 @@ public:
     }
 
 private:
-    // The models of a byte given the last one, made when first needed.
-    using Por_Byte = std::vector<std::unique_ptr<Simbolos>>;
-    static Simbolos& modelo(Por_Byte& t, u8 ultimo) {
-        if (t.empty()) t.resize(256);
-        if (!t[ultimo]) t[ultimo] = std::make_unique<Simbolos>(256);
-        return *t[ultimo];
-    }
     u8 ultimo_[20] = {};
     u16 intensidad_[16] = {};
     i32 altura_[8] = {};
@@ -133,12 +135,6 @@ public:
 
 private:
     static i32 mediana3(const i32* v) { return std::max(std::min(v[0], v[1]), std::min(std::max(v[0], v[1]), v[2])); }
-    using Por_Byte = std::vector<std::unique_ptr<Simbolos>>;
-    static Simbolos& modelo(Por_Byte& t, u8 ultimo) {
-        if (t.empty()) t.resize(256);
-        if (!t[ultimo]) t[ultimo] = std::make_unique<Simbolos>(256);
-        return *t[ultimo];
-    }
     u8 ultimo_[20] = {};
     i32 dx_ult_[3] = {}, dy_ult_[3] = {};
     u32 turno_ = 0;

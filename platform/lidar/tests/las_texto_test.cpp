@@ -483,6 +483,20 @@ void pon_cuenta(const std::string& laz, std::uint64_t n) {
 }
 
 // 1 065 points of a survey, written as LAS 1.2 format 3 or LAS 1.4 format 6.
+// A LAZ whose chunks hold 1 065 points, its header announcing them, one
+// more, one less and twice as many: the points read and what is said.
+struct Cuenta_Anunciada {
+    std::uint64_t anuncia;
+    std::size_t leidos;
+    std::string aviso;
+};
+const Cuenta_Anunciada kCuentas1065[] = {
+    {1065, 1065, ""},
+    {1066, 1065, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+    {1064, 1064, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
+    {2130, 1065, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+};
+
 std::vector<P> puntos_de_vuelo(std::size_t n) {
     std::vector<P> pts;
     for (std::size_t k = 0; k < n; ++k)
@@ -507,16 +521,7 @@ TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) 
         const char* bloque;
         bool propio;  // read by the converter's own decoder
     } disposiciones[] = {{"1", true}, {"100", true}, {"50000", true}, {"v1", false}, {"v100", false}, {"v50000", false}};
-    const struct {
-        std::uint64_t anuncia;
-        std::size_t leidos;
-        std::string aviso;
-    } cuentas[] = {
-        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
-        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN, kN, ""},
-    };
+    const auto& cuentas = kCuentas1065;
     for (const int formato : {3, 6}) {
         const std::string f = std::to_string(formato);
         const auto las = escribe(t.path() / ("g" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
@@ -1068,16 +1073,7 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
     const std::size_t kN = 1065;
     const auto pts = puntos_de_vuelo(kN);
     const std::string sin_node = (t.path() / "no hay node").string();
-    const struct {
-        std::uint64_t anuncia;
-        std::size_t leidos;
-        std::string aviso;
-    } cuentas[] = {
-        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
-        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN, kN, ""},
-    };
+    const auto& cuentas = kCuentas1065;
     for (const int formato : {1, 3})
         for (const std::size_t extra : {27, 0}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
@@ -1160,16 +1156,7 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
     {
         std::ofstream(entrada) << puntos_con_todo(kN);
     }
-    const struct {
-        std::uint64_t anuncia;
-        std::size_t leidos;
-        std::string aviso;
-    } cuentas[] = {
-        {kN, kN, ""},
-        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
-        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-    };
+    const auto& cuentas = kCuentas1065;
     for (const int formato : {0, 1, 2, 3})
         for (const std::size_t extra : {0, 27}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);

@@ -34,6 +34,14 @@ namespace {
 
 using namespace vlm::lidar::laz;
 
+// The models of a byte given the last one, made when first needed.
+using Por_Byte = std::vector<Modelo_Simbolos>;
+Modelo_Simbolos& modelo(std::vector<Por_Byte>& t, u8 ultimo) {
+    if (t.empty()) t.resize(256);
+    if (t[ultimo].empty()) t[ultimo].emplace_back(256);
+    return t[ultimo].front();
+}
+
 // POINT10, version 2: the 20 bytes of the point formats 0 to 5.
 class Punto10 {
 public:
@@ -69,13 +77,6 @@ public:
     }
 
 private:
-    // The models of a byte given the last one, made when first needed.
-    using Por_Byte = std::vector<Modelo_Simbolos>;
-    static Modelo_Simbolos& modelo(std::vector<Por_Byte>& t, u8 ultimo) {
-        if (t.empty()) t.resize(256);
-        if (t[ultimo].empty()) t[ultimo].emplace_back(256);
-        return t[ultimo].front();
-    }
     u8 ultimo_[20];
     u16 intensidad_[16] = {};
     i32 altura_[8] = {};
@@ -135,12 +136,6 @@ public:
     }
 
 private:
-    using Por_Byte = std::vector<Modelo_Simbolos>;
-    static Modelo_Simbolos& modelo(std::vector<Por_Byte>& t, u8 ultimo) {
-        if (t.empty()) t.resize(256);
-        if (t[ultimo].empty()) t[ultimo].emplace_back(256);
-        return t[ultimo].front();
-    }
     u8 ultimo_[20];
     i32 dx_ult_[3] = {}, dy_ult_[3] = {};
     u32 turno_ = 0;
