@@ -1061,6 +1061,26 @@ Dicho a_texto(const std::string& in, const std::string& out, const std::string& 
     return {r.estado, r.salida};
 }
 
+// The LAZ at `laz` (its chunks holding 1 065 points), its header's count
+// set to each of kCuentas1065, read on the converter's own decoder: the
+// LAS twin's points up to those read, the count in the text's header, and
+// what the user is told.
+void lee_con_cada_cuenta(const std::string& laz, const std::vector<std::string>& gemelo, const std::string& sin_node) {
+    for (const auto& c : kCuentas1065) {
+        SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
+        pon_cuenta(laz, c.anuncia);
+        const auto r = a_texto(laz, laz + ".txt", sin_node);
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+        else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
+        const auto b = lineas(laz + ".txt");
+        ASSERT_EQ(b.size(), 19 + c.leidos);
+        EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(c.leidos));
+        EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+        std::filesystem::remove(laz + ".txt");
+    }
+}
+
 // A LAZ of another writer's items, extra bytes after the format's (BYTE of
 // version 2) or an item of no bytes, gives the points its chunks hold
 // whatever its header says, on the converter's own decoder (no Node to
@@ -1073,7 +1093,6 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
     const std::size_t kN = 1065;
     const auto pts = puntos_de_vuelo(kN);
     const std::string sin_node = (t.path() / "no hay node").string();
-    const auto& cuentas = kCuentas1065;
     for (const int formato : {1, 3})
         for (const std::size_t extra : {27, 0}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
@@ -1094,18 +1113,7 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
                 ASSERT_EQ(vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, vuelta, VLM_LAZ_MODULOS, "--puntos=1065"}).estado, 0);
                 const std::string v = contenido(vuelta);
                 EXPECT_TRUE(v.substr(en<std::uint32_t>(v, 96)) == registros_las) << laz;
-                for (const auto& c : cuentas) {
-                    SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
-                    pon_cuenta(laz, c.anuncia);
-                    r = a_texto(laz, laz + ".txt", sin_node);
-                    ASSERT_EQ(r.estado, 0) << r.salida;
-                    if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
-                    else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
-                    const auto b = lineas(laz + ".txt");
-                    ASSERT_EQ(b.size(), 19 + c.leidos);
-                    EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
-                    std::filesystem::remove(laz + ".txt");
-                }
+                lee_con_cada_cuenta(laz, gemelo, sin_node);
             }
         }
 }
@@ -1156,7 +1164,6 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
     {
         std::ofstream(entrada) << puntos_con_todo(kN);
     }
-    const auto& cuentas = kCuentas1065;
     for (const int formato : {0, 1, 2, 3})
         for (const std::size_t extra : {0, 27}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
@@ -1184,19 +1191,7 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
                     for (std::size_t i = 0; i < kN; ++i)
                         ASSERT_EQ(v.substr(i * largo, propios), registros.substr(i * largo, propios)) << laz << " point " << i;
                 }
-                for (const auto& c : cuentas) {
-                    SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
-                    pon_cuenta(laz, c.anuncia);
-                    r = a_texto(laz, laz + ".txt", sin_node);
-                    ASSERT_EQ(r.estado, 0) << r.salida;
-                    if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
-                    else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
-                    const auto b = lineas(laz + ".txt");
-                    ASSERT_EQ(b.size(), 19 + c.leidos);
-                    EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(c.leidos));
-                    EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
-                    std::filesystem::remove(laz + ".txt");
-                }
+                lee_con_cada_cuenta(laz, gemelo, sin_node);
             }
         }
 }
