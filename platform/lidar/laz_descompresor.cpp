@@ -396,8 +396,15 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     const u8* d = m.datos;
     const std::size_t inicio = c.inicio_puntos;
     const std::uint64_t n = c.n_puntos;
-    if (n > 64 * static_cast<std::uint64_t>(m.n))
-        return "la cabecera del fichero LAZ anuncia " + std::to_string(n) + " puntos, más de los que caben en él";
+    // A count past any a file of this size could hold, where nothing of the
+    // file itself tells how many points it has. Alike points may cost a chunk
+    // far less than a byte each: where its chunks tell their counts, those are
+    // read, whatever the header says.
+    const auto absurda = [&] {
+        return n > 64 * static_cast<std::uint64_t>(m.n)
+                   ? "la cabecera del fichero LAZ anuncia " + std::to_string(n) + " puntos, más de los que caben en él"
+                   : std::string();
+    };
 
     // The LASzip record: its compressor, its chunks' count and its items,
     // whose bytes make the point record.
@@ -455,7 +462,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     // reads them (the one under Node fails on them, saying only that it cannot).
     if (compresor == 1) return "compresión punto a punto no admitida";
     // Of a file not compressed at all there is no table to count by: the header's count.
-    if (compresor == 0) return {};
+    if (compresor == 0) return absurda();
 
     // The table of chunks: where it lies (at the end, its place in the last
     // eight bytes, when the writer could not go back to say it), its count,
@@ -580,6 +587,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
             dice(std::to_string(total), std::min(n, total));
         }
     } else {
+        if (auto no = absurda(); !no.empty()) return no;
         const std::uint64_t como_mucho = std::uint64_t{bloques} * b, al_menos = bloques ? (bloques - 1) * std::uint64_t{b} + 1 : 0;
         if (n > como_mucho)
             return "la cabecera anuncia " + std::to_string(n) + " puntos y el fichero tiene como mucho " +

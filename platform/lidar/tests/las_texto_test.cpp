@@ -1307,6 +1307,47 @@ TEST(Conversor_Las, UnUltimoBloqueDeCuentaDudosaNoPierdeNiEligeCallandoPuntos) {
         }
 }
 
+// A survey of alike points (a flat roof scanned at rest, a grid of one
+// height) costs a LAZ almost no bytes: 50 000 of them in one chunk fit in
+// well under a byte each. Its points are read all the same, on the
+// converter's own decoder, of version 2 and 1 and of layered chunks, the
+// header announcing them or one more; 50 001 is more than its chunk holds.
+TEST(Conversor_Las, UnLazDePuntosIgualesQueOcupanCasiNadaDaTodosSusPuntos) {
+    vlm::test::TempDir t;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::size_t kN = 50000;
+    const std::vector<P> pts(kN, P{451010.5, 4612010.25, 561.75, 2, 4000, 0, 0});
+    for (const auto& [formato, v1] : {std::pair{0, false}, {0, true}, {1, true}, {3, false}, {6, false}}) {
+        const std::string f = std::to_string(formato) + (v1 ? "v1" : "");
+        const auto las = escribe(t.path() / ("i" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
+                                 "451000,4612000,0", "", pts);
+        auto r = a_texto(las, las + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto gemelo = lineas(las + ".txt");
+        ASSERT_EQ(gemelo.size(), 19 + kN);
+        const std::string laz = (t.path() / ("i" + f + ".laz")).string();
+        std::vector<std::string> w{VLM_ESCRIBE_LAZ, las, laz, "50000"};
+        if (v1) w.push_back("v1");
+        ASSERT_EQ(vlm::test::ejecuta(w).estado, 0);
+        ASSERT_LT(std::filesystem::file_size(laz), kN / 8) << f;
+        for (const std::uint64_t anuncia : {kN, kN + 1}) {
+            SCOPED_TRACE(f + " " + std::to_string(anuncia));
+            pon_cuenta(laz, anuncia);
+            r = a_texto(laz, laz + ".txt", sin_node);
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto b = lineas(laz + ".txt");
+            ASSERT_EQ(b.size(), gemelo.size());
+            EXPECT_EQ(b[13], "# number of point records:   50000");
+            EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+            if (anuncia == kN) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+            // Its last points may cost no byte: the file holds 50 000 or a range up to them.
+            else EXPECT_TRUE(r.salida.find(": la cabecera anuncia 50001 puntos y el fichero tiene ") != std::string::npos &&
+                             r.salida.find("50000; se leen los 50000 que hay\n") != std::string::npos) << r.salida;
+            std::filesystem::remove(laz + ".txt");
+        }
+    }
+}
+
 // A LAS whose points end before the file does (extended records after
 // them, of LAS 1.4, or waveform data, of 1.3) is counted up to where they
 // end: a header that announces one more is refused, both counts said, and
