@@ -1164,6 +1164,9 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
     {
         std::ofstream(entrada) << puntos_con_todo(kN);
     }
+    // The second decoder is the tests' own package (scripts/setup.sh installs it);
+    // without it the rest is still checked, and the test then says what it missed.
+    const bool con_laz_rs = std::filesystem::exists(VLM_LAZ_RS_MODULOS "/@loaders.gl/las/package.json");
     for (const int formato : {0, 1, 2, 3})
         for (const std::size_t extra : {0, 27}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
@@ -1181,10 +1184,10 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
             for (const char* bloque : {"50000", "1065", "400", "213"}) {
                 const std::string laz = (t.path() / ("v" + f + "_" + bloque + ".laz")).string();
                 ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloque, "v1"}).estado, 0);
-                if (extra == 0) {
+                if (extra == 0 && con_laz_rs) {
                     const std::string vuelta = laz + ".registros";
                     const auto rs = vlm::test::ejecuta(
-                        {"node", VLM_TEST_DATA "/lee_laz_rs.mjs", laz, std::to_string(kN), vuelta, VLM_LAZ_MODULOS});
+                        {"node", VLM_TEST_DATA "/lee_laz_rs.mjs", laz, std::to_string(kN), vuelta, VLM_LAZ_RS_MODULOS});
                     ASSERT_EQ(rs.estado, 0) << laz << "\n" << rs.salida;
                     const std::string v = contenido(vuelta);
                     ASSERT_EQ(v.size(), registros.size());
@@ -1194,6 +1197,9 @@ TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
                 lee_con_cada_cuenta(laz, gemelo, sin_node);
             }
         }
+    if (!con_laz_rs)
+        GTEST_SKIP() << "laz-rs is not installed in " VLM_LAZ_RS_MODULOS
+                        " (scripts/setup.sh installs it): the records were not read back by a second decoder";
 }
 
 // LAZ files merged into one text, each of one chunk (decoded on the
