@@ -73,3 +73,8 @@ if [ ! -f "$HERE/tools/lidar/node_modules/laz-perf/package.json" ] ||
    [ ! -f "$HERE/tools/lidar/node_modules/web-e57/package.json" ]; then
   (cd "$HERE/tools/lidar" && npm ci --no-audit --no-fund --loglevel=error)
 fi
+# The second LASzip decoder the tests read LAZ back with, in a folder of its
+# own: what tools/lidar/node_modules holds is installed with the program.
+if [ ! -f "$HERE/tools/lidar/pruebas/node_modules/@loaders.gl/las/package.json" ]; then
+  (cd "$HERE/tools/lidar/pruebas" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -304,13 +304,18 @@ std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabece
     }
     const std::size_t minima = c.version_menor >= 4 ? 375 : c.version_menor == 3 ? 235 : 227;
     if (c.tamaño_cabecera < minima) return "la cabecera LAS es más corta que la de su versión";
-    if (c.version_menor >= 3 && b.size() >= 235) c.fin_puntos = lee<std::uint64_t>(b, 227);
+    // Where the points end: at the waveform data or the first extended
+    // record, whichever comes first. A start left stale by a writer (zero,
+    // before the points, or extended records announced with none) ends nothing.
+    const auto acaba_en = [&](std::uint64_t en) {
+        if (en > c.inicio_puntos && (c.fin_puntos == 0 || en < c.fin_puntos)) c.fin_puntos = en;
+    };
+    if (c.version_menor >= 3 && b.size() >= 235) acaba_en(lee<std::uint64_t>(b, 227));
     if (c.version_menor >= 4) {
         if (b.size() < 375) return "la cabecera LAS está cortada";
         const auto n64 = lee<std::uint64_t>(b, 247);
         if (c.n_puntos == 0 || n64 != 0) c.n_puntos = n64;
-        const auto evlr = lee<std::uint64_t>(b, 235);
-        if (evlr != 0 && (c.fin_puntos == 0 || evlr < c.fin_puntos)) c.fin_puntos = evlr;
+        if (lee<std::uint32_t>(b, 243) > 0) acaba_en(lee<std::uint64_t>(b, 235));
     }
     if (Longitud_Minima_Formato(c.formato) == 0) return "formato de punto " + std::to_string(c.formato) + " no admitido";
     if (c.longitud_registro < Longitud_Minima_Formato(c.formato))

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "common/nucleos.h"
 #include "platform/lidar/laz_decodificador.h"
@@ -21,6 +23,15 @@ namespace vlm::lidar {
 namespace {
 
 using namespace laz;
+
+// The models of a byte given the last one (of the classes, the user data,
+// the return bits), made when first needed.
+using Por_Byte = std::vector<std::unique_ptr<Simbolos>>;
+Simbolos& modelo(Por_Byte& t, u8 ultimo) {
+    if (t.empty()) t.resize(256);
+    if (!t[ultimo]) t[ultimo] = std::make_unique<Simbolos>(256);
+    return *t[ultimo];
+}
 
 // POINT10, version 2: the 20 bytes of the point formats 0 to 5, each field
 // against the chunk's last point, the differences of x and y against their
@@ -63,13 +74,6 @@ public:
     }
 
 private:
-    // The models of a byte given the last one, made when first needed.
-    using Por_Byte = std::vector<std::unique_ptr<Simbolos>>;
-    static Simbolos& modelo(Por_Byte& t, u8 ultimo) {
-        if (t.empty()) t.resize(256);
-        if (!t[ultimo]) t[ultimo] = std::make_unique<Simbolos>(256);
-        return *t[ultimo];
-    }
     u8 ultimo_[20] = {};
     u16 intensidad_[16] = {};
     i32 altura_[8] = {};
@@ -97,30 +101,158 @@ private:
     std::vector<std::unique_ptr<Simbolos>> modelos_;
 };
 
+// POINT10, version 1: x and y against the median of their last three
+// differences, the height against the last; then which of the other fields
+// changed, each against the last point's.
+class Punto10_V1 {
+public:
+    void empieza(const u8* primero) {
+        std::memcpy(ultimo_, primero, 20);
+        std::fill(std::begin(dx_ult_), std::end(dx_ult_), 0);
+        std::fill(std::begin(dy_ult_), std::end(dy_ult_), 0);
+        turno_ = 0;
+    }
+    void lee(Decodificador& d, u8* p) {
+        const i32 dx = dx_.lee(d, mediana3(dx_ult_), 0);
+        pon<u32>(ultimo_, laz::lee<u32>(ultimo_) + static_cast<u32>(dx));
+        u32 k = dx_.k();
+        const i32 dy = dy_.lee(d, mediana3(dy_ult_), k < 19 ? k : 19);
+        pon<u32>(ultimo_ + 4, laz::lee<u32>(ultimo_ + 4) + static_cast<u32>(dy));
+        k = (k + dy_.k()) / 2;
+        pon<i32>(ultimo_ + 8, z_.lee(d, laz::lee<i32>(ultimo_ + 8), k < 19 ? k : 19));
+        if (const u32 cambios = d.simbolo(cambios_)) {
+            if (cambios & 32) pon<u16>(ultimo_ + 12, static_cast<u16>(intensidades_.lee(d, laz::lee<u16>(ultimo_ + 12), 0)));
+            if (cambios & 16) ultimo_[14] = static_cast<u8>(d.simbolo(modelo(bits_, ultimo_[14])));
+            if (cambios & 8) ultimo_[15] = static_cast<u8>(d.simbolo(modelo(clases_, ultimo_[15])));
+            if (cambios & 4) ultimo_[16] = static_cast<u8>(angulos_.lee(d, ultimo_[16], k < 3));
+            if (cambios & 2) ultimo_[17] = static_cast<u8>(d.simbolo(modelo(usuario_, ultimo_[17])));
+            if (cambios & 1) pon<u16>(ultimo_ + 18, static_cast<u16>(fuentes_.lee(d, laz::lee<u16>(ultimo_ + 18), 0)));
+        }
+        dx_ult_[turno_] = dx, dy_ult_[turno_] = dy;
+        turno_ = (turno_ + 1) % 3;
+        std::memcpy(p, ultimo_, 20);
+    }
+
+private:
+    static i32 mediana3(const i32* v) { return std::max(std::min(v[0], v[1]), std::min(std::max(v[0], v[1]), v[2])); }
+    u8 ultimo_[20] = {};
+    i32 dx_ult_[3] = {}, dy_ult_[3] = {};
+    u32 turno_ = 0;
+    Simbolos cambios_{64};
+    Por_Byte bits_, clases_, usuario_;
+    Enteros dx_{32, 1}, dy_{32, 20}, z_{32, 20}, intensidades_{16, 1}, angulos_{8, 2}, fuentes_{16, 1};
+};
+
+// GPSTIME11, version 1: the time as the 64 bits of its double, against the
+// last: unchanged, a multiple of the last difference, or a new time whole.
+class Tiempo11_V1 {
+public:
+    void empieza(const u8* primero) {
+        ultimo_ = laz::lee<u64>(primero);
+        dif_ = 0, extremos_ = 0;
+    }
+    void lee(Decodificador& d, u8* p) {
+        if (dif_ == 0) {
+            const u32 s = d.simbolo(cero_);
+            if (s == 1) {
+                dif_ = tiempos_.lee(d, 0, 0);
+                ultimo_ += static_cast<u64>(static_cast<i64>(dif_));
+            } else if (s == 2) {
+                ultimo_ = entero64(d);
+            }
+        } else if (const u32 m = d.simbolo(multiplos_); m < kMulti - 2) {
+            i32 dt;
+            const auto por = [&](u32 f) { return static_cast<i32>(f * static_cast<u32>(dif_)); };
+            if (m == 1) {
+                dt = dif_ = tiempos_.lee(d, dif_, 1);
+                extremos_ = 0;
+            } else if (m == 0) {
+                dt = tiempos_.lee(d, dif_ / 4, 2);
+                extremo(dt);
+            } else {
+                dt = tiempos_.lee(d, por(m), m < 10 ? 3 : m < 50 ? 4 : 5);
+                if (m == kMulti - 3) extremo(dt);
+            }
+            ultimo_ += static_cast<u64>(static_cast<i64>(dt));
+        } else if (m == kMulti - 2) {
+            ultimo_ = entero64(d);
+        }
+        pon<u64>(p, ultimo_);
+    }
+
+private:
+    static constexpr u32 kMulti = 512;
+    static u64 entero64(Decodificador& d) {
+        const u64 bajo = d.entero();
+        return (u64{d.entero()} << 32) | bajo;
+    }
+    void extremo(i32 dt) {
+        if (++extremos_ > 3) dif_ = dt, extremos_ = 0;
+    }
+    u64 ultimo_ = 0;
+    i32 dif_ = 0, extremos_ = 0;
+    Simbolos multiplos_{kMulti}, cero_{3};
+    Enteros tiempos_{32, 6};
+};
+
+// RGB12, version 1: which of the six bytes changed, each then against the last.
+class Color12_V1 {
+public:
+    void empieza(const u8* primero) { std::memcpy(u_, primero, 6); }
+    void lee(Decodificador& d, u8* p) {
+        const u32 s = d.simbolo(usados_);
+        for (u32 i = 0; i < 6; ++i)
+            if (s & (1u << i)) u_[i] = static_cast<u8>(bytes_.lee(d, u_[i], i));
+        std::memcpy(p, u_, 6);
+    }
+
+private:
+    u8 u_[6] = {};
+    Simbolos usados_{64};
+    Enteros bytes_{8, 6};
+};
+
+// BYTE, version 1: each extra byte against the last point's, a context each.
+class Bytes1 {
+public:
+    void empieza(const u8* p, std::size_t n) {
+        ultimo_.assign(p, p + n);
+        if (!bytes_ || contextos_ < n) bytes_ = std::make_unique<Enteros>(8, static_cast<u32>(n)), contextos_ = n;
+    }
+    void lee(Decodificador& d, u8* p) {
+        for (std::size_t i = 0; i < ultimo_.size(); ++i)
+            p[i] = ultimo_[i] = static_cast<u8>(bytes_->lee(d, ultimo_[i], static_cast<u32>(i)));
+    }
+
+private:
+    std::vector<u8> ultimo_;
+    std::unique_ptr<Enteros> bytes_;
+    std::size_t contextos_ = 0;
+};
+
+// The versions of a record's items of the point formats 0 to 3, one or two
+// each: the point's, the time's, the colour's and the extra bytes'.
+struct Versiones10 {
+    u16 punto = 2, tiempo = 2, color = 2, bytes = 2;
+    explicit Versiones10(const std::array<u16, 4>& v = {2, 2, 2, 2}) : punto(v[0]), tiempo(v[1]), color(v[2]), bytes(v[3]) {}
+    bool operator==(const Versiones10&) const = default;
+};
+
 // The chunks of the point formats 0 to 3: their first point whole, then
 // its items decoded, as the format holds them, and the bytes past them.
 class Bloques10 final : public Bloques {
 public:
-    Bloques10(int formato, std::size_t largo)
+    Bloques10(int formato, std::size_t largo, Versiones10 v = Versiones10())
         : tiempo_(formato == 1 || formato == 3), color_(formato >= 2), largo_(largo),
-          en_color_(tiempo_ ? 28 : 20), en_extra_(en_color_ + (color_ ? 6 : 0)) {}
+          en_color_(tiempo_ ? 28 : 20), en_extra_(en_color_ + (color_ ? 6 : 0)), v_(v) {}
     std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
         if (n == 0) return 0;
-        std::memcpy(salida, p, largo_);
-        p10_.empieza(p);
-        if (tiempo_) t11_.empieza(p + 20);
-        if (color_) c12_.empieza(p + en_color_);
-        extra_.empieza(p + en_extra_, largo_ - en_extra_);
-        d_.empieza(p + largo_, fin);
+        empieza(p, fin, salida);
         // The first point and the four bytes the coder starts from.
         if (d_.pasado()) return 0;
         std::uint64_t enteros = 1;
         for (std::uint64_t i = 1; i < n; ++i) {
-            u8* q = salida + i * largo_;
-            p10_.lee(d_, q);
-            if (tiempo_) t11_.lee(d_, q + 20);
-            if (color_) c12_.lee(d_, q + en_color_);
-            extra_.lee(d_, q + en_extra_);
+            lee(salida + i * largo_);
             if (!d_.pasado()) enteros = i + 1;
         }
         return enteros;
@@ -131,32 +263,50 @@ public:
     std::vector<std::uint64_t> finales(const u8* p, const u8* fin, std::uint64_t n, u8* salida) {
         std::vector<std::uint64_t> v;
         if (n == 0) return v;
-        std::memcpy(salida, p, largo_);
-        p10_.empieza(p);
-        if (tiempo_) t11_.empieza(p + 20);
-        if (color_) c12_.empieza(p + en_color_);
-        extra_.empieza(p + en_extra_, largo_ - en_extra_);
-        d_.empieza(p + largo_, fin);
+        empieza(p, fin, salida);
         if (d_.podria_acabar()) v.push_back(1);
         for (std::uint64_t i = 1; i < n && !d_.pasado(); ++i) {
-            u8* q = salida + i * largo_;
-            p10_.lee(d_, q);
-            if (tiempo_) t11_.lee(d_, q + 20);
-            if (color_) c12_.lee(d_, q + en_color_);
-            extra_.lee(d_, q + en_extra_);
+            lee(salida + i * largo_);
             if (d_.podria_acabar()) v.push_back(i + 1);
         }
         return v;
     }
 
 private:
+    void empieza(const u8* p, const u8* fin, u8* salida) {
+        std::memcpy(salida, p, largo_);
+        if (v_.punto == 1) p10_1_.empieza(p);
+        else p10_.empieza(p);
+        if (tiempo_ && v_.tiempo == 1) t11_1_.empieza(p + 20);
+        else if (tiempo_) t11_.empieza(p + 20);
+        if (color_ && v_.color == 1) c12_1_.empieza(p + en_color_);
+        else if (color_) c12_.empieza(p + en_color_);
+        if (v_.bytes == 1) extra_1_.empieza(p + en_extra_, largo_ - en_extra_);
+        else extra_.empieza(p + en_extra_, largo_ - en_extra_);
+        d_.empieza(p + largo_, fin);
+    }
+    void lee(u8* q) {
+        if (v_.punto == 1) p10_1_.lee(d_, q);
+        else p10_.lee(d_, q);
+        if (tiempo_ && v_.tiempo == 1) t11_1_.lee(d_, q + 20);
+        else if (tiempo_) t11_.lee(d_, q + 20);
+        if (color_ && v_.color == 1) c12_1_.lee(d_, q + en_color_);
+        else if (color_) c12_.lee(d_, q + en_color_);
+        if (v_.bytes == 1) extra_1_.lee(d_, q + en_extra_);
+        else extra_.lee(d_, q + en_extra_);
+    }
     bool tiempo_, color_;
     std::size_t largo_, en_color_, en_extra_;
+    Versiones10 v_;
     Decodificador d_;
     Punto10 p10_;
+    Punto10_V1 p10_1_;
     Tiempo11 t11_;
+    Tiempo11_V1 t11_1_;
     Color12 c12_;
+    Color12_V1 c12_1_;
     Bytes2 extra_;
+    Bytes1 extra_1_;
 };
 
 // The mapped file, let go with the reader.
@@ -246,8 +396,15 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     const u8* d = m.datos;
     const std::size_t inicio = c.inicio_puntos;
     const std::uint64_t n = c.n_puntos;
-    if (n > 64 * static_cast<std::uint64_t>(m.n))
-        return "la cabecera del fichero LAZ anuncia " + std::to_string(n) + " puntos, más de los que caben en él";
+    // A count past any a file of this size could hold, where nothing of the
+    // file itself tells how many points it has. Alike points may cost a chunk
+    // far less than a byte each: where its chunks tell their counts, those are
+    // read, whatever the header says.
+    const auto absurda = [&] {
+        return n > 64 * static_cast<std::uint64_t>(m.n)
+                   ? "la cabecera del fichero LAZ anuncia " + std::to_string(n) + " puntos, más de los que caben en él"
+                   : std::string();
+    };
 
     // The LASzip record: its compressor, its chunks' count and its items,
     // whose bytes make the point record.
@@ -274,20 +431,26 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                               : static_cast<u16>(1 + (c.formato == 1 || c.formato == 3) + (c.formato >= 2));
     const u16 version = capas ? 3 : 2;
     // The format's items in their order; of formats 0 to 3, then the bytes
-    // past them (BYTE of version 2). An item of no bytes codes nothing.
+    // past them (BYTE). An item of no bytes codes nothing. Of formats 0 to
+    // 3 an item may be of version 1 or 2, each its own.
     bool items_propios = compresor == (capas ? 3 : 2);
     u16 propios = 0;
     bool extra = false;
+    std::array<u16, 4> versiones{2, 2, 2, 2};
+    const auto admitida = [&](u16 su_version) { return su_version == version || (!capas && su_version == 1); };
     for (u16 i = 0; i < items; ++i) {
         const u16 tipo = laz::lee<u16>(v + 34 + 6 * i), bytes = laz::lee<u16>(v + 36 + 6 * i);
         const u16 su_version = laz::lee<u16>(v + 38 + 6 * i);
         if (tipo == 9 || tipo == 13) return "formato de punto " + std::to_string(c.formato) + " no admitido";
         bytes_items += bytes;
         if (tipo == 0 && bytes == 0) continue;
-        if (propios < cuantos && !extra)
-            items_propios = items_propios && tipo == kItems[c.formato][propios++] && bytes == kBytes[tipo] && su_version == version;
-        else
-            items_propios = items_propios && !capas && !extra && tipo == 0 && su_version == 2, extra = true;
+        if (propios < cuantos && !extra) {
+            items_propios = items_propios && tipo == kItems[c.formato][propios++] && bytes == kBytes[tipo] && admitida(su_version);
+            if (!capas && tipo >= 6 && tipo <= 8) versiones[tipo - 6] = su_version;
+        } else {
+            items_propios = items_propios && !capas && !extra && tipo == 0 && admitida(su_version), extra = true;
+            versiones[3] = su_version;
+        }
     }
     items_propios = items_propios && propios == cuantos;
     if (bytes_items != c.longitud_registro) return roto;
@@ -299,7 +462,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     // reads them (the one under Node fails on them, saying only that it cannot).
     if (compresor == 1) return "compresión punto a punto no admitida";
     // Of a file not compressed at all there is no table to count by: the header's count.
-    if (compresor == 0) return {};
+    if (compresor == 0) return absurda();
 
     // The table of chunks: where it lies (at the end, its place in the last
     // eight bytes, when the writer could not go back to say it), its count,
@@ -373,7 +536,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                 // Of items it does not decode, the last chunk's count cannot
                 // be told: only its bounds are known (below).
                 std::vector<u8> salida(static_cast<std::size_t>(b) * c.longitud_registro);
-                Bloques10 ultimo(c.formato, c.longitud_registro);
+                Bloques10 ultimo(c.formato, c.longitud_registro, Versiones10(versiones));
                 const auto desde = z->inicio_[k], hasta = z->inicio_[k + 1];
                 if (hasta - desde < c.longitud_registro) return dañado(k + 1, "es más corto que un punto");
                 // Its coder may end after more than one count of points (a
@@ -424,6 +587,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
             dice(std::to_string(total), std::min(n, total));
         }
     } else {
+        if (auto no = absurda(); !no.empty()) return no;
         const std::uint64_t como_mucho = std::uint64_t{bloques} * b, al_menos = bloques ? (bloques - 1) * std::uint64_t{b} + 1 : 0;
         if (n > como_mucho)
             return "la cabecera anuncia " + std::to_string(n) + " puntos y el fichero tiene como mucho " +
@@ -444,6 +608,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     z->avisos_ = plan->avisos;
     z->formato_ = c.formato;
     z->largo_ = c.longitud_registro;
+    z->versiones_ = versiones;
     z->caja_ = Caja_Registros(c);
     plan->propio = std::move(z);
     return {};
@@ -451,13 +616,13 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
 
 // Decodes a task's chunks into `salida`: -1, or which chunk is damaged and how (see Recorre).
 std::size_t Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
-    // A thread's models serve every file of its format it decodes.
+    // A thread's models serve every file of its format, record length and items it decodes.
     thread_local std::unique_ptr<Bloques> d;
-    thread_local int de = -1;
-    if (!d || de != formato_) {
+    thread_local std::tuple<int, std::size_t, std::array<u16, 4>> de{-1, 0, {}};
+    if (const auto este = std::tuple{formato_, largo_, versiones_}; !d || de != este) {
         if (formato_ >= 6) d = laz::Bloques_Capas(formato_);
-        else d = std::make_unique<Bloques10>(formato_, largo_);
-        de = formato_;
+        else d = std::make_unique<Bloques10>(formato_, largo_, Versiones10(versiones_));
+        de = este;
     }
     std::uint64_t hecho = 0;
     for (std::size_t k = t.primer_bloque; k < t.primer_bloque + t.bloques; ++k) {

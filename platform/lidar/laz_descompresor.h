@@ -1,12 +1,13 @@
 #pragma once
 // The LAZ files the converter decodes itself, as LiDAR software writes most
 // of them: point formats 0 to 3 compressed in chunks of a fixed count
-// (LASzip's items POINT10, GPSTIME11 and RGB12 of version 2), and 6 to 8 of
+// (LASzip's items POINT10, GPSTIME11 and RGB12 of version 1 or 2), and 6 to 8 of
 // LAS 1.4 in layered chunks (POINT14, RGB14 and RGBNIR14 of version 3),
 // with the table of chunks telling where each lies. Their chunks are
 // decoded by threads ahead of the reader, each thread with its own models,
 // and handed over in the file's order: no decompressed copy is written. Any
 // other LAZ is left to the LASzip decoder run under Node.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -81,6 +82,9 @@ private:
     std::size_t tamaño_ = 0;
     int formato_ = 0;
     std::size_t largo_ = 0;
+    // Of the formats 0 to 3, the version of each item: the point's, the
+    // time's, the colour's, the extra bytes'.
+    std::array<std::uint16_t, 4> versiones_{2, 2, 2, 2};
     std::vector<std::uint64_t> inicio_;    // where each chunk begins, then the table
     std::vector<std::uint64_t> primeros_;  // each chunk's first point, then their total
     std::uint64_t leer_ = 0;

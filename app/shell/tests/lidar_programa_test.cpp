@@ -957,9 +957,10 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
     };
     // Chunks of one point, of ten (the converter's own decoder), of ten
     // whose records hold 27 extra bytes (another writer's, the converter's
-    // own decoder too) and of varying counts (the decoder under Node),
-    // written by the tests' writers.
-    for (const std::string bloques : {"1", "10", "v10", "10+27"})
+    // own decoder too), both in items of version 1 as older writers left
+    // them, and of varying counts (the decoder under Node), written by the
+    // tests' writers.
+    for (const std::string bloques : {"1", "10", "v10", "10+27", "10v1", "10+27v1"})
     for (const auto& c : casos) {
         SCOPED_TRACE(bloques + " " + std::to_string(c.anuncia));
         const std::int32_t N0 = Dibujos.N;
@@ -969,11 +970,13 @@ TEST_F(Programa, LazQueAnunciaOtraCuentaTraeLosPuntosQueTieneYLoDice) {
             laz = escribe_las(carpeta.path() / (nombre + ".laz"), pts, "--laz 1 --anuncia " + std::to_string(c.anuncia),
                               "451000,4612000,0", "2 3");
         } else {
-            const bool extra = bloques == "10+27";
+            const bool extra = bloques.rfind("10+27", 0) == 0, v1 = bloques.ends_with("v1");
             const std::string las =
                 escribe_las(carpeta.path() / (nombre + ".las"), pts, extra ? "--extra 27" : "", "451000,4612000,0", "2 3");
             laz = (carpeta.path() / (nombre + ".laz")).string();
-            const auto r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, extra ? "10" : bloques});
+            std::vector<std::string> w{VLM_ESCRIBE_LAZ, las, laz, extra || v1 ? "10" : bloques};
+            if (v1) w.push_back("v1");
+            const auto r = vlm::test::ejecuta(w);
             ASSERT_EQ(r.estado, 0) << r.salida;
             std::filesystem::remove(las);
             std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
@@ -1418,21 +1421,13 @@ TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
         f << "451000.125 4612000.5 600.25 2 0 0 0\n451010.5 4612010.25 601 2 0 0 0\n";
     }
     const std::string p = (carpeta.path() / "p.txt").string();
-    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, (nubes / "vuelo.laz").string(), "2", "3",
-                                  "0.001,0.001,0.001", "451000,4612000,0", "--laz", "1"},
+    // Chunks of varying counts: a LAZ the converter leaves to the decoder under Node.
+    const std::string las = (carpeta.path() / "vuelo.las").string();
+    ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, las, "2", "3", "0.001,0.001,0.001", "451000,4612000,0"},
                                  vlm::test::opciones().entrada(p))
                   .estado,
               0);
-    {
-        // Its points' item said of version 1: a LAZ the converter leaves to the decoder under Node.
-        std::fstream f(nubes / "vuelo.laz", std::ios::in | std::ios::out | std::ios::binary);
-        const std::string datos{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        const auto vlr = datos.find("laszip encoded");
-        ASSERT_NE(vlr, std::string::npos);
-        const std::uint16_t version = 1;
-        f.seekp(static_cast<std::streamoff>(vlr - 2 + 54 + 38));
-        f.write(reinterpret_cast<const char*>(&version), sizeof version);
-    }
+    ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, (nubes / "vuelo.laz").string(), "v10"}).estado, 0);
     ASSERT_EQ(vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_E57, (nubes / "escaneo.e57").string()}, vlm::test::opciones().entrada(p)).estado,
               0);
     const std::vector<std::string> del_usuario = nombres_en(nubes);

@@ -483,6 +483,20 @@ void pon_cuenta(const std::string& laz, std::uint64_t n) {
 }
 
 // 1 065 points of a survey, written as LAS 1.2 format 3 or LAS 1.4 format 6.
+// A LAZ whose chunks hold 1 065 points, its header announcing them, one
+// more, one less and twice as many: the points read and what is said.
+struct Cuenta_Anunciada {
+    std::uint64_t anuncia;
+    std::size_t leidos;
+    std::string aviso;
+};
+const Cuenta_Anunciada kCuentas1065[] = {
+    {1065, 1065, ""},
+    {1066, 1065, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+    {1064, 1064, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
+    {2130, 1065, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
+};
+
 std::vector<P> puntos_de_vuelo(std::size_t n) {
     std::vector<P> pts;
     for (std::size_t k = 0; k < n; ++k)
@@ -507,16 +521,7 @@ TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) 
         const char* bloque;
         bool propio;  // read by the converter's own decoder
     } disposiciones[] = {{"1", true}, {"100", true}, {"50000", true}, {"v1", false}, {"v100", false}, {"v50000", false}};
-    const struct {
-        std::uint64_t anuncia;
-        std::size_t leidos;
-        std::string aviso;
-    } cuentas[] = {
-        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
-        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN, kN, ""},
-    };
+    const auto& cuentas = kCuentas1065;
     for (const int formato : {3, 6}) {
         const std::string f = std::to_string(formato);
         const auto las = escribe(t.path() / ("g" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
@@ -1056,6 +1061,26 @@ Dicho a_texto(const std::string& in, const std::string& out, const std::string& 
     return {r.estado, r.salida};
 }
 
+// The LAZ at `laz` (its chunks holding 1 065 points), its header's count
+// set to each of kCuentas1065, read on the converter's own decoder: the
+// LAS twin's points up to those read, the count in the text's header, and
+// what the user is told.
+void lee_con_cada_cuenta(const std::string& laz, const std::vector<std::string>& gemelo, const std::string& sin_node) {
+    for (const auto& c : kCuentas1065) {
+        SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
+        pon_cuenta(laz, c.anuncia);
+        const auto r = a_texto(laz, laz + ".txt", sin_node);
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+        else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
+        const auto b = lineas(laz + ".txt");
+        ASSERT_EQ(b.size(), 19 + c.leidos);
+        EXPECT_EQ(b[13], "# number of point records:   " + std::to_string(c.leidos));
+        EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+        std::filesystem::remove(laz + ".txt");
+    }
+}
+
 // A LAZ of another writer's items, extra bytes after the format's (BYTE of
 // version 2) or an item of no bytes, gives the points its chunks hold
 // whatever its header says, on the converter's own decoder (no Node to
@@ -1068,16 +1093,6 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
     const std::size_t kN = 1065;
     const auto pts = puntos_de_vuelo(kN);
     const std::string sin_node = (t.path() / "no hay node").string();
-    const struct {
-        std::uint64_t anuncia;
-        std::size_t leidos;
-        std::string aviso;
-    } cuentas[] = {
-        {kN + 1, kN, "la cabecera anuncia 1066 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN - 1, kN - 1, "la cabecera anuncia 1064 puntos y el fichero tiene 1065; se leen los 1064 anunciados"},
-        {2 * kN, kN, "la cabecera anuncia 2130 puntos y el fichero tiene 1065; se leen los 1065 que hay"},
-        {kN, kN, ""},
-    };
     for (const int formato : {1, 3})
         for (const std::size_t extra : {27, 0}) {
             const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
@@ -1098,20 +1113,137 @@ TEST(Conversor_Las, UnLazConBytesDeMasDaLosPuntosQueTienenSusBloques) {
                 ASSERT_EQ(vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, vuelta, VLM_LAZ_MODULOS, "--puntos=1065"}).estado, 0);
                 const std::string v = contenido(vuelta);
                 EXPECT_TRUE(v.substr(en<std::uint32_t>(v, 96)) == registros_las) << laz;
-                for (const auto& c : cuentas) {
-                    SCOPED_TRACE(laz + " " + std::to_string(c.anuncia));
-                    pon_cuenta(laz, c.anuncia);
-                    r = a_texto(laz, laz + ".txt", sin_node);
-                    ASSERT_EQ(r.estado, 0) << r.salida;
-                    if (c.aviso.empty()) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
-                    else EXPECT_NE(r.salida.find("las2txt: aviso: " + laz + ": " + c.aviso + "\n"), std::string::npos) << r.salida;
-                    const auto b = lineas(laz + ".txt");
-                    ASSERT_EQ(b.size(), 19 + c.leidos);
-                    EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
-                    std::filesystem::remove(laz + ".txt");
-                }
+                lee_con_cada_cuenta(laz, gemelo, sin_node);
             }
         }
+}
+
+// Points of every field a LAZ's items code, each varying as surveys do:
+// intensities, returns, flags, user data, scan angles either side of zero,
+// point sources, colours brightening and darkening byte by byte, and GPS
+// times in runs of the same, at steady steps, some steps many times the
+// last, going back, and jumping by more than 32 bits can hold.
+std::string puntos_con_todo(std::size_t n) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o.precision(17);
+    double t = 305000.25;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t r = k % 4 + 1;
+        if (k % 53 == 0) t += 5e6;
+        else if (k % 17 == 0) t -= 0.0031;
+        else if (k % 11 == 0) t += 0.37;
+        else if (k % 3 != 0) t += 0.0000125 * static_cast<double>(1 + k % 7 / 6);
+        const int c = static_cast<int>((k * 2654435761u) % 65536), d = static_cast<int>(65535 - k * 91 % 65536);
+        o << 451000 + static_cast<double>(k % 97) * 0.731 + (k % 13 == 0 ? 40.0 : 0.0) << ' '
+          << 4612000 + static_cast<double>(k / 97) * 0.413 << ' ' << 560 + static_cast<double>(k % 311) * 0.057 << ' '
+          << (k % 5 ? 2 : 6 + k % 3) << ' ' << c << ' ' << d << ' ' << (k % 9 ? c : 0) << ' ' << 100 + k * 7 % 900 << ' '
+          << r << ' ' << 4 << ' ' << (k % 23 == 0 ? 16 + 32 : k % 7 == 0 ? 16 : 0) << ' ' << 0 << ' ' << k / 100 % 4
+          << ' ' << static_cast<int>(k % 61) - 30 << ' ' << 7 + k / 400 << ' ' << t << '\n';
+    }
+    return o.str();
+}
+
+// A LAZ of items of version 1 (POINT10, GPSTIME11, RGB12, BYTE) gives the
+// points its chunks hold whatever its header says, the last chunk's count
+// read from its bytes, the true count said: formats 0 to 3, with and
+// without extra bytes, in one chunk of 50 000 holding 1 065, one of 1 065
+// (full), chunks of 400 (the last not full) and of 213 (the last full),
+// announcing 1 065, one more, one less and twice as many. The records are
+// those written (the LAS twin's lines); laz-rs, an independent decoder,
+// gives the same point and time fields of the records without extra bytes.
+// It gives no second opinion on the rest: each colour's high byte it
+// decodes onto the last point's (no darker byte comes out of it, whatever
+// was written), and extra bytes of version 1 it decodes otherwise or fails on.
+TEST(Conversor_Las, UnLazDeItemsDeVersion1DaLosPuntosQueTienenSusBloques) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::size_t kN = 1065;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::string entrada = (t.path() / "puntos.txt").string();
+    {
+        std::ofstream(entrada) << puntos_con_todo(kN);
+    }
+    // The second decoder is the tests' own package (scripts/setup.sh installs it);
+    // without it the rest is still checked, and the test then says what it missed.
+    const bool con_laz_rs = std::filesystem::exists(VLM_LAZ_RS_MODULOS "/@loaders.gl/las/package.json");
+    for (const int formato : {0, 1, 2, 3})
+        for (const std::size_t extra : {0, 27}) {
+            const std::string f = std::to_string(formato) + "_" + std::to_string(extra);
+            const std::string las = (t.path() / ("v" + f + ".las")).string();
+            std::vector<std::string> e{"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las, "2", std::to_string(formato),
+                                       "0.001,0.001,0.001", "451000,4612000,0"};
+            if (extra) e.insert(e.end(), {"--extra", std::to_string(extra)});
+            ASSERT_EQ(vlm::test::ejecuta(e, vlm::test::opciones().entrada(entrada)).estado, 0);
+            auto r = a_texto(las, las + ".txt");
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto gemelo = lineas(las + ".txt");
+            ASSERT_EQ(gemelo.size(), 19 + kN);
+            const std::string registros = contenido(las).substr(en<std::uint32_t>(contenido(las), 96));
+            const std::size_t largo = registros.size() / kN, propios = formato == 1 || formato == 3 ? 28 : 20;
+            for (const char* bloque : {"50000", "1065", "400", "213"}) {
+                const std::string laz = (t.path() / ("v" + f + "_" + bloque + ".laz")).string();
+                ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloque, "v1"}).estado, 0);
+                if (extra == 0 && con_laz_rs) {
+                    const std::string vuelta = laz + ".registros";
+                    const auto rs = vlm::test::ejecuta(
+                        {"node", VLM_TEST_DATA "/lee_laz_rs.mjs", laz, std::to_string(kN), vuelta, VLM_LAZ_RS_MODULOS});
+                    ASSERT_EQ(rs.estado, 0) << laz << "\n" << rs.salida;
+                    const std::string v = contenido(vuelta);
+                    ASSERT_EQ(v.size(), registros.size());
+                    for (std::size_t i = 0; i < kN; ++i)
+                        ASSERT_EQ(v.substr(i * largo, propios), registros.substr(i * largo, propios)) << laz << " point " << i;
+                }
+                lee_con_cada_cuenta(laz, gemelo, sin_node);
+            }
+        }
+    if (!con_laz_rs)
+        GTEST_SKIP() << "laz-rs is not installed in " VLM_LAZ_RS_MODULOS
+                        " (scripts/setup.sh installs it): the records were not read back by a second decoder";
+}
+
+// LAZ files merged into one text, each of one chunk (decoded on the
+// reading thread, one after the other) of the same point format but
+// another record or other items: each is decoded as its own record says,
+// and the text is the LAS twins' merged.
+TEST(Conversor_Las, LazDeUnFormatoYOtroRegistroSeFusionanCadaUnoConElSuyo) {
+    vlm::test::TempDir t;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::string entrada = (t.path() / "puntos.txt").string();
+    {
+        std::ofstream(entrada) << puntos_con_todo(500);
+    }
+    // A file's name, its extra bytes and whether its items are of version 1.
+    const struct {
+        std::string nombre;
+        int extra;
+        bool v1;
+    } ficheros[] = {{"a", 0, false}, {"b", 27, false}, {"c", 0, true}, {"d", 27, true}, {"e", 5, false}};
+    std::vector<std::string> las, laz;
+    for (const auto& f : ficheros) {
+        las.push_back((t.path() / (f.nombre + ".las")).string());
+        std::vector<std::string> e{"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las.back(), "2", "3",
+                                   "0.001,0.001,0.001", "451000,4612000,0"};
+        if (f.extra) e.insert(e.end(), {"--extra", std::to_string(f.extra)});
+        ASSERT_EQ(vlm::test::ejecuta(e, vlm::test::opciones().entrada(entrada)).estado, 0);
+        laz.push_back((t.path() / (f.nombre + ".laz")).string());
+        std::vector<std::string> w{VLM_ESCRIBE_LAZ, las.back(), laz.back()};
+        if (f.v1) w.insert(w.end(), {"50000", "v1"});
+        ASSERT_EQ(vlm::test::ejecuta(w).estado, 0);
+    }
+    const auto fusiona = [&](const std::vector<std::string>& de, const std::string& a) {
+        std::vector<std::string> v{VLM_LAS2TXT, "-i"};
+        v.insert(v.end(), de.begin(), de.end());
+        v.insert(v.end(), {"-merged", "-o", a, "-parse", "xyzcRGB", "-node", sin_node});
+        const auto r = vlm::test::ejecuta(v);
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        auto l = lineas(a);
+        l.erase(l.begin(), l.begin() + std::min<std::size_t>(19, l.size()));
+        return l;
+    };
+    const auto gemelo = fusiona(las, (t.path() / "las.txt").string());
+    ASSERT_EQ(gemelo.size(), 500 * std::size(ficheros));
+    EXPECT_EQ(fusiona(laz, (t.path() / "laz.txt").string()), gemelo);
 }
 
 // A last chunk whose final points are alike (each costs its coder almost
@@ -1181,6 +1313,47 @@ TEST(Conversor_Las, UnUltimoBloqueDeCuentaDudosaNoPierdeNiEligeCallandoPuntos) {
         }
 }
 
+// A survey of alike points (a flat roof scanned at rest, a grid of one
+// height) costs a LAZ almost no bytes: 50 000 of them in one chunk fit in
+// well under a byte each. Its points are read all the same, on the
+// converter's own decoder, of version 2 and 1 and of layered chunks, the
+// header announcing them or one more; 50 001 is more than its chunk holds.
+TEST(Conversor_Las, UnLazDePuntosIgualesQueOcupanCasiNadaDaTodosSusPuntos) {
+    vlm::test::TempDir t;
+    const std::string sin_node = (t.path() / "no hay node").string();
+    const std::size_t kN = 50000;
+    const std::vector<P> pts(kN, P{451010.5, 4612010.25, 561.75, 2, 4000, 0, 0});
+    for (const auto& [formato, v1] : {std::pair{0, false}, {0, true}, {1, true}, {3, false}, {6, false}}) {
+        const std::string f = std::to_string(formato) + (v1 ? "v1" : "");
+        const auto las = escribe(t.path() / ("i" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
+                                 "451000,4612000,0", "", pts);
+        auto r = a_texto(las, las + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto gemelo = lineas(las + ".txt");
+        ASSERT_EQ(gemelo.size(), 19 + kN);
+        const std::string laz = (t.path() / ("i" + f + ".laz")).string();
+        std::vector<std::string> w{VLM_ESCRIBE_LAZ, las, laz, "50000"};
+        if (v1) w.push_back("v1");
+        ASSERT_EQ(vlm::test::ejecuta(w).estado, 0);
+        ASSERT_LT(std::filesystem::file_size(laz), kN / 8) << f;
+        for (const std::uint64_t anuncia : {kN, kN + 1}) {
+            SCOPED_TRACE(f + " " + std::to_string(anuncia));
+            pon_cuenta(laz, anuncia);
+            r = a_texto(laz, laz + ".txt", sin_node);
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto b = lineas(laz + ".txt");
+            ASSERT_EQ(b.size(), gemelo.size());
+            EXPECT_EQ(b[13], "# number of point records:   50000");
+            EXPECT_TRUE(std::equal(b.begin() + 19, b.end(), gemelo.begin() + 19));
+            if (anuncia == kN) EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+            // Its last points may cost no byte: the file holds 50 000 or a range up to them.
+            else EXPECT_TRUE(r.salida.find(": la cabecera anuncia 50001 puntos y el fichero tiene ") != std::string::npos &&
+                             r.salida.find("50000; se leen los 50000 que hay\n") != std::string::npos) << r.salida;
+            std::filesystem::remove(laz + ".txt");
+        }
+    }
+}
+
 // A LAS whose points end before the file does (extended records after
 // them, of LAS 1.4, or waveform data, of 1.3) is counted up to where they
 // end: a header that announces one more is refused, both counts said, and
@@ -1247,6 +1420,66 @@ TEST(Conversor_Las, UnLasSeCuentaHastaDondeAcabanSusPuntos) {
                   std::string::npos)
             << r.salida;
         EXPECT_FALSE(std::filesystem::exists(con + ".txt"));
+    }
+}
+
+// A start of the extended records or of the waveform data that a writer
+// left stale ends no points: extended records announced at zero count, or a
+// waveform start before the points. A LAS 1.4 of 1 000 points (30 bytes
+// each) and 300 bytes after them: its count is still read whole, and a
+// count of one more is refused against the true end where one is given.
+TEST(Conversor_Las, UnComienzoViejoDeRegistrosExtendidosNoCortaLosPuntos) {
+    vlm::test::TempDir t;
+    const std::size_t kN = 1000;
+    const auto las = escribe(t.path() / "v14.las", 4, 6, "0.001,0.001,0.001", "451000,4612000,0", "", puntos_de_vuelo(kN));
+    auto r = a_texto(las, las + ".txt");
+    ASSERT_EQ(r.estado, 0) << r.salida;
+    const auto gemelo = lineas(las + ".txt");
+    ASSERT_EQ(gemelo.size(), 19 + kN);
+    const std::string b0 = contenido(las) + std::string(300, '\x5a');
+    const std::uint64_t inicio = en<std::uint32_t>(b0, 96), fin = inicio + 30 * kN;
+    const struct {
+        const char* caso;
+        std::uint64_t ondas, evlr;
+        std::uint32_t n_evlr;
+        // What a count of one more gives: refused against this end, or read as the header's 1 001 (0).
+        std::uint64_t tiene;
+    } casos[] = {
+        {"registros extendidos sin ninguno, en medio de los puntos", 0, inicio + 30 * 500, 0, 0},
+        {"registros extendidos sin ninguno, antes de los puntos", 0, 100, 0, 0},
+        {"ondas antes de los puntos, registro extendido tras ellos", 100, fin, 1, kN},
+        {"ondas a cero, registro extendido tras ellos", 0, fin, 1, kN},
+        {"ondas tras los puntos, registros extendidos sin ninguno", fin, inicio + 30 * 10, 0, kN},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string b = b0;
+        pon_en<std::uint64_t>(b, 227, c.ondas);
+        pon_en<std::uint64_t>(b, 235, c.evlr);
+        pon_en<std::uint32_t>(b, 243, c.n_evlr);
+        const std::string f = (t.path() / "viejo.las").string();
+        escribe_bytes(f, b);
+        r = a_texto(f, f + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto l = lineas(f + ".txt");
+        ASSERT_EQ(l.size(), gemelo.size());
+        EXPECT_TRUE(std::equal(l.begin() + 19, l.end(), gemelo.begin() + 19));
+        std::filesystem::remove(f + ".txt");
+        pon_cuenta(f, kN + 1);
+        r = a_texto(f, f + ".txt");
+        if (c.tiene) {
+            EXPECT_NE(r.estado, 0);
+            EXPECT_NE(r.salida.find(": la cabecera anuncia más puntos de los que hay en el fichero (anuncia 1001 y tiene " +
+                                    std::to_string(c.tiene) + ")\n"),
+                      std::string::npos)
+                << r.salida;
+            EXPECT_FALSE(std::filesystem::exists(f + ".txt"));
+        } else {
+            // The 300 bytes past the points hold ten records more: a LAS cannot tell them from points.
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            EXPECT_EQ(lineas(f + ".txt").size(), gemelo.size() + 1);
+        }
+        std::filesystem::remove(f + ".txt");
     }
 }
 

@@ -6,8 +6,9 @@
 // and the chunk table at the end, its sizes compressed as LASzip does.
 // A record longer than its format 0 to 3 holds extra bytes, written as the
 // item BYTE of version 2 after the format's.
-// usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given] [cero]
-// "cero" adds an item of no bytes to the record; a chunk given "p" writes
+// usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given] [cero] [v1]
+// "cero" adds an item of no bytes to the record; "v1" writes the items of
+// formats 0 to 3 (and the extra bytes) as their version 1; a chunk given "p" writes
 // the points compressed one after the other, not in chunks (compressor 1,
 // no table).
 // A count written vN gives chunks of varying counts (the LASzip record's
@@ -32,6 +33,14 @@
 namespace {
 
 using namespace vlm::lidar::laz;
+
+// The models of a byte given the last one, made when first needed.
+using Por_Byte = std::vector<Modelo_Simbolos>;
+Modelo_Simbolos& modelo(std::vector<Por_Byte>& t, u8 ultimo) {
+    if (t.empty()) t.resize(256);
+    if (t[ultimo].empty()) t[ultimo].emplace_back(256);
+    return t[ultimo].front();
+}
 
 // POINT10, version 2: the 20 bytes of the point formats 0 to 5.
 class Punto10 {
@@ -68,13 +77,6 @@ public:
     }
 
 private:
-    // The models of a byte given the last one, made when first needed.
-    using Por_Byte = std::vector<Modelo_Simbolos>;
-    static Modelo_Simbolos& modelo(std::vector<Por_Byte>& t, u8 ultimo) {
-        if (t.empty()) t.resize(256);
-        if (t[ultimo].empty()) t[ultimo].emplace_back(256);
-        return t[ultimo].front();
-    }
     u8 ultimo_[20];
     u16 intensidad_[16] = {};
     i32 altura_[8] = {};
@@ -100,6 +102,143 @@ private:
     std::vector<Modelo_Simbolos> modelos_;
 };
 
+// POINT10, version 1: x, y and z first (x and y against the median of
+// their last three differences), then which other fields changed.
+class Punto10_V1 {
+public:
+    explicit Punto10_V1(const u8* primero) { std::memcpy(ultimo_, primero, 20); }
+    void escribe(Codificador& c, const u8* p) {
+        const auto mediana = [](const i32* v) {
+            i32 a[3] = {v[0], v[1], v[2]};
+            std::sort(a, a + 3);
+            return a[1];
+        };
+        const i32 dx = static_cast<i32>(lee<u32>(p) - lee<u32>(ultimo_));
+        dx_.comprime(c, mediana(dx_ult_), dx, 0);
+        u32 k = dx_.k();
+        const i32 dy = static_cast<i32>(lee<u32>(p + 4) - lee<u32>(ultimo_ + 4));
+        dy_.comprime(c, mediana(dy_ult_), dy, k < 19 ? k : 19);
+        k = (k + dy_.k()) / 2;
+        z_.comprime(c, lee<i32>(ultimo_ + 8), lee<i32>(p + 8), k < 19 ? k : 19);
+        const u32 cambios = (u32(lee<u16>(ultimo_ + 12) != lee<u16>(p + 12)) << 5) | (u32(ultimo_[14] != p[14]) << 4) |
+                            (u32(ultimo_[15] != p[15]) << 3) | (u32(ultimo_[16] != p[16]) << 2) |
+                            (u32(ultimo_[17] != p[17]) << 1) | u32(lee<u16>(ultimo_ + 18) != lee<u16>(p + 18));
+        c.simbolo(cambios_, cambios);
+        if (cambios & 32) intensidades_.comprime(c, lee<u16>(ultimo_ + 12), lee<u16>(p + 12), 0);
+        if (cambios & 16) c.simbolo(modelo(bits_, ultimo_[14]), p[14]);
+        if (cambios & 8) c.simbolo(modelo(clases_, ultimo_[15]), p[15]);
+        if (cambios & 4) angulos_.comprime(c, ultimo_[16], p[16], k < 3);
+        if (cambios & 2) c.simbolo(modelo(usuario_, ultimo_[17]), p[17]);
+        if (cambios & 1) fuentes_.comprime(c, lee<u16>(ultimo_ + 18), lee<u16>(p + 18), 0);
+        dx_ult_[turno_] = dx, dy_ult_[turno_] = dy;
+        turno_ = (turno_ + 1) % 3;
+        std::memcpy(ultimo_, p, 20);
+    }
+
+private:
+    u8 ultimo_[20];
+    i32 dx_ult_[3] = {}, dy_ult_[3] = {};
+    u32 turno_ = 0;
+    Modelo_Simbolos cambios_{64};
+    std::vector<Por_Byte> bits_, clases_, usuario_;
+    Compresor_Enteros dx_{32, 1}, dy_{32, 20}, z_{32, 20}, intensidades_{16, 1}, angulos_{8, 2}, fuentes_{16, 1};
+};
+
+// GPSTIME11, version 1: the same time, a multiple of the last difference
+// (up to 509 of it; a fraction of it, symbol 0), or a new time whole.
+class Tiempo11_V1 {
+public:
+    explicit Tiempo11_V1(const u8* primero) : ultimo_(lee<i64>(primero)) {}
+    void escribe(Codificador& c, const u8* p) {
+        const i64 t = lee<i64>(p);
+        const i64 d64 = static_cast<i64>(static_cast<u64>(t) - static_cast<u64>(ultimo_));
+        const bool cabe = d64 == static_cast<i32>(d64);
+        const i32 d = static_cast<i32>(d64);
+        if (dif_ == 0) {
+            if (t == ultimo_) return c.simbolo(cero_, 0);
+            if (cabe) {
+                c.simbolo(cero_, 1);
+                tiempos_.comprime(c, 0, d, 0);
+                dif_ = d;
+            } else {
+                c.simbolo(cero_, 2);
+                entero64(c, t);
+            }
+            ultimo_ = t;
+            return;
+        }
+        if (t == ultimo_) return c.simbolo(multiplos_, kMulti - 1);
+        if (!cabe) {
+            c.simbolo(multiplos_, kMulti - 2);
+            entero64(c, t);
+            ultimo_ = t;
+            return;
+        }
+        const float f = static_cast<float>(d) / static_cast<float>(dif_);
+        i32 m = f >= 0 ? static_cast<i32>(f + 0.5f) : static_cast<i32>(f - 0.5f);
+        if (m <= 0) m = 0;
+        if (m > static_cast<i32>(kMulti) - 3) m = kMulti - 3;
+        c.simbolo(multiplos_, static_cast<u32>(m));
+        if (m == 1) {
+            tiempos_.comprime(c, dif_, d, 1);
+            dif_ = d, extremos_ = 0;
+        } else if (m == 0) {
+            tiempos_.comprime(c, dif_ / 4, d, 2);
+            extremo(d);
+        } else {
+            tiempos_.comprime(c, static_cast<i32>(static_cast<u32>(m) * static_cast<u32>(dif_)), d, m < 10 ? 3 : m < 50 ? 4 : 5);
+            if (m == static_cast<i32>(kMulti) - 3) extremo(d);
+        }
+        ultimo_ = t;
+    }
+
+private:
+    static constexpr u32 kMulti = 512;
+    static void entero64(Codificador& c, i64 t) {
+        c.entero(static_cast<u32>(static_cast<u64>(t)));
+        c.entero(static_cast<u32>(static_cast<u64>(t) >> 32));
+    }
+    void extremo(i32 d) {
+        if (++extremos_ > 3) dif_ = d, extremos_ = 0;
+    }
+    i64 ultimo_;
+    i32 dif_ = 0, extremos_ = 0;
+    Modelo_Simbolos multiplos_{kMulti}, cero_{3};
+    Compresor_Enteros tiempos_{32, 6};
+};
+
+// RGB12, version 1: which of the six bytes changed, each against the last.
+class Color12_V1 {
+public:
+    explicit Color12_V1(const u8* primero) { std::memcpy(u_, primero, 6); }
+    void escribe(Codificador& c, const u8* p) {
+        u32 s = 0;
+        for (u32 i = 0; i < 6; ++i) s |= u32(u_[i] != p[i]) << i;
+        c.simbolo(usados_, s);
+        for (u32 i = 0; i < 6; ++i)
+            if (s & (1u << i)) bytes_.comprime(c, u_[i], p[i], i);
+        std::memcpy(u_, p, 6);
+    }
+
+private:
+    u8 u_[6];
+    Modelo_Simbolos usados_{64};
+    Compresor_Enteros bytes_{8, 6};
+};
+
+// BYTE, version 1: each extra byte against the last point's, a context each.
+class Bytes1 {
+public:
+    Bytes1(const u8* primero, std::size_t n) : ultimo_(primero, primero + n), bytes_(8, static_cast<u32>(n ? n : 1)) {}
+    void escribe(Codificador& c, const u8* p) {
+        for (std::size_t i = 0; i < ultimo_.size(); ++i) bytes_.comprime(c, ultimo_[i], p[i], static_cast<u32>(i)), ultimo_[i] = p[i];
+    }
+
+private:
+    std::vector<u8> ultimo_;
+    Compresor_Enteros bytes_;
+};
+
 template <class T>
 void pon(std::vector<u8>& b, std::size_t at, T v) {
     std::memcpy(b.data() + at, &v, sizeof v);
@@ -121,7 +260,8 @@ int main(int argc, char** argv) {
     if (argc < 3) return falla("uso: escribe_laz entrada.las salida.laz [puntos por bloque] [cero]");
     const bool variables = argc > 3 && argv[3][0] == 'v';
     const bool seguidos = argc > 3 && argv[3][0] == 'p';
-    const bool cero = argc > 4 && std::string(argv[4]) == "cero";
+    bool cero = false, v1 = false;
+    for (int i = 4; i < argc; ++i) cero = cero || std::string(argv[i]) == "cero", v1 = v1 || std::string(argv[i]) == "v1";
     u32 bloque = argc > 3 ? static_cast<u32>(std::strtoul(argv[3] + variables, nullptr, 10)) : 50000;
     if (seguidos) bloque = 0xFFFFFFFFu;
     if (bloque == 0) return falla("bloques de 0 puntos");
@@ -138,6 +278,7 @@ int main(int argc, char** argv) {
         return falla("formato de puntos que no escribe");
     const std::size_t extra = L - kLargo[formato];
     if (seguidos && capas) return falla("puntos seguidos de un formato en capas");
+    if (v1 && capas) return falla("items de la versión 1 de un formato en capas");
     u64 n = lee<u32>(&las[107]);
     if (las[25] >= 4 && cabecera >= 255 && (n == 0 || lee<u64>(&las[247]) != 0)) n = lee<u64>(&las[247]);
     if (las[25] >= 4 && cabecera >= 235 && lee<u64>(&las[235]) != 0) return falla("registros extendidos que no escribe");
@@ -148,7 +289,9 @@ int main(int argc, char** argv) {
     const bool tiempo = formato == 1 || formato == 3, color = formato >= 2 && formato != 6;
     std::vector<u8> vlr(54, 0), cuerpo;
     const u8 version = capas ? 3 : 2;
-    anade<u16>(cuerpo, seguidos ? 1 : version), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, version), anade<u8>(cuerpo, capas ? 4 : 2);
+    const u16 items = v1 ? 1 : version;
+    anade<u16>(cuerpo, seguidos ? 1 : version), anade<u16>(cuerpo, 0), anade<u8>(cuerpo, static_cast<u8>(v1 ? 1 : version)),
+        anade<u8>(cuerpo, capas ? 4 : v1 ? 0 : 2);
     anade<u16>(cuerpo, 0), anade<u32>(cuerpo, 0), anade<u32>(cuerpo, variables ? 0xFFFFFFFFu : bloque), anade<i64>(cuerpo, -1), anade<i64>(cuerpo, -1);
     const u16 mas = static_cast<u16>((extra > 0) + cero);
     if (capas) {
@@ -158,17 +301,22 @@ int main(int argc, char** argv) {
     } else {
         anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color + mas));
         for (const auto& [tipo, largo, si] : {std::tuple{6, 20, true}, {7, 8, tiempo}, {8, 6, color}})
-            if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 2);
-        if (extra > 0) anade<u16>(cuerpo, 0), anade<u16>(cuerpo, static_cast<u16>(extra)), anade<u16>(cuerpo, 2);
+            if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, items);
+        if (extra > 0) anade<u16>(cuerpo, 0), anade<u16>(cuerpo, static_cast<u16>(extra)), anade<u16>(cuerpo, items);
     }
-    if (cero) anade<u16>(cuerpo, 0), anade<u16>(cuerpo, 0), anade<u16>(cuerpo, 2);
+    if (cero) anade<u16>(cuerpo, 0), anade<u16>(cuerpo, 0), anade<u16>(cuerpo, items);
     std::memcpy(&vlr[2], "laszip encoded", 14);
     pon<u16>(vlr, 18, 22204), pon<u16>(vlr, 20, static_cast<u16>(cuerpo.size()));
     std::memcpy(&vlr[22], "by escribe_laz", 14);
     vlr.insert(vlr.end(), cuerpo.begin(), cuerpo.end());
 
+    // The record goes after the file's own, before any bytes between them
+    // and the points (LAS 1.0's signature 0xDDCC, a writer's padding).
+    std::size_t fin_registros = cabecera;
+    for (u32 k = lee<u32>(&las[100]); k > 0 && fin_registros + 54 <= inicio; --k) fin_registros += 54 + lee<u16>(&las[fin_registros + 20]);
+    if (fin_registros > inicio) return falla("registros de longitud variable fuera de la cabecera");
     std::vector<u8> out(las.begin(), las.begin() + inicio);
-    out.insert(out.end(), vlr.begin(), vlr.end());
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(fin_registros), vlr.begin(), vlr.end());
     out[104] = formato | 0x80;
     pon<u32>(out, 96, static_cast<u32>(out.size()));
     pon<u32>(out, 100, lee<u32>(&las[100]) + 1);
@@ -202,17 +350,31 @@ int main(int argc, char** argv) {
             tamanos.push_back(static_cast<u32>(out.size() - antes));
             continue;
         }
-        Punto10 p10(p);
-        Tiempo11 t11(p + 20);
-        Color12 c12(p + (tiempo ? 28 : 20));
-        Bytes2 b2(p + kLargo[formato], extra);
         Codificador c(out);
-        for (u64 j = i + 1; j < fin; ++j) {
-            const u8* q = &las[inicio + j * L];
-            p10.escribe(c, q);
-            if (tiempo) t11.escribe(c, q + 20);
-            if (color) c12.escribe(c, q + (tiempo ? 28 : 20));
-            b2.escribe(c, q + kLargo[formato]);
+        if (v1) {
+            Punto10_V1 p10(p);
+            Tiempo11_V1 t11(p + 20);
+            Color12_V1 c12(p + (tiempo ? 28 : 20));
+            Bytes1 b1(p + kLargo[formato], extra);
+            for (u64 j = i + 1; j < fin; ++j) {
+                const u8* q = &las[inicio + j * L];
+                p10.escribe(c, q);
+                if (tiempo) t11.escribe(c, q + 20);
+                if (color) c12.escribe(c, q + (tiempo ? 28 : 20));
+                b1.escribe(c, q + kLargo[formato]);
+            }
+        } else {
+            Punto10 p10(p);
+            Tiempo11 t11(p + 20);
+            Color12 c12(p + (tiempo ? 28 : 20));
+            Bytes2 b2(p + kLargo[formato], extra);
+            for (u64 j = i + 1; j < fin; ++j) {
+                const u8* q = &las[inicio + j * L];
+                p10.escribe(c, q);
+                if (tiempo) t11.escribe(c, q + 20);
+                if (color) c12.escribe(c, q + (tiempo ? 28 : 20));
+                b2.escribe(c, q + kLargo[formato]);
+            }
         }
         c.termina();
         tamanos.push_back(static_cast<u32>(out.size() - antes));
