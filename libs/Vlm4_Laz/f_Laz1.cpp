@@ -101,6 +101,9 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     der->addLayout(extremos);
     auto* clases = new QGroupBox(QString::fromUtf8("Clasificación de Puntos"), this);
     auto* g = new QGridLayout(clases);
+    // The twelve rows close together, as designed: spaced as the toolkit
+    // spaces controls they push "Filtrado" below a short screen.
+    g->setVerticalSpacing(0);
     for (int i = 0; i < kFilas; ++i) {
         auto* c = Check1[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(vlm::ascii::Nombre_Clase(i)), clases);
         c->setChecked(true);
