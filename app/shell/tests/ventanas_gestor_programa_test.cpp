@@ -16,9 +16,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -154,6 +156,14 @@ int filas_de_capas(const F_vlm& v) {
 
 using Tutorial_Gestor = Programa_Fixture;
 
+// The tutorial's page says `texto` (its lines wrapped: a break reads as a blank).
+bool la_guia_dice(const std::string& texto) {
+    std::ifstream f(fs::path(VLM_RECURSOS) / ".." / "docs" / "guide" / "tutorial.md", std::ios::binary);
+    std::string g((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::replace(g.begin(), g.end(), '\n', ' ');
+    return g.find(texto) != std::string::npos;
+}
+
 // The tutorial on a first run (the main window maximised) on the screen the
 // parent gave: the layers list shows the rows the guide says, and the LiDAR
 // preview of the examples' flight opens whole inside the screen, frame and
@@ -176,12 +186,13 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     std::cout << "screen " << rect(libre) << ", main window " << rect(w->frameGeometry()) << ", layers "
               << filas_de_capas(*w) << " rows of " << w->ListView1->topLevelItemCount() << std::endl;
     // The title bar takes its rows from the panel: one whole row of the
-    // layers on either screen, the others under the list's scroll bar.
-    const int filas = filas_de_capas(*w);
-    EXPECT_GE(filas, 1);
-    if (filas < w->ListView1->topLevelItemCount()) {
-        EXPECT_TRUE(w->ListView1->verticalScrollBar()->isVisible());
-    }
+    // layers on either screen, the other under the list's scroll bar, as the
+    // guide says.
+    EXPECT_TRUE(la_guia_dice("at 1024 × 700 the side panel's \"Capas\" list shows one row at a time"));
+    EXPECT_TRUE(la_guia_dice("on a screen of 1280 × 800 the list then shows one row at a time too"));
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(filas_de_capas(*w), 1);
+    EXPECT_TRUE(w->ListView1->verticalScrollBar()->isVisible());
 
     const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
     fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
@@ -200,6 +211,8 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             std::cout << "LiDAR window " << rect(g) << " (client " << rect(f.geometry()) << ")"
                       << (area ? barra ? ", scrolls" : ", scroll area without bar" : ", no scroll area") << std::endl;
             EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+            EXPECT_TRUE(la_guia_dice(grande ? "whole on a screen of 1280 × 800, its title bar included"
+                                            : "the \"Filtrado\" list still in sight and the buttons below them"));
             QGroupBox* filtrado = nullptr;
             for (auto* b : f.findChildren<QGroupBox*>())
                 if (b->title() == QStringLiteral("Filtrado")) filtrado = b;
