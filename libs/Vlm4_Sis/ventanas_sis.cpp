@@ -10,8 +10,8 @@
 #include <QScrollArea>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStyle>
 #include <QRect>
@@ -273,8 +273,7 @@ private:
         return !s || s->availableGeometry().contains(w.frameGeometry());
     }
     void coloca(QWidget& w) {
-        QScreen* s = principal_->isVisible() ? principal_->screen() : w.screen();
-        if (!s) s = QGuiApplication::primaryScreen();
+        QScreen* s = pantalla_de(w);
         const vlm::Marco_Px pantalla = s ? marco_de(s->availableGeometry()) : vlm::Marco_Px{};
         const vlm::Marco_Px principal =
             principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
