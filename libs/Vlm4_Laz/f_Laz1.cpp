@@ -80,6 +80,13 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     connect(cmdBorraPol, &QPushButton::clicked, this, &f_Laz1::Borra_Poligono_Click);
     barra->addWidget(cmdBorraPol);
     ProgressBar1 = new QProgressBar(this);
+    // Its row as tall while hidden as during a pass: the window, placed to
+    // fit the screen, never grows out of it when the bar shows.
+    {
+        QSizePolicy sp = ProgressBar1->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        ProgressBar1->setSizePolicy(sp);
+    }
     ProgressBar1->hide();
     barra->addWidget(ProgressBar1, 1);
     labcoor = new QLabel(QStringLiteral("0,0"), this);
@@ -101,6 +108,9 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     der->addLayout(extremos);
     auto* clases = new QGroupBox(QString::fromUtf8("Clasificación de Puntos"), this);
     auto* g = new QGridLayout(clases);
+    // The twelve rows close together, as designed: spaced as the toolkit
+    // spaces controls they push "Filtrado" below a short screen.
+    g->setVerticalSpacing(0);
     for (int i = 0; i < kFilas; ++i) {
         auto* c = Check1[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(vlm::ascii::Nombre_Clase(i)), clases);
         c->setChecked(true);

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStyle>
@@ -218,6 +219,21 @@ public:
     Colocador(QWidget& principal, std::function<int()> bajo_menus)
         : QObject(&principal), principal_(&principal), bajo_menus_(std::move(bajo_menus)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Placed before the window manager framed it, the window was given
+        // the main window's frame; its own (a maximised main window has no
+        // borders) is known once it moves into it: a window that then stands
+        // out of the screen is placed again with it.
+        const auto t = e->type();
+        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate || t == QEvent::Paint) &&
+            por_enmarcar_.contains(o)) {
+            auto* w = static_cast<QWidget*>(o);
+            if (const QMargins m = margenes(*w); !m.isNull()) {
+                const QMargins supuesto = por_enmarcar_.take(o);
+                if (m != supuesto && w->isVisible() && !cabe(*w)) coloca(*w);
+            }
+            return false;
+        }
+        if (e->type() == QEvent::Hide) por_enmarcar_.remove(o);
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!principal_ || w == principal_.data() || !w->isWindow() || mostrando_.contains(o)) return false;
@@ -248,9 +264,16 @@ private:
         if (r && r->isVisible() && !r->isMinimized()) return r;
         return principal_->isVisible() && !principal_->isMinimized() ? principal_.data() : nullptr;
     }
-    void coloca(QWidget& w) const {
+    QScreen* pantalla_de(const QWidget& w) const {
         QScreen* s = principal_->isVisible() ? principal_->screen() : w.screen();
-        if (!s) s = QGuiApplication::primaryScreen();
+        return s ? s : QGuiApplication::primaryScreen();
+    }
+    bool cabe(const QWidget& w) const {
+        const QScreen* s = pantalla_de(w);
+        return !s || s->availableGeometry().contains(w.frameGeometry());
+    }
+    void coloca(QWidget& w) {
+        QScreen* s = pantalla_de(w);
         const vlm::Marco_Px pantalla = s ? marco_de(s->availableGeometry()) : vlm::Marco_Px{};
         const vlm::Marco_Px principal =
             principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
@@ -259,6 +282,11 @@ private:
         QMargins marco = margenes(w);
         const bool sin_marco = marco.isNull();
         if (sin_marco && principal_->isVisible()) marco = margenes(*principal_);
+        if (sin_marco) {
+            if (!por_enmarcar_.contains(&w))
+                connect(&w, &QObject::destroyed, this, [this](QObject* o) { por_enmarcar_.remove(o); });
+            por_enmarcar_.insert(&w, marco);
+        }
         // Too large for the screen however it is shrunk: its contents scroll.
         if (!pantalla.vacio() &&
             Desplazable_Si_No_Cabe(w, QSize(pantalla.ancho - marco.left() - marco.right(),
@@ -290,6 +318,8 @@ private:
         if (sin_sitio) w.setAttribute(Qt::WA_Moved, false);
     }
     QSet<QObject*> mostrando_;
+    // The windows placed before they were framed, with the frame they were given.
+    QHash<QObject*, QMargins> por_enmarcar_;
     QPointer<QWidget> principal_;
     std::function<int()> bajo_menus_;
 };

@@ -4,6 +4,11 @@
 // runs itself again on an X server of its own with openbox managing it.
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -11,16 +16,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/project/f_ASCII_ex.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
+#include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
 #include "vlm_test/modal.h"
@@ -111,12 +123,130 @@ TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     }
 }
 
-// An X server and openbox of the test's own, and this binary run again on
-// them for the tests above.
-TEST(Ventanas_Con_Gestor, LasVentanasAbrenDondeSeCerraron) {
-    if (es_hijo()) GTEST_SKIP();
+std::string rect(const QRect& r) {
+    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
+// The frame settled: two looks 200 ms apart agree.
+void asentada(QWidget& w) {
+    QRect antes;
+    for (int i = 0; i < 50 && w.frameGeometry() != antes; ++i) {
+        antes = w.frameGeometry();
+        QTest::qWait(200);
+    }
+}
+
+// The whole rows of the layers list that show in the side panel.
+int filas_de_capas(const F_vlm& v) {
+    const QWidget* vista = v.ListView1->viewport();
+    const QWidget* ventana = vista->window();
+    QRect sitio = ventana->rect();
+    for (const QWidget* p = vista; p && p != ventana; p = p->parentWidget())
+        sitio &= QRect(p->mapTo(ventana, QPoint(0, 0)), p->size());
+    int n = 0;
+    for (int i = 0; i < v.ListView1->topLevelItemCount(); ++i) {
+        const QRect f = v.ListView1->visualItemRect(v.ListView1->topLevelItem(i));
+        // Whole in height: a row cut at the top or bottom is not read.
+        if (!f.isEmpty() && sitio.contains(QRect(sitio.x(), vista->mapTo(ventana, f.topLeft()).y(), 1, f.height())))
+            ++n;
+    }
+    return n;
+}
+
+using Tutorial_Gestor = Programa_Fixture;
+
+// The tutorial's page says `texto` (its lines wrapped: a break reads as a blank).
+bool la_guia_dice(const std::string& texto) {
+    std::ifstream f(fs::path(VLM_RECURSOS) / ".." / "docs" / "guide" / "tutorial.md", std::ios::binary);
+    std::string g((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::replace(g.begin(), g.end(), '\n', ' ');
+    return g.find(texto) != std::string::npos;
+}
+
+// The tutorial on a first run (the main window maximised) on the screen the
+// parent gave: the layers list shows the rows the guide says, and the LiDAR
+// preview of the examples' flight opens whole inside the screen, frame and
+// all; where it is taller than the room, its settings scroll with "Filtrado"
+// in sight as it opens and its buttons below them; where it fits, nothing
+// scrolls.
+TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    // Closed, the program stores its place: the first run is set after.
+    w->close();
+    w.reset();
+    instalado = {};
+    R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
+    reinicia();
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    marco(*w);
+    asentada(*w);
+    pinta();
+    const bool grande = libre.height() >= 800;
+    std::cout << "screen " << rect(libre) << ", main window " << rect(w->frameGeometry()) << ", layers "
+              << filas_de_capas(*w) << " rows of " << w->ListView1->topLevelItemCount() << std::endl;
+    // The title bar takes its rows from the panel: one whole row of the
+    // layers on either screen, the other under the list's scroll bar, as the
+    // guide says.
+    EXPECT_TRUE(la_guia_dice("at 1024 × 700 the side panel's \"Capas\" list shows one row at a time"));
+    EXPECT_TRUE(la_guia_dice("on a screen of 1280 × 800 the list then shows one row at a time too"));
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(filas_de_capas(*w), 1);
+    EXPECT_TRUE(w->ListView1->verticalScrollBar()->isVisible());
+
+    const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
+    fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
+    bool visto = false;
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& f) {
+            for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
+            ASSERT_TRUE(f.Primera_Vista);
+            marco(f);
+            asentada(f);
+            pinta();
+            visto = true;
+            const QRect g = f.frameGeometry();
+            const auto* area = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"));
+            const bool barra = area && area->verticalScrollBar()->isVisible();
+            std::cout << "LiDAR window " << rect(g) << " (client " << rect(f.geometry()) << ")"
+                      << (area ? barra ? ", scrolls" : ", scroll area without bar" : ", no scroll area") << std::endl;
+            EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+            EXPECT_TRUE(la_guia_dice(grande ? "whole on a screen of 1280 × 800, its title bar included"
+                                            : "the \"Filtrado\" list still in sight and the buttons below them"));
+            QGroupBox* filtrado = nullptr;
+            for (auto* b : f.findChildren<QGroupBox*>())
+                if (b->title() == QStringLiteral("Filtrado")) filtrado = b;
+            ASSERT_NE(filtrado, nullptr);
+            const QWidget* vista = area ? area->viewport() : &f;
+            const QRect en_vista(filtrado->mapTo(vista, QPoint(0, 0)), filtrado->size());
+            std::cout << "\"Filtrado\" " << rect(en_vista) << " in " << rect(vista->rect()) << std::endl;
+            EXPECT_TRUE(vista->rect().contains(en_vista)) << rect(en_vista) << " in " << rect(vista->rect());
+            if (area) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            }
+            if (grande) {
+                EXPECT_FALSE(barra) << "scrolls on a screen of " << rect(libre);
+            }
+            for (const QPushButton* b : {f.bt_importa, f.bt_salir}) {
+                const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(f.rect().contains(r)) << b->text().toStdString() << " " << rect(r);
+                EXPECT_FALSE(area && area->isAncestorOf(b)) << b->text().toStdString() << " scrolls";
+            }
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
+    EXPECT_TRUE(visto);
+}
+
+// This binary run again, for the tests `filtro` names, on an X server of
+// its own of `pantalla` pixels with openbox managing it; skipped where either
+// is not installed.
+vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro) {
     for (const char* p : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
-        if (!fs::exists(p)) GTEST_SKIP() << p << " missing: scripts/setup.sh installs it";
+        if (!fs::exists(p)) {
+            ADD_FAILURE() << p << " missing: scripts/setup.sh installs it";
+            return {};
+        }
     auto entorno = [&](std::vector<std::string> extra) {
         QStringList l;
         for (const auto& v : vlm::test::entorno_del_hijo()) l << QString::fromStdString(v);
@@ -134,30 +264,40 @@ TEST(Ventanas_Con_Gestor, LasVentanasAbrenDondeSeCerraron) {
     // connections: on a loaded machine the socket is there some time before.
     QProcess x, wm;
     x.setEnvironment(entorno({}));
-    x.start("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(x.waitForStarted());
+    const QString tam = QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height());
+    x.start("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", tam, "-nolisten", "tcp"});
+    if (!x.waitForStarted()) {
+        ADD_FAILURE() << "Xvfb did not start";
+        return {};
+    }
     Para para_x{x};
     QByteArray numero;
     for (int i = 0; i < 600 && !numero.contains('\n') && x.state() == QProcess::Running; ++i)
         if (x.waitForReadyRead(100)) numero += x.readAllStandardOutput();
-    ASSERT_TRUE(numero.contains('\n')) << "Xvfb gave no display";
-    const std::string pantalla = ":" + numero.trimmed().toStdString();
+    if (!numero.contains('\n')) {
+        ADD_FAILURE() << "Xvfb gave no display";
+        return {};
+    }
+    const std::string display = ":" + numero.trimmed().toStdString();
     // openbox, started again should it end before it manages the screen.
-    wm.setEnvironment(entorno({"DISPLAY=" + pantalla}));
+    wm.setEnvironment(entorno({"DISPLAY=" + display}));
     Para para_wm{wm};
     for (int intento = 0; intento < 5; ++intento) {
         wm.start("/usr/bin/openbox", {});
-        ASSERT_TRUE(wm.waitForStarted());
+        if (!wm.waitForStarted()) break;
         if (!wm.waitForFinished(1500)) break;
     }
-    ASSERT_EQ(wm.state(), QProcess::Running) << "openbox did not stay up";
+    if (wm.state() != QProcess::Running) {
+        ADD_FAILURE() << "openbox did not stay up";
+        return {};
+    }
     // A window the manager never framed says nothing of where the program
     // put it (the manager, not the window, was late): that run is made again.
     vlm::test::Ejecucion r;
     for (int intento = 0; intento < 3; ++intento) {
-        r = vlm::test::ejecuta({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=Ventanas_Gestor.*"},
+        r = vlm::test::ejecuta({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + filtro},
                                vlm::test::opciones()
-                                   .entorno("DISPLAY=" + pantalla)
+                                   .entorno("DISPLAY=" + display)
                                    .entorno("QT_QPA_PLATFORM=xcb")
                                    .entorno("VLM_PRUEBA_GESTOR=1")
                                    // The X client libraries keep what they allocate to the end.
@@ -165,8 +305,41 @@ TEST(Ventanas_Con_Gestor, LasVentanasAbrenDondeSeCerraron) {
                                    .limite(240));
         if (r.salida.find("never framed") == std::string::npos) break;
     }
+    return r;
+}
+
+bool hay_gestor() {
+    for (const char* p : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
+        if (!fs::exists(p)) return false;
+    return true;
+}
+
+// The tests above, on a screen taller than any window they open.
+TEST(Ventanas_Con_Gestor, LasVentanasAbrenDondeSeCerraron) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    const auto r = bajo_gestor(QSize(1280, 1024), "Ventanas_Gestor.*");
     EXPECT_EQ(r.estado, 0) << r.salida;
     EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+}
+
+// The tutorial's LiDAR window and the side panel's layers on the two screens
+// the guide names, each on a server of that size.
+TEST(Ventanas_Con_Gestor, ElTutorialEnLasPantallasDeLaGuia) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    for (const QSize s : {QSize(1024, 700), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(s.width()) + " x " + std::to_string(s.height()));
+        const auto r = bajo_gestor(s, "Tutorial_Gestor.*");
+        // The sizes measured, in the log.
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);)
+            if (l.rfind("screen ", 0) == 0 || l.rfind("LiDAR ", 0) == 0 || l.rfind("\"Filtrado\" ", 0) == 0)
+                std::cout << l << std::endl;
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+        EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
+    }
 }
 
 }  // namespace

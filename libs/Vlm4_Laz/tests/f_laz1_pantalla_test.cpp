@@ -81,7 +81,7 @@ TEST_F(Ventana_Laz_Pantalla, LosAjustesSeLeenEnterosAlAnchoYSoloSeDesplazanHacia
 
     EXPECT_TRUE(a.contains(f.frameGeometry())) << rect(f.frameGeometry()) << " in " << rect(a);
     const auto* area = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"));
-    // The window's own size: 991 x 722 with the fonts of the tests, the
+    // The window's own size: 991 x 678 with the fonts of the tests, the
     // least a screen holds it in whole.
     if (a.height() >= 1080) {
         EXPECT_EQ(area, nullptr) << "scrolls on a screen of " << rect(a);
