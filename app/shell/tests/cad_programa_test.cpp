@@ -88,12 +88,24 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
             EXPECT_EQ(w.windowTitle(), "Generar en Velmora DXF");
             EXPECT_TRUE(w.chkTria->isEnabled());
             EXPECT_EQ(w.txtPrograma->text(), "velmora-sin-programa-dxf");
+            // The counts of the drawing beside their boxes.
+            EXPECT_EQ(w.labPtos->text().toStdString(), std::to_string(d.Pt.nPtos));
+            EXPECT_EQ(w.labTria->text().toStdString(), std::to_string(d.Tr.NoTri + 1));
+            EXPECT_EQ(w.labPoli->text().toStdString(), std::to_string(d.Cn.NoPoli));
+            EXPECT_EQ(w.labCurv->text().toStdString(), std::to_string(d.Cv.NoCurvas));
+            // The layers' prefix, off until its box is ticked.
+            EXPECT_FALSE(w.txtCap->isEnabled());
+            QTest::mouseClick(w.chkCap, Qt::LeftButton, {}, QPoint(4, w.chkCap->height() / 2));
+            EXPECT_TRUE(w.txtCap->isEnabled());
+            EXPECT_EQ(w.txtCap->text(), "3D_");
+            QTest::mouseClick(w.ChkZ, Qt::LeftButton, {}, QPoint(4, w.ChkZ->height() / 2));
+            EXPECT_TRUE(w.TextZ->isEnabled());
             w.txtAltura->selectAll();
             QTest::keyClicks(w.txtAltura, "0.8");
             w.chkNo->setChecked(true);
             // Heights twice as steep: the blocks and their attributes at z x 2.
-            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 2"));
-            w.cmdGenerar->click();
+            w.Combo1->setCurrentIndex(w.Combo1->findText(" x 2"));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(visto);
@@ -219,7 +231,7 @@ TEST_F(Cad_Programa, ElEjeDeLaObraLinealVaAlCadConSusEstaciones) {
     const std::string ruta = (carpeta.path() / "eje al cad.dxf").string();
     // No DXF program to open the file in afterwards.
     R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
-    vlm::test::responde<f_Acad>([&](f_Acad& v) { v.cmdGenerar->click(); },
+    vlm::test::responde<f_Acad>([&](f_Acad& v) { v.cmdDatosaceptar->click(); },
                                 [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
     EXPECT_TRUE(d.Pt == puntos);
@@ -278,8 +290,9 @@ TEST_F(Cad_Programa, ElTerrenoVaAlCadEnSusBandasDeColor) {
                 EXPECT_TRUE(w.Option1[static_cast<std::size_t>(c.opcion)]->isEnabled()) << c.que;
                 w.chkPtos->setChecked(false);
                 w.chkCurv->setChecked(false), w.chkPoli->setChecked(false), w.chkText->setChecked(false);
+                w.chkCap->setChecked(true);
                 QTest::mouseClick(w.Option1[static_cast<std::size_t>(c.opcion)], Qt::LeftButton);
-                w.cmdGenerar->click();
+                w.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
         EXPECT_EQ(Dibujo_Actual.Tri.Contorno, contorno) << c.que;
@@ -314,8 +327,8 @@ TEST_F(Cad_Programa, SinCarpetaDeFuentesSeAvisaYQuedaEnElRegistroDeErrores) {
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
             w.chkPtos->setChecked(false), w.chkTria->setChecked(false), w.chkCurv->setChecked(false);
-            w.chkPoli->setChecked(false), w.chkBloq->setChecked(false);
-            w.cmdGenerar->click();
+            w.chkPoli->setChecked(false), w.chkBlo->setChecked(false);
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     const std::string aviso = "Dir_Win - Error    nº 76No se ha encontrado la ruta de acceso";
@@ -332,7 +345,7 @@ TEST_F(Cad_Programa, SinCarpetaDeFuentesSeAvisaYQuedaEnElRegistroDeErrores) {
 // Cancelled in the options window: nothing is asked or written.
 TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
     guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
-    vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+    vlm::test::responde<f_Acad>([](f_Acad& w) { w.bt_salir->click(); }, [&] { orden("7201"); });
     EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
     EXPECT_EQ(guion.ficheros.size(), 1u);
 }
@@ -462,8 +475,8 @@ TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
     vlm::test::responde<f_Acad>(
         [](f_Acad& a) {
             a.chkPtos->setChecked(false), a.chkTria->setChecked(false), a.chkCurv->setChecked(false);
-            a.chkPoli->setChecked(false), a.chkBloq->setChecked(false);
-            a.cmdGenerar->click();
+            a.chkPoli->setChecked(false), a.chkBlo->setChecked(false);
+            a.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(cad, [&] { orden("7201"); }, mira); });
     EXPECT_FALSE(mismo(desde, VLM_RECURSOS)) << desde;
@@ -505,9 +518,9 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
             ASSERT_TRUE(w.chkTria->isEnabled() && w.chkCurv->isEnabled());
-            marca(w.chkTria), marca(w.chkCurv);
+            marca(w.chkTria), marca(w.chkCurv), marca(w.chkCap);
             EXPECT_TRUE(w.chkTria->isChecked() && w.chkCurv->isChecked());
-            w.cmdGenerar->click();
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(plano, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(plano));
@@ -534,7 +547,7 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
             // What the drawing has is offered as before.
             EXPECT_TRUE(w.chkPoli->isEnabled() && w.chkPoli->isChecked());
             EXPECT_TRUE(w.chkSombrea->isEnabled());
-            w.cmdGenerar->click();
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(perfil, [&] { orden("7201"); }); });
     ASSERT_TRUE(visto);
@@ -554,7 +567,7 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
         [&](f_Acad& w) {
             EXPECT_TRUE(w.chkTria->isEnabled() && w.chkTria->isChecked());
             EXPECT_TRUE(w.chkCurv->isEnabled() && w.chkCurv->isChecked());
-            w.cmdCancelar->click();
+            w.bt_salir->click();
         },
         [&] { orden("7201"); });
 }
@@ -570,9 +583,9 @@ TEST_F(Cad_Bloques, LaHojaEncierraTextosYBloques) {
     const std::string ruta = (carpeta.path() / "hoja.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            ASSERT_TRUE(w.chkBloq->isChecked());
-            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 2"));
-            w.cmdGenerar->click();
+            ASSERT_TRUE(w.chkBlo->isChecked());
+            w.Combo1->setCurrentIndex(w.Combo1->findText(" x 2"));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
@@ -606,10 +619,10 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
         const std::string ruta = (carpeta.path() / (en_2d ? "bloques 2d.dxf" : "bloques 3d.dxf")).string();
         vlm::test::responde<f_Acad>(
             [&](f_Acad& w) {
-                ASSERT_TRUE(w.chkBloq->isEnabled() && w.chkBloq->isChecked());
-                QTest::mouseClick(en_2d ? w.opt2D : w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
-                w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 3"));
-                w.cmdGenerar->click();
+                ASSERT_TRUE(w.chkBlo->isEnabled() && w.chkBlo->isChecked());
+                QTest::mouseClick(en_2d ? w.Op3D[0] : w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+                w.Combo1->setCurrentIndex(w.Combo1->findText(" x 3"));
+                w.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
         ASSERT_TRUE(std::filesystem::exists(ruta));
@@ -642,8 +655,8 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
     const std::string ruta = (carpeta.path() / "bloques llanos.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            QTest::mouseClick(w.opt2D, Qt::LeftButton, {}, QPoint(4, 6));
-            w.cmdGenerar->click();
+            QTest::mouseClick(w.Op3D[0], Qt::LeftButton, {}, QPoint(4, 6));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     const std::string elevaciones = vlm::test::salida_de_programa(
@@ -688,11 +701,11 @@ TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) 
     const std::string ruta = (carpeta.path() / "postes cad.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            ASSERT_TRUE(w.chkBloq->isEnabled());
-            w.chkBloq->setChecked(true);
-            QTest::mouseClick(w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
-            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 1"));
-            w.cmdGenerar->click();
+            ASSERT_TRUE(w.chkBlo->isEnabled());
+            w.chkBlo->setChecked(true);
+            QTest::mouseClick(w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+            w.Combo1->setCurrentIndex(w.Combo1->findText(" x 1"));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
@@ -723,7 +736,7 @@ TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
     guia.Tipo = "1", guia.X3 = guia.X1 - 12, guia.Y3 = guia.Y1 - 5;
     const auto fichero = std::filesystem::path(vlm::Carpeta_Datos_Usuario()) / "Flechas.txt";
     for (int vez = 1; vez <= 2; ++vez) {
-        vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+        vlm::test::responde<f_Acad>([](f_Acad& w) { w.bt_salir->click(); }, [&] { orden("7201"); });
         ASSERT_TRUE(std::filesystem::exists(fichero)) << vez;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(VLM_RECURSOS) / "Flechas.txt"));
         std::ifstream in(fichero, std::ios::binary);
