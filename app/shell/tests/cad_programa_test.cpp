@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -590,6 +591,89 @@ TEST_F(Cad_Bloques, LaHojaEncierraTextosYBloques) {
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
     EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta));
+}
+
+// The options window of an export shows what the drawing holds beside each
+// box; what the user clicks and types goes to the file and is where the next
+// export's window starts; "Cancelar" there writes no setting and no file.
+TEST_F(Cad_Bloques, LaVentanaCuentaElDibujoYLaSiguienteEmpiezaConLoElegido) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const auto& d = Dibujo_Actual;
+    const auto clic = [](QAbstractButton* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2)); };
+    const std::string ruta = (carpeta.path() / "elegido.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            const std::pair<QLabel*, std::int32_t> cuentas[] = {{w.labPtos, d.Pt.nPtos},
+                                                                {w.labPoli, d.Cn.NoPoli},
+                                                                {w.labCurv, d.Cv.NoCurvas},
+                                                                {w.labRotulos, d.TeX.NoTex}};
+            for (const auto& [l, n] : cuentas) {
+                EXPECT_EQ(l->text().toStdString(), std::to_string(n)) << l->objectName().toStdString();
+                EXPECT_EQ(l->isEnabled(), n > 0) << l->objectName().toStdString();
+            }
+            EXPECT_GT(w.labBloques->text().toInt(), 0);
+            EXPECT_TRUE(w.labBloques->isEnabled() && w.chkBlo->isChecked());
+            clic(w.Op3D[0]);
+            EXPECT_FALSE(w.Combo1->isEnabled());
+            clic(w.chkCap);
+            EXPECT_EQ(w.txtCap->text(), "2D_");
+            w.txtCap->selectAll();
+            QTest::keyClicks(w.txtCap, "Obra_");
+            clic(w.ChkY);
+            EXPECT_TRUE(w.TextY->isEnabled());
+            w.txtAltura->selectAll();
+            QTest::keyClicks(w.txtAltura, "0.6");
+            w.CmbOrient->setCurrentIndex(w.CmbOrient->findText("Vertical"));
+            clic(w.cmdDatosaceptar);
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    std::size_t prefijadas = 0;
+    for (const auto& c : l.capas) {
+        prefijadas += c.campos[0].rfind("Obra_", 0) == 0;
+        EXPECT_NE(c.campos[0].rfind("2D_", 0), 0u) << c.campos[0];
+    }
+    EXPECT_GT(prefijadas, 0u);
+    ASSERT_FALSE(l.de("POINT").empty());
+    for (const auto* p : l.de("POINT")) EXPECT_EQ(vlm::test::coordenadas(p->campos[2])[2], 0) << p->campos[2];
+
+    // The window's settings as they stand now: its two sections of the profile's files.
+    const auto ajustes = [&] {
+        std::string todo;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(perfil.root())) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream f(e.path());
+            bool dentro = false;
+            for (std::string r; std::getline(f, r);) {
+                if (r.starts_with("[")) dentro = r == "[Velmora%20Cad]" || r == "[Velmora%20Pegar%20en%20Autocad]";
+                if (dentro) todo += r + "\n";
+            }
+        }
+        return todo;
+    };
+    const std::string antes = ajustes();
+    ASSERT_NE(antes.find("Capas%20pref=Obra_"), std::string::npos) << antes;
+    guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
+    visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            EXPECT_TRUE(w.Op3D[0]->isChecked());
+            EXPECT_EQ(w.txtCap->text(), "2D_");  // choosing 2D puts its prefix back
+            EXPECT_TRUE(w.chkCap->isChecked() && w.ChkY->isChecked() && w.TextY->isEnabled());
+            EXPECT_EQ(w.txtAltura->text(), "0.6");
+            EXPECT_EQ(w.CmbOrient->currentText(), "Vertical");
+            clic(w.ChkX), clic(w.Op3D[1]);
+            clic(w.bt_salir);
+        },
+        [&] { orden("7201"); });
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(ajustes(), antes);
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
 }
 
 // The block drawing's outlines keep their heights in its CAD block: in 3D
