@@ -18,7 +18,9 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ std::string s(const QString& t) { return t.toStdString(); }
 constexpr const char* CAD = "Cad";
 constexpr const char* AREA = "Pegar en Autocad";
 constexpr std::string_view NADA = "\x1f";
+// Where the window was last closed: the bridge library's own section.
+constexpr const char* TITULO = "Vlm_Acad21";
+constexpr const char* POSICION = "Posicion Autoca VB";
 
 std::string lee(const char* clave, const std::string& defecto) {
     return R_Lee_un_dato_en_Win("Velmora", AREA, clave, std::string_view(defecto));
@@ -202,6 +207,17 @@ f_Acad::f_Acad(QWidget* padre) : QDialog(padre) {
                          chkText, chkBlo, labPtos, labPoli, labTria, labCurv, labRotulos, labBloques, Option1, ChkNu,
                          chkNo, chkCod, ChkX, ChkY, ChkZ, TextX, TextY, TextZ, Label2, ChkAtri, labAtri, txtAltura,
                          Label3, CmbOrient);
+    // Where it was last closed; the first time, over its parent.
+    if (R_Lee_un_dato_en_Win(TITULO, POSICION, "Left", NADA) != NADA) {
+        vlm::platform::VentanaQt v(*this);
+        vlm::cad::Cad_Posicion_Lee(v, TITULO, POSICION);
+    }
+}
+
+void f_Acad::done(int r) {
+    vlm::platform::VentanaQt v(*this);
+    vlm::cad::Cad_Posicion_Graba(v, TITULO, POSICION);
+    QDialog::done(r);
 }
 
 void f_Acad::puntos_cambia() {

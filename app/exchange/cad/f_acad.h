@@ -88,6 +88,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
+    void done(int r) override;  // by either button or the frame: the position is kept
 
 private:
     void generar();

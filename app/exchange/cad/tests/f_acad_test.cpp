@@ -3,6 +3,7 @@
 // options kept for the next export.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -203,6 +204,27 @@ TEST_F(Ventana_Acad_Test, GenerarGuardaLasOpcionesYCancelarNoGuardaNada) {
     EXPECT_FALSE(generado);
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(ajustes(), antes);
+}
+
+// Closing, by "Cancelar" or by the frame, keeps where the window stood; the
+// next one opens there.
+TEST_F(Ventana_Acad_Test, LaVentanaVuelveDondeSeCerro) {
+    const QPoint sitios[] = {{130, 90}, {60, 210}};
+    for (int como = 0; como < 2; ++como) {
+        {
+            f_Acad w;
+            w.Datos1(f_Acad::Opciones_Guardadas(), {.puntos = 2});
+            w.show();
+            w.move(sitios[como]);
+            QApplication::processEvents();
+            if (como == 0) QTest::mouseClick(w.bt_salir, Qt::LeftButton);
+            else w.close();
+            EXPECT_FALSE(w.isVisible());
+        }
+        f_Acad otra;
+        // Twips stored, so a pixel of rounding either way.
+        EXPECT_LE((otra.pos() - sitios[como]).manhattanLength(), 2) << como << " " << otra.pos().x() << "," << otra.pos().y();
+    }
 }
 
 // The options a user stored under the window's older keys are still the
