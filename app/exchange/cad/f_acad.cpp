@@ -97,6 +97,7 @@ f_Acad::f_Acad(QWidget* padre) : QDialog(padre) {
     }
     Option1[0]->setChecked(true);
     Option1[1]->setEnabled(false);
+    Option1[2]->setVisible(false);  // the outlines' colour table it reads is never filled
     Option1[3]->setEnabled(false);
     l1->addWidget(FraTri, 4, 0, 1, 2);
     l1->addWidget(chkCurv, 5, 0), l1->addWidget(labCurv, 5, 1);
@@ -315,7 +316,7 @@ void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, const Cuentas_Acad& n) {
     tria_cambia();
     poli_cambia();
     auto* elegida = Option1[static_cast<std::size_t>(std::clamp(o.Option1, 0, 3))];
-    (elegida->isEnabled() ? elegida : Option1[0])->setChecked(true);
+    (elegida->isEnabled() && !elegida->isHidden() ? elegida : Option1[0])->setChecked(true);
     puntos_cambia();
 }
 
