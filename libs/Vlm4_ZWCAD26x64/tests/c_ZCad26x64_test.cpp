@@ -442,6 +442,33 @@ TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
     EXPECT_EQ(cv[0]->Elevation(), 20);
 }
 
+// The labels' height as the user typed it, with either separator; a
+// negative one is taken as 1.
+TEST_F(Puente, LaAlturaDeLosRotulosAceptaComaOPunto) {
+    const std::pair<const char*, double> casos[] = {{"1", 1}, {"0,5", 0.5}, {"0.5", 0.5}, {"2,25", 2.25}, {" 3", 3}, {"-2", 1}};
+    double base = 0;
+    for (const auto& [texto, veces] : casos) {
+        c_ZCad26x64::Cierra_Sesion();
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, "DXF");
+        ASSERT_TRUE(sigue);
+        cad.Mete(dibujos(), {});
+        Opciones_Acad o;
+        o.Modo2D = true;
+        o.chkTria = o.chkCurv = o.chkPoli = o.chkText = o.chkBloq = false;
+        o.ChkNu = true, o.chkCod = o.ChkZ = o.chkNo = false;
+        o.ChkAtri = false;  // the labels as texts
+        o.txtPrefijo.clear();
+        o.txtAltura = texto;
+        cad.Peticiones(o);
+        const auto t = de(Tipo::Text, "V_a__");
+        ASSERT_FALSE(t.empty()) << texto;
+        if (base == 0) base = t[0]->Height();
+        EXPECT_NEAR(t[0]->Height(), base * veces, 1e-9) << texto;
+    }
+    EXPECT_GT(base, 0);
+}
+
 TEST(PuenteNombres, LasCapasSeLimpianComoLasAceptaElCad) {
     const std::pair<const char*, const char*> casos[] = {
         {"Vía Ñ", "V_a__"}, {"Curvas de nivel", "Curvas_de_nivel"}, {"a-b.c", "a_b_c"}, {"¤¥_9", "¤¥_9"}};
