@@ -305,7 +305,7 @@ void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, const Cuentas_Acad& n) {
     // Choosing 2D puts its prefix in, as a click would; 3D, already chosen,
     // keeps the stored one.
     Op3D[o.Modo2D ? 0 : 1]->setChecked(true);
-    Combo1->setEditText(QStringLiteral(" x ") + q(S_FM0(o.Factor_Z, 0)));
+    Combo1->setEditText(QStringLiteral(" x ") + q(vlm::texto_de(o.Factor_Z)));
     chkAbrir->setChecked(Abrir_Al_Terminar());
     txtPrograma->setText(q(Programa_Dxf()));
     if (n.caras > 0) {
@@ -439,7 +439,7 @@ void f_Acad::Guarda_Opciones(const vlm::cad::Opciones_Acad& o) {
     graba_cad("Capas pref", o.txtPrefijo);
     R_Grabar_un_dato_en_Win("Velmora", CAD, "2D", o.Modo2D);
     R_Grabar_un_dato_en_Win("Velmora", CAD, "3D", !o.Modo2D);
-    graba("Deformacion Z", S_FM0(o.Factor_Z, 0));
+    graba("Deformacion Z", vlm::texto_de(o.Factor_Z));
 }
 
 std::string f_Acad::Programa_Dxf() { return lee("Programa DXF", std::string("librecad")); }

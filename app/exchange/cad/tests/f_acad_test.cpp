@@ -133,6 +133,15 @@ TEST_F(Ventana_Acad_Test, ElFactorYLaAlturaSeLeenDeLoTecleado) {
     }
     w.Combo1->setCurrentIndex(w.Combo1->findText(" x 20"));
     EXPECT_EQ(w.Opciones().Factor_Z, 20);
+    // A typed factor is the next window's as typed.
+    w.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(w.Combo1->lineEdit(), " x 2.5");
+    w.Genera = [](const Opciones_Acad&) {};
+    w.cmdDatosaceptar->click();
+    f_Acad otra;
+    otra.Datos1(f_Acad::Opciones_Guardadas(), {.puntos = 5});
+    EXPECT_EQ(otra.Combo1->currentText(), " x 2.5");
+    EXPECT_EQ(otra.Opciones().Factor_Z, 2.5);
     const std::pair<const char*, const char*> alturas[] = {{"-2", "1"}, {"0,5", "0,5"}, {"2.5", "2.5"}, {"-0,1", "1"}};
     for (const auto& [texto, queda] : alturas) {
         w.txtAltura->selectAll();
