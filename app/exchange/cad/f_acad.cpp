@@ -339,10 +339,11 @@ vlm::cad::Opciones_Acad f_Acad::Opciones() const {
     o.chkPrefijo = chkCap->isChecked();
     o.txtPrefijo = s(txtCap->text());
     o.Modo2D = Op3D[0]->isChecked();
-    // The number from the list's third character on.
+    // The number from the list's third character on; a text that is no
+    // positive number would flatten or turn over the 3D heights, so it is 1.
     const std::string factor = s(Combo1->currentText());
     const double f = S_Val(factor.substr(std::min<std::size_t>(2, factor.size())));
-    o.Factor_Z = o.Modo2D || f < 0 ? 1 : f;
+    o.Factor_Z = o.Modo2D || !(f > 0) ? 1 : f;
     return o;
 }
 
@@ -419,7 +420,7 @@ vlm::cad::Opciones_Acad f_Acad::Opciones_Guardadas() {
     const std::string d2 = R_Lee_un_dato_en_Win("Velmora", CAD, "2D", NADA);
     o.Modo2D = d2 != NADA ? d2 == vlm::texto_de(true) : lee("2D", false);
     o.Factor_Z = S_Val(lee("Deformacion Z", std::string("1")));
-    if (o.Factor_Z < 1) o.Factor_Z = 1;
+    if (!(o.Factor_Z > 0)) o.Factor_Z = 1;
     return o;
 }
 

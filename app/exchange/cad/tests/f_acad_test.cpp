@@ -125,7 +125,8 @@ TEST_F(Ventana_Acad_Test, ElFactorYLaAlturaSeLeenDeLoTecleado) {
     f_Acad w;
     w.Datos1(f_Acad::Opciones_Guardadas(), {.puntos = 5});
     const std::pair<const char*, double> factores[] = {{" x 20", 20}, {" x 30", 30}, {" x 1", 1},  {" x2.5", 2.5},
-                                                       {" x -3", 1},  {" x 0", 0},   {"abcde", 0}, {" x", 0}};
+                                                       {" x -3", 1},  {" x 0", 1},   {"abcde", 1}, {" x", 1},
+                                                       {" x 0.5", 0.5}, {" x 0,25", 0.25}};
     for (const auto& [texto, f] : factores) {
         w.Combo1->lineEdit()->selectAll();
         QTest::keyClicks(w.Combo1->lineEdit(), texto);
@@ -133,15 +134,19 @@ TEST_F(Ventana_Acad_Test, ElFactorYLaAlturaSeLeenDeLoTecleado) {
     }
     w.Combo1->setCurrentIndex(w.Combo1->findText(" x 20"));
     EXPECT_EQ(w.Opciones().Factor_Z, 20);
-    // A typed factor is the next window's as typed.
-    w.Combo1->lineEdit()->selectAll();
-    QTest::keyClicks(w.Combo1->lineEdit(), " x 2.5");
-    w.Genera = [](const Opciones_Acad&) {};
-    w.cmdDatosaceptar->click();
-    f_Acad otra;
-    otra.Datos1(f_Acad::Opciones_Guardadas(), {.puntos = 5});
-    EXPECT_EQ(otra.Combo1->currentText(), " x 2.5");
-    EXPECT_EQ(otra.Opciones().Factor_Z, 2.5);
+    // A typed factor is the next window's as typed, one below 1 too.
+    for (const auto& [texto, f] : {std::pair{" x 2.5", 2.5}, std::pair{" x 0.5", 0.5}}) {
+        f_Acad una;
+        una.Datos1(f_Acad::Opciones_Guardadas(), {.puntos = 5});
+        una.Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(una.Combo1->lineEdit(), texto);
+        una.Genera = [](const Opciones_Acad&) {};
+        una.cmdDatosaceptar->click();
+        f_Acad otra;
+        otra.Datos1(f_Acad::Opciones_Guardadas(), {.puntos = 5});
+        EXPECT_EQ(otra.Combo1->currentText(), texto);
+        EXPECT_EQ(otra.Opciones().Factor_Z, f) << texto;
+    }
     const std::pair<const char*, const char*> alturas[] = {{"-2", "1"}, {"0,5", "0,5"}, {"2.5", "2.5"}, {"-0,1", "1"}};
     for (const auto& [texto, queda] : alturas) {
         w.txtAltura->selectAll();
