@@ -424,8 +424,9 @@ void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
     if (o.chkPtos) corre(Peticion::acadPtos, [&] { Autocad_Genera_Puntos(); });
     if (o.chkPtos && (o.ChkNu || o.ChkX || o.ChkY || o.ChkZ || o.chkCod || o.chkNo)) {
         // As typed, with either separator: a comma must not cut 0,5 down to 0.
+        // A height of 0 or none would write labels nobody sees: the default.
         double h = cad_val(o.txtAltura);
-        if (h < 0) h = 1;
+        if (!(h > 0)) h = 1;
         corre(Peticion::acadRotu1, [&] { Autocad_Genera_Textos(h); });
     }
     if (o.chkTria) {

@@ -445,7 +445,9 @@ TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
 // The labels' height as the user typed it, with either separator; a
 // negative one is taken as 1.
 TEST_F(Puente, LaAlturaDeLosRotulosAceptaComaOPunto) {
-    const std::pair<const char*, double> casos[] = {{"1", 1}, {"0,5", 0.5}, {"0.5", 0.5}, {"2,25", 2.25}, {" 3", 3}, {"-2", 1}};
+    const std::pair<const char*, double> casos[] = {{"1", 1}, {"0,5", 0.5}, {"0.5", 0.5}, {"2,25", 2.25}, {" 3", 3}, {"-2", 1},
+                                                    // no height a label can be read at: the default one
+                                                    {"0", 1},  {"0,0", 1},    {"", 1},      {"abc", 1}};
     double base = 0;
     for (const auto& [texto, veces] : casos) {
         c_ZCad26x64::Cierra_Sesion();
