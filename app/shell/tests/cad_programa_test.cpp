@@ -343,6 +343,53 @@ TEST_F(Cad_Programa, SinCarpetaDeFuentesSeAvisaYQuedaEnElRegistroDeErrores) {
     EXPECT_FALSE(l.de("TEXT").empty());
 }
 
+// A user whose options an earlier version stored under its older keys: the
+// window starts from them and the file gets them, the prefix on the layers,
+// the labels' height typed with a comma and the heights' exaggeration.
+TEST_F(Cad_Programa, LasOpcionesDeLasClavesAntiguasLleganAlFichero) {
+    const auto viejo = [](const char* clave, const char* valor) {
+        R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", clave, std::string_view(valor));
+    };
+    viejo("Abrir", "0"), viejo("Prefijo", "1"), viejo("Texto prefijo", "Mio_"), viejo("Altura", "0,5");
+    viejo("Nombre", "1"), viejo("Deformacion Z", "3"), viejo("2D", "0");
+    const auto& d = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "antiguas.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            EXPECT_TRUE(w.chkCap->isChecked() && w.txtCap->isEnabled());
+            EXPECT_EQ(w.txtCap->text(), "Mio_");
+            EXPECT_EQ(w.txtAltura->text(), "0,5");
+            EXPECT_EQ(w.Combo1->currentText(), " x 3");
+            EXPECT_TRUE(w.chkNo->isChecked());
+            QTest::mouseClick(w.cmdDatosaceptar, Qt::LeftButton);
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    for (std::int32_t c = 1; c <= d.Cp.nocap; ++c)
+        if (es_cierto(d.Cp.Capas[z(c)].activa)) { EXPECT_NE(l.capa("Mio_" + d.Cp.Capas[z(c)].Nombre), nullptr) << c; }
+    for (const auto& c : l.capas) EXPECT_NE(c.campos[0].rfind("3D_", 0), 0u) << c.campos[0];
+    std::vector<const vlm::test::Dxf_Leido::Item*> ins;
+    for (const auto* i : l.de("INSERT"))
+        if (i->campos[2] == "PUNTO") ins.push_back(i);
+    ASSERT_FALSE(ins.empty());
+    const auto& p = d.Pt;
+    for (std::size_t k = 0, i = 1; k < ins.size(); ++k, ++i) {
+        while (p.Codigo[i] == "/") ++i;
+        EXPECT_EQ(vlm::test::coordenadas(ins[k]->campos[3])[2], vlm::test::numero(S_FM(3 * p.z[i], 3))) << i;
+    }
+    const std::string alto = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", "-c",
+         "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+         "i = [e for e in d.modelspace().query('INSERT') if e.dxf.name == 'PUNTO'][0]; "
+         "print(sorted({a.dxf.height for a in i.attribs}))",
+         ruta});
+    EXPECT_EQ(alto, "[0.5]\n");
+}
+
 // Cancelled in the options window: nothing is asked or written.
 TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
     guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
