@@ -156,7 +156,7 @@ TEST_F(Ventana_Acad_Test, ElFactorYLaAlturaSeLeenDeLoTecleado) {
 }
 
 // "Generar" stores the window's options in "Velmora Cad"; the next window
-// starts from them; "Cancelar" stores nothing.
+// starts from them; "Cancelar", Esc or the frame's close store nothing.
 TEST_F(Ventana_Acad_Test, GenerarGuardaLasOpcionesYCancelarNoGuardaNada) {
     const auto ajustes = [&] {
         std::string todo;
@@ -198,26 +198,46 @@ TEST_F(Ventana_Acad_Test, GenerarGuardaLasOpcionesYCancelarNoGuardaNada) {
     for (const auto& [clave, valor] : guardadas) EXPECT_EQ(cad(clave), valor) << clave;
 
     const std::string antes = ajustes();
-    f_Acad w;
-    w.Datos1(f_Acad::Opciones_Guardadas(), n);
-    EXPECT_TRUE(w.Op3D[0]->isChecked());
-    EXPECT_EQ(w.txtCap->text(), "2D_");  // choosing 2D puts its prefix in
-    EXPECT_TRUE(w.chkCap->isChecked() && w.txtCap->isEnabled());
-    EXPECT_TRUE(w.ChkX->isChecked() && !w.ChkY->isChecked() && w.ChkZ->isChecked() && !w.ChkAtri->isChecked());
-    EXPECT_EQ(w.TextZ->text(), "2");
-    EXPECT_TRUE(w.TextZ->isEnabled() && !w.TextY->isEnabled());
-    EXPECT_EQ(w.txtAltura->text(), "0.5");
-    EXPECT_EQ(w.CmbOrient->currentText(), "Vertical");
-    w.show();
-    QTest::mouseClick(w.ChkY, Qt::LeftButton, {}, QPoint(4, 6));
-    w.txtCap->selectAll();
-    QTest::keyClicks(w.txtCap, "Otra_");
-    bool generado = false;
-    w.Genera = [&](const Opciones_Acad&) { generado = true; };
-    QTest::mouseClick(w.bt_salir, Qt::LeftButton);
-    EXPECT_FALSE(generado);
-    EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_EQ(ajustes(), antes);
+    {
+        f_Acad w;
+        w.Datos1(f_Acad::Opciones_Guardadas(), n);
+        EXPECT_TRUE(w.Op3D[0]->isChecked());
+        EXPECT_EQ(w.txtCap->text(), "2D_");  // choosing 2D puts its prefix in
+        EXPECT_TRUE(w.chkCap->isChecked() && w.txtCap->isEnabled());
+        EXPECT_TRUE(w.ChkX->isChecked() && !w.ChkY->isChecked() && w.ChkZ->isChecked() && !w.ChkAtri->isChecked());
+        EXPECT_EQ(w.TextZ->text(), "2");
+        EXPECT_TRUE(w.TextZ->isEnabled() && !w.TextY->isEnabled());
+        EXPECT_EQ(w.txtAltura->text(), "0.5");
+        EXPECT_EQ(w.CmbOrient->currentText(), "Vertical");
+        w.show();
+        QTest::mouseClick(w.ChkY, Qt::LeftButton, {}, QPoint(4, 6));
+        w.txtCap->selectAll();
+        QTest::keyClicks(w.txtCap, "Otra_");
+        bool generado = false;
+        w.Genera = [&](const Opciones_Acad&) { generado = true; };
+        QTest::mouseClick(w.bt_salir, Qt::LeftButton);
+        EXPECT_FALSE(generado);
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_EQ(ajustes(), antes);
+    }
+    // Esc and the frame's close leave the settings as "Cancelar" does.
+    for (const bool esc : {true, false}) {
+        f_Acad w;
+        w.Datos1(f_Acad::Opciones_Guardadas(), n);
+        w.show();
+        QTest::mouseClick(w.ChkX, Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+        w.txtAltura->selectAll();
+        QTest::keyClicks(w.txtAltura, "7");
+        bool generado = false;
+        w.Genera = [&](const Opciones_Acad&) { generado = true; };
+        if (esc) QTest::keyClick(w.txtAltura, Qt::Key_Escape);
+        else w.close();
+        EXPECT_FALSE(w.isVisible()) << esc;
+        EXPECT_FALSE(generado) << esc;
+        EXPECT_EQ(w.result(), QDialog::Rejected) << esc;
+        EXPECT_EQ(ajustes(), antes) << esc;
+    }
 }
 
 // Closing, by "Cancelar" or by the frame, keeps where the window stood; the
