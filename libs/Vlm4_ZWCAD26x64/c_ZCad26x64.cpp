@@ -423,8 +423,10 @@ void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
     if (o.Modo2D) corre(Peticion::aCad2D, [&] { modo_2d_ = true; });
     if (o.chkPtos) corre(Peticion::acadPtos, [&] { Autocad_Genera_Puntos(); });
     if (o.chkPtos && (o.ChkNu || o.ChkX || o.ChkY || o.ChkZ || o.chkCod || o.chkNo)) {
-        double h = numero_inicial(o.txtAltura);
-        if (h < 0) h = 1;
+        // As typed, with either separator: a comma must not cut 0,5 down to 0.
+        // A height of 0 or none would write labels nobody sees: the default.
+        double h = cad_val(o.txtAltura);
+        if (!(h > 0)) h = 1;
         corre(Peticion::acadRotu1, [&] { Autocad_Genera_Textos(h); });
     }
     if (o.chkTria) {

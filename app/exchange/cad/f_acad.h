@@ -6,7 +6,7 @@
 // and orientation, and the DXF program the drawing opens in. "Generar" runs
 // the bridge's requests while the window is open, its bar showing their
 // progress; Esc then asks whether to stop. The options are kept in the
-// settings ("Velmora Autocad") from one export to the next.
+// settings ("Velmora Cad") from one export to the next.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -36,20 +38,33 @@ class f_Acad : public QDialog {
 public:
     explicit f_Acad(QWidget* padre = nullptr);
 
-    QCheckBox *chkPtos, *chkNo, *ChkNu, *chkCod, *ChkX, *ChkY, *ChkZ, *ChkAtri;
-    QLineEdit *TextX, *TextY, *TextZ, *txtAltura;
-    QComboBox* CmbOrient;
-    QCheckBox* chkTria;
-    std::array<QRadioButton*, 4> Option1;
-    QCheckBox *chkCurv, *chkPoli, *chkText, *chkBloq, *chkSombrea, *Chk_Capas, *chkPrefijo;
-    QLineEdit* txtPrefijo;
-    QRadioButton *opt2D, *opt3D;
-    QComboBox* cmbFactor;  // "Deformación en Z": " x 1" .. " x 30"
-    QCheckBox* chkAbrir;   // open the drawing in the DXF program
+    // "Opciones" (FraOpcion): layers, prefix, 2D or 3D and the exaggeration.
+    QGroupBox* FraOpcion;
+    QComboBox* Combo1;  // "Deformación en Z": " x 1" .. " x 30", editable
+    QLabel* Label1;
+    QCheckBox *Chk_Capas, *chkCap;
+    QLineEdit* txtCap;
+    std::array<QRadioButton*, 2> Op3D;  // "Entidades en 2D", "Entidades en 3D "
+    QCheckBox* chkAbrir;                // open the drawing in the DXF program
     QLineEdit* txtPrograma;
+    // The buttons and the progress (Frame2).
+    QFrame* Frame2;
+    QPushButton *bt_salir, *cmdDatosaceptar;
     QProgressBar* proBarra;
     QLabel* labMandando;
-    QPushButton *cmdGenerar, *cmdCancelar;
+    // "Selecciona Entidades" (Frame1), each kind with its count label.
+    QGroupBox* Frame1;
+    QCheckBox *chkPtos, *chkPoli, *chkSombrea, *chkTria, *chkCurv, *chkText, *chkBlo;
+    QLabel *labPtos, *labPoli, *labTria, *labCurv, *labRotulos, *labBloques;
+    QGroupBox* FraTri;
+    std::array<QRadioButton*, 4> Option1;
+    // "Atributos" (fraAtri) and its "Elementos" (Frame3): the point labels.
+    QGroupBox *fraAtri, *Frame3;
+    QCheckBox *ChkNu, *chkNo, *chkCod, *ChkX, *ChkY, *ChkZ, *ChkAtri;
+    QLineEdit *TextX, *TextY, *TextZ, *txtAltura;
+    std::array<QLabel*, 3> Label2;  // "Decimales" of X, Y and Z
+    QLabel *labAtri, *Label3;
+    QComboBox* CmbOrient;
 
     // Fills the window from the options and the drawing's counts.
     void Datos1(const vlm::cad::Opciones_Acad& o, const Cuentas_Acad& n);
@@ -73,12 +88,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
+    void done(int r) override;  // by either button or the frame: the position is kept
 
 private:
     void generar();
     void puntos_cambia();
     void poli_cambia();
     void tria_cambia();
+    void prefijo_cambia();
+    void modo_cambia();
+    void decimales_cambia();
+    void altura_cambia();
     bool generando_ = false;
     vlm::cad::Opciones_Acad llegadas_;  // the options the window was filled with
     std::int32_t caras_ = 0;

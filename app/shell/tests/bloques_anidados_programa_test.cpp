@@ -197,13 +197,13 @@ struct Dxf_Con_Bloques : Programa_Fixture {
                 visto = true;
                 f.chkPtos->setChecked(false);
                 f.chkPoli->setChecked(true);
-                ASSERT_TRUE(f.chkBloq->isEnabled());
-                f.chkBloq->setChecked(true);
+                ASSERT_TRUE(f.chkBlo->isEnabled());
+                f.chkBlo->setChecked(true);
                 if (textos) f.chkText->setChecked(true);
-                f.opt3D->setChecked(true);
-                f.cmbFactor->setCurrentIndex(f.cmbFactor->findText(" x 1"));
+                f.Op3D[1]->setChecked(true);
+                f.Combo1->setCurrentIndex(f.Combo1->findText(" x 1"));
                 f.chkAbrir->setChecked(false);
-                f.cmdGenerar->click();
+                f.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden("7201"); }); });
         EXPECT_TRUE(visto);

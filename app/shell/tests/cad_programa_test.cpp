@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,12 +89,24 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
             EXPECT_EQ(w.windowTitle(), "Generar en Velmora DXF");
             EXPECT_TRUE(w.chkTria->isEnabled());
             EXPECT_EQ(w.txtPrograma->text(), "velmora-sin-programa-dxf");
+            // The counts of the drawing beside their boxes.
+            EXPECT_EQ(w.labPtos->text().toStdString(), std::to_string(d.Pt.nPtos));
+            EXPECT_EQ(w.labTria->text().toStdString(), std::to_string(d.Tr.NoTri + 1));
+            EXPECT_EQ(w.labPoli->text().toStdString(), std::to_string(d.Cn.NoPoli));
+            EXPECT_EQ(w.labCurv->text().toStdString(), std::to_string(d.Cv.NoCurvas));
+            // The layers' prefix, off until its box is ticked.
+            EXPECT_FALSE(w.txtCap->isEnabled());
+            QTest::mouseClick(w.chkCap, Qt::LeftButton, {}, QPoint(4, w.chkCap->height() / 2));
+            EXPECT_TRUE(w.txtCap->isEnabled());
+            EXPECT_EQ(w.txtCap->text(), "3D_");
+            QTest::mouseClick(w.ChkZ, Qt::LeftButton, {}, QPoint(4, w.ChkZ->height() / 2));
+            EXPECT_TRUE(w.TextZ->isEnabled());
             w.txtAltura->selectAll();
             QTest::keyClicks(w.txtAltura, "0.8");
             w.chkNo->setChecked(true);
             // Heights twice as steep: the blocks and their attributes at z x 2.
-            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 2"));
-            w.cmdGenerar->click();
+            w.Combo1->setCurrentIndex(w.Combo1->findText(" x 2"));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(visto);
@@ -219,7 +232,7 @@ TEST_F(Cad_Programa, ElEjeDeLaObraLinealVaAlCadConSusEstaciones) {
     const std::string ruta = (carpeta.path() / "eje al cad.dxf").string();
     // No DXF program to open the file in afterwards.
     R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
-    vlm::test::responde<f_Acad>([&](f_Acad& v) { v.cmdGenerar->click(); },
+    vlm::test::responde<f_Acad>([&](f_Acad& v) { v.cmdDatosaceptar->click(); },
                                 [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
     EXPECT_TRUE(d.Pt == puntos);
@@ -278,8 +291,9 @@ TEST_F(Cad_Programa, ElTerrenoVaAlCadEnSusBandasDeColor) {
                 EXPECT_TRUE(w.Option1[static_cast<std::size_t>(c.opcion)]->isEnabled()) << c.que;
                 w.chkPtos->setChecked(false);
                 w.chkCurv->setChecked(false), w.chkPoli->setChecked(false), w.chkText->setChecked(false);
+                w.chkCap->setChecked(true);
                 QTest::mouseClick(w.Option1[static_cast<std::size_t>(c.opcion)], Qt::LeftButton);
-                w.cmdGenerar->click();
+                w.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
         EXPECT_EQ(Dibujo_Actual.Tri.Contorno, contorno) << c.que;
@@ -314,8 +328,8 @@ TEST_F(Cad_Programa, SinCarpetaDeFuentesSeAvisaYQuedaEnElRegistroDeErrores) {
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
             w.chkPtos->setChecked(false), w.chkTria->setChecked(false), w.chkCurv->setChecked(false);
-            w.chkPoli->setChecked(false), w.chkBloq->setChecked(false);
-            w.cmdGenerar->click();
+            w.chkPoli->setChecked(false), w.chkBlo->setChecked(false);
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     const std::string aviso = "Dir_Win - Error    nº 76No se ha encontrado la ruta de acceso";
@@ -329,10 +343,57 @@ TEST_F(Cad_Programa, SinCarpetaDeFuentesSeAvisaYQuedaEnElRegistroDeErrores) {
     EXPECT_FALSE(l.de("TEXT").empty());
 }
 
+// A user whose options an earlier version stored under its older keys: the
+// window starts from them and the file gets them, the prefix on the layers,
+// the labels' height typed with a comma and the heights' exaggeration.
+TEST_F(Cad_Programa, LasOpcionesDeLasClavesAntiguasLleganAlFichero) {
+    const auto viejo = [](const char* clave, const char* valor) {
+        R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", clave, std::string_view(valor));
+    };
+    viejo("Abrir", "0"), viejo("Prefijo", "1"), viejo("Texto prefijo", "Mio_"), viejo("Altura", "0,5");
+    viejo("Nombre", "1"), viejo("Deformacion Z", "3"), viejo("2D", "0");
+    const auto& d = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "antiguas.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            EXPECT_TRUE(w.chkCap->isChecked() && w.txtCap->isEnabled());
+            EXPECT_EQ(w.txtCap->text(), "Mio_");
+            EXPECT_EQ(w.txtAltura->text(), "0,5");
+            EXPECT_EQ(w.Combo1->currentText(), " x 3");
+            EXPECT_TRUE(w.chkNo->isChecked());
+            QTest::mouseClick(w.cmdDatosaceptar, Qt::LeftButton);
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    for (std::int32_t c = 1; c <= d.Cp.nocap; ++c)
+        if (es_cierto(d.Cp.Capas[z(c)].activa)) { EXPECT_NE(l.capa("Mio_" + d.Cp.Capas[z(c)].Nombre), nullptr) << c; }
+    for (const auto& c : l.capas) EXPECT_NE(c.campos[0].rfind("3D_", 0), 0u) << c.campos[0];
+    std::vector<const vlm::test::Dxf_Leido::Item*> ins;
+    for (const auto* i : l.de("INSERT"))
+        if (i->campos[2] == "PUNTO") ins.push_back(i);
+    ASSERT_FALSE(ins.empty());
+    const auto& p = d.Pt;
+    for (std::size_t k = 0, i = 1; k < ins.size(); ++k, ++i) {
+        while (p.Codigo[i] == "/") ++i;
+        EXPECT_EQ(vlm::test::coordenadas(ins[k]->campos[3])[2], vlm::test::numero(S_FM(3 * p.z[i], 3))) << i;
+    }
+    const std::string alto = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", "-c",
+         "import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+         "i = [e for e in d.modelspace().query('INSERT') if e.dxf.name == 'PUNTO'][0]; "
+         "print(sorted({a.dxf.height for a in i.attribs}))",
+         ruta});
+    EXPECT_EQ(alto, "[0.5]\n");
+}
+
 // Cancelled in the options window: nothing is asked or written.
 TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
     guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
-    vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+    vlm::test::responde<f_Acad>([](f_Acad& w) { w.bt_salir->click(); }, [&] { orden("7201"); });
     EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
     EXPECT_EQ(guion.ficheros.size(), 1u);
 }
@@ -462,8 +523,8 @@ TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
     vlm::test::responde<f_Acad>(
         [](f_Acad& a) {
             a.chkPtos->setChecked(false), a.chkTria->setChecked(false), a.chkCurv->setChecked(false);
-            a.chkPoli->setChecked(false), a.chkBloq->setChecked(false);
-            a.cmdGenerar->click();
+            a.chkPoli->setChecked(false), a.chkBlo->setChecked(false);
+            a.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(cad, [&] { orden("7201"); }, mira); });
     EXPECT_FALSE(mismo(desde, VLM_RECURSOS)) << desde;
@@ -505,9 +566,9 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
             ASSERT_TRUE(w.chkTria->isEnabled() && w.chkCurv->isEnabled());
-            marca(w.chkTria), marca(w.chkCurv);
+            marca(w.chkTria), marca(w.chkCurv), marca(w.chkCap);
             EXPECT_TRUE(w.chkTria->isChecked() && w.chkCurv->isChecked());
-            w.cmdGenerar->click();
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(plano, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(plano));
@@ -534,7 +595,7 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
             // What the drawing has is offered as before.
             EXPECT_TRUE(w.chkPoli->isEnabled() && w.chkPoli->isChecked());
             EXPECT_TRUE(w.chkSombrea->isEnabled());
-            w.cmdGenerar->click();
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(perfil, [&] { orden("7201"); }); });
     ASSERT_TRUE(visto);
@@ -554,7 +615,7 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
         [&](f_Acad& w) {
             EXPECT_TRUE(w.chkTria->isEnabled() && w.chkTria->isChecked());
             EXPECT_TRUE(w.chkCurv->isEnabled() && w.chkCurv->isChecked());
-            w.cmdCancelar->click();
+            w.bt_salir->click();
         },
         [&] { orden("7201"); });
 }
@@ -570,13 +631,96 @@ TEST_F(Cad_Bloques, LaHojaEncierraTextosYBloques) {
     const std::string ruta = (carpeta.path() / "hoja.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            ASSERT_TRUE(w.chkBloq->isChecked());
-            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 2"));
-            w.cmdGenerar->click();
+            ASSERT_TRUE(w.chkBlo->isChecked());
+            w.Combo1->setCurrentIndex(w.Combo1->findText(" x 2"));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
     EXPECT_TRUE(la_hoja_encierra_el_dibujo(ruta));
+}
+
+// The options window of an export shows what the drawing holds beside each
+// box; what the user clicks and types goes to the file and is where the next
+// export's window starts; "Cancelar" there writes no setting and no file.
+TEST_F(Cad_Bloques, LaVentanaCuentaElDibujoYLaSiguienteEmpiezaConLoElegido) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const auto& d = Dibujo_Actual;
+    const auto clic = [](QAbstractButton* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2)); };
+    const std::string ruta = (carpeta.path() / "elegido.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            const std::pair<QLabel*, std::int32_t> cuentas[] = {{w.labPtos, d.Pt.nPtos},
+                                                                {w.labPoli, d.Cn.NoPoli},
+                                                                {w.labCurv, d.Cv.NoCurvas},
+                                                                {w.labRotulos, d.TeX.NoTex}};
+            for (const auto& [l, n] : cuentas) {
+                EXPECT_EQ(l->text().toStdString(), std::to_string(n)) << l->objectName().toStdString();
+                EXPECT_EQ(l->isEnabled(), n > 0) << l->objectName().toStdString();
+            }
+            EXPECT_GT(w.labBloques->text().toInt(), 0);
+            EXPECT_TRUE(w.labBloques->isEnabled() && w.chkBlo->isChecked());
+            clic(w.Op3D[0]);
+            EXPECT_FALSE(w.Combo1->isEnabled());
+            clic(w.chkCap);
+            EXPECT_EQ(w.txtCap->text(), "2D_");
+            w.txtCap->selectAll();
+            QTest::keyClicks(w.txtCap, "Obra_");
+            clic(w.ChkY);
+            EXPECT_TRUE(w.TextY->isEnabled());
+            w.txtAltura->selectAll();
+            QTest::keyClicks(w.txtAltura, "0.6");
+            w.CmbOrient->setCurrentIndex(w.CmbOrient->findText("Vertical"));
+            clic(w.cmdDatosaceptar);
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    std::size_t prefijadas = 0;
+    for (const auto& c : l.capas) {
+        prefijadas += c.campos[0].rfind("Obra_", 0) == 0;
+        EXPECT_NE(c.campos[0].rfind("2D_", 0), 0u) << c.campos[0];
+    }
+    EXPECT_GT(prefijadas, 0u);
+    ASSERT_FALSE(l.de("POINT").empty());
+    for (const auto* p : l.de("POINT")) EXPECT_EQ(vlm::test::coordenadas(p->campos[2])[2], 0) << p->campos[2];
+
+    // The window's settings as they stand now: its two sections of the profile's files.
+    const auto ajustes = [&] {
+        std::string todo;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(perfil.root())) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream f(e.path());
+            bool dentro = false;
+            for (std::string r; std::getline(f, r);) {
+                if (r.starts_with("[")) dentro = r == "[Velmora%20Cad]" || r == "[Velmora%20Pegar%20en%20Autocad]";
+                if (dentro) todo += r + "\n";
+            }
+        }
+        return todo;
+    };
+    const std::string antes = ajustes();
+    ASSERT_NE(antes.find("Capas%20pref=Obra_"), std::string::npos) << antes;
+    guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
+    visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            EXPECT_TRUE(w.Op3D[0]->isChecked());
+            EXPECT_EQ(w.txtCap->text(), "2D_");  // choosing 2D puts its prefix back
+            EXPECT_TRUE(w.chkCap->isChecked() && w.ChkY->isChecked() && w.TextY->isEnabled());
+            EXPECT_EQ(w.txtAltura->text(), "0.6");
+            EXPECT_EQ(w.CmbOrient->currentText(), "Vertical");
+            clic(w.ChkX), clic(w.Op3D[1]);
+            clic(w.bt_salir);
+        },
+        [&] { orden("7201"); });
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(ajustes(), antes);
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
 }
 
 // The block drawing's outlines keep their heights in its CAD block: in 3D
@@ -606,10 +750,10 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
         const std::string ruta = (carpeta.path() / (en_2d ? "bloques 2d.dxf" : "bloques 3d.dxf")).string();
         vlm::test::responde<f_Acad>(
             [&](f_Acad& w) {
-                ASSERT_TRUE(w.chkBloq->isEnabled() && w.chkBloq->isChecked());
-                QTest::mouseClick(en_2d ? w.opt2D : w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
-                w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 3"));
-                w.cmdGenerar->click();
+                ASSERT_TRUE(w.chkBlo->isEnabled() && w.chkBlo->isChecked());
+                QTest::mouseClick(en_2d ? w.Op3D[0] : w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+                w.Combo1->setCurrentIndex(w.Combo1->findText(" x 3"));
+                w.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
         ASSERT_TRUE(std::filesystem::exists(ruta));
@@ -642,8 +786,8 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
     const std::string ruta = (carpeta.path() / "bloques llanos.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            QTest::mouseClick(w.opt2D, Qt::LeftButton, {}, QPoint(4, 6));
-            w.cmdGenerar->click();
+            QTest::mouseClick(w.Op3D[0], Qt::LeftButton, {}, QPoint(4, 6));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     const std::string elevaciones = vlm::test::salida_de_programa(
@@ -688,11 +832,11 @@ TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) 
     const std::string ruta = (carpeta.path() / "postes cad.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            ASSERT_TRUE(w.chkBloq->isEnabled());
-            w.chkBloq->setChecked(true);
-            QTest::mouseClick(w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
-            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 1"));
-            w.cmdGenerar->click();
+            ASSERT_TRUE(w.chkBlo->isEnabled());
+            w.chkBlo->setChecked(true);
+            QTest::mouseClick(w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+            w.Combo1->setCurrentIndex(w.Combo1->findText(" x 1"));
+            w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(std::filesystem::exists(ruta));
@@ -723,7 +867,7 @@ TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
     guia.Tipo = "1", guia.X3 = guia.X1 - 12, guia.Y3 = guia.Y1 - 5;
     const auto fichero = std::filesystem::path(vlm::Carpeta_Datos_Usuario()) / "Flechas.txt";
     for (int vez = 1; vez <= 2; ++vez) {
-        vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+        vlm::test::responde<f_Acad>([](f_Acad& w) { w.bt_salir->click(); }, [&] { orden("7201"); });
         ASSERT_TRUE(std::filesystem::exists(fichero)) << vez;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(VLM_RECURSOS) / "Flechas.txt"));
         std::ifstream in(fichero, std::ios::binary);

@@ -331,6 +331,42 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     EXPECT_EQ(l.de("HATCH")[0]->campos[0], "3D_Curvas_de_nivel");
 }
 
+// The requests in their fixed order for each form of the terrain model, in
+// 2D and 3D, with the prefix box ticked or clear: a prefix text that is not
+// blank is always handed on, empty when the box is clear.
+TEST_F(Puente, LasPeticionesSiguenSuOrdenParaCadaFormaDelTerreno) {
+    cad.Ventana.Aviso = [](const std::string&, const std::string&, bool) {};
+    struct Caso {
+        int forma;
+        bool en_2d, con_prefijo;
+        const char *prefijo, *capa;  // typed; the contours' layer made
+        Peticion terreno;
+    };
+    const Caso casos[] = {{0, false, true, "3D_", "3D_Curvas_de_nivel", Peticion::acadTria},
+                          {1, false, false, "3D_", "Curvas_de_nivel", Peticion::acadTriaCurv},
+                          {2, true, true, " 2D_ ", "2D_Curvas_de_nivel", Peticion::acadTria},
+                          {3, true, true, "   ", "Curvas_de_nivel", Peticion::acadTriaCurv}};
+    for (const Caso& c : casos) {
+        Opciones_Acad o;
+        o.Option1 = c.forma, o.Modo2D = c.en_2d, o.chkPrefijo = c.con_prefijo, o.txtPrefijo = c.prefijo;
+        cad.Mete(dibujos(), {});  // the prefix renames the working drawing's layers: each export takes it afresh
+        cad.Peticiones_Hechas.clear();
+        cad.Peticiones(o);
+        std::vector<Peticion> esperadas;
+        const bool con_texto = std::string(c.prefijo).find_first_not_of(' ') != std::string::npos;
+        if (con_texto) esperadas.push_back(Peticion::aCapasPrefijo);
+        esperadas.push_back(Peticion::aCadCapas);
+        if (c.en_2d) esperadas.push_back(Peticion::aCad2D);
+        for (Peticion p : {Peticion::acadPtos, Peticion::acadRotu1, c.terreno, Peticion::acadCurv, Peticion::acadPoli,
+                           Peticion::acadText, Peticion::acadBloq})
+            esperadas.push_back(p);
+        EXPECT_EQ(cad.Peticiones_Hechas, esperadas) << c.forma;
+        // The layers carry the trimmed prefix only while its box is ticked.
+        const auto& capas = cad.Capas_Creadas();  // those of this export
+        EXPECT_NE(std::find(capas.begin(), capas.end(), c.capa), capas.end()) << c.forma << " " << testing::PrintToString(capas);
+    }
+}
+
 TEST_F(Puente, SinNadaQueExportarAvisaYNoMuestraLaVentana) {
     u_Velmora2 s;
     s.N = 1, s.a = 1;
@@ -404,6 +440,35 @@ TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
     const auto cv = de(Tipo::Polyline2D, "Cvd");
     ASSERT_EQ(cv.size(), 1u);
     EXPECT_EQ(cv[0]->Elevation(), 20);
+}
+
+// The labels' height as the user typed it, with either separator; a
+// negative one is taken as 1.
+TEST_F(Puente, LaAlturaDeLosRotulosAceptaComaOPunto) {
+    const std::pair<const char*, double> casos[] = {{"1", 1}, {"0,5", 0.5}, {"0.5", 0.5}, {"2,25", 2.25}, {" 3", 3}, {"-2", 1},
+                                                    // no height a label can be read at: the default one
+                                                    {"0", 1},  {"0,0", 1},    {"", 1},      {"abc", 1}};
+    double base = 0;
+    for (const auto& [texto, veces] : casos) {
+        c_ZCad26x64::Cierra_Sesion();
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, "DXF");
+        ASSERT_TRUE(sigue);
+        cad.Mete(dibujos(), {});
+        Opciones_Acad o;
+        o.Modo2D = true;
+        o.chkTria = o.chkCurv = o.chkPoli = o.chkText = o.chkBloq = false;
+        o.ChkNu = true, o.chkCod = o.ChkZ = o.chkNo = false;
+        o.ChkAtri = false;  // the labels as texts
+        o.txtPrefijo.clear();
+        o.txtAltura = texto;
+        cad.Peticiones(o);
+        const auto t = de(Tipo::Text, "V_a__");
+        ASSERT_FALSE(t.empty()) << texto;
+        if (base == 0) base = t[0]->Height();
+        EXPECT_NEAR(t[0]->Height(), base * veces, 1e-9) << texto;
+    }
+    EXPECT_GT(base, 0);
 }
 
 TEST(PuenteNombres, LasCapasSeLimpianComoLasAceptaElCad) {
