@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "app/core/entities/puntos.h"
 #include "app/services/cajetin.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include <QComboBox>
 #include <cmath>
 
@@ -93,6 +96,118 @@ TEST_F(Topografia, PoligonalMuestraLaEstacionInicialTalCual) {
         [] { orden("2155"); });
     EXPECT_EQ(texto.toStdString(), "Estación Inicial <A>");
     EXPECT_GE(ancho, necesario);
+}
+
+// The naming, type and unit options and the example buttons, found by the
+// names their window gives them and clicked as a user clicks them.
+TEST_F(Topografia, PoligonalOpcionesYEjemplosPorSuNombre) {
+    struct Opcion {
+        const char* nombre;
+        const char* texto;
+        bool marcada, activa;
+        const char* ayuda;
+    };
+    const Opcion opciones[] = {
+        {"OptionN_0", "1,2,3,4..", false, true, ""},
+        {"OptionN_1", "A,B,C,D..", true, true, ""},
+        {"optTipo_0", "Cerrada", true, true, ""},
+        {"optTipo_1", "Abierta", false, true, ""},
+        {"optGrados_0", "Centesimales ", false, true, "Angulos centesimales "},
+        {"optGrados_1", "Sexagesimales", false, false, "Angulos sexagesimales con minutos y segundos"},
+        {"optGrados_2", "Sexadecimales", true, true, "Angulos sexagesimales con fracción decimal"},
+    };
+    auto clic = [](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    };
+    // A control missing by its name fails the case and closes the window.
+    auto cierra_si_falta = [](vlm::cmd::f_Minimos& f, QObject* c) {
+        if (!c) f.BT_cancelar->click();
+        return c != nullptr;
+    };
+    auto celda = [](vlm::cmd::f_Minimos& f, int fila, int col) { return f.Radiac->TextMatrix(fila, col); };
+    vlm::test::responde<vlm::cmd::f_Minimos>(
+        [&](vlm::cmd::f_Minimos& f) {
+            for (const auto& o : opciones) {
+                auto* b = f.findChild<QRadioButton*>(o.nombre);
+                ASSERT_TRUE(cierra_si_falta(f, b)) << o.nombre;
+                EXPECT_EQ(b->text().toStdString(), o.texto) << o.nombre;
+                EXPECT_EQ(b->isChecked(), o.marcada) << o.nombre;
+                EXPECT_EQ(b->isEnabled(), o.activa) << o.nombre;
+                EXPECT_EQ(b->toolTip().toStdString(), o.ayuda) << o.nombre;
+            }
+            // Numbers, closed: the six sides run 1/2 .. 6/1.
+            clic(f.findChild<QRadioButton*>("OptionN_0"));
+            EXPECT_EQ(celda(f, 2, 1), "1");
+            EXPECT_EQ(celda(f, 2, 2), "2");
+            EXPECT_EQ(celda(f, 7, 1), "6");
+            EXPECT_EQ(celda(f, 7, 2), "1");
+            EXPECT_EQ(f.lanEst->text().toStdString(), "Estación Inicial <1>");
+            // Open: the last side ends on a seventh station.
+            clic(f.findChild<QRadioButton*>("optTipo_1"));
+            EXPECT_EQ(celda(f, 7, 2), "7");
+            // The never selectable unit stays unselected when clicked.
+            clic(f.findChild<QRadioButton*>("optGrados_1"));
+            EXPECT_TRUE(f.findChild<QRadioButton*>("optGrados_2")->isChecked());
+            // Example 2: letters, neither type, four sides and their data.
+            auto* ejemplo2 = f.findChild<QPushButton*>("cmdEjem_1");
+            ASSERT_NE(ejemplo2, nullptr);
+            EXPECT_EQ(ejemplo2->text().toStdString(), "Cargar ejemplo 2");
+            clic(ejemplo2);
+            EXPECT_EQ(f.txtlados->currentText().toStdString(), "4");
+            EXPECT_TRUE(f.findChild<QRadioButton*>("OptionN_1")->isChecked());
+            EXPECT_FALSE(f.findChild<QRadioButton*>("optTipo_0")->isChecked());
+            EXPECT_FALSE(f.findChild<QRadioButton*>("optTipo_1")->isChecked());
+            EXPECT_EQ(f.txtH->text().toStdString(), "3");
+            EXPECT_EQ(celda(f, 2, 1), "A");
+            EXPECT_EQ(celda(f, 5, 2), "E");
+            EXPECT_EQ(S_Val(celda(f, 5, 3)), 269.9167);
+            EXPECT_EQ(S_Val(celda(f, 4, 4)), 9.98);
+            // Example 1: closed again, six sides.
+            auto* ejemplo1 = f.findChild<QPushButton*>("cmdEjem_0");
+            ASSERT_NE(ejemplo1, nullptr);
+            EXPECT_EQ(ejemplo1->text().toStdString(), "Cargar ejemplo 1");
+            clic(ejemplo1);
+            EXPECT_TRUE(f.findChild<QRadioButton*>("optTipo_0")->isChecked());
+            EXPECT_EQ(f.txtlados->currentText().toStdString(), "6");
+            EXPECT_EQ(celda(f, 7, 2), "A");
+            EXPECT_EQ(S_Val(celda(f, 3, 3)), 45.0);
+            f.findChild<QPushButton*>("BT_cancelar")->click();
+        },
+        [] { orden("2155"); });
+}
+
+// The azimuth unit reaches the adjustment: example 1 read in grads puts
+// its stations elsewhere than read in degrees (its closure is the same, so
+// both close on the start).
+TEST_F(Topografia, PoligonalConAzimutCentesimalAjustaOtraPoligonal) {
+    const auto& d = Dibujo_Actual;
+    auto calcula = [&](bool grados) {
+        vlm::test::responde<vlm::cmd::f_Minimos>(
+            [&](vlm::cmd::f_Minimos& f) {
+                auto* ejemplo = f.findChild<QPushButton*>("cmdEjem_0");
+                auto* unidad = f.findChild<QRadioButton*>("optGrados_0");
+                auto* calcular = f.findChild<QPushButton*>("botRadiacion");
+                auto* aceptar = f.findChild<QPushButton*>("CmdAceptar");
+                if (!ejemplo || !unidad || !calcular || !aceptar) {
+                    ADD_FAILURE() << "a control is not there by its name";
+                    f.BT_cancelar->click();
+                    return;
+                }
+                QTest::mouseClick(ejemplo, Qt::LeftButton);
+                if (grados) QTest::mouseClick(unidad, Qt::LeftButton, {}, QPoint(6, unidad->height() / 2));
+                QTest::mouseClick(calcular, Qt::LeftButton);
+                QTest::mouseClick(aceptar, Qt::LeftButton);
+            },
+            [] { orden("2155"); });
+        const auto& p = d.Cn.Cn[d.Cn.NoPoli];
+        return std::pair{d.Pt.X[p.Ver[3]], d.Pt.Y[p.Ver[3]]};
+    };
+    const auto sexa = calcula(false);
+    const auto cente = calcula(true);
+    // Side 2 turns 4.5 degrees with the unit: over its 848.6 m station C
+    // moves some 67 m before the adjustment spreads the closure.
+    EXPECT_GT(std::hypot(sexa.first - cente.first, sexa.second - cente.second), 20.0);
 }
 
 TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
