@@ -1,5 +1,9 @@
 // The triangle solver as the user reaches it (command 3054): the window
 // opens solved, and what is typed into it is solved, impossible data said so.
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +52,75 @@ TEST_F(ResolucionTriangulo, ElTrianguloTecleadoSeResuelve) {
             f.findChild<QPushButton*>("bt_calcular")->click();
             EXPECT_TRUE(mensaje_visto(vlm::util::Sin_Solucion_Texto));
             for (int i = 0; i < 6; ++i) EXPECT_FALSE(f.Text1[i]->text().startsWith('-')) << i;
+            f.findChild<QPushButton*>("BT_cancelar")->click();
+        },
+        [&] { orden("3054"); });
+    EXPECT_TRUE(visto);
+}
+
+// The pixels a widget shows, as the window draws it, whose hue is mainly
+// that of `c` (red or blue; the text's smoothing blends its edges).
+int pixeles(QWidget& w, QColor c) {
+    const QImage im = w.grab().toImage();
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const QColor p = im.pixelColor(x, y);
+            const int fuerte = c.red() > 0 ? p.red() : p.blue(), debil = c.red() > 0 ? p.blue() : p.red();
+            n += fuerte > 150 && debil < 110 && p.green() < 110;
+        }
+    return n;
+}
+
+// The labels of the fields, of the decimals and of the diagram, found by
+// the names the window gives them; the diagram's letters turn red for what
+// the chosen case gives and blue for what it computes.
+TEST_F(ResolucionTriangulo, RotulosYLetrasDelDiagramaPorSuNombre) {
+    bool visto = false;
+    vlm::test::responde<f_Triangulos>(
+        [&](f_Triangulos& f) {
+            visto = true;
+            const char* campos[6] = {"a =", "b =", "c =", "A =", "B =", "C ="};
+            for (int i = 0; i < 6; ++i) {
+                auto* l = f.findChild<QLabel*>(QString("Label2_%1").arg(i));
+                ASSERT_NE(l, nullptr) << i;
+                EXPECT_EQ(l->text().toStdString(), campos[i]);
+                EXPECT_TRUE(l->isVisible());
+            }
+            for (int i = 0; i < 2; ++i) {
+                auto* l = f.findChild<QLabel*>(QString("Label1_%1").arg(i));
+                ASSERT_NE(l, nullptr) << i;
+                EXPECT_EQ(l->text().toStdString(), "Nº de decimales");
+            }
+            // Sides' decimals in the sides' frame, angles' in the angles'.
+            EXPECT_TRUE(f.findChild<QWidget*>("Frame2")->isAncestorOf(f.findChild<QLabel*>("Label1_0")));
+            EXPECT_TRUE(f.fraAngulos->isAncestorOf(f.findChild<QLabel*>("Label1_1")));
+            auto* botones = f.findChild<QFrame*>("Frame5");
+            ASSERT_NE(botones, nullptr);
+            EXPECT_TRUE(botones->isAncestorOf(f.findChild<QPushButton*>("bt_calcular")));
+            EXPECT_TRUE(botones->isAncestorOf(f.findChild<QPushButton*>("BT_cancelar")));
+            const char* letras[8] = {"a", "b", "c", "A", "B", "C", "conocido", "a calcular"};
+            QLabel* l3[8] = {};
+            for (int i = 0; i < 8; ++i) {
+                l3[i] = f.findChild<QLabel*>(QString("Label3_%1").arg(i));
+                ASSERT_NE(l3[i], nullptr) << i;
+                EXPECT_EQ(l3[i]->text().toStdString(), letras[i]);
+                EXPECT_TRUE(f.Picture1->isAncestorOf(l3[i]));
+                EXPECT_TRUE(f.Picture1->rect().contains(l3[i]->geometry())) << i;
+            }
+            const QColor rojo(255, 0, 0), azul(0, 0, 255);
+            // Given, computed per case (a, b, c, A, B, C), as the user reads it.
+            const bool dados[2][6] = {{true, true, true, false, false, false}, {false, true, true, true, false, false}};
+            for (int caso = 0; caso < 2; ++caso) {
+                QTest::mouseClick(f.Option1[caso], Qt::LeftButton, {}, QPoint(6, f.Option1[caso]->height() / 2));
+                for (int i = 0; i < 6; ++i) {
+                    const QColor debe = dados[caso][i] ? rojo : azul, otro = dados[caso][i] ? azul : rojo;
+                    EXPECT_GT(pixeles(*l3[i], debe), 3) << caso << " " << letras[i];
+                    EXPECT_EQ(pixeles(*l3[i], otro), 0) << caso << " " << letras[i];
+                }
+                EXPECT_GT(pixeles(*l3[6], rojo), 3);
+                EXPECT_GT(pixeles(*l3[7], azul), 3);
+            }
             f.findChild<QPushButton*>("BT_cancelar")->click();
         },
         [&] { orden("3054"); });
