@@ -221,6 +221,33 @@ TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
     EXPECT_GT(filas, 100);
 }
 
+// The key column is a list column: F2 on a key cell offers the 145 key
+// names in their order, and the one chosen is written into the cell.
+TEST_F(Topografia, TeclasRapidasOfreceLosNombresDeTeclaEnSuColumna) {
+    std::vector<std::string> nombres;
+    std::string elegida;
+    vlm::test::responde<vlm::cmd::f_cmd>(
+        [&](vlm::cmd::f_cmd& f) {
+            Tabla0* t = f.tblCapas;
+            t->Selecciona(2, 4);
+            QTest::keyClick(t->Tablero, Qt::Key_F2);
+            if (t->cobLista->isVisible()) {
+                for (int i = 0; i < t->cobLista->count(); ++i) nombres.push_back(t->cobLista->itemText(i).toStdString());
+                t->cobLista->setCurrentText("Ctrl+K");
+                QTest::keyClick(t->cobLista, Qt::Key_Return);
+                elegida = t->TextMatrix(2, 4);
+            }
+            f.Cancelar->click();
+        },
+        [] { orden("1861"); });
+    ASSERT_EQ(nombres.size(), 145u);
+    const std::pair<std::size_t, const char*> muestras[] = {
+        {0, "   "}, {1, "A"}, {26, "Z"}, {27, "Mayús+A"}, {53, "Ctrl+A"}, {104, "Alt+Z"},
+        {105, "F1"}, {114, "F10"}, {115, "Mayús+F1"}, {125, "Ctrl+F1"}, {144, "Alt+F10"}};
+    for (const auto& [i, n] : muestras) EXPECT_EQ(nombres[i], n) << i;
+    EXPECT_EQ(elegida, "Ctrl+K");
+}
+
 }  // namespace
 
 namespace {
