@@ -62,7 +62,7 @@ protected:
         };
         pon(0, (v.B + v.C) / 2 + QPointF(-14, 0));
         pon(1, (v.A + v.C) / 2 + QPointF(6, 0));
-        pon(2, (v.B + v.A) / 2 + QPointF(0, 10));
+        pon(2, (v.B + v.A) / 2 + QPointF(0, -10));  // inside, clear of the legend
         pon(3, v.A + QPointF(-14, -12));
         pon(4, v.B + QPointF(6, -12));
         pon(5, v.C + QPointF(8, 0));

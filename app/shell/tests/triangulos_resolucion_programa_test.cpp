@@ -108,6 +108,9 @@ TEST_F(ResolucionTriangulo, RotulosYLetrasDelDiagramaPorSuNombre) {
                 EXPECT_TRUE(f.Picture1->isAncestorOf(l3[i]));
                 EXPECT_TRUE(f.Picture1->rect().contains(l3[i]->geometry())) << i;
             }
+            for (int i = 0; i < 8; ++i)
+                for (int j = i + 1; j < 8; ++j)
+                    EXPECT_FALSE(l3[i]->geometry().intersects(l3[j]->geometry())) << letras[i] << " " << letras[j];
             const QColor rojo(255, 0, 0), azul(0, 0, 255);
             // Given, computed per case (a, b, c, A, B, C), as the user reads it.
             const bool dados[2][6] = {{true, true, true, false, false, false}, {false, true, true, true, false, false}};
