@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,6 +120,22 @@ void texto(QLineEdit* e, const QColor& c) {
     e->setPalette(p);
 }
 
+// Writes a value in its box, which widens to show it whole: a box narrower
+// than its text scrolls to the end and shows the value's tail as if it were
+// the number.
+void escribe(QLineEdit* e, const QString& t) {
+    e->setText(t);
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QMargins m = e->textMargins();
+    // Qt keeps 2 px each side of the text, and one for the cursor.
+    const int dentro = e->fontMetrics().horizontalAdvance(t) + m.left() + m.right() + 4 + 1;
+    const int ancho = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(dentro, e->height()), e).width();
+    e->setMinimumWidth(std::max(e->minimumSizeHint().width(), ancho));
+    e->setCursorPosition(0);
+}
+
 }  // namespace
 
 f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
@@ -211,7 +229,7 @@ void f_Triangulos::valores() {
 void f_Triangulos::Formatea() {
     const double v[6] = {t_.a, t_.b, t_.c, t_.A, t_.B, t_.C};
     for (int i = 0; i < 6; ++i)
-        Text1[i]->setText(QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
+        escribe(Text1[i], QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
 }
 
 void f_Triangulos::desactiva() {

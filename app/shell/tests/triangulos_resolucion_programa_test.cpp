@@ -1,5 +1,7 @@
 // The triangle solver as the user reaches it (command 3054): the window
 // opens solved, and what is typed into it is solved, impossible data said so.
+#include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -7,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "app/shell/tests/programa_comun.h"
@@ -56,6 +60,11 @@ TEST_F(ResolucionTriangulo, ElTrianguloTecleadoSeResuelve) {
         },
         [&] { orden("3054"); });
     EXPECT_TRUE(visto);
+}
+
+// The layouts settled, frame by frame outwards, as the user then sees them.
+void asienta() {
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
 // The pixels a widget shows, as the window draws it, whose hue is mainly
@@ -108,22 +117,91 @@ TEST_F(ResolucionTriangulo, RotulosYLetrasDelDiagramaPorSuNombre) {
                 EXPECT_TRUE(f.Picture1->isAncestorOf(l3[i]));
                 EXPECT_TRUE(f.Picture1->rect().contains(l3[i]->geometry())) << i;
             }
-            for (int i = 0; i < 8; ++i)
-                for (int j = i + 1; j < 8; ++j)
-                    EXPECT_FALSE(l3[i]->geometry().intersects(l3[j]->geometry())) << letras[i] << " " << letras[j];
             const QColor rojo(255, 0, 0), azul(0, 0, 255);
-            // Given, computed per case (a, b, c, A, B, C), as the user reads it.
-            const bool dados[2][6] = {{true, true, true, false, false, false}, {false, true, true, true, false, false}};
-            for (int caso = 0; caso < 2; ++caso) {
-                QTest::mouseClick(f.Option1[caso], Qt::LeftButton, {}, QPoint(6, f.Option1[caso]->height() / 2));
-                for (int i = 0; i < 6; ++i) {
-                    const QColor debe = dados[caso][i] ? rojo : azul, otro = dados[caso][i] ? azul : rojo;
-                    EXPECT_GT(pixeles(*l3[i], debe), 3) << caso << " " << letras[i];
-                    EXPECT_EQ(pixeles(*l3[i], otro), 0) << caso << " " << letras[i];
+            // Given per case (a, b, c, A, B, C), from the table of cases.
+            const bool dados[5][6] = {{true, true, true, false, false, false},
+                                      {false, true, true, true, false, false},
+                                      {false, true, true, false, true, false},
+                                      {false, false, true, true, true, false},
+                                      {true, false, false, true, true, false}};
+            // At the window's smallest size, as it opens and stretched wide.
+            for (const QSize tam : {QSize(0, 0), f.size(), QSize(1800, 1200)}) {
+                f.resize(tam.expandedTo(f.minimumSizeHint()));
+                asienta();
+                const std::string en = std::to_string(f.Picture1->width()) + "x" + std::to_string(f.Picture1->height());
+                for (int i = 0; i < 8; ++i) EXPECT_TRUE(f.Picture1->rect().contains(l3[i]->geometry())) << en << " " << i;
+                for (int i = 0; i < 8; ++i)
+                    for (int j = i + 1; j < 8; ++j)
+                        EXPECT_FALSE(l3[i]->geometry().intersects(l3[j]->geometry()))
+                            << en << " " << letras[i] << " " << letras[j];
+                for (int caso = 0; caso < 5; ++caso) {
+                    QTest::mouseClick(f.Option1[caso], Qt::LeftButton, {}, QPoint(6, f.Option1[caso]->height() / 2));
+                    ASSERT_EQ(f.Caso(), caso);
+                    for (int i = 0; i < 6; ++i) {
+                        const QColor debe = dados[caso][i] ? rojo : azul, otro = dados[caso][i] ? azul : rojo;
+                        EXPECT_GT(pixeles(*l3[i], debe), 3) << en << " " << caso << " " << letras[i];
+                        EXPECT_EQ(pixeles(*l3[i], otro), 0) << en << " " << caso << " " << letras[i];
+                    }
+                    EXPECT_GT(pixeles(*l3[6], rojo), 3);
+                    EXPECT_GT(pixeles(*l3[7], azul), 3);
                 }
-                EXPECT_GT(pixeles(*l3[6], rojo), 3);
-                EXPECT_GT(pixeles(*l3[7], azul), 3);
             }
+            f.findChild<QPushButton*>("BT_cancelar")->click();
+        },
+        [&] { orden("3054"); });
+    EXPECT_TRUE(visto);
+}
+
+// Whether a text box can show its whole text: the text's width against the
+// room the style leaves inside its frame (Qt keeps 2 px each side).
+bool se_lee_entera(QLineEdit& e) {
+    // No part of the box hidden by its frames or the window's edge.
+    if (e.visibleRegion().boundingRect() != e.rect()) return false;
+    QStyleOptionFrame o;
+    o.initFrom(&e);
+    o.lineWidth = e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &e);
+    const QRect r = e.style()->subElementRect(QStyle::SE_LineEditContents, &o, &e);
+    const QMargins m = e.textMargins();
+    return e.fontMetrics().horizontalAdvance(e.text()) <= r.width() - m.left() - m.right() - 4;
+}
+
+// Every value the window writes is read whole in its box, at the decimals
+// the user picks, for sides short and long and angles up to a half turn.
+TEST_F(ResolucionTriangulo, CadaCampoMuestraSuValorEntero) {
+    bool visto = false;
+    vlm::test::responde<f_Triangulos>(
+        [&](f_Triangulos& f) {
+            visto = true;
+            auto teclea = [](QLineEdit* e, const char* t) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, t);
+            };
+            auto comprueba = [&](const std::string& que) {
+                for (int i = 0; i < 6; ++i)
+                    EXPECT_TRUE(se_lee_entera(*f.Text1[i])) << que << " field " << i << " '"
+                                                            << f.Text1[i]->text().toStdString() << "'";
+            };
+            asienta();
+            comprueba("opening");
+            EXPECT_EQ(f.Text1[3]->text(), "40.9666");
+            struct {
+                const char* a;
+                const char* b;
+                const char* c;
+            } const datos[] = {{"3", "4", "5"}, {"4", "2", "3"}, {"1", "2", "3"}, {"123456.789", "98765.4321", "150000"}};
+            for (const auto& d : datos)
+                for (const char* dec : {"0", "4", "8", "12"}) {
+                    f.Option1[0]->click();
+                    teclea(f.Text1[0], d.a);
+                    teclea(f.Text1[1], d.b);
+                    teclea(f.Text1[2], d.c);
+                    for (QComboBox* c : {f.CB_lados, f.CB_angulos}) teclea(c->lineEdit(), dec);
+                    f.findChild<QPushButton*>("bt_calcular")->click();
+                    asienta();
+                    comprueba(std::string(d.a) + "/" + d.b + "/" + d.c + " at " + dec);
+                    EXPECT_DOUBLE_EQ(f.Text1[2]->text().toDouble(), QString(d.c).toDouble());
+                }
             f.findChild<QPushButton*>("BT_cancelar")->click();
         },
         [&] { orden("3054"); });
