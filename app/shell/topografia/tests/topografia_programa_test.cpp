@@ -210,6 +210,59 @@ TEST_F(Topografia, PoligonalConAzimutCentesimalAjustaOtraPoligonal) {
     EXPECT_GT(std::hypot(sexa.first - cente.first, sexa.second - cente.second), 20.0);
 }
 
+// A square traverse of 100 m sides with its azimuths in grads (0, 100,
+// 200, 300: north, east, south, west) closes exactly, so its stations are
+// the square's corners from the typed start; the same numbers read in
+// degrees make another, open figure.
+TEST_F(Topografia, PoligonalCuadradaEnGradosDaSusEsquinas) {
+    const auto& d = Dibujo_Actual;
+    auto calcula = [&](const char* unidad) {
+        vlm::test::responde<vlm::cmd::f_Minimos>(
+            [&](vlm::cmd::f_Minimos& f) {
+                auto* numeros = f.findChild<QRadioButton*>("OptionN_0");
+                auto* grados = f.findChild<QRadioButton*>(unidad);
+                auto* calcular = f.findChild<QPushButton*>("botRadiacion");
+                auto* aceptar = f.findChild<QPushButton*>("CmdAceptar");
+                if (!numeros || !grados || !calcular || !aceptar) {
+                    ADD_FAILURE() << "a control is not there by its name";
+                    f.BT_cancelar->click();
+                    return;
+                }
+                f.txtlados->setCurrentText("4");
+                QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(6, numeros->height() / 2));
+                QTest::mouseClick(grados, Qt::LeftButton, {}, QPoint(6, grados->height() / 2));
+                for (auto [e, t] : {std::pair{f.txtX, "1000"}, {f.txtY, "2000"}}) {
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, t);
+                }
+                const char* azimut[4] = {"0", "100", "200", "300"};
+                for (int i = 0; i < 4; ++i) {
+                    f.Radiac->TextMatrix(2 + i, 3, azimut[i]);
+                    f.Radiac->TextMatrix(2 + i, 4, "100");
+                }
+                QTest::mouseClick(calcular, Qt::LeftButton);
+                QTest::mouseClick(aceptar, Qt::LeftButton);
+            },
+            [] { orden("2155"); });
+    };
+    const std::int32_t antes = d.Cn.NoPoli;
+    calcula("optGrados_0");
+    ASSERT_EQ(d.Cn.NoPoli, antes + 1);
+    const auto& p = d.Cn.Cn[d.Cn.NoPoli];
+    ASSERT_GE(p.nVer, 4);
+    const double esquinas[4][2] = {{1000, 2000}, {1000, 2100}, {1100, 2100}, {1100, 2000}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(d.Pt.X[p.Ver[i + 1]], esquinas[i][0], 1e-3) << i;
+        EXPECT_NEAR(d.Pt.Y[p.Ver[i + 1]], esquinas[i][1], 1e-3) << i;
+    }
+    calcula("optGrados_2");
+    const auto& q = d.Cn.Cn[d.Cn.NoPoli];
+    // Degrees: the second side runs 100 degrees, not due east, so the third
+    // station is off the square's corner (by tens of metres).
+    EXPECT_GT(std::hypot(d.Pt.X[q.Ver[3]] - 1100, d.Pt.Y[q.Ver[3]] - 2100), 10.0);
+}
+
 TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
     std::int32_t filas = 0;
     vlm::test::responde<vlm::cmd::f_cmd>(
