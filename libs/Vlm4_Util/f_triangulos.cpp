@@ -1,6 +1,7 @@
 #include "libs/Vlm4_Util/f_triangulos.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,8 +11,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/texto.h"
@@ -22,43 +26,87 @@ namespace {
 
 const QColor kDado(255, 192, 192), kCalcular(0, 0, 255), kResuelto(192, 255, 255);
 
-// The diagram: base c, left side a, right side b; given in red, computed in blue.
+// The diagram: base c, left side a, right side b; given in red, computed in
+// blue. The letters of the six elements and the legend's two words are
+// labels over it (Label3), coloured as their lines.
 class Diagrama : public QWidget {
 public:
-    explicit Diagrama(const int& caso, QWidget* p) : QWidget(p), caso_(caso) { setMinimumSize(180, 140); }
+    Diagrama(const int& caso, std::array<QLabel*, 8>& letras, QWidget* p) : QWidget(p), caso_(caso), letras_(letras) {
+        setMinimumSize(180, 140);
+        const char* textos[8] = {"a", "b", "c", "A", "B", "C", "conocido", "a calcular"};
+        for (int i = 0; i < 8; ++i) {
+            letras_[i] = new QLabel(QString::fromUtf8(textos[i]), this);
+            letras_[i]->adjustSize();
+        }
+        // The legend's second line follows its first word, and both words fit.
+        x_leyenda2_ = 34 + letras_[6]->width() + 12;
+        setMinimumSize(std::max(180, x_leyenda2_ + 24 + letras_[7]->width() + 6), 140);
+        colorea();
+    }
+
+    // Each letter in the colour of its element for the case; the legend's
+    // words keep theirs.
+    void colorea() {
+        for (int i = 0; i < 8; ++i) {
+            const QColor c = i < 6 ? color(i) : (i == 6 ? kRojo : kAzul);
+            QPalette pal = letras_[i]->palette();
+            pal.setColor(QPalette::WindowText, c);
+            letras_[i]->setPalette(pal);
+        }
+        update();
+    }
 
 protected:
+    void resizeEvent(QResizeEvent*) override {
+        const Vertices v = vertices();
+        auto pon = [&](int i, QPointF p) {
+            letras_[i]->move(static_cast<int>(p.x()), static_cast<int>(p.y()) - letras_[i]->height() / 2);
+        };
+        pon(0, (v.B + v.C) / 2 + QPointF(-14, 0));
+        pon(1, (v.A + v.C) / 2 + QPointF(6, 0));
+        pon(2, (v.B + v.A) / 2 + QPointF(0, -10));  // inside, clear of the legend
+        pon(3, v.A + QPointF(-14, -12));
+        pon(4, v.B + QPointF(6, -12));
+        pon(5, v.C + QPointF(8, 0));
+        pon(6, QPointF(34, height() - 12));
+        pon(7, QPointF(x_leyenda2_ + 24, height() - 12));
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        const QPointF B(20, height() - 30.0), A(width() - 20.0, height() - 30.0), C(width() * 0.4, 15);
-        auto color = [&](int e) { return vlm::util::Dato_Conocido(caso_, e) ? QColor(255, 0, 0) : QColor(0, 0, 255); };
-        auto lado = [&](QPointF u, QPointF v, int e, const char* t) {
+        const Vertices v = vertices();
+        auto lado = [&](QPointF u, QPointF w, int e) {
             p.setPen(QPen(color(e), 2));
-            p.drawLine(u, v);
-            p.drawText((u + v) / 2 + QPointF(e == 2 ? 0 : (e == 0 ? -14 : 6), e == 2 ? 14 : 0), t);
+            p.drawLine(u, w);
         };
-        lado(B, C, 0, "a");
-        lado(A, C, 1, "b");
-        lado(B, A, 2, "c");
-        auto angulo = [&](QPointF v, int e, const char* t, QPointF d) {
+        lado(v.B, v.C, 0);
+        lado(v.A, v.C, 1);
+        lado(v.B, v.A, 2);
+        auto angulo = [&](QPointF w, int e) {
             p.setPen(QPen(color(e), 2));
-            p.drawEllipse(v, 4, 4);
-            p.drawText(v + d, t);
+            p.drawEllipse(w, 4, 4);
         };
-        angulo(A, 3, "A", {-14, -6});
-        angulo(B, 4, "B", {6, -6});
-        angulo(C, 5, "C", {6, 4});
-        p.setPen(QPen(QColor(255, 0, 0), 2));
+        angulo(v.A, 3);
+        angulo(v.B, 4);
+        angulo(v.C, 5);
+        p.setPen(QPen(kRojo, 2));
         p.drawLine(10, height() - 12, 30, height() - 12);
-        p.drawText(34, height() - 8, "conocido");
-        p.setPen(QPen(QColor(0, 0, 255), 2));
-        p.drawLine(100, height() - 12, 120, height() - 12);
-        p.drawText(124, height() - 8, "a calcular");
+        p.setPen(QPen(kAzul, 2));
+        p.drawLine(x_leyenda2_, height() - 12, x_leyenda2_ + 20, height() - 12);
     }
 
 private:
+    static inline const QColor kRojo{255, 0, 0}, kAzul{0, 0, 255};
+    struct Vertices {
+        QPointF A, B, C;
+    };
+    Vertices vertices() const {
+        return {QPointF(width() - 20.0, height() - 30.0), QPointF(20, height() - 30.0), QPointF(width() * 0.4, 15)};
+    }
+    QColor color(int e) const { return vlm::util::Dato_Conocido(caso_, e) ? kRojo : kAzul; }
     const int& caso_;
+    std::array<QLabel*, 8>& letras_;
+    int x_leyenda2_ = 100;
 };
 
 void fondo(QLineEdit* e, const QColor& c) {
@@ -70,6 +118,22 @@ void texto(QLineEdit* e, const QColor& c) {
     QPalette p = e->palette();
     p.setColor(QPalette::Text, c);
     e->setPalette(p);
+}
+
+// Writes a value in its box, which widens to show it whole: a box narrower
+// than its text scrolls to the end and shows the value's tail as if it were
+// the number.
+void escribe(QLineEdit* e, const QString& t) {
+    e->setText(t);
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QMargins m = e->textMargins();
+    // Qt keeps 2 px each side of the text, and one for the cursor.
+    const int dentro = e->fontMetrics().horizontalAdvance(t) + m.left() + m.right() + 4 + 1;
+    const int ancho = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(dentro, e->height()), e).width();
+    e->setMinimumWidth(std::max(e->minimumSizeHint().width(), ancho));
+    e->setCursorPosition(0);
 }
 
 }  // namespace
@@ -101,7 +165,8 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 6; ++i) {
         auto* g = i < 3 ? g2 : g3;
         auto* marco = i < 3 ? static_cast<QWidget*>(Frame2) : fraAngulos;
-        g->addWidget(new QLabel(rotulos[i], marco), i % 3, 0);
+        Label2[i] = new QLabel(rotulos[i], marco);
+        g->addWidget(Label2[i], i % 3, 0);
         Text1[i] = new QLineEdit(iniciales[i], marco);
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->installEventFilter(this);
@@ -120,23 +185,28 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     };
     CB_lados = combo(Frame2, "3");
     CB_angulos = combo(fraAngulos, "4");
-    g2->addWidget(new QLabel(QString::fromUtf8("Nº de decimales"), Frame2), 3, 0);
+    Label1[0] = new QLabel(QString::fromUtf8("Nº de decimales"), Frame2);
+    Label1[1] = new QLabel(QString::fromUtf8("Nº de decimales"), fraAngulos);
+    g2->addWidget(Label1[0], 3, 0);
     g2->addWidget(CB_lados, 3, 1);
-    g3->addWidget(new QLabel(QString::fromUtf8("Nº de decimales"), fraAngulos), 3, 0);
+    g3->addWidget(Label1[1], 3, 0);
     g3->addWidget(CB_angulos, 3, 1);
     l4->addWidget(Frame2);
     l4->addWidget(fraAngulos);
     izq->addWidget(Frame4);
     raiz->addLayout(izq);
     auto* der = new QVBoxLayout;
-    Picture1 = new Diagrama(caso_, this);
+    Picture1 = new Diagrama(caso_, Label3, this);
     der->addWidget(Picture1);
-    auto* bt_calcular = new QPushButton("Calcular", this);
+    Frame5 = new QFrame(this);
+    auto* l5 = new QVBoxLayout(Frame5);
+    auto* bt_calcular = new QPushButton("Calcular", Frame5);
     bt_calcular->setObjectName("bt_calcular");
-    auto* BT_cancelar = new QPushButton("Cancelar", this);
+    auto* BT_cancelar = new QPushButton("Cancelar", Frame5);
     BT_cancelar->setObjectName("BT_cancelar");
-    der->addWidget(bt_calcular);
-    der->addWidget(BT_cancelar);
+    l5->addWidget(bt_calcular);
+    l5->addWidget(BT_cancelar);
+    der->addWidget(Frame5);
     raiz->addLayout(der);
     connect(bt_calcular, &QPushButton::clicked, this, [this] { calcula(); });
     connect(BT_cancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -147,7 +217,8 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     desactiva();
     Formatea();
     calcula();
-    VLM_NOMBRA_CONTROLES("f_Triangulos", Option1, Text1, fraAngulos, Picture1);
+    VLM_NOMBRA_CONTROLES("f_Triangulos", Option1, Label2, Text1, Label1, CB_lados, CB_angulos, fraAngulos, Picture1, Label3,
+                         Frame5);
 }
 
 void f_Triangulos::valores() {
@@ -158,7 +229,7 @@ void f_Triangulos::valores() {
 void f_Triangulos::Formatea() {
     const double v[6] = {t_.a, t_.b, t_.c, t_.A, t_.B, t_.C};
     for (int i = 0; i < 6; ++i)
-        Text1[i]->setText(QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
+        escribe(Text1[i], QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
 }
 
 void f_Triangulos::desactiva() {
@@ -174,7 +245,7 @@ void f_Triangulos::desactiva() {
             texto(Text1[i], Qt::white);
         }
     }
-    if (Picture1) Picture1->update();
+    if (Picture1) static_cast<Diagrama*>(Picture1)->colorea();
 }
 
 void f_Triangulos::Ilumina() {

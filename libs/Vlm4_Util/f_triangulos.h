@@ -10,7 +10,9 @@
 #include "libs/Vlm4_Util/resol_triangulo.h"
 
 class QComboBox;
+class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -24,7 +26,11 @@ public:
     QComboBox* CB_lados = nullptr;
     QComboBox* CB_angulos = nullptr;
     QGroupBox* fraAngulos = nullptr;
+    std::array<QLabel*, 6> Label2{};  // "a =" .. "C ="
+    std::array<QLabel*, 2> Label1{};  // "Nº de decimales" of sides and angles
     QWidget* Picture1 = nullptr;
+    std::array<QLabel*, 8> Label3{};  // the diagram's letters and its legend
+    QFrame* Frame5 = nullptr;         // holds "Calcular" and "Cancelar"
 
     int Caso() const { return caso_; }
     const vlm::util::Triangulo& Valores() const { return t_; }

@@ -21,6 +21,7 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "libs/Vlm4_prop/disposicion_filas.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::prop {
@@ -205,6 +206,17 @@ void Ventana_Filas::carga(const std::string& titulo) {
     } catch (...) {
         Mensaje_Critico("Inicia Propiedades - Error nº ", std::current_exception());
     }
+    // The design's names (a row's controls "Text_0" for row 1), which a
+    // user's script and the controls census look for.
+    vlm::ui::Nombra(Label, "Label");
+    vlm::ui::Nombra(Text, "Text");
+    vlm::ui::Nombra(CB, "CB");
+    vlm::ui::Nombra(PicColor, "PicColor");
+    vlm::ui::Nombra(ColBut, "ColBut");
+    vlm::ui::Nombra(cmdPto, "cmdPto");
+    vlm::ui::Nombra(*fraBot, "fraBot");
+    vlm::ui::Nombra(*cmdAceptar, "cmdAceptar");
+    vlm::ui::Nombra(*cmdCancelar, "cmdCancelar");
     // Buttons below the last row; the frame 1.4 times its design height.
     fraBot->resize(ancho, static_cast<int>(px(585) * 1.4));
     fraBot->move(0, Y + H + 3);

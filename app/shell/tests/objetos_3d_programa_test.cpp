@@ -3,6 +3,7 @@
 // the drawing, in the 3D view, in the saved work file and in a profile's cut.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -159,15 +160,23 @@ TEST_F(Objetos3D, MuroTecleadoEnSuDialogoYVistoEn3D) {
                         ++(dx >= 0 ? rojo_delante : rojo_detras);
             EXPECT_GT(rojo_delante, 4);
             EXPECT_EQ(rojo_detras, 0);
-            ASSERT_GE(f.Text.size(), 3u);
-            f.Text[0]->setFocus();
-            f.Text[0]->selectAll();
-            QTest::keyClicks(f.Text[0], "3");
-            f.Text[1]->setFocus();
-            f.Text[1]->selectAll();
-            QTest::keyClicks(f.Text[1], "-0.5");
-            f.CB[2]->setCurrentIndex(1);
-            QTest::mouseClick(f.cmdAceptar, Qt::LeftButton);
+            // The rows' controls found by the names the list's design gives them.
+            auto* alto = f.findChild<QLineEdit*>("Text_0");
+            auto* ancho = f.findChild<QLineEdit*>("Text_1");
+            auto* lado = f.findChild<QComboBox*>("CB_2");
+            auto* aceptar = f.findChild<QPushButton*>("cmdAceptar");
+            ASSERT_TRUE(alto && ancho && lado && aceptar);
+            EXPECT_EQ(f.findChild<QLabel*>("Label_0"), f.Label[0]);
+            EXPECT_TRUE(f.findChild<QWidget*>("fraBot")->isAncestorOf(aceptar));
+            EXPECT_TRUE(f.findChild<QWidget*>("fraBot")->isAncestorOf(f.findChild<QPushButton*>("cmdCancelar")));
+            alto->setFocus();
+            alto->selectAll();
+            QTest::keyClicks(alto, "3");
+            ancho->setFocus();
+            ancho->selectAll();
+            QTest::keyClicks(ancho, "-0.5");
+            lado->setCurrentIndex(1);
+            QTest::mouseClick(aceptar, Qt::LeftButton);
         },
         [&] { clic(*w, 5, 0); });
     vlm::set_servicio_dialogos(servicio);

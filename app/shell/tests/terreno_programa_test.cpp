@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QTest>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <array>
@@ -81,6 +83,50 @@ struct Terreno : Programa_Fixture {
         return false;
     }
 };
+
+// The terrain model's progress shows in the main window's status line, on
+// the bar its design names, and the bar hides when the model is made.
+using Progreso_Programa = Programa_Fixture;
+TEST_F(Progreso_Programa, ElModeloMuestraSuProgresoEnLaBarraDeLaLineaDeEstado) {
+    auto* barra = w->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->parentWidget(), w->statusBar());
+    int mayor = 0, vista = 0;
+    const auto c = QObject::connect(barra, &QProgressBar::valueChanged, barra, [&](int v) {
+        mayor = std::max(mayor, v);
+        vista += !barra->isHidden();
+    });
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    QObject::disconnect(c);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+    EXPECT_GT(mayor, 0);
+    EXPECT_GT(vista, 0);
+    EXPECT_TRUE(barra->isHidden());
+    guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
+}
+
+// The contours, another long computation, show theirs on the same bar, which
+// hides again when the lines are drawn.
+TEST_F(Progreso_Programa, LasCurvasMuestranSuProgresoEnLaMismaBarra) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+    auto* barra = w->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(barra, nullptr);
+    int mayor = 0, vista = 0;
+    const auto c = QObject::connect(barra, &QProgressBar::valueChanged, barra, [&](int v) {
+        mayor = std::max(mayor, v);
+        vista += !barra->isHidden();
+    });
+    guion.cajas.respuestas.clear();
+    orden("2711");
+    QObject::disconnect(c);
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    EXPECT_GT(mayor, 0);
+    EXPECT_GT(vista, 0);
+    EXPECT_TRUE(barra->isHidden());
+    guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
+}
 
 // The parcel's boundary side M-1 to M-2 is 106 m long: with the window's
 // maximum side of 100 m no triangle can have it as its side, and the report

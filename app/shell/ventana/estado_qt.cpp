@@ -20,6 +20,7 @@ Estado_Ventana_Qt::Estado_Ventana_Qt(QMainWindow* w) : w_(w) {
         sb->addWidget(l);
     }
     barra_ = new QProgressBar(sb);
+    barra_->setObjectName("ProgressBar1");
     barra_->setVisible(false);
     sb->addPermanentWidget(barra_);
     barra_qt_ = std::make_unique<platform::BarraProgresoQt>(barra_);

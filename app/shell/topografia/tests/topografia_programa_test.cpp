@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "app/core/entities/puntos.h"
 #include "app/services/cajetin.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include <QComboBox>
 #include <cmath>
 
@@ -95,6 +98,171 @@ TEST_F(Topografia, PoligonalMuestraLaEstacionInicialTalCual) {
     EXPECT_GE(ancho, necesario);
 }
 
+// The naming, type and unit options and the example buttons, found by the
+// names their window gives them and clicked as a user clicks them.
+TEST_F(Topografia, PoligonalOpcionesYEjemplosPorSuNombre) {
+    struct Opcion {
+        const char* nombre;
+        const char* texto;
+        bool marcada, activa;
+        const char* ayuda;
+    };
+    const Opcion opciones[] = {
+        {"OptionN_0", "1,2,3,4..", false, true, ""},
+        {"OptionN_1", "A,B,C,D..", true, true, ""},
+        {"optTipo_0", "Cerrada", true, true, ""},
+        {"optTipo_1", "Abierta", false, true, ""},
+        {"optGrados_0", "Centesimales ", false, true, "Angulos centesimales "},
+        {"optGrados_1", "Sexagesimales", false, false, "Angulos sexagesimales con minutos y segundos"},
+        {"optGrados_2", "Sexadecimales", true, true, "Angulos sexagesimales con fracción decimal"},
+    };
+    auto clic = [](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    };
+    // A control missing by its name fails the case and closes the window.
+    auto cierra_si_falta = [](vlm::cmd::f_Minimos& f, QObject* c) {
+        if (!c) f.BT_cancelar->click();
+        return c != nullptr;
+    };
+    auto celda = [](vlm::cmd::f_Minimos& f, int fila, int col) { return f.Radiac->TextMatrix(fila, col); };
+    vlm::test::responde<vlm::cmd::f_Minimos>(
+        [&](vlm::cmd::f_Minimos& f) {
+            for (const auto& o : opciones) {
+                auto* b = f.findChild<QRadioButton*>(o.nombre);
+                ASSERT_TRUE(cierra_si_falta(f, b)) << o.nombre;
+                EXPECT_EQ(b->text().toStdString(), o.texto) << o.nombre;
+                EXPECT_EQ(b->isChecked(), o.marcada) << o.nombre;
+                EXPECT_EQ(b->isEnabled(), o.activa) << o.nombre;
+                EXPECT_EQ(b->toolTip().toStdString(), o.ayuda) << o.nombre;
+            }
+            // Numbers, closed: the six sides run 1/2 .. 6/1.
+            clic(f.findChild<QRadioButton*>("OptionN_0"));
+            EXPECT_EQ(celda(f, 2, 1), "1");
+            EXPECT_EQ(celda(f, 2, 2), "2");
+            EXPECT_EQ(celda(f, 7, 1), "6");
+            EXPECT_EQ(celda(f, 7, 2), "1");
+            EXPECT_EQ(f.lanEst->text().toStdString(), "Estación Inicial <1>");
+            // Open: the last side ends on a seventh station.
+            clic(f.findChild<QRadioButton*>("optTipo_1"));
+            EXPECT_EQ(celda(f, 7, 2), "7");
+            // The never selectable unit stays unselected when clicked.
+            clic(f.findChild<QRadioButton*>("optGrados_1"));
+            EXPECT_TRUE(f.findChild<QRadioButton*>("optGrados_2")->isChecked());
+            // Example 2: letters, neither type, four sides and their data.
+            auto* ejemplo2 = f.findChild<QPushButton*>("cmdEjem_1");
+            ASSERT_NE(ejemplo2, nullptr);
+            EXPECT_EQ(ejemplo2->text().toStdString(), "Cargar ejemplo 2");
+            clic(ejemplo2);
+            EXPECT_EQ(f.txtlados->currentText().toStdString(), "4");
+            EXPECT_TRUE(f.findChild<QRadioButton*>("OptionN_1")->isChecked());
+            EXPECT_FALSE(f.findChild<QRadioButton*>("optTipo_0")->isChecked());
+            EXPECT_FALSE(f.findChild<QRadioButton*>("optTipo_1")->isChecked());
+            EXPECT_EQ(f.txtH->text().toStdString(), "3");
+            EXPECT_EQ(celda(f, 2, 1), "A");
+            EXPECT_EQ(celda(f, 5, 2), "E");
+            EXPECT_EQ(S_Val(celda(f, 5, 3)), 269.9167);
+            EXPECT_EQ(S_Val(celda(f, 4, 4)), 9.98);
+            // Example 1: closed again, six sides.
+            auto* ejemplo1 = f.findChild<QPushButton*>("cmdEjem_0");
+            ASSERT_NE(ejemplo1, nullptr);
+            EXPECT_EQ(ejemplo1->text().toStdString(), "Cargar ejemplo 1");
+            clic(ejemplo1);
+            EXPECT_TRUE(f.findChild<QRadioButton*>("optTipo_0")->isChecked());
+            EXPECT_EQ(f.txtlados->currentText().toStdString(), "6");
+            EXPECT_EQ(celda(f, 7, 2), "A");
+            EXPECT_EQ(S_Val(celda(f, 3, 3)), 45.0);
+            f.findChild<QPushButton*>("BT_cancelar")->click();
+        },
+        [] { orden("2155"); });
+}
+
+// The azimuth unit reaches the adjustment: example 1 read in grads puts
+// its stations elsewhere than read in degrees (its closure is the same, so
+// both close on the start).
+TEST_F(Topografia, PoligonalConAzimutCentesimalAjustaOtraPoligonal) {
+    const auto& d = Dibujo_Actual;
+    auto calcula = [&](bool grados) {
+        vlm::test::responde<vlm::cmd::f_Minimos>(
+            [&](vlm::cmd::f_Minimos& f) {
+                auto* ejemplo = f.findChild<QPushButton*>("cmdEjem_0");
+                auto* unidad = f.findChild<QRadioButton*>("optGrados_0");
+                auto* calcular = f.findChild<QPushButton*>("botRadiacion");
+                auto* aceptar = f.findChild<QPushButton*>("CmdAceptar");
+                if (!ejemplo || !unidad || !calcular || !aceptar) {
+                    ADD_FAILURE() << "a control is not there by its name";
+                    f.BT_cancelar->click();
+                    return;
+                }
+                QTest::mouseClick(ejemplo, Qt::LeftButton);
+                if (grados) QTest::mouseClick(unidad, Qt::LeftButton, {}, QPoint(6, unidad->height() / 2));
+                QTest::mouseClick(calcular, Qt::LeftButton);
+                QTest::mouseClick(aceptar, Qt::LeftButton);
+            },
+            [] { orden("2155"); });
+        const auto& p = d.Cn.Cn[d.Cn.NoPoli];
+        return std::pair{d.Pt.X[p.Ver[3]], d.Pt.Y[p.Ver[3]]};
+    };
+    const auto sexa = calcula(false);
+    const auto cente = calcula(true);
+    // Side 2 turns 4.5 degrees with the unit: over its 848.6 m station C
+    // moves some 67 m before the adjustment spreads the closure.
+    EXPECT_GT(std::hypot(sexa.first - cente.first, sexa.second - cente.second), 20.0);
+}
+
+// A square traverse of 100 m sides with its azimuths in grads (0, 100,
+// 200, 300: north, east, south, west) closes exactly, so its stations are
+// the square's corners from the typed start; the same numbers read in
+// degrees make another, open figure.
+TEST_F(Topografia, PoligonalCuadradaEnGradosDaSusEsquinas) {
+    const auto& d = Dibujo_Actual;
+    auto calcula = [&](const char* unidad) {
+        vlm::test::responde<vlm::cmd::f_Minimos>(
+            [&](vlm::cmd::f_Minimos& f) {
+                auto* numeros = f.findChild<QRadioButton*>("OptionN_0");
+                auto* grados = f.findChild<QRadioButton*>(unidad);
+                auto* calcular = f.findChild<QPushButton*>("botRadiacion");
+                auto* aceptar = f.findChild<QPushButton*>("CmdAceptar");
+                if (!numeros || !grados || !calcular || !aceptar) {
+                    ADD_FAILURE() << "a control is not there by its name";
+                    f.BT_cancelar->click();
+                    return;
+                }
+                f.txtlados->setCurrentText("4");
+                QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(6, numeros->height() / 2));
+                QTest::mouseClick(grados, Qt::LeftButton, {}, QPoint(6, grados->height() / 2));
+                for (auto [e, t] : {std::pair{f.txtX, "1000"}, {f.txtY, "2000"}}) {
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, t);
+                }
+                const char* azimut[4] = {"0", "100", "200", "300"};
+                for (int i = 0; i < 4; ++i) {
+                    f.Radiac->TextMatrix(2 + i, 3, azimut[i]);
+                    f.Radiac->TextMatrix(2 + i, 4, "100");
+                }
+                QTest::mouseClick(calcular, Qt::LeftButton);
+                QTest::mouseClick(aceptar, Qt::LeftButton);
+            },
+            [] { orden("2155"); });
+    };
+    const std::int32_t antes = d.Cn.NoPoli;
+    calcula("optGrados_0");
+    ASSERT_EQ(d.Cn.NoPoli, antes + 1);
+    const auto& p = d.Cn.Cn[d.Cn.NoPoli];
+    ASSERT_GE(p.nVer, 4);
+    const double esquinas[4][2] = {{1000, 2000}, {1000, 2100}, {1100, 2100}, {1100, 2000}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(d.Pt.X[p.Ver[i + 1]], esquinas[i][0], 1e-3) << i;
+        EXPECT_NEAR(d.Pt.Y[p.Ver[i + 1]], esquinas[i][1], 1e-3) << i;
+    }
+    calcula("optGrados_2");
+    const auto& q = d.Cn.Cn[d.Cn.NoPoli];
+    // Degrees: the second side runs 100 degrees, not due east, so the third
+    // station is off the square's corner (by tens of metres).
+    EXPECT_GT(std::hypot(d.Pt.X[q.Ver[3]] - 1100, d.Pt.Y[q.Ver[3]] - 2100), 10.0);
+}
+
 TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
     std::int32_t filas = 0;
     vlm::test::responde<vlm::cmd::f_cmd>(
@@ -104,6 +272,33 @@ TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
         },
         [] { orden("1861"); });
     EXPECT_GT(filas, 100);
+}
+
+// The key column is a list column: F2 on a key cell offers the 145 key
+// names in their order, and the one chosen is written into the cell.
+TEST_F(Topografia, TeclasRapidasOfreceLosNombresDeTeclaEnSuColumna) {
+    std::vector<std::string> nombres;
+    std::string elegida;
+    vlm::test::responde<vlm::cmd::f_cmd>(
+        [&](vlm::cmd::f_cmd& f) {
+            Tabla0* t = f.tblCapas;
+            t->Selecciona(2, 4);
+            QTest::keyClick(t->Tablero, Qt::Key_F2);
+            if (t->cobLista->isVisible()) {
+                for (int i = 0; i < t->cobLista->count(); ++i) nombres.push_back(t->cobLista->itemText(i).toStdString());
+                t->cobLista->setCurrentText("Ctrl+K");
+                QTest::keyClick(t->cobLista, Qt::Key_Return);
+                elegida = t->TextMatrix(2, 4);
+            }
+            f.Cancelar->click();
+        },
+        [] { orden("1861"); });
+    ASSERT_EQ(nombres.size(), 145u);
+    const std::pair<std::size_t, const char*> muestras[] = {
+        {0, "   "}, {1, "A"}, {26, "Z"}, {27, "Mayús+A"}, {53, "Ctrl+A"}, {104, "Alt+Z"},
+        {105, "F1"}, {114, "F10"}, {115, "Mayús+F1"}, {125, "Ctrl+F1"}, {144, "Alt+F10"}};
+    for (const auto& [i, n] : muestras) EXPECT_EQ(nombres[i], n) << i;
+    EXPECT_EQ(elegida, "Ctrl+K");
 }
 
 }  // namespace
