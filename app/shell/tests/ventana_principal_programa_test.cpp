@@ -1,9 +1,16 @@
 // The main window where the user left it: closed and started again, the
 // program opens it at the same place and of the same size, start after start.
+#include <QLabel>
 #include <QRect>
+#include <QStatusBar>
 
+#include <functional>
 #include <string>
 
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
 
@@ -16,6 +23,17 @@ struct Ventana_Principal : Programa_Fixture {
     }
     static std::string guardado(const char* clave) {
         return R_Lee_un_dato_en_Win("Velmora", "Inicio1", clave, std::string_view(""));
+    }
+    IcoN* ico(int i) const { return w->findChild<IcoN*>(QStringLiteral("Ico2%1").arg(i)); }
+    // The status bar's panel of a drawing aid, by its caption.
+    QLabel* panel(const char* rotulo) const {
+        for (QLabel* l : w->statusBar()->findChildren<QLabel*>())
+            if (l->text().startsWith(QString::fromUtf8(rotulo))) return l;
+        return nullptr;
+    }
+    static void clic(QWidget* c) {
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        pinta();
     }
 };
 
@@ -37,6 +55,118 @@ TEST_F(Ventana_Principal, CadaArranqueLaAbreDondeYComoQuedo) {
     w->close();
     EXPECT_EQ(guardado("Width"), ancho);
     EXPECT_EQ(guardado("Height"), alto);
+}
+
+// The status strip's switches of the grid, the snap, ortho and forcing: each
+// icon shows its command's picture, a click on it runs the command, and it
+// is pressed while its aid is on, whether the icon, the command (as menus
+// and keys send it) or the status bar's panel changed it.
+TEST_F(Ventana_Principal, LosIconosDeLasAyudasSiguenASuInterruptor) {
+    w->resize(1280, 800);
+    pinta();
+    auto& st = vlm::ordenes::interaccion();
+    auto habilitado = [](const char* k) {
+        const auto* p = vlm::cercania::Panel(k);
+        return p && p->Enabled;
+    };
+    struct Caso {
+        int icono;
+        const char* orden;
+        const char* panel;  // the status bar's panel that toggles it too; none for the snap switch
+        std::function<bool()> activo;
+    };
+    const Caso casos[] = {
+        {56, "1864", "Reja", [&] { return habilitado("Reja"); }},
+        {57, "1866", nullptr, [] { return vlm::cercania::Cercania.Cercano_Activo; }},
+        {58, "1863", "Orto", [&] { return st.Modo_Orto; }},
+        {59, "1869", "Forzar", [&] { return st.Modo_Forzar; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.icono);
+        IcoN* b = ico(c.icono);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->parentWidget()->objectName().toStdString(), "fraSt0");
+        EXPECT_EQ(b->parentWidget()->parentWidget(), w->coolStatus);
+        ASSERT_TRUE(b->isVisibleTo(w.get()));
+        EXPECT_GE(b->width(), 16);
+        EXPECT_TRUE(w->coolStatus->rect().contains(QRect(b->mapTo(w->coolStatus, QPoint(0, 0)), b->size())));
+        const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/" + c.orden + ".gif";
+        EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(gif).convertToFormat(QImage::Format_ARGB32));
+        // What the user sees at the icon's centre is the icon.
+        EXPECT_EQ(w->coolStatus->childAt(b->mapTo(w->coolStatus, b->rect().center())), b);
+        // The start-up switches the snap on; the others start off.
+        EXPECT_EQ(c.activo(), c.icono == 57);
+        EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        const bool al_empezar = c.activo();
+        clic(b);
+        EXPECT_NE(c.activo(), al_empezar) << "the icon's click did not run " << c.orden;
+        EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        orden(c.orden);
+        EXPECT_EQ(c.activo(), al_empezar);
+        EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        if (c.panel) {
+            QLabel* p = panel(c.panel);
+            ASSERT_NE(p, nullptr) << c.panel;
+            clic(p);
+            EXPECT_NE(c.activo(), al_empezar);
+            EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+            clic(p);
+            EXPECT_EQ(c.activo(), al_empezar);
+            EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        }
+    }
+    // A polyline pick switches ortho off: its icon is released with it.
+    clic(ico(58));
+    ASSERT_TRUE(st.Modo_Orto);
+    ASSERT_EQ(ico(58)->fijado(), 1);
+    vlm::cercania::Orto_Apaga();
+    EXPECT_FALSE(st.Modo_Orto);
+    EXPECT_EQ(ico(58)->fijado(), 0);
+}
+
+// The side panel's switch stands at the icon bar's right end, 800 twips in
+// from the window's edge, at every width; a click hides the panel, which
+// gives its room to the drawing, and the next shows it again.
+TEST_F(Ventana_Principal, ElIconoDelPanelLateralLoEscondeYLoMuestra) {
+    IcoN* b = ico(70);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), w->CooBarH1);
+    EXPECT_EQ(b->Infomacion.toStdString(), "1821");
+    const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/1821.gif";
+    EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(gif).convertToFormat(QImage::Format_ARGB32));
+    const double t = w->logicalDpiX() > 0 ? 1440.0 / w->logicalDpiX() : 15.0;  // twips per pixel
+    for (const int ancho : {700, 1024, 1280, 1920}) {
+        SCOPED_TRACE(ancho);
+        w->resize(ancho, 700);
+        pinta();
+        ASSERT_TRUE(b->isVisibleTo(w.get()));
+        const QPoint p = b->mapTo(w->fondo, QPoint(0, 0));
+        EXPECT_NEAR(p.x() + b->width(), w->fondo->width() - 800 / t, 1.5);
+        EXPECT_TRUE(w->CooBarH1->rect().contains(b->geometry()));
+        EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b);
+    }
+    ASSERT_TRUE(w->fraLateral->isVisible());
+    const int dibujo = w->draw->width();
+    clic(b);
+    EXPECT_FALSE(w->fraLateral->isVisible());
+    EXPECT_GT(w->draw->width(), dibujo);
+    clic(b);
+    EXPECT_TRUE(w->fraLateral->isVisible());
+    EXPECT_EQ(w->draw->width(), dibujo);
+}
+
+// The grid's icon draws the grid over the view and takes it away again.
+TEST_F(Ventana_Principal, ElIconoDeLaRejaLaDibujaYLaQuita) {
+    w->resize(1280, 800);
+    pinta();
+    const QImage sin_reja = imagen();
+    clic(ico(56));
+    const QImage con_reja = imagen();
+    EXPECT_NE(con_reja, sin_reja) << "the grid was not drawn";
+    clic(ico(56));
+    EXPECT_EQ(imagen(), sin_reja);
 }
 
 }  // namespace

@@ -334,6 +334,11 @@ IcoN* Panel_Entidades_Qt::Icono(int i, QWidget* padre, const char* numero) {
 }
 
 void Panel_Entidades_Qt::Iconos_Estado(QWidget& fraSt0, QWidget& Frame3) {
+    // The drawing aids' switches: grid, snap, ortho and forcing.
+    Icono(56, &fraSt0, "1864");
+    Icono(57, &fraSt0, "1866");
+    Icono(58, &fraSt0, "1863");
+    Icono(59, &fraSt0, "1869");
     Icono(84, &fraSt0, "1813");
     Icono(72, &Frame3, "4315");
     Icono(91, &Frame3, "1814");
