@@ -157,6 +157,34 @@ TEST_F(Ventana_Principal, ElIconoDelPanelLateralLoEscondeYLoMuestra) {
     EXPECT_EQ(w->draw->width(), dibujo);
 }
 
+// The layers panel's swatch shows the drawing's background colour, at the
+// start and after the background command; a click on it asks the current
+// layer's line width.
+TEST_F(Ventana_Principal, LaMuestraDeLasCapasTieneElColorDelFondo) {
+    w->resize(1280, 800);
+    pinta();
+    IcoN* b = ico(36);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    EXPECT_EQ(b->parentWidget()->objectName().toStdString(), "FraCapas");
+    EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b);
+    auto centro = [b] { return b->grab().toImage().pixelColor(b->rect().center()); };
+    auto fondo = [this] { return w->draw->palette().color(QPalette::Window); };
+    EXPECT_EQ(centro(), fondo());
+    const QColor antes = fondo();
+    guion.colores.push_back({true, false, std::string("1")});  // CAD colour 1, red
+    orden("9892");
+    ASSERT_NE(fondo(), antes);
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_EQ(centro(), QColor(255, 0, 0));
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Capa_Actual, 1);
+    guion.imputs.push_back({"6", vlm::Cierre::Aceptar});
+    clic(b);
+    ASSERT_EQ(guion.imputs_pedidos.size(), 1u);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].grosor, 6);
+}
+
 // The grid's icon draws the grid over the view and takes it away again.
 TEST_F(Ventana_Principal, ElIconoDeLaRejaLaDibujaYLaQuita) {
     w->resize(1280, 800);

@@ -1126,6 +1126,12 @@ void F_vlm::Pon_Color_Fondo(std::int32_t c) {
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
+    // The layers panel's swatch shows the background too.
+    if (Lateral)
+        if (auto it = Lateral->Ico2.find(36); it != Lateral->Ico2.end()) {
+            it->second->Color(c);
+            it->second->señalaNo();
+        }
 }
 
 void F_vlm::Orden_Color_Fondo() {

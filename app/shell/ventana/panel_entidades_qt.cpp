@@ -151,6 +151,9 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
     }
+    // The drawing's background colour, a plain swatch (the window gives it
+    // its colour); a click runs its command.
+    Icono(36, FraCapas, "1822")->Color(0);
     labCapaPrinc->setGeometry(0, 0, px(1300), px(390));
     linPrinc->setGeometry(px(1380), px(60), px(420), px(270));
 
@@ -395,6 +398,8 @@ void Panel_Entidades_Qt::Aplica() {
     FraCapas->setVisible(g.FraCapas_Visible);
     IcoM1[5]->move(0, 0);
     pon(fraCapP, g.fraCapP);
+    // The background swatch just left of the main layer's name, on its row.
+    Ico2[36]->move(fraCapP->x() - Ico2[36]->width() - px(60), fraCapP->y() + (fraCapP->height() - Ico2[36]->height()) / 2);
     // The list ends at its part's bottom: below it, its scroll bar would be cut.
     Rect lista = g.ListView1;
     lista.height = std::min(lista.height, g.FraCapas.height - lista.daz);
