@@ -189,6 +189,7 @@ TEST_F(Ventana_Principal, LaMuestraDeLasCapasTieneElColorDelFondo) {
 TEST_F(Ventana_Principal, ElIconoDeLaRejaLaDibujaYLaQuita) {
     w->resize(1280, 800);
     pinta();
+    ASSERT_NE(ico(56), nullptr);
     const QImage sin_reja = imagen();
     clic(ico(56));
     const QImage con_reja = imagen();
