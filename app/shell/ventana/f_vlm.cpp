@@ -1258,7 +1258,9 @@ void F_vlm::Ico2_dentro(int Index) {
             case vlm::ventana::Grupo_Ayuda::Filas: marco = filas; break;
             case vlm::ventana::Grupo_Ayuda::Capas: marco = capas; break;
             case vlm::ventana::Grupo_Ayuda::Arbol: marco = FraArbol; break;
-            case vlm::ventana::Grupo_Ayuda::FraBot: marco = FraBot; break;
+            // The side panel's switch shares the group but stands in the
+            // icon bar: from FraBot's left its help would open past the window.
+            case vlm::ventana::Grupo_Ayuda::FraBot: marco = FraBot->isAncestorOf(b) ? FraBot : b->parentWidget(); break;
             case vlm::ventana::Grupo_Ayuda::fraSt0: marco = fraSt0; break;
             case vlm::ventana::Grupo_Ayuda::Frame3: marco = Frame3; break;
             // The undo and redo icons stand in the status strip here.
@@ -1279,7 +1281,7 @@ void F_vlm::Ico2_dentro(int Index) {
             m.Fra1_2_daz = en(filas, enti).y() * t;
             m.FraCapas_daz = en(capas, fraLateral).y() * t;
             m.FraArbol_daz = en(FraArbol, fraLateral).y() * t;
-            m.FraBot_left = en(FraBot, fondo).x() * t;
+            m.FraBot_left = en(FraBot->isAncestorOf(b) ? FraBot : b->parentWidget(), fondo).x() * t;
             m.Frame2_1_left = en(b->parentWidget(), fondo).x() * t;
             m.fraSt0_left = en(fraSt0, fondo).x() * t;
             m.Frame3_left = en(Frame3, fondo).x() * t;
