@@ -5,13 +5,16 @@
 #include <QStatusBar>
 
 #include <functional>
+#include <set>
 #include <string>
 
+#include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/ayuda_flotante.h"
 #include "common/registro.h"
 
 namespace {
@@ -183,6 +186,45 @@ TEST_F(Ventana_Principal, LaMuestraDeLasCapasTieneElColorDelFondo) {
     clic(b);
     ASSERT_EQ(guion.imputs_pedidos.size(), 1u);
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].grosor, 6);
+}
+
+// The help of every fixed icon in sight opens inside the window once shown,
+// whatever strip the icon stands in (the icon bar's switch and the strip at
+// the window's right end included), at every width.
+TEST_F(Ventana_Principal, LaAyudaDeCadaIconoFijoQuedaDentroDeLaVentana) {
+    ASSERT_NE(w->Ayuda, nullptr);
+    ASSERT_NE(w->Barras, nullptr);
+    QWidget* fondo = w->Fratool->parentWidget();
+    ASSERT_NE(fondo, nullptr);
+    int vistas = 0;
+    std::set<int> vistos;
+    for (const QSize tamaño : {QSize(700, 560), QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        w->resize(tamaño);
+        pinta();
+        for (const auto& [indice, b] : w->Barras->Ico2) {
+            if (!b->isVisibleTo(w.get()) || b->Infomacion.isEmpty()) continue;
+            // An icon scrolled out of the entity part cannot be hovered.
+            if (!fondo->rect().contains(b->mapTo(fondo, b->rect().center()))) continue;
+            SCOPED_TRACE(std::to_string(tamaño.width()) + " icon " + std::to_string(indice));
+            w->Barras->Icono_Ultimo.clear();
+            QTest::mouseMove(b, b->rect().center());
+            pinta();
+            w->Ayuda->Timer2_Timer();  // the rest of a second on the icon
+            pinta();
+            if (w->Fratool->isVisible()) {
+                ++vistas;
+                vistos.insert(indice);
+                const QRect caja = w->Fratool->geometry();
+                EXPECT_TRUE(fondo->rect().contains(caja))
+                    << "help box " << texto(caja) << " in a client area of " << texto(fondo->rect());
+            }
+            QTest::mouseMove(b, QPoint(-5, -5));
+            w->Ayuda->Icono_Fuera();
+            pinta();
+        }
+    }
+    EXPECT_GE(vistas, 40);
+    for (int i : {7, 52, 60, 70, 56, 36}) EXPECT_TRUE(vistos.count(i)) << "no help seen for icon " << i;
 }
 
 // The grid's icon draws the grid over the view and takes it away again.
