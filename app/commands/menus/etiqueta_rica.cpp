@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -109,6 +110,13 @@ void Etiqueta_Borde_Derecho(Panel_Etiqueta& p, double ancho_interior) {
     }
 }
 
+void Etiqueta_Dentro(Panel_Etiqueta& p, double ancho_interior, double alto_interior) {
+    if (p.daz + p.alto > alto_interior) p.daz = alto_interior - p.alto;
+    if (p.left + p.ancho > ancho_interior) p.left = ancho_interior - p.ancho;
+    p.daz = std::max(0.0, p.daz);
+    p.left = std::max(0.0, p.left);
+}
+
 // ---- The Qt panel ---------------------------------------------------------
 
 struct Etiqueta_Qt::Datos {
@@ -184,6 +192,11 @@ double Etiqueta_Qt::Ancho_Interior() const {
     return p ? p->width() * d_->tpp() : 0;
 }
 
+double Etiqueta_Qt::Alto_Interior() const {
+    const QWidget* p = d_->marco->parentWidget();
+    return p ? p->height() * d_->tpp() : 0;
+}
+
 void Etiqueta_Qt::Pinta() {
     const Panel_Etiqueta& e = estado;
     auto& d = *d_;
@@ -237,6 +250,7 @@ void Etiqueta_haz(std::int16_t numero) {
             e.daz = p->marco()->y() * 1440.0 / std::max(1, p->marco()->logicalDpiX());
             vlm::ordenes::Etiqueta_Rellena(e, numero, p->Mide());
             vlm::ordenes::Etiqueta_Borde_Derecho(e, p->Ancho_Interior());
+            vlm::ordenes::Etiqueta_Dentro(e, p->Ancho_Interior(), p->Alto_Interior());
             p->Pinta();
         },
         vlm::informe_errores);
@@ -259,6 +273,7 @@ void Etiqueta_pon(std::int16_t info, const std::string& titulo, const std::strin
             e.left = x + 200.0;
             e.daz = y;
             vlm::ordenes::Etiqueta_Borde_Derecho(e, p->Ancho_Interior());
+            vlm::ordenes::Etiqueta_Dentro(e, p->Ancho_Interior(), p->Alto_Interior());
             p->Pinta();
             p->marco()->raise();
             p->marco()->show();

@@ -43,6 +43,10 @@ void Etiqueta_Rellena_Textos(Panel_Etiqueta& p, std::int32_t info, const std::st
 // A panel that would end within 20 twips of the window's inner width moves
 // to end 180 before it, 460 lower.
 void Etiqueta_Borde_Derecho(Panel_Etiqueta& p, double ancho_interior);
+// After that rule, what still passes the window's inner edges comes back
+// inside: a panel past the bottom is lifted to end on it, one past the left
+// or the top starts on it (a panel out of sight helps nobody).
+void Etiqueta_Dentro(Panel_Etiqueta& p, double ancho_interior, double alto_interior);
 
 // The panel as Qt widgets inside the main window's frame Fratool (its three
 // labels given; the icon, reference, rule and illustration made here).
@@ -55,6 +59,7 @@ public:
     void Pinta();
     Mide_Texto Mide() const;
     double Ancho_Interior() const;  // the main window's inner width, twips
+    double Alto_Interior() const;   // and its inner height
     QFrame* marco() const;
 
 private:

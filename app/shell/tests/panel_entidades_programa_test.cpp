@@ -510,7 +510,9 @@ TEST_F(Panel_Entidades, LaAyudaDeCadaIconoSaleJuntoASuFila) {
     const std::vector<Caso> casos = {{0, Caso::Fila},  {7, Caso::Fila},   {13, Caso::Fila},   {1, Caso::Fila},
                                      {43, Caso::Fila}, {24, Caso::Fila},  {83, Caso::Fila},   {3, Caso::Fila},
                                      {6, Caso::Fila},  {35, Caso::Fila},  {60, Caso::Barra},  {52, Caso::Barra},
-                                     {84, Caso::Estado}, {72, Caso::Estado}, {91, Caso::Estado}};
+                                     {84, Caso::Estado}, {72, Caso::Estado}, {91, Caso::Estado},
+                                     {56, Caso::Estado}, {57, Caso::Estado}, {58, Caso::Estado},
+                                     {59, Caso::Estado}, {70, Caso::Barra},  {36, Caso::Fila}};
     int vistos_filas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.indice);

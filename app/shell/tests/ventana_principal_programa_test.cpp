@@ -1,10 +1,20 @@
 // The main window where the user left it: closed and started again, the
 // program opens it at the same place and of the same size, start after start.
+#include <QLabel>
 #include <QRect>
+#include <QStatusBar>
 
+#include <functional>
+#include <set>
 #include <string>
 
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/ayuda_flotante.h"
 #include "common/registro.h"
 
 namespace {
@@ -16,6 +26,17 @@ struct Ventana_Principal : Programa_Fixture {
     }
     static std::string guardado(const char* clave) {
         return R_Lee_un_dato_en_Win("Velmora", "Inicio1", clave, std::string_view(""));
+    }
+    IcoN* ico(int i) const { return w->findChild<IcoN*>(QStringLiteral("Ico2%1").arg(i)); }
+    // The status bar's panel of a drawing aid, by its caption.
+    QLabel* panel(const char* rotulo) const {
+        for (QLabel* l : w->statusBar()->findChildren<QLabel*>())
+            if (l->text().startsWith(QString::fromUtf8(rotulo))) return l;
+        return nullptr;
+    }
+    static void clic(QWidget* c) {
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        pinta();
     }
 };
 
@@ -37,6 +58,186 @@ TEST_F(Ventana_Principal, CadaArranqueLaAbreDondeYComoQuedo) {
     w->close();
     EXPECT_EQ(guardado("Width"), ancho);
     EXPECT_EQ(guardado("Height"), alto);
+}
+
+// The status strip's switches of the grid, the snap, ortho and forcing: each
+// icon shows its command's picture, a click on it runs the command, and it
+// is pressed while its aid is on, whether the icon, the command (as menus
+// and keys send it) or the status bar's panel changed it.
+TEST_F(Ventana_Principal, LosIconosDeLasAyudasSiguenASuInterruptor) {
+    w->resize(1280, 800);
+    pinta();
+    auto& st = vlm::ordenes::interaccion();
+    auto habilitado = [](const char* k) {
+        const auto* p = vlm::cercania::Panel(k);
+        return p && p->Enabled;
+    };
+    struct Caso {
+        int icono;
+        const char* orden;
+        const char* panel;  // the status bar's panel that toggles it too; none for the snap switch
+        std::function<bool()> activo;
+    };
+    const Caso casos[] = {
+        {56, "1864", "Reja", [&] { return habilitado("Reja"); }},
+        {57, "1866", nullptr, [] { return vlm::cercania::Cercania.Cercano_Activo; }},
+        {58, "1863", "Orto", [&] { return st.Modo_Orto; }},
+        {59, "1869", "Forzar", [&] { return st.Modo_Forzar; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.icono);
+        IcoN* b = ico(c.icono);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->parentWidget()->objectName().toStdString(), "fraSt0");
+        EXPECT_EQ(b->parentWidget()->parentWidget(), w->coolStatus);
+        ASSERT_TRUE(b->isVisibleTo(w.get()));
+        EXPECT_GE(b->width(), 16);
+        EXPECT_TRUE(w->coolStatus->rect().contains(QRect(b->mapTo(w->coolStatus, QPoint(0, 0)), b->size())));
+        const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/" + c.orden + ".gif";
+        EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(gif).convertToFormat(QImage::Format_ARGB32));
+        // What the user sees at the icon's centre is the icon.
+        EXPECT_EQ(w->coolStatus->childAt(b->mapTo(w->coolStatus, b->rect().center())), b);
+        // The start-up switches the snap on; the others start off.
+        EXPECT_EQ(c.activo(), c.icono == 57);
+        EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        const bool al_empezar = c.activo();
+        clic(b);
+        EXPECT_NE(c.activo(), al_empezar) << "the icon's click did not run " << c.orden;
+        EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        orden(c.orden);
+        EXPECT_EQ(c.activo(), al_empezar);
+        EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        if (c.panel) {
+            QLabel* p = panel(c.panel);
+            ASSERT_NE(p, nullptr) << c.panel;
+            clic(p);
+            EXPECT_NE(c.activo(), al_empezar);
+            EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+            clic(p);
+            EXPECT_EQ(c.activo(), al_empezar);
+            EXPECT_EQ(b->fijado(), c.activo() ? 1 : 0);
+        }
+    }
+    // A polyline pick switches ortho off: its icon is released with it.
+    clic(ico(58));
+    ASSERT_TRUE(st.Modo_Orto);
+    ASSERT_EQ(ico(58)->fijado(), 1);
+    vlm::cercania::Orto_Apaga();
+    EXPECT_FALSE(st.Modo_Orto);
+    EXPECT_EQ(ico(58)->fijado(), 0);
+}
+
+// The side panel's switch stands at the icon bar's right end, 800 twips in
+// from the window's edge, at every width; a click hides the panel, which
+// gives its room to the drawing, and the next shows it again.
+TEST_F(Ventana_Principal, ElIconoDelPanelLateralLoEscondeYLoMuestra) {
+    IcoN* b = ico(70);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), w->CooBarH1);
+    EXPECT_EQ(b->Infomacion.toStdString(), "1821");
+    const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/1821.gif";
+    EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(gif).convertToFormat(QImage::Format_ARGB32));
+    const double t = w->logicalDpiX() > 0 ? 1440.0 / w->logicalDpiX() : 15.0;  // twips per pixel
+    for (const int ancho : {700, 1024, 1280, 1920}) {
+        SCOPED_TRACE(ancho);
+        w->resize(ancho, 700);
+        pinta();
+        ASSERT_TRUE(b->isVisibleTo(w.get()));
+        const QPoint p = b->mapTo(w->fondo, QPoint(0, 0));
+        EXPECT_NEAR(p.x() + b->width(), w->fondo->width() - 800 / t, 1.5);
+        EXPECT_TRUE(w->CooBarH1->rect().contains(b->geometry()));
+        EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b);
+    }
+    ASSERT_TRUE(w->fraLateral->isVisible());
+    const int dibujo = w->draw->width();
+    clic(b);
+    EXPECT_FALSE(w->fraLateral->isVisible());
+    EXPECT_GT(w->draw->width(), dibujo);
+    clic(b);
+    EXPECT_TRUE(w->fraLateral->isVisible());
+    EXPECT_EQ(w->draw->width(), dibujo);
+}
+
+// The layers panel's swatch shows the drawing's background colour, at the
+// start and after the background command; a click on it asks the current
+// layer's line width.
+TEST_F(Ventana_Principal, LaMuestraDeLasCapasTieneElColorDelFondo) {
+    w->resize(1280, 800);
+    pinta();
+    IcoN* b = ico(36);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    EXPECT_EQ(b->parentWidget()->objectName().toStdString(), "FraCapas");
+    EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b);
+    auto centro = [b] { return b->grab().toImage().pixelColor(b->rect().center()); };
+    auto fondo = [this] { return w->draw->palette().color(QPalette::Window); };
+    EXPECT_EQ(centro(), fondo());
+    const QColor antes = fondo();
+    guion.colores.push_back({true, false, std::string("1")});  // CAD colour 1, red
+    orden("9892");
+    ASSERT_NE(fondo(), antes);
+    EXPECT_EQ(fondo(), QColor(255, 0, 0));
+    EXPECT_EQ(centro(), QColor(255, 0, 0));
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Capa_Actual, 1);
+    guion.imputs.push_back({"6", vlm::Cierre::Aceptar});
+    clic(b);
+    ASSERT_EQ(guion.imputs_pedidos.size(), 1u);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].grosor, 6);
+}
+
+// The help of every fixed icon in sight opens inside the window once shown,
+// whatever strip the icon stands in (the icon bar's switch and the strip at
+// the window's right end included), at every width.
+TEST_F(Ventana_Principal, LaAyudaDeCadaIconoFijoQuedaDentroDeLaVentana) {
+    ASSERT_NE(w->Ayuda, nullptr);
+    ASSERT_NE(w->Barras, nullptr);
+    QWidget* fondo = w->Fratool->parentWidget();
+    ASSERT_NE(fondo, nullptr);
+    int vistas = 0;
+    std::set<int> vistos;
+    for (const QSize tamaño : {QSize(700, 560), QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        w->resize(tamaño);
+        pinta();
+        for (const auto& [indice, b] : w->Barras->Ico2) {
+            if (!b->isVisibleTo(w.get()) || b->Infomacion.isEmpty()) continue;
+            // An icon scrolled out of the entity part cannot be hovered.
+            if (!fondo->rect().contains(b->mapTo(fondo, b->rect().center()))) continue;
+            SCOPED_TRACE(std::to_string(tamaño.width()) + " icon " + std::to_string(indice));
+            w->Barras->Icono_Ultimo.clear();
+            QTest::mouseMove(b, b->rect().center());
+            pinta();
+            w->Ayuda->Timer2_Timer();  // the rest of a second on the icon
+            pinta();
+            if (w->Fratool->isVisible()) {
+                ++vistas;
+                vistos.insert(indice);
+                const QRect caja = w->Fratool->geometry();
+                EXPECT_TRUE(fondo->rect().contains(caja))
+                    << "help box " << texto(caja) << " in a client area of " << texto(fondo->rect());
+            }
+            QTest::mouseMove(b, QPoint(-5, -5));
+            w->Ayuda->Icono_Fuera();
+            pinta();
+        }
+    }
+    EXPECT_GE(vistas, 40);
+    for (int i : {7, 52, 60, 70, 56, 36}) EXPECT_TRUE(vistos.count(i)) << "no help seen for icon " << i;
+}
+
+// The grid's icon draws the grid over the view and takes it away again.
+TEST_F(Ventana_Principal, ElIconoDeLaRejaLaDibujaYLaQuita) {
+    w->resize(1280, 800);
+    pinta();
+    ASSERT_NE(ico(56), nullptr);
+    const QImage sin_reja = imagen();
+    clic(ico(56));
+    const QImage con_reja = imagen();
+    EXPECT_NE(con_reja, sin_reja) << "the grid was not drawn";
+    clic(ico(56));
+    EXPECT_EQ(imagen(), sin_reja);
 }
 
 }  // namespace

@@ -194,13 +194,15 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
         l->setObjectName(QString("LabXYZ%1").arg(i));
         LabXYZ.push_back(l);
     }
-    // The strip's icon frames: the zoom window, then the slope map and the
-    // extents; the side panel presses them with its switches.
+    // The strip's icon frames: the drawing aids and the zoom window, then the
+    // slope map and the extents; the side panel and the aids press them.
     fraSt0 = marco(coolStatus, "fraSt0");
     Frame3 = marco(coolStatus, "Frame3");
     if (Lateral) {
         Lateral->Iconos_Estado(*fraSt0, *Frame3);
-        for (int k : {84, 72, 91}) {
+        // The side panel's switch, at the icon bar's right end.
+        Ico270 = Lateral->Icono(70, CooBarH1, "1821");
+        for (int k : {56, 57, 58, 59, 84, 72, 91, 70}) {
             IcoN* b = Lateral->Ico2.at(k);
             connect(b, &IcoN::Tocado, this, [this, k](const QString& o) { Ico2_Tocado(k, o); });
             connect(b, &IcoN::dentro, this, [this, k] { Ico2_dentro(k); });
@@ -864,6 +866,12 @@ void F_vlm::Form_Resize() {
     pon(Menu011, d.Menu011);
     pon(CooBarH1, d.CooBarH1);
     pon(CooBarV1, d.CooBarV1);
+    if (Ico270) {
+        // 800 twips in from the window's right edge, never out of its bar.
+        const int x = fondo->width() - Ico270->width() - px(800) - CooBarH1->x();
+        Ico270->move(std::clamp(x, 0, std::max(0, CooBarH1->width() - Ico270->width())), px(30));
+        Ico270->raise();
+    }
     pon(fradraw, d.fradraw);
     pon(draw, d.draw);
     pon(Draw2, d.draw);
@@ -1118,6 +1126,12 @@ void F_vlm::Pon_Color_Fondo(std::int32_t c) {
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
+    // The layers panel's swatch shows the background too.
+    if (Lateral)
+        if (auto it = Lateral->Ico2.find(36); it != Lateral->Ico2.end()) {
+            it->second->Color(c);
+            it->second->señalaNo();
+        }
 }
 
 void F_vlm::Orden_Color_Fondo() {
@@ -1244,7 +1258,9 @@ void F_vlm::Ico2_dentro(int Index) {
             case vlm::ventana::Grupo_Ayuda::Filas: marco = filas; break;
             case vlm::ventana::Grupo_Ayuda::Capas: marco = capas; break;
             case vlm::ventana::Grupo_Ayuda::Arbol: marco = FraArbol; break;
-            case vlm::ventana::Grupo_Ayuda::FraBot: marco = FraBot; break;
+            // The side panel's switch shares the group but stands in the
+            // icon bar: from FraBot's left its help would open past the window.
+            case vlm::ventana::Grupo_Ayuda::FraBot: marco = FraBot->isAncestorOf(b) ? FraBot : b->parentWidget(); break;
             case vlm::ventana::Grupo_Ayuda::fraSt0: marco = fraSt0; break;
             case vlm::ventana::Grupo_Ayuda::Frame3: marco = Frame3; break;
             // The undo and redo icons stand in the status strip here.
@@ -1265,7 +1281,7 @@ void F_vlm::Ico2_dentro(int Index) {
             m.Fra1_2_daz = en(filas, enti).y() * t;
             m.FraCapas_daz = en(capas, fraLateral).y() * t;
             m.FraArbol_daz = en(FraArbol, fraLateral).y() * t;
-            m.FraBot_left = en(FraBot, fondo).x() * t;
+            m.FraBot_left = en(FraBot->isAncestorOf(b) ? FraBot : b->parentWidget(), fondo).x() * t;
             m.Frame2_1_left = en(b->parentWidget(), fondo).x() * t;
             m.fraSt0_left = en(fraSt0, fondo).x() * t;
             m.Frame3_left = en(Frame3, fondo).x() * t;

@@ -16,6 +16,7 @@
 #include "libs/Vlm4_menuO1/menu_tabla.h"
 
 class Menu01;
+class IcoN;
 class MWheel0;
 class QCheckBox;
 class QPushButton;
@@ -161,6 +162,7 @@ public:
     // Controls (names of the window's design).
     QWidget* fondo = nullptr;
     Menu01* Menu011 = nullptr;
+    IcoN* Ico270 = nullptr;  // the side panel's switch in CooBarH1
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr,
            *FraBot = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *fraSt0 = nullptr, *Frame3 = nullptr, *imgSepara = nullptr,
            *Fratool = nullptr, *FraInf = nullptr, *FraPDF = nullptr, *fraaPDF = nullptr;

@@ -151,6 +151,9 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
     }
+    // The drawing's background colour, a plain swatch (the window gives it
+    // its colour); a click runs its command.
+    Icono(36, FraCapas, "1822")->Color(0);
     labCapaPrinc->setGeometry(0, 0, px(1300), px(390));
     linPrinc->setGeometry(px(1380), px(60), px(420), px(270));
 
@@ -334,6 +337,11 @@ IcoN* Panel_Entidades_Qt::Icono(int i, QWidget* padre, const char* numero) {
 }
 
 void Panel_Entidades_Qt::Iconos_Estado(QWidget& fraSt0, QWidget& Frame3) {
+    // The drawing aids' switches: grid, snap, ortho and forcing.
+    Icono(56, &fraSt0, "1864");
+    Icono(57, &fraSt0, "1866");
+    Icono(58, &fraSt0, "1863");
+    Icono(59, &fraSt0, "1869");
     Icono(84, &fraSt0, "1813");
     Icono(72, &Frame3, "4315");
     Icono(91, &Frame3, "1814");
@@ -390,6 +398,8 @@ void Panel_Entidades_Qt::Aplica() {
     FraCapas->setVisible(g.FraCapas_Visible);
     IcoM1[5]->move(0, 0);
     pon(fraCapP, g.fraCapP);
+    // The background swatch just left of the main layer's name, on its row.
+    Ico2[36]->move(fraCapP->x() - Ico2[36]->width() - px(60), fraCapP->y() + (fraCapP->height() - Ico2[36]->height()) / 2);
     // The list ends at its part's bottom: below it, its scroll bar would be cut.
     Rect lista = g.ListView1;
     lista.height = std::min(lista.height, g.FraCapas.height - lista.daz);

@@ -74,9 +74,12 @@ public:
     // The rows' icons and counts, the pressed option icons and the option
     // frames shown, from the current drawing's display switches.
     void Filas_Actualiza();
-    // The status strip's icons the panel presses: in fraSt(0) the zoom
-    // window (84), in Frame3 the slope map (72) and the extents (91).
+    // The status strip's icons: in fraSt(0) the drawing aids' switches (56
+    // grid, 57 snap, 58 ortho, 59 forcing), pressed by the aids, and the zoom
+    // window (84); in Frame3 the slope map (72) and the extents (91).
     void Iconos_Estado(QWidget& fraSt0, QWidget& Frame3);
+    // Icon `i` of code `numero` in `padre`, released, its caption for a tip.
+    IcoN* Icono(int i, QWidget* padre, const char* numero);
     // The icons' captions again, from the command table of the language in use.
     void Rotulos_Pon();
     // The option frames at the right end of their rows, in the entity
@@ -111,8 +114,6 @@ protected:
 
 private:
     int px(double twips) const;
-    // Icon `i` of code `numero` in `padre`, released, its caption for a tip.
-    IcoN* Icono(int i, QWidget* padre, const char* numero);
     void pon(QWidget* w, const Rect& r) const;
 };
 

@@ -68,11 +68,18 @@ void Paneles_Ayudas_Instala(QStatusBar& barra) {
     lados->setToolTip(QString::fromUtf8("Cota de los lados de la polilínea señalada"));
     barra.addPermanentWidget(lados);
     QObject::connect(lados, &IcoN::Tocado, lados, [](const QString&) { vlm::ordenes::Orden_Ejecuta("1867"); });
+    // The window's fixed icons of the grid, snap, ortho and forcing show
+    // their switch pressed, whichever way (key, menu, panel, icon) it changed.
+    auto fijos = std::make_shared<std::vector<QPointer<IcoN>>>();
+    if (QWidget* ventana = barra.window())
+        for (int i = 56; i <= 59; ++i) fijos->emplace_back(ventana->findChild<IcoN*>(QStringLiteral("Ico2%1").arg(i)));
     auto previo = std::move(Ayudas.Refresca);
-    Ayudas.Refresca = [paneles, previo, lados] {
+    Ayudas.Refresca = [paneles, previo, lados, fijos] {
         for (auto& p : *paneles)
             if (p) p->Refresca();
         if (lados) lados->Fija(Marca_Pol.Acotar_Lado ? 1 : 0);
+        for (std::size_t i = 0; i < fijos->size(); ++i)
+            if (IcoN* b = (*fijos)[i]) b->Fija(Ayudas.Ico2_Fija[i] ? 1 : 0);
         if (previo) previo();
     };
     Ayudas.Refresca();

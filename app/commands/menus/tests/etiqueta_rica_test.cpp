@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/commands/menus/etiqueta_rica.h"
 #include "app/commands/menus/intercambio.h"
@@ -100,6 +101,35 @@ TEST(EtiquetaBorde, SeMueveSoloCercaDelBordeDerecho) {
         Etiqueta_Borde_Derecho(p, c.ancho_interior);
         EXPECT_EQ(p.left, c.left_fin) << c.left;
         EXPECT_EQ(p.daz, c.daz_fin) << c.left;
+    }
+}
+
+// A panel that would pass an inner edge of the window ends on it; one that
+// fits stays where it was put. Inner area 10000 x 6000, panel 5400 x 1935.
+TEST(EtiquetaBorde, QuedaDentroDeLaVentana) {
+    struct Caso {
+        double left, daz, ancho_interior, alto_interior, left_fin, daz_fin;
+    };
+    const Caso casos[] = {
+        {1000, 300, 10000, 6000, 1000, 300},           // inside
+        {1000, 4065, 10000, 6000, 1000, 4065},         // ends on the bottom
+        {1000, 4066, 10000, 6000, 1000, 4065},         // one past it
+        {1000, 5900, 10000, 6000, 1000, 4065},         // mostly below
+        {4600, 300, 10000, 6000, 4600, 300},           // ends on the right edge
+        {4601, 300, 10000, 6000, 4600, 300},
+        {-50, -20, 10000, 6000, 0, 0},                 // past the left and the top
+        {3000, 3000, 5000, 1500, 0, 0},                // bigger than the window: from its corner
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.daz));
+        Panel_Etiqueta p;
+        p.left = c.left;
+        p.daz = c.daz;
+        Etiqueta_Dentro(p, c.ancho_interior, c.alto_interior);
+        EXPECT_EQ(p.left, c.left_fin);
+        EXPECT_EQ(p.daz, c.daz_fin);
+        EXPECT_EQ(p.ancho, 5400);
+        EXPECT_EQ(p.alto, 1935);
     }
 }
 

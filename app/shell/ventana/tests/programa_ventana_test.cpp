@@ -397,6 +397,11 @@ TEST_F(Programa, LosIconosDelPanelLateralTienenDibujoYRotulo) {
         SCOPED_TRACE(b->Infomacion.toStdString() + " " + tip);
         EXPECT_FALSE(tip.empty());
         EXPECT_NE(tip, b->Infomacion.toStdString());  // a caption, not the bare number
+        if (i == 36) {
+            // The background swatch is a plain colour, no picture.
+            EXPECT_TRUE(b->Imagen().isNull());
+            continue;
+        }
         const QImage dibujo = b->Imagen().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_FALSE(dibujo.isNull());
         EXPECT_NE(dibujo, blanco);
