@@ -211,6 +211,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
     vlm::roads::Instala_Alineacion();             // the plan axes of linear works drawn over the view
     vlm::roads::FraPDF_Crea(w.FraPDF);
+    for (const char* n : {"IcoN1_1", "IcoN1_2"})
+        if (auto* b = w.FraPDF->findChild<QWidget*>(n)) b->installEventFilter(&w);
     vlm::render::servicios_render().FRA_Pdef = [&w] { vlm::roads::FRA_Pdef(w.FraPDF); };  // the work's side panel
     vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::secciones::Instala_Ordenes_Secciones();  // 4211, 4212, 5113, 5119: grade and typical section, earthworks

@@ -1097,6 +1097,12 @@ bool F_vlm::Tecla_Dibujo(QKeyEvent* e) {
 }
 
 bool F_vlm::eventFilter(QObject* o, QEvent* e) {
+    // The linear-work panel's icons: their help while the pointer is on one.
+    if (auto* b = qobject_cast<QWidget*>(o); b && b->parentWidget() == FraPDF) {
+        const QString n = b->objectName();
+        if (e->type() == QEvent::Enter && (n == "IcoN1_1" || n == "IcoN1_2")) IcoN1_dentro(n.back().digitValue());
+        else if (e->type() == QEvent::Leave) IcoN1_Fuera();
+    }
     if (o == cmbCAD && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
         return true;  // the release list is never typed into
     if (o == Image3 && e->type() == QEvent::MouseButtonRelease) {
