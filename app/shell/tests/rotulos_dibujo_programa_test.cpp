@@ -125,6 +125,7 @@ TEST_F(Programa, ElIconoDeLaOrdenSeVeSobreSuFondoYSeVaConElla) {
     const QPoint p(area->width() / 3, area->height() / 2);
     mueve(area, p + QPoint(1, 0));
     mueve(area, p);
+    const QImage sin_orden = area->grab().toImage();
     for (const char* n : {"3021", "2612"}) {
         SCOPED_TRACE(n);
         orden(n);
@@ -140,10 +141,13 @@ TEST_F(Programa, ElIconoDeLaOrdenSeVeSobreSuFondoYSeVaConElla) {
         EXPECT_EQ(fondo->geometry(), QRect(p.x() + 25, p.y() - 48, 42, 36));
         const QImage vista = area->grab().toImage();
         const QColor gris = fondo->palette().color(QPalette::Window);
-        // The backing's band left of the box shows its fill; its corner is
-        // rounded off, the view showing there.
+        // The backing's band left of the box shows its fill; its corners
+        // are rounded off, the view showing there as it did before.
         EXPECT_GT(tinta(vista, QRect(p.x() + 26, p.y() - 40, 2, 20), gris), 30);
-        EXPECT_EQ(tinta(vista, QRect(p.x() + 25, p.y() - 48, 1, 1), gris), 0);
+        for (const QPoint esquina : {QPoint(26, -47), QPoint(65, -47), QPoint(26, -14), QPoint(65, -14)}) {
+            SCOPED_TRACE(esquina.x() * 1000 + esquina.y());
+            EXPECT_EQ(vista.pixel(p + esquina), sin_orden.pixel(p + esquina));
+        }
         // The icon's own picture, in the middle of the box.
         const QImage icono_img = img->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint o = caja->pos() + img->pos();
