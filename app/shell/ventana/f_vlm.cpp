@@ -147,11 +147,6 @@ public:
     }
 
 protected:
-    bool event(QEvent* e) override {
-        // A scheme's fill would paint the square corners.
-        if (e->type() == QEvent::PaletteChange) setAutoFillBackground(false);
-        return QWidget::event(e);
-    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
