@@ -123,6 +123,8 @@ void FraPDF_Crea(QFrame* fra) {
     i1->setText("+");
     i2->setText("-");
     icono_contraer(i1);
+    // The close picture, as the properties panel's close icon shows it.
+    i2->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1031", true))));
     i2->setToolTip(QStringLiteral("Cerrar"));
     // The side panel's own picture, as on the icon bar.
     i0->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1821", true))));

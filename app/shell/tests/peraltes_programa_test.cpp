@@ -660,6 +660,7 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoAyudaEnSusIconosYSuTextoEsUnBoto
         SCOPED_TRACE(i.nombre);
         auto* b = panel->findChild<QToolButton*>(i.nombre);
         ASSERT_TRUE(b && b->isVisible());
+        EXPECT_FALSE(b->icon().isNull());
         QEnterEvent entra(QPointF(2, 2), b->mapTo(w.get(), QPointF(2, 2)), b->mapToGlobal(QPointF(2, 2)));
         QApplication::sendEvent(b, &entra);
         pinta();
