@@ -121,7 +121,6 @@ void FraPDF_Crea(QFrame* fra) {
     QObject::connect(i1, &QToolButton::clicked, [i1] { icono(1, i1); });
     QObject::connect(i2, &QToolButton::clicked, [i2] { icono(2, i2); });
     i1->setText("+");
-    i2->setText("-");
     icono_contraer(i1);
     // The close picture, as the properties panel's close icon shows it.
     i2->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1031", true))));

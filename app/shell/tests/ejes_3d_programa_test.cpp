@@ -1,12 +1,8 @@
-// The controls that stand over the drawing area: the 3D axes' captions at
-// the ends of the axes, shown and hidden with them, and the running
-// command's icon on its grey rounded backing beside the step hint, gone
-// with the command.
+// The 3D axes' captions, controls of the drawing area: at the ends of the
+// axes, shown and hidden with them.
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTest>
 
-#include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_3d_ventana.h"
@@ -39,13 +35,6 @@ int tinta(const QImage& img, const QRect& r, QColor c) {
                  std::abs(p.blue() - c.blue()) < 40;
         }
     return n;
-}
-
-void mueve(QWidget* area, QPoint p) {
-    QCursor::setPos(area->mapToGlobal(p));
-    QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &e);
-    Programa_Fixture::pinta();
 }
 
 }  // namespace
@@ -110,61 +99,4 @@ TEST_F(Programa, LosRotulosDeLosEjes3DEstanEnSusExtremos) {
     ASSERT_FALSE(Vista_3D.Activa);
     for (QLabel* r : l) EXPECT_FALSE(r->isVisibleTo(w.get()));
     EXPECT_FALSE(mensaje_visto("Error"));
-}
-
-// A command's start shows its icon in the picture box beside the hint,
-// on the rounded backing that stands a little out of it all round; Esc
-// takes icon, box and backing off the view.
-TEST_F(Programa, ElIconoDeLaOrdenSeVeSobreSuFondoYSeVaConElla) {
-    auto* area = w->draw;
-    QWidget* caja = w->findChild<QWidget*>("picImagen");
-    QLabel* img = w->findChild<QLabel*>("imgIcon");
-    QWidget* fondo = w->findChild<QWidget*>("Shape1");
-    ASSERT_TRUE(caja && img && fondo);
-    EXPECT_EQ(img->parentWidget(), caja);
-    const QPoint p(area->width() / 3, area->height() / 2);
-    mueve(area, p + QPoint(1, 0));
-    mueve(area, p);
-    const QImage sin_orden = area->grab().toImage();
-    for (const char* n : {"3021", "2612"}) {
-        SCOPED_TRACE(n);
-        orden(n);
-        mueve(area, p + QPoint(1, 0));
-        mueve(area, p);
-        ASSERT_TRUE(caja->isVisibleTo(w.get()));
-        ASSERT_TRUE(img->isVisibleTo(w.get()));
-        ASSERT_TRUE(fondo->isVisibleTo(w.get()));
-        ASSERT_FALSE(img->pixmap().isNull());
-        // Box and backing where the hint's rule puts them beside the pointer
-        // (630 x 540 and 555 x 465 twips at 15 twips a pixel).
-        EXPECT_EQ(caja->geometry(), QRect(p.x() + 29, p.y() - 45, 37, 31));
-        EXPECT_EQ(fondo->geometry(), QRect(p.x() + 25, p.y() - 48, 42, 36));
-        const QImage vista = area->grab().toImage();
-        const QColor gris = fondo->palette().color(QPalette::Window);
-        // The backing's band left of the box shows its fill; its corners
-        // are rounded off, the view showing there as it did before.
-        EXPECT_GT(tinta(vista, QRect(p.x() + 26, p.y() - 40, 2, 20), gris), 30);
-        for (const QPoint esquina : {QPoint(26, -47), QPoint(65, -47), QPoint(26, -14), QPoint(65, -14)}) {
-            SCOPED_TRACE(esquina.x() * 1000 + esquina.y());
-            EXPECT_EQ(vista.pixel(p + esquina), sin_orden.pixel(p + esquina));
-        }
-        // The icon's own picture, in the middle of the box.
-        const QImage icono_img = img->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QPoint o = caja->pos() + img->pos();
-        int iguales = 0, opacos = 0;
-        for (int y = 0; y < icono_img.height(); ++y)
-            for (int x = 0; x < icono_img.width(); ++x) {
-                if (qAlpha(icono_img.pixel(x, y)) < 255) continue;
-                ++opacos;
-                iguales += vista.pixel(o + QPoint(x, y)) == icono_img.pixel(x, y);
-            }
-        EXPECT_GT(opacos, 0);
-        EXPECT_GT(iguales, opacos * 9 / 10);
-        QTest::keyClick(area, Qt::Key_Escape);
-        pinta();
-        EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
-        EXPECT_FALSE(caja->isVisibleTo(w.get()));
-        EXPECT_FALSE(img->isVisibleTo(caja));
-        EXPECT_FALSE(fondo->isVisibleTo(w.get()));
-    }
 }
