@@ -186,10 +186,14 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         };
         vlm::ordenes::Pon_Pista(std::move(indicacion));
         motor.Informa_Coloca = [&w, pista, icono](float X, float Y) {
-            const double ancho = pista->text().size() * 4.5;
+            const bool con_icono = w.imgIcon->isVisibleTo(icono) && !vlm::ordenes::interaccion().Seleccion_Libre;
+            // The tip's width as it stands, icon and prompt: a count of the
+            // prompt's characters falls short of its bold letters, and the
+            // prompt would run out of the view at its right edge.
+            pista->adjustSize();
+            const double ancho = (con_icono ? icono->width() : 0) + 35 + pista->width();
             double L = X;
             if (X + ancho > w.draw->width()) L = w.draw->width() - ancho - 10;
-            const bool con_icono = w.imgIcon->isVisibleTo(icono) && !vlm::ordenes::interaccion().Seleccion_Libre;
             icono->move(static_cast<int>(L + 29), static_cast<int>(Y - 45));
             w.Shape1->move(static_cast<int>(L + 25), static_cast<int>(Y - 48));
             w.Icono_Orden_Visible(con_icono && !pista->text().isEmpty());

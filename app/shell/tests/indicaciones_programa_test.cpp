@@ -150,3 +150,37 @@ TEST_F(Programa, LaPistaSeVaConLaOrden) {
     EXPECT_FALSE(w->picImagen->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Shape1->isVisibleTo(w.get()));
 }
+
+// Near the view's right edge the tip moves left so that its prompt reads
+// whole; away from the edge it keeps beside the pointer. Swept across the
+// edge for a long and a short prompt, the tip's right end never passes the
+// view and it never jumps more than the rule's margin.
+TEST_F(Programa, LaPistaCabeEnLaVistaJuntoASuBordeDerecho) {
+    auto* area = w->draw;
+    for (const char* n : {"3021", "2612"}) {
+        SCOPED_TRACE(n);
+        orden(n);
+        int antes = -1;
+        for (int x = area->width() - 400; x < area->width(); x += 3) {
+            SCOPED_TRACE(x);
+            const QPoint p(x, 200);
+            mueve(area, p + QPoint(1, 0));
+            mueve(area, p);
+            ASSERT_TRUE(w->labInforma->isVisibleTo(w.get()));
+            ASSERT_TRUE(w->picImagen->isVisibleTo(w.get()));
+            const QRect l = w->labInforma->geometry(), i = w->picImagen->geometry(), s = w->Shape1->geometry();
+            EXPECT_LE(l.right(), area->width() - 1);
+            EXPECT_GE(s.left(), 0);
+            // Icon, then prompt, in the order and gap the rule gives them.
+            EXPECT_EQ(i.left() - s.left(), 4);
+            EXPECT_EQ(l.left(), i.left() + i.width() + 6);
+            EXPECT_EQ(i.top(), 200 - 45);
+            // Going right it moves left only by the rule's margin, where
+            // it leaves the pointer for the edge.
+            EXPECT_GE(i.left(), antes - 10);
+            antes = i.left();
+        }
+        QTest::keyClick(area, Qt::Key_Escape);
+        pinta();
+    }
+}
