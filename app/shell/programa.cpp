@@ -156,12 +156,13 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         motor.Pto_cercano_Mover = [] { Pto_cercano_Mover(0, 0); };
         // The step hint beside the pointer.
         QLabel* pista = w.labInforma;
-        QLabel* icono = w.picImagen;
+        QWidget* icono = w.picImagen;
         motor.Pista_Visible = [pista](bool v) { pista->setVisible(v && !pista->text().isEmpty()); };
-        motor.Pista_Oculta_Todo = [pista, icono] {
+        motor.Pista_Oculta_Todo = [&w, pista] {
             pista->clear();
             pista->hide();
-            icono->hide();
+            w.Icono_Orden_Visible(false);
+            w.imgIcon->hide();
         };
         vlm::ordenes::Pista indicacion;
         indicacion.Caption = [pista](const std::string& t) {
@@ -169,28 +170,33 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
             pista->adjustSize();
         };
         // The command's icon beside the hint; false when its file gives no picture.
-        indicacion.Imagen_Carga = [icono](const std::string& fichero) {
+        indicacion.Imagen_Carga = [&w](const std::string& fichero) {
             const QPixmap p(QString::fromStdString(fichero));
-            icono->setPixmap(p);
-            icono->adjustSize();
+            w.Icono_Orden_Pon(p);
             return !p.isNull();
         };
-        indicacion.Imagen_Quita = [icono] {
-            icono->clear();
-            icono->hide();
+        indicacion.Imagen_Quita = [&w] {
+            w.Icono_Orden_Pon(QPixmap());
+            w.Icono_Orden_Visible(false);
         };
-        indicacion.Fuera_de_Vista = [pista, icono] {
+        indicacion.Fuera_de_Vista = [&w, pista, icono] {
             pista->move(pista->x(), -pista->height() - 10);
             icono->move(icono->x(), -icono->height() - 10);
+            w.Shape1->move(w.Shape1->x(), icono->y() - 3);
         };
         vlm::ordenes::Pon_Pista(std::move(indicacion));
         motor.Informa_Coloca = [&w, pista, icono](float X, float Y) {
-            const double ancho = pista->text().size() * 4.5;
+            const bool con_icono = w.imgIcon->isVisibleTo(icono) && !vlm::ordenes::interaccion().Seleccion_Libre;
+            // The tip's width as it stands, icon and prompt: a count of the
+            // prompt's characters falls short of its bold letters, and the
+            // prompt would run out of the view at its right edge.
+            pista->adjustSize();
+            const double ancho = (con_icono ? icono->width() : 0) + 35 + pista->width();
             double L = X;
             if (X + ancho > w.draw->width()) L = w.draw->width() - ancho - 10;
-            const bool con_icono = !icono->pixmap().isNull() && !vlm::ordenes::interaccion().Seleccion_Libre;
             icono->move(static_cast<int>(L + 29), static_cast<int>(Y - 45));
-            icono->setVisible(con_icono && !pista->text().isEmpty());
+            w.Shape1->move(static_cast<int>(L + 25), static_cast<int>(Y - 48));
+            w.Icono_Orden_Visible(con_icono && !pista->text().isEmpty());
             pista->move(static_cast<int>(L + (con_icono ? icono->width() : 0) + 35), static_cast<int>(Y - 40));
             pista->adjustSize();
             pista->setVisible(!pista->text().isEmpty());
@@ -208,6 +214,9 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
     vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
     vlm::roads::Instala_Alineacion();             // the plan axes of linear works drawn over the view
+    vlm::roads::FraPDF_Crea(w.FraPDF);
+    for (const char* n : {"IcoN1_1", "IcoN1_2"})
+        if (auto* b = w.FraPDF->findChild<QWidget*>(n)) b->installEventFilter(&w);
     vlm::render::servicios_render().FRA_Pdef = [&w] { vlm::roads::FRA_Pdef(w.FraPDF); };  // the work's side panel
     vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::secciones::Instala_Ordenes_Secciones();  // 4211, 4212, 5113, 5119: grade and typical section, earthworks

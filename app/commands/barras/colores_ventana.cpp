@@ -128,6 +128,9 @@ void Cambia_colores(QWidget& ventana) {
     }
     if (auto* i = ventana.findChild<IcoN*>("Ico263")) i->Fija(13);
     if (QWidget* pic = busca(ventana, "picImagen")) pic->hide();
+    // The command icon's backing paints its own rounded fill: a square one
+    // under it would show in its corners.
+    if (QWidget* s = busca(ventana, "Shape1")) s->setAutoFillBackground(false);
     // The side panel's tabs and section headers.
     struct Boton {
         std::int16_t ancho;

@@ -109,6 +109,32 @@ struct Clic_Texto : QObject {
 
 }  // namespace
 
+void FraPDF_Crea(QFrame* fra) {
+    if (!fra) return;
+    auto* titulo = hijo<QLabel>(fra, "labTitPDF");
+    auto* texto = hijo<QLabel>(fra, "labPDF");
+    auto* i1 = hijo<QToolButton>(fra, "IcoN1_1");
+    auto* i2 = hijo<QToolButton>(fra, "IcoN1_2");
+    auto* i0 = hijo<QToolButton>(fra, "IcoN1_0");
+    if (i1->property("conectado").toBool()) return;
+    QObject::connect(i0, &QToolButton::clicked, [i0] { icono(0, i0); });
+    QObject::connect(i1, &QToolButton::clicked, [i1] { icono(1, i1); });
+    QObject::connect(i2, &QToolButton::clicked, [i2] { icono(2, i2); });
+    i1->setText("+");
+    icono_contraer(i1);
+    // The close picture, as the properties panel's close icon shows it.
+    i2->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1031", true))));
+    i2->setToolTip(QStringLiteral("Cerrar"));
+    // The side panel's own picture, as on the icon bar.
+    i0->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1821", true))));
+    i0->setToolTip(QStringLiteral("Panel lateral"));
+    // The text lies on the panel's own colour.
+    texto->setAutoFillBackground(false);
+    titulo->setAutoFillBackground(false);
+    texto->installEventFilter(new Clic_Texto(texto));
+    i1->setProperty("conectado", true);
+}
+
 void FRA_Pdef(QFrame* fra) {
     if (!fra) return;
     if (auto* otro = fra->parentWidget()->findChild<QFrame*>("fraaPDF")) otro->hide();
@@ -118,25 +144,14 @@ void FRA_Pdef(QFrame* fra) {
         fra->hide();
         return;
     }
-    auto* titulo = hijo<QLabel>(fra, "labTitPDF");
-    auto* texto = hijo<QLabel>(fra, "labPDF");
-    auto* i1 = hijo<QToolButton>(fra, "IcoN1_1");
-    auto* i2 = hijo<QToolButton>(fra, "IcoN1_2");
-    auto* i0 = hijo<QToolButton>(fra, "IcoN1_0");
-    if (!i1->property("conectado").toBool()) {
-        QObject::connect(i0, &QToolButton::clicked, [i0] { icono(0, i0); });
-        QObject::connect(i1, &QToolButton::clicked, [i1] { icono(1, i1); });
-        QObject::connect(i2, &QToolButton::clicked, [i2] { icono(2, i2); });
-        i1->setText("+");
-        i2->setText("-");
-        icono_contraer(i1);
-        i2->setToolTip(QStringLiteral("Cerrar"));
-        // The side panel's own picture, as on the icon bar.
-        i0->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1821", true))));
-        i0->setToolTip(QStringLiteral("Panel lateral"));
-        texto->installEventFilter(new Clic_Texto(texto));
-        i1->setProperty("conectado", true);
-    }
+    FraPDF_Crea(fra);
+    auto* titulo = fra->findChild<QLabel*>("labTitPDF");
+    auto* texto = fra->findChild<QLabel*>("labPDF");
+    auto* i1 = fra->findChild<QToolButton*>("IcoN1_1");
+    auto* i2 = fra->findChild<QToolButton*>("IcoN1_2");
+    auto* i0 = fra->findChild<QToolButton*>("IcoN1_0");
+    // Over a typical section the text is a button to its properties.
+    texto->setCursor(en_seccion() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     titulo->setStyleSheet("font-weight: bold;");
     titulo->setText(QString::fromStdString(p.titulo));
     titulo->setVisible(!p.titulo.empty());

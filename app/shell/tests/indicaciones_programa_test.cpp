@@ -77,8 +77,9 @@ TEST_F(Programa, LasOrdenesQuePidenUnaPolilineaMuestranSuIndicacion) {
     }
 }
 
-// Esc, or a command's own end, takes its icon and prompt off the view: the
-// view looks as it did before the command.
+// A command's start shows its icon on a grey rounded backing beside the
+// prompt; Esc, or the command's own end, takes icon, backing and prompt off
+// the view: the view looks as it did before the command.
 TEST_F(Programa, LaPistaSeVaConLaOrden) {
     auto* area = w->draw;
     const QPoint p = sobre_el_lindero() + QPoint(0, 30);
@@ -90,13 +91,49 @@ TEST_F(Programa, LaPistaSeVaConLaOrden) {
         orden(n);
         mueve(area, p + QPoint(1, 0));
         mueve(area, p);
+        // The icon in its picture box, on the rounded backing that stands
+        // a little out of it all round.
+        ASSERT_EQ(w->imgIcon->parentWidget(), w->picImagen);
         ASSERT_TRUE(w->picImagen->isVisibleTo(w.get()));
+        ASSERT_TRUE(w->imgIcon->isVisibleTo(w.get()));
+        ASSERT_TRUE(w->Shape1->isVisibleTo(w.get()));
+        ASSERT_FALSE(w->imgIcon->pixmap().isNull());
+        // Box and backing where the hint's rule puts them beside the pointer
+        // (630 x 540 and 555 x 465 twips at 15 twips a pixel).
+        EXPECT_EQ(w->picImagen->geometry(), QRect(p.x() + 29, p.y() - 45, 37, 31));
+        EXPECT_EQ(w->Shape1->geometry(), QRect(p.x() + 25, p.y() - 48, 42, 36));
+        const QImage vista = area->grab().toImage();
+        const QColor gris = w->Shape1->palette().color(QPalette::Window);
+        // The backing's band left of the box shows its fill; its corners
+        // are rounded off, the view showing there as it did before.
+        int banda = 0;
+        for (int y = p.y() - 40; y < p.y() - 20; ++y)
+            for (int x = p.x() + 26; x < p.x() + 28; ++x) banda += vista.pixelColor(x, y) == gris;
+        EXPECT_GT(banda, 30);
+        for (const QPoint esquina : {QPoint(26, -47), QPoint(65, -47), QPoint(26, -14), QPoint(65, -14)}) {
+            SCOPED_TRACE(esquina.x() * 1000 + esquina.y());
+            EXPECT_EQ(vista.pixel(p + esquina), sin_orden.pixel(p + esquina));
+        }
+        // The icon's own picture, in the middle of the box.
+        const QImage icono_img = w->imgIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint o = w->picImagen->pos() + w->imgIcon->pos();
+        int iguales = 0, opacos = 0;
+        for (int y = 0; y < icono_img.height(); ++y)
+            for (int x = 0; x < icono_img.width(); ++x) {
+                if (qAlpha(icono_img.pixel(x, y)) < 255) continue;
+                ++opacos;
+                iguales += vista.pixel(o + QPoint(x, y)) == icono_img.pixel(x, y);
+            }
+        EXPECT_GT(opacos, 0);
+        EXPECT_GT(iguales, opacos * 9 / 10);
         EXPECT_NE(area->grab().toImage(), sin_orden);
         QTest::keyClick(area, Qt::Key_Escape);
         pinta();
         EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
         EXPECT_FALSE(w->labInforma->isVisibleTo(w.get()));
         EXPECT_FALSE(w->picImagen->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->imgIcon->isVisibleTo(w->picImagen));
+        EXPECT_FALSE(w->Shape1->isVisibleTo(w.get()));
         // The pointer moved off and back, as the cross-hair follows it.
         mueve(area, p + QPoint(1, 0));
         mueve(area, p);
@@ -111,4 +148,39 @@ TEST_F(Programa, LaPistaSeVaConLaOrden) {
     mueve(area, p);
     EXPECT_FALSE(w->labInforma->isVisibleTo(w.get()));
     EXPECT_FALSE(w->picImagen->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Shape1->isVisibleTo(w.get()));
+}
+
+// Near the view's right edge the tip moves left so that its prompt reads
+// whole; away from the edge it keeps beside the pointer. Swept across the
+// edge for a long and a short prompt, the tip's right end never passes the
+// view and it never jumps more than the rule's margin.
+TEST_F(Programa, LaPistaCabeEnLaVistaJuntoASuBordeDerecho) {
+    auto* area = w->draw;
+    for (const char* n : {"3021", "2612"}) {
+        SCOPED_TRACE(n);
+        orden(n);
+        int antes = -1;
+        for (int x = area->width() - 400; x < area->width(); x += 3) {
+            SCOPED_TRACE(x);
+            const QPoint p(x, 200);
+            mueve(area, p + QPoint(1, 0));
+            mueve(area, p);
+            ASSERT_TRUE(w->labInforma->isVisibleTo(w.get()));
+            ASSERT_TRUE(w->picImagen->isVisibleTo(w.get()));
+            const QRect l = w->labInforma->geometry(), i = w->picImagen->geometry(), s = w->Shape1->geometry();
+            EXPECT_LE(l.right(), area->width() - 1);
+            EXPECT_GE(s.left(), 0);
+            // Icon, then prompt, in the order and gap the rule gives them.
+            EXPECT_EQ(i.left() - s.left(), 4);
+            EXPECT_EQ(l.left(), i.left() + i.width() + 6);
+            EXPECT_EQ(i.top(), 200 - 45);
+            // Going right it moves left only by the rule's margin, where
+            // it leaves the pointer for the edge.
+            EXPECT_GE(i.left(), antes - 10);
+            antes = i.left();
+        }
+        QTest::keyClick(area, Qt::Key_Escape);
+        pinta();
+    }
 }

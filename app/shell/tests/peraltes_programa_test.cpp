@@ -631,3 +631,59 @@ TEST_F(Arcos_Programa, UnArcoCortoLoDicenIgualSeccionesInformeYDiagrama) {
             }
     EXPECT_TRUE(pico);
 }
+
+// The panel's text over a typical section reads on the panel's own colour
+// and points as a button does; the pointer on either icon shows that icon's
+// help below the panel, off it the help goes; on the plan a click on the
+// text opens nothing.
+TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoAyudaEnSusIconosYSuTextoEsUnBoton) {
+    seccion_tipo();
+    QFrame* panel = w->FraPDF;
+    auto* texto = panel->findChild<QLabel*>("labPDF");
+    ASSERT_TRUE(texto && texto->isVisible());
+    EXPECT_FALSE(texto->text().isEmpty());
+    EXPECT_EQ(texto->cursor().shape(), Qt::PointingHandCursor);
+    const QColor color = panel->palette().color(QPalette::Window);
+    const QImage img = panel->grab().toImage();
+    const QRect r = texto->geometry();
+    int fondo = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) fondo += img.pixelColor(x, y) == color;
+    EXPECT_GT(fondo, r.width() * r.height() / 2);
+    const bool rojo = color == QColor(255, 0, 0);
+    const struct {
+        const char* nombre;
+        std::string orden;
+    } iconos[] = {{"IcoN1_1", rojo ? "Enable or disable the Guitarra" : "Activa la Typical Cross-Section"},
+                  {"IcoN1_2", "Desactiva La Typical Cross-Section"}};
+    for (const auto& i : iconos) {
+        SCOPED_TRACE(i.nombre);
+        auto* b = panel->findChild<QToolButton*>(i.nombre);
+        ASSERT_TRUE(b && b->isVisible());
+        EXPECT_FALSE(b->icon().isNull());
+        QEnterEvent entra(QPointF(2, 2), b->mapTo(w.get(), QPointF(2, 2)), b->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(b, &entra);
+        pinta();
+        ASSERT_TRUE(w->Fratool->isVisible());
+        EXPECT_EQ(w->labTitulo->text().toStdString(), "Typical Cross-Section");
+        EXPECT_EQ(w->LabOrden->text().toStdString(), i.orden);
+        EXPECT_GT(w->Fratool->y(), panel->y() + panel->height());
+        QEvent sale(QEvent::Leave);
+        QApplication::sendEvent(b, &sale);
+        pinta();
+        EXPECT_FALSE(w->Fratool->isVisible());
+    }
+    // On the plan the text is no button.
+    std::int32_t plano = 0;
+    for (std::int32_t n = 1; n <= Dibujos.N && !plano; ++n)
+        if (Dibujos.D[static_cast<std::size_t>(n)].CLASE == "PLANTA") plano = n;
+    ASSERT_GT(plano, 0);
+    elige(plano);
+    if (texto->isVisible()) {
+        EXPECT_EQ(texto->cursor().shape(), Qt::ArrowCursor);
+        const std::size_t vistas = guion.prop_pedidas.size();
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pinta();
+        EXPECT_EQ(guion.prop_pedidas.size(), vistas);
+    }
+}

@@ -32,6 +32,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QFontDatabase>
 #include <QProgressBar>
@@ -131,6 +132,29 @@ public:
 
 private:
     F_vlm& w_;
+};
+// The grey rounded backing behind the command's icon: filled with its
+// window colour and edged with its text colour, so the colour scheme paints
+// it as it paints the other controls, corners kept round.
+class Fondo_Redondeado : public QWidget {
+public:
+    explicit Fondo_Redondeado(QWidget* padre) : QWidget(padre) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(128, 128, 128));
+        p.setColor(QPalette::WindowText, Qt::black);
+        setPalette(p);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.setBrush(palette().color(QPalette::Window));
+        const qreal r = std::min(width(), height()) / 4.0;
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
+    }
 };
 QFrame* marco(QWidget* padre, const char* nombre) {
     auto* f = new QFrame(padre);
@@ -242,9 +266,14 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     labInforma->setStyleSheet(
         QStringLiteral("QLabel#labInforma { color: white; background: rgb(0, 0, 128); font-weight: bold; }"));
     labInforma->hide();
-    picImagen = new QLabel(draw);
-    picImagen->setObjectName("picImagen");
+    Shape1 = new Fondo_Redondeado(draw);
+    Shape1->resize(px(630), px(540));
+    Shape1->hide();
+    picImagen = new QWidget(draw);
+    picImagen->resize(px(555), px(465));
     picImagen->hide();
+    imgIcon = new QLabel(picImagen);
+    imgIcon->hide();
     ImgPerf = new QLabel(draw);
     ImgPerf->setText(QString::fromUtf8("▼"));
     ImgPerf->adjustSize();
@@ -349,7 +378,7 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     resize(1024, 700);
     VLM_NOMBRA_CONTROLES("F_vlm", Menu011, CooBarH1, CooBarV1, fradraw, fraLateral, FraBot, coolStatus, Fratool,
                          FraInf, FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover,
-                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, Text1, Image3, cmbCAD, Frame7,
+                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, imgIcon, Shape1, Text1, Image3, cmbCAD, Frame7,
                          Command1, Label3, ProgressBar2, Combo1, txtHuso1, MWheel2, imgSepara, ListView1, cmbColor);
 }
 
@@ -386,6 +415,23 @@ double F_vlm::tpp() const {
     const int dpi = logicalDpiX();
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
+void F_vlm::Icono_Orden_Visible(bool visible) {
+    Shape1->setVisible(visible);
+    picImagen->setVisible(visible);
+    if (visible) {
+        Shape1->raise();
+        picImagen->raise();
+    }
+}
+
+void F_vlm::Icono_Orden_Pon(const QPixmap& p) {
+    imgIcon->setPixmap(p);
+    imgIcon->adjustSize();
+    imgIcon->move(std::max(0, (picImagen->width() - imgIcon->width()) / 2),
+                  std::max(0, (picImagen->height() - imgIcon->height()) / 2));
+    imgIcon->setVisible(!p.isNull());
+}
+
 int F_vlm::px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
 void F_vlm::pon(QWidget* w, const Rect& r) const {
     w->setGeometry(px(r.left), px(r.daz), std::max(0, px(r.width)), std::max(0, px(r.height)));
@@ -1054,6 +1100,12 @@ bool F_vlm::Tecla_Dibujo(QKeyEvent* e) {
 }
 
 bool F_vlm::eventFilter(QObject* o, QEvent* e) {
+    // The linear-work panel's icons: their help while the pointer is on one.
+    if (auto* b = qobject_cast<QWidget*>(o); b && b->parentWidget() == FraPDF) {
+        const QString n = b->objectName();
+        if (e->type() == QEvent::Enter && (n == "IcoN1_1" || n == "IcoN1_2")) IcoN1_dentro(n.back().digitValue());
+        else if (e->type() == QEvent::Leave) IcoN1_Fuera();
+    }
     if (o == cmbCAD && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
         return true;  // the release list is never typed into
     if (o == Image3 && e->type() == QEvent::MouseButtonRelease) {

@@ -175,7 +175,15 @@ public:
     QCheckBox* chkMover = nullptr;
     QLabel *labInforma = nullptr, *ImgPerf = nullptr, *labPerf = nullptr, *labTitulo = nullptr,
            *LabOrden = nullptr, *labTex = nullptr;
-    QLabel* picImagen = nullptr;  // the running command's icon beside the step hint
+    // The running command's icon beside the step hint: the picture box
+    // picImagen holds the icon imgIcon, the grey rounded Shape1 behind it.
+    QWidget* picImagen = nullptr;
+    QLabel* imgIcon = nullptr;
+    QWidget* Shape1 = nullptr;
+    // picImagen with Shape1 behind it, shown or hidden together.
+    void Icono_Orden_Visible(bool visible);
+    // The command's picture into imgIcon, centred in picImagen; a null one empties it.
+    void Icono_Orden_Pon(const QPixmap& p);
     std::vector<QLabel*> LabXYZ;
     // A status label's text, the labels then laid out again for it.
     void Etiqueta_Pon(int i, const QString& texto);

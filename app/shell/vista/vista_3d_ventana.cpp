@@ -1,6 +1,7 @@
 #include "app/shell/vista/vista_3d_ventana.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,52 @@ namespace {
 
 QPointer<QWidget> area_3d;
 
+// The axes' captions: labels of the drawing area, transparent, so the view
+// shows through around the letters; the pointer passes through them to the
+// orbit drag under them.
+const struct {
+    const char* nombre;
+    const char* texto;
+    QColor color;
+} kRotulos[] = {{"LabXX", "X", QColor(255, 0, 0)}, {"LabYY", "Y", QColor(0, 255, 0)}, {"LabZZ", "Z", QColor(0, 0, 255)}};
+
+QLabel* rotulo(QWidget& area, int k) {
+    const auto& r = kRotulos[k];
+    if (auto* l = area.findChild<QLabel*>(QLatin1String(r.nombre), Qt::FindDirectChildrenOnly)) return l;
+    auto* l = new QLabel(QString::fromLatin1(r.texto), &area);
+    l->setObjectName(QLatin1String(r.nombre));
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(13.5);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, r.color);
+    l->setPalette(p);
+    l->setAutoFillBackground(false);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->adjustSize();
+    l->hide();
+    return l;
+}
+
+// Each caption stands with its top-left corner on its axis's second end,
+// shown with the axes.
+void rotulos_coloca() {
+    if (!area_3d) return;
+    const auto& e = Indicadores_3D.Ejes;
+    const double* fines[] = {e.X, e.Y, e.Z};
+    for (int k = 0; k < 3; ++k) {
+        QLabel* l = rotulo(*area_3d, k);
+        l->move(static_cast<int>(fines[k][0]), static_cast<int>(fines[k][1]));
+        l->setVisible(e.Visible);
+    }
+}
+
 void repinta() {
+    rotulos_coloca();
     if (area_3d) area_3d->update();
 }
 
@@ -26,6 +72,7 @@ void repinta() {
 
 void Instala_Indicadores_3D(QWidget* area) {
     area_3d = area;
+    rotulos_coloca();
     auto& i = servicio_vista().Ventana_3D;
     i.Ejes = [](const t_Ejes_3D& e) {
         Indicadores_3D.Ejes = e;
@@ -67,7 +114,7 @@ void Pinta_Indicadores_3D(QPainter& p) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    const QColor verde(0, 255, 0), azul(0, 0, 255), rojo(255, 0, 0);
+    const QColor verde(0, 255, 0), azul(0, 0, 255);
     if (s.Ejes.Visible) {
         const auto& e = s.Ejes;
         const QPointF o(e.O[0], e.O[1]);
@@ -76,21 +123,6 @@ void Pinta_Indicadores_3D(QPainter& p) {
         p.drawLine(o, QPointF(e.Y[0], e.Y[1]));
         p.setPen(QPen(azul, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(o, QPointF(e.Z[0], e.Z[1]));
-        // The captions stand with their top-left corner on the axis's end.
-        QFont f("MS Sans Serif");
-        f.setPointSizeF(13.5);
-        f.setBold(true);
-        p.setFont(f);
-        const int alto = p.fontMetrics().height();
-        const struct {
-            const double* fin;
-            QColor color;
-            const char* texto;
-        } rotulos[] = {{e.X, rojo, "X"}, {e.Y, verde, "Y"}, {e.Z, azul, "Z"}};
-        for (const auto& r : rotulos) {
-            p.setPen(r.color);
-            p.drawText(QRectF(r.fin[0], r.fin[1], alto * 2, alto), Qt::AlignLeft | Qt::AlignTop, r.texto);
-        }
     }
     if (s.Anillo.Visible) {
         const auto& a = s.Anillo;
@@ -108,7 +140,10 @@ void Pinta_Indicadores_3D(QPainter& p) {
     p.restore();
 }
 
-void Indicadores_3D_Reinicia() { Indicadores_3D = t_Indicadores_3D{}; }
+void Indicadores_3D_Reinicia() {
+    Indicadores_3D = t_Indicadores_3D{};
+    rotulos_coloca();
+}
 
 namespace {
 // The axes, ring and centre marker go with the rest of the view's state, so
