@@ -38,6 +38,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     auto* capa = new QVBoxLayout(this);
 
     auto* f1 = new QGroupBox(QString::fromUtf8("1 - Eje en planta"), this);
+    f1->setObjectName("Frame1");
     auto* l1 = new QFormLayout(f1);
     cmbEje = new QComboBox(f1);
     cmbEje->setObjectName("cmbEje");
@@ -64,6 +65,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     capa->addWidget(f1);
 
     auto* f4 = new QGroupBox(QString::fromUtf8("2 - Perfiles Transversales"), this);
+    f4->setObjectName("FraAnchos");
     auto* l4 = new QFormLayout(f4);
     const std::pair<const char*, double> geo[] = {
         {"Intérvalo", d.Intervalo}, {"Pk. origen", d.PK_Origen}, {"Ancho Izq.", d.Ancho_Izq}, {"Ancho Dch", d.Ancho_Drc}};
@@ -101,6 +103,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
 
     if (modo == "Cubica") {
         auto* f5 = new QGroupBox(QString::fromUtf8("3 - Secciones Tipo"), this);
+        f5->setObjectName("FraSeccTipo");
         auto* l5 = new QFormLayout(f5);
         txtSeccion = new QLineEdit(q(d.Seccion_Tipo_Fichero), f5);
         txtSeccion->setObjectName("txtSeccion");
@@ -164,6 +167,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });
     VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion, cmdSeccion,
                          chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
+    vlm::ui::Nombra(chkPeralte, "chkPerslte");
 }
 
 void f_Obra::cambia_eje(int i) {
