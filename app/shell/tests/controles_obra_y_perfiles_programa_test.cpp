@@ -187,7 +187,9 @@ TEST_F(Controles_Parcela, LasVentanasDePerfilesBarrasEImportacionesTienenSusCont
         barra->close();
     }
     {
-        const std::string las = std::string(VLM_FUENTES) + "/fuzz/semillas/las/v12_f1.las";
+        // A copy in the test's own folder: the window writes its notes beside the cloud.
+        const fs::path las = carpeta.path() / "nube.las";
+        fs::copy_file(fs::path(VLM_FUENTES) / "fuzz/semillas/las/v12_f1.las", las);
         bool visto = false;
         vlm::test::responde<f_Laz1>(
             [&](f_Laz1& f) {
@@ -195,7 +197,7 @@ TEST_F(Controles_Parcela, LasVentanasDePerfilesBarrasEImportacionesTienenSusCont
                 guarda(f);
                 f.close();
             },
-            [&] { en_el_dialogo_de_ficheros(las, [] { orden("1422"); }); });
+            [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
         EXPECT_TRUE(visto) << "the LiDAR preview did not open";
     }
     {
