@@ -61,7 +61,8 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     txtHpla->setObjectName("txtHpla");
     txtHpla->setEnabled(d.Rotular);
     l1->addRow(CheRot);
-    l1->addRow(QString::fromUtf8("Altura Rotulac."), txtHpla);
+    LabRot = new QLabel(QString::fromUtf8("Altura Rotulac."), f1);
+    l1->addRow(LabRot, txtHpla);
     capa->addWidget(f1);
 
     auto* f4 = new QGroupBox(QString::fromUtf8("2 - Perfiles Transversales"), this);
@@ -165,8 +166,8 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     connect(cmdCrear, &QPushButton::clicked, this, [this] { crea(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });
-    VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion, cmdSeccion,
-                         chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
+    VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, LabRot, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion,
+                         cmdSeccion, chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
     vlm::ui::Nombra(chkPeralte, "chkPerslte");
 }
 
