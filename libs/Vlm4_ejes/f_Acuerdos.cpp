@@ -142,7 +142,7 @@ f_Acuerdos::f_Acuerdos() {
     txtIz->setEnabled(numero(txtIz) > 0);
     TxtDc->setEnabled(numero(TxtDc) > 0);
     VLM_NOMBRA_CONTROLES("f_Acuerdos", Frame1, Frame2, Frame3, Frame4, Frame5, Combo1, Text2, Text1, Text4, txtpk,
-                         Text3, Label2, Label3, txtIz, TxtDc);
+                         Text3, Label1, Label2, Label3, txtIz, TxtDc);
 }
 
 void f_Acuerdos::a_Seleccion(std::int32_t Tipo1, std::int32_t Opciones1, double PK, double Altura1) {

@@ -119,7 +119,7 @@ f_Radio::f_Radio() {
     move(static_cast<int>(izq / kTwipsPorPixel), static_cast<int>(daz / kTwipsPorPixel));
     Option2[0]->setChecked(true);
     Mira();
-    VLM_NOMBRA_CONTROLES("f_Radio", Frame2, FraClo, FraCir, Text2, Text1, Text4);
+    VLM_NOMBRA_CONTROLES("f_Radio", Frame2, FraClo, FraCir, Label1, Text2, Text1, Text4);
 }
 
 void f_Radio::Mira() {

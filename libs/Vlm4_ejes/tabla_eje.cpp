@@ -72,6 +72,7 @@ Tabla_Eje::Tabla_Eje(const std::string& caption, const std::string& prefijo, int
     auto* caja = new QHBoxLayout(Frame1);
     caja->setContentsMargins(0, 0, 0, 0);
     Label1 = new QLabel(QString::fromUtf8("Intérvarlo entre puntos (m): "), Frame1);
+    Label1->setObjectName("Label1");
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName("Text1");
     Text1->setMaximumWidth(80);

@@ -132,6 +132,7 @@ void c_Prop1::Show() {
         return;
     }
     propd_ = std::make_unique<MultiDialog>(*this, nullptr);
+    if (!Forma.empty()) propd_->setObjectName(QString::fromStdString(Forma));
     propd_->carga(Caption);
     propd_->exec();
     vlm::Cierre c = propd_->cierre();
@@ -146,6 +147,7 @@ void c_Prop1::Mostrar(QWidget* FFF) {
         s->Captura_Mostrada(Caption, filas_, nfilas_);
     } else {
         propd_ = std::make_unique<MultiDialog>(*this, FFF);
+        if (!Forma.empty()) propd_->setObjectName(QString::fromStdString(Forma));
         propd_->carga(Caption);
         propd_->show();
     }

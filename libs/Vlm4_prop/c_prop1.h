@@ -28,6 +28,9 @@ public:
     // the close box False/True.
     bool Cambios = false;
     std::string Caption;
+    // The design's form the grid stands in for, the window's object name (as
+    // the controls census finds it); the grid's own name when empty.
+    std::string Forma;
     bool A_Anular = false;
     bool A_Termina1 = false;
 

@@ -38,6 +38,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     auto* capa = new QVBoxLayout(this);
 
     auto* f1 = new QGroupBox(QString::fromUtf8("1 - Eje en planta"), this);
+    f1->setObjectName("Frame1");
     auto* l1 = new QFormLayout(f1);
     cmbEje = new QComboBox(f1);
     cmbEje->setObjectName("cmbEje");
@@ -60,10 +61,12 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     txtHpla->setObjectName("txtHpla");
     txtHpla->setEnabled(d.Rotular);
     l1->addRow(CheRot);
-    l1->addRow(QString::fromUtf8("Altura Rotulac."), txtHpla);
+    LabRot = new QLabel(QString::fromUtf8("Altura Rotulac."), f1);
+    l1->addRow(LabRot, txtHpla);
     capa->addWidget(f1);
 
     auto* f4 = new QGroupBox(QString::fromUtf8("2 - Perfiles Transversales"), this);
+    f4->setObjectName("FraAnchos");
     auto* l4 = new QFormLayout(f4);
     const std::pair<const char*, double> geo[] = {
         {"Intérvalo", d.Intervalo}, {"Pk. origen", d.PK_Origen}, {"Ancho Izq.", d.Ancho_Izq}, {"Ancho Dch", d.Ancho_Drc}};
@@ -101,6 +104,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
 
     if (modo == "Cubica") {
         auto* f5 = new QGroupBox(QString::fromUtf8("3 - Secciones Tipo"), this);
+        f5->setObjectName("FraSeccTipo");
         auto* l5 = new QFormLayout(f5);
         txtSeccion = new QLineEdit(q(d.Seccion_Tipo_Fichero), f5);
         txtSeccion->setObjectName("txtSeccion");
@@ -162,8 +166,9 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     connect(cmdCrear, &QPushButton::clicked, this, [this] { crea(); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });
-    VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion, cmdSeccion,
-                         chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
+    VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, LabRot, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion,
+                         cmdSeccion, chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
+    vlm::ui::Nombra(chkPeralte, "chkPerslte");
 }
 
 void f_Obra::cambia_eje(int i) {

@@ -27,6 +27,7 @@ public:
     QComboBox* cmbEje = nullptr;
     QComboBox* Combo1_0 = nullptr;  // curve kind
     QCheckBox* CheRot = nullptr;
+    QLabel* LabRot = nullptr;  // "Altura Rotulac.", beside the label height box
     QLineEdit* txtHpla = nullptr;
     std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
     QCheckBox* chkPerf = nullptr;

@@ -122,6 +122,7 @@ bool exceptuado(const std::string& v, const std::string& c) {
 }
 
 struct Controles : Ventanas_Reales {
+    explicit Controles(const char* ejemplo = "Parcela.vel") : Ventanas_Reales(ejemplo) {}
     QJsonArray ventanas_vistas;
     std::set<std::string> nombres;
 

@@ -77,28 +77,35 @@ f_Foto1::f_Foto1(QWidget* padre) : QWidget(padre, Qt::Tool | Qt::WindowCloseButt
         connect(c, &IcoN::Tocado, this, [this, i](const QString&) { IcoN1_Tocado(i); });
         IcoN1.push_back(c);
     }
-    // The daz row, then the five step groups under it.
+    // The daz row in its borderless frame, then the five step groups in
+    // theirs under it; each button where it stands in the window.
+    Frame15 = new QFrame(this);
+    Frame2 = new QFrame(this);
     int x = px(60);
     for (int i : fb::Fila_Superior()) {
-        IcoN1[static_cast<std::size_t>(i)]->move(x, px(300));
+        IcoN1[static_cast<std::size_t>(i)]->setParent(Frame15);
+        IcoN1[static_cast<std::size_t>(i)]->move(x, 0);
         x += IcoN1[static_cast<std::size_t>(i)]->width();
     }
     const int ancho = IcoN1[30]->x() + IcoN1[30]->width() + px(300);
+    Frame15->setGeometry(0, px(300), ancho, px(480));
+    Frame2->setGeometry(0, px(1365), ancho, px(2450) - px(1365));
     const char* grupos[] = {"Girar", "Desplaza enr X", "Desplazar en Y", "Escalar en X", "Escalar en Y"};
     const int primeros[] = {0, 15, 19, 5, 10};
     for (int g = 0; g < 5; ++g) {
         const int gx = px(60) + g * (ancho - px(120)) / 5;
-        auto* t = new QLabel(QString::fromUtf8(grupos[g]), this);
+        auto* t = new QLabel(QString::fromUtf8(grupos[g]), Frame2);
         QFont f = t->font();
         f.setBold(true);
         t->setFont(f);
-        t->move(gx, px(1365));
+        t->move(gx, 0);
         const int p = primeros[g];
         // Left column "--" over "-", right column "++" over "+".
-        IcoN1[static_cast<std::size_t>(p)]->move(gx, px(1665));
-        IcoN1[static_cast<std::size_t>(p + 1)]->move(gx, px(2025));
-        IcoN1[static_cast<std::size_t>(p + 3)]->move(gx + px(400), px(1665));
-        IcoN1[static_cast<std::size_t>(p + 2)]->move(gx + px(400), px(2025));
+        for (int k : {0, 1, 2, 3}) IcoN1[static_cast<std::size_t>(p + k)]->setParent(Frame2);
+        IcoN1[static_cast<std::size_t>(p)]->move(gx, px(1665) - px(1365));
+        IcoN1[static_cast<std::size_t>(p + 1)]->move(gx, px(2025) - px(1365));
+        IcoN1[static_cast<std::size_t>(p + 3)]->move(gx + px(400), px(1665) - px(1365));
+        IcoN1[static_cast<std::size_t>(p + 2)]->move(gx + px(400), px(2025) - px(1365));
     }
     auto* linea = new QFrame(this);
     linea->setFrameShape(QFrame::HLine);
@@ -121,7 +128,7 @@ f_Foto1::f_Foto1(QWidget* padre) : QWidget(padre, Qt::Tool | Qt::WindowCloseButt
         Colores_Formulario(*this, false);
     } catch (...) {
     }
-    VLM_NOMBRA_CONTROLES("f_Foto1", IcoN1);
+    VLM_NOMBRA_CONTROLES("f_Foto1", Frame15, Frame2, IcoN1);
 }
 
 f_Foto1::~f_Foto1() = default;

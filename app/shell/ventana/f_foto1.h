@@ -10,6 +10,7 @@
 #include <vector>
 
 class IcoN;
+class QFrame;
 
 namespace vlm::foto_barra {
 
@@ -45,6 +46,8 @@ public:
     // A press of button indice (what a click on it does).
     void IcoN1_Tocado(int indice);
     std::vector<IcoN*> IcoN1;
+    // The daz row's frame and the step groups' frame (no border), holding their buttons.
+    QFrame *Frame15 = nullptr, *Frame2 = nullptr;
     int Alto_Twips() const { return alto_; }
 
 signals:

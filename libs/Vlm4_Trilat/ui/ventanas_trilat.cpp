@@ -27,6 +27,7 @@ enum Fila : std::int32_t {
 void muestra(f_Curv_P& f) {
     c_Prop1 p;
     p.Caption = "Curvado:";
+    p.Forma = "f_Curv_P";
     p.Add(p7_ValorDc, "Cota Maxima:", f.txtCotaMax, 0, 0, true, false, 3);
     p.Add(p7_ValorDc, "Cota Minima:", f.txtCotaMin, 0, 0, true, false, 3);
     p.Add(p7_ValorDc, "Curvas Finas :", f.txtequidist, 0, 0, true, false, 3);
@@ -70,6 +71,7 @@ void muestra(f_Curv_P& f) {
 void muestra_tri(f_Tri_P& f) {
     c_Prop1 p;
     p.Caption = "Cálculo del MDT- Triangulación:";
+    p.Forma = "f_Tri_P";
     p.Add(p7_ValorDc, "Distáncia máxima de los lados:", f.txtDistMax, 0, 0, true, false, 0);
     p.Add(p1_Colores, "Color triángulos:", std::string(), 0, f.cmbColorF);
     p.Add(p0_Texto__, "Puntos a triangular en capas activas:", f.TxtPuntos, 0, 0, false, true);
