@@ -117,8 +117,13 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     Aplica_Colores();
     platform::VentanaQt v(*this);
     R_Lee_Pos_Form(v, "Velmora", "Colores Cf1");
-    // The window's design names the swatch arrays and the hover panels' parts.
-    VLM_NOMBRA_CONTROLES("F_color", Frame1, Botones);
+    // The window's design names the swatch arrays, the slots' buttons and the sample's parts.
+    VLM_NOMBRA_CONTROLES("F_color", Frame1);
+    const char* nombres_botones[7] = {"cmdMenu", "cmdText",   "cmdFondo",   "cmdSeñala",
+                                      "cmdFija", "cmdBordes", "cmdPantalla"};
+    for (std::size_t i = 0; i < Botones.size(); ++i) vlm::ui::Nombra(Botones[i], nombres_botones[i]);
+    const char* nombres_iconos[3] = {"frasena", "frafija", "fraBorde"};
+    for (std::size_t i = 0; i < iconos_.size(); ++i) vlm::ui::Nombra(iconos_[i], nombres_iconos[i]);
     vlm::ui::Nombra(Label1_, "Label1");
     vlm::ui::Nombra(fr_menu_, "fr_menu");
     vlm::ui::Nombra(fr_fondo_, "fr_fondo");

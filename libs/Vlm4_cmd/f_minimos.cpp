@@ -183,7 +183,8 @@ f_Minimos::f_Minimos(QWidget* parent)
         accept();
     });
     txtlados->setCurrentIndex(3);  // "6": rebuilds the table
-    VLM_NOMBRA_CONTROLES("f_Minimos", txtlados, txtH, txtX, txtY, txtXf, txtYf, cmdAyuda, CmdAceptar, labK1, labK2);
+    VLM_NOMBRA_CONTROLES("f_Minimos", txtlados, OptionN, optTipo, optGrados, txtH, txtX, txtY, txtXf, txtYf, cmdEjem,
+                         cmdAyuda, CmdAceptar, labK1, labK2);
 }
 
 f_Minimos::~f_Minimos() {

@@ -1,0 +1,124 @@
+// The controls of the windows the menu walk does not reach, opened as a
+// user opens them: the menu's drop-down panels, the windows other windows
+// open, and those a command opens only after a question, a pick or a key.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+
+#include "app/commands/menus/paneles_menu.h"
+#include "app/shell/tests/censo_controles.h"
+#include "libs/Vlm4_Barras/c_ptosaleat1.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
+#include "libs/Vlm4_Rad/fr_obs1.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_cmd/f_minimos.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+struct Controles_Auxiliares : Controles {
+    // The census over what was dumped: no fault its table does not excuse.
+    void sin_fallos() {
+        std::string resumen;
+        const auto fallos = censo(resumen);
+        EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
+        std::string vistas;
+        for (const auto& n : nombres) vistas += " " + n;
+        std::cout << resumen << "\nventanas:" << vistas << "\n";
+    }
+    // The modal window `abre` shows, dumped with the frames it names as
+    // windows of their own, then left by Esc.
+    void guarda_modal(const std::function<void()>& abre, const std::vector<const char*>& marcos = {}) {
+        bool vista = false;
+        vlm::test::responde<QDialog>(
+            [&](QDialog& d) {
+                vista = true;
+                guarda(d);
+                for (const char* m : marcos)
+                    if (auto* f = d.findChild<QWidget*>(m)) guarda(*f);
+                d.reject();
+            },
+            abre);
+        EXPECT_TRUE(vista);
+    }
+};
+
+Ico1* entrada(const std::vector<Ico1*>& v, const char* numero) {
+    for (Ico1* b : v)
+        if (b && b->isVisible() && b->Infomacion == numero) return b;
+    return nullptr;
+}
+
+// The menu's drop-down panel and its sub-menu panel, as the user drops a
+// group and opens a sub-menu of it.
+TEST_F(Controles_Auxiliares, LosPanelesDelMenuTienenSusControles) {
+    pinta();
+    auto& p = *w->Paneles;
+    p.Menu011_MenuP(1, 500);
+    ASSERT_TRUE(p.fr_menu->isVisible());
+    Ico1* abre = entrada(p.IcoM, "8110");
+    ASSERT_NE(abre, nullptr);
+    QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(p.fr_Sub->isVisible());
+    guarda(*w);
+    guarda(*p.fr_menu);
+    guarda(*p.fr_Sub);
+    EXPECT_TRUE(nombres.count("fr_menu") && nombres.count("fr_Sub"));
+    sin_fallos();
+}
+
+// The windows a command opens after a question, a pick or a key, and those
+// another window opens from its own menu or button.
+TEST_F(Controles_Auxiliares, LasVentanasQueSeAbrenDesdeOtrasTienenSusControles) {
+    pinta();
+    // The colour scheme, with the sample panel its design names as a window.
+    guarda_modal([] { orden("9890"); }, {"fr_fondo"});
+    // The field book's help and its grid's column configuration.
+    vlm::test::responde<vlm::rad::FR_OBS1>(
+        [&](vlm::rad::FR_OBS1& f) {
+            guarda(f);
+            guarda_modal([&] { f.mn_ayuda->trigger(); });
+            auto* columnas = f.Radiac->findChild<QAction*>("MN_editor_de_columnas");
+            EXPECT_NE(columnas, nullptr);
+            if (columnas) guarda_modal([&] { columnas->trigger(); });
+            f.close();
+        },
+        [] { orden("2154"); });
+    // The traverse adjustment's help.
+    vlm::test::responde<vlm::cmd::f_Minimos>(
+        [&](vlm::cmd::f_Minimos& f) {
+            guarda(f);
+            guarda_modal([&] { QTest::mouseClick(f.cmdAyuda, Qt::LeftButton); });
+            f.close();
+        },
+        [] { orden("2155"); });
+    // The resources window, from the help key.
+    guarda_modal([this] { QTest::keyClick(w.get(), Qt::Key_F1); });
+    // The distance between two points: its report in the message window.
+    {
+        const auto& P = Dibujo_Actual.Pt;
+        ASSERT_GE(P.nPtos, 2);
+        orden("3011");
+        clic_en_vista(*w, P.X[1], P.Y[1]);
+        guarda_modal([&] { clic_en_vista(*w, P.X[2], P.Y[2]); });
+    }
+    // The random points bar, once the question is answered.
+    {
+        vlm::platform::set_dialogos(cajas_);
+        guion.cajas.respuestas = {vlm::platform::resp::OK};
+        orden("2152");
+        vlm::platform::set_dialogos(nullptr);
+        auto* barra = vlm::test::ventana_visible<f_PtosAleat>();
+        ASSERT_NE(barra, nullptr);
+        guarda(*barra);
+        barra->close();
+        pinta();
+    }
+    for (const char* n : {"F_color", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades",
+                          "F_mensajes", "f_PtosAleat"})
+        EXPECT_TRUE(nombres.count(n)) << n;
+    sin_fallos();
+}
+
+}  // namespace
