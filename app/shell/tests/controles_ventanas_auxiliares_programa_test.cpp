@@ -115,7 +115,13 @@ TEST_F(Controles_Auxiliares, LasVentanasQueSeAbrenDesdeOtrasTienenSusControles) 
         barra->close();
         pinta();
     }
-    for (const char* n : {"F_color", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades",
+    // The title block's texts, once the sheet format is answered: A4, 1/500, prefix "P".
+    vlm::set_servicio_dialogos(guionado_);
+    guion.propiedades.push_back(
+        vlm::Servicio_Guionado::Respuesta_Prop{vlm::Cierre::Aceptar, {{4, "P"}}, {{1, 5}, {2, 16}}, {}});
+    guarda_modal([] { orden("9254"); });
+    vlm::set_servicio_dialogos(nullptr);
+    for (const char* n : {"F_color", "f_DIM", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades",
                           "F_mensajes", "f_PtosAleat"})
         EXPECT_TRUE(nombres.count(n)) << n;
     sin_fallos();
