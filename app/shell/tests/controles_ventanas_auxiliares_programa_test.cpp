@@ -4,16 +4,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFrame>
 
 #include "app/commands/menus/paneles_menu.h"
 #include "app/shell/tests/censo_controles.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Barras/c_ptosaleat1.h"
+#include "libs/Vlm4_Captura/f_captura.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
+#include "libs/Vlm4_Printer/f_error.h"
 #include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_cmd/f_minimos.h"
+#include "platform/errorwin/ventana_error.h"
 #include "vlm_test/modal.h"
+
+#include <fstream>
 
 namespace {
 
@@ -115,15 +122,70 @@ TEST_F(Controles_Auxiliares, LasVentanasQueSeAbrenDesdeOtrasTienenSusControles) 
         barra->close();
         pinta();
     }
+    // The capture list of the fit of the whole drawing, left by Esc.
+    {
+        orden("3059");
+        auto* lista = vlm::test::ventana_visible<f_captura>();
+        ASSERT_NE(lista, nullptr);
+        guarda(*lista);
+        QTest::keyClick(lista, Qt::Key_Escape);
+        pinta();
+        EXPECT_FALSE(lista->isVisible());
+    }
     // The title block's texts, once the sheet format is answered: A4, 1/500, prefix "P".
     vlm::set_servicio_dialogos(guionado_);
     guion.propiedades.push_back(
         vlm::Servicio_Guionado::Respuesta_Prop{vlm::Cierre::Aceptar, {{4, "P"}}, {{1, 5}, {2, 16}}, {}});
     guarda_modal([] { orden("9254"); });
     vlm::set_servicio_dialogos(nullptr);
-    for (const char* n : {"F_color", "f_DIM", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades",
+    for (const char* n : {"F_color", "f_DIM", "f_captura", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades",
                           "F_mensajes", "f_PtosAleat"})
         EXPECT_TRUE(nombres.count(n)) << n;
+    sin_fallos();
+}
+
+// The ASCII import window on a file of points and the host of the file
+// dialog its "Grabar..." opens; the error report's window.
+TEST_F(Controles_Auxiliares, LaLecturaAsciiYElInformeDeErrorTienenSusControles) {
+    pinta();
+    const auto fichero = carpeta.path() / "campo.txt";
+    std::ofstream(fichero, std::ios::binary) << "P1 500001.25 4200002 101.5 ARBOL\r\nP2 500002.25 4200004 102.5 ARBOL\r\n";
+    vlm::set_servicio_dialogos(guionado_);
+    guion.ficheros.push_back(fichero.string());
+    bool vista = false;
+    vlm::test::responde<Frm_ascii>(
+        [&](Frm_ascii& a) {
+            vista = true;
+            guarda(a);
+            // The layouts' file, asked for with the program's own file dialog.
+            vlm::set_servicio_dialogos(nullptr);
+            vlm::test::responde<QFileDialog>(
+                [&](QFileDialog& d) {
+                    EXPECT_NE(d.parentWidget(), nullptr);
+                    if (d.parentWidget()) guarda(*d.parentWidget());
+                    d.reject();
+                },
+                [&] { QTest::mouseClick(a.cb_grabar_formatos, Qt::LeftButton); });
+            vlm::set_servicio_dialogos(guionado_);
+            a.bt_salir->click();
+        },
+        [] { orden("1312"); });
+    vlm::set_servicio_dialogos(nullptr);
+    EXPECT_TRUE(vista);
+    // The report's window as the report shows it: on the screenless platform
+    // of the tests the report itself answers at once, unseen.
+    vlm::test::responde<f_Error>(
+        [&](f_Error& e) {
+            guarda(e);
+            QTest::keyClick(&e, Qt::Key_Escape);
+        },
+        [this] {
+            f_Error e(w.get());
+            e.A_Error("Velmora", "Prueba - Error nº 9: Subscript out of range", "2026", "Disculpa las molestias.",
+                      "Ventajas", "9890");
+            e.Descarga();
+        });
+    for (const char* n : {"Frm_ascii", "F_Archivo", "f_Error"}) EXPECT_TRUE(nombres.count(n)) << n;
     sin_fallos();
 }
 
