@@ -17,7 +17,6 @@
 #include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_cmd/f_minimos.h"
-#include "platform/errorwin/ventana_error.h"
 #include "vlm_test/modal.h"
 
 #include <fstream>
@@ -35,7 +34,7 @@ struct Controles_Auxiliares : Controles {
         std::cout << resumen << "\nventanas:" << vistas << "\n";
     }
     // The modal window `abre` shows, dumped with the frames it names as
-    // windows of their own, then left by Esc.
+    // windows of their own, then left as Esc leaves it.
     void guarda_modal(const std::function<void()>& abre, const std::vector<const char*>& marcos = {}) {
         bool vista = false;
         vlm::test::responde<QDialog>(
@@ -132,14 +131,31 @@ TEST_F(Controles_Auxiliares, LasVentanasQueSeAbrenDesdeOtrasTienenSusControles) 
         pinta();
         EXPECT_FALSE(lista->isVisible());
     }
+    // The polyline's vertex editor and its focus window, on the first
+    // polyline picked at the middle of its first segment; the point finder.
+    {
+        const auto& d = Dibujo_Actual;
+        ASSERT_GE(d.Cn.NoPoli, 1);
+        const udt_Conexion& c = d.Cn.Cn[1];
+        ASSERT_GE(c.nVer, 2);
+        const int a = c.Ver[1], b = c.Ver[2];
+        for (const char* n : {"2241", "2242"}) {
+            orden(n);
+            guarda_modal([&] { clic_en_vista(*w, (d.Pt.X[a] + d.Pt.X[b]) / 2, (d.Pt.Y[a] + d.Pt.Y[b]) / 2); });
+            for (int k = 0; k < 3 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+                QTest::keyClick(w->draw, Qt::Key_Escape);
+                pinta();
+            }
+        }
+    }
     // The title block's texts, once the sheet format is answered: A4, 1/500, prefix "P".
     vlm::set_servicio_dialogos(guionado_);
     guion.propiedades.push_back(
         vlm::Servicio_Guionado::Respuesta_Prop{vlm::Cierre::Aceptar, {{4, "P"}}, {{1, 5}, {2, 16}}, {}});
     guarda_modal([] { orden("9254"); });
     vlm::set_servicio_dialogos(nullptr);
-    for (const char* n : {"F_color", "f_DIM", "f_captura", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades",
-                          "F_mensajes", "f_PtosAleat"})
+    for (const char* n : {"F_color", "fr_fondo", "F_ayudaRadiar", "f_Editor", "F_ayuda_m", "f_Novedades", "F_mensajes",
+                          "f_PtosAleat", "f_captura", "f_DIM"})
         EXPECT_TRUE(nombres.count(n)) << n;
     sin_fallos();
 }
@@ -149,7 +165,8 @@ TEST_F(Controles_Auxiliares, LasVentanasQueSeAbrenDesdeOtrasTienenSusControles) 
 TEST_F(Controles_Auxiliares, LaLecturaAsciiYElInformeDeErrorTienenSusControles) {
     pinta();
     const auto fichero = carpeta.path() / "campo.txt";
-    std::ofstream(fichero, std::ios::binary) << "P1 500001.25 4200002 101.5 ARBOL\r\nP2 500002.25 4200004 102.5 ARBOL\r\n";
+    std::ofstream(fichero, std::ios::binary) << "P1 500001.25 4200002 101.5 ARBOL\r\n"
+                                                "P2 500002.25 4200004 102.5 ARBOL\r\n";
     vlm::set_servicio_dialogos(guionado_);
     guion.ficheros.push_back(fichero.string());
     bool vista = false;
