@@ -108,6 +108,11 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
     ChkGenera = new QCheckBox("No crear ptos de referencia");
     chkPromediar = new QCheckBox("Promediar repetidos", this);  // hidden, in no layout
     chkPromediar->hide();
+    // Its tolerance, hidden as well: the design gives the pair no behaviour.
+    labToleranc = new QLabel("Tolerancia", this);
+    labToleranc->hide();
+    Text1 = new QLineEdit(this);
+    Text1->hide();
     botRadiacion = new QPushButton("Calcular");
     BT_cancelar = new QPushButton("Cancelar");
     CmdAceptar = new QPushButton("Aceptar");
@@ -119,7 +124,7 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(fraRad, 2);
     // The design's names; the grids keep the grid's own.
     VLM_NOMBRA_CONTROLES("FR_OBS1", fraPuntos, fraTipo, Frame2, optGrados, cmbGrados, cmbTipo, labFactor,
-                         txtFactoEsca, fraRad, Frame1, ChkGenera, chkPromediar, botRadiacion, BT_cancelar,
+                         txtFactoEsca, fraRad, Frame1, ChkGenera, chkPromediar, labToleranc, Text1, botRadiacion, BT_cancelar,
                          CmdAceptar);
 
     connect(botRadiacion, &QPushButton::clicked, this, [this] { Calcula(); });
