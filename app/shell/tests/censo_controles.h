@@ -158,6 +158,12 @@ bool exceptuado(const std::string& v, const std::string& c) {
     return false;
 }
 
+std::string lineas(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& s : v) t += "\n  " + s;
+    return t;
+}
+
 struct Controles : Ventanas_Reales {
     QJsonArray ventanas_vistas;
     std::set<std::string> nombres;
@@ -252,14 +258,19 @@ struct Controles : Ventanas_Reales {
         fallos.erase(std::unique(fallos.begin(), fallos.end()), fallos.end());
         return fallos;
     }
+
+    // The census over what was dumped: no fault the table does not excuse;
+    // its figures and the windows dumped told.
+    void sin_fallos() {
+        std::string resumen;
+        const auto fallos = censo(resumen);
+        EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
+        std::string vistas;
+        for (const auto& n : nombres) vistas += " " + n;
+        std::cout << resumen << "\nventanas:" << vistas << "\n";
+    }
 };
 
 struct Controles_Parte : Controles, ::testing::WithParamInterface<int> {};
-
-std::string lineas(const std::vector<std::string>& v) {
-    std::string t;
-    for (const auto& s : v) t += "\n  " + s;
-    return t;
-}
 
 }  // namespace

@@ -24,15 +24,6 @@
 namespace {
 
 struct Controles_Auxiliares : Controles {
-    // The census over what was dumped: no fault its table does not excuse.
-    void sin_fallos() {
-        std::string resumen;
-        const auto fallos = censo(resumen);
-        EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
-        std::string vistas;
-        for (const auto& n : nombres) vistas += " " + n;
-        std::cout << resumen << "\nventanas:" << vistas << "\n";
-    }
     // The modal window `abre` shows, dumped with the frames it names as
     // windows of their own, then left as Esc leaves it.
     void guarda_modal(const std::function<void()>& abre, const std::vector<const char*>& marcos = {}) {
@@ -50,12 +41,6 @@ struct Controles_Auxiliares : Controles {
     }
 };
 
-Ico1* entrada(const std::vector<Ico1*>& v, const char* numero) {
-    for (Ico1* b : v)
-        if (b && b->isVisible() && b->Infomacion == numero) return b;
-    return nullptr;
-}
-
 // The menu's drop-down panel and its sub-menu panel, as the user drops a
 // group and opens a sub-menu of it.
 TEST_F(Controles_Auxiliares, LosPanelesDelMenuTienenSusControles) {
@@ -63,7 +48,7 @@ TEST_F(Controles_Auxiliares, LosPanelesDelMenuTienenSusControles) {
     auto& p = *w->Paneles;
     p.Menu011_MenuP(1, 500);
     ASSERT_TRUE(p.fr_menu->isVisible());
-    Ico1* abre = entrada(p.IcoM, "8110");
+    Ico1* abre = entrada_visible(p.IcoM, "8110");
     ASSERT_NE(abre, nullptr);
     QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(p.fr_Sub->isVisible());
