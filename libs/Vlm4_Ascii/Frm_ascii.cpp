@@ -35,6 +35,7 @@
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 
 using namespace vlm::ascii;
 namespace msg = vlm::platform::msg;
@@ -183,6 +184,10 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     labPun->setVisible(filtro);
     Label1->setVisible(filtro);
     Combo2->setCurrentText(QStringLiteral("0"));
+    VLM_NOMBRA_CONTROLES("Frm_ascii", Frame1, Op_separa, Frame4, Combo1, cmbAyuda, Frame2, chkCabecera, Combo2,
+                         ChkdecComa, chkPunto, Frame5, cb_grabar_formatos, bt_leer_formatos, lb_cols, lb_col, Draw,
+                         labcoor, cmdVer, cmdJPG, Lb_filas, ProgressBar1, labF, labPun, Label1, bt_leer, bt_importar,
+                         bt_salir);
     Lee_Configuracion();
 }
 

@@ -13,6 +13,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
 
 namespace {
@@ -44,9 +45,10 @@ F_Enfocar::F_Enfocar(QWidget* dueño) : QDialog(dueño) {
     };
     const Fila filas[] = {{"Nº:", &txtN}, {"Nombre:", &txtNom}, {"X:", &txtX}, {"Y:", &txtY}, {"Z:", &txtZ},
                           {"Código:", &txtcod}};
-    int y = 240;
+    int y = 240, etiqueta = 1;
     for (const Fila& f : filas) {
         auto* l = new QLabel(QString::fromUtf8(f.etiqueta), fraPuntos);
+        l->setObjectName(QStringLiteral("Label%1").arg(etiqueta++));
         l->setGeometry(px(90), px(y), px(800), px(285));
         *f.campo = new QLineEdit(fraPuntos);
         (*f.campo)->setGeometry(px(900), px(y), px(1500), px(285));
@@ -56,6 +58,7 @@ F_Enfocar::F_Enfocar(QWidget* dueño) : QDialog(dueño) {
     txtNom->setObjectName("txtNom");
     txtcod->setObjectName("txtcod");
     auto* lc = new QLabel(QStringLiteral("Capa:"), fraPuntos);
+    lc->setObjectName(QStringLiteral("Label%1").arg(etiqueta));
     lc->setGeometry(px(90), px(y), px(800), px(285));
     cmbCapa = new QComboBox(fraPuntos);
     cmbCapa->setObjectName("cmbCapa");
@@ -106,6 +109,13 @@ F_Enfocar::F_Enfocar(QWidget* dueño) : QDialog(dueño) {
     cmdCancelar->setObjectName("cmdCancelar");
     for (QPushButton* b : {cmdRedibuja, cmdAceptar, cmdCancelar}) b->setAutoDefault(false);
     coloca_botones(false);
+
+    vlm::ui::Nombra(fraPuntos, "fraPuntos");
+    vlm::ui::Nombra(txtX, "txtX");
+    vlm::ui::Nombra(txtY, "txtY");
+    vlm::ui::Nombra(txtZ, "txtZ");
+    vlm::ui::Nombra(cmdAv, "cmdAv");
+    vlm::ui::Nombra(cmdZm, "cmdZm");
 
     connect(txtN, &QLineEdit::textChanged, this, [this] { Cambia_Numero(); });
     for (int i = 0; i < 2; ++i) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "libs/Vlm4_Pol_edit/f_Pol.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::pol_edit {
@@ -100,8 +102,13 @@ F_Pol_Edt::F_Pol_Edt(QWidget* padre) : QDialog(padre) {
     tblPol = new Tabla0(this);
     tblPol->setObjectName("tblPol");
     auto* abajo = new QHBoxLayout;
-    Label4 = new QLabel(this);
-    abajo->addWidget(Label4);
+    // The perimeter and area in their own frame, as the design lays them out.
+    auto* fraZoom = new QFrame(this);
+    auto* zoom = new QHBoxLayout(fraZoom);
+    zoom->setContentsMargins(0, 0, 0, 0);
+    Label4 = new QLabel(fraZoom);
+    zoom->addWidget(Label4);
+    abajo->addWidget(fraZoom);
     abajo->addStretch();
     cmdCancelar = new QPushButton("Cancelar", this);
     cmdRedibuja = new QPushButton("Aceptar", this);
@@ -143,6 +150,8 @@ F_Pol_Edt::F_Pol_Edt(QWidget* padre) : QDialog(padre) {
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
     connect(tblPol, &Tabla0::CambiaCasilla, this, [this] { CambiaCasilla(); });
     connect(tblPol, &Tabla0::SelChange, this, [this] { SelChange(); });
+    VLM_NOMBRA_CONTROLES("F_Pol_Edt", cmdAvP, txPolis, labPolis, cmdAv, txtVert, labPol, cmbCapaPol, cmdColor, fraZoom,
+                         Label4, cmdCancelar, cmdRedibuja, cmdAceptar);
 
     // The grid as the window loads it.
     Tabla0& t = *tblPol;

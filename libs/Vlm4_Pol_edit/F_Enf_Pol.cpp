@@ -18,6 +18,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/tabla_datos.h"
+#include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::pol_edit {
@@ -157,6 +158,9 @@ F_Enf_Pol::F_Enf_Pol(QWidget* padre) : QDialog(padre) {
     connect(cmdRedibuja, &QPushButton::clicked, this, [this] { Aplicar(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { Capturar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    VLM_NOMBRA_CONTROLES("F_Enf_Pol", fraPuntos, txPolis, labPolis, cmdAvP, fraPoli, txtVert, labPol, cmdAv, cmdColor,
+                         cmbCapaPol, fraVert, txtN, txtNom, txtX, txtY, txtZ, txtcod, cmbCapa, cmdZm, cmdCancelar,
+                         cmdRedibuja, cmdAceptar);
 
     vlm::platform::VentanaQt v(*this);
     R_Lee_Pos_Form(v, kPrefijo, kArea);

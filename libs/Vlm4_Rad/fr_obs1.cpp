@@ -27,6 +27,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::rad {
@@ -107,6 +108,11 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
     ChkGenera = new QCheckBox("No crear ptos de referencia");
     chkPromediar = new QCheckBox("Promediar repetidos", this);  // hidden, in no layout
     chkPromediar->hide();
+    // Its tolerance, hidden as well: the design gives the pair no behaviour.
+    labToleranc = new QLabel("Tolerancia", this);
+    labToleranc->hide();
+    Text1 = new QLineEdit(this);
+    Text1->hide();
     botRadiacion = new QPushButton("Calcular");
     BT_cancelar = new QPushButton("Cancelar");
     CmdAceptar = new QPushButton("Aceptar");
@@ -116,6 +122,10 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
         Frame1->addWidget(w);
     lr->addLayout(Frame1);
     raiz->addWidget(fraRad, 2);
+    // The design's names; the grids keep the grid's own.
+    VLM_NOMBRA_CONTROLES("FR_OBS1", fraPuntos, fraTipo, Frame2, optGrados, cmbGrados, cmbTipo, labFactor,
+                         txtFactoEsca, fraRad, Frame1, ChkGenera, chkPromediar, labToleranc, Text1, botRadiacion, BT_cancelar,
+                         CmdAceptar);
 
     connect(botRadiacion, &QPushButton::clicked, this, [this] { Calcula(); });
     connect(BT_cancelar, &QPushButton::clicked, this, [this] { reject(); });

@@ -43,6 +43,8 @@ public:
     QFrame* fraTipo = nullptr;
     QCheckBox* ChkGenera = nullptr;
     QCheckBox* chkPromediar = nullptr;
+    QLabel* labToleranc = nullptr;
+    QLineEdit* Text1 = nullptr;
     QPushButton* botRadiacion = nullptr;
     QPushButton* BT_cancelar = nullptr;
     QPushButton* CmdAceptar = nullptr;

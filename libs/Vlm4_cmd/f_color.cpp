@@ -108,6 +108,10 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
         accept();
     });
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // The design keeps a "Restaurar" button it never shows: the menu's entry does its work.
+    Command1 = new QPushButton("Restaurar", this);
+    Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, [this] { Restaurar(); });
 
     for (QObject* o : std::initializer_list<QObject*>{fr_menu_, fr_fondo_, pic_pantalla_, Label1_[0], Label1_[1],
                                                       Label1_[2], iconos_[0], iconos_[1], iconos_[2]})
@@ -117,8 +121,13 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     Aplica_Colores();
     platform::VentanaQt v(*this);
     R_Lee_Pos_Form(v, "Velmora", "Colores Cf1");
-    // The window's design names the swatch arrays and the hover panels' parts.
-    VLM_NOMBRA_CONTROLES("F_color", Frame1, Botones);
+    // The window's design names the swatch arrays, the slots' buttons and the sample's parts.
+    VLM_NOMBRA_CONTROLES("F_color", Frame1, Command1);
+    const char* nombres_botones[7] = {"cmdMenu", "cmdText",   "cmdFondo",   "cmdSeñala",
+                                      "cmdFija", "cmdBordes", "cmdPantalla"};
+    for (std::size_t i = 0; i < Botones.size(); ++i) vlm::ui::Nombra(Botones[i], nombres_botones[i]);
+    const char* nombres_iconos[3] = {"frasena", "frafija", "fraBorde"};
+    for (std::size_t i = 0; i < iconos_.size(); ++i) vlm::ui::Nombra(iconos_[i], nombres_iconos[i]);
     vlm::ui::Nombra(Label1_, "Label1");
     vlm::ui::Nombra(fr_menu_, "fr_menu");
     vlm::ui::Nombra(fr_fondo_, "fr_fondo");

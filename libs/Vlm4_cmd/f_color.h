@@ -24,6 +24,7 @@ public:
     std::array<QFrame*, 7> Frame1{};
     QPushButton* Aceptar = nullptr;
     QPushButton* Cancelar = nullptr;
+    QPushButton* Command1 = nullptr;  // "Restaurar", never shown
 
     // The slots (herramientas.h, not included: moc reads no identifier with "ñ").
     const std::array<std::int32_t, 7>& Actuales() const { return colores_; }

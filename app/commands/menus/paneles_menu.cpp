@@ -14,6 +14,7 @@
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
+#include "platform/gdi/nombres_controles.h"
 
 namespace vlm::ordenes {
 
@@ -80,6 +81,8 @@ PanelesMenu::PanelesMenu(Menu01& barra, QWidget& ventana, T_menu01& menu)
         (*f)->setAutoFillBackground(true);
         (*f)->hide();
     }
+    vlm::ui::Nombra(fr_menu, "fr_menu");
+    vlm::ui::Nombra(fr_Sub, "fr_Sub");
     for (int i = 0; i < 4; ++i) {
         Line3[i] = new QFrame(i < 2 ? fr_menu : fr_Sub);
         Line3[i]->setAutoFillBackground(true);

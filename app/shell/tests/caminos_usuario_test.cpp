@@ -173,18 +173,13 @@ TEST_F(Programa, LaBarraVerticalDeLaVista3DTieneSusOrdenes) {
 // the example in place of the drawing.
 TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
     auto& p = *w->Paneles;
-    auto entrada = [](const std::vector<Ico1*>& v, const char* numero) -> Ico1* {
-        for (Ico1* b : v)
-            if (b && b->isVisible() && b->Infomacion == numero) return b;
-        return nullptr;
-    };
     p.Menu011_MenuP(1, 500);
     ASSERT_TRUE(p.fr_menu->isVisible());
-    Ico1* abre = entrada(p.IcoM, "8110");
+    Ico1* abre = entrada_visible(p.IcoM, "8110");
     ASSERT_NE(abre, nullptr);
     QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(p.fr_Sub->isVisible());
-    Ico1* bloques = entrada(p.IcoB, "8116");
+    Ico1* bloques = entrada_visible(p.IcoB, "8116");
     ASSERT_NE(bloques, nullptr);
     EXPECT_TRUE(bloques->isEnabled());
     QTest::mouseClick(bloques, Qt::LeftButton, {}, QPoint(3, 3));

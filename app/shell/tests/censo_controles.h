@@ -3,7 +3,8 @@
 // by its own, with whether an icon button shows a picture), and the shared
 // census of the design's controls reads the dump. A named control the window
 // lacks is a fault unless the table of exceptions gives its reason; so is an
-// icon button shown without a picture.
+// icon button shown without a picture, and a reason naming another window
+// that holds the control ("(X), which holds it") when X, dumped, does not.
 #pragma once
 
 #include <QAbstractButton>
@@ -15,12 +16,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/commands/menus/IcoN.h"
@@ -115,10 +118,50 @@ Informe lee_informe(const std::string& salida) {
     return r;
 }
 
+// Whether window `v` holds control `c` as the census finds it: "A(1)" as
+// "A(1)", "A_1", "A[1]" or "A1"; "A" alone as any element of an array A.
+bool tiene(const std::map<std::string, std::set<std::string>>& dueños, const std::string& v, const std::string& c) {
+    std::vector<std::string> formas{c};
+    const auto p = c.find('(');
+    if (p != std::string::npos) {
+        const std::string b = c.substr(0, p), i = c.substr(p + 1, c.size() - p - 2);
+        formas = {c, b + "_" + i, b + "[" + i + "]", b + i};
+    }
+    auto cifras = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char x) { return x >= '0' && x <= '9'; });
+    };
+    auto elemento = [&](const std::string& n) {
+        if (p != std::string::npos || n.size() <= c.size() || n.compare(0, c.size(), c) != 0) return false;
+        const std::string_view r = std::string_view(n).substr(c.size());
+        if (cifras(r)) return true;
+        if (r.front() == '_') return cifras(r.substr(1));
+        const bool cerrado = (r.front() == '(' && r.back() == ')') || (r.front() == '[' && r.back() == ']');
+        return cerrado && cifras(r.substr(1, r.size() - 2));
+    };
+    for (const auto& [n, ventanas] : dueños)
+        if (ventanas.count(v) && (std::find(formas.begin(), formas.end(), n) != formas.end() || elemento(n)))
+            return true;
+    return false;
+}
+
+// The window a reason says holds the control: "... (X), which holds it".
+std::string dueño_dicho(const std::string& razon) {
+    const auto f = razon.find("), which holds");
+    if (f == std::string::npos) return {};
+    const auto a = razon.rfind('(', f);
+    return a == std::string::npos ? std::string() : razon.substr(a + 1, f - a - 1);
+}
+
 bool exceptuado(const std::string& v, const std::string& c) {
     for (const auto& e : kExcepciones)
         if (v == e.ventana && c == e.control) return true;
     return false;
+}
+
+std::string lineas(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& s : v) t += "\n  " + s;
+    return t;
 }
 
 struct Controles : Ventanas_Reales {
@@ -182,6 +225,15 @@ struct Controles : Ventanas_Reales {
         std::vector<std::string> fallos;
         for (const auto& [v, c] : inf.faltan)
             if (!exceptuado(v, c)) fallos.push_back(v + ": " + c + " is not there" + otras(v, c));
+        // A reason that names the window holding the control is held to it
+        // when that window was dumped too.
+        for (const auto& e : kExcepciones) {
+            const std::string d = dueño_dicho(e.razon);
+            if (!nombres.count(e.ventana) || d.empty() || !nombres.count(d)) continue;
+            if (!tiene(dueños, d, e.control))
+                fallos.push_back(std::string(e.ventana) + ": " + e.control + ": its reason says " + d +
+                                 " holds it, and " + d + " does not");
+        }
         // A reason for a window this walk dumped whose control is there now
         // may be stale: told, not failed (two forms share a design's name,
         // F_color, and a walk may meet only one of them).
@@ -207,14 +259,19 @@ struct Controles : Ventanas_Reales {
         fallos.erase(std::unique(fallos.begin(), fallos.end()), fallos.end());
         return fallos;
     }
+
+    // The census over what was dumped: no fault the table does not excuse;
+    // its figures and the windows dumped told.
+    void sin_fallos() {
+        std::string resumen;
+        const auto fallos = censo(resumen);
+        EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
+        std::string vistas;
+        for (const auto& n : nombres) vistas += " " + n;
+        std::cout << resumen << "\nventanas:" << vistas << "\n";
+    }
 };
 
 struct Controles_Parte : Controles, ::testing::WithParamInterface<int> {};
-
-std::string lineas(const std::vector<std::string>& v) {
-    std::string t;
-    for (const auto& s : v) t += "\n  " + s;
-    return t;
-}
 
 }  // namespace

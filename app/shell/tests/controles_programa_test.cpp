@@ -18,12 +18,7 @@ TEST_P(Controles_Parte, CadaVentanaTieneLosControlesQueNombraSuDiseño) {
     }
     // A walk that met few windows saw nothing.
     ASSERT_GT(ventanas_vistas.size(), static_cast<qsizetype>(numeros.size()) / 5);
-    std::string resumen;
-    const auto fallos = censo(resumen);
-    EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
-    std::string vistas;
-    for (const auto& n : nombres) vistas += " " + n;
-    std::cout << resumen << "\nventanas:" << vistas << "\n";
+    sin_fallos();
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, Controles_Parte, ::testing::Range(0, 4));
@@ -98,10 +93,5 @@ TEST_F(Controles, LasVentanasQueNecesitanModeloOFicheroTienenSusControles) {
         orden("1414");
         EXPECT_EQ(m.titulos.size(), 1u);
     }
-    std::string resumen;
-    const auto fallos = censo(resumen);
-    EXPECT_TRUE(fallos.empty()) << fallos.size() << " controles que faltan:" << lineas(fallos);
-    std::string vistas;
-    for (const auto& n : nombres) vistas += " " + n;
-    std::cout << resumen << "\nventanas:" << vistas << "\n";
+    sin_fallos();
 }

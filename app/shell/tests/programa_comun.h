@@ -261,6 +261,14 @@ inline void clic(F_vlm& w, double x, double y) {
     clic_en_vista(w, x, y);
 }
 
+// The visible entry of a menu panel's buttons (the drop-down's IcoM, the
+// sub-menu's IcoB) that runs command `numero`; null when none shows it.
+inline Ico1* entrada_visible(const std::vector<Ico1*>& v, const char* numero) {
+    for (Ico1* b : v)
+        if (b && b->isVisible() && b->Infomacion == numero) return b;
+    return nullptr;
+}
+
 // A click on a listing's row of the Perfiles -> listados sub-menu (its
 // command number n).
 inline void desde_los_listados(F_vlm& w, const char* n) {
