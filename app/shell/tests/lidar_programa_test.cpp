@@ -1355,6 +1355,11 @@ QProcess* programa_aparte(const std::string& paso, const std::filesystem::path& 
     e.insert("VLM_PRUEBA_DATOS", QString::fromLocal8Bit(std::getenv("XDG_DATA_HOME")));
     e.insert("PATH", QString::fromStdString(bin.string()) + ":" + e.value("PATH"));
     e.insert("QT_QPA_PLATFORM", "offscreen");
+    // Its temporary folder inside the test's own (beside `bin`): a program
+    // killed leaves its profile and its work there, and the test removes them.
+    const std::filesystem::path temporal = bin.parent_path() / "tmp";
+    std::filesystem::create_directories(temporal);
+    e.insert("TMPDIR", QString::fromStdString(temporal.string()));
     p->setProcessEnvironment(e);
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QCoreApplication::applicationFilePath(),
