@@ -306,7 +306,8 @@ std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabece
     if (c.tamaño_cabecera < minima) return "la cabecera LAS es más corta que la de su versión";
     // Where the points end: at the waveform data or the first extended
     // record, whichever comes first. A start left stale by a writer (zero,
-    // before the points, or extended records announced with none) ends nothing.
+    // before the points, or extended records announced with none amid the
+    // points the header counts) ends nothing.
     const auto acaba_en = [&](std::uint64_t en) {
         if (en > c.inicio_puntos && (c.fin_puntos == 0 || en < c.fin_puntos)) c.fin_puntos = en;
     };
@@ -315,7 +316,12 @@ std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabece
         if (b.size() < 375) return "la cabecera LAS está cortada";
         const auto n64 = lee<std::uint64_t>(b, 247);
         if (c.n_puntos == 0 || n64 != 0) c.n_puntos = n64;
-        if (lee<std::uint32_t>(b, 243) > 0) acaba_en(lee<std::uint64_t>(b, 235));
+        // Of none, a start past the points the header counts agrees with it:
+        // writers that set it to the points' end with nothing after them.
+        const auto evlr = lee<std::uint64_t>(b, 235);
+        if (lee<std::uint32_t>(b, 243) > 0 ||
+            (evlr > c.inicio_puntos && c.longitud_registro > 0 && (evlr - c.inicio_puntos) / c.longitud_registro >= c.n_puntos))
+            acaba_en(evlr);
     }
     if (Longitud_Minima_Formato(c.formato) == 0) return "formato de punto " + std::to_string(c.formato) + " no admitido";
     if (c.longitud_registro < Longitud_Minima_Formato(c.formato))

@@ -1450,6 +1450,8 @@ TEST(Conversor_Las, UnComienzoViejoDeRegistrosExtendidosNoCortaLosPuntos) {
         {"ondas antes de los puntos, registro extendido tras ellos", 100, fin, 1, kN},
         {"ondas a cero, registro extendido tras ellos", 0, fin, 1, kN},
         {"ondas tras los puntos, registros extendidos sin ninguno", fin, inicio + 30 * 10, 0, kN},
+        // Some writers set the start to the points' end with no record after them.
+        {"registros extendidos sin ninguno, justo tras los puntos", 0, fin, 0, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -1461,6 +1463,10 @@ TEST(Conversor_Las, UnComienzoViejoDeRegistrosExtendidosNoCortaLosPuntos) {
         escribe_bytes(f, b);
         r = a_texto(f, f + ".txt");
         ASSERT_EQ(r.estado, 0) << r.salida;
+        // A start that agrees with the header's count ends the points it counts: nothing to say.
+        if (c.evlr == fin) {
+            EXPECT_EQ(r.salida.find("aviso"), std::string::npos) << r.salida;
+        }
         const auto l = lineas(f + ".txt");
         ASSERT_EQ(l.size(), gemelo.size());
         EXPECT_TRUE(std::equal(l.begin() + 19, l.end(), gemelo.begin() + 19));
