@@ -170,8 +170,8 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
         Text1[i] = new QLineEdit(iniciales[i], marco);
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->installEventFilter(this);
-        connect(Text1[i], &QLineEdit::editingFinished, this, [this] {
-            valores();
+        connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] {
+            lee(i);
             Formatea();
         });
         g->addWidget(Text1[i], i % 3, 1);
@@ -200,7 +200,7 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     der->addWidget(Picture1);
     Frame5 = new QFrame(this);
     auto* l5 = new QVBoxLayout(Frame5);
-    auto* bt_calcular = new QPushButton("Calcular", Frame5);
+    bt_calcular = new QPushButton("Calcular", Frame5);
     bt_calcular->setObjectName("bt_calcular");
     auto* BT_cancelar = new QPushButton("Cancelar", Frame5);
     BT_cancelar->setObjectName("BT_cancelar");
@@ -212,6 +212,10 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
     connect(BT_cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(CB_lados, &QComboBox::currentTextChanged, this, [this] { decimales(CB_lados, dec_lados_); });
     connect(CB_angulos, &QComboBox::currentTextChanged, this, [this] { decimales(CB_angulos, dec_angulos_); });
+    // A choice from the list hands the focus to "Calcular"; typing keeps it,
+    // so "12" can be typed whole.
+    for (QComboBox* c : {CB_lados, CB_angulos})
+        connect(c, &QComboBox::activated, this, [this] { bt_calcular->setFocus(); });
     // Opening: case 0, the fields read, coloured, written and solved.
     valores();
     desactiva();
@@ -222,8 +226,12 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
 }
 
 void f_Triangulos::valores() {
+    for (int i = 0; i < 6; ++i) lee(i);
+}
+
+void f_Triangulos::lee(int i) {
     double* v[6] = {&t_.a, &t_.b, &t_.c, &t_.A, &t_.B, &t_.C};
-    for (int i = 0; i < 6; ++i) *v[i] = S_Val(Text1[i]->text().toStdString());
+    *v[i] = S_Val(Text1[i]->text().toStdString());
 }
 
 void f_Triangulos::Formatea() {
@@ -285,6 +293,11 @@ void f_Triangulos::decimales(QComboBox* caja, int& dec) {
         return;
     }
     dec = static_cast<int>(std::lround(v));
+    // What is being typed (the wheel changes the decimals without leaving
+    // the box) is read first, so the rewrite keeps it; the values written
+    // by the window keep their full figures.
+    for (int i = 0; i < 6; ++i)
+        if (Text1[i]->isModified()) lee(i);
     Formatea();
 }
 

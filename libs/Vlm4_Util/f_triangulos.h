@@ -14,6 +14,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 class f_Triangulos : public QDialog {
@@ -41,6 +42,7 @@ protected:
 
 private:
     void valores();
+    void lee(int i);
     void Formatea();
     void desactiva();
     void Ilumina();
@@ -49,4 +51,5 @@ private:
     int caso_ = 0;
     int dec_lados_ = 3, dec_angulos_ = 4;
     vlm::util::Triangulo t_;
+    QPushButton* bt_calcular = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Util/f_triangulos.h"
@@ -202,6 +203,38 @@ TEST_F(ResolucionTriangulo, CadaCampoMuestraSuValorEntero) {
                     comprueba(std::string(d.a) + "/" + d.b + "/" + d.c + " at " + dec);
                     EXPECT_DOUBLE_EQ(f.Text1[2]->text().toDouble(), QString(d.c).toDouble());
                 }
+            f.findChild<QPushButton*>("BT_cancelar")->click();
+        },
+        [&] { orden("3054"); });
+    EXPECT_TRUE(visto);
+}
+
+// A side typed and the sides' decimals then changed with the mouse wheel,
+// the typing not yet left: the typed side is what the boxes show, at the new
+// decimals, and "Calcular" takes the focus.
+TEST_F(ResolucionTriangulo, LosDecimalesCambiadosConservanLoTecleado) {
+    bool visto = false;
+    vlm::test::responde<f_Triangulos>(
+        [&](f_Triangulos& f) {
+            visto = true;
+            f.Text1[0]->setFocus();
+            f.Text1[0]->selectAll();
+            QTest::keyClicks(f.Text1[0], "3.5");
+            const QPoint centro = f.CB_lados->rect().center();
+            QWheelEvent rueda(centro, f.CB_lados->mapToGlobal(centro), {}, QPoint(0, -120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.CB_lados, &rueda);
+            const int dec = f.CB_lados->currentText().toInt();
+            EXPECT_NE(dec, 3);
+            EXPECT_EQ(f.Text1[0]->text(), QString::number(3.5, 'f', dec));
+            EXPECT_EQ(f.Text1[1]->text(), QString::number(4.0, 'f', dec));
+            EXPECT_EQ(QApplication::focusWidget(), f.findChild<QPushButton*>("bt_calcular"));
+            // Two figures typed into the angles' decimals stay in their box.
+            f.CB_angulos->lineEdit()->setFocus();
+            f.CB_angulos->lineEdit()->selectAll();
+            QTest::keyClicks(f.CB_angulos->lineEdit(), "11");
+            EXPECT_EQ(f.CB_angulos->currentText(), "11");
+            EXPECT_EQ(f.Text1[3]->text(), "40.96655293983");
             f.findChild<QPushButton*>("BT_cancelar")->click();
         },
         [&] { orden("3054"); });
