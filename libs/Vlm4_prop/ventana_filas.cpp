@@ -227,13 +227,6 @@ void Ventana_Filas::carga(const std::string& titulo) {
     vlm::sis::Ajusta_a_Pantallas(*this);
     vlm::sis::Mantiene_en_Pantalla(*this);
     installEventFilter(this);
-    // The design's names, each row's controls as elements of their arrays.
-    vlm::ui::Nombra(Label, "Label");
-    vlm::ui::Nombra(Text, "Text");
-    vlm::ui::Nombra(cmdPto, "cmdPto");
-    vlm::ui::Nombra(fraBot, "fraBot");
-    vlm::ui::Nombra(cmdAceptar, "cmdAceptar");
-    vlm::ui::Nombra(cmdCancelar, "cmdCancelar");
     if (!Label.empty()) señala(0);
 }
 
