@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "common/texto.h"
@@ -140,7 +141,14 @@ void Menu01::Nombres1(int i, std::string& Tex) {
     aplica(i);
 }
 
-int Menu01::Ancho1() const { return static_cast<int>(std::lround(tabs_[NTabs].left + tabs_[NTabs].width + 360)); }
+int Menu01::Ancho1() const {
+    // Tab 16 ends the row, titled or not; titles wider than the design's can
+    // carry the titled tabs past it, and what stands after the row must not
+    // cover them.
+    double derecha = tabs_[NTabs].left + tabs_[NTabs].width;
+    for (int i = 1; i < NTabs; ++i) derecha = std::max(derecha, tabs_[i].left + tabs_[i].width);
+    return static_cast<int>(std::lround(derecha + 360));
+}
 
 void Menu01::marca(int i, bool marcada) {
     Pestaña& t = tabs_[i];

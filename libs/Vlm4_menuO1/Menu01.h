@@ -41,7 +41,8 @@ public:
     // Titles tab i and places it after tab i - 1; a one-character Tex gets a
     // blank on each side (the caller's text too).
     void Nombres1(int i, std::string& Tex);
-    // Width the row of tabs takes: tab 16's right edge + 360.
+    // Width the row of tabs takes: tab 16's right edge + 360, or the
+    // furthest titled tab's when the titles run past tab 16.
     int Ancho1() const;
     void aMarcaIconos1(int Index);
     void aSeñala1(int Index);

@@ -148,7 +148,8 @@ Barras_Iconos::Barras_Iconos(const Marcos_Barras& m) : QObject(m.ventana), m_(m)
     // The fixed icons: the language, the last command and the 3D view switch in
     // FraBot, the view switch of the horizontal bar in the corner left of it.
     for (int i : {60, 52, 63, 85}) {
-        auto* b = new IcoN(i == 63 ? m_.fondo : static_cast<QWidget*>(m_.FraBot));
+        QWidget* marco = i == 63 ? (m_.Frame21 ? static_cast<QWidget*>(m_.Frame21) : m_.fondo) : m_.FraBot;
+        auto* b = new IcoN(marco);
         b->setObjectName(QString("Ico2%1").arg(i));
         b->Index1 = static_cast<std::int16_t>(i);
         Ico2[i] = b;
@@ -215,8 +216,8 @@ bool Barras_Iconos::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == m_.CooBarH1) vlm::ordenes::Orden_Ejecuta("1871");
         else if (o == m_.CooBarV1) vlm::ordenes::Orden_Ejecuta("1872");
-    } else if (o == m_.CooBarH1 && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
-        // Ico2(63) rides in the corner left of the bar.
+    } else if (!m_.Frame21 && o == m_.CooBarH1 && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        // Without its strip, Ico2(63) rides in the corner left of the bar.
         if (IcoN* b = ico2(Ico2, 63))
             b->move(std::max(0, m_.CooBarH1->x() - b->width() - 4), m_.CooBarH1->y() + vlm::sis::pixeles(m_.ventana, 30));
     }
@@ -461,6 +462,7 @@ void Barras_Iconos::Menu_Desactiva(bool activos) {
         if (w) w->setEnabled(activos);
     if (m_.Menu011) m_.Menu011->Bloquear1(activos);
     if (m_.FraBot) m_.FraBot->setVisible(activos);
+    if (m_.Frame21) m_.Frame21->setVisible(activos);
     if (m_.FraInf) m_.FraInf->hide();
 }
 

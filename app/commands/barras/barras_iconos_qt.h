@@ -49,6 +49,7 @@ struct Marcos_Barras {
     QFrame* FraInf = nullptr;
     Menu01* Menu011 = nullptr;
     T_menu01* Menu = nullptr;       // the window's copy of the menu table
+    QFrame* Frame21 = nullptr;      // the strip after the menu tabs, the pin's
 };
 
 class Barras_Iconos : public QObject {

@@ -102,12 +102,12 @@ TEST_F(Capas_Programa, UnDibujoSinCapasPideUnaAntesDeLaOrden) {
     EXPECT_EQ(d.Capa_Actual, 1);
 }
 
-// The status strip's undo and redo icons follow the undo store: undo shown
+// The undo and redo icons after the menu tabs follow the undo store: undo shown
 // once a command changed the drawing; a click on it undoes the change and
 // shows redo, whose click brings it back.
 TEST_F(Capas_Programa, LosIconosDeDeshacerYRehacerSiguenAlAlmacen) {
-    auto* d = w->coolStatus->findChild<IcoN*>(QStringLiteral("Ico249"));
-    auto* r = w->coolStatus->findChild<IcoN*>(QStringLiteral("Ico250"));
+    auto* d = w->Frame21->findChild<IcoN*>(QStringLiteral("Ico249"));
+    auto* r = w->Frame21->findChild<IcoN*>(QStringLiteral("Ico250"));
     auto* x = w->coolStatus->findChild<QLabel*>(QStringLiteral("labX"));
     ASSERT_NE(d, nullptr);
     ASSERT_NE(r, nullptr);

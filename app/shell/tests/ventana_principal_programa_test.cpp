@@ -1,5 +1,7 @@
 // The main window where the user left it: closed and started again, the
 // program opens it at the same place and of the same size, start after start.
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRect>
 #include <QStatusBar>
@@ -13,9 +15,11 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/core/servicios/ventana.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "common/registro.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
 
 namespace {
 
@@ -238,6 +242,73 @@ TEST_F(Ventana_Principal, ElIconoDeLaRejaLaDibujaYLaQuita) {
     EXPECT_NE(con_reja, sin_reja) << "the grid was not drawn";
     clic(ico(56));
     EXPECT_EQ(imagen(), sin_reja);
+}
+
+// Right after the menu tabs a strip holds the undo, redo and pin icons, in
+// sight beside the tabs and never under the strip at the window's right end,
+// at every width and in every language; the icon editor hides
+// it with FraBot while open; the pin's click switches the icon bar's view.
+TEST_F(Ventana_Principal, LaTiraTrasLasPestañasTieneDeshacerRehacerYChincheta) {
+    QFrame* tira = w->Frame21;
+    ASSERT_NE(tira, nullptr);
+    auto& v = vlm::servicio_ventana();
+    v.Iconos_Deshacer(true, true);
+    const double t = w->logicalDpiX() > 0 ? 1440.0 / w->logicalDpiX() : 15.0;  // twips per pixel
+    auto en_fondo = [&](QWidget* c) { return QRect(c->mapTo(w->fondo, QPoint(0, 0)), c->size()); };
+    for (const char* lengua : {"1851", "1855", "1856", "1851"}) {
+        orden(lengua);
+        for (const QSize tamaño : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+            SCOPED_TRACE(std::string(lengua) + " " + std::to_string(tamaño.width()));
+            w->resize(tamaño);
+            pinta();
+            ASSERT_TRUE(tira->isVisibleTo(w.get()));
+            const QRect r = en_fondo(tira);
+            EXPECT_TRUE(w->fondo->rect().contains(r));
+            EXPECT_FALSE(r.intersects(en_fondo(w->FraBot)));
+            // 200 twips back from the tabs' row, which ends 360 past the last tab.
+            int ultima = -1;
+            for (int i = 1; i <= Menu01::NTabs; ++i) {
+                QLabel* l = w->Menu011->etiqueta(i);
+                ASSERT_NE(l, nullptr);
+                if (l->isVisibleTo(w->Menu011) && !l->text().isEmpty()) ultima = std::max(ultima, en_fondo(l).right() + 1);
+            }
+            ASSERT_GT(ultima, 0);
+            // Where the tabs leave no room before FraBot, the strip stands
+            // against FraBot rather than under it.
+            if (ultima + (360 - 200) / t + r.width() <= en_fondo(w->FraBot).left())
+                EXPECT_NEAR(r.left() - ultima, (360 - 200) / t, 2.0);
+            else
+                EXPECT_EQ(r.right() + 1, en_fondo(w->FraBot).left());
+            int x = -1;
+            for (int i : {49, 50, 63}) {
+                IcoN* b = ico(i);
+                ASSERT_NE(b, nullptr) << i;
+                EXPECT_EQ(b->parentWidget(), tira) << i;
+                ASSERT_TRUE(b->isVisibleTo(w.get())) << i;
+                EXPECT_GE(b->width(), 16) << i;
+                EXPECT_GT(b->x(), x) << "icons in the order undo, redo, pin";
+                x = b->x();
+                EXPECT_TRUE(tira->rect().contains(b->geometry())) << i;
+                EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b) << i;
+                EXPECT_FALSE(b->Imagen().isNull()) << i;
+            }
+        }
+    }
+    // The icon editor locks the window while it is open.
+    orden("1871");
+    ASSERT_TRUE(w->Barras->fra_Ico->isVisibleTo(w.get()));
+    EXPECT_FALSE(tira->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->FraBot->isVisibleTo(w.get()));
+    clic(w->Barras->cmdCerrar);
+    EXPECT_TRUE(tira->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->FraBot->isVisibleTo(w.get()));
+    const std::int16_t fija = w->Barras->Fija_H1;
+    clic(ico(63));
+    EXPECT_NE(w->Barras->Fija_H1, fija);
+    EXPECT_EQ(ico(63)->fijado(), w->Barras->Fija_H1);  // pressed while the user bar shows
+    clic(ico(63));
+    EXPECT_EQ(w->Barras->Fija_H1, fija);
+    EXPECT_EQ(ico(63)->fijado(), fija);
 }
 
 }  // namespace

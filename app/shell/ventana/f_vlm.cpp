@@ -208,6 +208,8 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     imgSepara = marco(fondo, "imgSepara");
     imgSepara->setCursor(Qt::SplitHCursor);
     FraBot = marco(fondo, "FraBot");
+    // Right after the menu tabs: the undo, redo and pin icons.
+    Frame21 = marco(fondo, "Frame21");
     VScroll1 = new QScrollBar(Qt::Vertical, fondo);
     HScroll1 = new QScrollBar(Qt::Horizontal, fondo);
     VscrZoom = new QScrollBar(Qt::Vertical, fondo);
@@ -720,6 +722,7 @@ void F_vlm::Load_6_Barras() {
     m.draw = draw;
     m.fraLateral = fraLateral;
     m.FraBot = FraBot;
+    m.Frame21 = Frame21;
     m.Fratool = Fratool;
     m.FraInf = FraInf;
     m.Menu011 = Menu011;
@@ -903,6 +906,22 @@ Medidas F_vlm::medidas() const {
     return m;
 }
 
+void F_vlm::Frame21_Coloca() {
+    if (!Frame21 || !Menu011) return;
+    const int alto = Menu011->height();
+    int x = 0;
+    for (const char* nombre : {"Ico249", "Ico250", "Ico263"})
+        if (auto* b = Frame21->findChild<IcoN*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly)) {
+            b->setGeometry(x, 0, alto, alto);
+            x += alto + 2;
+        }
+    const int ancho = std::max(0, x - 2);
+    const int tope = (FraBot ? FraBot->x() : fondo->width()) - ancho;
+    const int izquierda = Menu011->x() + px(static_cast<std::int16_t>(Menu011->Ancho1()) - 200);
+    Frame21->setGeometry(std::max(Menu011->x(), std::min(izquierda, tope)), Menu011->y(), ancho, alto);
+    Frame21->raise();
+}
+
 void F_vlm::Form_Resize() {
     if (isMinimized()) {
         Minimizada = true;
@@ -928,13 +947,13 @@ void F_vlm::Form_Resize() {
     pon(VscrZoom, d.VscrZoom);
     pon(FraBot, d.FraBot);
     FraBot->raise();  // its icons stay over the menu bar's row
+    Frame21_Coloca();
     pon(stbPanel, d.stbPanel);
     pon(coolStatus, d.coolStatus);
     pon(picSts, d.picSts);
     Image3->setGeometry(0, Menu011->y(), std::max(0, Menu011->x()), Menu011->height());
     // The status strip's lists stand side by side at its right end, the CAD
-    // release last; left of them the redo and undo icons and the shift label,
-    // one square each; the four labels share what is left, so neither the
+    // release last; left of them the shift label, one square; the four labels share what is left, so neither the
     // pointer's coordinates nor a list is ever under another control.
     int derecha = coolStatus->width();
     const int alto = coolStatus->height();
@@ -953,7 +972,7 @@ void F_vlm::Form_Resize() {
         derecha -= w;
         lista->setGeometry(derecha, 0, w, alto);
     }
-    for (const char* nombre : {"Ico250", "Ico249", "labX"}) {
+    for (const char* nombre : {"labX"}) {
         const int w = std::min(alto + 2, std::max(0, derecha));
         derecha -= w;
         if (auto* c = coolStatus->findChild<QWidget*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))

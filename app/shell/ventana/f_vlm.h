@@ -67,6 +67,9 @@ public:
     void Tiempoo();
 
     void Form_Resize();
+    // Frame2(1) right after the menu tabs (their row's width less 200 twips),
+    // its icons side by side: undo, redo, the pin; never under FraBot.
+    void Frame21_Coloca();
     void Documento_Coloca();  // the document box over the drawing frame, or hidden
     void Ajustando_formulario();
     void Lateral_Muestra_Oculta();
@@ -164,7 +167,7 @@ public:
     Menu01* Menu011 = nullptr;
     IcoN* Ico270 = nullptr;  // the side panel's switch in CooBarH1
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr,
-           *FraBot = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *fraSt0 = nullptr, *Frame3 = nullptr, *imgSepara = nullptr,
+           *FraBot = nullptr, *Frame21 = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *fraSt0 = nullptr, *Frame3 = nullptr, *imgSepara = nullptr,
            *Fratool = nullptr, *FraInf = nullptr, *FraPDF = nullptr, *fraaPDF = nullptr;
     QWidget *draw = nullptr, *Draw2 = nullptr;
     QScrollBar *VScroll1 = nullptr, *HScroll1 = nullptr, *VscrZoom = nullptr;

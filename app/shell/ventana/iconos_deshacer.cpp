@@ -28,19 +28,22 @@ IcoN* icono(QWidget& barra, int indice, const char* orden) {
 }  // namespace
 
 Iconos_Deshacer Instala_Iconos_Deshacer(F_vlm& w) {
+    // The shift label in the status strip; undo and redo in the strip
+    // after the menu tabs.
     QWidget& barra = *w.coolStatus;
+    QWidget& tira = *w.Frame21;
     Iconos_Deshacer c;
     c.labX = barra.findChild<QLabel*>(QStringLiteral("labX"), Qt::FindDirectChildrenOnly);
-    c.deshacer = barra.findChild<IcoN*>(QStringLiteral("Ico249"), Qt::FindDirectChildrenOnly);
-    c.rehacer = barra.findChild<IcoN*>(QStringLiteral("Ico250"), Qt::FindDirectChildrenOnly);
+    c.deshacer = tira.findChild<IcoN*>(QStringLiteral("Ico249"), Qt::FindDirectChildrenOnly);
+    c.rehacer = tira.findChild<IcoN*>(QStringLiteral("Ico250"), Qt::FindDirectChildrenOnly);
     if (!c.labX) {
         c.labX = new QLabel(QStringLiteral("X"), &barra);
         c.labX->setObjectName(QStringLiteral("labX"));
         c.labX->setAlignment(Qt::AlignCenter);
         c.labX->hide();
-        c.deshacer = icono(barra, 49, "1831");
-        c.rehacer = icono(barra, 50, "1832");
-        w.Form_Resize();  // the strip makes room for them left of its lists
+        c.deshacer = icono(tira, 49, "1831");
+        c.rehacer = icono(tira, 50, "1832");
+        w.Form_Resize();  // the strips make room for them
     }
     QPointer<QLabel> x(c.labX);
     QPointer<IcoN> d(c.deshacer), r(c.rehacer);

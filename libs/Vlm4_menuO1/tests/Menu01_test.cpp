@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
 
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
@@ -41,6 +42,14 @@ TEST(Menu01, CreacionYTitulos) {
     EXPECT_EQ(q, " ? ");
     EXPECT_EQ(m.pestaña(14).caption, "   ?   ");
     EXPECT_EQ(m.Ancho1(), std::lround(m.pestaña(16).left + m.pestaña(16).width + 360));
+    // Titles wide enough to carry tab 14 past tab 16: the row ends after it.
+    for (int i = 3; i <= 14; ++i) {
+        std::string largo = "Grupo muy largo " + std::to_string(i);
+        m.Nombres1(i, largo);
+    }
+    const auto& ultima = m.pestaña(14);
+    ASSERT_GT(ultima.left + ultima.width, m.pestaña(16).left + m.pestaña(16).width);
+    EXPECT_EQ(m.Ancho1(), std::lround(ultima.left + ultima.width + 360));
 
     vlm::platform::DialogosGuionados d;
     vlm::platform::DialogosGuionados::Instala inst(d);

@@ -308,7 +308,7 @@ TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) 
 
 // The pointer's coordinates in the status strip stay readable and every
 // control of it whole: no list of the strip ("Huso 30 N", the CAD release,
-// ...), no undo or redo icon and no shift label lies over another control,
+// ...) and no shift label lies over another control,
 // at the start and after the window changes size.
 TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
     Arranca();
@@ -324,7 +324,7 @@ TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
         std::vector<QWidget*> vistos;
         for (QWidget* c : w->coolStatus->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (c->isVisibleTo(w->coolStatus)) vistos.push_back(c);
-        for (const char* nombre : {"Ico249", "Ico250", "labX"}) {
+        for (const char* nombre : {"labX"}) {
             auto* c = w->coolStatus->findChild<QWidget*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly);
             ASSERT_NE(c, nullptr) << nombre;
             EXPECT_TRUE(c->isVisibleTo(w->coolStatus)) << nombre;
