@@ -190,10 +190,17 @@ struct Controles : Ventanas_Reales {
             f << QJsonDocument(QJsonObject{{"windows", ventanas_vistas}}).toJson().toStdString();
         }
         // CENSO_VOLCADO names a folder where a copy of each dump stays, to read the census over all of them.
-        if (const char* d = std::getenv("CENSO_VOLCADO"))
-            fs::copy_file(volcado, fs::path(d) / ("ventanas_" + std::to_string(ventanas_vistas.size()) + "_" +
-                                                  std::to_string(::getpid()) + ".json"),
+        // Each copy bears its test's name and its run's number in the process,
+        // so no run's copy takes another's place.
+        if (const char* d = std::getenv("CENSO_VOLCADO")) {
+            static int corrida = 0;
+            const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string n = t ? std::string(t->test_suite_name()) + "." + t->name() : std::string("ventanas");
+            std::replace(n.begin(), n.end(), '/', '_');
+            fs::copy_file(volcado,
+                          fs::path(d) / (n + "_" + std::to_string(::getpid()) + "_" + std::to_string(++corrida) + ".json"),
                           fs::copy_options::overwrite_existing);
+        }
         // The census finds the design beside the shared folder it runs in.
         const auto r = vlm::test::ejecuta({"/usr/bin/python3", guion.string(), "--live", volcado.string()},
                                           vlm::test::opciones().carpeta(h.parent_path().string()));

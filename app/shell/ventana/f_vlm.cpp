@@ -257,6 +257,15 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     cmbCAD->installEventFilter(this);
     connect(cmbCAD, &QComboBox::activated, this, [this](int) { cmbCAD_Click(); });
     txtHuso1 = new QComboBox(coolStatus);
+    // The help check box: the user's click is what stores its value, at
+    // once (closing writes nothing back), so the next start shows it as left.
+    chkHel = new QCheckBox(QString::fromUtf8("Ayuda"), coolStatus);
+    chkHel->setObjectName("chkHel");
+    chkHel->installEventFilter(this);
+    connect(chkHel, &QCheckBox::clicked, this, [this](bool on) {
+        Pref.chkHel = on ? 1 : 0;
+        R_Grabar_un_dato_en_Win("Velmora", "Ayuda", "Activar 2", Pref.chkHel);
+    });
     chkMover = new QCheckBox(draw);
     chkMover->setObjectName("chkMover");
     chkMover->setToolTip(QString::fromUtf8("activa o desactiva el movimiento Scrool del dibujo <F12>"));
@@ -379,8 +388,9 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     setMinimumSize(px(5000), px(3000));
     resize(1024, 700);
     VLM_NOMBRA_CONTROLES("F_vlm", Menu011, CooBarH1, CooBarV1, fradraw, fraLateral, FraBot, coolStatus, Fratool,
-                         FraInf, FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover,
-                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, imgIcon, Shape1, Text1, Image3, cmbCAD, Frame7,
+                         FraInf, FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover, chkHel,
+                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, imgIcon, Shape1, Text1, Image3, cmbCAD,
+                         Frame7,
                          Command1, Label3, ProgressBar2, Combo1, txtHuso1, MWheel2, imgSepara, ListView1, cmbColor);
 }
 
@@ -630,6 +640,7 @@ void F_vlm::Load_4() {
     Dibujo_Actual.Pun.EstiloColor = Pref.EstiloColor;
     Lateral_Visible = !Pref.Lateral_Estado;
     CooBarV1->setVisible(Pref.BarraV_Visible);
+    chkHel->setChecked(Pref.chkHel != 0);  // not a click: nothing is written
 }
 
 void F_vlm::Load_5() {
@@ -978,6 +989,12 @@ void F_vlm::Form_Resize() {
         if (auto* c = coolStatus->findChild<QWidget*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))
             c->setGeometry(derecha, 0, std::max(0, w - 2), alto);
     }
+    {
+        // Left of them the help check box, as wide as its caption.
+        const int w = std::min(chkHel->sizeHint().width() + 4, std::max(0, derecha));
+        derecha -= w;
+        chkHel->setGeometry(derecha, 0, w, alto);
+    }
     // Left of them the icon frames, one square an icon: Frame3, then fraSt(0).
     for (QWidget* f : {Frame3, fraSt0}) {
         const QList<IcoN*> iconos = f->findChildren<IcoN*>(Qt::FindDirectChildrenOnly);
@@ -1155,6 +1172,7 @@ bool F_vlm::eventFilter(QObject* o, QEvent* e) {
         Menu011->Pulsar1(false);
         Rueda_En_Barras = true;
     }
+    if (o == chkHel && e->type() == QEvent::MouseMove && Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
     if (o == chkMover && e->type() == QEvent::MouseMove) {
         const QPoint p = QCursor::pos();
         Ref_Scroll_X = p.x();

@@ -176,6 +176,7 @@ public:
     vlm::Arbol_Trabajo_Qt* TreeView1 = nullptr;
     vlm::Lista_Capas_Qt* ListView1 = nullptr;
     QCheckBox* chkMover = nullptr;
+    QCheckBox* chkHel = nullptr;  // the help check box; its value is "Activar 2" of "Velmora Ayuda"
     QLabel *labInforma = nullptr, *ImgPerf = nullptr, *labPerf = nullptr, *labTitulo = nullptr,
            *LabOrden = nullptr, *labTex = nullptr;
     // The running command's icon beside the step hint: the picture box
