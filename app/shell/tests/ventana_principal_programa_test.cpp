@@ -17,6 +17,7 @@
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/core/servicios/ventana.h"
+#include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "common/registro.h"
@@ -310,6 +311,23 @@ TEST_F(Ventana_Principal, LaTiraTrasLasPestañasTieneDeshacerRehacerYChincheta) 
     clic(ico(63));
     EXPECT_EQ(w->Barras->Fija_H1, fija);
     EXPECT_EQ(ico(63)->fijado(), fija);
+}
+
+// While a long process locks the window (a model, an import: Menu_Desactiva),
+// the strip after the tabs and the CAD and view switches are out of sight;
+// unlocked, back.
+TEST_F(Ventana_Principal, MientrasUnProcesoBloqueaLaVentanaSusTirasNoSeVen) {
+    pinta();
+    ASSERT_TRUE(w->Frame21->isVisibleTo(w.get()));
+    ASSERT_TRUE(w->FraBot->isVisibleTo(w.get()));
+    ::Menu_Desactiva(false);
+    EXPECT_FALSE(w->menuWidget()->isEnabled());
+    EXPECT_FALSE(w->Frame21->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->FraBot->isVisibleTo(w.get()));
+    ::Menu_Desactiva(true);
+    EXPECT_TRUE(w->menuWidget()->isEnabled());
+    EXPECT_TRUE(w->Frame21->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->FraBot->isVisibleTo(w.get()));
 }
 
 // The help check box: a click stores its value at once, the next start

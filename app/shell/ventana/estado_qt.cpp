@@ -57,9 +57,13 @@ void Estado_Ventana_Qt::Puntero(bool pantalla, int forma) {
 }
 
 void Estado_Ventana_Qt::Controles_Activos(bool activos) {
-    // Menus and the central area locked; the status strip stays live.
+    // Menus and the central area locked; the status strip stays live. The
+    // strips of undo, redo and the pin and of the CAD and view switches are
+    // hidden while locked, as the icon editor's lock hides them.
     if (auto* m = w_->menuWidget()) m->setEnabled(activos);
     if (auto* c = w_->centralWidget()) c->setEnabled(activos);
+    for (const char* tira : {"FraBot", "Frame21"})
+        if (auto* t = w_->findChild<QWidget*>(tira)) t->setVisible(activos);
 }
 
 void Estado_Ventana_Qt::Puntero_Pantalla_Defecto() { Puntero(true, 0); }
