@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/profiles/servicio_perfil.h"
@@ -20,6 +24,7 @@
 #include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/core/util/textos_valor.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "common/texto.h"
@@ -126,10 +131,6 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
             : lon    ? "Sin rasante: se creará una primera"
                      : "Sin perfil longitudinal"));
         l5->addRow(QString::fromUtf8("Rasante"), lblRasante);
-        chkPeralte = new QCheckBox(QString::fromUtf8("Aplicar Peraltes"), f5);
-        chkPeralte->setObjectName("chkPeralte");
-        chkPeralte->setChecked(d.Aplicar_Peraltes);
-        l5->addRow(chkPeralte);
         cmdPkSecciones = new QPushButton(QString::fromUtf8("PK Secc. Tipo"), f5);
         cmdPkSecciones->setObjectName("cmdPkSecciones");
         cmdPkSecciones->setToolTip(QString::fromUtf8("La Sección Tipo de cada tramo del eje"));
@@ -145,6 +146,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
         chkModificado->setChecked(d.Terreno_Modificado);
         l5->addRow(chkModificado);
         capa->addWidget(f5);
+        crea_opciones(f5, l5, capa);
         connect(cmdPkSecciones, &QPushButton::clicked, this, [this] { secciones_por_pk(); });
         connect(cmdCajeo, &QPushButton::clicked, this, [] { vlm::secciones::Sec_Tipo_Obra_Lineal(); });
         // The gallery replaces the project's typical sections at once, as its pick says.
@@ -167,8 +169,118 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });
     VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, LabRot, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion,
-                         cmdSeccion, chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar);
+                         cmdSeccion, chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar,
+                         Frame2_0, Label2, txtTalud, Frame8, labDes, txtDesbroc, fraPeraltes, Label1, Text1,
+                         ChkSobreAn);
     vlm::ui::Nombra(chkPeralte, "chkPerslte");
+}
+
+// The slopes under the typical section, and the clearing depth and the
+// superelevation in "5 - Opciones", as the project stores them.
+void f_Obra::crea_opciones(QWidget* f5, QFormLayout* l5, QVBoxLayout* capa) {
+    cajeo_ = vlm::secciones::Parametros_Cajeo_Lee();
+    Frame2_0 = new QGroupBox(QString::fromUtf8("Taludes"), f5);
+    auto* g2 = new QGridLayout(Frame2_0);
+    const std::pair<const char*, const std::string*> taludes[] = {{"Desmonte Izq", &cajeo_.Desmonte_Iz},
+                                                                  {"Desmonte Dch", &cajeo_.Desmonte_Dc},
+                                                                  {"Terraplén Izq", &cajeo_.Terraplen_Iz},
+                                                                  {"Terraplén Dch", &cajeo_.Terraplen_Dc}};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(taludes[i].first), Frame2_0);
+        auto* e = new QLineEdit(q(*taludes[i].second), Frame2_0);
+        g2->addWidget(l, i / 2, (i % 2) * 2);
+        g2->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        Label2.push_back(l);
+        txtTalud.push_back(e);
+        // A slope its check rejects (after its own message) becomes "1/2".
+        connect(e, &QLineEdit::editingFinished, this, [e] {
+            double H = 0, V = 0;
+            if (HV(e->text().toStdString(), 1, H, V) == -1) e->setText("1/2");
+        });
+    }
+    l5->addRow(Frame2_0);
+
+    Frame8 = new QGroupBox(QString::fromUtf8("5 - Opciones"), this);
+    auto* l8 = new QFormLayout(Frame8);
+    txtDesbroc = new QLineEdit(q(S_FM0(cajeo_.Desbroce, 2)), Frame8);
+    l8->addRow(QString::fromUtf8("Altura Desbroce"), txtDesbroc);
+    // The clearing depth is taken at every change; outside 0 to 2 m it is none.
+    connect(txtDesbroc, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const double v = S_Val(t.toStdString());
+        if (v < 0 || v > 2) txtDesbroc->setText("0.00");
+    });
+    fraPeraltes = new QFrame(Frame8);
+    fraPeraltes->setFrameShape(QFrame::NoFrame);
+    auto* gp = new QGridLayout(fraPeraltes);
+    gp->setContentsMargins(0, 0, 0, 0);
+    chkPeralte = new QCheckBox(QString::fromUtf8("Aplicar Peraltes"), fraPeraltes);
+    chkPeralte->setChecked(d_.Aplicar_Peraltes);
+    gp->addWidget(chkPeralte, 0, 0, 1, 4);
+    // Shown in the design's order: superelevation, widening, crown, transition.
+    const std::pair<const char*, double> peraltes[] = {{"Peralte ", cajeo_.Peralte},
+                                                       {"Bombeo existente", cajeo_.Bombeo},
+                                                       {"SobreAncho", cajeo_.Sobreancho},
+                                                       {"Distancia de transición (si no hay Clotoide)", cajeo_.Transicion}};
+    Label1.resize(4);
+    Text1.resize(4);
+    const int fila[] = {1, 2, 1, 3}, columna[] = {0, 2, 2, 0};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Label1[i] = new QLabel(QString::fromUtf8(peraltes[i].first), fraPeraltes);
+        Text1[i] = new QLineEdit(q(S_FM0(peraltes[i].second, 2)), fraPeraltes);
+        gp->addWidget(Label1[i], fila[i], columna[i], 1, i == 3 ? 3 : 1);
+        gp->addWidget(Text1[i], fila[i], i == 3 ? 3 : columna[i] + 1);
+    }
+    connect(Text1[0], &QLineEdit::editingFinished, this, [this] {
+        const double v = std::abs(S_Val(Text1[0]->text().toStdString()));
+        Text1[0]->setText(q(S_FM0(v > 20 ? 20 : v, 2)));
+    });
+    ChkSobreAn = new QCheckBox(QString::fromUtf8("SobreAncho ambos lados"), fraPeraltes);
+    ChkSobreAn->setChecked(cajeo_.Sobreancho_Dbl == 1);
+    gp->addWidget(ChkSobreAn, 2, 0, 1, 2);
+    l8->addRow(fraPeraltes);
+    capa->addWidget(Frame8);
+    connect(chkPeralte, &QCheckBox::toggled, this, [this] { peraltes_activa(); });
+    peraltes_activa();
+    // Beside the cross-section group, as the design has it; its caption is never shown.
+    labDes = new QLabel(QString::fromUtf8("Desbroce"), this);
+    labDes->hide();
+}
+
+// The superelevation's values are open exactly while it applies.
+void f_Obra::peraltes_activa() {
+    const bool si = chkPeralte->isChecked();
+    for (std::size_t i = 0; i < 4; ++i) {
+        Label1[i]->setEnabled(si);
+        Text1[i]->setEnabled(si);
+    }
+    ChkSobreAn->setEnabled(si);
+}
+
+// The options as typed; false, with the slope's own message and its box
+// reset, when a slope does not read as "H/V".
+bool f_Obra::toma_opciones() {
+    if (!txtDesbroc) return true;
+    vlm::secciones::Parametros_Cajeo c = cajeo_;
+    std::string* taludes[] = {&c.Desmonte_Iz, &c.Desmonte_Dc, &c.Terraplen_Iz, &c.Terraplen_Dc};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double H = 0, V = 0;
+        const std::string t = Trim(txtTalud[i]->text().toStdString());
+        if (HV(t, 1, H, V) == -1) {
+            txtTalud[i]->setText("1/2");
+            return false;
+        }
+        *taludes[i] = t;
+    }
+    c.Desbroce = std::abs(S_Val(txtDesbroc->text().toStdString()));
+    c.Aplicar_Peralte = chkPeralte->isChecked() ? 1 : 0;
+    // The superelevation the program computes with is at most 15 %.
+    c.Peralte = std::min(std::abs(S_Val(Text1[0]->text().toStdString())), 15.0);
+    c.Bombeo = std::abs(S_Val(Text1[1]->text().toStdString()));
+    c.Sobreancho = std::abs(S_Val(Text1[2]->text().toStdString()));
+    c.Transicion = std::abs(S_Val(Text1[3]->text().toStdString()));
+    c.Sobreancho_Dbl = ChkSobreAn->isChecked() ? 1 : 0;
+    cajeo_ = c;
+    return true;
 }
 
 void f_Obra::cambia_eje(int i) {
@@ -236,6 +348,7 @@ void f_Obra::crea() {
             return;
         }
     }
+    if (!toma_opciones()) return;
     if (chkPeralte) d.Aplicar_Peraltes = chkPeralte->isChecked();
     if (chkModificado) d.Terreno_Modificado = chkModificado->isChecked();
     if (const auto error = Obra_Datos_Valida(d); !error.empty()) {

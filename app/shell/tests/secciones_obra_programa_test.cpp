@@ -30,6 +30,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/clases.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "app/core/model/dibujos.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
@@ -1337,6 +1338,113 @@ TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElLi
     const auto fila = ot.find("  0+200 ");
     ASSERT_NE(fila, std::string::npos);
     // Nº, P.K., Distancia, then the topsoil area.
+    std::istringstream campos(ot.substr(fila, ot.find('\n', fila) - fila));
+    std::string pk, distancia, vegetal;
+    campos >> pk >> distancia >> vegetal;
+    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
+}
+
+// The clearing depth typed into the earthwork window's "Altura Desbroce":
+// a depth out of 0 to 2 m reads "0.00" at once, Cancel keeps the stored
+// depth, and "Cubicar" with 0.50 lowers the section's topsoil line 0.50 m
+// under its terrain and lists the strip it leaves: 0.50 m over the 6.67 m
+// between the slope ends, about 3.3 m2 (0.3 m gave 2.0).
+TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) {
+    std::int32_t eje = 0;
+    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
+        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
+            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
+            eje = p;
+    ASSERT_GT(eje, 0);
+    {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+        const auto& P = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+        crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
+    }
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    const std::int32_t s200 = seccion_en(200);
+    ASSERT_GT(s200, 0);
+    std::vector<std::pair<double, double>> terreno;
+    {
+        const auto& e = Dibujos.D[static_cast<std::size_t>(s200)].Entidades();
+        const auto& c = e.Cn.Cn[1];
+        for (std::int32_t k = 1; k <= c.Ver.UBound(); ++k) {
+            const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+            terreno.push_back({e.Pt.X[i], e.Pt.Y[i]});
+        }
+    }
+    const std::string ajuste_antes = R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("-"));
+    const std::int32_t dibujos_antes = Dibujos.N;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.txtDesbroc, nullptr);
+            EXPECT_TRUE(f.txtDesbroc->isVisibleTo(&f));
+            EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.30");
+            f.txtDesbroc->selectAll();
+            QTest::keyClicks(f.txtDesbroc, "3");
+            EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.00") << "a depth above 2 m";
+            f.txtDesbroc->selectAll();
+            QTest::keyClicks(f.txtDesbroc, "0.50");
+            f.cmdCancelar->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0.3) << "Cancel stored the typed depth";
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("-")), ajuste_antes);
+    EXPECT_EQ(Dibujos.N, dibujos_antes);
+
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+            f.txtDesbroc->selectAll();
+            QTest::keyClicks(f.txtDesbroc, "0.50");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0.5);
+    EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0"))), 0.5);
+    elige(seccion_en(200));
+    const auto& d = Dibujo_Actual;
+    auto punto = [&](const udt_Conexion& c, std::int32_t k) {
+        const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+        return std::pair{d.Pt.X[i], d.Pt.Y[i]};
+    };
+    const auto& c1 = d.Cn.Cn[1];
+    std::int32_t primero = 0, ultimo = 0;
+    for (std::int32_t k = 1; k <= c1.Ver.UBound(); ++k)
+        if (std::string(d.Pt.Codigo[static_cast<std::size_t>(c1.Ver[static_cast<std::size_t>(k)])]) == "Dsbr") {
+            if (primero == 0) primero = k;
+            ultimo = k;
+        }
+    ASSERT_GT(primero, 1);
+    ASSERT_LT(ultimo, c1.Ver.UBound());
+    int bajados = 0;
+    for (std::int32_t k = primero; k <= ultimo; ++k) {
+        const auto [x, y] = punto(c1, k);
+        for (const auto& t : terreno)
+            if (t.first == x) {
+                EXPECT_NEAR(y, t.second - 0.5, 1e-9) << "lowered vertex at offset " << x;
+                ++bajados;
+            }
+    }
+    EXPECT_GT(bajados, 0);
+    const auto izq = punto(c1, primero - 1), dch = punto(c1, ultimo + 1);
+    std::vector<std::pair<double, double>> franja;
+    for (const auto& p : terreno)
+        if (p.first > izq.first && p.first < dch.first) franja.push_back(p);
+    franja.insert(franja.begin(), izq);
+    franja.push_back(dch);
+    for (std::int32_t k = ultimo; k >= primero; --k) franja.push_back(punto(c1, k));
+    const double esperada = area_anillo(franja);
+    EXPECT_NEAR(esperada, 0.5 * 6.67, 0.1);
+    std::int32_t v = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && v == 0; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje 1") v = i;
+    ASSERT_GT(v, 0);
+    const std::string& ot = Dibujos.D[static_cast<std::size_t>(v)].OT;
+    const auto fila = ot.find("  0+200 ");
+    ASSERT_NE(fila, std::string::npos);
     std::istringstream campos(ot.substr(fila, ot.find('\n', fila) - fila));
     std::string pk, distancia, vegetal;
     campos >> pk >> distancia >> vegetal;
