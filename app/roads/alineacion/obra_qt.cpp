@@ -60,47 +60,57 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     Combo1_0->setCurrentIndex(d.Tipo_Acuerdo == 1 ? 0 : d.Tipo_Acuerdo == 2 ? 1 : 2);
     Combo1_0->setEnabled(!d.Curvas_Fijas);
     l1->addRow(QString::fromUtf8("Tipo"), Combo1_0);
-    CheRot = new QCheckBox(QString::fromUtf8("Rotular Eje"), f1);
+    Frame4 = new QGroupBox(QString::fromUtf8("Presentación"), f1);
+    auto* l14 = new QHBoxLayout(Frame4);
+    CheRot = new QCheckBox(QString::fromUtf8("Rotular Eje"), Frame4);
     CheRot->setChecked(d.Rotular);
-    txtHpla = new QLineEdit(q(S_FM0(d.Altura, 2)), f1);
+    txtHpla = new QLineEdit(q(S_FM0(d.Altura, 2)), Frame4);
     txtHpla->setObjectName("txtHpla");
     txtHpla->setEnabled(d.Rotular);
-    l1->addRow(CheRot);
-    LabRot = new QLabel(QString::fromUtf8("Altura Rotulac."), f1);
-    l1->addRow(LabRot, txtHpla);
+    LabRot = new QLabel(QString::fromUtf8("Altura Rotulac."), Frame4);
+    l14->addWidget(CheRot);
+    l14->addWidget(LabRot);
+    l14->addWidget(txtHpla);
+    l1->addRow(Frame4);
     capa->addWidget(f1);
 
     auto* f4 = new QGroupBox(QString::fromUtf8("2 - Perfiles Transversales"), this);
     f4->setObjectName("FraAnchos");
-    auto* l4 = new QFormLayout(f4);
+    auto* capa4 = new QHBoxLayout(f4);
+    Frame7 = new QGroupBox(QString::fromUtf8("Geomertría"), f4);
+    auto* l4 = new QFormLayout(Frame7);
+    Frame6 = new QGroupBox(QString::fromUtf8("Presentación"), f4);
+    auto* l6 = new QFormLayout(Frame6);
+    capa4->addWidget(Frame7);
+    capa4->addWidget(Frame6);
     const std::pair<const char*, double> geo[] = {
         {"Intérvalo", d.Intervalo}, {"Pk. origen", d.PK_Origen}, {"Ancho Izq.", d.Ancho_Izq}, {"Ancho Dch", d.Ancho_Drc}};
     for (std::size_t i = 0; i < 4; ++i) {
-        auto* e = new QLineEdit(q(S_FM0(geo[i].second, 2)), f4);
+        auto* e = new QLineEdit(q(S_FM0(geo[i].second, 2)), Frame7);
         e->setObjectName(QString("txtGeo_%1").arg(i));
         l4->addRow(QString::fromUtf8(geo[i].first), e);
         txtGeo.push_back(e);
     }
-    chkPerf = new QCheckBox(QString::fromUtf8("Añadir en ptos singulares"), f4);
+    chkPerf = new QCheckBox(QString::fromUtf8("Añadir en ptos singulares"), Frame7);
     chkPerf->setToolTip(QString::fromUtf8("Añade perfiles por los puntos singulares del Eje"));
     chkPerf->setChecked(d.Trasv_Singulares);
     l4->addRow(chkPerf);
-    ChkTr_Gui = new QCheckBox(QString::fromUtf8("Guitarra"), f4);
+    txtHtra = new QLineEdit(q(S_FM0(d.Altura_Perfiles, 2)), Frame6);
+    l6->addRow(QString::fromUtf8("Altura Rotulac"), txtHtra);
+    ChkTr_Gui = new QCheckBox(QString::fromUtf8("Guitarra"), Frame6);
     ChkTr_Gui->setObjectName("ChkTr_Gui");
     ChkTr_Gui->setToolTip(QString::fromUtf8("Dibuja la guitarra de datos bajo cada perfil transversal"));
     ChkTr_Gui->setChecked(d.Secc_Guitarra);
-    ChkTraVol = new QCheckBox(QString::fromUtf8("Volúmenes"), f4);
+    ChkTraVol = new QCheckBox(QString::fromUtf8("Volúmenes"), Frame6);
     ChkTraVol->setObjectName("ChkTraVol");
     ChkTraVol->setToolTip(QString::fromUtf8("Escribe las áreas y los volúmenes acumulados en cada perfil"));
     ChkTraVol->setChecked(d.Secc_Volumenes);
-    auto* presentacion = new QHBoxLayout;
-    presentacion->addWidget(ChkTr_Gui);
-    presentacion->addWidget(ChkTraVol);
-    l4->addRow(presentacion);
-    cmdPerfiles = new QPushButton(QString::fromUtf8("Perfiles..."), f4);
+    l6->addRow(ChkTr_Gui);
+    l6->addRow(ChkTraVol);
+    cmdPerfiles = new QPushButton(QString::fromUtf8("Perfiles..."), Frame6);
     cmdPerfiles->setObjectName("cmdPerfiles");
     cmdPerfiles->setToolTip(QString::fromUtf8("Rotulación, cuadrícula y colores de los perfiles transversales"));
-    l4->addRow(cmdPerfiles);
+    l6->addRow(cmdPerfiles);
     capa->addWidget(f4);
     connect(cmdPerfiles, &QPushButton::clicked, this, [] {
         bool salir = false;
@@ -140,7 +150,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
         botones5->addWidget(cmdPkSecciones);
         botones5->addWidget(cmdCajeo);
         l5->addRow(botones5);
-        chkModificado = new QCheckBox(QString::fromUtf8("Terreno modificado"), f5);
+        chkModificado = new QCheckBox(QString::fromUtf8("Generar MDT Modificado"), f5);
         chkModificado->setObjectName("chkModificado");
         chkModificado->setToolTip(QString::fromUtf8("Crea el dibujo del terreno modificado por la obra"));
         chkModificado->setChecked(d.Terreno_Modificado);
@@ -171,7 +181,8 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     VLM_NOMBRA_CONTROLES("f_Obra", cmbEje, LabRot, txtHpla, txtGeo, chkPerf, ChkTraVol, cmdPerfiles, txtSeccion,
                          cmdSeccion, chkPeralte, chkModificado, cmdPkSecciones, cmdCajeo, cmdCrear, cmdCancelar,
                          Frame2_0, Label2, txtTalud, Frame8, labDes, txtDesbroc, fraPeraltes, Label1, Text1,
-                         ChkSobreAn);
+                         ChkSobreAn, Frame4, Frame6, Frame7, txtHtra);
+    vlm::ui::Nombra(chkModificado, "Check1");
     vlm::ui::Nombra(chkPeralte, "chkPerslte");
 }
 
@@ -329,6 +340,7 @@ void f_Obra::crea() {
         *campos[i] = *v;
     }
     if (const auto h = Acuerdos_Valor(txtHpla->text().toStdString()); h && *h != -1) d.Altura = *h;
+    if (const auto h = Acuerdos_Valor(txtHtra->text().toStdString()); h && *h != -1) d.Altura_Perfiles = *h;
     d.Trasv_Singulares = chkPerf->isChecked();
     d.Secc_Guitarra = ChkTr_Gui->isChecked();
     d.Secc_Volumenes = ChkTraVol->isChecked();

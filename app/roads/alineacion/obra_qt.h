@@ -33,10 +33,14 @@ public:
 
     QComboBox* cmbEje = nullptr;
     QComboBox* Combo1_0 = nullptr;  // curve kind
+    QGroupBox* Frame4 = nullptr;  // the axis labels: "Rotular Eje" and their height
     QCheckBox* CheRot = nullptr;
     QLabel* LabRot = nullptr;  // "Altura Rotulac.", beside the label height box
     QLineEdit* txtHpla = nullptr;
+    // The cross-sections' geometry and their sheets' presentation.
+    QGroupBox *Frame7 = nullptr, *Frame6 = nullptr;
     std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
+    QLineEdit* txtHtra = nullptr;    // label height of the cross-section sheets
     QCheckBox* chkPerf = nullptr;
     QCheckBox* ChkTraVol = nullptr;  // "Volúmenes" on the cross-section sheets
     QCheckBox* ChkTr_Gui = nullptr;  // "Guitarra": the data band of each cross-section

@@ -1450,3 +1450,63 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
     campos >> pk >> distancia >> vegetal;
     EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
 }
+
+// The label height of the cross-section sheets typed into the work window's
+// "Altura Rotulac" (its presentation group) is the height of the area block
+// the earthworks write on each section: 0.35 gives texts 0.35 of those 1.00
+// gives.
+TEST_F(Carretera_del_Tutorial, LaAlturaDeRotulacionDeLosPerfilesTecleadaEsLaDeSusTextos) {
+    std::int32_t eje = 0;
+    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
+        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
+            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
+            eje = p;
+    ASSERT_GT(eje, 0);
+    const std::int32_t planta = Dibujos.a;
+    double x = 0, y = 0;
+    {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+        const auto& P = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+        x = (P.X[a] + P.X[b]) / 2, y = (P.Y[a] + P.Y[b]) / 2;
+    }
+    // The height of the section's "Sup.T.Veg.=" text after a run with the sheets' height typed.
+    auto altura_con = [&](const char* h) {
+        elige(planta);
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                ASSERT_NE(f.txtHtra, nullptr);
+                EXPECT_TRUE(f.txtHtra->isVisibleTo(&f));
+                for (auto [k, t] : {std::pair{0, "20"}, std::pair{2, "30"}, std::pair{3, "30"}}) {
+                    f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
+                    QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);
+                }
+                f.txtHtra->selectAll();
+                QTest::keyClicks(f.txtHtra, h);
+                f.cmdCrear->click();
+            },
+            [&] { clic(*w, x, y); });
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                EXPECT_EQ(f.txtHtra->text().toStdString(), S_FM0(S_Val(h), 2)) << "the height as stored";
+                f.txtSeccion->selectAll();
+                QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+                f.cmdCrear->click();
+            },
+            [] { orden("5113"); });
+        const std::int32_t s = seccion_en(200);
+        if (s == 0) return -1.0;
+        const auto& e = Dibujos.D[static_cast<std::size_t>(s)].Entidades();
+        for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t)
+            if (e.TeX.TeX[static_cast<std::size_t>(t)].Text.starts_with("Sup.T.Veg.="))
+                return static_cast<double>(e.TeX.TeX[static_cast<std::size_t>(t)].Alto);
+        return -1.0;
+    };
+    const double uno = altura_con("1.00");
+    ASSERT_GT(uno, 0);
+    EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view("0"))), 1);
+    const double otra = altura_con("0.35");
+    EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view("0"))), 0.35);
+    EXPECT_NEAR(otra, 0.35 * uno, 1e-6);
+}
