@@ -1381,6 +1381,9 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
             ASSERT_NE(f.txtDesbroc, nullptr);
             EXPECT_TRUE(f.txtDesbroc->isVisibleTo(&f));
             EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.30");
+            // With its options group the window still fits the program's default screen.
+            EXPECT_LE(f.sizeHint().height(), 700);
+            EXPECT_LE(f.sizeHint().width(), 1024);
             f.txtDesbroc->selectAll();
             QTest::keyClicks(f.txtDesbroc, "3");
             EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.00") << "a depth above 2 m";
