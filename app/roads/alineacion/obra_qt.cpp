@@ -282,13 +282,18 @@ bool f_Obra::toma_opciones() {
         }
         *taludes[i] = t;
     }
-    c.Desbroce = std::abs(S_Val(txtDesbroc->text().toStdString()));
+    // A box left as it was shown keeps the stored value, not its 2 decimals.
+    auto toma = [](const QLineEdit* e, double antes) {
+        const std::string t = e->text().toStdString();
+        return t == S_FM0(antes, 2) ? antes : std::abs(S_Val(t));
+    };
+    c.Desbroce = toma(txtDesbroc, cajeo_.Desbroce);
     c.Aplicar_Peralte = chkPeralte->isChecked() ? 1 : 0;
     // The superelevation the program computes with is at most 15 %.
-    c.Peralte = std::min(std::abs(S_Val(Text1[0]->text().toStdString())), 15.0);
-    c.Bombeo = std::abs(S_Val(Text1[1]->text().toStdString()));
-    c.Sobreancho = std::abs(S_Val(Text1[2]->text().toStdString()));
-    c.Transicion = std::abs(S_Val(Text1[3]->text().toStdString()));
+    c.Peralte = std::min(toma(Text1[0], cajeo_.Peralte), 15.0);
+    c.Bombeo = toma(Text1[1], cajeo_.Bombeo);
+    c.Sobreancho = toma(Text1[2], cajeo_.Sobreancho);
+    c.Transicion = toma(Text1[3], cajeo_.Transicion);
     c.Sobreancho_Dbl = ChkSobreAn->isChecked() ? 1 : 0;
     cajeo_ = c;
     return true;
