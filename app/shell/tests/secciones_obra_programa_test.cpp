@@ -1389,6 +1389,26 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
             EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.00") << "a depth above 2 m";
             f.txtDesbroc->selectAll();
             QTest::keyClicks(f.txtDesbroc, "0.50");
+            // Left with -35, the superelevation reads its bound, 20 %.
+            f.Text1[0]->setFocus();
+            f.Text1[0]->selectAll();
+            QTest::keyClicks(f.Text1[0], "-35");
+            f.txtTalud[3]->setFocus();
+            EXPECT_EQ(f.Text1[0]->text().toStdString(), "20.00");
+            // A slope that is not "H/V": its message, then "1/2" (fill boxes too).
+            guion.cajas.llamadas.clear();
+            f.txtTalud[3]->selectAll();
+            QTest::keyClicks(f.txtTalud[3], "1-2");
+            f.txtDesbroc->setFocus();
+            EXPECT_EQ(f.txtTalud[3]->text().toStdString(), "1/2");
+            EXPECT_EQ(guion.cajas.llamadas.size(), 1u) << "the slope's message";
+            // Without superelevation its values are closed.
+            ASSERT_TRUE(f.chkPeralte->isChecked());
+            f.chkPeralte->setFocus();
+            QTest::keyClick(f.chkPeralte, Qt::Key_Space);
+            ASSERT_FALSE(f.chkPeralte->isChecked());
+            for (auto* e : f.Text1) EXPECT_FALSE(e->isEnabled());
+            EXPECT_FALSE(f.ChkSobreAn->isEnabled());
             f.cmdCancelar->click();
         },
         [] { orden("5113"); });
