@@ -888,6 +888,17 @@ BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo
           "8863": [p_prisma, "#AR"], "8864": [p_prisma, "#CA"], "8865": [p_prisma, "#CE"],
           "8866": [p_prisma, "#EJ"]}
 BARRAS.update({str(8850 + i): [p_prisma, "#x%d" % x] for i, x in enumerate((1, 2, 3, 4, 5, 10, 15, 20, 30), 1)})
+# The photo toolbar: turn, scale across and along, shift (its shift
+# across and along share their pictures), each by steps (--, -, +, ++) or
+# by picked points; move, six-point fit, delete, show, hide, more icons.
+BARRAS.update({"1010": B("photo", "giro"), "1019": B("photo", "escala", "#X"), "1024": B("photo", "escala", "#Y"),
+               "1007": B("photo", "mover"), "6024": B("photo", "escala", "#6P"), "6025": B("photo", "cruz"),
+               "1003": B("zoom-fit-best"), "6027": B("view-hidden"), "9123": B("go-down")})
+for i, paso in enumerate(("--", "-", "+", "++")):
+    BARRAS[str(1011 + i)] = B("photo", "giro", "#" + paso)
+    BARRAS[str(1015 + i)] = B("photo", "escala", "#X" + paso)
+    BARRAS[str(1020 + i)] = B("photo", "escala", "#Y" + paso)
+    BARRAS[str(1025 + i)] = B("photo", "mover", "#" + paso)
 
 
 # Pictures of the side panel's entity rows, whose switches (show points,

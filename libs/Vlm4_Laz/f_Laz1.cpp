@@ -26,6 +26,7 @@
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
@@ -78,7 +79,6 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     cmdBorraPol = new QPushButton(QStringLiteral("Borra Poligono"), this);
     cmdBorraPol->hide();
     connect(cmdBorraPol, &QPushButton::clicked, this, &f_Laz1::Borra_Poligono_Click);
-    barra->addWidget(cmdBorraPol);
     ProgressBar1 = new QProgressBar(this);
     // Its row as tall while hidden as during a pass: the window, placed to
     // fit the screen, never grows out of it when the bar shows.
@@ -180,15 +180,37 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     labPun->hide();
     der->addWidget(labPun);
     auto* botones = new QHBoxLayout;
-    cmdRedibuja = new QPushButton(QStringLiteral("Redibuja puntos"), this);
-    cmdJPG = new QPushButton(QString::fromUtf8("Crear foto Ráster"), this);
+    cmdRedibuja = new QPushButton(QStringLiteral("Redibuja"), this);
+    cmdJPG = new QPushButton(QString::fromUtf8("Crear Foto Raster"), this);
     bt_salir = new QPushButton(QStringLiteral("Cancelar"), this);
     bt_importa = new QPushButton(QStringLiteral("Importar Todo"), this);
-    for (auto* b : {cmdRedibuja, cmdJPG, bt_salir, bt_importa}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
+    const struct {
+        QPushButton* accion;
+        std::int16_t tipo;
+        const char* icono;
+        const char* texto;
+    } iconos[] = {{bt_salir, 20, "1031", "Cancelar"},
+                  {bt_importa, 20, "1030", "Importar Todo"},
+                  {cmdJPG, 20, "1499", "Crear foto Ráster"},
+                  {cmdRedibuja, 21, "8862", "Redibuja puntos"},
+                  {cmdBorraPol, 21, "1701", "Borra Poligono"}};
+    for (std::int16_t k = 0; k < 5; ++k) {
+        const auto& c = iconos[k];
+        c.accion->setAutoDefault(false);
+        c.accion->hide();
+        auto* b = new vlm::printer::IcoN(k, this);
+        b->Prop(c.tipo, c.icono, c.texto, true);
+        // As tall as the plain button it stands for: the rows keep their height.
+        b->setIconSize(QSize(16, 16));
+        b->setFixedHeight(c.accion->sizeHint().height());
+        connect(b, &vlm::printer::IcoN::Tocado, c.accion, &QPushButton::click);
+        IcoN1.push_back(b);
     }
-    cmdRedibuja->setEnabled(false), cmdJPG->setEnabled(false), bt_importa->setEnabled(false);
+    // After "Selecciona Puntos:" and its three options.
+    barra->insertWidget(4, IcoN1[4]);
+    IcoN1[4]->hide();
+    for (int k : {3, 2, 0, 1}) botones->addWidget(IcoN1[static_cast<std::size_t>(k)]);
+    for (int k : {1, 2, 3}) pon_activo(k, false);
     connect(cmdRedibuja, &QPushButton::clicked, this, &f_Laz1::Redibuja_Click);
     connect(cmdJPG, &QPushButton::clicked, this, &f_Laz1::cmdJPG_Click);
     connect(bt_salir, &QPushButton::clicked, this, &f_Laz1::bt_salir_Click);
@@ -202,7 +224,19 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     v.SetTop(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Rur", "1000")));
     v.SetLeft(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Left", "1000")));
     VLM_NOMBRA_CONTROLES("f_Laz1", labTotal, labcoor, labPun, Label2, Check1, Label3, Option1, Option2, chkB, cmbFil,
-                         txtEqui, ProgressBar1, cmdJPG, cmdRedibuja, cmdBorraPol);
+                         txtEqui, ProgressBar1, cmdJPG, cmdRedibuja, cmdBorraPol, IcoN1);
+}
+
+// The icon button k and the plain button of its action, enabled together.
+void f_Laz1::pon_activo(int k, bool si) {
+    QPushButton* const accion[] = {bt_salir, bt_importa, cmdJPG, cmdRedibuja, cmdBorraPol};
+    accion[k]->setEnabled(si);
+    IcoN1[static_cast<std::size_t>(k)]->setEnabled(si);
+}
+
+void f_Laz1::pon_importa(const QString& texto) {
+    bt_importa->setText(texto);
+    IcoN1[1]->Prop(20, "1030", texto.toStdString(), true);
 }
 
 void f_Laz1::done(int r) {
@@ -231,7 +265,7 @@ void f_Laz1::A_Cabecera(const std::string& NombreYruta, std::int32_t Vn, const s
     if (Vn > 2) {
         modo = 2;
         Option2[2]->setChecked(true);
-        bt_importa->setText(QString::fromUtf8("Importar Polígono"));
+        pon_importa(QString::fromUtf8("Importar Polígono"));
         Xmin = P1x, Ymin = P1y, Xmax = P2x, Ymax = P2y;
     }
     Inicia();
@@ -381,7 +415,7 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
         }
         Primera_Vista = true;
         labTotal->setText(q("Total =" + Pon_miles(Total_P_eleg())));
-        for (auto* b : {cmdRedibuja, cmdJPG, bt_importa}) b->setEnabled(true);
+        for (int k : {1, 2, 3}) pon_activo(k, true);
         muestra();
         for (auto* o : Option2) o->setEnabled(Vx.size() < 3);
         Rellena();
@@ -437,8 +471,8 @@ void f_Laz1::Modo(int m) {
     PolX.clear(), PolY.clear();
     Rectangulo = {};
     lbPuntos->hide();
-    cmdBorraPol->setVisible(m == 2);
-    bt_importa->setText(m == 0 ? QStringLiteral("Importar Todo") : m == 1 ? QStringLiteral("Importar Ventana")
+    IcoN1[4]->setVisible(m == 2);
+    pon_importa(m == 0 ? QStringLiteral("Importar Todo") : m == 1 ? QStringLiteral("Importar Ventana")
                                                                           : QString::fromUtf8("Importar Polígono"));
     Imagen = Fondo;
     muestra();

@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+namespace vlm::printer {
+class IcoN;
+}
 class QRadioButton;
 
 class f_Laz1 : public QDialog {
@@ -69,6 +72,14 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton *bt_importa = nullptr, *bt_salir = nullptr, *cmdJPG = nullptr, *cmdRedibuja = nullptr,
                 *cmdBorraPol = nullptr;
+    // What the user presses: cancel, import, raster photo, redraw, delete
+    // polygon, each pressing the plain button of its action above (those
+    // stay out of sight).
+    std::vector<vlm::printer::IcoN*> IcoN1;
+
+private:
+    void pon_activo(int k, bool si);
+    void pon_importa(const QString& texto);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -296,6 +296,12 @@ bool Obra_Lineal_Ventana_Cubica(std::int32_t pol) {
                             r.Ancho_Drc == d.Ancho_Drc && r.Trasv_Singulares == d.Trasv_Singulares &&
                             r.Tipo_Acuerdo == d.Tipo_Acuerdo;
     Obra_Datos_Guarda(r);
+    // Stored only when edited: an unedited acceptance leaves the project's
+    // record as it was (a failed run gives back the project as it was then).
+    if (f.Cajeo() != vlm::secciones::Parametros_Cajeo_Lee()) {
+        vlm::secciones::Parametros_Cajeo_Graba(f.Cajeo());
+        vlm::secciones::Taludes_Propiedades(true);
+    }
     if (construida) Obra_Actual().Obra_Calculada = true;
     // The switch goes to the state, the project's text 120 when it holds the values, and the settings.
     auto& P = Peraltes().P;

@@ -87,6 +87,8 @@ Datos_Obra Obra_Datos_Carga(std::int32_t pol) {
     d.Trasv_Singulares = p.Trasv_Singulares != 0;
     d.Secc_Volumenes = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Volúmenes", std::string_view("0"))) != 0;
     d.Secc_Guitarra = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Guitarra", std::string_view("0"))) != 0;
+    d.Altura_Perfiles = S_Val(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view("1")));
+    if (!(d.Altura_Perfiles > 0)) d.Altura_Perfiles = 1;
     return d;
 }
 
@@ -95,7 +97,7 @@ std::string Obra_Datos_Valida(const Datos_Obra& d) {
     // rather than build another spacing than the one typed.
     if (!(d.Intervalo > 1)) return "Intérvalo no válido: debe ser mayor de 1 m";
     if (!(d.Ancho_Izq > 0) || !(d.Ancho_Drc > 0)) return "Los anchos de los perfiles deben ser mayores que 0";
-    if (!(d.Altura > 0)) return "La altura de rotulación debe ser mayor que 0";
+    if (!(d.Altura > 0) || !(d.Altura_Perfiles > 0)) return "La altura de rotulación debe ser mayor que 0";
     return {};
 }
 
@@ -119,6 +121,7 @@ void Obra_Datos_Guarda(const Datos_Obra& d) {
     // The section sheets read these two when they draw each section.
     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Volúmenes", std::string_view(d.Secc_Volumenes ? "1" : "0"));
     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Guitarra", std::string_view(d.Secc_Guitarra ? "1" : "0"));
+    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view(S_FM0(d.Altura_Perfiles, 3)));
     o.Obra_Calculada = false;
 }
 

@@ -27,6 +27,8 @@ struct Datos_Obra {
     // The cross-section sheets: the accumulated areas and volumes written on
     // each section, and the data band under it ("Volúmenes", "Guitarra").
     bool Secc_Volumenes = false, Secc_Guitarra = false;
+    // The text height of the cross-section sheets' labels ("AlturaR").
+    double Altura_Perfiles = 1;
     // Earthwork mode only: the typical-sections work file and whether the
     // superelevation is applied, and whether the modified terrain follows.
     std::string Seccion_Tipo_Fichero;

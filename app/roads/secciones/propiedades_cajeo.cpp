@@ -80,6 +80,41 @@ Parametros_Cajeo Parametros_Cajeo_Lee() {
     return p;
 }
 
+void Parametros_Cajeo_Graba(const Parametros_Cajeo& p) {
+    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Iz H/V", std::string_view(p.Terraplen_Iz));
+    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Iz H/V", std::string_view(p.Desmonte_Iz));
+    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Dc H/V", std::string_view(p.Terraplen_Dc));
+    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Dc H/V", std::string_view(p.Desmonte_Dc));
+    Busca_Datos1("");
+    auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+    T[100].Text = p.Terraplen_Iz;
+    T[101].Text = p.Desmonte_Iz;
+    T[102].Text = p.Terraplen_Dc;
+    T[103].Text = p.Desmonte_Dc;
+    T_Texto& t = T[120];
+    t.X1 = -1;
+    t.Alto = p.Aplicar_Peralte;
+    t.Y1 = p.Peralte;
+    t.X2 = p.Bombeo;
+    t.Y2 = p.Sobreancho;
+    t.X3 = p.Transicion;
+    t.Y3 = p.Sobreancho_Dbl;
+    t.CAP = static_cast<std::int16_t>(p.Singulares);
+    t.Anch_R = p.Desbroce;
+    auto graba = [](const char* clave, double v) {
+        R_Grabar_un_dato_en_Win("Velmora", kClotoide, clave, std::string_view(S_FM0(v, 3)));
+    };
+    graba("Peralte_SiNo", p.Aplicar_Peralte);
+    graba("Peralte", p.Peralte);
+    graba("Bombeo", p.Bombeo);
+    graba("Sobreancho", p.Sobreancho);
+    graba("Sobreancho_Dbl", p.Sobreancho_Dbl);
+    graba("Trancision", p.Transicion);
+    // The sections at the singular points are the linear-works window's
+    // to set: text 120 carries the flag as loaded, the settings keep theirs.
+    graba("Desbroce", p.Desbroce);
+}
+
 bool Taludes_Propiedades(bool solo_carga) {
     return Atrapa("Taludes_Propiedades - Error nº ", false, [solo_carga] {
         if (solo_carga) {
@@ -140,38 +175,7 @@ bool Taludes_Propiedades(bool solo_carga) {
             p.Peralte = 15;
             vlm::platform::dialogos().MsgBox("Peralte máximo de 15%", vlm::platform::msg::Information, "Peralte:");
         }
-        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Iz H/V", std::string_view(p.Terraplen_Iz));
-        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Iz H/V", std::string_view(p.Desmonte_Iz));
-        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Dc H/V", std::string_view(p.Terraplen_Dc));
-        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Dc H/V", std::string_view(p.Desmonte_Dc));
-        Busca_Datos1("");
-        auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
-        T[100].Text = p.Terraplen_Iz;
-        T[101].Text = p.Desmonte_Iz;
-        T[102].Text = p.Terraplen_Dc;
-        T[103].Text = p.Desmonte_Dc;
-        T_Texto& t = T[120];
-        t.X1 = -1;
-        t.Alto = p.Aplicar_Peralte;
-        t.Y1 = p.Peralte;
-        t.X2 = p.Bombeo;
-        t.Y2 = p.Sobreancho;
-        t.X3 = p.Transicion;
-        t.Y3 = p.Sobreancho_Dbl;
-        t.CAP = static_cast<std::int16_t>(p.Singulares);
-        t.Anch_R = p.Desbroce;
-        auto graba = [](const char* clave, double v) {
-            R_Grabar_un_dato_en_Win("Velmora", kClotoide, clave, std::string_view(S_FM0(v, 3)));
-        };
-        graba("Peralte_SiNo", p.Aplicar_Peralte);
-        graba("Peralte", p.Peralte);
-        graba("Bombeo", p.Bombeo);
-        graba("Sobreancho", p.Sobreancho);
-        graba("Sobreancho_Dbl", p.Sobreancho_Dbl);
-        graba("Trancision", p.Transicion);
-        // The sections at the singular points are the linear-works window's
-        // to set: text 120 carries the flag as loaded, the settings keep theirs.
-        graba("Desbroce", p.Desbroce);
+        Parametros_Cajeo_Graba(p);
         return true;
     }, &informe_errores);
 }

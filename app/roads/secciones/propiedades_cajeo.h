@@ -29,6 +29,9 @@ struct Parametros_Cajeo {
 // 3 characters gives its default), the rest from text 120 once it holds
 // values, else the settings.
 Parametros_Cajeo Parametros_Cajeo_Lee();
+// Stores them as given: the slopes in texts 100 to 103, the rest in text 120
+// (marked as holding values), and all in the settings.
+void Parametros_Cajeo_Graba(const Parametros_Cajeo& p);
 
 // Shows the property list with the stored values; a slope its "H/V" check
 // rejects (with its own message) opens the list again as typed. Accepted

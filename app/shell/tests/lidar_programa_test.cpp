@@ -35,6 +35,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 #include "app/core/servicios/proceso.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
@@ -329,6 +330,45 @@ TEST_F(Programa, LidarDibujadoPorElProgramaConSuColor) {
                 if (im.rect().contains(x + dx, y + dy) && im.pixelColor(x + dx, y + dy) == QColor(0, 255, 0)) verde = true;
         EXPECT_TRUE(verde) << p.x << "," << p.y;
     }
+}
+
+// The preview's commands are its icon buttons, each with its picture:
+// cancel brings nothing, the import follows the selection mode ("Poligono"
+// shows the delete-polygon one), and a click on it brings the points.
+TEST_F(Programa, LosIconosDeLaVistaLidarCancelanEImportan) {
+    std::vector<P> pts;
+    for (int i = 0; i < 3; ++i) pts.push_back({451000 + 40.0 * i, 4612000 + 40.0 * i, 600, 2, 0, 255 << 8, 0});
+    const std::string las = escribe_las(carpeta.path() / "iconos.las", pts);
+    const std::int32_t antes = Dibujo_Actual.Pt.nPtos;
+    guion.ficheros.push_back(las);
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            espera_vista(w);
+            ASSERT_EQ(w.IcoN1.size(), 5u);
+            for (auto* b : w.IcoN1) EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+            EXPECT_EQ(w.IcoN1[0]->text().toStdString(), "Cancelar");
+            guion.cajas.respuestas.clear();
+            guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres salir? "
+            QTest::mouseClick(w.IcoN1[0], Qt::LeftButton);
+        },
+        [] { orden("1422"); });
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes) << "Cancelar brought points";
+    guion.ficheros.push_back(las);
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            espera_vista(w);
+            EXPECT_FALSE(w.IcoN1[4]->isVisibleTo(&w));
+            QTest::mouseClick(w.Option2[2], Qt::LeftButton);
+            EXPECT_TRUE(w.IcoN1[4]->isVisibleTo(&w));
+            EXPECT_EQ(w.IcoN1[1]->text().toStdString(), "Importar Polígono");
+            QTest::mouseClick(w.Option2[0], Qt::LeftButton);
+            EXPECT_FALSE(w.IcoN1[4]->isVisibleTo(&w));
+            EXPECT_EQ(w.IcoN1[1]->text().toStdString(), "Importar Todo");
+            ASSERT_TRUE(w.IcoN1[1]->isEnabled());
+            QTest::mouseClick(w.IcoN1[1], Qt::LeftButton);
+        },
+        [] { orden("1422"); });
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
 }
 
 TEST_F(Programa, LidarRechazadoFallidoOCanceladoNoTocaElProyecto) {

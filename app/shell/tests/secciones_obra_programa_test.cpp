@@ -30,6 +30,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/clases.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "app/core/model/dibujos.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
@@ -1341,4 +1342,194 @@ TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElLi
     std::string pk, distancia, vegetal;
     campos >> pk >> distancia >> vegetal;
     EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
+}
+
+// The clearing depth typed into the earthwork window's "Altura Desbroce":
+// a depth out of 0 to 2 m reads "0.00" at once, Cancel keeps the stored
+// depth, and "Cubicar" with 0.50 lowers the section's topsoil line 0.50 m
+// under its terrain and lists the strip it leaves: 0.50 m over the 6.67 m
+// between the slope ends, about 3.3 m2 (0.3 m gave 2.0).
+TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) {
+    std::int32_t eje = 0;
+    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
+        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
+            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
+            eje = p;
+    ASSERT_GT(eje, 0);
+    {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+        const auto& P = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+        crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
+    }
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    const std::int32_t s200 = seccion_en(200);
+    ASSERT_GT(s200, 0);
+    std::vector<std::pair<double, double>> terreno;
+    {
+        const auto& e = Dibujos.D[static_cast<std::size_t>(s200)].Entidades();
+        const auto& c = e.Cn.Cn[1];
+        for (std::int32_t k = 1; k <= c.Ver.UBound(); ++k) {
+            const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+            terreno.push_back({e.Pt.X[i], e.Pt.Y[i]});
+        }
+    }
+    const std::string ajuste_antes = R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("-"));
+    const std::int32_t dibujos_antes = Dibujos.N;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.txtDesbroc, nullptr);
+            EXPECT_TRUE(f.txtDesbroc->isVisibleTo(&f));
+            EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.30");
+            // With its options group the window still fits the program's default screen.
+            EXPECT_LE(f.sizeHint().height(), 700);
+            EXPECT_LE(f.sizeHint().width(), 1024);
+            f.txtDesbroc->selectAll();
+            QTest::keyClicks(f.txtDesbroc, "3");
+            EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.00") << "a depth above 2 m";
+            f.txtDesbroc->selectAll();
+            QTest::keyClicks(f.txtDesbroc, "0.50");
+            // Left with -35, the superelevation reads its bound, 20 %.
+            f.Text1[0]->setFocus();
+            f.Text1[0]->selectAll();
+            QTest::keyClicks(f.Text1[0], "-35");
+            f.txtTalud[3]->setFocus();
+            EXPECT_EQ(f.Text1[0]->text().toStdString(), "20.00");
+            // A slope that is not "H/V": its message, then "1/2" (fill boxes too).
+            guion.cajas.llamadas.clear();
+            f.txtTalud[3]->selectAll();
+            QTest::keyClicks(f.txtTalud[3], "1-2");
+            f.txtDesbroc->setFocus();
+            EXPECT_EQ(f.txtTalud[3]->text().toStdString(), "1/2");
+            EXPECT_EQ(guion.cajas.llamadas.size(), 1u) << "the slope's message";
+            // Without superelevation its values are closed.
+            ASSERT_TRUE(f.chkPeralte->isChecked());
+            f.chkPeralte->setFocus();
+            QTest::keyClick(f.chkPeralte, Qt::Key_Space);
+            ASSERT_FALSE(f.chkPeralte->isChecked());
+            for (auto* e : f.Text1) EXPECT_FALSE(e->isEnabled());
+            EXPECT_FALSE(f.ChkSobreAn->isEnabled());
+            f.cmdCancelar->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0.3) << "Cancel stored the typed depth";
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("-")), ajuste_antes);
+    EXPECT_EQ(Dibujos.N, dibujos_antes);
+
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+            f.txtDesbroc->selectAll();
+            QTest::keyClicks(f.txtDesbroc, "0.50");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0.5);
+    EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0"))), 0.5);
+    elige(seccion_en(200));
+    const auto& d = Dibujo_Actual;
+    auto punto = [&](const udt_Conexion& c, std::int32_t k) {
+        const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+        return std::pair{d.Pt.X[i], d.Pt.Y[i]};
+    };
+    const auto& c1 = d.Cn.Cn[1];
+    std::int32_t primero = 0, ultimo = 0;
+    for (std::int32_t k = 1; k <= c1.Ver.UBound(); ++k)
+        if (std::string(d.Pt.Codigo[static_cast<std::size_t>(c1.Ver[static_cast<std::size_t>(k)])]) == "Dsbr") {
+            if (primero == 0) primero = k;
+            ultimo = k;
+        }
+    ASSERT_GT(primero, 1);
+    ASSERT_LT(ultimo, c1.Ver.UBound());
+    int bajados = 0;
+    for (std::int32_t k = primero; k <= ultimo; ++k) {
+        const auto [x, y] = punto(c1, k);
+        for (const auto& t : terreno)
+            if (t.first == x) {
+                EXPECT_NEAR(y, t.second - 0.5, 1e-9) << "lowered vertex at offset " << x;
+                ++bajados;
+            }
+    }
+    EXPECT_GT(bajados, 0);
+    const auto izq = punto(c1, primero - 1), dch = punto(c1, ultimo + 1);
+    std::vector<std::pair<double, double>> franja;
+    for (const auto& p : terreno)
+        if (p.first > izq.first && p.first < dch.first) franja.push_back(p);
+    franja.insert(franja.begin(), izq);
+    franja.push_back(dch);
+    for (std::int32_t k = ultimo; k >= primero; --k) franja.push_back(punto(c1, k));
+    const double esperada = area_anillo(franja);
+    EXPECT_NEAR(esperada, 0.5 * 6.67, 0.1);
+    std::int32_t v = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && v == 0; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje 1") v = i;
+    ASSERT_GT(v, 0);
+    const std::string& ot = Dibujos.D[static_cast<std::size_t>(v)].OT;
+    const auto fila = ot.find("  0+200 ");
+    ASSERT_NE(fila, std::string::npos);
+    std::istringstream campos(ot.substr(fila, ot.find('\n', fila) - fila));
+    std::string pk, distancia, vegetal;
+    campos >> pk >> distancia >> vegetal;
+    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
+}
+
+// The label height of the cross-section sheets typed into the work window's
+// "Altura Rotulac" (its presentation group) is the height of the area block
+// the earthworks write on each section: 0.35 gives texts 0.35 of those 1.00
+// gives.
+TEST_F(Carretera_del_Tutorial, LaAlturaDeRotulacionDeLosPerfilesTecleadaEsLaDeSusTextos) {
+    std::int32_t eje = 0;
+    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
+        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
+            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
+            eje = p;
+    ASSERT_GT(eje, 0);
+    const std::int32_t planta = Dibujos.a;
+    double x = 0, y = 0;
+    {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+        const auto& P = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+        x = (P.X[a] + P.X[b]) / 2, y = (P.Y[a] + P.Y[b]) / 2;
+    }
+    // The height of the section's "Sup.T.Veg.=" text after a run with the sheets' height typed.
+    auto altura_con = [&](const char* h) {
+        elige(planta);
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                ASSERT_NE(f.txtHtra, nullptr);
+                EXPECT_TRUE(f.txtHtra->isVisibleTo(&f));
+                for (auto [k, t] : {std::pair{0, "20"}, std::pair{2, "30"}, std::pair{3, "30"}}) {
+                    f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
+                    QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);
+                }
+                f.txtHtra->selectAll();
+                QTest::keyClicks(f.txtHtra, h);
+                f.cmdCrear->click();
+            },
+            [&] { clic(*w, x, y); });
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                EXPECT_EQ(f.txtHtra->text().toStdString(), S_FM0(S_Val(h), 2)) << "the height as stored";
+                f.txtSeccion->selectAll();
+                QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+                f.cmdCrear->click();
+            },
+            [] { orden("5113"); });
+        const std::int32_t s = seccion_en(200);
+        if (s == 0) return -1.0;
+        const auto& e = Dibujos.D[static_cast<std::size_t>(s)].Entidades();
+        for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t)
+            if (e.TeX.TeX[static_cast<std::size_t>(t)].Text.starts_with("Sup.T.Veg.="))
+                return static_cast<double>(e.TeX.TeX[static_cast<std::size_t>(t)].Alto);
+        return -1.0;
+    };
+    const double uno = altura_con("1.00");
+    ASSERT_GT(uno, 0);
+    EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view("0"))), 1);
+    const double otra = altura_con("0.35");
+    EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view("0"))), 0.35);
+    EXPECT_NEAR(otra, 0.35 * uno, 1e-6);
 }
