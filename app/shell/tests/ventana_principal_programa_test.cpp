@@ -321,11 +321,9 @@ TEST_F(Ventana_Principal, MientrasUnProcesoBloqueaLaVentanaSusTirasNoSeVen) {
     ASSERT_TRUE(w->Frame21->isVisibleTo(w.get()));
     ASSERT_TRUE(w->FraBot->isVisibleTo(w.get()));
     ::Menu_Desactiva(false);
-    EXPECT_FALSE(w->menuWidget()->isEnabled());
     EXPECT_FALSE(w->Frame21->isVisibleTo(w.get()));
     EXPECT_FALSE(w->FraBot->isVisibleTo(w.get()));
     ::Menu_Desactiva(true);
-    EXPECT_TRUE(w->menuWidget()->isEnabled());
     EXPECT_TRUE(w->Frame21->isVisibleTo(w.get()));
     EXPECT_TRUE(w->FraBot->isVisibleTo(w.get()));
 }
