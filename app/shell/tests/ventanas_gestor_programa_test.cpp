@@ -31,7 +31,9 @@
 
 #include "app/project/f_ASCII_ex.h"
 #include "app/core/model_ui/arbol_qt.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_cmd/f_cmd.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
@@ -60,18 +62,35 @@ QPoint marco(QWidget& w) {
     return w.frameGeometry().topLeft();
 }
 
+std::string rect(const QRect& r) {
+    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
+// The frame settled: two looks 200 ms apart agree.
+void asentada(QWidget& w) {
+    QRect antes;
+    for (int i = 0; i < 50 && w.frameGeometry() != antes; ++i) {
+        antes = w.frameGeometry();
+        QTest::qWait(200);
+    }
+}
+
+
 // Five rounds of a window, each closed by its own button (what it does
-// answered) or by Esc; the frame's place on the screen every round. `antes`
-// readies the file dialogs of a round.
+// answered) or by Esc; the frame's place and size on the screen every
+// round. `antes` readies the file dialogs of a round.
 template <class Ventana>
-std::vector<QPoint> rondas(bool con_boton, const char* orden_, const std::function<void(Ventana&)>& boton,
+std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::function<void(Ventana&)>& boton,
                            const std::function<void()>& antes = [] {}) {
-    std::vector<QPoint> vistos;
+    std::vector<QRect> vistos;
     for (int r = 0; r < 5; ++r) {
         antes();
         vlm::test::responde<Ventana>(
             [&](Ventana& f) {
-                vistos.push_back(marco(f));
+                marco(f);
+                asentada(f);
+                vistos.push_back(f.frameGeometry());
                 if (con_boton) {
                     boton(f);
                 } else {
@@ -85,9 +104,10 @@ std::vector<QPoint> rondas(bool con_boton, const char* orden_, const std::functi
     return vistos;
 }
 
-// The point export (its own place key) and the DXF export (the shared
-// placement routines; its file is asked before it opens) open where they
-// were closed, round after round.
+// The point export (its own place key), the DXF export (the shared
+// placement routines; its file is asked before it opens), the ASCII import
+// (a new window each time, centred on the main window) and the shortcut
+// list open where they were closed, round after round.
 TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
     {
@@ -105,37 +125,40 @@ TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     }
     for (const bool con_boton : {true, false}) {
         SCOPED_TRACE(con_boton ? "closed by its button" : "closed by Esc");
+        // The DXF export left by the user well inside the screen: at its
+        // first place (the screen's top) a window that crept up would be
+        // held there and not seen to creep.
+        R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Rur", 3000);
+        R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Left", 4500);
         const auto txt = (carpeta.path() / "puntos.txt").string(), dxf = (carpeta.path() / "dibujo.dxf").string();
-        const std::vector<std::pair<const char*, std::vector<QPoint>>> ventanas = {
+        // The ASCII import asks its file before it opens.
+        const auto leido = (carpeta.path() / "leido.txt").string();
+        std::ofstream(leido, std::ios::binary) << "P1 500000 4200000 100\r\nP2 500010 4200010 101\r\n";
+        const std::vector<std::pair<const char*, std::vector<QRect>>> ventanas = {
             {"1414", rondas<f_ASCII_ex>(con_boton, "1414", [](f_ASCII_ex& f) { f.Orden(0); },
                                         [&] {
                                             if (con_boton) guion.ficheros.push_back(txt);
                                         })},
             {"1411", rondas<f_Dxf_e>(con_boton, "1411", [](f_Dxf_e& f) { f.cmdDatosaceptar->click(); },
                                      [&] { guion.ficheros.push_back(dxf); })},
+            {"1312", rondas<Frm_ascii>(con_boton, "1312", [](Frm_ascii& f) { f.bt_salir->click(); },
+                                       [&] { guion.ficheros.push_back(leido); })},
+            {"1861", rondas<vlm::cmd::f_cmd>(con_boton, "1861", [](vlm::cmd::f_cmd& f) { f.Aceptar->click(); })},
         };
         for (const auto& [orden_, vistos] : ventanas) {
             ASSERT_EQ(vistos.size(), 5u) << orden_;
+            // Its frame where the user left it (15 twips a pixel).
+            if (std::string_view(orden_) == "1411") {
+                EXPECT_EQ(vistos[0].topLeft(), QPoint(300, 200)) << rect(vistos[0]);
+            }
             for (std::size_t k = 1; k < vistos.size(); ++k)
-                EXPECT_EQ(vistos[k], vistos[0]) << orden_ << " round " << k << ": " << vistos[k].x() << ","
-                                                << vistos[k].y() << " after " << vistos[0].x() << "," << vistos[0].y();
+                EXPECT_EQ(vistos[k], vistos[0]) << orden_ << " round " << k << ": " << rect(vistos[k]) << " after "
+                                                << rect(vistos[0]);
         }
     }
 }
 
-std::string rect(const QRect& r) {
-    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
-           std::to_string(r.y());
-}
 
-// The frame settled: two looks 200 ms apart agree.
-void asentada(QWidget& w) {
-    QRect antes;
-    for (int i = 0; i < 50 && w.frameGeometry() != antes; ++i) {
-        antes = w.frameGeometry();
-        QTest::qWait(200);
-    }
-}
 
 // The whole rows of the layers list that show in the side panel.
 int filas_de_capas(const F_vlm& v) {
