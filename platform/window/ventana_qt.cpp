@@ -61,13 +61,20 @@ QMargins margenes(const QWidget& w) {
 }
 
 // The frame a window not framed yet will have: that of the windows on the
-// screen (a window manager frames them alike).
+// screen (a window manager frames them alike), else the last one framed,
+// else a maximised window's (its title bar, without side borders).
+QMargins& marco_visto() {
+    static QMargins m;
+    return m;
+}
 QMargins marco_de_otra(const QWidget& w) {
+    QMargins maximizada;
     for (const QWidget* o : QApplication::topLevelWidgets())
-        if (o != &w && o->isVisible() && !(o->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-            o->frameGeometry() != o->geometry())
-            return margenes(*o);
-    return {};
+        if (o != &w && o->isVisible() && o->frameGeometry() != o->geometry()) {
+            if (!(o->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return margenes(*o);
+            maximizada = margenes(*o);
+        }
+    return marco_visto().isNull() ? maximizada : marco_visto();
 }
 
 // A window not framed yet is placed and sized by the frame it will have;
@@ -97,6 +104,7 @@ public:
         w_.removeEventFilter(this);
         deleteLater();
         const QRect f = w_.frameGeometry(), g = w_.geometry();
+        if (!(w_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) marco_visto() = margenes(w_);
         if (g.size() == puesto.size()) {
             const int a = ancho < 0 ? g.width() : std::max(0, ancho - (f.width() - g.width()));
             const int h = alto < 0 ? g.height() : std::max(0, alto - (f.height() - g.height()));

@@ -261,6 +261,60 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     EXPECT_TRUE(visto);
 }
 
+using Pantalla_Gestor = Programa_Fixture;
+
+// The windows that open before the window manager frames them, on the
+// screen the parent gave, beside a main window of the user's size and a
+// maximised one (a first run): each opens whole inside the screen's free
+// area, frame and all.
+TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    marco(*w);
+    asentada(*w);
+    bool maximizada = false;
+    auto mira = [&](const char* orden_, QWidget& f) {
+        SCOPED_TRACE(orden_);
+        marco(f);
+        asentada(f);
+        const QRect g = f.frameGeometry();
+        std::cout << orden_ << " " << rect(g) << " on " << rect(libre) << (maximizada ? ", main maximised" : "")
+                  << std::endl;
+        EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    const fs::path dxf = carpeta.path() / "dibujo.dxf", txt = carpeta.path() / "leido.txt",
+                   las = carpeta.path() / "LIDAR_Vuelo.las";
+    std::ofstream(txt, std::ios::binary) << "P1 500000 4200000 100\r\nP2 500010 4200010 101\r\n";
+    fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
+    for (const bool primera : {false, true}) {
+        if (primera) {
+            // A first run: the main window maximised, without side borders.
+            w->close();
+            w.reset();
+            instalado = {};
+            R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
+            reinicia();
+            marco(*w);
+            asentada(*w);
+        }
+        maximizada = w->isMaximized();
+        vlm::test::responde<f_ASCII_ex>([&](f_ASCII_ex& f) { mira("1414", f); }, [] { orden("1414"); });
+        guion.ficheros.push_back(dxf.string());
+        vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); });
+        guion.ficheros.push_back(txt.string());
+        vlm::test::responde<Frm_ascii>([&](Frm_ascii& f) { mira("1312", f); }, [] { orden("1312"); });
+        vlm::test::responde<vlm::cmd::f_cmd>([&](vlm::cmd::f_cmd& f) { mira("1861", f); }, [] { orden("1861"); });
+        vlm::test::responde<f_Laz1>(
+            [&](f_Laz1& f) {
+                for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
+                mira("1422", f);
+            },
+            [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
+    }
+}
+
 // This binary run again, for the tests `filtro` names, on an X server of
 // its own of `pantalla` pixels with openbox managing it; skipped where either
 // is not installed.
@@ -359,6 +413,24 @@ TEST(Ventanas_Con_Gestor, ElTutorialEnLasPantallasDeLaGuia) {
         for (std::string l; std::getline(lineas, l);)
             if (l.rfind("screen ", 0) == 0 || l.rfind("LiDAR ", 0) == 0 || l.rfind("\"Filtrado\" ", 0) == 0)
                 std::cout << l << std::endl;
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+        EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
+    }
+}
+
+// The windows that open unframed, on screens wider, narrower and shorter
+// than the guide's.
+TEST(Ventanas_Con_Gestor, LasVentanasCabenEnCadaPantalla) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    for (const QSize s : {QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080), QSize(1024, 600)}) {
+        SCOPED_TRACE(std::to_string(s.width()) + " x " + std::to_string(s.height()));
+        const auto r = bajo_gestor(s, "Pantalla_Gestor.*");
+        // The frames measured, in the log.
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);)
+            if (l.size() > 5 && l[0] == '1' && l[4] == ' ') std::cout << l << std::endl;
         EXPECT_EQ(r.estado, 0) << r.salida;
         EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
         EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
