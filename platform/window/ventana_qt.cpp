@@ -100,10 +100,12 @@ public:
         if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::WindowActivate &&
             t != QEvent::Paint)
             return false;
-        if (w_.frameGeometry() == w_.geometry()) return false;
+        // Framed once the frame stands around the client area: as the
+        // window manager frames it, the two may be read half updated.
+        const QRect f = w_.frameGeometry(), g = w_.geometry();
+        if (f == g || !f.contains(g)) return false;
         w_.removeEventFilter(this);
         deleteLater();
-        const QRect f = w_.frameGeometry(), g = w_.geometry();
         if (!(w_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) marco_visto() = margenes(w_);
         if (g.size() == puesto.size()) {
             const int a = ancho < 0 ? g.width() : std::max(0, ancho - (f.width() - g.width()));
