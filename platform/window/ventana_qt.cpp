@@ -1,7 +1,12 @@
 #include "platform/window/ventana_qt.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
+
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vlm::platform {
 
@@ -43,25 +48,133 @@ double VentanaQt::Left() const { return w_.frameGeometry().x() * twips_por_pixel
 double VentanaQt::Width() const { return w_.frameGeometry().width() * twips_por_pixel_x(); }
 double VentanaQt::Height() const { return w_.frameGeometry().height() * twips_por_pixel_y(); }
 
+namespace {
+// Made but not framed yet: a window manager frames a window only once it is
+// on the screen, so until then its frame reads as its client area.
+bool por_enmarcar(const QWidget& w) {
+    return w.testAttribute(Qt::WA_WState_Created) && !w.isVisible() && w.frameGeometry() == w.geometry();
+}
+
+QMargins margenes(const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame a window not framed yet will have: that of the windows on the
+// screen (a window manager frames them alike), else the last one framed,
+// else a maximised window's (its title bar, without side borders).
+QMargins& marco_visto() {
+    static QMargins m;
+    return m;
+}
+QMargins marco_de_otra(const QWidget& w) {
+    QMargins maximizada;
+    for (const QWidget* o : QApplication::topLevelWidgets())
+        if (o != &w && o->isVisible() && o->frameGeometry() != o->geometry()) {
+            if (!(o->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return margenes(*o);
+            maximizada = margenes(*o);
+        }
+    return marco_visto().isNull() ? maximizada : marco_visto();
+}
+
+// A window not framed yet is placed and sized by the frame it will have;
+// once the window manager frames it, a place or size nobody changed
+// meanwhile is made again with its own frame. Placed as a widget, its client
+// area would stand where its frame was closed and take its frame's size: a
+// title bar higher and a frame larger, round after round.
+class Marco_Pedido : public QObject {
+public:
+    explicit Marco_Pedido(QWidget& w) : QObject(&w), w_(w) { w.installEventFilter(this); }
+    static Marco_Pedido& de(QWidget& w) {
+        for (QObject* o : w.children())
+            if (auto* t = dynamic_cast<Marco_Pedido*>(o)) return *t;
+        return *new Marco_Pedido(w);
+    }
+    // The frame as asked (a side not asked: -1 or none), and the client
+    // area as given for it.
+    std::optional<QPoint> sitio;
+    int ancho = -1, alto = -1;
+    QRect puesto;
+    bool eventFilter(QObject*, QEvent* e) override {
+        const auto t = e->type();
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::WindowActivate &&
+            t != QEvent::Paint)
+            return false;
+        // Framed once the frame stands around the client area: as the
+        // window manager frames it, the two may be read half updated.
+        const QRect f = w_.frameGeometry(), g = w_.geometry();
+        if (f == g || !f.contains(g)) return false;
+        w_.removeEventFilter(this);
+        deleteLater();
+        if (!(w_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) marco_visto() = margenes(w_);
+        if (g.size() == puesto.size()) {
+            const int a = ancho < 0 ? g.width() : std::max(0, ancho - (f.width() - g.width()));
+            const int h = alto < 0 ? g.height() : std::max(0, alto - (f.height() - g.height()));
+            if (a != g.width() || h != g.height()) w_.resize(a, h);
+        }
+        if (sitio && g.topLeft() == puesto.topLeft() && f.topLeft() != *sitio) w_.move(*sitio);
+        return false;
+    }
+
+private:
+    QWidget& w_;
+};
+
+QPoint marco_en(QWidget& w) {
+    if (por_enmarcar(w))
+        if (const auto& t = Marco_Pedido::de(w); t.sitio) return *t.sitio;
+    return por_enmarcar(w) ? w.geometry().topLeft() - QPoint(marco_de_otra(w).left(), marco_de_otra(w).top())
+                           : w.frameGeometry().topLeft();
+}
+
+// The frame's top-left at p.
+void mueve_marco(QWidget& w, QPoint p) {
+    if (!por_enmarcar(w)) {
+        w.move(p);
+        return;
+    }
+    const QMargins m = marco_de_otra(w);
+    auto& t = Marco_Pedido::de(w);
+    t.sitio = p;
+    w.move(p + QPoint(m.left(), m.top()));
+    t.puesto = w.geometry();
+}
+
+// The frame's size, a side at a time (the other kept as it stands).
+void dimensiona(QWidget& w, int ancho, int alto) {
+    if (!por_enmarcar(w)) {
+        const QMargins m = margenes(w);
+        w.resize(ancho < 0 ? w.width() : std::max(0, ancho - m.left() - m.right()),
+                 alto < 0 ? w.height() : std::max(0, alto - m.top() - m.bottom()));
+        return;
+    }
+    const QMargins m = marco_de_otra(w);
+    auto& t = Marco_Pedido::de(w);
+    if (ancho >= 0) t.ancho = ancho;
+    if (alto >= 0) t.alto = alto;
+    w.resize(ancho < 0 ? w.width() : std::max(0, ancho - m.left() - m.right()),
+             alto < 0 ? w.height() : std::max(0, alto - m.top() - m.bottom()));
+    t.puesto = w.geometry();
+}
+}  // namespace
+
 // move() places the frame; resize() sizes the client area, so the frame's
 // extra width and height come off first.
 void VentanaQt::SetTop(double twips) {
     crea(w_);
-    w_.move(w_.frameGeometry().x(), px(twips, twips_por_pixel_y()));
+    mueve_marco(w_, QPoint(marco_en(w_).x(), px(twips, twips_por_pixel_y())));
 }
 void VentanaQt::SetLeft(double twips) {
     crea(w_);
-    w_.move(px(twips, twips_por_pixel_x()), w_.frameGeometry().y());
+    mueve_marco(w_, QPoint(px(twips, twips_por_pixel_x()), marco_en(w_).y()));
 }
 void VentanaQt::SetWidth(double twips) {
     crea(w_);
-    int marco = w_.frameGeometry().width() - w_.width();
-    w_.resize(std::max(0, px(twips, twips_por_pixel_x()) - marco), w_.height());
+    dimensiona(w_, px(twips, twips_por_pixel_x()), -1);
 }
 void VentanaQt::SetHeight(double twips) {
     crea(w_);
-    int marco = w_.frameGeometry().height() - w_.height();
-    w_.resize(w_.width(), std::max(0, px(twips, twips_por_pixel_y()) - marco));
+    dimensiona(w_, -1, px(twips, twips_por_pixel_y()));
 }
 
 }  // namespace vlm::platform

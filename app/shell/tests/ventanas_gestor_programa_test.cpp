@@ -31,7 +31,9 @@
 
 #include "app/project/f_ASCII_ex.h"
 #include "app/core/model_ui/arbol_qt.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_cmd/f_cmd.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
@@ -60,18 +62,35 @@ QPoint marco(QWidget& w) {
     return w.frameGeometry().topLeft();
 }
 
+std::string rect(const QRect& r) {
+    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
+// The frame settled: two looks 200 ms apart agree.
+void asentada(QWidget& w) {
+    QRect antes;
+    for (int i = 0; i < 50 && w.frameGeometry() != antes; ++i) {
+        antes = w.frameGeometry();
+        QTest::qWait(200);
+    }
+}
+
+
 // Five rounds of a window, each closed by its own button (what it does
-// answered) or by Esc; the frame's place on the screen every round. `antes`
-// readies the file dialogs of a round.
+// answered) or by Esc; the frame's place and size on the screen every
+// round. `antes` readies the file dialogs of a round.
 template <class Ventana>
-std::vector<QPoint> rondas(bool con_boton, const char* orden_, const std::function<void(Ventana&)>& boton,
+std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::function<void(Ventana&)>& boton,
                            const std::function<void()>& antes = [] {}) {
-    std::vector<QPoint> vistos;
+    std::vector<QRect> vistos;
     for (int r = 0; r < 5; ++r) {
         antes();
         vlm::test::responde<Ventana>(
             [&](Ventana& f) {
-                vistos.push_back(marco(f));
+                marco(f);
+                asentada(f);
+                vistos.push_back(f.frameGeometry());
                 if (con_boton) {
                     boton(f);
                 } else {
@@ -85,9 +104,10 @@ std::vector<QPoint> rondas(bool con_boton, const char* orden_, const std::functi
     return vistos;
 }
 
-// The point export (its own place key) and the DXF export (the shared
-// placement routines; its file is asked before it opens) open where they
-// were closed, round after round.
+// The point export (its own place key), the DXF export (the shared
+// placement routines; its file is asked before it opens), the ASCII import
+// (a new window each time, centred on the main window) and the shortcut
+// list open where they were closed, round after round.
 TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
     {
@@ -105,37 +125,40 @@ TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     }
     for (const bool con_boton : {true, false}) {
         SCOPED_TRACE(con_boton ? "closed by its button" : "closed by Esc");
+        // The DXF export left by the user well inside the screen: at its
+        // first place (the screen's top) a window that crept up would be
+        // held there and not seen to creep.
+        R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Rur", 3000);
+        R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Left", 4500);
         const auto txt = (carpeta.path() / "puntos.txt").string(), dxf = (carpeta.path() / "dibujo.dxf").string();
-        const std::vector<std::pair<const char*, std::vector<QPoint>>> ventanas = {
+        // The ASCII import asks its file before it opens.
+        const auto leido = (carpeta.path() / "leido.txt").string();
+        std::ofstream(leido, std::ios::binary) << "P1 500000 4200000 100\r\nP2 500010 4200010 101\r\n";
+        const std::vector<std::pair<const char*, std::vector<QRect>>> ventanas = {
             {"1414", rondas<f_ASCII_ex>(con_boton, "1414", [](f_ASCII_ex& f) { f.Orden(0); },
                                         [&] {
                                             if (con_boton) guion.ficheros.push_back(txt);
                                         })},
             {"1411", rondas<f_Dxf_e>(con_boton, "1411", [](f_Dxf_e& f) { f.cmdDatosaceptar->click(); },
                                      [&] { guion.ficheros.push_back(dxf); })},
+            {"1312", rondas<Frm_ascii>(con_boton, "1312", [](Frm_ascii& f) { f.bt_salir->click(); },
+                                       [&] { guion.ficheros.push_back(leido); })},
+            {"1861", rondas<vlm::cmd::f_cmd>(con_boton, "1861", [](vlm::cmd::f_cmd& f) { f.Aceptar->click(); })},
         };
         for (const auto& [orden_, vistos] : ventanas) {
             ASSERT_EQ(vistos.size(), 5u) << orden_;
+            // Its frame where the user left it (15 twips a pixel).
+            if (std::string_view(orden_) == "1411") {
+                EXPECT_EQ(vistos[0].topLeft(), QPoint(300, 200)) << rect(vistos[0]);
+            }
             for (std::size_t k = 1; k < vistos.size(); ++k)
-                EXPECT_EQ(vistos[k], vistos[0]) << orden_ << " round " << k << ": " << vistos[k].x() << ","
-                                                << vistos[k].y() << " after " << vistos[0].x() << "," << vistos[0].y();
+                EXPECT_EQ(vistos[k], vistos[0]) << orden_ << " round " << k << ": " << rect(vistos[k]) << " after "
+                                                << rect(vistos[0]);
         }
     }
 }
 
-std::string rect(const QRect& r) {
-    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
-           std::to_string(r.y());
-}
 
-// The frame settled: two looks 200 ms apart agree.
-void asentada(QWidget& w) {
-    QRect antes;
-    for (int i = 0; i < 50 && w.frameGeometry() != antes; ++i) {
-        antes = w.frameGeometry();
-        QTest::qWait(200);
-    }
-}
 
 // The whole rows of the layers list that show in the side panel.
 int filas_de_capas(const F_vlm& v) {
@@ -238,6 +261,60 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     EXPECT_TRUE(visto);
 }
 
+using Pantalla_Gestor = Programa_Fixture;
+
+// The windows that open before the window manager frames them, on the
+// screen the parent gave, beside a main window of the user's size and a
+// maximised one (a first run): each opens whole inside the screen's free
+// area, frame and all.
+TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    marco(*w);
+    asentada(*w);
+    bool maximizada = false;
+    auto mira = [&](const char* orden_, QWidget& f) {
+        SCOPED_TRACE(orden_);
+        marco(f);
+        asentada(f);
+        const QRect g = f.frameGeometry();
+        std::cout << orden_ << " " << rect(g) << " on " << rect(libre) << (maximizada ? ", main maximised" : "")
+                  << std::endl;
+        EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    const fs::path dxf = carpeta.path() / "dibujo.dxf", txt = carpeta.path() / "leido.txt",
+                   las = carpeta.path() / "LIDAR_Vuelo.las";
+    std::ofstream(txt, std::ios::binary) << "P1 500000 4200000 100\r\nP2 500010 4200010 101\r\n";
+    fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
+    for (const bool primera : {false, true}) {
+        if (primera) {
+            // A first run: the main window maximised, without side borders.
+            w->close();
+            w.reset();
+            instalado = {};
+            R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
+            reinicia();
+            marco(*w);
+            asentada(*w);
+        }
+        maximizada = w->isMaximized();
+        vlm::test::responde<f_ASCII_ex>([&](f_ASCII_ex& f) { mira("1414", f); }, [] { orden("1414"); });
+        guion.ficheros.push_back(dxf.string());
+        vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); });
+        guion.ficheros.push_back(txt.string());
+        vlm::test::responde<Frm_ascii>([&](Frm_ascii& f) { mira("1312", f); }, [] { orden("1312"); });
+        vlm::test::responde<vlm::cmd::f_cmd>([&](vlm::cmd::f_cmd& f) { mira("1861", f); }, [] { orden("1861"); });
+        vlm::test::responde<f_Laz1>(
+            [&](f_Laz1& f) {
+                for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
+                mira("1422", f);
+            },
+            [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
+    }
+}
+
 // This binary run again, for the tests `filtro` names, on an X server of
 // its own of `pantalla` pixels with openbox managing it; skipped where either
 // is not installed.
@@ -336,6 +413,24 @@ TEST(Ventanas_Con_Gestor, ElTutorialEnLasPantallasDeLaGuia) {
         for (std::string l; std::getline(lineas, l);)
             if (l.rfind("screen ", 0) == 0 || l.rfind("LiDAR ", 0) == 0 || l.rfind("\"Filtrado\" ", 0) == 0)
                 std::cout << l << std::endl;
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+        EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
+    }
+}
+
+// The windows that open unframed, on screens wider, narrower and shorter
+// than the guide's.
+TEST(Ventanas_Con_Gestor, LasVentanasCabenEnCadaPantalla) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    for (const QSize s : {QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080), QSize(1024, 600)}) {
+        SCOPED_TRACE(std::to_string(s.width()) + " x " + std::to_string(s.height()));
+        const auto r = bajo_gestor(s, "Pantalla_Gestor.*");
+        // The frames measured, in the log.
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);)
+            if (l.size() > 5 && l[0] == '1' && l[4] == ' ') std::cout << l << std::endl;
         EXPECT_EQ(r.estado, 0) << r.salida;
         EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
         EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
