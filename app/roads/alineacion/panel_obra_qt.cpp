@@ -122,8 +122,13 @@ void FraPDF_Crea(QFrame* fra) {
         const char* caption;
     } botones[] = {{1, "9352", "Contraer"}, {2, "1031", "Cerrar"}};
     for (const auto& b : botones)
-        if (!fra->findChild<QToolButton*>(QStringLiteral("IcoN1_%1").arg(b.indice)))
-            (new vlm::printer::IcoN(b.indice, fra))->Prop(14, b.icono, b.caption, true);
+        if (!fra->findChild<QToolButton*>(QStringLiteral("IcoN1_%1").arg(b.indice))) {
+            auto* boton = new vlm::printer::IcoN(b.indice, fra);
+            boton->Prop(14, b.icono, b.caption, true);
+            // The small icon shows its caption as its tip, not beside it.
+            boton->setToolTip(QString::fromUtf8(b.caption));
+            boton->setText({});
+        }
     auto* i1 = hijo<QToolButton>(fra, "IcoN1_1");
     auto* i2 = hijo<QToolButton>(fra, "IcoN1_2");
     auto* i0 = hijo<QToolButton>(fra, "IcoN1_0");
