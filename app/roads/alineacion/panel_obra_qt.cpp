@@ -18,6 +18,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/panel_obra.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 
 namespace vlm::roads {
 
@@ -113,6 +114,21 @@ void FraPDF_Crea(QFrame* fra) {
     if (!fra) return;
     auto* titulo = hijo<QLabel>(fra, "labTitPDF");
     auto* texto = hijo<QLabel>(fra, "labPDF");
+    // The contract and close icons are icon buttons of the panel's array,
+    // small and locked, each with its command's picture.
+    const struct {
+        std::int16_t indice;
+        const char* icono;
+        const char* caption;
+    } botones[] = {{1, "9352", "Contraer"}, {2, "1031", "Cerrar"}};
+    for (const auto& b : botones)
+        if (!fra->findChild<QToolButton*>(QStringLiteral("IcoN1_%1").arg(b.indice))) {
+            auto* boton = new vlm::printer::IcoN(b.indice, fra);
+            boton->Prop(14, b.icono, b.caption, true);
+            // The small icon shows its caption as its tip, not beside it.
+            boton->setToolTip(QString::fromUtf8(b.caption));
+            boton->setText({});
+        }
     auto* i1 = hijo<QToolButton>(fra, "IcoN1_1");
     auto* i2 = hijo<QToolButton>(fra, "IcoN1_2");
     auto* i0 = hijo<QToolButton>(fra, "IcoN1_0");

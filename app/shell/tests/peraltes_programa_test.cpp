@@ -32,6 +32,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -654,13 +655,19 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoAyudaEnSusIconosYSuTextoEsUnBoto
     const struct {
         const char* nombre;
         std::string orden;
-    } iconos[] = {{"IcoN1_1", rojo ? "Enable or disable the Guitarra" : "Activa la Typical Cross-Section"},
-                  {"IcoN1_2", "Desactiva La Typical Cross-Section"}};
+        const char* icono;
+    } iconos[] = {{"IcoN1_1", rojo ? "Enable or disable the Guitarra" : "Activa la Typical Cross-Section", "9352"},
+                  {"IcoN1_2", "Desactiva La Typical Cross-Section", "1031"}};
     for (const auto& i : iconos) {
         SCOPED_TRACE(i.nombre);
         auto* b = panel->findChild<QToolButton*>(i.nombre);
         ASSERT_TRUE(b && b->isVisible());
         EXPECT_FALSE(b->icon().isNull());
+        // An icon button of the panel's array, with its command's picture.
+        auto* boton = qobject_cast<vlm::printer::IcoN*>(b);
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->Icono(), i.icono);
+        EXPECT_EQ(boton->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QEnterEvent entra(QPointF(2, 2), b->mapTo(w.get(), QPointF(2, 2)), b->mapToGlobal(QPointF(2, 2)));
         QApplication::sendEvent(b, &entra);
         pinta();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRect>
 #include <QStatusBar>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <functional>
 #include <set>
@@ -14,10 +16,11 @@
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/core/servicios/ventana.h"
+#include "app/core/util/error_informe.h"
+#include "app/services/proceso.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/pto_cercano.h"
-#include "app/core/servicios/ventana.h"
-#include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "common/registro.h"
@@ -368,3 +371,15 @@ TEST_F(Ventana_Principal, LaCasillaDeAyudaGuardaSuValorYElSiguienteArranqueLoLee
 }
 
 }  // namespace
+
+// The error report's version line starts with the main window's version
+// label: the program's name and edition, then its version number.
+TEST_F(Ventana_Principal, ElInformeDeErrorLlevaLaLineaDeVersionDeLaVentana) {
+    auto* etiqueta = w->findChild<QLabel*>("LabVersion");
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->text().toStdString(), "Velmora 2026");
+    R_Grabar_un_dato_en_Win("Velmora", "Proceso", "Direccion Informe", std::string_view("http://127.0.0.1:9/"));
+    const std::string d = vlm::Direccion_Informe("Curvas - Error nº 9", "Velmora", "", false, "2027-01-03 04:00:00");
+    const QUrlQuery q(QUrl(QString::fromStdString(d)).query());
+    EXPECT_EQ(q.queryItemValue("VERSION", QUrl::FullyDecoded).toStdString(), "Velmora 2026" + vlm::Version_Programa());
+}

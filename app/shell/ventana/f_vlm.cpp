@@ -271,6 +271,10 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     chkMover->setToolTip(QString::fromUtf8("activa o desactiva el movimiento Scrool del dibujo <F12>"));
     chkMover->setCursor(Qt::SizeAllCursor);
     chkMover->installEventFilter(this);
+    // The program's name and edition, hidden: the error report puts it
+    // before the version number. Its caption is set as the window loads.
+    LabVersion = new QLabel(this);
+    LabVersion->hide();
     labInforma = new QLabel(draw);
     labInforma->setObjectName("labInforma");
     // White on dark blue, bold: readable over any background colour of the view.
@@ -389,9 +393,9 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     resize(1024, 700);
     VLM_NOMBRA_CONTROLES("F_vlm", Menu011, CooBarH1, CooBarV1, fradraw, fraLateral, FraBot, coolStatus, Fratool,
                          FraInf, FraPDF, fraaPDF, VScroll1, HScroll1, VscrZoom, picSts, FraArbol, chkMover, chkHel,
-                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, imgIcon, Shape1, Text1, Image3, cmbCAD,
-                         Frame7,
-                         Command1, Label3, ProgressBar2, Combo1, txtHuso1, MWheel2, imgSepara, ListView1, cmbColor);
+                         labInforma, labPerf, labTitulo, LabOrden, labTex, picImagen, imgIcon, Shape1, LabVersion,
+                         Text1, Image3, cmbCAD, Frame7, Command1, Label3, ProgressBar2, Combo1, txtHuso1, MWheel2,
+                         imgSepara, ListView1, cmbColor);
 }
 
 F_vlm::~F_vlm() {
@@ -512,6 +516,7 @@ void F_vlm::Instala_Servicios() {
         if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
             e.nombre_actual = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
         e.titulo_ventana = windowTitle().toStdString();
+        e.etiqueta_version = LabVersion->text().toStdString();
         return e;
     };
 }
@@ -523,6 +528,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     Instala_Servicios();
     paso("Load vista", [&] { Instala_Vista(); });
     Edicion_Texto = "2026";
+    LabVersion->setText(QString::fromStdString("Velmora " + Edicion_Texto));
     paso("Load 1", [&] { Load_1(); });
     paso("Load fuentes", [&] { Load_fuentes(); });
     paso("Iniciando Velmora en 1", [&] { Nuevo_FF(); });

@@ -188,6 +188,7 @@ public:
     void Icono_Orden_Visible(bool visible);
     // The command's picture into imgIcon, centred in picImagen; a null one empties it.
     void Icono_Orden_Pon(const QPixmap& p);
+    QLabel* LabVersion = nullptr;  // the version line's first part, hidden
     std::vector<QLabel*> LabXYZ;
     // A status label's text, the labels then laid out again for it.
     void Etiqueta_Pon(int i, const QString& texto);
