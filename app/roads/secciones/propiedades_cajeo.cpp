@@ -18,6 +18,29 @@ namespace vlm::secciones {
 namespace {
 
 constexpr const char* kClotoide = "Clotoide";
+constexpr const char* kSeccion_Tipo = "Seccion Tipo";
+
+void graba_tipo(const char* clave, const std::string& v) {
+    R_Grabar_un_dato_en_Win("Velmora", kSeccion_Tipo, clave, std::string_view(v));
+}
+
+// The four slopes (fill left, cut left, fill right, cut right) where the work's
+// windows read them: the settings and the project data record's texts
+// 100-103, which it gives back for the caller's other values.
+VArray<T_Texto>& graba_taludes(const std::string& ti, const std::string& di, const std::string& td,
+                               const std::string& dd) {
+    graba_tipo("Talud Terraplen Iz H/V", ti);
+    graba_tipo("Talud desmonte Iz H/V", di);
+    graba_tipo("Talud Terraplen Dc H/V", td);
+    graba_tipo("Talud desmonte Dc H/V", dd);
+    Busca_Datos1("");
+    auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+    T[100].Text = ti;
+    T[101].Text = di;
+    T[102].Text = td;
+    T[103].Text = dd;
+    return T;
+}
 
 // The project data record's texts, when the project has the record.
 VArray<T_Texto>* textos() {
@@ -81,16 +104,7 @@ Parametros_Cajeo Parametros_Cajeo_Lee() {
 }
 
 void Parametros_Cajeo_Graba(const Parametros_Cajeo& p) {
-    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Iz H/V", std::string_view(p.Terraplen_Iz));
-    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Iz H/V", std::string_view(p.Desmonte_Iz));
-    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Dc H/V", std::string_view(p.Terraplen_Dc));
-    R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Dc H/V", std::string_view(p.Desmonte_Dc));
-    Busca_Datos1("");
-    auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
-    T[100].Text = p.Terraplen_Iz;
-    T[101].Text = p.Desmonte_Iz;
-    T[102].Text = p.Terraplen_Dc;
-    T[103].Text = p.Desmonte_Dc;
+    auto& T = graba_taludes(p.Terraplen_Iz, p.Desmonte_Iz, p.Terraplen_Dc, p.Desmonte_Dc);
     T_Texto& t = T[120];
     t.X1 = -1;
     t.Alto = p.Aplicar_Peralte;
@@ -182,15 +196,9 @@ bool Taludes_Propiedades(bool solo_carga) {
 
 namespace {
 
-constexpr const char* kSeccion_Tipo = "Seccion Tipo";
-
 std::string ajuste_tipo(const char* clave, const char* defecto) {
     return R_Lee_un_dato_en_Win("Velmora", kSeccion_Tipo, clave, std::string_view(defecto));
 }
-void graba_tipo(const char* clave, const std::string& v) {
-    R_Grabar_un_dato_en_Win("Velmora", kSeccion_Tipo, clave, std::string_view(v));
-}
-
 // The slopes in the order they are checked: fill left, cut left, fill
 // right, cut right; the first one refused (its check says why) or none.
 bool taludes_validos(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
@@ -268,10 +276,6 @@ bool Sec_Tipo_Obra_Lineal() {
                                              "Cajear secion tipo:");
             return false;
         }
-        graba_tipo("Talud Terraplen Iz H/V", r.Terraplen_Iz);
-        graba_tipo("Talud desmonte Iz H/V", r.Desmonte_Iz);
-        graba_tipo("Talud Terraplen Dc H/V", r.Terraplen_Dc);
-        graba_tipo("Talud desmonte Dc H/V", r.Desmonte_Dc);
         graba_tipo("Capa", r.Capa_Replanteo);
         graba_tipo("AlturaR", S_FM0(r.Altura_Rotulacion, 3));
         graba_tipo("Volumen1", r.Nombre_Movimientos);
@@ -279,13 +283,7 @@ bool Sec_Tipo_Obra_Lineal() {
         graba_tipo("Color Terr", std::to_string(r.Color_Terraplen));
         graba_tipo("Color Relleno", r.Relleno ? "1" : "0");
         etapa = "11";
-        Busca_Datos1("");
-        auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
-        T[100].Text = r.Terraplen_Iz;
-        T[101].Text = r.Desmonte_Iz;
-        T[102].Text = r.Terraplen_Dc;
-        T[103].Text = r.Desmonte_Dc;
-        T[103].Alto = r.Altura_Rotulacion;
+        graba_taludes(r.Terraplen_Iz, r.Desmonte_Iz, r.Terraplen_Dc, r.Desmonte_Dc)[103].Alto = r.Altura_Rotulacion;
         return true;
     } catch (...) {
         detail::informa_seguro(Informe(&informe_errores), "Sec_Tipo_Obra_Lineal " + etapa + " - Error nº ",
