@@ -879,6 +879,12 @@ VENTANA_RECURSOS = {
     "1031": B("dialog-cancel"),
 }
 
+# Pictures of the linear-works window's own buttons, whose commands no menu
+# entry has: the curve editor, the work's geometry, the box-cut's
+# properties and the typical section of each chainage.
+VENTANA_OBRA = {"5104": [p_eje, "lapiz"], "5112": [p_obra_lineal, "engranaje"],
+                "4206": [p_seccion_tipo, "engranaje"], "4212": [p_seccion_tipo, "#PK"]}
+
 # Pictures of the bar commands that no menu entry has: the 3D view's switch
 # (open, close), the 3D view's bar and the photo toolbar.
 BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo"),
@@ -1000,7 +1006,7 @@ def main():
         por_grupo[grupo_][firma] = numero
         im.save(GIF / f"{numero}.gif")
         hechos += 1
-    for numero, dibujo in list(VENTANA_RECURSOS.items()) + list(BARRAS.items()) + list(PANEL_LATERAL.items()):
+    for numero, dibujo in list(VENTANA_RECURSOS.items()) + list(VENTANA_OBRA.items()) + list(BARRAS.items()) + list(PANEL_LATERAL.items()):
         dibuja(svg_de(dibujo)).save(GIF / f"{numero}.gif")
     # Fallbacks: a blank page.
     blanco = dibuja(svg_de([lambda: p_hoja("#ffffff", GRIS)]))

@@ -95,8 +95,8 @@ std::int32_t Clo_Busca_Rasante(std::int32_t& pol, double& longitud, bool& kv) {
     return 0;
 }
 
-std::int32_t Clo_Secc_Hay() {
-    std::int32_t n = 0;
+std::vector<std::string> Secciones_Tipo_Proyecto() {
+    std::vector<std::string> nombres;
     for (std::int32_t d = 1; hay_registro(d); ++d) {
         if (registro(d).CLASE != "SECCION") continue;
         const Entidades_Ref e = Entidades_de(d);
@@ -104,11 +104,13 @@ std::int32_t Clo_Secc_Hay() {
             const auto& c = e.Cn.Cn[static_cast<std::size_t>(j)];
             // A vertex array out of step with its count is no section to trust.
             if (c.nVer < 4 || c.Ver.UBound() != c.nVer) continue;
-            if (tipo(c) == -500) ++n;
+            if (tipo(c) == -500) nombres.push_back(registro(d).Nombre);
         }
     }
-    return n;
+    return nombres;
 }
+
+std::int32_t Clo_Secc_Hay() { return static_cast<std::int32_t>(Secciones_Tipo_Proyecto().size()); }
 
 bool Clo_Hay_Obra() {
     if (Clo_Es_Replanteo(Dibujos.a)) return false;

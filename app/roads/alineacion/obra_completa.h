@@ -5,6 +5,7 @@
 // these first; Obra_Lineal_Falta says which parts are missing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vlm::roads {
 
@@ -28,8 +29,10 @@ bool Clo_Es_Rasante(std::int32_t d);
 // line the three keep what the caller passed.
 std::int32_t Clo_Busca_Rasante(std::int32_t& pol, double& longitud, bool& kv);
 // The typical-section grade lines (type -500, 4 vertices or more, in
-// "SECCION" drawings) of the whole store.
+// "SECCION" drawings) of the whole store: their count, and the name of the
+// drawing of each, in store order (a drawing with two is named twice).
 std::int32_t Clo_Secc_Hay();
+std::vector<std::string> Secciones_Tipo_Proyecto();
 // The work has its setting-out plan, its longitudinal drawing and typical
 // sections, and the current drawing is not the setting-out plan.
 bool Clo_Hay_Obra();

@@ -80,10 +80,9 @@ std::string elige_de_la_galeria() {
     Clo_Visor(kGaleria, indice, "Obra Lineal:", "Elige tu Sección Tipo", archivo, false);
     if (indice == -1 && archivo.empty()) return {};
     if (!archivo.empty()) return archivo;
-    std::int32_t n = 0;
-    VArray<std::string> rutas;
-    Lista_Ficheros_Carpeta(kGaleria, ".vel", n, rutas, true);
-    return indice >= 1 && indice <= n ? rutas[static_cast<std::size_t>(indice)] : std::string();
+    const auto rutas = Secciones_Tipo_Galeria();
+    return indice >= 1 && static_cast<std::size_t>(indice) <= rutas.size() ? rutas[static_cast<std::size_t>(indice) - 1]
+                                                                           : std::string();
 }
 
 // Appends every drawing of the work file but its data record and shows the
@@ -135,6 +134,15 @@ void Clo_Visor(const std::string& carpeta, std::int32_t& indice, const std::stri
         c_Visor1 v;
         v.Visor1(carpeta, indice, titulo, etiqueta, archivo, visor);
     }, vlm::informe_errores);
+}
+
+std::vector<std::string> Secciones_Tipo_Galeria() {
+    std::int32_t n = 0;
+    VArray<std::string> rutas;
+    Lista_Ficheros_Carpeta(kGaleria, ".vel", n, rutas, true);
+    std::vector<std::string> v;
+    for (std::int32_t k = 1; k <= n && k <= rutas.UBound(); ++k) v.push_back(rutas[static_cast<std::size_t>(k)]);
+    return v;
 }
 
 std::int32_t Clo_Secciones_Elimina() {
@@ -288,7 +296,7 @@ bool Obra_Lineal_Ventana_Cubica(std::int32_t pol) {
     d.Seccion_Tipo_Fichero = Modo_Obra().Seccion_Tipo_Fichero;
     f_Obra f(d, "Cubica");
     f.exec();
-    if (!f.A_Haz) return false;
+    if (!f.A_Cubica) return false;
     const Datos_Obra& r = f.Datos();
     // The work stays built when nothing that shapes its axis or its sections changed.
     const bool construida = Obra_Actual().Obra_Calculada && r.Numero == d.Numero && r.pol == d.pol &&
@@ -312,7 +320,7 @@ bool Obra_Lineal_Ventana_Cubica(std::int32_t pol) {
         if (t.UBound() >= 120 && t[120].X1 == -1) t[120].Alto = P.Aplicar;
     }
     auto& m = Modo_Obra();
-    m.Terreno_Modificado = r.Terreno_Modificado;
+    m.Terreno_Modificado = f.A_Modifica;
     m.Seccion_Tipo_Fichero = r.Seccion_Tipo_Fichero;
     m.Seccion_Tipo_Nombre = nombre_de_fichero(r.Seccion_Tipo_Fichero);
     return true;

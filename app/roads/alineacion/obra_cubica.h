@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vlm::roads {
 
@@ -20,6 +21,9 @@ bool Clo_CREAR(std::int32_t pol);
 // archivo as its full path.
 void Clo_Visor(const std::string& carpeta, std::int32_t& indice, const std::string& titulo,
                const std::string& etiqueta, std::string& archivo, bool visor);
+// The full paths of the typical-section files of the gallery "Secciones
+// Tipo", in the order the viewer numbers them.
+std::vector<std::string> Secciones_Tipo_Galeria();
 // Removes every typical-section drawing from the store; the index the
 // current drawing moved to.
 std::int32_t Clo_Secciones_Elimina();

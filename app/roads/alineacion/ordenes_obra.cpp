@@ -65,17 +65,17 @@ void inicia_si_hay_alineacion(const char* paso) {
     Iniciar("", paso, "", cancelado, 0, "", "");
 }
 
+}  // namespace
+
 // The vertex table of the clothoid curves, as 5104 asks them.
-bool editor_clotoides(std::int32_t m, std::vector<double>& X, std::vector<double>& Y, std::vector<double>& L,
-                      std::vector<double>& A, std::vector<double>& R, double& altura) {
+bool Editor_Clotoides_Tabla(std::int32_t m, std::vector<double>& X, std::vector<double>& Y, std::vector<double>& L,
+                             std::vector<double>& A, std::vector<double>& R, double& altura) {
     vlm::ejes::c_Ejes1 e;
     std::int16_t geometria = 1;
     bool cancelar = true;
     e.A_Eje_Clotoides(m, X, Y, L, A, R, altura, geometria, cancelar, false);
     return !cancelar;
 }
-
-}  // namespace
 
 bool Clo_Convierte(std::int32_t pol) {
     if (!es_polilinea(pol)) return false;
@@ -188,7 +188,7 @@ void Instala_Ordenes_Obra_Lineal() {
         std::int32_t pol = pasos::Polilinea_En(c);
         if (pol > 0) {
             Deshacer_Simple();
-            Clotoide_Acuerdos(pol, true, false, editor_clotoides);
+            Clotoide_Acuerdos(pol, true, false, Editor_Clotoides_Tabla);
             pasos::Redibuja_Simple();
         }
         Orden_Anula(0);

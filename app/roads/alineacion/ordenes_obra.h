@@ -3,9 +3,14 @@
 // axis of a new linear work, an axis becomes the current one and is computed
 // again.
 #include <cstdint>
+#include <vector>
 
 namespace vlm::roads {
 
+// The vertex table of the clothoid curves (an Editor_Clotoides, polilinea_eje.h):
+// false when the user cancelled.
+bool Editor_Clotoides_Tabla(std::int32_t m, std::vector<double>& X, std::vector<double>& Y, std::vector<double>& L,
+                            std::vector<double>& A, std::vector<double>& R, double& altura);
 
 // Curves for every vertex of polyline pol chosen in the curve dialog and
 // written into its vertex codes; false when cancelled (nothing changed).

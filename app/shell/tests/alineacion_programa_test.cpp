@@ -160,7 +160,7 @@ TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
             f.txtGeo[0]->selectAll();
             QTest::keyClicks(f.txtGeo[0], "15");
             f.Combo1_0->setCurrentIndex(2);
-            f.cmdCancelar->click();
+            f.IcoN1[10]->click();
         },
         clic_eje);
     EXPECT_EQ(t, -3200);
@@ -173,11 +173,11 @@ TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
             EXPECT_EQ(f.Combo1_0->currentIndex(), 0);  // the codes hold clothoids
             f.txtGeo[0]->selectAll();
             QTest::keyClicks(f.txtGeo[0], "0");
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
             EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
             f.txtGeo[0]->selectAll();
             QTest::keyClicks(f.txtGeo[0], "12,5");
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         clic_eje);
     EXPECT_TRUE(mensaje_visto("Intérvalo no válido"));
@@ -197,7 +197,7 @@ TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
             EXPECT_EQ(f.windowTitle().toStdString(), "Recalcular Obra Lineal");
             EXPECT_NE(f.cmbEje->currentText().toStdString().find("<Activo>"), std::string::npos);
             f.Combo1_0->setCurrentIndex(2);
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         clic_eje);
     EXPECT_TRUE(mensaje_visto("Se recalculará el Eje 1"));
@@ -378,7 +378,7 @@ TEST_F(Obra_Programa, GuitarraYVolumenesDeLosPerfilesSeEligenEnLaObraLineal) {
                 EXPECT_EQ(f.ChkTraVol->isChecked(), volumenes);
                 if (f.ChkTr_Gui->isChecked() != p.guitarra) f.ChkTr_Gui->click();
                 if (f.ChkTraVol->isChecked() != p.volumenes) f.ChkTraVol->click();
-                (p.cancela ? f.cmdCancelar : f.cmdCrear)->click();
+                (p.cancela ? f.IcoN1[10] : f.IcoN1[9])->click();
             },
             clic_eje);
         if (!p.cancela) guitarra = p.guitarra, volumenes = p.volumenes;
@@ -728,7 +728,7 @@ TEST_F(Obra_Programa, LaObraLinealDiceQueLeFaltaYReconoceSuReplanteo) {
 // report key and the key that turns the typical section in hand.
 TEST_F(Obra_Programa, LosPeraltesSeVenEnElInformeYGiranLaSeccionTipo) {
     orden("5106");
-    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[9]->click(); },
                                             [&] {
                                                 const auto& P = Dibujo_Actual.Pt;
                                                 const auto k = static_cast<std::size_t>(primero + 2),
@@ -833,14 +833,17 @@ struct Cubica_Programa : Obra_Lineal_Fixture {
     double ancho = 8;
     std::pair<double, double> medio;
     // A gallery file of one typical section written by the program's writer.
-    std::string galeria(const std::filesystem::path& carpeta_destino = {}) const {
+    // Its crown edges at 3.5 m each side, times `escala`.
+    std::string galeria(const std::filesystem::path& carpeta_destino = {}, const std::string& nombre = "Calzada",
+                        double escala = 1) const {
         u_Velmora2 g;
         g.N = 1;
         g.D.ReDim(1);
         auto& r = g.D[1];
         r.CLASE = "SECCION";
-        r.Nombre = "Calzada";
-        const std::vector<std::pair<double, double>> v{{-6, -1.5}, {-3.5, 0}, {0, 0.07}, {3.5, 0}, {6, -1.5}};
+        r.Nombre = nombre;
+        std::vector<std::pair<double, double>> v{{-6, -1.5}, {-3.5, 0}, {0, 0.07}, {3.5, 0}, {6, -1.5}};
+        for (auto& [x, y] : v) x *= escala;
         r.Pt.nPtos = 5;
         for (auto* x : {&r.Pt.X, &r.Pt.Y, &r.Pt.z}) x->ReDim(5);
         for (auto* x : {&r.Pt.Nmb, &r.Pt.Codigo, &r.Pt.Inform}) x->ReDim(5);
@@ -862,7 +865,7 @@ struct Cubica_Programa : Obra_Lineal_Fixture {
         r.Cp.Capas[1].Nombre = "Seccion";
         r.Cp.Capas[1].activa = VTrue;
         const std::string ruta =
-            ((carpeta_destino.empty() ? carpeta.path() : carpeta_destino) / "Calzada.vel").string();
+            ((carpeta_destino.empty() ? carpeta.path() : carpeta_destino) / (nombre + ".vel")).string();
         vlm::Escribe_Fichero_Vel(ruta, g);
         return ruta;
     }
@@ -885,12 +888,12 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
     orden("5106");
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            EXPECT_EQ(f.txtSeccion, nullptr);  // no earthwork rows outside that mode
+            EXPECT_FALSE(f.FraSeccTipo->isVisibleTo(&f));  // no earthwork rows outside that mode
             // The cross-section sheets' settings, from the dialog's own button.
             vlm::Servicio_Guionado::Respuesta_Prop altura;
             altura.textos[2] = "0,75";
             guion.propiedades.push_back(altura);
-            f.cmdPerfiles->click();
+            f.IcoN1[3]->click();
             ASSERT_FALSE(guion.prop_pedidas.empty());
             EXPECT_EQ(guion.prop_pedidas.back().titulo, "Perfiles Transversales:");
             EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", "Altura rotulac", std::string_view("0"))),
@@ -899,7 +902,7 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
                 f.txtGeo[i]->selectAll();
                 QTest::keyClicks(f.txtGeo[i], QString::number(ancho));
             }
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         [&] { clic(*w, medio.first, medio.second); });
     ASSERT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
@@ -913,13 +916,13 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
     guion.cajas.llamadas.clear();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            EXPECT_EQ(f.windowTitle().toStdString(), "Cubica Obra Lineal");
-            ASSERT_NE(f.txtSeccion, nullptr);
-            f.txtSeccion->selectAll();
-            vlm::test::teclea(f.txtSeccion, QString::fromStdString(ruta));
-            EXPECT_TRUE(f.chkPeralte->isChecked());
-            EXPECT_EQ(f.lblRasante->text().toStdString(), "Sin rasante: se creará una primera");
-            f.cmdCrear->click();
+            EXPECT_EQ(f.windowTitle().toStdString(), "Cubicar Obra Lineal");
+            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            f.Combo1_1->lineEdit()->selectAll();
+            vlm::test::teclea(f.Combo1_1->lineEdit(), QString::fromStdString(ruta));
+            EXPECT_TRUE(f.chkPerslte->isChecked());
+            EXPECT_EQ(f.labRas->text().toStdString(), "Provisional ");
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), "");
@@ -970,16 +973,16 @@ TEST_F(Cubica_Programa, LaSeccionTipoEscritaComoDiceLaGuiaSeBuscaEnLaCarpetaDelP
     bool abierta = false;
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_NE(f.txtSeccion, nullptr);
-            f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino sin nombre.vel");
-            f.cmdCrear->click();
+            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            f.Combo1_1->lineEdit()->selectAll();
+            QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino sin nombre.vel");
+            f.IcoN1[5]->click();
             abierta = f.isVisible();
             EXPECT_TRUE(mensaje_visto("No encuentro la Sección Tipo \"Secciones Tipo/Camino sin nombre.vel\""));
-            EXPECT_TRUE(mensaje_visto("Sección Tipo..."));
-            f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
-            f.cmdCrear->click();
+            EXPECT_TRUE(mensaje_visto("Añadir Sección"));
+            f.Combo1_1->lineEdit()->selectAll();
+            QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     EXPECT_TRUE(abierta) << "a missing typical section leaves the window open";
@@ -989,6 +992,217 @@ TEST_F(Cubica_Programa, LaSeccionTipoEscritaComoDiceLaGuiaSeBuscaEnLaCarpetaDelP
     std::size_t cajeadas = 0;
     for (const auto* p : secciones_del_eje(vlm::roads::Obra_Actual().Numero)) cajeadas += p->Cb.Otro.rfind("Seccion", 0) == 0;
     EXPECT_GT(cajeadas, 0u);
+}
+
+// The project as its file would hold it, every drawing included.
+std::string proyecto_en_bytes(const std::filesystem::path& ruta) {
+    Haz_Dibujo_Actual();
+    vlm::Escribe_Fichero_Vel(ruta.string(), Dibujos);
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The window's commands: each icon button with its picture and caption,
+// placed by the mode (the create strip under the cross-sections, or every
+// group with the volume strip), each doing what its index says; the
+// window inside 1024 x 700 in both modes.
+TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
+    struct Boton {
+        std::size_t indice;
+        const char *icono, *caption;
+    };
+    const Boton botones[] = {{1, "5112", "Propiedades Geometría"}, {3, "4205", "Propiedades Perfiles"},
+                             {4, "5114", "Añadir Sección"},        {5, "5113", "Cubicar"},
+                             {6, "1031", "Cancelar"},              {7, "4206", "Propiedades Cajeo"},
+                             {8, "4212", "PK Secc. Tipo"},         {9, "5106", "Crear"},
+                             {10, "1031", "Cancelar"},             {11, "5111", "Propiedades Eje"}};
+    auto mira_botones = [&](vlm::roads::f_Obra& f) {
+        EXPECT_EQ(f.IcoN1[2], nullptr);
+        ASSERT_NE(f.IcoN1[0], nullptr);
+        EXPECT_EQ(f.IcoN1[0]->Icono(), "5104");
+        EXPECT_FALSE(f.IcoN1[0]->isVisibleTo(&f)) << "a straight axis has no curves to edit";
+        for (const Boton& b : botones) {
+            ASSERT_NE(f.IcoN1[b.indice], nullptr) << b.indice;
+            EXPECT_EQ(f.IcoN1[b.indice]->Icono(), b.icono) << b.indice;
+            EXPECT_FALSE(f.IcoN1[b.indice]->icon().isNull()) << b.indice << " shows no picture";
+            if (b.indice != 9) {
+                EXPECT_EQ(f.IcoN1[b.indice]->text().toStdString(), b.caption) << b.indice;
+            }
+        }
+        EXPECT_LE(f.width(), 1024);
+        EXPECT_LE(f.height(), 700);
+    };
+    const std::filesystem::path foto = carpeta.path() / "foto.vel";
+    const std::string antes = proyecto_en_bytes(foto);
+    // Crear: the create strip right under the cross-section group, nothing of the earthwork.
+    orden("5106");
+    for (bool cierra_con_la_caja : {false, true}) {
+        bool visto = false;
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                visto = true;
+                mira_botones(f);
+                EXPECT_EQ(f.IcoN1[9]->text().toStdString(), "Crear");
+                EXPECT_EQ(f.windowTitle().toStdString(), "Crear Obra Lineal");
+                EXPECT_TRUE(f.FraCrea->isVisibleTo(&f));
+                EXPECT_GE(f.FraCrea->y(), f.FraAnchos->geometry().bottom());
+                for (QWidget* x : std::initializer_list<QWidget*>{f.FraCub, f.fraRas, f.FraSeccTipo, f.Frame8,
+                                                                  f.IcoN1[7], f.ChkTraVol, f.ChkTr_Gui})
+                    EXPECT_FALSE(x->isVisibleTo(&f)) << x->objectName().toStdString();
+                EXPECT_TRUE(f.IcoN1[3]->isVisibleTo(&f));
+                EXPECT_EQ(f.FraAnchos->title().toStdString(), "2 - Perfiles Transversales (0)");
+                // Typed into, then given up: the project stays as it was.
+                f.txtGeo[0]->selectAll();
+                QTest::keyClicks(f.txtGeo[0], "35");
+                if (cierra_con_la_caja) {
+                    f.close();
+                } else {
+                    QTest::mouseClick(f.IcoN1[10], Qt::LeftButton);
+                    EXPECT_TRUE(f.Salir);
+                }
+                EXPECT_FALSE(f.A_Haz);
+            },
+            [&] { clic(*w, medio.first, medio.second); });
+        ASSERT_TRUE(visto);
+        if (!cierra_con_la_caja) orden("5106");
+    }
+    EXPECT_EQ(proyecto_en_bytes(foto), antes) << "a cancelled window changed the project";
+    for (int k = 0; k < 4 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) QTest::keyClick(w->draw, Qt::Key_Escape);
+
+    crea_obra_tecleada(*w, medio.first, medio.second, "10", "8", "8");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    std::int32_t perfiles = 0;
+    for (std::int32_t j = 1; j <= Dibujos.N; ++j)
+        perfiles += Dibujos.D[static_cast<std::size_t>(j)].CLASE == "PERFIL" &&
+                    Dibujos.D[static_cast<std::size_t>(j)].Cb.CLASE == 1;
+    ASSERT_GT(perfiles, 0);
+    // Cubica given up after typing and choosing: the project as it was.
+    const std::string con_obra = proyecto_en_bytes(foto);
+    bool visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            f.txtTalud[0]->selectAll();
+            QTest::keyClicks(f.txtTalud[0], "1/3");
+            f.Combo1_1->setFocus();
+            QTest::keyClick(f.Combo1_1, Qt::Key_Up);
+            QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(4, f.Check1->height() / 2));
+            EXPECT_TRUE(f.Check1->isChecked());
+            QTest::mouseClick(f.IcoN1[6], Qt::LeftButton);
+            EXPECT_TRUE(f.Salir);
+            EXPECT_FALSE(f.A_Cubica);
+        },
+        [] { orden("5113"); });
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(proyecto_en_bytes(foto), con_obra) << "a cancelled earthwork window changed the project";
+    // Cubica: every group, the volume strip, the grade line still to be made.
+    guion.prop_pedidas.clear();
+    visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            mira_botones(f);
+            EXPECT_EQ(f.windowTitle().toStdString(), "Cubicar Obra Lineal");
+            EXPECT_FALSE(f.FraCrea->isVisibleTo(&f));
+            for (QWidget* x : std::initializer_list<QWidget*>{f.FraCub, f.fraRas, f.FraSeccTipo, f.Frame8, f.IcoN1[7],
+                                                              f.ChkTraVol, f.ChkTr_Gui, f.Check1})
+                EXPECT_TRUE(x->isVisibleTo(&f)) << x->objectName().toStdString();
+            EXPECT_FALSE(f.IcoN1[3]->isVisibleTo(&f));
+            EXPECT_EQ(f.FraAnchos->title().toStdString(),
+                      "4 - Perfiles Transversales (" + std::to_string(perfiles) + ")");
+            EXPECT_LT(f.fraRas->y(), f.FraSeccTipo->y());
+            EXPECT_LT(f.FraSeccTipo->y(), f.FraAnchos->y());
+            EXPECT_LT(f.FraAnchos->y(), f.Frame8->y());
+            EXPECT_LT(f.Frame8->y(), f.FraCub->y());
+            EXPECT_EQ(f.labRas->text().toStdString(), "Provisional ");
+            ASSERT_EQ(f.cmbRas->count(), 4);
+            EXPECT_EQ(f.cmbRas->currentText().toStdString(), "Crear con Alineaciones Rectas");
+            // The gallery the program ships, numbered; with fewer than four files its last.
+            ASSERT_EQ(f.Combo1_1->count(), 3);
+            EXPECT_EQ(f.Combo1_1->itemText(0).toStdString(), "1 - Autovía.vel");
+            EXPECT_EQ(f.Combo1_1->itemText(1).toStdString(), "2 - Camino rural.vel");
+            EXPECT_EQ(f.Combo1_1->currentIndex(), 2);
+            EXPECT_EQ(f.FraSeccTipo->title().toStdString(), "3 - Secciones Tipo");
+            // The property buttons, each its own dialog; the window stays.
+            for (const auto& [k, titulo] : {std::pair{std::size_t{1}, "Geometría Obra Lineal:"},
+                                            std::pair{std::size_t{11}, "Propiedades Eje en Planta:"},
+                                            std::pair{std::size_t{7}, "Cajear Obra Lineal:"}}) {
+                const std::size_t n = guion.prop_pedidas.size();
+                QTest::mouseClick(f.IcoN1[k], Qt::LeftButton);
+                ASSERT_EQ(guion.prop_pedidas.size(), n + 1) << k;
+                EXPECT_EQ(guion.prop_pedidas.back().titulo, titulo) << k;
+                EXPECT_TRUE(f.isVisible()) << k;
+            }
+            // "Añadir Sección": the gallery's viewer, given up.
+            bool visor = false;
+            vlm::test::responde<f_Visor1>(
+                [&](f_Visor1& v) {
+                    visor = true;
+                    v.cmdCancelae->click();
+                },
+                [&] { QTest::mouseClick(f.IcoN1[4], Qt::LeftButton); });
+            EXPECT_TRUE(visor);
+            EXPECT_EQ(f.Combo1_1->count(), 3) << "a cancelled pick keeps the list";
+            QTest::mouseClick(f.IcoN1[6], Qt::LeftButton);
+            EXPECT_TRUE(f.Salir);
+            EXPECT_FALSE(f.A_Cubica);
+        },
+        [] { orden("5113"); });
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(vlm::roads::Clo_Secc_Hay(), 0) << "nothing boxed, no section brought in";
+}
+
+// The typical section chosen in the list is the one the earthwork boxes
+// in: a gallery of two sections of our own, crown edges at 3.5 m and at
+// 1.75 m; the list opens on the last, the user steps up to the first with
+// the keyboard, and every boxed cross-section carries the first one's
+// crown edges, never the other's.
+TEST_F(Cubica_Programa, LaSeccionTipoElegidaEnLaListaEsLaQueSeCajea) {
+    const auto programa = carpeta.path() / "programa";
+    std::filesystem::create_directories(programa / "Secciones Tipo");
+    galeria(programa / "Secciones Tipo", "Ancha", 1);
+    galeria(programa / "Secciones Tipo", "Estrecha", 0.5);
+    crea_obra_tecleada(*w, medio.first, medio.second, "10", "8", "8");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    vlm::set_carpeta_programa(programa.string());
+    bool visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            ASSERT_EQ(f.Combo1_1->count(), 2);
+            EXPECT_EQ(f.Combo1_1->currentText().toStdString(), "2 - Estrecha.vel");
+            f.Combo1_1->setFocus();
+            QTest::keyClick(f.Combo1_1, Qt::Key_Up);
+            EXPECT_EQ(f.Combo1_1->currentText().toStdString(), "1 - Ancha.vel");
+            QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+            EXPECT_TRUE(f.A_Cubica);
+        },
+        [] { orden("5113"); });
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    ASSERT_TRUE(visto);
+    EXPECT_GT(dibujo_llamado("Ancha"), 0);
+    EXPECT_EQ(dibujo_llamado("Estrecha"), 0);
+    std::int32_t cajeadas = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE != "PERFIL" || d.Cb.Otro.rfind("Seccion", 0) != 0) continue;
+        const Entidades_Ref e = vlm::Entidades_de(i);
+        bool ancha = false, estrecha = false;
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -505) continue;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                const double x = std::abs(e.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]);
+                ancha = ancha || std::abs(x - 3.5) < 1e-6;
+                estrecha = estrecha || std::abs(x - 1.75) < 1e-6;
+            }
+        }
+        if (!ancha && !estrecha) continue;
+        ++cajeadas;
+        EXPECT_TRUE(ancha) << d.Cb.Pk;
+        EXPECT_FALSE(estrecha) << d.Cb.Pk;
+    }
+    EXPECT_GT(cajeadas, 0);
 }
 
 // 5114: a typical section picked from the gallery of the program folder is
@@ -1029,7 +1243,7 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
                 f.txtGeo[i]->selectAll();
                 QTest::keyClicks(f.txtGeo[i], "20");
             }
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         [&] { clic(*w, medio.first, medio.second); });
     const std::int32_t planta = Dibujos.a;
@@ -1057,7 +1271,7 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
     guion.cajas.llamadas.clear();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_NE(f.cmdPkSecciones, nullptr);
+            ASSERT_NE(f.IcoN1[8], nullptr);
             vlm::test::responde<vlm::ejes::f_PK>(
                 [&](vlm::ejes::f_PK& e) {
                     ASSERT_EQ(e.tblEje->Rows(), 3);
@@ -1074,8 +1288,8 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
                     e.tblEje->TextMatrix(2, 4, "Carretera convencional");
                     e.cmdAceptar->click();
                 },
-                [&] { f.cmdPkSecciones->click(); });
-            f.cmdCrear->click();
+                [&] { f.IcoN1[8]->click(); });
+            f.IcoN1[5]->click();
         },
         [] { orden("5102"); });  // the finder's number of the earthwork command
     ASSERT_GT(medio_pk, 10);

@@ -283,7 +283,7 @@ TEST_F(Carreteras_Programa, LaObraImportadaTieneSeccionesRasanteYCubica) {
     ASSERT_GT(planta, 0);
     M_Dibujo_Pon(planta, true);
     pinta();
-    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); }, [] { orden("5113"); });
     EXPECT_FALSE(mensaje_visto("no tiene rasante"));
     std::size_t cajeadas = 0;
     for (const auto* p : secciones_del_eje(1)) cajeadas += p->Cb.Otro.rfind("Seccion", 0) == 0;

@@ -122,14 +122,14 @@ TEST_F(Controles_Eje, LasVentanasDelEjeYDeLaObraTienenSusControles) {
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             guarda(f);
-            ASSERT_NE(f.cmdPkSecciones, nullptr);
+            ASSERT_NE(f.IcoN1[8], nullptr);
             vlm::test::responde<vlm::ejes::f_PK>(
                 [&](vlm::ejes::f_PK& e) {
                     tabla = true;
                     guarda(e);
                     e.close();
                 },
-                [&] { f.cmdPkSecciones->click(); });
+                [&] { f.IcoN1[8]->click(); });
             f.reject();
         },
         [] { orden("5113"); });

@@ -600,7 +600,7 @@ TEST_F(Carretera_Programa, UnFalloDelMovimientoDeTierrasSeInformaUnaVezYNoCambia
     const std::string antes = guardado();
     vlm::platform::VentanaErrorGuionada informes;
     const vlm::platform::VentanaErrorGuionada::Instala instala{informes};
-    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); }, [] { orden("5113"); });
     ASSERT_EQ(informes.llamadas.size(), 1u);
     EXPECT_NE(informes.llamadas[0].donde.find("Error nº 9"), std::string::npos) << informes.llamadas[0].donde;
     EXPECT_EQ(Dibujos.a, planta);
@@ -615,7 +615,7 @@ TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
     std::int32_t planta = 0;
     ASSERT_NO_FATAL_FAILURE(con_la_obra_y_su_seccion(planta));
     auto cubica = [] {
-        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); },
                                                 [] { orden("5113"); });
     };
     cubica();
@@ -649,9 +649,9 @@ TEST_F(Carretera_Programa, EscDuranteElTerrenoModificadoDejaLoQueHabia) {
     auto cubica = [] {
         vlm::test::responde<vlm::roads::f_Obra>(
             [](vlm::roads::f_Obra& f) {
-                ASSERT_NE(f.chkModificado, nullptr);
-                f.chkModificado->setChecked(true);
-                f.cmdCrear->click();
+                ASSERT_NE(f.Check1, nullptr);
+                f.Check1->setChecked(true);
+                f.IcoN1[5]->click();
             },
             [] { orden("5113"); });
     };
@@ -836,7 +836,7 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
     elige(planta);
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            EXPECT_TRUE(f.chkPeralte->isChecked());
+            EXPECT_TRUE(f.chkPerslte->isChecked());
             vlm::test::responde<vlm::ejes::f_PK>(
                 [&](vlm::ejes::f_PK& e) {
                     bool tecleada = false;
@@ -849,8 +849,8 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
                     }
                     e.cmdAceptar->click();
                 },
-                [&] { f.cmdPkSecciones->click(); });
-            f.cmdCrear->click();
+                [&] { f.IcoN1[8]->click(); });
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     EXPECT_EQ(Dibujos.a, planta);
@@ -1343,9 +1343,9 @@ struct Carretera_Enviada_Obra : Carretera_Enviada {
     void cubica(bool modificado) {
         vlm::test::responde<vlm::roads::f_Obra>(
             [&](vlm::roads::f_Obra& f) {
-                ASSERT_NE(f.chkModificado, nullptr);
-                f.chkModificado->setChecked(modificado);
-                f.cmdCrear->click();
+                ASSERT_NE(f.Check1, nullptr);
+                f.Check1->setChecked(modificado);
+                f.IcoN1[5]->click();
             },
             [] { orden("5113"); });
         planta = dibujo("Carretera", "PLANTA");
@@ -1418,9 +1418,9 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             visto = true;
-            EXPECT_FALSE(f.chkModificado->isChecked()) << "the dialog's default";
-            EXPECT_EQ(f.cmdCrear->text().toStdString(), "Cubica");
-            QTest::mouseClick(f.cmdCrear, Qt::LeftButton);
+            EXPECT_FALSE(f.Check1->isChecked()) << "the dialog's default";
+            EXPECT_EQ(f.IcoN1[5]->text().toStdString(), "Cubicar");
+            QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
         },
         [] { orden("5113"); });
     ASSERT_TRUE(visto);
@@ -1669,8 +1669,8 @@ TEST_F(Compensacion_Carretera, CadaPasadaEnElMarcoHastaCompensarConElEsponjamien
         bool ventana_vista = false;
         compensa("12", "20", caso.tecleado, [&](vlm::roads::f_Obra& f) {
             ventana_vista = true;
-            EXPECT_NE(f.txtSeccion, nullptr) << "the earthwork mode";
-            f.cmdCrear->click();
+            EXPECT_TRUE(f.FraSeccTipo->isVisibleTo(&f)) << "the earthwork mode";
+            f.IcoN1[5]->click();
         });
         EXPECT_TRUE(ventana_vista);
         EXPECT_EQ(Dibujos.a, planta) << "the plan is current again";
@@ -1768,7 +1768,7 @@ TEST_F(Compensacion_Carretera, SalirAntesDeMoverLaRasanteDejaElProyectoComoEstab
         guion.cajas.respuestas.assign(k.respuestas.begin(), k.respuestas.end());
         guion.cajas.llamadas.clear();
         guion.mensajes.clear();
-        compensa("5", "20", "1", [&](vlm::roads::f_Obra& f) { (k.cancela ? f.cmdCancelar : f.cmdCrear)->click(); });
+        compensa("5", "20", "1", [&](vlm::roads::f_Obra& f) { (k.cancela ? f.IcoN1[6] : f.IcoN1[5])->click(); });
         if (k.pregunta) {
             ASSERT_FALSE(guion.cajas.llamadas.empty());
             EXPECT_NE(guion.cajas.llamadas.back().prompt.find(k.pregunta), std::string::npos)
@@ -1798,7 +1798,7 @@ TEST_F(Compensacion_Carretera, EscEnLasPasadasDejaElProyectoComoEstaba) {
     // (the first is the measuring pass's).
     {
         const Esc_En_La_Triangulacion esc(*w, 2);
-        compensa("12", "20", "1,2", [&](vlm::roads::f_Obra& f) { f.cmdCrear->click(); });
+        compensa("12", "20", "1,2", [&](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); });
         ASSERT_TRUE(esc.pulsada) << esc.triangulaciones << " triangulations";
     }
     ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));

@@ -165,9 +165,9 @@ TEST_F(Estaciones_Eje, UnEjeCerradoSinCurvaEnSuPrimerVerticeLlegaASuFinal) {
     pinta();
     vlm::test::responde<vlm::roads::f_Obra>(
         [](vlm::roads::f_Obra& f) {
-            f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
-            f.cmdCrear->click();
+            f.Combo1_1->lineEdit()->selectAll();
+            QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     const std::string titulo = "Volúmenes Eje " + std::to_string(o.Numero);
@@ -390,7 +390,7 @@ TEST_F(Estaciones_Eje, UnIntervaloDeUnMetroOMenosSeRechazaEnLaVentana) {
             [&](vlm::roads::f_Obra& f) {
                 f.txtGeo[0]->selectAll();
                 QTest::keyClicks(f.txtGeo[0], t);
-                f.cmdCrear->click();
+                f.IcoN1[9]->click();
                 abierta = f.isVisible();
                 f.reject();
             },

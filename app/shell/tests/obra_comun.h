@@ -51,7 +51,7 @@ inline void crea_obra_tecleada(F_vlm& w, double x, double y, const char* interva
                 f.txtGeo[k]->selectAll();
                 QTest::keyClicks(f.txtGeo[k], t);
             }
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         [&] { clic(w, x, y); });
 }
@@ -95,10 +95,10 @@ inline void obra_en_el_eje_del_ejemplo(F_vlm& w) {
 inline void movimiento_de_tierras_con(const std::string& galeria) {
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_NE(f.txtSeccion, nullptr);
-            f.txtSeccion->selectAll();
-            vlm::test::teclea(f.txtSeccion, QString::fromStdString(galeria));
-            f.cmdCrear->click();
+            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            f.Combo1_1->lineEdit()->selectAll();
+            vlm::test::teclea(f.Combo1_1->lineEdit(), QString::fromStdString(galeria));
+            f.IcoN1[5]->click();
         },
         [] { Programa_Fixture::orden("5113"); });
 }

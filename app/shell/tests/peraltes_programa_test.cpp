@@ -60,7 +60,7 @@ struct Peraltes_Programa : Obra_Lineal_Fixture {
         primero = vlm::test::pon_eje_de_prueba().primero;
         redibuja();
         orden("5106");
-        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [&] {
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[9]->click(); }, [&] {
             const auto& P = Dibujo_Actual.Pt;
             const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
             clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);

@@ -458,11 +458,11 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     // The box-cut's slopes and results from the window's own button; the run itself asks nothing.
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            f.cmdCajeo->click();
+            f.IcoN1[7]->click();
             ASSERT_FALSE(guion.prop_pedidas.empty());
             EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
             guion.prop_pedidas.clear();
-            f.cmdCrear->click();
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     EXPECT_TRUE(guion.prop_pedidas.empty());
@@ -609,7 +609,7 @@ TEST_F(Secciones_Obra, ElCajeoProyectaLaRasanteAntesDeCajear) {
     auto cajea = [&] {
         elige(planta);
         guion.cajas.llamadas.clear();
-        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); },
                                                 [] { orden("5113"); });
         EXPECT_FALSE(mensaje_visto("no tiene rasante"));
         std::vector<Cajeada> r;
@@ -665,7 +665,7 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
     const std::int32_t planta = planta_del_eje(eje);
     ASSERT_GT(planta, 0);
     elige(planta);
-    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); }, [] { orden("5113"); });
 
     peralte_en_la_curva(eje);
 }
@@ -696,7 +696,7 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteDeLasPropiedadesPreviasGiraLaSeccion) {
     const std::int32_t planta = planta_del_eje(eje);
     ASSERT_GT(planta, 0);
     elige(planta);
-    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); }, [] { orden("5113"); });
     peralte_en_la_curva(eje);
 }
 
@@ -728,7 +728,7 @@ TEST_F(Secciones_Obra, LasPropiedadesDelCajeoAbrenConElPeralteNuevoYDejanLosPerf
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             EXPECT_TRUE(f.chkPerf->isChecked());
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         [&] { clic(*w, x0 + 1.5, y0 - 2); });
     const auto& o = vlm::roads::Obra_Actual();
@@ -879,7 +879,7 @@ struct Compensacion_Obra : Secciones_Obra {
         guion.cajas.llamadas.clear();
         guion.mensajes.clear();
         if (!ventana) return orden("5193");
-        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); },
                                                 [] { orden("5193"); });
     }
 };
@@ -1255,10 +1255,10 @@ TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElLi
     const double b = vlm::secciones::Desbroce_Profundidad();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_NE(f.txtSeccion, nullptr);
-            f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
-            f.cmdCrear->click();
+            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            f.Combo1_1->lineEdit()->selectAll();
+            QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     elige(seccion_en(200));
@@ -1403,13 +1403,13 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
             EXPECT_EQ(f.txtTalud[3]->text().toStdString(), "1/2");
             EXPECT_EQ(guion.cajas.llamadas.size(), 1u) << "the slope's message";
             // Without superelevation its values are closed.
-            ASSERT_TRUE(f.chkPeralte->isChecked());
-            f.chkPeralte->setFocus();
-            QTest::keyClick(f.chkPeralte, Qt::Key_Space);
-            ASSERT_FALSE(f.chkPeralte->isChecked());
+            ASSERT_TRUE(f.chkPerslte->isChecked());
+            f.chkPerslte->setFocus();
+            QTest::keyClick(f.chkPerslte, Qt::Key_Space);
+            ASSERT_FALSE(f.chkPerslte->isChecked());
             for (auto* e : f.Text1) EXPECT_FALSE(e->isEnabled());
             EXPECT_FALSE(f.ChkSobreAn->isEnabled());
-            f.cmdCancelar->click();
+            f.IcoN1[6]->click();
         },
         [] { orden("5113"); });
     EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0.3) << "Cancel stored the typed depth";
@@ -1418,11 +1418,11 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
 
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
+            f.Combo1_1->lineEdit()->selectAll();
+            QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
             f.txtDesbroc->selectAll();
             QTest::keyClicks(f.txtDesbroc, "0.50");
-            f.cmdCrear->click();
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0.5);
@@ -1507,15 +1507,15 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeRotulacionDeLosPerfilesTecleadaEsLaDeSu
                 }
                 f.txtHtra->selectAll();
                 QTest::keyClicks(f.txtHtra, h);
-                f.cmdCrear->click();
+                f.IcoN1[9]->click();
             },
             [&] { clic(*w, x, y); });
         vlm::test::responde<vlm::roads::f_Obra>(
             [&](vlm::roads::f_Obra& f) {
                 EXPECT_EQ(f.txtHtra->text().toStdString(), S_FM0(S_Val(h), 2)) << "the height as stored";
-                f.txtSeccion->selectAll();
-                QTest::keyClicks(f.txtSeccion, "Secciones Tipo/Camino rural.vel");
-                f.cmdCrear->click();
+                f.Combo1_1->lineEdit()->selectAll();
+                QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
+                f.IcoN1[5]->click();
             },
             [] { orden("5113"); });
         const std::int32_t s = seccion_en(200);

@@ -346,10 +346,10 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
         guion.cajas.llamadas.clear();
         vlm::test::responde<vlm::roads::f_Obra>(
             [](vlm::roads::f_Obra& f) {
-                ASSERT_NE(f.chkModificado, nullptr);
-                f.chkPeralte->setChecked(false);
-                QTest::mouseClick(f.chkModificado, Qt::LeftButton, {}, QPoint(4, f.chkModificado->height() / 2));
-                f.cmdCrear->click();
+                ASSERT_NE(f.Check1, nullptr);
+                f.chkPerslte->setChecked(false);
+                QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(4, f.Check1->height() / 2));
+                f.IcoN1[5]->click();
             },
             [] { orden("5113"); });
         const std::int32_t r = dibujo_llamado("Terreno Modificado Eje 1");
@@ -521,8 +521,8 @@ TEST_F(Terreno_Obra, TerrenoModificadoDeLosEjesParadoOCanceladoDejaElProyectoCom
     auto cubica = [] {
         vlm::test::responde<vlm::roads::f_Obra>(
             [](vlm::roads::f_Obra& f) {
-                f.chkPeralte->setChecked(false);
-                f.cmdCrear->click();
+                f.chkPerslte->setChecked(false);
+                f.IcoN1[5]->click();
             },
             [] { orden("5113"); });
     };

@@ -391,12 +391,12 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
         [&](vlm::roads::f_Obra& f) {
             ventana = true;
             muestra(f.windowTitle(), "Recalcular Obra Lineal");
-            muestra(f.cmdCrear->text(), "Recalcular");
+            muestra(f.IcoN1[9]->text(), "Recalcular");
             EXPECT_EQ(S_Val(f.txtGeo[0]->text().toStdString()), 20);
             EXPECT_EQ(S_Val(f.txtGeo[2]->text().toStdString()), 30);
             EXPECT_EQ(S_Val(f.txtGeo[3]->text().toStdString()), 30);
             en_la_guia("20 in the interval and 30 in the widths to the left and right");
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         [&] { clic(*w, x, y); });
     ASSERT_TRUE(ventana);
@@ -424,13 +424,13 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     guion.cajas.llamadas.clear();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_NE(f.txtSeccion, nullptr);
-            f.txtSeccion->selectAll();
-            QTest::keyClicks(f.txtSeccion, QStringLiteral("Secciones Tipo/Camino rural.vel"));
+            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            f.Combo1_1->lineEdit()->selectAll();
+            QTest::keyClicks(f.Combo1_1->lineEdit(), QStringLiteral("Secciones Tipo/Camino rural.vel"));
             en_la_guia("`Secciones Tipo/Camino rural.vel`");
-            muestra(f.cmdSeccion->text(), "Sección Tipo...");
-            muestra(f.cmdCrear->text(), "Cubica");
-            f.cmdCrear->click();
+            muestra(f.IcoN1[4]->text(), "Añadir Sección");
+            muestra(f.IcoN1[5]->text(), "Cubicar");
+            f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     EXPECT_TRUE(caja_vista(guion, "Perfiles Transversales", "0+399.991")) << "no box for the section left out";

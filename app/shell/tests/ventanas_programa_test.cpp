@@ -1150,7 +1150,7 @@ TEST_P(Dentro_Carretera, LasVentanasDeLaObraSeAbrenDentroDeLaPrincipal) {
                 f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
                 QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);
             }
-            f.cmdCrear->click();
+            f.IcoN1[9]->click();
         },
         [&] { clic(*w, x, y); });
     ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
@@ -1160,7 +1160,7 @@ TEST_P(Dentro_Carretera, LasVentanasDeLaObraSeAbrenDentroDeLaPrincipal) {
             f.reject();
         },
         [] { orden("5113"); });
-    EXPECT_EQ(titulos, (std::vector<std::string>{"Recalcular Obra Lineal", "Cubica Obra Lineal"}));
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Recalcular Obra Lineal", "Cubicar Obra Lineal"}));
     guionado(false);
     std::vector<std::string> fallos;
     Mirador m(*w, "5106", fallos);
