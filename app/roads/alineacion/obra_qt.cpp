@@ -295,8 +295,17 @@ void f_Obra::IcoN1_Tocado(int k) {
                 // The curves of the axis in the vertex table; the window is not refilled.
                 const int t = Combo1_0->currentIndex();
                 if (t == 2 || d_.pol <= 0) return;
+                // The curves are the editor's to change; which work the
+                // polyline belongs to is the create button's.
                 std::int32_t pol = d_.pol;
+                auto& c = Dibujo_Actual.Cn;
+                if (pol > c.NoPoli || pol > c.Cn.UBound() || c.Cn[static_cast<std::size_t>(pol)].Ver.UBound() < 0)
+                    return;
+                const std::int32_t tipo = c.Cn[static_cast<std::size_t>(pol)].Ver[0];
+                const std::int32_t numero = Obra_Actual().Numero;
                 Clotoide_Acuerdos(pol, false, false, Editor_Clotoides_Tabla);
+                c.Cn[static_cast<std::size_t>(d_.pol)].Ver[0] = tipo;
+                if (Obra_Actual().Numero != numero) Obra_Numero_Pon(numero);
                 return;
             }
             case 1:

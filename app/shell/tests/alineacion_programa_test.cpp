@@ -138,6 +138,43 @@ struct Obra_Programa : Eje_Programa {
     Obra_Programa() : Eje_Programa("Plataforma 01.vel") {}
 };
 
+// The curve editor's button follows the kind of curves: "Editar
+// Clotoides" on an axis coded with clothoids, opening the vertex table; a
+// table given up changes nothing, and the window stays. "Circulares" for
+// circular curves, no button for none.
+TEST_F(Obra_Programa, ElBotonDeAcuerdosSigueAlTipoYAbreLaTabla) {
+    const auto& P = Dibujo_Actual.Pt;
+    const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+    const auto codigos = P.Codigo;
+    orden("5106");
+    bool tabla = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_TRUE(f.IcoN1[0]->isVisibleTo(&f));
+            EXPECT_EQ(f.IcoN1[0]->text().toStdString(), "Editar Clotoides");
+            vlm::test::responde<vlm::ejes::f_Clo>(
+                [&](vlm::ejes::f_Clo& c) {
+                    tabla = true;
+                    c.cmdCancelar->click();
+                },
+                [&] { QTest::mouseClick(f.IcoN1[0], Qt::LeftButton); });
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+            f.Combo1_0->setCurrentIndex(1);
+            EXPECT_EQ(f.IcoN1[0]->text().toStdString(), "Circulares");
+            EXPECT_TRUE(f.IcoN1[0]->isVisibleTo(&f));
+            f.Combo1_0->setCurrentIndex(2);
+            EXPECT_FALSE(f.IcoN1[0]->isVisibleTo(&f));
+            f.Combo1_0->setCurrentIndex(0);
+            EXPECT_EQ(f.IcoN1[0]->text().toStdString(), "Clotoides");
+            QTest::mouseClick(f.IcoN1[10], Qt::LeftButton);
+        },
+        [&] { clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2); });
+    EXPECT_TRUE(tabla) << "the vertex table did not open";
+    EXPECT_EQ(P.Codigo, codigos);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
 TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
     auto clic_eje = [&] {
         const auto& P = Dibujo_Actual.Pt;
@@ -1143,13 +1180,26 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                 [&] { QTest::mouseClick(f.IcoN1[4], Qt::LeftButton); });
             EXPECT_TRUE(visor);
             EXPECT_EQ(f.Combo1_1->count(), 3) << "a cancelled pick keeps the list";
+            // A section added: the project's sections are the file's, the list its one entry.
+            vlm::test::responde<f_Visor1>(
+                [&](f_Visor1& v) {
+                    const auto l = v.List1->findItems(QStringLiteral("Camino rural"), Qt::MatchContains);
+                    ASSERT_EQ(l.size(), 1);
+                    QTest::mouseClick(v.List1->viewport(), Qt::LeftButton, {}, v.List1->visualItemRect(l[0]).center());
+                    v.CmdAceptar->click();
+                },
+                [&] { QTest::mouseClick(f.IcoN1[4], Qt::LeftButton); });
+            ASSERT_EQ(f.Combo1_1->count(), 1);
+            EXPECT_EQ(f.Combo1_1->currentText().toStdString(), "Camino rural.vel");
+            EXPECT_EQ(f.Lista_Secciones.size(), 1u);
+            EXPECT_TRUE(f.isVisible());
             QTest::mouseClick(f.IcoN1[6], Qt::LeftButton);
             EXPECT_TRUE(f.Salir);
             EXPECT_FALSE(f.A_Cubica);
         },
         [] { orden("5113"); });
     ASSERT_TRUE(visto);
-    EXPECT_EQ(vlm::roads::Clo_Secc_Hay(), 0) << "nothing boxed, no section brought in";
+    EXPECT_GT(dibujo_llamado("Camino rural"), 0) << "the added section stays, as the gallery's pick does";
 }
 
 // The typical section chosen in the list is the one the earthwork boxes
