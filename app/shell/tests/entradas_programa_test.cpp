@@ -416,7 +416,7 @@ TEST_F(Entradas, LasEntradasDelMenuDeAyudaYPerfilesCorren) {
     ASSERT_TRUE(std::filesystem::is_regular_file(shell.abiertos[0])) << shell.abiertos[0];
     const std::string guia = vlm::test::salida_de_programa({"pdftotext", shell.abiertos[0], "-"});
     for (const char* paso : {"Cajear y cubicar una obra con su sección tipo", "(5106)", "4212", "(5119)", "(4211)",
-                             "(5113)", "(5517)", "(5518)", "(5516)", "Cubica Obra Lineal"})
+                             "(5113)", "(5517)", "(5518)", "(5516)", "Cubicar Obra Lineal"})
         EXPECT_NE(guia.find(paso), std::string::npos) << paso << "\n" << guia;
 
     orden("4412");

@@ -1193,10 +1193,6 @@ TEST_F(Secciones_Obra, LasHojasDeUnFormatoSalenEnElPdfConCadaSeccionEnSuCelda) {
 
 namespace {
 
-struct Carretera_del_Tutorial : Obra_Lineal_Fixture {
-    Carretera_del_Tutorial() : Obra_Lineal_Fixture("Carretera/Carretera 00 - Terreno.vel") {}
-};
-
 // The section of the current axis at a chainage, its store index.
 std::int32_t seccion_en(double pk) {
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
@@ -1206,6 +1202,36 @@ std::int32_t seccion_en(double pk) {
     }
     return 0;
 }
+
+struct Carretera_del_Tutorial : Obra_Lineal_Fixture {
+    Carretera_del_Tutorial() : Obra_Lineal_Fixture("Carretera/Carretera 00 - Terreno.vel") {}
+    // The linear work on the example's axis as the tutorial types it (a
+    // section every 20 m, 30 m to each side): the section at chainage 200
+    // and its terrain line as the work cut it.
+    void obra_del_tutorial(std::int32_t& s200, std::vector<std::pair<double, double>>& terreno) {
+        std::int32_t eje = 0;
+        for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
+            if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
+                Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
+                eje = p;
+        ASSERT_GT(eje, 0);
+        {
+            const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+            const auto& P = Dibujo_Actual.Pt;
+            const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+            crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
+        }
+        ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+        s200 = seccion_en(200);
+        ASSERT_GT(s200, 0);
+        const auto& e = Dibujos.D[static_cast<std::size_t>(s200)].Entidades();
+        const auto& c = e.Cn.Cn[1];
+        for (std::int32_t k = 1; k <= c.Ver.UBound(); ++k) {
+            const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+            terreno.push_back({e.Pt.X[i], e.Pt.Y[i]});
+        }
+    }
+};
 
 // Area of a closed ring by the surveyor's formula.
 double area_anillo(const std::vector<std::pair<double, double>>& r) {
@@ -1227,31 +1253,10 @@ double area_anillo(const std::vector<std::pair<double, double>>& r) {
 // two slope ends; the section's area block and the volume listing both give
 // that area.
 TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElListado) {
-    std::int32_t eje = 0;
-    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
-        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
-            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
-            eje = p;
-    ASSERT_GT(eje, 0);
-    {
-        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
-        const auto& P = Dibujo_Actual.Pt;
-        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
-        crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
-    }
-    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
-    const std::int32_t s200 = seccion_en(200);
-    ASSERT_GT(s200, 0);
-    // The terrain line of the section as the linear work cut it.
     std::vector<std::pair<double, double>> terreno;
-    {
-        const auto& e = Dibujos.D[static_cast<std::size_t>(s200)].Entidades();
-        const auto& c = e.Cn.Cn[1];
-        for (std::int32_t k = 1; k <= c.Ver.UBound(); ++k) {
-            const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
-            terreno.push_back({e.Pt.X[i], e.Pt.Y[i]});
-        }
-    }
+    std::int32_t s200 = 0;
+    obra_del_tutorial(s200, terreno);
+    if (HasFatalFailure()) return;
     const double b = vlm::secciones::Desbroce_Profundidad();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
@@ -1350,30 +1355,10 @@ TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElLi
 // under its terrain and lists the strip it leaves: 0.50 m over the 6.67 m
 // between the slope ends, about 3.3 m2 (0.3 m gave 2.0).
 TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) {
-    std::int32_t eje = 0;
-    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
-        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
-            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
-            eje = p;
-    ASSERT_GT(eje, 0);
-    {
-        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
-        const auto& P = Dibujo_Actual.Pt;
-        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
-        crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
-    }
-    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
-    const std::int32_t s200 = seccion_en(200);
-    ASSERT_GT(s200, 0);
     std::vector<std::pair<double, double>> terreno;
-    {
-        const auto& e = Dibujos.D[static_cast<std::size_t>(s200)].Entidades();
-        const auto& c = e.Cn.Cn[1];
-        for (std::int32_t k = 1; k <= c.Ver.UBound(); ++k) {
-            const auto i = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
-            terreno.push_back({e.Pt.X[i], e.Pt.Y[i]});
-        }
-    }
+    std::int32_t s200 = 0;
+    obra_del_tutorial(s200, terreno);
+    if (HasFatalFailure()) return;
     const std::string ajuste_antes = R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("-"));
     const std::int32_t dibujos_antes = Dibujos.N;
     vlm::test::responde<vlm::roads::f_Obra>(
