@@ -261,8 +261,9 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre)
     // every group and the volume strip.
     const std::string n = std::to_string(perfiles_del_eje(d.Numero));
     FraAnchos->setTitle(q((cubica_ ? "4" : "2") + std::string(" - Perfiles Transversales (") + n + ")"));
-    for (QWidget* w : std::initializer_list<QWidget*>{fraRas, FraSeccTipo, Frame8, FraCub, ChkTr_Gui, ChkTraVol,
-                                                      IcoN1[7]})
+    // The sheets' two switches stay in both modes: the sections a "Crear"
+    // cuts are drawn by them too.
+    for (QWidget* w : std::initializer_list<QWidget*>{fraRas, FraSeccTipo, Frame8, FraCub, IcoN1[7]})
         w->setVisible(cubica_);
     FraCrea->setVisible(!cubica_);
     IcoN1[3]->setVisible(!cubica_);

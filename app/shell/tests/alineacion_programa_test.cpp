@@ -1083,9 +1083,10 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                 EXPECT_EQ(f.windowTitle().toStdString(), "Crear Obra Lineal");
                 EXPECT_TRUE(f.FraCrea->isVisibleTo(&f));
                 EXPECT_GE(f.FraCrea->y(), f.FraAnchos->geometry().bottom());
-                for (QWidget* x : std::initializer_list<QWidget*>{f.FraCub, f.fraRas, f.FraSeccTipo, f.Frame8,
-                                                                  f.IcoN1[7], f.ChkTraVol, f.ChkTr_Gui})
+                for (QWidget* x :
+                     std::initializer_list<QWidget*>{f.FraCub, f.fraRas, f.FraSeccTipo, f.Frame8, f.IcoN1[7]})
                     EXPECT_FALSE(x->isVisibleTo(&f)) << x->objectName().toStdString();
+                EXPECT_TRUE(f.ChkTr_Gui->isVisibleTo(&f) && f.ChkTraVol->isVisibleTo(&f));
                 EXPECT_TRUE(f.IcoN1[3]->isVisibleTo(&f));
                 EXPECT_EQ(f.FraAnchos->title().toStdString(), "2 - Perfiles Transversales (0)");
                 // Typed into, then given up: the project stays as it was.
@@ -1253,6 +1254,28 @@ TEST_F(Cubica_Programa, LaSeccionTipoElegidaEnLaListaEsLaQueSeCajea) {
         EXPECT_FALSE(estrecha) << d.Cb.Pk;
     }
     EXPECT_GT(cajeadas, 0);
+
+    // Opened again: the grade line the run made, as long as the straight
+    // axis (its two points' distance), and the project's own section listed.
+    const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    const auto& P = Dibujo_Actual.Pt;
+    const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+    const double largo = std::hypot(P.X[b] - P.X[a], P.Y[b] - P.Y[a]);
+    visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            EXPECT_EQ(f.labRas->text().toStdString(), "Existente");
+            ASSERT_EQ(f.cmbRas->count(), 1);
+            EXPECT_EQ(f.cmbRas->currentText().toStdString(),
+                      "Eje 1 Alineaciones -  Longitud =" + S_FM0(largo, 3) + "m");
+            ASSERT_EQ(f.Combo1_1->count(), 1);
+            EXPECT_EQ(f.Combo1_1->currentText().toStdString(), "Ancha");
+            EXPECT_EQ(f.FraSeccTipo->title().toStdString(), "3 - Secciones Tipo (1)");
+            f.close();
+        },
+        [] { orden("5113"); });
+    EXPECT_TRUE(visto);
 }
 
 // 5114: a typical section picked from the gallery of the program folder is
