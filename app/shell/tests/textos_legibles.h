@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -139,8 +140,11 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
                 dibujado(*b, QRect(0, 0, b->sizeHint().width(), b->height()));
             } else {
                 // The caption's room: the style's contents rectangle of a
-                // push button; a tool button's frame, a pixel a side.
-                const int icono = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+                // push button; a tool button's frame, a pixel a side, beside
+                // its picture or, with the caption under it, the whole width.
+                const auto* h = qobject_cast<QToolButton*>(b);
+                const bool debajo = h && h->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+                const int icono = b->icon().isNull() || debajo ? 0 : b->iconSize().width() + 4;
                 int sitio = b->width() - 2;
                 if (qobject_cast<QPushButton*>(b)) {
                     QStyleOptionButton o;
