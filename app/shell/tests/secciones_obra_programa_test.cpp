@@ -1208,19 +1208,24 @@ struct Carretera_del_Tutorial : Obra_Lineal_Fixture {
     // The linear work on the example's axis as the tutorial types it (a
     // section every 20 m, 30 m to each side): the section at chainage 200
     // and its terrain line as the work cut it.
-    void obra_del_tutorial(std::int32_t& s200, std::vector<std::pair<double, double>>& terreno) {
+    // The middle of the first stretch of the example's axis, where a click picks it.
+    static void medio_del_eje(double& x, double& y) {
         std::int32_t eje = 0;
         for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
             if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
                 Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
                 eje = p;
         ASSERT_GT(eje, 0);
-        {
-            const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
-            const auto& P = Dibujo_Actual.Pt;
-            const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
-            crea_obra_tecleada(*w, (P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2, "20", "30", "30");
-        }
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
+        const auto& P = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+        x = (P.X[a] + P.X[b]) / 2, y = (P.Y[a] + P.Y[b]) / 2;
+    }
+    void obra_del_tutorial(std::int32_t& s200, std::vector<std::pair<double, double>>& terreno) {
+        double x = 0, y = 0;
+        medio_del_eje(x, y);
+        if (HasFatalFailure()) return;
+        crea_obra_tecleada(*w, x, y, "20", "30", "30");
         ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
         s200 = seccion_en(200);
         ASSERT_GT(s200, 0);
@@ -1464,20 +1469,10 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
 // the earthworks write on each section: 0.35 gives texts 0.35 of those 1.00
 // gives.
 TEST_F(Carretera_del_Tutorial, LaAlturaDeRotulacionDeLosPerfilesTecleadaEsLaDeSusTextos) {
-    std::int32_t eje = 0;
-    for (std::int32_t p = 1; p <= Dibujo_Actual.Cn.NoPoli; ++p)
-        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver.UBound() >= 0 &&
-            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == -3001)
-            eje = p;
-    ASSERT_GT(eje, 0);
     const std::int32_t planta = Dibujos.a;
     double x = 0, y = 0;
-    {
-        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(eje)];
-        const auto& P = Dibujo_Actual.Pt;
-        const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
-        x = (P.X[a] + P.X[b]) / 2, y = (P.Y[a] + P.Y[b]) / 2;
-    }
+    medio_del_eje(x, y);
+    if (HasFatalFailure()) return;
     // The height of the section's "Sup.T.Veg.=" text after a run with the sheets' height typed.
     auto altura_con = [&](const char* h) {
         elige(planta);
