@@ -44,9 +44,7 @@ namespace vlm::roads {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
-namespace {
 // The icon buttons: index, style (20 large picture, 21 small), the command
 // whose picture it shows, caption.
 struct Boton_Obra {
