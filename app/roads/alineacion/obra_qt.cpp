@@ -35,10 +35,12 @@
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "common/errores.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::roads {
 
@@ -283,6 +285,19 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre)
                          FraCub, IcoN1);
     vlm::ui::Nombra(Combo1_1, "Combo1(1)");
     vlm::ui::Nombra(Combo1_0, "Combo1(0)");
+    // Where the window was left (twips); a place above the screen's top is 500.
+    vlm::platform::VentanaQt v(*this);
+    const double arriba = S_Val(R_Lee_un_dato_en_Win("Velmora", "Obra Lineal", "Rur", 1000));
+    v.SetTop(arriba < 0 ? 500 : arriba);
+    v.SetLeft(S_Val(R_Lee_un_dato_en_Win("Velmora", "Obra Lineal", "Left", 1000)));
+}
+
+// Whichever way the window closes (its buttons, Esc, the close box), its place is kept.
+void f_Obra::done(int r) {
+    vlm::platform::VentanaQt v(*this);
+    R_Grabar_un_dato_en_Win("Velmora", "Obra Lineal", "Rur", static_cast<long long>(std::lround(v.Top())));
+    R_Grabar_un_dato_en_Win("Velmora", "Obra Lineal", "Left", static_cast<long long>(std::lround(v.Left())));
+    QDialog::done(r);
 }
 
 // The icon buttons act by their index alone; the window stays open but for

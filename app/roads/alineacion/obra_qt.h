@@ -91,6 +91,9 @@ public:
     // After "Añadir Sección": the added file the list's only entry.
     void Cambia_Seccion();
 
+protected:
+    void done(int r) override;
+
 private:
     void IcoN1_Tocado(int indice);
     void crea();

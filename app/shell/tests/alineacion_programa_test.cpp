@@ -46,6 +46,8 @@
 #include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "vlm_test/teclea.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
+#include "platform/window/ventana_qt.h"
+#include "common/registro.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "app/core/model/clases.h"
@@ -173,6 +175,55 @@ TEST_F(Obra_Programa, ElBotonDeAcuerdosSigueAlTipoYAbreLaTabla) {
     EXPECT_TRUE(tabla) << "the vertex table did not open";
     EXPECT_EQ(P.Codigo, codigos);
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
+// The window opens where it was left ("Velmora Obra Lineal", twips; none
+// stored: 1000 and 1000; a top above the screen: 500), and keeps the place
+// it stands at however it closes: its cancel button, Esc, the close box,
+// its create button.
+TEST_F(Obra_Programa, LaVentanaDeLaObraVuelveDondeSeDejo) {
+    const auto& P = Dibujo_Actual.Pt;
+    const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+    enum Cierre { Cancelar, Esc, Aspa, Crear };
+    const struct {
+        const char *rur, *left;  // nullptr: not stored
+        double arriba, izquierda;
+        Cierre cierre;
+        int x, y;  // where the user moves it, pixels
+    } casos[] = {{nullptr, nullptr, 1000, 1000, Cancelar, 30, 20},
+                 {"-200", "1500", 500, 1500, Esc, 45, 25},
+                 {"750", "600", 750, 600, Aspa, 60, 10},
+                 {"1200", "2400", 1200, 2400, Crear, 15, 35}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.cierre));
+        R_Borra_datos_en_Win("Velmora", "Obra Lineal", "Rur", true);
+        R_Borra_datos_en_Win("Velmora", "Obra Lineal", "Left", true);
+        if (c.rur) R_Grabar_un_dato_en_Win("Velmora", "Obra Lineal", "Rur", std::string_view(c.rur));
+        if (c.left) R_Grabar_un_dato_en_Win("Velmora", "Obra Lineal", "Left", std::string_view(c.left));
+        double tpp = 0;
+        bool visto = false;
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                visto = true;
+                vlm::platform::VentanaQt v(f);
+                tpp = v.twips_por_pixel_y();
+                EXPECT_NEAR(v.Top(), c.arriba, tpp);
+                EXPECT_NEAR(v.Left(), c.izquierda, v.twips_por_pixel_x());
+                f.move(c.x, c.y);
+                switch (c.cierre) {
+                    case Cancelar: QTest::mouseClick(f.IcoN1[10], Qt::LeftButton); break;
+                    case Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
+                    case Aspa: f.close(); break;
+                    case Crear: QTest::mouseClick(f.IcoN1[9], Qt::LeftButton); break;
+                }
+                EXPECT_FALSE(f.isVisible());
+            },
+            [&] { clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2); });
+        ASSERT_TRUE(visto);
+        EXPECT_NEAR(S_Val(R_Lee_un_dato_en_Win("Velmora", "Obra Lineal", "Rur", std::string_view(""))), c.y * tpp, 1);
+        EXPECT_NEAR(S_Val(R_Lee_un_dato_en_Win("Velmora", "Obra Lineal", "Left", std::string_view(""))), c.x * tpp, 1);
+    }
 }
 
 TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
