@@ -34,6 +34,7 @@
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/render/servicios_render.h"
 #include "app/roads/alineacion/obra_completa.h"
+#include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/alineacion/obra_datos.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -1327,6 +1328,118 @@ TEST_F(Cubica_Programa, LaSeccionTipoElegidaEnLaListaEsLaQueSeCajea) {
         },
         [] { orden("5113"); });
     EXPECT_TRUE(visto);
+}
+
+// The section chosen in the list sets the earthwork's figures, worked here
+// by hand: the terrain made flat at 100, two gallery sections whose edges
+// stand at 3.5 m and at 1.75 m from the axis, crown 0.07 m above the grade
+// at the axis, slopes 2/1 in fill and 1/2 in cut, no clearing. At grade z
+// each cross-section's section runs from one catch point to the other:
+// ground, edge (z), crown, edge, ground, each slope's run |z - 100| / (V/H);
+// its cut and fill are the areas below and above the ground, and the
+// volumes those areas by average end areas. Each choice gives its own.
+TEST_F(Cubica_Programa, ElVolumenDeLaSeccionElegidaEsElCalculadoAMano) {
+    const auto programa = carpeta.path() / "programa";
+    std::filesystem::create_directories(programa / "Secciones Tipo");
+    galeria(programa / "Secciones Tipo", "Ancha", 1);
+    galeria(programa / "Secciones Tipo", "Estrecha", 0.5);
+    constexpr double kSuelo = 100;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i) Dibujo_Actual.Pt.z[static_cast<std::size_t>(i)] = kSuelo;
+    crea_obra_tecleada(*w, medio.first, medio.second, "10", "8", "8");
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+    const std::int32_t plano = Dibujos.a;
+    // Cut and fill of the section with edges at e from the axis at grade z.
+    auto a_mano = [](double e, double z) {
+        const double h = z - kSuelo;
+        const double talud = h > 0 ? 0.5 : 2;  // V/H of the slope that leaves the edge
+        const double pie = e + std::abs(h) / talud;
+        const std::vector<std::pair<double, double>> s{{-pie, 0}, {-e, h}, {0, h + 0.07}, {e, h}, {pie, 0}};
+        double desmonte = 0, terraplen = 0;
+        for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+            auto [x0, y0] = s[k];
+            auto [x1, y1] = s[k + 1];
+            // A segment across the ground is split where it meets it.
+            if (y0 * y1 < 0) {
+                const double xc = x0 + (x1 - x0) * y0 / (y0 - y1);
+                (y0 > 0 ? terraplen : desmonte) += std::abs(y0) * (xc - x0) / 2;
+                (y1 > 0 ? terraplen : desmonte) += std::abs(y1) * (x1 - xc) / 2;
+            } else {
+                ((y0 + y1) > 0 ? terraplen : desmonte) += std::abs(y0 + y1) * (x1 - x0) / 2;
+            }
+        }
+        return std::pair{desmonte, terraplen};
+    };
+    const struct {
+        const char* eleccion;
+        double borde;
+    } casos[] = {{"1 - Ancha.vel", 3.5}, {"2 - Estrecha.vel", 1.75}};
+    std::vector<double> terraplenes;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.eleccion);
+        // Each choice starts from a project without typical sections: the list offers the gallery.
+        vlm::roads::Clo_Secciones_Elimina();
+        elige(plano);
+        vlm::set_carpeta_programa(programa.string());
+        bool visto = false;
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                visto = true;
+                ASSERT_EQ(f.Combo1_1->count(), 2);
+                f.Combo1_1->setFocus();
+                const int k = f.Combo1_1->findText(c.eleccion);
+                while (f.Combo1_1->currentIndex() != k && k >= 0)
+                    QTest::keyClick(f.Combo1_1, f.Combo1_1->currentIndex() > k ? Qt::Key_Up : Qt::Key_Down);
+                EXPECT_EQ(f.Combo1_1->currentText().toStdString(), c.eleccion);
+                f.txtDesbroc->selectAll();
+                QTest::keyClicks(f.txtDesbroc, "0");
+                QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+            },
+            [] { orden("5113"); });
+        vlm::set_carpeta_programa(VLM_RECURSOS);
+        ASSERT_TRUE(visto);
+        const auto& r = vlm::roads::Rasante_Obra();
+        ASSERT_GE(r.Ras_PK.size(), 2u);
+        auto rasante = [&](double pk) {
+            const auto k = std::clamp<std::ptrdiff_t>(
+                std::upper_bound(r.Ras_PK.begin(), r.Ras_PK.end(), pk) - r.Ras_PK.begin(), 1,
+                static_cast<std::ptrdiff_t>(r.Ras_PK.size()) - 1);
+            const auto i = static_cast<std::size_t>(k);
+            return r.Ras_Z[i - 1] + (r.Ras_Z[i] - r.Ras_Z[i - 1]) * (pk - r.Ras_PK[i - 1]) / (r.Ras_PK[i] - r.Ras_PK[i - 1]);
+        };
+        struct Perfil {
+            double pk, desmonte, terraplen;
+        };
+        std::vector<Perfil> p;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+            if (d.CLASE != "PERFIL" || d.Cb.CLASE != 1) continue;
+            const auto [des, ter] = a_mano(c.borde, rasante(d.Cb.Pk));
+            EXPECT_NEAR(d.Cb.Desmonte, des, 1e-6) << d.Cb.Pk;
+            EXPECT_NEAR(d.Cb.Terraplen, ter, 1e-6) << d.Cb.Pk;
+            p.push_back({d.Cb.Pk, des, ter});
+        }
+        ASSERT_GE(p.size(), 3u);
+        std::sort(p.begin(), p.end(), [](const Perfil& a, const Perfil& b) { return a.pk < b.pk; });
+        double vd = 0, vt = 0;
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            vd += (p[k].desmonte + p[k - 1].desmonte) * (p[k].pk - p[k - 1].pk) / 2;
+            vt += (p[k].terraplen + p[k - 1].terraplen) * (p[k].pk - p[k - 1].pk) / 2;
+        }
+        // The summary the run leaves in the project data record.
+        const std::string& resumen = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[121].Text;
+        auto valor = [&](const std::string& clave) {
+            const auto k = resumen.find(clave);
+            return k == std::string::npos ? -1.0 : S_Val(vlm::Trim(resumen.substr(k + clave.size(), 15)));
+        };
+        // The listing rounds each area to 0.01 m2 and each stretch's volume to 0.001 m3.
+        const double tolerancia =
+            0.005 * (p.back().pk - p.front().pk) + 0.0005 * static_cast<double>(p.size());
+        EXPECT_NEAR(valor("Desmonte   ="), vd, tolerancia) << resumen;
+        EXPECT_NEAR(valor("Terraplén  ="), vt, tolerancia) << resumen;
+        terraplenes.push_back(vt);
+    }
+    ASSERT_EQ(terraplenes.size(), 2u);
+    EXPECT_GT(terraplenes[0], terraplenes[1] + 1);
 }
 
 // 5114: a typical section picked from the gallery of the program folder is
