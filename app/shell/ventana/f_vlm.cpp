@@ -850,7 +850,7 @@ void F_vlm::Load_6_Barras() {
         it->second->ImagHaz(QPixmap(QString::fromStdString(v.Boton_Imagen)));
         it->second->grosor(v.Boton_Grosor, 0);
         // Widened by its marker, the button takes its room in FraBot.
-        if (it->second->width() != ancho) yo->Form_Resize();
+        if (it->second->width() != ancho) yo->FraBot_Ajusta();
     };
     vc.Ventana_Al_Frente = [yo] {
         if (!yo) return;
@@ -940,6 +940,14 @@ int F_vlm::FraBot_Coloca() {
         if (auto* b = FraBot->findChild<IcoN*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))
             pon_en_fila(b, b->width());
     return std::max(0, x - 2);
+}
+
+void F_vlm::FraBot_Ajusta() {
+    if (!FraBot) return;
+    const int ancho = std::max(FraBot_Coloca(), px(Medidas{}.frabot_ancho));
+    FraBot->setGeometry(std::max(0, fondo->width() - ancho), FraBot->y(), ancho, FraBot->height());
+    FraBot_Coloca();
+    Frame21_Coloca();
 }
 
 void F_vlm::Frame21_Coloca() {

@@ -74,6 +74,10 @@ public:
     // while shown, then the language, CAD release and 3D icons; its width in
     // pixels is what they take, so the strip ends at the window's edge.
     int FraBot_Coloca();
+    // FraBot made again as wide as its controls when one of them shows,
+    // hides or widens, and the strip after the tabs placed beside it; the
+    // rest of the window stays as it is.
+    void FraBot_Ajusta();
     void Documento_Coloca();  // the document box over the drawing frame, or hidden
     void Ajustando_formulario();
     void Lateral_Muestra_Oculta();

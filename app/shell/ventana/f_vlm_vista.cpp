@@ -166,7 +166,7 @@ void F_vlm::Instala_Controles_Vista() {
     v.EV_Visible = [this](bool on) {
         if (Combo1->isHidden() != on) return;
         Combo1->setVisible(on);
-        Form_Resize();  // FraBot takes the list's room, or gives it back
+        FraBot_Ajusta();  // FraBot takes the list's room, or gives it back
     };
     // The vertical exaggeration slider of the drawing frame, hidden as
     // designed: it holds the current drawing's factor, and a move applies the
