@@ -754,6 +754,10 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaActualTomaSuColor) {
         pinta();
         ASSERT_EQ(Dibujo_Actual.Capa_Actual, fila);
         EXPECT_EQ(color(), esperado) << fila;
+        // The next release after a double click is swallowed, and switches nothing.
+        pulsa(fila, Qt::LeftButton);
+        EXPECT_FALSE(Panel_Capas.Capas_Ignora_Clic);
+        EXPECT_TRUE(es_cierto(cp.Capas[static_cast<std::size_t>(fila)].activa));
     }
     // Its click asks a colour for the current layer and shows it.
     guion.colores.push_back({true, false, std::string("3")});  // CAD colour 3, green
