@@ -204,7 +204,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     }
     // The window's and the view's commands.
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
-                                  [&w] { w.Orden_Color_Fondo(); }});
+                                  [&w] { w.Orden_Color_Fondo(); }, [&w] { w.Entrada_Dinamica_Icono(); }});
     vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
     vlm::Instala_Orden_Copia_Imagen();     // 1499: the view's picture as a bitmap file
     vlm::Instala_Ordenes_Arrastre();       // point drag, polyline move, blocks, elevations, measures

@@ -134,8 +134,10 @@ void Menu01::Nombres1(int i, std::string& Tex) {
     t.caption = "  " + Tex + "  ";
     t.top = 60;
     // Room for the box a marked tab draws round its caption, one pixel a side.
-    t.width = std::round((labm_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(t.caption)) + 2) *
-                         vlm::sis::twips_por_pixel(this));
+    t.ancho_titulo = std::round((labm_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(t.caption)) + 2) *
+                                vlm::sis::twips_por_pixel(this));
+    t.width = t.ancho_titulo - recorte_;
+    t.titulada = true;
     t.height = 500;
     t.left = i <= 1 ? 60 : tabs_[i - 1].left + tabs_[i - 1].width + 20;
     aplica(i);
@@ -148,6 +150,27 @@ int Menu01::Ancho1() const {
     double derecha = tabs_[NTabs].left + tabs_[NTabs].width;
     for (int i = 1; i < NTabs; ++i) derecha = std::max(derecha, tabs_[i].left + tabs_[i].width);
     return static_cast<int>(std::lround(derecha + 360));
+}
+
+void Menu01::Cabe1(double twips) {
+    const double t = vlm::sis::twips_por_pixel(this);
+    const double paso = t, tope = 3 * labm_[1]->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * t;
+    auto coloca = [this](double recorte) {
+        recorte_ = recorte;
+        for (int i = 1; i <= NTabs; ++i) {
+            Pestaña& p = tabs_[i];
+            if (!p.titulada) continue;
+            p.width = p.ancho_titulo - recorte;
+            p.left = i <= 1 ? 60 : tabs_[i - 1].left + tabs_[i - 1].width + 20;
+        }
+    };
+    const double antes = recorte_;
+    double r = 0;
+    coloca(r);
+    while (Ancho1() > twips && r + paso <= tope) coloca(r += paso);
+    if (recorte_ != antes)
+        for (int i = 1; i <= NTabs; ++i)
+            if (tabs_[i].titulada) aplica(i);
 }
 
 void Menu01::marca(int i, bool marcada) {

@@ -28,6 +28,8 @@ public:
         bool delante = false;    // in front of the base line
         std::int32_t fondo = 0;  // background colour
         bool habilitada = true;
+        double ancho_titulo = 0;  // twips: the width its title asks, blanks included
+        bool titulada = false;    // placed after the tab before it by Nombres1
     };
     static constexpr int NTabs = 16;
     static constexpr double AltoBanda = 390;
@@ -44,6 +46,10 @@ public:
     // Width the row of tabs takes: tab 16's right edge + 360, or the
     // furthest titled tab's when the titles run past tab 16.
     int Ancho1() const;
+    // A row of titled tabs wider than `twips` (Ancho1 above it) narrows every
+    // titled tab alike, by at most three of the four blanks round its title,
+    // until it fits; with room enough the tabs take their whole width again.
+    void Cabe1(double twips);
     void aMarcaIconos1(int Index);
     void aSeñala1(int Index);
     void Quita1();
@@ -94,6 +100,7 @@ private:
     T_menu01 menu_;
     vlm::Esquema_Colores colores_;
     std::array<Pestaña, NTabs + 1> tabs_;
+    double recorte_ = 0;  // twips taken from each titled tab's width (Cabe1)
     std::array<QLabel*, NTabs + 1> labm_{};
     QFrame* FraMwnu = nullptr;
     QFrame* Line1 = nullptr;

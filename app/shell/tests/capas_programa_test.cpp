@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/borra.h"
+#include "app/core/entities/capas_panel.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/limpieza.h"
@@ -26,6 +28,8 @@
 #include "app/core/entities/polilineas_registros.h"
 #include "common/registro.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "platform/gdi/gdi_qt.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
@@ -705,6 +709,76 @@ TEST_F(Capas_Programa, LaTablaDePuntosLlenaUnDibujoVacio) {
     EXPECT_DOUBLE_EQ(d.Pt.X[2], 1020);
     EXPECT_EQ(d.Pun.DibujaPtos, 1);
     EXPECT_EQ(d.Pt.Inform.UBound(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The layers panel's second swatch shows the current layer's colour: at the
+// start, after a row of the list makes another layer current, and after its
+// own click gives that layer a new colour; a swatch of one flat colour inside
+// its border, beside the background's, left of the layer's name.
+TEST_F(Capas_Programa, LaMuestraDeLaCapaActualTomaSuColor) {
+    auto* b = w->findChild<IcoN*>(QStringLiteral("Ico237"));
+    auto* fondo = w->findChild<IcoN*>(QStringLiteral("Ico236"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(fondo, nullptr);
+    EXPECT_EQ(b->parentWidget()->objectName().toStdString(), "FraCapas");
+    EXPECT_EQ(b->Infomacion.toStdString(), "2461");
+    auto en_fondo = [this](QWidget* c) { return QRect(c->mapTo(w->fondo, QPoint(0, 0)), c->size()); };
+    // Only the swatch's own colour inside its border.
+    auto color = [b]() -> std::optional<QColor> {
+        const QImage g = b->grab().toImage();
+        const QColor c = g.pixelColor(g.rect().center());
+        for (int y = 3; y < g.height() - 3; ++y)
+            for (int x = 3; x < g.width() - 3; ++x)
+                if (g.pixelColor(x, y) != c) return std::nullopt;
+        return c;
+    };
+    auto capa = [] { return vlm::platform::Color_Qt(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(Dibujo_Actual.Capa_Actual)].Color); };
+    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b);
+    EXPECT_EQ(color(), capa());
+    tres_capas();
+    auto& cp = Dibujo_Actual.Cp;
+    cp.Capas[2].Color = 255;        // red
+    cp.Capas[3].Color = 0xFF0000;   // blue
+    bool hay = false;
+    CAPAS_ACTUALIZA(hay);
+    pinta();
+    for (const auto& [fila, esperado] : {std::pair{2, QColor(255, 0, 0)}, std::pair{3, QColor(0, 0, 255)}}) {
+        pulsa(fila, Qt::LeftButton);  // off and on again: the row chosen
+        pulsa(fila, Qt::LeftButton);
+        QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, {}, centro(fila));  // and made current
+        pinta();
+        ASSERT_EQ(Dibujo_Actual.Capa_Actual, fila);
+        EXPECT_EQ(color(), esperado) << fila;
+        // The next release after a double click is swallowed, and switches nothing.
+        pulsa(fila, Qt::LeftButton);
+        EXPECT_FALSE(Panel_Capas.Capas_Ignora_Clic);
+        EXPECT_TRUE(es_cierto(cp.Capas[static_cast<std::size_t>(fila)].activa));
+    }
+    // Its click asks a colour for the current layer and shows it.
+    guion.colores.push_back({true, false, std::string("3")});  // CAD colour 3, green
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    pinta();
+    ASSERT_EQ(guion.colores_pedidos.size(), 1u);
+    EXPECT_EQ(capa(), QColor(0, 255, 0));
+    EXPECT_EQ(color(), QColor(0, 255, 0));
+    // Beside the background's, clear of the frame of the layer's name, at every width.
+    for (const int ancho : {700, 1024, 1280, 1920}) {
+        SCOPED_TRACE(ancho);
+        w->resize(ancho, 700);
+        pinta();
+        ASSERT_TRUE(b->isVisibleTo(w.get()));
+        const QRect r = en_fondo(b);
+        EXPECT_FALSE(r.intersects(en_fondo(fondo)));
+        EXPECT_FALSE(r.intersects(en_fondo(w->Lateral->fraCapP)));
+        EXPECT_FALSE(r.intersects(en_fondo(w->Lateral->IcoM1[5])));
+        EXPECT_LT(en_fondo(fondo).right(), r.left());
+        EXPECT_EQ(w->fondo->childAt(b->mapTo(w->fondo, b->rect().center())), b);
+    }
 }
 
 }  // namespace

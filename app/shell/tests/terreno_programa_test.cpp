@@ -2,6 +2,7 @@
 // installed program: each from its command number (the menu entry's number)
 // through the dispatcher, with the mouse on the real view where the command
 // asks for a pick, to the model, the drawing or the report.
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -264,6 +265,16 @@ TEST_F(Terreno, ElMarcoDeColoresSigueALaEscalaDeColores) {
     EXPECT_TRUE(QRect(QPoint(0, 0), p.fraColor->size()).contains(w->cmbColor->geometry()))
         << "the list at " << w->cmbColor->x() << "," << w->cmbColor->y() << " of a frame " << p.fraColor->width() << " wide";
     EXPECT_GE(w->cmbColor->width(), w->cmbColor->fontMetrics().horizontalAdvance(w->cmbColor->currentText()));
+    // Its caption "Color" just before it, whole, over no icon.
+    auto* rotulo = p.fraColor->findChild<QLabel*>(QStringLiteral("labColores"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text().toStdString(), "Color");
+    EXPECT_TRUE(rotulo->isVisibleTo(p.fraColor));
+    EXPECT_TRUE(QRect(QPoint(0, 0), p.fraColor->size()).contains(rotulo->geometry()));
+    EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()));
+    EXPECT_LT(rotulo->geometry().right(), w->cmbColor->x());
+    EXPECT_LT(w->cmbColor->x() - rotulo->geometry().right(), 12) << "the caption stands apart from its list";
+    for (int i : {92, 93, 90}) EXPECT_FALSE(p.Ico2.at(i)->geometry().intersects(rotulo->geometry())) << i;
 
     // The shading icon switches the slope shading and shows its state.
     auto clic = [&](int i) {

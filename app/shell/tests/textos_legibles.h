@@ -216,6 +216,16 @@ inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
         for (const QWidget* p = w == &ventana ? nullptr : w->parentWidget(); p && p != &ventana; p = p->parentWidget())
             sitio &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
         if (!(rw & sitio).isEmpty()) vistos.emplace_back(w, rw & sitio);
+        // Scrolled wholly out of its scroll area's view, above or below it,
+        // it shows nothing and the bar brings it back whole: not cut.
+        bool fuera_de_vista = false;
+        for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) {
+                const QRect v(p->mapTo(&ventana, QPoint(0, 0)), p->size());
+                fuera_de_vista = rw.bottom() < v.top() || rw.top() > v.bottom();
+                break;
+            }
+        if (fuera_de_vista) continue;
         if (rw.left() < sitio.left() || rw.right() > sitio.right())
             r.push_back(nombre_de(*w, texto_de(w)) + " cut by the edge of what holds it: drawn at " +
                         std::to_string(rw.x()) + "-" + std::to_string(rw.right() + 1) + ", room " +

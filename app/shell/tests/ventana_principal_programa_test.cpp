@@ -17,12 +17,14 @@
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/servicios/ventana.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/services/proceso.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/vista/ayudas_puntero.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 
@@ -135,6 +137,67 @@ TEST_F(Ventana_Principal, LosIconosDeLasAyudasSiguenASuInterruptor) {
     vlm::cercania::Orto_Apaga();
     EXPECT_FALSE(st.Modo_Orto);
     EXPECT_EQ(ico(58)->fijado(), 0);
+}
+
+// The dynamic input's icon in the status strip, beside the drawing aids':
+// its command's picture; a click shows the distance and angle boxes that
+// follow the pointer and presses it, the command (as menus and keys send
+// it) or a second click hides them and releases it; the state the window
+// closes with is the setting "Ver datos" the next start reads.
+TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaMuestraLasCajasYLoGuarda) {
+    auto cajas = [this] {
+        // The pointer over the drawing: the area places its boxes.
+        QTest::mouseMove(w->draw, w->draw->rect().center());
+        QTest::mouseMove(w->draw, w->draw->rect().center() + QPoint(7, 5));
+        pinta();
+        const auto& s = Superposiciones;
+        EXPECT_EQ(s.TxtDist.Visible, s.txtAng.Visible);
+        EXPECT_EQ(s.TxtDist.Visible, s.Entrada_Dinamica_Off == 0);
+        auto* d = w->draw->findChild<QWidget*>(QStringLiteral("TxtDist"));
+        auto* a = w->draw->findChild<QWidget*>(QStringLiteral("txtAng"));
+        EXPECT_TRUE(d && a);
+        return d && a && d->isVisibleTo(w.get()) && a->isVisibleTo(w.get());
+    };
+    auto ver_datos = [] { return R_Lee_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", std::string_view("")); };
+    w->resize(1280, 800);
+    pinta();
+    IcoN* b = ico(66);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), w->fraSt0);
+    EXPECT_EQ(b->Infomacion.toStdString(), "1891");
+    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    EXPECT_EQ(w->coolStatus->childAt(b->mapTo(w->coolStatus, b->rect().center())), b);
+    EXPECT_GT(b->x(), ico(59)->x());  // after the aids' switches
+    const QString gif = QString::fromUtf8(VLM_RECURSOS) + "/Gif/1891.gif";
+    EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(gif).convertToFormat(QImage::Format_ARGB32));
+    // Without the setting the input starts off.
+    EXPECT_EQ(ver_datos(), "");
+    EXPECT_EQ(b->fijado(), 0);
+    EXPECT_FALSE(cajas());
+    const QImage suelto = b->grab().toImage();
+    clic(b);
+    EXPECT_EQ(b->fijado(), 1);
+    EXPECT_TRUE(cajas());
+    EXPECT_NE(b->grab().toImage(), suelto) << "the pressed icon looks released";
+    orden("1891");
+    EXPECT_EQ(b->fijado(), 0);
+    EXPECT_FALSE(cajas());
+    EXPECT_EQ(b->grab().toImage(), suelto);
+    clic(b);
+    ASSERT_EQ(b->fijado(), 1);
+    w->close();
+    EXPECT_EQ(ver_datos(), "0");
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    pinta();
+    ASSERT_NE(ico(66), nullptr);
+    EXPECT_EQ(ico(66)->fijado(), 1) << "the start did not read the setting";
+    clic(ico(66));
+    EXPECT_EQ(ico(66)->fijado(), 0);
+    EXPECT_FALSE(cajas());
+    w->close();
+    EXPECT_EQ(ver_datos(), "1");
 }
 
 // The side panel's switch stands at the icon bar's right end, 800 twips in
@@ -278,6 +341,13 @@ TEST_F(Ventana_Principal, LaTiraTrasLasPestañasTieneDeshacerRehacerYChincheta) 
                 if (l->isVisibleTo(w->Menu011) && !l->text().isEmpty()) ultima = std::max(ultima, en_fondo(l).right() + 1);
             }
             ASSERT_GT(ultima, 0);
+            // No tab, the last ("?") included, stands under the strip.
+            for (int i = 1; i <= Menu01::NTabs; ++i) {
+                QLabel* l = w->Menu011->etiqueta(i);
+                if (l->isVisibleTo(w->Menu011) && !l->text().isEmpty()) {
+                    EXPECT_FALSE(en_fondo(l).intersects(r)) << "tab " << l->text().toStdString() << " under the strip";
+                }
+            }
             // Where the tabs leave no room before FraBot, the strip stands
             // against FraBot rather than under it.
             if (ultima + (360 - 200) / t + r.width() <= en_fondo(w->FraBot).left())
@@ -314,6 +384,47 @@ TEST_F(Ventana_Principal, LaTiraTrasLasPestañasTieneDeshacerRehacerYChincheta) 
     clic(ico(63));
     EXPECT_EQ(w->Barras->Fija_H1, fija);
     EXPECT_EQ(ico(63)->fijado(), fija);
+}
+
+// The strip at the window's right end holds its icons (language, CAD
+// release, 3D view) side by side and whole inside the window at every width
+// and in every language, none over another, each the one a pointer finds at
+// its centre; with the profiles' exaggeration list shown too.
+TEST_F(Ventana_Principal, LaTiraDeLaDerechaTieneSusIconosDentroDeLaVentana) {
+    auto en_fondo = [&](QWidget* c) { return QRect(c->mapTo(w->fondo, QPoint(0, 0)), c->size()); };
+    for (const bool lista : {false, true}) {
+        vlm::servicio_vista().EV_Visible(lista);  // as a profile drawing shows it
+        for (const char* lengua : {"1851", "1855", "1856", "1851"}) {
+            orden(lengua);
+            for (const int ancho : {700, 1024, 1280, 1366, 1920, 2560}) {
+                SCOPED_TRACE(std::string(lengua) + " " + std::to_string(ancho) + (lista ? " with the list" : ""));
+                w->resize(ancho, 700);
+                pinta();
+                ASSERT_TRUE(w->FraBot->isVisibleTo(w.get()));
+                const QRect tira = en_fondo(w->FraBot);
+                EXPECT_TRUE(w->fondo->rect().contains(tira)) << texto(tira) << " in " << texto(w->fondo->rect());
+                std::vector<QWidget*> vistos;
+                for (QWidget* c : w->FraBot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisibleTo(w.get())) vistos.push_back(c);
+                ASSERT_EQ(vistos.size(), lista ? 4u : 3u);
+                for (QWidget* c : vistos) {
+                    const std::string n = c->objectName().toStdString();
+                    EXPECT_TRUE(w->FraBot->rect().contains(c->geometry())) << n << " " << texto(c->geometry());
+                    EXPECT_TRUE(w->fondo->rect().contains(en_fondo(c))) << n;
+                    QWidget* arriba = w->fondo->childAt(c->mapTo(w->fondo, c->rect().center()));
+                    EXPECT_TRUE(arriba == c || c->isAncestorOf(arriba)) << n << " is under another control";
+                    for (QWidget* o : vistos) {
+                        if (o != c) {
+                            EXPECT_FALSE(c->geometry().intersects(o->geometry()))
+                                << n << " over " << o->objectName().toStdString();
+                        }
+                    }
+                }
+                for (int i : {60, 52, 85}) EXPECT_TRUE(ico(i) && ico(i)->isVisibleTo(w.get()) && ico(i)->parentWidget() == w->FraBot) << i;
+            }
+        }
+    }
+    vlm::servicio_vista().EV_Visible(false);
 }
 
 // While a long process locks the window (a model, an import: Menu_Desactiva),

@@ -228,7 +228,7 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
         Lateral->Iconos_Estado(*fraSt0, *Frame3);
         // The side panel's switch, at the icon bar's right end.
         Ico270 = Lateral->Icono(70, CooBarH1, "1821");
-        for (int k : {56, 57, 58, 59, 84, 72, 91, 70}) {
+        for (int k : {56, 57, 58, 59, 66, 84, 72, 91, 70}) {
             IcoN* b = Lateral->Ico2.at(k);
             connect(b, &IcoN::Tocado, this, [this, k](const QString& o) { Ico2_Tocado(k, o); });
             connect(b, &IcoN::dentro, this, [this, k] { Ico2_dentro(k); });
@@ -845,9 +845,12 @@ void F_vlm::Load_6_Barras() {
         const auto it = yo->Barras->Ico2.find(52);
         if (it == yo->Barras->Ico2.end() || !it->second) return;
         const auto& v = vlm::cercania::Version_Cad;
+        const int ancho = it->second->width();
         it->second->Prop(1, "7120", "", false);
         it->second->ImagHaz(QPixmap(QString::fromStdString(v.Boton_Imagen)));
         it->second->grosor(v.Boton_Grosor, 0);
+        // Widened by its marker, the button takes its room in FraBot.
+        if (it->second->width() != ancho) yo->FraBot_Ajusta();
     };
     vc.Ventana_Al_Frente = [yo] {
         if (!yo) return;
@@ -923,6 +926,30 @@ Medidas F_vlm::medidas() const {
     return m;
 }
 
+int F_vlm::FraBot_Coloca() {
+    if (!FraBot) return 0;
+    int x = 0;
+    const int alto = FraBot->height() > 0 ? FraBot->height() : Menu011->height();
+    auto pon_en_fila = [&](QWidget* c, int ancho) {
+        if (!c || c->isHidden()) return;
+        c->setGeometry(x, 0, ancho, std::min(c->height(), alto));
+        x += ancho + 2;
+    };
+    if (Combo1) pon_en_fila(Combo1, Combo1->width());
+    for (const char* nombre : {"Ico260", "Ico252", "Ico285"})
+        if (auto* b = FraBot->findChild<IcoN*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))
+            pon_en_fila(b, b->width());
+    return std::max(0, x - 2);
+}
+
+void F_vlm::FraBot_Ajusta() {
+    if (!FraBot) return;
+    const int ancho = std::max(FraBot_Coloca(), px(Medidas{}.frabot_ancho));
+    FraBot->setGeometry(std::max(0, fondo->width() - ancho), FraBot->y(), ancho, FraBot->height());
+    FraBot_Coloca();
+    Frame21_Coloca();
+}
+
 void F_vlm::Frame21_Coloca() {
     if (!Frame21 || !Menu011) return;
     const int alto = Menu011->height();
@@ -934,6 +961,9 @@ void F_vlm::Frame21_Coloca() {
         }
     const int ancho = std::max(0, x - 2);
     const int tope = (FraBot ? FraBot->x() : fondo->width()) - ancho;
+    // Titles too wide for the room before the strip give up blanks first:
+    // the strip then covers no tab.
+    Menu011->Cabe1((tope - Menu011->x()) * tpp() + 200);
     const int izquierda = Menu011->x() + px(static_cast<std::int16_t>(Menu011->Ancho1()) - 200);
     Frame21->setGeometry(std::max(Menu011->x(), std::min(izquierda, tope)), Menu011->y(), ancho, alto);
     Frame21->raise();
@@ -944,7 +974,9 @@ void F_vlm::Form_Resize() {
         Minimizada = true;
         return;
     }
-    const Distribucion d = Distribuye(medidas());
+    Medidas m = medidas();
+    m.frabot_ancho = std::max(m.frabot_ancho, FraBot_Coloca() * tpp());
+    const Distribucion d = Distribuye(m);
     pon(Menu011, d.Menu011);
     pon(CooBarH1, d.CooBarH1);
     pon(CooBarV1, d.CooBarV1);
@@ -963,6 +995,7 @@ void F_vlm::Form_Resize() {
     pon(HScroll1, d.HScroll1);
     pon(VscrZoom, d.VscrZoom);
     pon(FraBot, d.FraBot);
+    FraBot_Coloca();  // its controls at its height
     FraBot->raise();  // its icons stay over the menu bar's row
     Frame21_Coloca();
     pon(stbPanel, d.stbPanel);

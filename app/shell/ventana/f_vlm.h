@@ -70,6 +70,14 @@ public:
     // Frame2(1) right after the menu tabs (their row's width less 200 twips),
     // its icons side by side: undo, redo, the pin; never under FraBot.
     void Frame21_Coloca();
+    // FraBot's controls side by side from its left, the exaggeration list
+    // while shown, then the language, CAD release and 3D icons; its width in
+    // pixels is what they take, so the strip ends at the window's edge.
+    int FraBot_Coloca();
+    // FraBot made again as wide as its controls when one of them shows,
+    // hides or widens, and the strip after the tabs placed beside it; the
+    // rest of the window stays as it is.
+    void FraBot_Ajusta();
     void Documento_Coloca();  // the document box over the drawing frame, or hidden
     void Ajustando_formulario();
     void Lateral_Muestra_Oculta();
@@ -79,6 +87,8 @@ public:
     void Orden_Capas_Vacias();    // 2421
     void Orden_Curvado();         // 2711
     void Orden_Color_Fondo();     // 9892
+    // Ico2(66) pressed while the dynamic input is on, released while off.
+    void Entrada_Dinamica_Icono();
     void Zoom_Extensiones_Form();
     void Version_Muestra();       // 8002
 

@@ -72,6 +72,12 @@ void F_vlm::Lateral_Crea() {
     // The layers list paints its main layer into the panel's label and swatch.
     ListView1->labCapaPrinc = l->labCapaPrinc;
     ListView1->linPrinc = l->linPrinc;
+    if (auto it = l->Ico2.find(37); it != l->Ico2.end())
+        ListView1->Ico2_37_Color = [b = QPointer<IcoN>(it->second)](std::int32_t c) {
+            if (!b) return;
+            b->Color(c);
+            b->señalaNo();
+        };
 }
 
 void F_vlm::Lateral_Instala() {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/menus/etiqueta_rica.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/model/estado.h"
@@ -23,6 +24,7 @@
 #include "app/shell/ventana/controles_vista.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/ventana/panel_lateral.h"
 #include "app/shell/vista/raton_motor.h"
 #include "app/shell/vista/reja.h"
@@ -102,6 +104,7 @@ void F_vlm::Instala_Vista() {
         static_cast<std::int16_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", 1)));
     if (Superposiciones.Entrada_Dinamica_Off != 0) Superposiciones.Entrada_Dinamica_Off = 1;
     Superposiciones.Ico66_Fija = Superposiciones.Entrada_Dinamica_Off == 0;
+    Entrada_Dinamica_Icono();
     auto* sep = new Separador_Vertical(*this, *imgSepara);
     // The panel opens at its least width; the window's width less 4000 asks
     // for a wider one than the limits allow on small screens.
@@ -160,7 +163,11 @@ void F_vlm::Instala_Controles_Vista() {
         if (i < 0) Combo1->setPlaceholderText(q);
         Combo1->setCurrentIndex(i);
     };
-    v.EV_Visible = [this](bool on) { Combo1->setVisible(on); };
+    v.EV_Visible = [this](bool on) {
+        if (Combo1->isHidden() != on) return;
+        Combo1->setVisible(on);
+        FraBot_Ajusta();  // FraBot takes the list's room, or gives it back
+    };
     // The vertical exaggeration slider of the drawing frame, hidden as
     // designed: it holds the current drawing's factor, and a move applies the
     // factor to the profiles. A drawing's load shows its factor without
@@ -194,4 +201,9 @@ void F_vlm::Version_Muestra() {
         s.A_Spla_Unload();
     } catch (...) {
     }
+}
+
+void F_vlm::Entrada_Dinamica_Icono() {
+    if (!Lateral) return;
+    if (auto it = Lateral->Ico2.find(66); it != Lateral->Ico2.end()) it->second->Fija(Superposiciones.Ico66_Fija ? 1 : 0);
 }

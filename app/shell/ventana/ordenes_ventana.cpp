@@ -55,7 +55,13 @@ void Instala_Ordenes_Ventana(Ordenes_Ventana v) {
         Modifica::No);
     Registra_Rama("1815", [] { Desplaza_Modo_Inicia(); }, Modifica::No);
     Registra_Rama("1821", [f = v.Lateral] { llama(f); }, Modifica::No);
-    Registra_Rama("1891", [] { Entrada_Dinamica_Conmuta(true); }, Modifica::No);
+    Registra_Rama(
+        "1891",
+        [f = v.Entrada_Dinamica] {
+            Entrada_Dinamica_Conmuta(true);
+            llama(f);
+        },
+        Modifica::No);
     Registra_Rama("6001", nullptr, Modifica::No);
     Registra_Rama("6002", nullptr, Modifica::No);
     // Every drawing of the project (the cross-sections-only form is the

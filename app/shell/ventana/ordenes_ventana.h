@@ -12,6 +12,7 @@ struct Ordenes_Ventana {
     std::function<bool()> Salir;          // 1701: the window closed with its questions; true when it closed
     std::function<void()> Lateral;        // 1821: the side panel shown or hidden
     std::function<void()> Color_Fondo;    // 9892: the background colour chosen
+    std::function<void()> Entrada_Dinamica;  // 1891: after the switch, its icon shows it
 };
 
 void Instala_Ordenes_Ventana(Ordenes_Ventana ventana);

@@ -154,6 +154,9 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     // The drawing's background colour, a plain swatch (the window gives it
     // its colour); a click runs its command.
     Icono(36, FraCapas, "1822")->Color(0);
+    // The current layer's colour, a swatch the layer list paints; a click
+    // chooses a new colour for that layer.
+    Icono(37, FraCapas, "2461")->Color(0);
     labCapaPrinc->setGeometry(0, 0, px(1300), px(390));
     linPrinc->setGeometry(px(1380), px(60), px(420), px(270));
 
@@ -301,9 +304,15 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     icono(92, fraColor, "9055")->move(0, px(15));
     icono(93, fraColor, "9056")->move(px(390), px(15));
     icono(90, fraColor, "4319")->move(px(780), px(15));
+    // The list's caption before it; the frame as wide as both take.
+    labColores = new QLabel(QString::fromUtf8("Color"), fraColor);
+    labColores->setObjectName("labColores");
+    labColores->adjustSize();
+    labColores->setGeometry(px(1230), px(15), labColores->width(), px(360));
     cmbColor = new QComboBox(fraColor);
     cmbColor->setObjectName("cmbColor");
-    cmbColor->setGeometry(px(1250), px(15), px(1200), px(360));
+    cmbColor->setGeometry(labColores->geometry().right() + 1 + px(60), px(15), px(1200), px(360));
+    fraColor->resize(cmbColor->geometry().right() + 1, fraColor->height());
     fraColor->hide();
 
     for (int i = 0; i < 8; ++i) {
@@ -342,6 +351,8 @@ void Panel_Entidades_Qt::Iconos_Estado(QWidget& fraSt0, QWidget& Frame3) {
     Icono(57, &fraSt0, "1866");
     Icono(58, &fraSt0, "1863");
     Icono(59, &fraSt0, "1869");
+    // The dynamic input's switch, pressed while the boxes follow the pointer.
+    Icono(66, &fraSt0, "1891");
     Icono(84, &fraSt0, "1813");
     Icono(72, &Frame3, "4315");
     Icono(91, &Frame3, "1814");
@@ -399,7 +410,11 @@ void Panel_Entidades_Qt::Aplica() {
     IcoM1[5]->move(0, 0);
     pon(fraCapP, g.fraCapP);
     // The background swatch just left of the main layer's name, on its row.
-    Ico2[36]->move(fraCapP->x() - Ico2[36]->width() - px(60), fraCapP->y() + (fraCapP->height() - Ico2[36]->height()) / 2);
+    // The swatches just left of the main layer's name, on its row: the
+    // background's, then the layer's beside its name.
+    const int fila = fraCapP->y() + (fraCapP->height() - Ico2[37]->height()) / 2;
+    Ico2[37]->move(fraCapP->x() - Ico2[37]->width() - px(60), fila);
+    Ico2[36]->move(Ico2[37]->x() - Ico2[36]->width() - px(60), fila);
     // The list ends at its part's bottom: below it, its scroll bar would be cut.
     Rect lista = g.ListView1;
     lista.height = std::min(lista.height, g.FraCapas.height - lista.daz);

@@ -10,7 +10,7 @@
 // (Ico2(80), the photo count labN(0), the options Fra1(8) with Ico2(81),
 // Ico2(82) and SliderFoto), and the colour frame fraColor under the rows
 // (the colour-map icons Ico2(92), Ico2(93), Ico2(90) and the colour count
-// list cmbColor). The parts' rectangles come from Panel_Lateral (twips); the
+// list cmbColor after its caption labColores). The parts' rectangles come from Panel_Lateral (twips); the
 // option frames stand at the right end of their rows.
 #include <QObject>
 #include <array>
@@ -71,12 +71,13 @@ public:
     // Hidden until a redraw shows the colour scale of a coloured terrain model.
     QFrame* fraColor = nullptr;
     QComboBox* cmbColor = nullptr;
+    QLabel* labColores = nullptr;  // "Color", the list's caption
     // The rows' icons and counts, the pressed option icons and the option
     // frames shown, from the current drawing's display switches.
     void Filas_Actualiza();
     // The status strip's icons: in fraSt(0) the drawing aids' switches (56
-    // grid, 57 snap, 58 ortho, 59 forcing), pressed by the aids, and the zoom
-    // window (84); in Frame3 the slope map (72) and the extents (91).
+    // grid, 57 snap, 58 ortho, 59 forcing), pressed by the aids, the dynamic
+    // input (66), pressed while it is on, and the zoom window (84); in Frame3 the slope map (72) and the extents (91).
     void Iconos_Estado(QWidget& fraSt0, QWidget& Frame3);
     // Icon `i` of code `numero` in `padre`, released, its caption for a tip.
     IcoN* Icono(int i, QWidget* padre, const char* numero);

@@ -197,7 +197,8 @@ Distribucion Distribuye(const Medidas& m) {
     d.fradraw.height = H - arriba - m.status_alto - m.hscroll_alto - 30;
     d.fradraw.width = m.Lateral_Visible ? W - m.lateral_ancho - V - m.vzoom_ancho : W - m.vzoom_ancho - V;
     d.Ico70 = {W - m.ico70_ancho - 800, 0, m.ico70_ancho, m.ico70_ancho};
-    d.FraBot = {W - m.frabot_ancho + 50, 0, m.frabot_ancho, m.menu_alto};
+    // Against the right edge, not 50 twips past it: the edge would cut its last icon.
+    d.FraBot = {W - m.frabot_ancho, 0, m.frabot_ancho, m.menu_alto};
     d.VScroll1.left = m.Lateral_Visible ? W - m.lateral_ancho - m.vscroll_ancho : W - m.vscroll_ancho;
     d.VScroll1.width = m.vscroll_ancho;
     d.HScroll1 = {d.fradraw.left, d.fradraw.daz + d.fradraw.height, d.fradraw.width, m.hscroll_alto};

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <string>
 
 #include "common/registro.h"
@@ -133,4 +134,55 @@ TEST(Menu01, GuardaTodoRechazaUnFicheroDañado) {
     T_menu01 copia;
     m.A_Ver_Menu1(copia);
     EXPECT_EQ(copia.Frm[1].Nombre, "Archivo");  // the previous table stays
+}
+
+// A row of titled tabs given less room than it takes narrows, down to the
+// room or to one blank a side of each title, never further; swept across
+// every room from ample to none, the row's width never grows as the room
+// shrinks, fits wherever it can, the tabs stay in order without overlapping
+// and each title stays whole; ample room again gives the tabs their width.
+TEST(Menu01, UnaFilaSinSitioEstrechaSusPestañasSinCortarSusTitulos) {
+    Menu01 m;
+    const char* titulos[] = {"Fichier", "Affichage", "Points", "Polylignes", "Textes", "Calques", "Outils", "MNT",
+                             "Courbes de niveau", "Profils", "Projet", "Autocad", "3D", "?"};
+    for (int i = 1; i <= 14; ++i) {
+        std::string t = titulos[i - 1];
+        m.Nombres1(i, t);
+    }
+    const double t = 1440.0 / m.logicalDpiX();
+    const int entera = m.Ancho1();
+    std::array<double, 15> anchos{};
+    for (int i = 1; i <= 14; ++i) anchos[i] = m.pestaña(i).width;
+    // The least the row can take: each tab less three blanks of its own four.
+    const double blanco = m.etiqueta(1)->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * t;
+    double minima = 60;
+    for (int i = 1; i <= 14; ++i) minima += anchos[i] - 3 * blanco + 20;
+    minima = std::max(minima, m.pestaña(16).left + m.pestaña(16).width);  // tab 16 ends the row at the least
+    int antes = entera;
+    for (int sitio = entera + 600; sitio >= 0; sitio -= 7) {
+        SCOPED_TRACE(sitio);
+        m.Cabe1(sitio);
+        const int ancho = m.Ancho1();
+        EXPECT_LE(ancho, antes);
+        if (sitio >= entera) {
+            EXPECT_EQ(ancho, entera);
+        }
+        if (sitio >= minima + 360 + 14 * t) {
+            EXPECT_LE(ancho, sitio);
+        }
+        for (int i = 1; i <= 14; ++i) {
+            const auto& p = m.pestaña(i);
+            EXPECT_GE(p.width + 1, anchos[i] - 3 * blanco - 14 * t) << i;
+            EXPECT_LE(p.width, anchos[i]) << i;
+            const QLabel* l = m.etiqueta(i);
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text().trimmed())) << "title cut: " << titulos[i - 1];
+            if (i > 1) {
+                EXPECT_GE(p.left, m.pestaña(i - 1).left + m.pestaña(i - 1).width) << i;
+            }
+        }
+        antes = ancho;
+    }
+    m.Cabe1(entera + 1000);
+    EXPECT_EQ(m.Ancho1(), entera);
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(m.pestaña(i).width, anchos[i]) << i;
 }

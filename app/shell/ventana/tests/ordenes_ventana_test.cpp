@@ -35,7 +35,8 @@ struct Mundo_Ventana {
                                      return cierra;
                                  },
                                  [this] { ventana.push_back("lateral"); },
-                                 [this] { ventana.push_back("fondo"); }});
+                                 [this] { ventana.push_back("fondo"); },
+                                 [this] { ventana.push_back("entrada " + std::to_string(Superposiciones.Entrada_Dinamica_Off)); }});
         servicio_vista().Zoom_Extensiones = [] { vlm::render::Zoom_Extensiones(); };
         test::Motor_Mundo::pon_puntos(3);
         auto& cp = Dibujo_Actual.Cp;  // their layer is on
@@ -126,6 +127,9 @@ TEST(TablaVentana, EntradaDinamica) {
     EXPECT_NE(Superposiciones.Entrada_Dinamica_Off, antes);
     Orden_Ejecuta("1891");
     EXPECT_EQ(Superposiciones.Entrada_Dinamica_Off, antes);
+    // The window's icon is told after each switch, the new state in place.
+    const std::string a = std::to_string(antes), b = std::to_string(antes == 0 ? 1 : 0);
+    EXPECT_EQ(m.ventana, (std::vector<std::string>{"entrada " + b, "entrada " + a}));
 }
 
 TEST(TablaVentana, ZoomDeTodosLosDibujos) {
