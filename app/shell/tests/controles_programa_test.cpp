@@ -1,6 +1,8 @@
 // The controls every window of the program holds, against the controls the
 // windows' design names: the main window, every window the menu's commands
 // open and those that need a model or a file, through the shared census.
+#include <QToolButton>
+
 #include "app/shell/tests/censo_controles.h"
 
 // The main window and each window the menu's commands open (a quarter of
@@ -58,6 +60,61 @@ TEST_F(Controles, VeUnIconoSinImagen) {
     const auto fallos = censo(resumen);
     const std::string esperado = "F_vlm: icon button " + b->objectName().toStdString() + " shows no picture";
     EXPECT_NE(std::find(fallos.begin(), fallos.end(), esperado), fallos.end()) << esperado << lineas(fallos);
+}
+
+// The census sees through a picture that shows nothing of its command: the
+// stand-in page a button takes when its picture file is missing, and a
+// wholly transparent picture, on an icon of the main window's bars and on a
+// button the design calls an icon.
+TEST_F(Controles, VeUnIconoConLaPaginaSuplenteOTransparente) {
+    pinta();
+    vlm::ico::BotonIcono* b = nullptr;
+    for (auto* i : w->findChildren<vlm::ico::BotonIcono*>())
+        if (!i->objectName().isEmpty() && i->isVisibleTo(w.get()) && i->Image1.visible && !i->imagen.isNull()) {
+            b = i;
+            break;
+        }
+    ASSERT_NE(b, nullptr);
+    // The stand-in as the buttons' own rule gives it for a picture that is not there.
+    const std::string suplente = vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "9999", true);
+    ASSERT_TRUE(suplente.ends_with("/1000.gif")) << suplente;
+    QPixmap transparente(32, 32);
+    transparente.fill(Qt::transparent);
+    auto* otro = new QToolButton(w.get());
+    otro->setObjectName("Ico_plantado");
+    otro->show();
+    const struct {
+        const char* caso;
+        QPixmap imagen;
+    } casos[] = {
+        {"the stand-in page", QPixmap(QString::fromStdString(suplente))},
+        {"the small stand-in page", QPixmap(QString::fromStdString(vlm::ico::Carpeta_Gif() + "/1000p.gif"))},
+        {"a transparent picture", transparente},
+    };
+    const QPixmap imagen = b->imagen;
+    for (const auto& c : casos) {
+        ASSERT_FALSE(c.imagen.isNull()) << c.caso;
+        ventanas_vistas = {};
+        b->imagen = c.imagen;
+        otro->setIcon(QIcon(c.imagen));
+        guarda(*w);
+        b->imagen = imagen;
+        std::string resumen;
+        const auto fallos = censo(resumen);
+        for (const std::string& n : {b->objectName().toStdString(), std::string("Ico_plantado")}) {
+            const std::string esperado = "F_vlm: icon button " + n + " shows no picture";
+            EXPECT_NE(std::find(fallos.begin(), fallos.end(), esperado), fallos.end())
+                << c.caso << ": " << esperado << lineas(fallos);
+        }
+    }
+    // Its own picture again: the census finds nothing to say of either.
+    ventanas_vistas = {};
+    otro->setIcon(QIcon(b->imagen));
+    guarda(*w);
+    delete otro;
+    std::string resumen;
+    const auto fallos = censo(resumen);
+    for (const auto& f : fallos) EXPECT_EQ(f.find("shows no picture"), std::string::npos) << f;
 }
 
 // The windows the walk from the parcel does not reach, opened as a user
