@@ -12,9 +12,9 @@
 #include "common/errores.h"
 #include "libs/Vlm4_cmd/herramientas.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
-#include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
@@ -73,7 +73,8 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     const char* imagenes[4] = {"1201", "2111", "2211", "2611"};
     for (std::size_t i = 0; i < Image1_.size(); ++i) {
         auto* l = new QLabel;
-        l->setPixmap(QPixmap(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), imagenes[i], true))));
+        const std::string ruta = vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), imagenes[i], true);
+        l->setPixmap(QPixmap(QString::fromStdString(ruta)));
         l->setFixedSize(32, 32);
         l->setAlignment(Qt::AlignCenter);
         Image1_[i] = l;

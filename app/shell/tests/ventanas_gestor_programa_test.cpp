@@ -262,8 +262,8 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             std::cout << "LiDAR window " << rect(g) << " (client " << rect(f.geometry()) << ")"
                       << (area ? barra ? ", scrolls" : ", scroll area without bar" : ", no scroll area") << std::endl;
             EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
-            EXPECT_TRUE(la_guia_dice("neither border nor title bar (Esc closes it, and \"Cancelar\" once asked) and shows whole on "
-                                     "the screens of 1024 × 700 and 1280 × 800"));
+            EXPECT_TRUE(la_guia_dice("neither border nor title bar (Esc closes it, and \"Cancelar\" once asked) and "
+                                     "shows whole on the screens of 1024 × 700 and 1280 × 800"));
             QGroupBox* filtrado = nullptr;
             for (auto* b : f.findChildren<QGroupBox*>())
                 if (b->title() == QStringLiteral("Filtrado")) filtrado = b;
