@@ -41,16 +41,20 @@ TEST_F(Controles, VeUnControlQueFalta) {
         << lineas(fallos);
 }
 
+namespace {
+// The first named icon of the main window's bars in sight that shows a picture.
+vlm::ico::BotonIcono* primer_icono(QWidget& w) {
+    for (auto* i : w.findChildren<vlm::ico::BotonIcono*>())
+        if (!i->objectName().isEmpty() && i->isVisibleTo(&w) && i->Image1.visible && !i->imagen.isNull()) return i;
+    return nullptr;
+}
+}  // namespace
+
 // The census sees an icon button that lost its picture: the first icon of
 // the main window's bars that shows one, its picture taken away.
 TEST_F(Controles, VeUnIconoSinImagen) {
     pinta();
-    vlm::ico::BotonIcono* b = nullptr;
-    for (auto* i : w->findChildren<vlm::ico::BotonIcono*>())
-        if (!i->objectName().isEmpty() && i->isVisibleTo(w.get()) && i->Image1.visible && !i->imagen.isNull()) {
-            b = i;
-            break;
-        }
+    vlm::ico::BotonIcono* b = primer_icono(*w);
     ASSERT_NE(b, nullptr);
     const QPixmap imagen = b->imagen;
     b->imagen = QPixmap();
@@ -68,12 +72,7 @@ TEST_F(Controles, VeUnIconoSinImagen) {
 // button the design calls an icon.
 TEST_F(Controles, VeUnIconoConLaPaginaSuplenteOTransparente) {
     pinta();
-    vlm::ico::BotonIcono* b = nullptr;
-    for (auto* i : w->findChildren<vlm::ico::BotonIcono*>())
-        if (!i->objectName().isEmpty() && i->isVisibleTo(w.get()) && i->Image1.visible && !i->imagen.isNull()) {
-            b = i;
-            break;
-        }
+    vlm::ico::BotonIcono* b = primer_icono(*w);
     ASSERT_NE(b, nullptr);
     // The stand-in as the buttons' own rule gives it for a picture that is not there.
     const std::string suplente = vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "9999", true);
