@@ -209,6 +209,9 @@ bool F_color::eventFilter(QObject* o, QEvent* e) {
             else Botones[static_cast<std::size_t>(h)]->setFocus();
             return true;
         }
+        // The hovered and pinned frames answer a double click only: a single
+        // one stops at them, never reaching the panel behind ("Fondo General").
+        if (o == iconos_[0] || o == iconos_[1]) return true;
     }
     return QDialog::eventFilter(o, e);
 }

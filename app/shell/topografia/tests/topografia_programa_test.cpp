@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <cmath>
 
+#include "libs/Vlm4_Ico1/boton_icono.h"
 #include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Textos/f_textos.h"
@@ -129,6 +130,84 @@ TEST_F(Topografia, LaMuestraDeColoresEnseñaSusIconosSobreSusColores) {
     EXPECT_EQ(Lee_Colores(), kColores_Defecto);
     for (const char* k : {"Menu", "Texto", "Fondo", "Señalado", "Fijado", "Bordes", "Pantalla", "FondoIco"})
         EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", k, "ninguno"), "ninguno") << k;
+}
+
+// The sample's other slots, each chosen by a double click on its frame off
+// the picture (the pinned and bordered icons): the pinned frame is painted
+// again behind its picture, the lines' colour borders all three frames and
+// underlines the menu bar; a single click on a frame gives the focus to its
+// slot's button only where the sample's table says so. "Aceptar" stores the
+// colours chosen, asking once to restart, and the main window's icons take
+// them when the program starts again.
+TEST_F(Topografia, LosOtrosHuecosDeLaMuestraSeGuardanYLosTomanLosIconos) {
+    using namespace vlm::cmd;
+    auto rgb = [](std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff).rgb(); };
+    // CAD colours 3 (green) and 2 (yellow), as the settings hold them.
+    const std::int32_t verde = 0x00ff00, amarillo = 0x00ffff;
+    guion.colores.push_back({true, false, std::string("3")});
+    guion.colores.push_back({true, false, std::string("2")});
+    bool vista = false;
+    vlm::test::responde<F_color>(
+        [&](F_color& f) {
+            vista = true;
+            auto* fija = f.findChild<QFrame*>("frafija");
+            auto* borde = f.findChild<QFrame*>("fraBorde");
+            auto* sena = f.findChild<QFrame*>("frasena");
+            ASSERT_TRUE(fija && borde && sena);
+            // A single click on the hovered and pinned frames leaves the focus where it was.
+            f.Aceptar->setFocus();
+            QTest::mouseClick(fija, Qt::LeftButton, {}, QPoint(1, 1));
+            QTest::mouseClick(sena, Qt::LeftButton, {}, QPoint(1, 1));
+            EXPECT_EQ(f.focusWidget(), f.Aceptar);
+            QTest::mouseClick(borde, Qt::LeftButton, {}, QPoint(1, 1));
+            EXPECT_EQ(f.focusWidget(), f.Botones[Bordes]);
+            EXPECT_TRUE(guion.colores_pedidos.empty());
+            QTest::mouseDClick(fija, Qt::LeftButton, {}, QPoint(1, 1));
+            QTest::mouseDClick(borde, Qt::LeftButton, {}, QPoint(1, 1));
+            ASSERT_EQ(guion.colores_pedidos.size(), 2u);
+            EXPECT_EQ(f.Actuales()[Fijado], verde);
+            EXPECT_EQ(f.Actuales()[Bordes], amarillo);
+            const QImage c = f.grab().toImage();
+            const qreal k = c.devicePixelRatio();
+            auto en = [&](QWidget* m, QPoint p) { return c.pixel(m->mapTo(&f, p) * k) | 0xff000000; };
+            EXPECT_EQ(en(fija, QPoint(2, 2)), rgb(verde));
+            EXPECT_EQ(en(sena, QPoint(2, 2)), rgb(kColores_Defecto[Señalado]));
+            for (QFrame* m : {sena, fija, borde}) {
+                SCOPED_TRACE(m->objectName().toStdString());
+                EXPECT_EQ(en(m, QPoint(0, m->height() / 2)), rgb(amarillo));
+                EXPECT_EQ(en(m, QPoint(m->width() / 2, m->height() - 1)), rgb(amarillo));
+                // The picture stands whole inside its frame at the screen's scale.
+                auto* l = m->findChild<QLabel*>();
+                ASSERT_NE(l, nullptr);
+                const QSizeF d = l->pixmap().deviceIndependentSize();
+                EXPECT_LE(d.width(), l->width());
+                EXPECT_LE(d.height(), l->height());
+                EXPECT_TRUE(m->rect().contains(l->geometry()));
+            }
+            auto* menu = f.findChild<QFrame*>("fr_menu");
+            EXPECT_EQ(en(menu, QPoint(menu->width() / 2, menu->height() - 1)), rgb(amarillo));
+            QTest::mouseClick(f.Aceptar, Qt::LeftButton);
+        },
+        [] { orden("9890"); });
+    ASSERT_TRUE(vista);
+    int avisos = 0;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.prompt.find("Necesitas cerrar y reiniciar el programa") != std::string::npos) ++avisos;
+    EXPECT_EQ(avisos, 1);
+    Colores esperados = kColores_Defecto;
+    esperados[Fijado] = verde;
+    esperados[Bordes] = amarillo;
+    EXPECT_EQ(Lee_Colores(), esperados);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", "FondoIco", "ninguno"), "14737632");
+    // Started again: the main window's icons border their shapes with the lines' colour.
+    reinicia();
+    int iconos = 0;
+    for (auto* i : w->findChildren<vlm::ico::BotonIcono*>())
+        if (i->isVisibleTo(w.get()) && i->Shape1.visible && i->borde) {
+            ++iconos;
+            EXPECT_EQ(i->borde_color, amarillo) << i->objectName().toStdString();
+        }
+    EXPECT_GT(iconos, 0);
 }
 
 TEST_F(Topografia, PropiedadesRapidasDesdeSuOrden) {
