@@ -106,14 +106,44 @@ TEST_F(Controles, VeUnIconoConLaPaginaSuplenteOTransparente) {
                 << c.caso << ": " << esperado << lineas(fallos);
         }
     }
-    // Its own picture again: the census finds nothing to say of either.
-    ventanas_vistas = {};
-    otro->setIcon(QIcon(b->imagen));
-    guarda(*w);
+    // A picture of its own, however little of it shows: the census finds
+    // nothing to say of either button. The stand-in page a shade lighter, a
+    // picture clear but for one pixel, a one-pixel picture, one half seen
+    // through, and the button's own picture again.
+    QImage gris = QImage(QString::fromStdString(suplente)).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < gris.height(); ++y)
+        for (int x = 0; x < gris.width(); ++x)
+            if (const QRgb p = gris.pixel(x, y); qAlpha(p))
+                gris.setPixel(x, y, qRgba(std::min(255, qRed(p) + 8), std::min(255, qGreen(p) + 8),
+                                          std::min(255, qBlue(p) + 8), qAlpha(p)));
+    QImage un_punto(32, 32, QImage::Format_ARGB32);
+    un_punto.fill(Qt::transparent);
+    un_punto.setPixel(16, 16, qRgb(0, 0, 0));
+    QPixmap pixel(1, 1);
+    pixel.fill(Qt::black);
+    QPixmap velada(32, 32);
+    velada.fill(QColor(0, 0, 255, 128));
+    const struct {
+        const char* caso;
+        QPixmap imagen;
+    } imagenes[] = {
+        {"a grey page lighter than the stand-in", QPixmap::fromImage(gris)},
+        {"a clear picture but for one pixel", QPixmap::fromImage(un_punto)},
+        {"a picture of one pixel", pixel},
+        {"a half transparent picture", velada},
+        {"its own picture", imagen},
+    };
+    for (const auto& c : imagenes) {
+        ventanas_vistas = {};
+        b->imagen = c.imagen;
+        otro->setIcon(QIcon(c.imagen));
+        guarda(*w);
+        b->imagen = imagen;
+        std::string resumen;
+        const auto fallos = censo(resumen);
+        for (const auto& f : fallos) EXPECT_EQ(f.find("shows no picture"), std::string::npos) << c.caso << ": " << f;
+    }
     delete otro;
-    std::string resumen;
-    const auto fallos = censo(resumen);
-    for (const auto& f : fallos) EXPECT_EQ(f.find("shows no picture"), std::string::npos) << f;
 }
 
 // The windows the walk from the parcel does not reach, opened as a user
