@@ -886,8 +886,11 @@ VENTANA_OBRA = {"5104": [p_eje, "lapiz"], "5112": [p_obra_lineal, "engranaje"],
                 "4206": [p_seccion_tipo, "engranaje"], "4212": [p_seccion_tipo, "#PK"]}
 
 # Pictures of the bar commands that no menu entry has: the 3D view's switch
-# (open, close), the 3D view's bar and the photo toolbar.
-BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo"),
+# (open, close), the 3D view's bar, the photo toolbar, the pin of the
+# horizontal bar to the user's icons and the aids' switch of the polyline's
+# side lengths.
+BARRAS = {"1873": B("window-pin"), "1867": [p_polilinea, "#m"],
+          "8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo"),
           "8801": [p_prisma, "cambia"], "8867": [p_prisma, "lupa"], "8869": [p_prisma, "giro"],
           "8868": [p_pdf, "pantalla"], "8871": [p_prisma, "#V1"], "8872": [p_prisma, "#V2"],
           "8873": [p_prisma, "#V3"], "8874": [p_prisma, "#V0"], "8862": [p_prisma, "giro", "#OR"],

@@ -49,6 +49,9 @@ void informa(const std::string& m, const std::string& l) { vlm::informe_errores(
 
 f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Importar Lidar"));
+    // A borderless window over its host, out of the task bar: Esc and
+    // "Cancelar" close it, and its place is the program's.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     // The picture and the settings side by side, the buttons under both: a
     // screen too short for the window scrolls the columns, never the buttons.

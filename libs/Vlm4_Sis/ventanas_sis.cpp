@@ -278,9 +278,10 @@ private:
         const vlm::Marco_Px principal =
             principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
         // Not yet framed by the window manager (its frame is known once it
-        // is on the screen): framed as the main window is.
+        // is on the screen): framed as the main window is. A borderless
+        // window is never framed: its own area is all it takes.
         QMargins marco = margenes(w);
-        const bool sin_marco = marco.isNull();
+        const bool sin_marco = marco.isNull() && !w.windowFlags().testFlag(Qt::FramelessWindowHint);
         if (sin_marco && principal_->isVisible()) marco = margenes(*principal_);
         if (sin_marco) {
             if (!por_enmarcar_.contains(&w))

@@ -12,6 +12,7 @@
 #include "common/errores.h"
 #include "libs/Vlm4_cmd/herramientas.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "platform/dialogs/dialogos.h"
@@ -66,9 +67,26 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     fr_fondo_ = new QFrame;
     fr_fondo_->setMinimumSize(150, 48);
     auto* panel = new QHBoxLayout(fr_fondo_);
-    for (auto& f : iconos_) {
-        f = new QFrame;
-        f->setFixedSize(32, 32);
+    // Commands' own pictures stand for the main window's icons: open a
+    // project on the panel; create points, a polyline, the terrain model in
+    // the hovered, pinned and bordered frames.
+    const char* imagenes[4] = {"1201", "2111", "2211", "2611"};
+    for (std::size_t i = 0; i < Image1_.size(); ++i) {
+        auto* l = new QLabel;
+        const std::string ruta = vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), imagenes[i], true);
+        l->setPixmap(QPixmap(QString::fromStdString(ruta)));
+        l->setFixedSize(32, 32);
+        l->setAlignment(Qt::AlignCenter);
+        Image1_[i] = l;
+    }
+    panel->addWidget(Image1_[0]);
+    for (std::size_t i = 0; i < iconos_.size(); ++i) {
+        auto* f = new QFrame;
+        f->setFixedSize(40, 40);
+        auto* dentro = new QHBoxLayout(f);
+        dentro->setContentsMargins(4, 4, 4, 4);
+        dentro->addWidget(Image1_[i + 1]);
+        iconos_[i] = f;
         panel->addWidget(f);
     }
     panel->addStretch();
@@ -114,7 +132,8 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     connect(Command1, &QPushButton::clicked, this, [this] { Restaurar(); });
 
     for (QObject* o : std::initializer_list<QObject*>{fr_menu_, fr_fondo_, pic_pantalla_, Label1_[0], Label1_[1],
-                                                      Label1_[2], iconos_[0], iconos_[1], iconos_[2]})
+                                                      Label1_[2], iconos_[0], iconos_[1], iconos_[2], Image1_[0],
+                                                      Image1_[1], Image1_[2], Image1_[3]})
         o->installEventFilter(this);
     for (QFrame* s : Frame1) s->installEventFilter(this);
     colores_ = Lee_Colores();
@@ -129,24 +148,25 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     const char* nombres_iconos[3] = {"frasena", "frafija", "fraBorde"};
     for (std::size_t i = 0; i < iconos_.size(); ++i) vlm::ui::Nombra(iconos_[i], nombres_iconos[i]);
     vlm::ui::Nombra(Label1_, "Label1");
+    vlm::ui::Nombra(Image1_, "Image1");
     vlm::ui::Nombra(fr_menu_, "fr_menu");
     vlm::ui::Nombra(fr_fondo_, "fr_fondo");
 }
 
 void F_color::Aplica_Colores() {
     const auto& c = colores_;
-    fr_menu_->setStyleSheet(QString("QFrame { background: %1; border-bottom: 1px solid %2; }")
+    fr_menu_->setStyleSheet(QString(".QFrame { background: %1; border-bottom: 1px solid %2; }")
                                 .arg(css(c[Menu]), css(c[Bordes])));
     for (std::size_t i = 0; i < Label1_.size(); ++i)
         Label1_[i]->setStyleSheet(QString("background: %1; color: %2;%3")
                                       .arg(css(i == 0 ? c[Fondo] : c[Menu]), css(c[Texto]),
                                            i == 0 ? " border: 1px solid black;" : ""));
-    fr_fondo_->setStyleSheet(QString("QFrame { background: %1; }").arg(css(c[Fondo])));
+    fr_fondo_->setStyleSheet(QString(".QFrame { background: %1; }").arg(css(c[Fondo])));
     const std::int32_t relleno[3] = {c[Señalado], c[Fijado], c[Fondo]};
     for (std::size_t i = 0; i < iconos_.size(); ++i)
         iconos_[i]->setStyleSheet(
-            QString("QFrame { background: %1; border: 1px solid %2; }").arg(css(relleno[i]), css(c[Bordes])));
-    pic_pantalla_->setStyleSheet(QString("QFrame { background: %1; }").arg(css(c[Pantalla])));
+            QString(".QFrame { background: %1; border: 1px solid %2; }").arg(css(relleno[i]), css(c[Bordes])));
+    pic_pantalla_->setStyleSheet(QString(".QFrame { background: %1; }").arg(css(c[Pantalla])));
     for (std::size_t i = 0; i < Frame1.size(); ++i)
         Frame1[i]->setStyleSheet(QString("QFrame { background: %1; }").arg(css(c[i])));
 }
@@ -171,6 +191,10 @@ int F_color::Hueco_De(QObject* o, bool doble) const {
     if (o == iconos_[1]) return doble ? Fijado : -1;
     if (o == iconos_[0]) return doble ? Señalado : -1;
     if (o == pic_pantalla_) return Pantalla;
+    // Each icon picture answers both clicks with its element's slot.
+    const int de_imagen[4] = {Fondo, Señalado, Fijado, Bordes};
+    for (std::size_t i = 0; i < Image1_.size(); ++i)
+        if (o == Image1_[i]) return de_imagen[i];
     for (std::size_t i = 0; i < Frame1.size(); ++i)
         if (o == Frame1[i]) return static_cast<int>(i);
     return -1;
@@ -185,6 +209,9 @@ bool F_color::eventFilter(QObject* o, QEvent* e) {
             else Botones[static_cast<std::size_t>(h)]->setFocus();
             return true;
         }
+        // The hovered and pinned frames answer a double click only: a single
+        // one stops at them, never reaching the panel behind ("Fondo General").
+        if (o == iconos_[0] || o == iconos_[1]) return true;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -53,6 +53,9 @@ private:
     QFrame* pic_pantalla_ = nullptr;
     std::array<QLabel*, 3> Label1_{};
     std::array<QFrame*, 3> iconos_{};  // hovered, pinned, bordered
+    // The sample's icon pictures: (0) on the panel, (1) to (3) in the
+    // hovered, pinned and bordered frames.
+    std::array<QLabel*, 4> Image1_{};
 };
 
 }  // namespace vlm::cmd

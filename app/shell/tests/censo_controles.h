@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,7 @@
 #include "app/commands/menus/IcoN.h"
 #include "app/shell/tests/mirador_ventanas.h"
 #include "app/shell/tests/ordenes_menu.h"
+#include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
 #include "vlm_test/programa.h"
@@ -53,6 +56,29 @@ std::string nombre_de(const QObject& o) {
     return c;
 }
 
+// Whether a picture shows its own drawing: not none, not wholly
+// transparent, and not the stand-in page ("1000.gif", "1000p.gif") an icon
+// button takes when its command's picture file is missing.
+bool muestra_imagen(const QImage& imagen) {
+    if (imagen.isNull()) return false;
+    const QImage a = imagen.convertToFormat(QImage::Format_ARGB32);
+    bool opaca = false;
+    for (int y = 0; y < a.height() && !opaca; ++y)
+        for (int x = 0; x < a.width() && !opaca; ++x) opaca = qAlpha(a.pixel(x, y)) > 0;
+    if (!opaca) return false;
+    for (const char* s : {"/1000.gif", "/1000p.gif"}) {
+        // Drawn at the picture's own size, as a button would draw the stand-in.
+        const QIcon suplente(QString::fromStdString(vlm::ico::Carpeta_Gif() + s));
+        if (suplente.pixmap(a.size()).toImage().convertToFormat(QImage::Format_ARGB32) == a) return false;
+    }
+    return true;
+}
+bool muestra_imagen(const QIcon& i) {
+    if (i.isNull()) return false;
+    const auto tamaños = i.availableSizes();
+    return muestra_imagen(i.pixmap(tamaños.isEmpty() ? QSize(32, 32) : tamaños.front()).toImage());
+}
+
 // Whether a widget is an icon button, and whether it shows a picture.
 struct Icono {
     bool es = false, imagen = false;
@@ -60,11 +86,11 @@ struct Icono {
 Icono icono_de(const QWidget& c) {
     if (const auto* b = dynamic_cast<const vlm::ico::BotonIcono*>(&c))
         // A layout without a picture's place (a separator, a rule, a text row) is no icon.
-        return {b->Image1.visible, !b->imagen.isNull()};
-    if (const auto* b = qobject_cast<const vlm::printer::IcoN*>(&c)) return {true, !b->icon().isNull()};
+        return {b->Image1.visible, muestra_imagen(b->imagen.toImage())};
+    if (const auto* b = qobject_cast<const vlm::printer::IcoN*>(&c)) return {true, muestra_imagen(b->icon())};
     // A button the design calls an icon (IcoN1(0), Ico2) whatever class builds it.
     if (const auto* b = qobject_cast<const QAbstractButton*>(&c); b && c.objectName().startsWith("Ico"))
-        return {true, !b->icon().isNull()};
+        return {true, muestra_imagen(b->icon())};
     return {};
 }
 

@@ -613,7 +613,7 @@ TEST_F(Tutorial, ElLidarDeLosEjemplos) {
     paso(7);
     ruta_citada(1422);
     citado("Filtrado");
-    en_la_guia("on a shorter one (1024 × 700) the cloud and the settings scroll");
+    en_la_guia("on a shorter one the cloud and the settings scroll");
     en_la_guia("they never scroll across");
     const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
     fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);

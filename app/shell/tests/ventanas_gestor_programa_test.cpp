@@ -48,8 +48,13 @@ bool es_hijo() { return std::getenv("VLM_PRUEBA_GESTOR") != nullptr; }
 
 using Ventanas_Gestor = Programa_Fixture;
 
-// The frame's top-left on the screen once the window manager has framed it.
+// The frame's top-left on the screen once the window manager has framed it;
+// a borderless window's own, once it is on the screen.
 QPoint marco(QWidget& w) {
+    if (w.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        return w.frameGeometry().topLeft();
+    }
     // Framed when the frame stands outside the client area; then settled
     // when two looks 100 ms apart agree.
     for (int i = 0; i < 800 && w.frameGeometry().topLeft() == w.geometry().topLeft(); ++i) QTest::qWait(25);
@@ -82,12 +87,15 @@ void asentada(QWidget& w) {
 // round. `antes` readies the file dialogs of a round.
 template <class Ventana>
 std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::function<void(Ventana&)>& boton,
-                           const std::function<void()>& antes = [] {}) {
+                           const std::function<void()>& antes = [] {}, const std::function<void()>& abre = {}) {
     std::vector<QRect> vistos;
     for (int r = 0; r < 5; ++r) {
         antes();
         vlm::test::responde<Ventana>(
             [&](Ventana& f) {
+                // A window that reads before it settles (the LiDAR preview) has read.
+                if constexpr (requires { f.Primera_Vista; })
+                    for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
                 marco(f);
                 asentada(f);
                 vistos.push_back(f.frameGeometry());
@@ -99,7 +107,10 @@ std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::functio
                     QTest::keyClick(&f, Qt::Key_Escape);
                 }
             },
-            [&] { Programa_Fixture::orden(orden_); });
+            [&] {
+                if (abre) abre();
+                else Programa_Fixture::orden(orden_);
+            });
     }
     return vistos;
 }
@@ -134,6 +145,8 @@ TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
         // The ASCII import asks its file before it opens.
         const auto leido = (carpeta.path() / "leido.txt").string();
         std::ofstream(leido, std::ios::binary) << "P1 500000 4200000 100\r\nP2 500010 4200010 101\r\n";
+        const fs::path las = carpeta.path() / "LIDAR_Vuelo.las";
+        if (!fs::exists(las)) fs::copy_file(fs::path(VLM_RECURSOS) / "Ejemplos" / "LIDAR_Vuelo.las", las);
         const std::vector<std::pair<const char*, std::vector<QRect>>> ventanas = {
             {"1414", rondas<f_ASCII_ex>(con_boton, "1414", [](f_ASCII_ex& f) { f.Orden(0); },
                                         [&] {
@@ -144,6 +157,12 @@ TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
             {"1312", rondas<Frm_ascii>(con_boton, "1312", [](Frm_ascii& f) { f.bt_salir->click(); },
                                        [&] { guion.ficheros.push_back(leido); })},
             {"1861", rondas<vlm::cmd::f_cmd>(con_boton, "1861", [](vlm::cmd::f_cmd& f) { f.Aceptar->click(); })},
+            // Borderless: placed where its own area goes, no frame awaited.
+            {"1422", rondas<f_Laz1>(
+                         con_boton, "1422", [](f_Laz1& f) { f.bt_salir->click(); },
+                         // "Cancelar" asks "¿Quieres salir?": yes.
+                         [&] { guion.cajas.respuestas = {vlm::platform::resp::Yes}; },
+                         [&] { en_el_dialogo_de_ficheros(las.string(), [] { Programa_Fixture::orden("1422"); }); })},
         };
         for (const auto& [orden_, vistos] : ventanas) {
             ASSERT_EQ(vistos.size(), 5u) << orden_;
@@ -189,10 +208,8 @@ bool la_guia_dice(const std::string& texto) {
 
 // The tutorial on a first run (the main window maximised) on the screen the
 // parent gave: the layers list shows the rows the guide says, and the LiDAR
-// preview of the examples' flight opens whole inside the screen, frame and
-// all; where it is taller than the room, its settings scroll with "Filtrado"
-// in sight as it opens and its buttons below them; where it fits, nothing
-// scrolls.
+// preview of the examples' flight opens borderless and whole inside the
+// screen, "Filtrado" and its buttons in sight, nothing scrolled.
 TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
     // Closed, the program stores its place: the first run is set after.
@@ -205,7 +222,6 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     marco(*w);
     asentada(*w);
     pinta();
-    const bool grande = libre.height() >= 800;
     std::cout << "screen " << rect(libre) << ", main window " << rect(w->frameGeometry()) << ", layers "
               << filas_de_capas(*w) << " rows of " << w->ListView1->topLevelItemCount() << std::endl;
     // The title bar takes its rows from the panel: one whole row of the
@@ -229,13 +245,25 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             pinta();
             visto = true;
             const QRect g = f.frameGeometry();
+            // Borderless over the main window, as the window manager reads
+            // its properties: no decorations asked, a dialog transient for
+            // the main window (which task bars leave out), and no frame drawn.
+            const auto x = vlm::test::ejecuta({"/usr/bin/xprop", "-id", std::to_string(f.winId()), "_MOTIF_WM_HINTS",
+                                               "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE"});
+            EXPECT_EQ(x.estado, 0) << x.salida;
+            // flags, functions, decorations: the decorations asked for, none.
+            EXPECT_NE(x.salida.find("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0"), std::string::npos) << x.salida;
+            EXPECT_NE(x.salida.find("WM_TRANSIENT_FOR(WINDOW): window id # "), std::string::npos) << x.salida;
+            EXPECT_NE(x.salida.find("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos)
+                << x.salida;
+            EXPECT_EQ(g, f.geometry()) << "framed: " << rect(g) << " around " << rect(f.geometry());
             const auto* area = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"));
             const bool barra = area && area->verticalScrollBar()->isVisible();
             std::cout << "LiDAR window " << rect(g) << " (client " << rect(f.geometry()) << ")"
                       << (area ? barra ? ", scrolls" : ", scroll area without bar" : ", no scroll area") << std::endl;
             EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
-            EXPECT_TRUE(la_guia_dice(grande ? "whole on a screen of 1280 × 800, its title bar included"
-                                            : "the \"Filtrado\" list still in sight and the buttons below them"));
+            EXPECT_TRUE(la_guia_dice("neither border nor title bar (Esc closes it, and \"Cancelar\" once asked) and "
+                                     "shows whole on the screens of 1024 × 700 and 1280 × 800"));
             QGroupBox* filtrado = nullptr;
             for (auto* b : f.findChildren<QGroupBox*>())
                 if (b->title() == QStringLiteral("Filtrado")) filtrado = b;
@@ -247,9 +275,7 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             if (area) {
                 EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
             }
-            if (grande) {
-                EXPECT_FALSE(barra) << "scrolls on a screen of " << rect(libre);
-            }
+            EXPECT_FALSE(barra) << "scrolls on a screen of " << rect(libre);
             for (const QPushButton* b : {f.bt_importa, f.bt_salir}) {
                 const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
                 EXPECT_TRUE(f.rect().contains(r)) << b->text().toStdString() << " " << rect(r);

@@ -1,6 +1,8 @@
 // The survey and tool windows reached from the program's commands, through
 // the composition root on a copy of an example project.
 #include <QCheckBox>
+#include <QFrame>
+#include <QImage>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <cmath>
 
+#include "libs/Vlm4_Ico1/boton_icono.h"
 #include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Textos/f_textos.h"
@@ -40,6 +43,171 @@ TEST_F(Topografia, ConfiguracionDeColoresDesdeSuOrden) {
         [] { orden("9890"); });
     EXPECT_EQ(vlm::cmd::Lee_Colores(), vlm::cmd::kColores_Restaurar);
     EXPECT_TRUE(mensaje_visto("Necesitas cerrar y reiniciar el programa"));
+}
+
+// The colour window's sample, as its command opens it: the four icon
+// pictures, the panel's and the three frames', each drawn over its frame's
+// slot colour; a double click on the hovered icon's picture chooses that
+// slot's colour and its frame is painted again behind the icon; a click on
+// the bordered icon's picture goes to its slot's button; "Cancelar" writes
+// no colour.
+TEST_F(Topografia, LaMuestraDeColoresEnseñaSusIconosSobreSusColores) {
+    using namespace vlm::cmd;
+    // Screen colours as the settings hold them: red in the low byte.
+    auto rgb = [](std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff).rgb(); };
+    // The pictures as the program folder holds them, read here on their own.
+    const std::string gif = std::string(VLM_RECURSOS) + "/Gif/";
+    struct Icono {
+        const char* imagen;
+        const char* marco;  // the frame that holds it
+        const char* fichero;
+    };
+    const Icono iconos[] = {{"Image1_0", "fr_fondo", "1201.gif"},
+                            {"Image1_1", "frasena", "2111.gif"},
+                            {"Image1_2", "frafija", "2211.gif"},
+                            {"Image1_3", "fraBorde", "2611.gif"}};
+    // Where a picture stands in the grab of the window, each of its pixels:
+    // the file's own where the picture is opaque, the frame's colour where it is clear.
+    auto diferencias = [&](const QImage& captura, QWidget& f, const Icono& i, QRgb fondo) {
+        auto* l = f.findChild<QLabel*>(i.imagen);
+        const QImage dibujo = QImage(QString::fromStdString(gif + i.fichero)).convertToFormat(QImage::Format_ARGB32);
+        const QPoint o = l->mapTo(&f, QPoint((l->width() - dibujo.width()) / 2, (l->height() - dibujo.height()) / 2));
+        int n = 0;
+        for (int y = 0; y < dibujo.height(); ++y)
+            for (int x = 0; x < dibujo.width(); ++x) {
+                const QRgb d = dibujo.pixel(x, y);
+                if ((captura.pixel(o.x() + x, o.y() + y) & 0xffffff) != ((qAlpha(d) ? d : fondo) & 0xffffff)) ++n;
+            }
+        return n;
+    };
+    // A frame's colour just inside its border, off the picture.
+    auto relleno = [](const QImage& captura, QWidget& f, const char* marco) {
+        auto* m = f.findChild<QFrame*>(marco);
+        return captura.pixel(m->mapTo(&f, QPoint(2, 2))) | 0xff000000;
+    };
+    const QRgb fondo = rgb(kColores_Defecto[Fondo]);
+    bool vista = false;
+    guion.colores.push_back({true, false, std::string("1")});  // CAD colour 1, red
+    vlm::test::responde<F_color>(
+        [&](F_color& f) {
+            vista = true;
+            for (const auto& i : iconos) {
+                auto* l = f.findChild<QLabel*>(i.imagen);
+                ASSERT_NE(l, nullptr) << i.imagen;
+                EXPECT_TRUE(l->isVisible()) << i.imagen;
+                EXPECT_EQ(l->parentWidget()->objectName().toStdString(), i.marco) << i.imagen;
+                EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry())) << i.imagen;
+            }
+            QImage antes = f.grab().toImage();
+            ASSERT_EQ(antes.size(), f.size());
+            const QRgb señalado = rgb(kColores_Defecto[Señalado]), fijado = rgb(kColores_Defecto[Fijado]);
+            EXPECT_EQ(relleno(antes, f, "frasena"), señalado);
+            EXPECT_EQ(relleno(antes, f, "frafija"), fijado);
+            EXPECT_EQ(relleno(antes, f, "fraBorde"), fondo);
+            const QRgb rellenos[] = {fondo, señalado, fijado, fondo};
+            for (std::size_t i = 0; i < std::size(iconos); ++i)
+                EXPECT_EQ(diferencias(antes, f, iconos[i], rellenos[i]), 0) << iconos[i].imagen;
+            // The frames' border takes the lines' colour.
+            auto* borde = f.findChild<QFrame*>("fraBorde");
+            EXPECT_EQ(antes.pixel(borde->mapTo(&f, QPoint(0, 20))) | 0xff000000, rgb(kColores_Defecto[Bordes]));
+
+            QTest::mouseDClick(f.findChild<QLabel*>("Image1_1"), Qt::LeftButton);
+            ASSERT_EQ(guion.colores_pedidos.size(), 1u);
+            EXPECT_EQ(f.Actuales()[Señalado], 255);
+            const QImage despues = f.grab().toImage();
+            EXPECT_EQ(relleno(despues, f, "frasena"), qRgb(255, 0, 0));
+            EXPECT_EQ(diferencias(despues, f, iconos[1], qRgb(255, 0, 0)), 0);
+            EXPECT_EQ(relleno(despues, f, "frafija"), fijado);
+            EXPECT_EQ(diferencias(despues, f, iconos[2], fijado), 0);
+
+            QTest::mouseClick(f.findChild<QLabel*>("Image1_3"), Qt::LeftButton);
+            EXPECT_EQ(f.focusWidget(), f.Botones[Bordes]);
+            EXPECT_EQ(guion.colores_pedidos.size(), 1u);
+            QTest::mouseClick(f.Cancelar, Qt::LeftButton);
+        },
+        [] { orden("9890"); });
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(Lee_Colores(), kColores_Defecto);
+    for (const char* k : {"Menu", "Texto", "Fondo", "Señalado", "Fijado", "Bordes", "Pantalla", "FondoIco"})
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", k, "ninguno"), "ninguno") << k;
+}
+
+// The sample's other slots, each chosen by a double click on its frame off
+// the picture (the pinned and bordered icons): the pinned frame is painted
+// again behind its picture, the lines' colour borders all three frames and
+// underlines the menu bar; a single click on a frame gives the focus to its
+// slot's button only where the sample's table says so. "Aceptar" stores the
+// colours chosen, asking once to restart, and the main window's icons take
+// them when the program starts again.
+TEST_F(Topografia, LosOtrosHuecosDeLaMuestraSeGuardanYLosTomanLosIconos) {
+    using namespace vlm::cmd;
+    auto rgb = [](std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff).rgb(); };
+    // CAD colours 3 (green) and 2 (yellow), as the settings hold them.
+    const std::int32_t verde = 0x00ff00, amarillo = 0x00ffff;
+    guion.colores.push_back({true, false, std::string("3")});
+    guion.colores.push_back({true, false, std::string("2")});
+    bool vista = false;
+    vlm::test::responde<F_color>(
+        [&](F_color& f) {
+            vista = true;
+            auto* fija = f.findChild<QFrame*>("frafija");
+            auto* borde = f.findChild<QFrame*>("fraBorde");
+            auto* sena = f.findChild<QFrame*>("frasena");
+            ASSERT_TRUE(fija && borde && sena);
+            // A single click on the hovered and pinned frames leaves the focus where it was.
+            f.Aceptar->setFocus();
+            QTest::mouseClick(fija, Qt::LeftButton, {}, QPoint(1, 1));
+            QTest::mouseClick(sena, Qt::LeftButton, {}, QPoint(1, 1));
+            EXPECT_EQ(f.focusWidget(), f.Aceptar);
+            QTest::mouseClick(borde, Qt::LeftButton, {}, QPoint(1, 1));
+            EXPECT_EQ(f.focusWidget(), f.Botones[Bordes]);
+            EXPECT_TRUE(guion.colores_pedidos.empty());
+            QTest::mouseDClick(fija, Qt::LeftButton, {}, QPoint(1, 1));
+            QTest::mouseDClick(borde, Qt::LeftButton, {}, QPoint(1, 1));
+            ASSERT_EQ(guion.colores_pedidos.size(), 2u);
+            EXPECT_EQ(f.Actuales()[Fijado], verde);
+            EXPECT_EQ(f.Actuales()[Bordes], amarillo);
+            const QImage c = f.grab().toImage();
+            const qreal k = c.devicePixelRatio();
+            auto en = [&](QWidget* m, QPoint p) { return c.pixel(m->mapTo(&f, p) * k) | 0xff000000; };
+            EXPECT_EQ(en(fija, QPoint(2, 2)), rgb(verde));
+            EXPECT_EQ(en(sena, QPoint(2, 2)), rgb(kColores_Defecto[Señalado]));
+            for (QFrame* m : {sena, fija, borde}) {
+                SCOPED_TRACE(m->objectName().toStdString());
+                EXPECT_EQ(en(m, QPoint(0, m->height() / 2)), rgb(amarillo));
+                EXPECT_EQ(en(m, QPoint(m->width() / 2, m->height() - 1)), rgb(amarillo));
+                // The picture stands whole inside its frame at the screen's scale.
+                auto* l = m->findChild<QLabel*>();
+                ASSERT_NE(l, nullptr);
+                const QSizeF d = l->pixmap().deviceIndependentSize();
+                EXPECT_LE(d.width(), l->width());
+                EXPECT_LE(d.height(), l->height());
+                EXPECT_TRUE(m->rect().contains(l->geometry()));
+            }
+            auto* menu = f.findChild<QFrame*>("fr_menu");
+            EXPECT_EQ(en(menu, QPoint(menu->width() / 2, menu->height() - 1)), rgb(amarillo));
+            QTest::mouseClick(f.Aceptar, Qt::LeftButton);
+        },
+        [] { orden("9890"); });
+    ASSERT_TRUE(vista);
+    int avisos = 0;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.prompt.find("Necesitas cerrar y reiniciar el programa") != std::string::npos) ++avisos;
+    EXPECT_EQ(avisos, 1);
+    Colores esperados = kColores_Defecto;
+    esperados[Fijado] = verde;
+    esperados[Bordes] = amarillo;
+    EXPECT_EQ(Lee_Colores(), esperados);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", "FondoIco", "ninguno"), "14737632");
+    // Started again: the main window's icons border their shapes with the lines' colour.
+    reinicia();
+    int iconos = 0;
+    for (auto* i : w->findChildren<vlm::ico::BotonIcono*>())
+        if (i->isVisibleTo(w.get()) && i->Shape1.visible && i->borde) {
+            ++iconos;
+            EXPECT_EQ(i->borde_color, amarillo) << i->objectName().toStdString();
+        }
+    EXPECT_GT(iconos, 0);
 }
 
 TEST_F(Topografia, PropiedadesRapidasDesdeSuOrden) {
