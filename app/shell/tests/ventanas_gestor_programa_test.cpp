@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -423,17 +424,26 @@ using Pantalla_Gestor = Programa_Fixture;
 // The windows that open before the window manager frames them, on the
 // screen the parent gave, beside a main window of the user's size and a
 // maximised one (a first run): each opens whole inside the screen's free
-// area, frame and all.
+// area, frame and all, never moves once shown, and one that keeps its place
+// opens beside the maximised main window where it was closed beside the other.
 TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
     Huellas huellas;
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
     quieta(*w);
     bool maximizada = false;
+    // Where each window was closed beside the main window of the user's size.
+    std::map<std::string, QPoint> cerrada;
     auto mira = [&](const char* orden_, QWidget& f) {
         SCOPED_TRACE(orden_);
         asentada(f, orden_);
         const QRect g = f.frameGeometry();
+        // A window that keeps its place opens where it was closed: the
+        // maximised main window covers the screen, so the place is inside it.
+        // The point export keeps its height only.
+        if (!maximizada) cerrada[orden_] = g.topLeft();
+        else if (std::string_view(orden_) == "1414") EXPECT_EQ(g.y(), cerrada[orden_].y()) << rect(g);
+        else EXPECT_EQ(g.topLeft(), cerrada[orden_]) << rect(g);
         std::cout << orden_ << " " << rect(g) << " on " << rect(libre) << (maximizada ? ", main maximised" : "")
                   << std::endl;
         EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
