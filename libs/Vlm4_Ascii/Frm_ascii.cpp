@@ -31,12 +31,12 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/archivo_ascii.h"
 #include "libs/Vlm4_Ascii/formatos_for.h"
-#include "platform/window/ventana_qt.h"
 #include "libs/Vlm4_Ascii/pegado_ascii.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 using namespace vlm::ascii;
 namespace msg = vlm::platform::msg;

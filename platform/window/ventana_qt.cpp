@@ -108,7 +108,10 @@ public:
         // Not shown yet, the window stands where it was put: a window
         // manager asked for the frame it will give it may report it framed
         // elsewhere (openbox at the screen's corner), which moved nothing.
-        if (t == QEvent::Move && !w_.isVisible() && !puesto.isNull() && w_.geometry().topLeft() != puesto.topLeft()) {
+        // Only the window system's report is undone, never a move the
+        // program made itself since (a centring).
+        if (t == QEvent::Move && e->spontaneous() && !w_.isVisible() && !puesto.isNull() &&
+            w_.geometry().topLeft() != puesto.topLeft()) {
             w_.setGeometry(QRect(puesto.topLeft(), w_.size()));
             return false;
         }
