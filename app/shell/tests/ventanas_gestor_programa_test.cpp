@@ -43,6 +43,7 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
+#include "platform/window/marco_gestor.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/programa.h"
 
@@ -124,27 +125,12 @@ bool hasta(const std::function<bool()>& hecho, int plazo_ms = kPlazo_ms) {
 }
 
 // The window manager has dealt with every request the program sent before
-// this: it answers a request of frame extents for a window of the test's own
-// after them (the manager handles its requests in order).
+// this: it answers the program's request for the frame of a window of the
+// test's own, never shown, after them (the manager handles its requests in
+// order).
 bool gestor_al_dia() {
-    xcb_connection_t* c = conexion();
-    static const xcb_atom_t pide = atomo("_NET_REQUEST_FRAME_EXTENTS");
-    if (!c || pide == XCB_ATOM_NONE) return false;
-    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_window_t id = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, id, raiz, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_client_message_event_t m{};
-    m.response_type = XCB_CLIENT_MESSAGE;
-    m.format = 32;
-    m.window = id;
-    m.type = pide;
-    xcb_send_event(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&m));
-    xcb_flush(c);
-    const bool al_dia = hasta([&] { return con_extensiones(id); });
-    xcb_destroy_window(c, id);
-    xcb_flush(c);
+    QWidget testigo;
+    const bool al_dia = vlm::platform::Marco_Antes_De_Mostrar(testigo, kPlazo_ms).has_value();
     // What the manager did before it answered reaches the program's windows.
     QTest::qWait(20);
     return al_dia;
