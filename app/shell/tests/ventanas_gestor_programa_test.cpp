@@ -70,17 +70,6 @@ xcb_atom_t atomo(const char* nombre) {
     return a;
 }
 
-// The window manager has written the frame it gives `id` (_NET_FRAME_EXTENTS).
-bool con_extensiones(xcb_window_t id) {
-    xcb_connection_t* c = conexion();
-    static const xcb_atom_t extensiones = atomo("_NET_FRAME_EXTENTS");
-    if (!c || extensiones == XCB_ATOM_NONE) return false;
-    auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, id, extensiones, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    const bool hay = r && xcb_get_property_value_length(r) == 16;
-    std::free(r);
-    return hay;
-}
-
 // The window's frame on the screen as the X server has it (not as the
 // program last heard it): its area's place on the root window widened by the
 // frame extents the window manager wrote; none while it is not on the screen.
@@ -142,11 +131,11 @@ std::string rect(const QRect& r) {
 }
 
 // The frame's top-left on the screen once the window manager has framed it:
-// it has written the window's frame extents and the program has read them.
+// the window is on the screen with the frame extents the manager wrote, and
+// the program has read them (it may have asked for them before it showed it).
 QPoint marco(QWidget& w) {
-    const auto id = static_cast<xcb_window_t>(w.winId());
     const bool enmarcada =
-        hasta([&] { return con_extensiones(id) && w.frameGeometry().topLeft() != w.geometry().topLeft(); });
+        hasta([&] { return !en_pantalla(w).isNull() && w.frameGeometry().topLeft() != w.geometry().topLeft(); });
     EXPECT_TRUE(enmarcada) << "never framed";
     return w.frameGeometry().topLeft();
 }
