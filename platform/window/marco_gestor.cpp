@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #if VLM_CON_XCB
+#include <QAbstractNativeEventFilter>
+#include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -35,6 +37,41 @@ std::optional<QMargins> extensiones(xcb_connection_t* c, xcb_window_t id, xcb_at
     std::free(r);
     return m;
 }
+// Asked for the frame of a window not on the screen, a manager may answer
+// as though it had framed it there (openbox sends a ConfigureNotify of a
+// frame at the screen's corner): the toolkit would take it for the window's
+// place and size. Such a report, until the window is mapped, is dropped.
+class Sin_Falsos_Marcos : public QAbstractNativeEventFilter {
+public:
+    static Sin_Falsos_Marcos& uno() {
+        static Sin_Falsos_Marcos* f = [] {
+            auto* n = new Sin_Falsos_Marcos;
+            qApp->installNativeEventFilter(n);
+            return n;
+        }();
+        return *f;
+    }
+    QSet<xcb_window_t> preguntadas;
+    bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override {
+        if (preguntadas.isEmpty() || tipo != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(mensaje);
+        const bool enviado = e->response_type & 0x80;
+        switch (e->response_type & 0x7f) {
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+                return enviado && preguntadas.contains(c->window);
+            }
+            case XCB_MAP_NOTIFY:
+                preguntadas.remove(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window);
+                return false;
+            case XCB_DESTROY_NOTIFY:
+                preguntadas.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+                return false;
+            default:
+                return false;
+        }
+    }
+};
 }  // namespace
 #endif
 
@@ -59,6 +96,13 @@ std::optional<QMargins> Marco_Antes_De_Mostrar(QWidget& w, int espera_ms) {
         std::free(r);
     }
     if (!ofrece) return std::nullopt;
+    // Not on the screen: mapped, it is framed for real.
+    if (auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr)) {
+        const bool en_pantalla = a->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(a);
+        if (en_pantalla) return std::nullopt;
+    }
+    Sin_Falsos_Marcos::uno().preguntadas.insert(id);
     xcb_delete_property(c, id, nombre);
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;

@@ -105,16 +105,6 @@ public:
         if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::WindowActivate &&
             t != QEvent::Paint)
             return false;
-        // Not shown yet, the window stands where it was put: a window
-        // manager asked for the frame it will give it may report it framed
-        // elsewhere (openbox at the screen's corner), which moved nothing.
-        // Only the window system's report is undone, never a move the
-        // program made itself since (a centring).
-        if (t == QEvent::Move && e->spontaneous() && !w_.isVisible() && !puesto.isNull() &&
-            w_.geometry().topLeft() != puesto.topLeft()) {
-            w_.setGeometry(QRect(puesto.topLeft(), w_.size()));
-            return false;
-        }
         // Framed once the frame stands around the client area: as the
         // window manager frames it, the two may be read half updated.
         const QRect f = w_.frameGeometry(), g = w_.geometry();

@@ -406,6 +406,10 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
     Huellas huellas;
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
     quieta(*w);
+    // The main window where its place (nothing stored: 100 twips from the
+    // screen's corner, 15 a pixel) puts its frame, whatever the manager was
+    // asked before it was shown.
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(7, 7)) << rect(w->frameGeometry());
     bool maximizada = false;
     // Where each window was closed beside the main window of the user's size.
     std::map<std::string, QPoint> cerrada;
