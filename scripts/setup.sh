@@ -24,8 +24,9 @@ PKGS=(
   # independent DXF reader and writer, Fresnel integrals, and the DXF program
   # that the CAD link opens and that renders our DXF in the tests
   python3-ezdxf python3-scipy librecad
-  # an X server and a window manager: windows placed with real frames
-  xvfb openbox
+  # an X server and a window manager: windows placed with real frames, the
+  # manager asked through the X protocol whether it is done with them
+  xvfb openbox libxcb1-dev
   # read the command guide document back (odfpy, and LibreOffice headless)
   python3-odf libreoffice-writer-nogui
   # draws the command icons (scripts/genera_iconos.py): our pictograms and the

@@ -36,6 +36,7 @@
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 using namespace vlm::ascii;
 namespace msg = vlm::platform::msg;
@@ -199,6 +200,10 @@ void Frm_ascii::A_Nombre_Aplicacion(const std::string& a) {
 
 void Frm_ascii::Lee_Configuracion() {
     auto lee = [&](const char* clave, std::string_view def) { return R_Lee_un_dato_en_Win(Aplicacion, kArea, clave, def); };
+    // Its place on the screen, in twips, kept with the layout.
+    vlm::platform::VentanaQt v(*this);
+    v.SetTop(S_Val(lee("Rur", "1000")));
+    v.SetLeft(S_Val(lee("Left", "1000")));
     const std::string formato = lee("Formato", "NXYZC");
     int sep = static_cast<int>(S_Val(lee("Separacion", "2")));
     ChkdecComa->setChecked(S_Val(lee("decimal es una coma", "0")) != 0);
@@ -216,6 +221,9 @@ void Frm_ascii::Lee_Configuracion() {
 
 void Frm_ascii::Graba_Configuracion() {
     auto graba = [&](const char* clave, const std::string& v) { R_Grabar_un_dato_en_Win(Aplicacion, kArea, clave, v); };
+    const vlm::platform::VentanaQt sitio(*this);
+    graba("Rur", std::to_string(std::lround(sitio.Top())));
+    graba("Left", std::to_string(std::lround(sitio.Left())));
     graba("Formato", s(Combo1->currentText()));
     graba("Separacion", std::to_string(Separacion));
     graba("decimal es una coma", ChkdecComa->isChecked() ? "1" : "0");

@@ -28,6 +28,7 @@
 #include "common/registro.h"
 #include "common/sitio_ventana.h"
 #include "common/texto.h"
+#include "platform/window/marco_gestor.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::sis {
@@ -277,12 +278,17 @@ private:
         const vlm::Marco_Px pantalla = s ? marco_de(s->availableGeometry()) : vlm::Marco_Px{};
         const vlm::Marco_Px principal =
             principal_->isVisible() && !principal_->isMinimized() ? marco_de(principal_->frameGeometry()) : vlm::Marco_Px{};
-        // Not yet framed by the window manager (its frame is known once it
-        // is on the screen): framed as the main window is. A borderless
-        // window is never framed: its own area is all it takes.
+        // Not yet framed by the window manager: the frame it will be given
+        // asked of the manager, so that it is placed once, frame and all;
+        // where none answers, framed as the main window is (a maximised one
+        // has no side borders: placed again once framed, see eventFilter).
+        // A borderless window is never framed: its own area is all it takes.
         QMargins marco = margenes(w);
         const bool sin_marco = marco.isNull() && !w.windowFlags().testFlag(Qt::FramelessWindowHint);
-        if (sin_marco && principal_->isVisible()) marco = margenes(*principal_);
+        if (sin_marco) {
+            if (const auto m = vlm::platform::Marco_Antes_De_Mostrar(w)) marco = *m;
+            else if (principal_->isVisible()) marco = margenes(*principal_);
+        }
         if (sin_marco) {
             if (!por_enmarcar_.contains(&w))
                 connect(&w, &QObject::destroyed, this, [this](QObject* o) { por_enmarcar_.remove(o); });

@@ -1,5 +1,7 @@
 #include "platform/window/ventana_qt.h"
 
+#include "platform/window/marco_gestor.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -95,6 +97,9 @@ public:
     std::optional<QPoint> sitio;
     int ancho = -1, alto = -1;
     QRect puesto;
+    // The frame the window manager said it will give the window, asked once.
+    bool preguntado = false;
+    std::optional<QMargins> marco;
     bool eventFilter(QObject*, QEvent* e) override {
         const auto t = e->type();
         if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::WindowActivate &&
@@ -120,11 +125,23 @@ private:
     QWidget& w_;
 };
 
+// The frame a window not framed yet will have: the window manager's own
+// answer where it gives one, else guessed from the other windows.
+QMargins marco_previsto(QWidget& w) {
+    auto& t = Marco_Pedido::de(w);
+    if (!t.preguntado) {
+        t.preguntado = true;
+        t.marco = Marco_Antes_De_Mostrar(w);
+    }
+    return t.marco ? *t.marco : marco_de_otra(w);
+}
+
 QPoint marco_en(QWidget& w) {
     if (por_enmarcar(w))
         if (const auto& t = Marco_Pedido::de(w); t.sitio) return *t.sitio;
-    return por_enmarcar(w) ? w.geometry().topLeft() - QPoint(marco_de_otra(w).left(), marco_de_otra(w).top())
-                           : w.frameGeometry().topLeft();
+    if (!por_enmarcar(w)) return w.frameGeometry().topLeft();
+    const QMargins m = marco_previsto(w);
+    return w.geometry().topLeft() - QPoint(m.left(), m.top());
 }
 
 // The frame's top-left at p.
@@ -133,7 +150,7 @@ void mueve_marco(QWidget& w, QPoint p) {
         w.move(p);
         return;
     }
-    const QMargins m = marco_de_otra(w);
+    const QMargins m = marco_previsto(w);
     auto& t = Marco_Pedido::de(w);
     t.sitio = p;
     w.move(p + QPoint(m.left(), m.top()));
@@ -148,7 +165,7 @@ void dimensiona(QWidget& w, int ancho, int alto) {
                  alto < 0 ? w.height() : std::max(0, alto - m.top() - m.bottom()));
         return;
     }
-    const QMargins m = marco_de_otra(w);
+    const QMargins m = marco_previsto(w);
     auto& t = Marco_Pedido::de(w);
     if (ancho >= 0) t.ancho = ancho;
     if (alto >= 0) t.alto = alto;

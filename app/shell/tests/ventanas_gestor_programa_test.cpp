@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,15 +15,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -37,6 +43,7 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
+#include "platform/window/marco_gestor.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/programa.h"
 
@@ -48,23 +55,74 @@ bool es_hijo() { return std::getenv("VLM_PRUEBA_GESTOR") != nullptr; }
 
 using Ventanas_Gestor = Programa_Fixture;
 
-// The frame's top-left on the screen once the window manager has framed it;
-// a borderless window's own, once it is on the screen.
-QPoint marco(QWidget& w) {
-    if (w.windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-        return w.frameGeometry().topLeft();
+// The X connection the program's windows use.
+xcb_connection_t* conexion() {
+    auto* x = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+xcb_atom_t atomo(const char* nombre) {
+    xcb_connection_t* c = conexion();
+    if (!c) return XCB_ATOM_NONE;
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return a;
+}
+
+// The window's frame on the screen as the X server has it (not as the
+// program last heard it): its area's place on the root window widened by the
+// frame extents the window manager wrote; none while it is not on the screen.
+QRect en_pantalla(const QWidget& w) {
+    xcb_connection_t* c = conexion();
+    static const xcb_atom_t extensiones = atomo("_NET_FRAME_EXTENTS");
+    if (!c || extensiones == XCB_ATOM_NONE || !w.internalWinId()) return {};
+    const auto id = static_cast<xcb_window_t>(w.internalWinId());
+    auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, id, extensiones, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, raiz, 0, 0), nullptr);
+    auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    QRect r;
+    // Only a window on the screen: the manager may write the frame it will
+    // give a window before it is shown.
+    if (p && g && t && a && a->map_state == XCB_MAP_STATE_VIEWABLE && xcb_get_property_value_length(p) == 16) {
+        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));  // left, right, top, bottom
+        r = QRect(t->dst_x - static_cast<int>(e[0]), t->dst_y - static_cast<int>(e[2]),
+                  g->width + static_cast<int>(e[0] + e[1]), g->height + static_cast<int>(e[2] + e[3]));
     }
-    // Framed when the frame stands outside the client area; then settled
-    // when two looks 100 ms apart agree.
-    for (int i = 0; i < 800 && w.frameGeometry().topLeft() == w.geometry().topLeft(); ++i) QTest::qWait(25);
-    QPoint antes(-1, -1);
-    for (int i = 0; i < 30 && w.frameGeometry().topLeft() != antes; ++i) {
-        antes = w.frameGeometry().topLeft();
-        QTest::qWait(100);
+    std::free(p);
+    std::free(g);
+    std::free(t);
+    std::free(a);
+    return r;
+}
+
+// Looks until `hecho` or the deadline, the program's events handled between
+// looks. On a machine loaded to 20-28 openbox has framed a window only after
+// some 20 s: the deadline is far beyond that, and an idle run never waits it.
+constexpr int kPlazo_ms = 180000;
+// A window the test answers stays watched as long.
+const vlm::test::Opciones_Respuesta kCon_Plazo{kPlazo_ms + 60000};
+bool hasta(const std::function<bool()>& hecho, int plazo_ms = kPlazo_ms) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(plazo_ms);
+    while (!hecho()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        QTest::qWait(10);
     }
-    EXPECT_NE(w.frameGeometry().topLeft(), w.geometry().topLeft()) << "never framed";
-    return w.frameGeometry().topLeft();
+    return true;
+}
+
+// The window manager has dealt with every request the program sent before
+// this: it answers the program's request for the frame of a window of the
+// test's own, never shown, after them (the manager handles its requests in
+// order).
+bool gestor_al_dia() {
+    QWidget testigo;
+    const bool al_dia = vlm::platform::Marco_Antes_De_Mostrar(testigo, kPlazo_ms).has_value();
+    // What the manager did before it answered reaches the program's windows.
+    QTest::qWait(20);
+    return al_dia;
 }
 
 std::string rect(const QRect& r) {
@@ -72,13 +130,80 @@ std::string rect(const QRect& r) {
            std::to_string(r.y());
 }
 
-// The frame settled: two looks 200 ms apart agree.
-void asentada(QWidget& w) {
-    QRect antes;
-    for (int i = 0; i < 50 && w.frameGeometry() != antes; ++i) {
-        antes = w.frameGeometry();
-        QTest::qWait(200);
+// The frame's top-left on the screen once the window manager has framed it:
+// the window is on the screen with the frame extents the manager wrote, and
+// the program has read them (it may have asked for them before it showed it).
+// A borderless window's own, once it is on the screen.
+QPoint marco(QWidget& w) {
+    const bool sin_borde = w.windowFlags().testFlag(Qt::FramelessWindowHint);
+    const bool enmarcada = hasta([&] {
+        return !en_pantalla(w).isNull() && (sin_borde || w.frameGeometry().topLeft() != w.geometry().topLeft());
+    });
+    EXPECT_TRUE(enmarcada) << "never framed";
+    return w.frameGeometry().topLeft();
+}
+
+// Every place and size a window's frame takes on the screen while it is
+// shown, from when the window manager framed it, looked at whenever the
+// program hears of a change.
+class Huellas : public QObject {
+public:
+    // Watched from its making to the end of the test.
+    Huellas() {
+        qApp->installEventFilter(this);
+        actual = this;
     }
+    ~Huellas() override { actual = nullptr; }
+    static inline Huellas* actual = nullptr;
+    std::vector<QRect> de(QWidget& w) {
+        apunta(w);
+        return vistas_.value(&w);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto t = e->type();
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (t == QEvent::Show || t == QEvent::Hide) vistas_.remove(o);
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Paint) apunta(*w);
+        return false;
+    }
+
+private:
+    void apunta(QWidget& w) {
+        if (!w.isVisible()) return;
+        const QRect f = en_pantalla(w);
+        if (f.isNull()) return;
+        auto& v = vistas_[&w];
+        if (v.empty() || v.back() != f) v.push_back(f);
+    }
+    QHash<QObject*, std::vector<QRect>> vistas_;
+};
+
+// The window manager idle for the window: its requests all answered and the
+// frame unmoved over two such rounds.
+void quieta(QWidget& w) {
+    marco(w);
+    QRect antes = en_pantalla(w);
+    for (int quietas = 0, i = 0; quietas < 2 && i < 40; ++i) {
+        EXPECT_TRUE(gestor_al_dia()) << "the window manager did not answer";
+        const QRect f = en_pantalla(w);
+        quietas = f == antes && f == w.frameGeometry() ? quietas + 1 : 0;
+        antes = f;
+    }
+}
+
+std::string recorrido_texto(const std::vector<QRect>& v) {
+    std::string t;
+    for (const QRect& r : v) t += (t.empty() ? "" : ", then ") + rect(r);
+    return t;
+}
+
+// The frame settled, and it never moved after it was first framed.
+void asentada(QWidget& w, const char* nombre = "") {
+    quieta(w);
+    if (!Huellas::actual) return ADD_FAILURE() << "no window watched";
+    const auto v = Huellas::actual->de(w);
+    EXPECT_EQ(v.size(), 1u) << nombre << " moved after it was shown: " << recorrido_texto(v);
 }
 
 
@@ -96,8 +221,7 @@ std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::functio
                 // A window that reads before it settles (the LiDAR preview) has read.
                 if constexpr (requires { f.Primera_Vista; })
                     for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
-                marco(f);
-                asentada(f);
+                asentada(f, orden_);
                 vistos.push_back(f.frameGeometry());
                 if (con_boton) {
                     boton(f);
@@ -110,17 +234,20 @@ std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::functio
             [&] {
                 if (abre) abre();
                 else Programa_Fixture::orden(orden_);
-            });
+            },
+            kCon_Plazo);
     }
     return vistos;
 }
 
 // The point export (its own place key), the DXF export (the shared
 // placement routines; its file is asked before it opens), the ASCII import
-// (a new window each time, centred on the main window) and the shortcut
-// list open where they were closed, round after round.
+// (a new window each time, its place kept with its layout) and the shortcut
+// list open where they were closed, round after round, and never move once
+// shown.
 TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
     {
         // The window manager may still be starting: a window of the test's
         // own is framed first, so every round is measured framed.
@@ -170,6 +297,12 @@ TEST_F(Ventanas_Gestor, CadaVentanaAbreDondeSeCerro) {
             if (std::string_view(orden_) == "1411") {
                 EXPECT_EQ(vistos[0].topLeft(), QPoint(300, 200)) << rect(vistos[0]);
             }
+            // The ASCII import keeps the place it was closed at with its
+            // layout (twips, 15 a pixel).
+            if (std::string_view(orden_) == "1312") {
+                EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Leer Ascii", "Rur", "-1"), std::to_string(vistos[0].y() * 15));
+                EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Leer Ascii", "Left", "-1"), std::to_string(vistos[0].x() * 15));
+            }
             for (std::size_t k = 1; k < vistos.size(); ++k)
                 EXPECT_EQ(vistos[k], vistos[0]) << orden_ << " round " << k << ": " << rect(vistos[k]) << " after "
                                                 << rect(vistos[0]);
@@ -212,6 +345,7 @@ bool la_guia_dice(const std::string& texto) {
 // screen, "Filtrado" and its buttons in sight, nothing scrolled.
 TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
     // Closed, the program stores its place: the first run is set after.
     w->close();
     w.reset();
@@ -219,8 +353,7 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
     reinicia();
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
-    marco(*w);
-    asentada(*w);
+    quieta(*w);
     pinta();
     std::cout << "screen " << rect(libre) << ", main window " << rect(w->frameGeometry()) << ", layers "
               << filas_de_capas(*w) << " rows of " << w->ListView1->topLevelItemCount() << std::endl;
@@ -238,10 +371,9 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     bool visto = false;
     vlm::test::responde<f_Laz1>(
         [&](f_Laz1& f) {
-            for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
+            hasta([&] { return f.Primera_Vista; });
             ASSERT_TRUE(f.Primera_Vista);
-            marco(f);
-            asentada(f);
+            asentada(f, "1422");
             pinta();
             visto = true;
             const QRect g = f.frameGeometry();
@@ -283,7 +415,7 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             }
             QTest::keyClick(&f, Qt::Key_Escape);
         },
-        [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
+        [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); }, kCon_Plazo);
     EXPECT_TRUE(visto);
 }
 
@@ -292,18 +424,30 @@ using Pantalla_Gestor = Programa_Fixture;
 // The windows that open before the window manager frames them, on the
 // screen the parent gave, beside a main window of the user's size and a
 // maximised one (a first run): each opens whole inside the screen's free
-// area, frame and all.
+// area, frame and all, never moves once shown, and one that keeps its place
+// opens beside the maximised main window where it was closed beside the other.
 TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
-    marco(*w);
-    asentada(*w);
+    quieta(*w);
+    // The main window where its place (nothing stored: 100 twips from the
+    // screen's corner, 15 a pixel) puts its frame, whatever the manager was
+    // asked before it was shown.
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(7, 7)) << rect(w->frameGeometry());
     bool maximizada = false;
+    // Where each window was closed beside the main window of the user's size.
+    std::map<std::string, QPoint> cerrada;
     auto mira = [&](const char* orden_, QWidget& f) {
         SCOPED_TRACE(orden_);
-        marco(f);
-        asentada(f);
+        asentada(f, orden_);
         const QRect g = f.frameGeometry();
+        // A window that keeps its place opens where it was closed: the
+        // maximised main window covers the screen, so the place is inside it.
+        // The point export keeps its height only.
+        if (!maximizada) cerrada[orden_] = g.topLeft();
+        else if (std::string_view(orden_) == "1414") EXPECT_EQ(g.y(), cerrada[orden_].y()) << rect(g);
+        else EXPECT_EQ(g.topLeft(), cerrada[orden_]) << rect(g);
         std::cout << orden_ << " " << rect(g) << " on " << rect(libre) << (maximizada ? ", main maximised" : "")
                   << std::endl;
         EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
@@ -322,22 +466,21 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
             instalado = {};
             R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
             reinicia();
-            marco(*w);
-            asentada(*w);
+            quieta(*w);
         }
         maximizada = w->isMaximized();
-        vlm::test::responde<f_ASCII_ex>([&](f_ASCII_ex& f) { mira("1414", f); }, [] { orden("1414"); });
+        vlm::test::responde<f_ASCII_ex>([&](f_ASCII_ex& f) { mira("1414", f); }, [] { orden("1414"); }, kCon_Plazo);
         guion.ficheros.push_back(dxf.string());
-        vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); });
+        vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); }, kCon_Plazo);
         guion.ficheros.push_back(txt.string());
-        vlm::test::responde<Frm_ascii>([&](Frm_ascii& f) { mira("1312", f); }, [] { orden("1312"); });
-        vlm::test::responde<vlm::cmd::f_cmd>([&](vlm::cmd::f_cmd& f) { mira("1861", f); }, [] { orden("1861"); });
+        vlm::test::responde<Frm_ascii>([&](Frm_ascii& f) { mira("1312", f); }, [] { orden("1312"); }, kCon_Plazo);
+        vlm::test::responde<vlm::cmd::f_cmd>([&](vlm::cmd::f_cmd& f) { mira("1861", f); }, [] { orden("1861"); }, kCon_Plazo);
         vlm::test::responde<f_Laz1>(
             [&](f_Laz1& f) {
-                for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
+                hasta([&] { return f.Primera_Vista; });
                 mira("1422", f);
             },
-            [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); });
+            [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); }, kCon_Plazo);
     }
 }
 
@@ -405,7 +548,7 @@ vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro) {
                                    .entorno("VLM_PRUEBA_GESTOR=1")
                                    // The X client libraries keep what they allocate to the end.
                                    .entorno("ASAN_OPTIONS=detect_leaks=0")
-                                   .limite(240));
+                                   .limite(1800));
         if (r.salida.find("never framed") == std::string::npos) break;
     }
     return r;
