@@ -413,7 +413,14 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
                 EXPECT_TRUE(f.rect().contains(r)) << b->text().toStdString() << " " << rect(r);
                 EXPECT_FALSE(area && area->isAncestorOf(b)) << b->text().toStdString() << " scrolls";
             }
-            QTest::keyClick(&f, Qt::Key_Escape);
+            // With no title bar to click, the window manager gives it the
+            // keyboard as it opens: Esc pressed on the X server closes it.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+            const auto esc = vlm::test::ejecuta({"/usr/bin/xdotool", "key", "Escape"});
+            EXPECT_EQ(esc.estado, 0) << esc.salida;
+            for (int i = 0; i < 500 && f.isVisible(); ++i) QTest::qWait(10);
+            EXPECT_FALSE(f.isVisible()) << "Esc left it open";
+            if (f.isVisible()) QTest::keyClick(&f, Qt::Key_Escape);
         },
         [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); }, kCon_Plazo);
     EXPECT_TRUE(visto);
