@@ -397,8 +397,8 @@ TEST_F(Programa, LosIconosDelPanelLateralTienenDibujoYRotulo) {
         SCOPED_TRACE(b->Infomacion.toStdString() + " " + tip);
         EXPECT_FALSE(tip.empty());
         EXPECT_NE(tip, b->Infomacion.toStdString());  // a caption, not the bare number
-        if (i == 36) {
-            // The background swatch is a plain colour, no picture.
+        if (i == 36 || i == 37) {
+            // The background's and the current layer's swatches are plain colours, no picture.
             EXPECT_TRUE(b->Imagen().isNull());
             continue;
         }
