@@ -91,15 +91,19 @@ TEST_F(Controles, VeUnIconoConLaPaginaSuplenteOTransparente) {
         {"a transparent picture", transparente},
     };
     const QPixmap imagen = b->imagen;
-    for (const auto& c : casos) {
-        ASSERT_FALSE(c.imagen.isNull()) << c.caso;
+    // The census's faults with both buttons showing `dibujo` as the dump is taken.
+    const auto fallos_con = [&](const QPixmap& dibujo) {
         ventanas_vistas = {};
-        b->imagen = c.imagen;
-        otro->setIcon(QIcon(c.imagen));
+        b->imagen = dibujo;
+        otro->setIcon(QIcon(dibujo));
         guarda(*w);
         b->imagen = imagen;
         std::string resumen;
-        const auto fallos = censo(resumen);
+        return censo(resumen);
+    };
+    for (const auto& c : casos) {
+        ASSERT_FALSE(c.imagen.isNull()) << c.caso;
+        const auto fallos = fallos_con(c.imagen);
         for (const std::string& n : {b->objectName().toStdString(), std::string("Ico_plantado")}) {
             const std::string esperado = "F_vlm: icon button " + n + " shows no picture";
             EXPECT_NE(std::find(fallos.begin(), fallos.end(), esperado), fallos.end())
@@ -134,14 +138,7 @@ TEST_F(Controles, VeUnIconoConLaPaginaSuplenteOTransparente) {
         {"its own picture", imagen},
     };
     for (const auto& c : imagenes) {
-        ventanas_vistas = {};
-        b->imagen = c.imagen;
-        otro->setIcon(QIcon(c.imagen));
-        guarda(*w);
-        b->imagen = imagen;
-        std::string resumen;
-        const auto fallos = censo(resumen);
-        for (const auto& f : fallos) EXPECT_EQ(f.find("shows no picture"), std::string::npos) << c.caso << ": " << f;
+        for (const auto& f : fallos_con(c.imagen)) EXPECT_EQ(f.find("shows no picture"), std::string::npos) << c.caso << ": " << f;
     }
     delete otro;
 }
