@@ -1385,6 +1385,7 @@ TEST_F(Cubica_Programa, ElVolumenDeLaSeccionElegidaEsElCalculadoAMano) {
             [&](vlm::roads::f_Obra& f) {
                 visto = true;
                 ASSERT_EQ(f.Combo1_1->count(), 2);
+                EXPECT_EQ(f.FraSeccTipo->title().toStdString(), "3 - Secciones Tipo");
                 f.Combo1_1->setFocus();
                 const int k = f.Combo1_1->findText(c.eleccion);
                 while (f.Combo1_1->currentIndex() != k && k >= 0)
