@@ -180,12 +180,13 @@ TEST_F(Obra_Programa, ElBotonDeAcuerdosSigueAlTipoYAbreLaTabla) {
 
 // The window opens where it was left ("Velmora Obra Lineal", twips; none
 // stored: 1000 and 1000; a top above the screen: 500), and keeps the place
-// it stands at however it closes: its cancel button, Esc, the close box,
-// its create button.
+// it stands at however it closes: its cancel button (by mouse, and by the
+// keyboard: Tab reaches it, Space presses it), Esc, the close box, its
+// create button.
 TEST_F(Obra_Programa, LaVentanaDeLaObraVuelveDondeSeDejo) {
     const auto& P = Dibujo_Actual.Pt;
     const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
-    enum Cierre { Cancelar, Esc, Aspa, Crear };
+    enum Cierre { Cancelar, Teclado, Esc, Aspa, Crear };
     const struct {
         const char *rur, *left;  // nullptr: not stored
         double arriba, izquierda;
@@ -193,6 +194,7 @@ TEST_F(Obra_Programa, LaVentanaDeLaObraVuelveDondeSeDejo) {
         int x, y;  // where the user moves it, pixels
     } casos[] = {{nullptr, nullptr, 1000, 1000, Cancelar, 30, 20},
                  {"-200", "1500", 500, 1500, Esc, 45, 25},
+                 {"450", "900", 450, 900, Teclado, 50, 5},
                  {"750", "600", 750, 600, Aspa, 60, 10},
                  {"1200", "2400", 1200, 2400, Crear, 15, 35}};
     for (const auto& c : casos) {
@@ -214,6 +216,12 @@ TEST_F(Obra_Programa, LaVentanaDeLaObraVuelveDondeSeDejo) {
                 f.move(c.x, c.y);
                 switch (c.cierre) {
                     case Cancelar: QTest::mouseClick(f.IcoN1[10], Qt::LeftButton); break;
+                    case Teclado: {
+                        EXPECT_TRUE(f.IcoN1[10]->focusPolicy() & Qt::TabFocus);
+                        f.IcoN1[10]->setFocus();
+                        QTest::keyClick(f.IcoN1[10], Qt::Key_Space);
+                        break;
+                    }
                     case Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
                     case Aspa: f.close(); break;
                     case Crear: QTest::mouseClick(f.IcoN1[9], Qt::LeftButton); break;
@@ -1385,6 +1393,7 @@ TEST_F(Cubica_Programa, ElVolumenDeLaSeccionElegidaEsElCalculadoAMano) {
             [&](vlm::roads::f_Obra& f) {
                 visto = true;
                 ASSERT_EQ(f.Combo1_1->count(), 2);
+                EXPECT_EQ(f.FraSeccTipo->title().toStdString(), "3 - Secciones Tipo");
                 f.Combo1_1->setFocus();
                 const int k = f.Combo1_1->findText(c.eleccion);
                 while (f.Combo1_1->currentIndex() != k && k >= 0)
