@@ -272,10 +272,11 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre)
         lista_secciones();
     }
 
-    // Every group close packed: in its earthwork mode the window fits a 1024 x 700 screen.
+    // Every group close packed: in its earthwork mode the window fits a 1024 x 700 screen,
+    // a window manager's title bar included.
     for (QLayout* l : findChildren<QLayout*>()) {
-        l->setSpacing(3);
-        if (l != capa && l->parent() && l->parent()->isWidgetType()) l->setContentsMargins(6, 3, 6, 3);
+        l->setSpacing(2);
+        if (l != capa && l->parent() && l->parent()->isWidgetType()) l->setContentsMargins(6, 1, 6, 1);
     }
     connect(CheRot, &QCheckBox::toggled, txtHpla, &QWidget::setEnabled);
     connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });

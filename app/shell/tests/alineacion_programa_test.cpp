@@ -1126,8 +1126,9 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                 EXPECT_EQ(f.IcoN1[b.indice]->text().toStdString(), b.caption) << b.indice;
             }
         }
+        // With room for a window manager's title bar (some 25 px).
         EXPECT_LE(f.width(), 1024);
-        EXPECT_LE(f.height(), 700);
+        EXPECT_LE(f.height(), 700 - 25);
     };
     const std::filesystem::path foto = carpeta.path() / "foto.vel";
     const std::string antes = proyecto_en_bytes(foto);
