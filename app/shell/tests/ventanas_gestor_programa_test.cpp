@@ -133,9 +133,12 @@ std::string rect(const QRect& r) {
 // The frame's top-left on the screen once the window manager has framed it:
 // the window is on the screen with the frame extents the manager wrote, and
 // the program has read them (it may have asked for them before it showed it).
+// A window without frame is framed by none: on the screen is enough.
 QPoint marco(QWidget& w) {
-    const bool enmarcada =
-        hasta([&] { return !en_pantalla(w).isNull() && w.frameGeometry().topLeft() != w.geometry().topLeft(); });
+    const bool sin_marco = w.windowFlags().testFlag(Qt::FramelessWindowHint);
+    const bool enmarcada = hasta([&] {
+        return !en_pantalla(w).isNull() && (sin_marco || w.frameGeometry().topLeft() != w.geometry().topLeft());
+    });
     EXPECT_TRUE(enmarcada) << "never framed";
     return w.frameGeometry().topLeft();
 }
