@@ -39,10 +39,13 @@
 #include "app/core/model_ui/arbol_qt.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Sis/colores.h"
+#include "libs/Vlm4_Sis/f_color.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
+#include "platform/settings/settings.h"
 #include "platform/window/marco_gestor.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/programa.h"
@@ -231,6 +234,41 @@ std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::functio
             [&] { Programa_Fixture::orden(orden_); }, kCon_Plazo);
     }
     return vistos;
+}
+
+// The colour picker, through the program's routine for it, at the place it
+// stores (its frame's, in twips: 15 a pixel) beside a main window of the
+// user's size and a maximised one: it opens there, never moves once shown,
+// and opens again where it was closed.
+TEST_F(Ventanas_Gestor, ElColorAbreDondeSeCerro) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    auto* guion_ = vlm::set_servicio_dialogos(nullptr);
+    for (const bool maximizada : {false, true}) {
+        if (maximizada) {
+            w->showMaximized();
+            quieta(*w);
+        }
+        for (const auto& [guardado, esperado] : {std::pair{"1000", QPoint(67, 67)}, std::pair{"4500", QPoint(300, 300)}}) {
+            SCOPED_TRACE(std::string(guardado) + (maximizada ? ", main maximised" : ""));
+            vlm::platform::settings_save("Velmora", "ColorPosicion", "Left", guardado);
+            vlm::platform::settings_save("Velmora", "ColorPosicion", "Rur", guardado);
+            for (int vez = 0; vez < 3; ++vez)
+                vlm::test::responde<F_color>(
+                    [&](F_color& f) {
+                        asentada(f, "color");
+                        const QRect g = f.frameGeometry();
+                        EXPECT_EQ(g.topLeft(), esperado) << "round " << vez << ": " << rect(g);
+                        EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+                        f.setFocus();
+                        QTest::keyClick(&f, Qt::Key_Escape);
+                    },
+                    [] { c_Colores().A_Color_Show(3); }, kCon_Plazo);
+        }
+    }
+    vlm::set_servicio_dialogos(guion_);
 }
 
 // The point export (its own place key), the DXF export (the shared
