@@ -20,6 +20,7 @@
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/settings/settings.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::sis {
 
@@ -172,15 +173,19 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     });
 
     // Place memory: a stored text that is no number ends the restoring there.
-    int left = px(1260), top = px(1740);
+    // The place stored is the frame's (as it is written): set through the
+    // window's placement, which frames a window not yet shown as it will be.
+    int left = 1260, top = 1740;
     try {
         auto l = vlm::platform::settings_get("Velmora", "ColorPosicion", "Left");
-        left = px(static_cast<int>(vlm::CDbl(l.value_or("1000"))));
+        left = static_cast<int>(vlm::CDbl(l.value_or("1000")));
         auto r = vlm::platform::settings_get("Velmora", "ColorPosicion", "Rur");
-        top = px(static_cast<int>(vlm::CDbl(r.value_or("1000"))));
+        top = static_cast<int>(vlm::CDbl(r.value_or("1000")));
     } catch (...) {
     }
-    move(left, top);
+    vlm::platform::VentanaQt lugar(*this);
+    lugar.SetLeft(left);
+    lugar.SetTop(top);
     pitidos_vistos_ = s_.pitidos();
     refresca();
     vlm::sis::Ajusta_a_Pantallas(*this);

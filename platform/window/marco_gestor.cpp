@@ -3,7 +3,14 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#if VLM_CON_XCB
+// Asked through X11 where both the program and the toolkit were built with it.
+#if defined(VLM_CON_XCB) && QT_CONFIG(xcb)
+#define VLM_PIDE_A_X11 1
+#else
+#define VLM_PIDE_A_X11 0
+#endif
+
+#if VLM_PIDE_A_X11
 #include <QAbstractNativeEventFilter>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
@@ -17,7 +24,7 @@
 
 namespace vlm::platform {
 
-#if VLM_CON_XCB
+#if VLM_PIDE_A_X11
 namespace {
 xcb_atom_t atomo(xcb_connection_t* c, const char* nombre) {
     auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre), nullptr);
@@ -76,7 +83,9 @@ public:
 #endif
 
 std::optional<QMargins> Marco_Antes_De_Mostrar(QWidget& w, int espera_ms) {
-#if VLM_CON_XCB
+    // A window asked to have no frame gets none from any manager.
+    if (w.isWindow() && w.windowFlags().testFlag(Qt::FramelessWindowHint)) return QMargins();
+#if VLM_PIDE_A_X11
     if (!w.isWindow() || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -96,6 +105,19 @@ std::optional<QMargins> Marco_Antes_De_Mostrar(QWidget& w, int espera_ms) {
         std::free(r);
     }
     if (!ofrece) return std::nullopt;
+    // A manager that ended leaves what it offered on the root window: one
+    // is running while the window it names as its own still names itself.
+    const xcb_atom_t control = atomo(c, "_NET_SUPPORTING_WM_CHECK");
+    auto ventana_de = [&](xcb_window_t v) {
+        xcb_window_t r = XCB_WINDOW_NONE;
+        if (auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, v, control, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+            if (xcb_get_property_value_length(p) == 4) r = *static_cast<const xcb_window_t*>(xcb_get_property_value(p));
+            std::free(p);
+        }
+        return r;
+    };
+    const xcb_window_t gestor = ventana_de(raiz);
+    if (gestor == XCB_WINDOW_NONE || ventana_de(gestor) != gestor) return std::nullopt;
     // Not on the screen: mapped, it is framed for real.
     if (auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr)) {
         const bool en_pantalla = a->map_state != XCB_MAP_STATE_UNMAPPED;

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace vlm::platform {
 
-// The frame `w` (a window not yet on the screen) will be given: on X11 the
-// manager's answer to a request of frame extents for it; none where the
+// The frame `w` (a window not yet on the screen) will be given: none for a
+// window without frame (Qt::FramelessWindowHint); on X11 the running
+// manager's answer to a request of frame extents for it; unknown where the
 // platform has no such request or no manager answers within `espera_ms`.
 std::optional<QMargins> Marco_Antes_De_Mostrar(QWidget& w, int espera_ms = 1000);
 

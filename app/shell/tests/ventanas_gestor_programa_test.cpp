@@ -39,10 +39,13 @@
 #include "app/core/model_ui/arbol_qt.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Sis/colores.h"
+#include "libs/Vlm4_Sis/f_color.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
+#include "platform/settings/settings.h"
 #include "platform/window/marco_gestor.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/programa.h"
@@ -238,6 +241,41 @@ std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::functio
             kCon_Plazo);
     }
     return vistos;
+}
+
+// The colour picker, through the program's routine for it, at the place it
+// stores (its frame's, in twips: 15 a pixel) beside a main window of the
+// user's size and a maximised one: it opens there, never moves once shown,
+// and opens again where it was closed.
+TEST_F(Ventanas_Gestor, ElColorAbreDondeSeCerro) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    auto* guion_ = vlm::set_servicio_dialogos(nullptr);
+    for (const bool maximizada : {false, true}) {
+        if (maximizada) {
+            w->showMaximized();
+            quieta(*w);
+        }
+        for (const auto& [guardado, esperado] : {std::pair{"1000", QPoint(67, 67)}, std::pair{"4500", QPoint(300, 300)}}) {
+            SCOPED_TRACE(std::string(guardado) + (maximizada ? ", main maximised" : ""));
+            vlm::platform::settings_save("Velmora", "ColorPosicion", "Left", guardado);
+            vlm::platform::settings_save("Velmora", "ColorPosicion", "Rur", guardado);
+            for (int vez = 0; vez < 3; ++vez)
+                vlm::test::responde<F_color>(
+                    [&](F_color& f) {
+                        asentada(f, "color");
+                        const QRect g = f.frameGeometry();
+                        EXPECT_EQ(g.topLeft(), esperado) << "round " << vez << ": " << rect(g);
+                        EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+                        f.setFocus();
+                        QTest::keyClick(&f, Qt::Key_Escape);
+                    },
+                    [] { c_Colores().A_Color_Show(3); }, kCon_Plazo);
+        }
+    }
+    vlm::set_servicio_dialogos(guion_);
 }
 
 // The point export (its own place key), the DXF export (the shared
@@ -491,10 +529,42 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
     }
 }
 
+// On an X server with no window manager running, whose last one left on the
+// root window what it offered (as one that ended without tidying up does):
+// no window waits for an answer from it.
+TEST(Gestor_Acabado, NingunaVentanaEsperaSuRespuesta) {
+    if (!es_hijo()) GTEST_SKIP() << "run on a server of its own by Ventanas_Con_Gestor";
+    xcb_connection_t* c = conexion();
+    ASSERT_NE(c, nullptr);
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t ofrece[] = {atomo("_NET_REQUEST_FRAME_EXTENTS"), atomo("_NET_FRAME_EXTENTS")};
+    // The manager's own window, named on the root window, gone with it.
+    const xcb_window_t suya = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, suya, raiz, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, raiz, atomo("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 2, ofrece);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, raiz, atomo("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
+                        &suya);
+    xcb_destroy_window(c, suya);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    for (const bool sin_marco : {false, true}) {
+        QWidget v;
+        if (sin_marco) v.setWindowFlag(Qt::FramelessWindowHint);
+        v.winId();
+        // Asked with no end to the wait: only a request never sent returns.
+        const auto m = vlm::platform::Marco_Antes_De_Mostrar(v, 24 * 3600 * 1000);
+        if (sin_marco) {
+            EXPECT_EQ(m, QMargins());
+        } else {
+            EXPECT_FALSE(m.has_value());
+        }
+    }
+}
+
 // This binary run again, for the tests `filtro` names, on an X server of
-// its own of `pantalla` pixels with openbox managing it; skipped where either
-// is not installed.
-vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro) {
+// its own of `pantalla` pixels with openbox managing it (or none); skipped
+// where either is not installed.
+vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro, bool con_gestor = true) {
     for (const char* p : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
         if (!fs::exists(p)) {
             ADD_FAILURE() << p << " missing: scripts/setup.sh installs it";
@@ -535,12 +605,12 @@ vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro) {
     // openbox, started again should it end before it manages the screen.
     wm.setEnvironment(entorno({"DISPLAY=" + display}));
     Para para_wm{wm};
-    for (int intento = 0; intento < 5; ++intento) {
+    for (int intento = 0; con_gestor && intento < 5; ++intento) {
         wm.start("/usr/bin/openbox", {});
         if (!wm.waitForStarted()) break;
         if (!wm.waitForFinished(1500)) break;
     }
-    if (wm.state() != QProcess::Running) {
+    if (con_gestor && wm.state() != QProcess::Running) {
         ADD_FAILURE() << "openbox did not stay up";
         return {};
     }
@@ -555,7 +625,7 @@ vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro) {
                                    .entorno("VLM_PRUEBA_GESTOR=1")
                                    // The X client libraries keep what they allocate to the end.
                                    .entorno("ASAN_OPTIONS=detect_leaks=0")
-                                   .limite(1800));
+                                   .limite(con_gestor ? 1800 : 120));
         if (r.salida.find("never framed") == std::string::npos) break;
     }
     return r;
@@ -593,6 +663,16 @@ TEST(Ventanas_Con_Gestor, ElTutorialEnLasPantallasDeLaGuia) {
         EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
         EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
     }
+}
+
+// A manager that ended is not waited for.
+TEST(Ventanas_Con_Gestor, UnGestorQueAcaboNoSeEspera) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    const auto r = bajo_gestor(QSize(1024, 768), "Gestor_Acabado.*", false);
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+    EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
 }
 
 // The windows that open unframed, on screens wider, narrower and shorter

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 
 #include "common/registro.h"
@@ -52,4 +53,32 @@ TEST(VentanaQt, PlacementRoundTripThroughTheSettings) {
     VentanaQt v3(tercera);
     R_Lee_tamaño_y_pos_Obj_en_Win(v3, "PERFIL", "Pos", 2000, 1000, 8000, 4000);
     EXPECT_TRUE(tercera.windowState() & Qt::WindowMaximized);
+}
+
+// A window without frame, placed before it is shown beside a framed one,
+// stands where it was put and as large as asked: the other's frame is not
+// taken for its own.
+TEST(VentanaQt, AWindowWithoutFrameTakesNoFrame) {
+    QWidget enmarcada;
+    enmarcada.resize(200, 100);
+    enmarcada.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&enmarcada));
+    ASSERT_NE(enmarcada.frameGeometry(), enmarcada.geometry()) << "the platform frames no window";
+    for (const bool sin_marco : {false, true}) {
+        SCOPED_TRACE(sin_marco ? "frameless" : "framed");
+        QWidget w;
+        if (sin_marco) w.setWindowFlag(Qt::FramelessWindowHint);
+        VentanaQt v(w);
+        const double tx = v.twips_por_pixel_x(), ty = v.twips_por_pixel_y();
+        v.SetLeft(150 * tx);
+        v.SetTop(120 * ty);
+        v.SetWidth(300 * tx);
+        v.SetHeight(200 * ty);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.frameGeometry(), QRect(150, 120, 300, 200));
+        if (sin_marco) {
+            EXPECT_EQ(w.geometry(), QRect(150, 120, 300, 200));
+        }
+    }
 }
