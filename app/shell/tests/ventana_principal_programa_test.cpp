@@ -200,6 +200,55 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaMuestraLasCajasYLoGuarda) {
     EXPECT_EQ(ver_datos(), "1");
 }
 
+// The dynamic input's icon on the horizontal bar (the "Ver" group) shows
+// what the status strip's does: pressed while the boxes that follow the
+// pointer show, whichever of the bar's icon, the strip's or the command
+// switched them.
+TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor) {
+    w->resize(1280, 800);
+    pinta();
+    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
+    w->Paneles->Menu011_Clic(2, 0);
+    w->Paneles->QuitaMenu();
+    pinta();
+    ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, 2);
+    auto barra = [this]() -> IcoN* {
+        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
+            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
+        return nullptr;
+    };
+    IcoN* b = barra();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    const auto& s = Superposiciones;
+    // Without the setting the input starts off: both icons released.
+    ASSERT_EQ(s.Entrada_Dinamica_Off, 1);
+    EXPECT_EQ(b->fijado(), 0);
+    EXPECT_EQ(ico(66)->fijado(), 0);
+    struct Paso {
+        const char* como;
+        std::function<void()> haz;
+    };
+    const Paso pasos[] = {
+        {"the bar's icon", [&] { clic(barra()); }},
+        {"the strip's icon", [&] { clic(ico(66)); }},
+        {"the command", [&] { orden("1891"); }},
+        {"the strip's icon", [&] { clic(ico(66)); }},
+        {"the bar's icon", [&] { clic(barra()); }},
+        {"the command", [&] { orden("1891"); }},
+    };
+    for (const Paso& p : pasos) {
+        const std::int16_t antes = s.Entrada_Dinamica_Off;
+        p.haz();
+        SCOPED_TRACE(p.como);
+        ASSERT_NE(s.Entrada_Dinamica_Off, antes) << "the switch did not change";
+        const int pulsado = s.Entrada_Dinamica_Off == 0 ? 1 : 0;
+        EXPECT_EQ(ico(66)->fijado(), pulsado);
+        ASSERT_NE(barra(), nullptr);
+        EXPECT_EQ(barra()->fijado(), pulsado) << "the bar's icon says the boxes are " << (pulsado ? "hidden" : "shown");
+    }
+}
+
 // The side panel's switch stands at the icon bar's right end, 800 twips in
 // from the window's edge, at every width; a click hides the panel, which
 // gives its room to the drawing, and the next shows it again.
