@@ -208,7 +208,7 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaMuestraLasCajasYLoGuarda) {
 // The dynamic input's icon on the horizontal bar (the "Ver" group) shows
 // what the status strip's does: pressed while the boxes that follow the
 // pointer show, whichever of the bar's icon, the strip's or the command
-// switched them.
+// switched them, and at the next start, which fills the bar again.
 TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor) {
     w->resize(1280, 800);
     pinta();
@@ -252,6 +252,18 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
         ASSERT_NE(barra(), nullptr);
         EXPECT_EQ(barra()->fijado(), pulsado) << "the bar's icon says the boxes are " << (pulsado ? "hidden" : "shown");
     }
+    // Closed with the boxes shown, the next start opens on the same group
+    // with both icons pressed.
+    orden("1891");
+    ASSERT_EQ(s.Entrada_Dinamica_Off, 0);
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    pinta();
+    ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, 2);
+    ASSERT_EQ(s.Entrada_Dinamica_Off, 0);
+    EXPECT_EQ(ico(66)->fijado(), 1);
+    ASSERT_NE(barra(), nullptr);
+    EXPECT_EQ(barra()->fijado(), 1) << "at the start";
 }
 
 struct Ventana_Zanjas : Programa_Fixture {
