@@ -375,7 +375,6 @@ bool Barras_Iconos::Menu011_Clic1(int grupo, bool desplegado_abierto) {
         Menu_iconos(static_cast<std::int16_t>(grupo), 0);
         Grupo_Guardado = static_cast<std::int16_t>(grupo);
         if (IcoN* b = ico2(Ico2, 63)) b->Fija(Look_Menu);
-        if (Activa_Iconos) Activa_Iconos(static_cast<std::int16_t>(grupo));
         tomado = true;
         break;
     }
