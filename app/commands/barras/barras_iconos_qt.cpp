@@ -305,6 +305,9 @@ void Barras_Iconos::Menu_iconos(std::int16_t grupo, std::int16_t pase) {
     const int alto = static_cast<int>(std::lround(m_.CooBarH1->isVisibleTo(m_.ventana) ? m_.CooBarH1->height() * tpp() : 10));
     Grupos.Menu_iconos(grupo, pase, *IcoH, m_.Menu ? *m_.Menu : vacio, alto, [this] { return Sitio(); });
     if (pase == 0) Sitio_Medido = m_.ventana->isVisible() ? Sitio() : -1;
+    // A bar filled again (the start, a resize, a language) shows the state's
+    // looks, not the plain ones its icons are made with.
+    if (pase == 0 && Activa_Iconos && grupo >= 1 && grupo <= 17) Activa_Iconos(grupo);
 }
 
 void Barras_Iconos::Sitio_Cambiado() {
@@ -372,7 +375,6 @@ bool Barras_Iconos::Menu011_Clic1(int grupo, bool desplegado_abierto) {
         Menu_iconos(static_cast<std::int16_t>(grupo), 0);
         Grupo_Guardado = static_cast<std::int16_t>(grupo);
         if (IcoN* b = ico2(Ico2, 63)) b->Fija(Look_Menu);
-        if (Activa_Iconos) Activa_Iconos(static_cast<std::int16_t>(grupo));
         tomado = true;
         break;
     }

@@ -39,7 +39,9 @@ std::optional<std::int16_t> regla(int grupo, const std::string& n, const Estado_
             {"6005", e.Escala_Grafica_Ver}, {"6006", e.Escala_Color_Ver}, {"1821", e.Lateral_Visible},
             {"1874", e.Barra_H_Visible},    {"1875", e.Barra_V_Visible},  {"1869", e.Forzar},
             {"1864", e.Reja},               {"1863", e.Orto},             {"1866", e.Cercano_Activo},
-            {"1891", e.Datos_Ocultos == 1},
+            // Pressed while the boxes that follow the pointer show, as the
+            // status strip's icon of the same command is.
+            {"1891", e.Datos_Ocultos == 0},
         };
         if (n == "1873") return e.Vista_3D ? std::nullopt : std::optional<std::int16_t>(look(e.Barra_Fija == 0));
         if (auto i = t.find(n); i != t.end()) return look(i->second);

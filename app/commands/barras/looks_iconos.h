@@ -17,7 +17,7 @@ struct Estado_Iconos {
     std::int16_t Barra_Fija = 0;
     bool Vista_3D = false, Barra_H_Visible = false, Barra_V_Visible = false;
     bool Forzar = false, Reja = false, Orto = false, Cercano_Activo = false;
-    std::int16_t Datos_Ocultos = 0;
+    std::int16_t Datos_Ocultos = 1;  // 1 while the dynamic input's boxes are hidden, 0 while they show
     // Group 3: points of the current drawing.
     std::int32_t DibujaPtos = 0, EstiloColor = 0, posCód = 0, posNom = 0, posNum = 0;
     std::int32_t RotNum = 0, RotNom = 0, RotCta = 0, RotCód = 0, colCód = 0;

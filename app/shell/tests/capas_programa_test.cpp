@@ -781,4 +781,44 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaActualTomaSuColor) {
     }
 }
 
+// The swatch follows the current layer's colour however it changes: the
+// layer editor's colour cell, an undo, and another project opened over this one.
+TEST_F(Capas_Programa, LaMuestraDeLaCapaSigueAlEditorAlDeshacerYAlAbrirOtroProyecto) {
+    auto* b = w->findChild<IcoN*>(QStringLiteral("Ico237"));
+    ASSERT_NE(b, nullptr);
+    auto color = [&] {
+        const QImage g = w->findChild<IcoN*>(QStringLiteral("Ico237"))->grab().toImage();
+        return g.pixelColor(g.rect().center());
+    };
+    auto capa = [] {
+        return vlm::platform::Color_Qt(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(Dibujo_Actual.Capa_Actual)].Color);
+    };
+    tres_capas();
+    auto* l = lista();
+    menu_en(3);
+    l->mnPrincipal->trigger();
+    pinta();
+    ASSERT_EQ(Dibujo_Actual.Capa_Actual, 3);
+    EXPECT_EQ(color(), capa());
+    // The editor's colour cell of the current layer: blue.
+    vlm::test::responde<vlm::varios::F_Capas>([&](vlm::varios::F_Capas& f) {
+        f.tabla->Color_Matrix_en_Cad_dado_N_VB(3, 3, 0xFF0000);
+        f.cmdAceptar->click();
+    }, [&] { l->mnEditor->trigger(); });
+    pinta();
+    ASSERT_EQ(capa(), QColor(0, 0, 255)) << "the editor did not change the layer";
+    EXPECT_EQ(color(), QColor(0, 0, 255)) << "after the editor";
+    orden("1831");
+    EXPECT_NE(capa(), QColor(0, 0, 255)) << "the undo left the editor's colour";
+    EXPECT_EQ(color(), capa()) << "after the undo";
+    // Another project: its current layer's colour.
+    const std::string otra = (carpeta.path() / "Bloques.vel").string();
+    std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Bloques.vel", otra);
+    guion.cajas.respuestas = {vlm::platform::resp::No};
+    guion.ficheros = {otra};
+    orden("1201");
+    ASSERT_TRUE(guion.ficheros.empty());
+    EXPECT_EQ(color(), capa()) << "after opening " << otra;
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -17,7 +19,10 @@
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/servicios/ventana.h"
+#include "app/core/model/capas.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/core/util/error_informe.h"
 #include "app/services/proceso.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
@@ -198,6 +203,117 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaMuestraLasCajasYLoGuarda) {
     EXPECT_FALSE(cajas());
     w->close();
     EXPECT_EQ(ver_datos(), "1");
+}
+
+// The dynamic input's icon on the horizontal bar (the "Ver" group) shows
+// what the status strip's does: pressed while the boxes that follow the
+// pointer show, whichever of the bar's icon, the strip's or the command
+// switched them, and at the next start, which fills the bar again.
+TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor) {
+    w->resize(1280, 800);
+    pinta();
+    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
+    w->Paneles->Menu011_Clic(2, 0);
+    w->Paneles->QuitaMenu();
+    pinta();
+    ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, 2);
+    auto barra = [this]() -> IcoN* {
+        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
+            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
+        return nullptr;
+    };
+    IcoN* b = barra();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    const auto& s = Superposiciones;
+    // Without the setting the input starts off: both icons released.
+    ASSERT_EQ(s.Entrada_Dinamica_Off, 1);
+    EXPECT_EQ(b->fijado(), 0);
+    EXPECT_EQ(ico(66)->fijado(), 0);
+    struct Paso {
+        const char* como;
+        std::function<void()> haz;
+    };
+    const Paso pasos[] = {
+        {"the bar's icon", [&] { clic(barra()); }},
+        {"the strip's icon", [&] { clic(ico(66)); }},
+        {"the command", [&] { orden("1891"); }},
+        {"the strip's icon", [&] { clic(ico(66)); }},
+        {"the bar's icon", [&] { clic(barra()); }},
+        {"the command", [&] { orden("1891"); }},
+    };
+    for (const Paso& p : pasos) {
+        const std::int16_t antes = s.Entrada_Dinamica_Off;
+        p.haz();
+        SCOPED_TRACE(p.como);
+        ASSERT_NE(s.Entrada_Dinamica_Off, antes) << "the switch did not change";
+        const int pulsado = s.Entrada_Dinamica_Off == 0 ? 1 : 0;
+        EXPECT_EQ(ico(66)->fijado(), pulsado);
+        ASSERT_NE(barra(), nullptr);
+        EXPECT_EQ(barra()->fijado(), pulsado) << "the bar's icon says the boxes are " << (pulsado ? "hidden" : "shown");
+    }
+    // Closed with the boxes shown, the next start opens on the same group
+    // with both icons pressed.
+    orden("1891");
+    ASSERT_EQ(s.Entrada_Dinamica_Off, 0);
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    pinta();
+    ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, 2);
+    ASSERT_EQ(s.Entrada_Dinamica_Off, 0);
+    EXPECT_EQ(ico(66)->fijado(), 1);
+    ASSERT_NE(barra(), nullptr);
+    EXPECT_EQ(barra()->fijado(), 1) << "at the start";
+}
+
+struct Ventana_Zanjas : Programa_Fixture {
+    Ventana_Zanjas() : Programa_Fixture("Zanjas_01.vel") {}
+};
+
+// The window's own refreshes write nothing to the drawing, a plan's or a
+// profile's: other widths and back, languages, the exaggeration list shown
+// and hidden, the dynamic input switched on and off and the layer list made
+// again leave the project unchanged, and a save writes the bytes the save
+// before them did (the view kept with the drawing follows the window's
+// size, so the last size is the first).
+TEST_F(Ventana_Zanjas, SusRepintadosNoEscribenEnElDibujo) {
+    auto bytes = [this] {
+        std::ifstream f(obra, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    std::int32_t perfil = 0;
+    for (std::int32_t n = 1; n <= Dibujos.N && !perfil; ++n)
+        if (Dibujos.D[static_cast<std::size_t>(n)].CLASE != "PLANTA") perfil = n;
+    ASSERT_GT(perfil, 0);
+    for (const std::int32_t n : {Dibujos.a, perfil}) {
+        SCOPED_TRACE(Dibujos.D[static_cast<std::size_t>(n)].CLASE);
+        elige(n);
+        pinta();
+        const QSize tam = w->size();
+        orden("1202");
+        const std::string antes = bytes();
+        ASSERT_FALSE(antes.empty());
+        ASSERT_FALSE(vlm::Proyecto_Con_Cambios());
+        for (const bool lista : {true, false, true}) {
+            vlm::servicio_vista().EV_Visible(lista);
+            for (const char* lengua : {"1855", "1851"}) {
+                orden(lengua);
+                for (const int ancho : {700, 1024, 1920}) {
+                    w->resize(ancho, 700);
+                    pinta();
+                }
+            }
+        }
+        orden("1891");
+        orden("1891");
+        bool hay = false;
+        CAPAS_ACTUALIZA(hay);
+        w->resize(tam);
+        pinta();
+        EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+        orden("1202");
+        EXPECT_TRUE(bytes() == antes) << "the save after the refreshes wrote other bytes";
+    }
 }
 
 // The side panel's switch stands at the icon bar's right end, 800 twips in

@@ -44,6 +44,7 @@
 
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
+#include "app/core/servicios/vista.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/commands/motor/caja_ordenes.h"
@@ -693,6 +694,73 @@ TEST_F(Ventanas_Programa, LasPestanasDelMenuSeLeenEnteras) {
     orden("1851");
     EXPECT_GT(pestañas, 3 * 3 * 2 * 8);
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " pestañas cortadas:" << lista(fallos);
+}
+
+// The right end of the menu strip in each of the six languages at 1024 and
+// 1280 wide, with the CAD button as each release widens it and with the
+// profiles' exaggeration list: each tab's title reads whole and stands
+// before the strip after the tabs, which ends before FraBot; FraBot's controls stand side by
+// side inside it and the window, each seen where it stands.
+TEST_F(Ventanas_Programa, LaTiraDeLaDerechaCabeEnCadaLenguaYConCadaVersionDeCad) {
+    auto en_fondo = [&](const QWidget* c) { return QRect(c->mapTo(w->fondo, QPoint(0, 0)), c->size()); };
+    auto texto = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    std::vector<std::string> fallos;
+    int casos = 0;
+    for (const bool con_lista : {false, true}) {
+        vlm::servicio_vista().EV_Visible(con_lista);
+        for (const char* version : {"7116", "7115", "7146", "7149"}) {
+            // Without a CAD to talk to, the release command says so in a box.
+            vlm::test::responde<QMessageBox>([](QMessageBox& m) { m.accept(); }, [&] { orden(version); });
+            for (const char* idioma : {"1851", "1852", "1853", "1854", "1855", "1856"}) {
+                orden(idioma);
+                for (const QSize tam : {QSize(1024, 700), QSize(1280, 800)}) {
+                    w->resize(tam);
+                    pinta();
+                    ++casos;
+                    const std::string donde = std::string(idioma) + " " + version + " " + std::to_string(tam.width()) +
+                                              (con_lista ? " list" : "") + ": ";
+                    const QRect bot = en_fondo(w->FraBot), tira = en_fondo(w->Frame21);
+                    if (!w->fondo->rect().contains(bot)) fallos.push_back(donde + "FraBot " + texto(bot));
+                    if (w->Frame21->isVisibleTo(w.get()) && tira.intersects(bot))
+                        fallos.push_back(donde + "Frame21 " + texto(tira) + " over FraBot " + texto(bot));
+                    for (int i = 1; i <= Menu01::NTabs; ++i)
+                        if (const QLabel* l = w->Menu011->etiqueta(i); l && l->isVisibleTo(w.get())) {
+                            // The title, centred in its tab; the blanks around it may go under the strip.
+                            const int t = l->fontMetrics().horizontalAdvance(l->text().trimmed());
+                            const QRect e = en_fondo(l);
+                            const QRect r(e.center().x() - t / 2, e.y(), t, e.height());
+                            if (r.intersects(bot) || (w->Frame21->isVisibleTo(w.get()) && r.intersects(tira)))
+                                fallos.push_back(donde + "tab " + l->text().toStdString() + " " + texto(r) + " FraBot " +
+                                                 texto(bot) + " Frame21 " + texto(tira));
+                            // The tab may give up the blanks around its title, never the title.
+                            if (l->fontMetrics().horizontalAdvance(l->text().trimmed()) > l->width())
+                                fallos.push_back(donde + "tab " + l->text().toStdString() + " cut to " +
+                                                 std::to_string(l->width()));
+                        }
+                    std::vector<QWidget*> vistos;
+                    for (QWidget* c : w->FraBot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        if (c->isVisibleTo(w.get())) vistos.push_back(c);
+                    for (QWidget* c : vistos) {
+                        const std::string n = c->objectName().toStdString();
+                        if (!w->FraBot->rect().contains(c->geometry()))
+                            fallos.push_back(donde + n + " " + texto(c->geometry()) + " out of FraBot");
+                        QWidget* arriba = w->fondo->childAt(c->mapTo(w->fondo, c->rect().center()));
+                        if (arriba != c && !c->isAncestorOf(arriba)) fallos.push_back(donde + n + " under another");
+                        for (QWidget* o : vistos)
+                            if (o < c && c->geometry().intersects(o->geometry()))
+                                fallos.push_back(donde + n + " over " + o->objectName().toStdString());
+                    }
+                }
+            }
+        }
+    }
+    vlm::servicio_vista().EV_Visible(false);
+    orden("1851");
+    EXPECT_EQ(casos, 2 * 4 * 6 * 2);
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << ":" << lista(fallos);
 }
 
 // Every tab of the icon ribbon, laid out as a click on its tab lays it out,

@@ -4,6 +4,7 @@
 #include "app/render/polilineas.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
+#include "app/shell/vista/ayudas_puntero.h"
 
 vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     vlm::barras::Estado_Iconos e;
@@ -36,6 +37,7 @@ vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     // side panel's icons switch too.
     e.Orden_9202 = Sin_Rellenos;
     e.Orden_9324 = vlm::render::Triangulos_Vista.MDT_Color_Pol;
+    e.Datos_Ocultos = Superposiciones.Entrada_Dinamica_Off;
     e.Vista_3D = Vista_3D.Activa;
     e.Exageracion_3D = Vista_3D.Exagera;
     // The 3D switches 8862..8866: orbit, box edges, box faces, zero heights, axes.

@@ -24,6 +24,8 @@
 #include "app/shell/ventana/controles_vista.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/f_vlm.h"
+
+#include "app/commands/barras/barras_iconos_qt.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/ventana/panel_lateral.h"
 #include "app/shell/vista/raton_motor.h"
@@ -206,4 +208,8 @@ void F_vlm::Version_Muestra() {
 void F_vlm::Entrada_Dinamica_Icono() {
     if (!Lateral) return;
     if (auto it = Lateral->Ico2.find(66); it != Lateral->Ico2.end()) it->second->Fija(Superposiciones.Ico66_Fija ? 1 : 0);
+    // The bar's icon of the same command follows, however the switch was reached.
+    if (!Barras || !Barras->IcoH || !Barras->Activa_Iconos) return;
+    const std::int16_t g = Barras->Grupos.Grupo_Iconos;
+    if (g >= 1 && g <= 17) Barras->Activa_Iconos(g);
 }

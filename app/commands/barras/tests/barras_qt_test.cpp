@@ -409,6 +409,9 @@ TEST_F(Ventana, ClicEnPestañaCambiaLaBarraOAbreElDesplegable) {
     b->Activa_Iconos = [&](std::int16_t g) { activadas.push_back(g); };
     b->Fija_H1 = 0;
     b->Menu_iconos(5, 0);
+    // The bar filled shows the looks of its group's state.
+    EXPECT_EQ(activadas, std::vector<std::int16_t>{5});
+    activadas.clear();
     b->Grupo_Guardado = 5;
     // Another group: the bar switches, the tab is marked, the looks refreshed.
     EXPECT_TRUE(b->Menu011_Clic1(3, false));

@@ -25,9 +25,11 @@ TEST(LooksIconos, Grupo2VistasYAyudas) {
     e.Escala_Color_Ver = true;
     e.Barra_H_Visible = true;
     e.Reja = true;
-    e.Datos_Ocultos = 1;
+    e.Datos_Ocultos = 0;  // the dynamic input's boxes show
     const auto v = bar({"6005", "6006", "1821", "1873", "1874", "1875", "1869", "1864", "1863", "1866", "1891"});
     EXPECT_EQ(Looks_Iconos(2, v, e), (L{0, 1, 0, 1, 1, 0, 0, 1, 0, 0, 1}));
+    e.Datos_Ocultos = 1;
+    EXPECT_EQ(Looks_Iconos(2, bar({"1891"}), e), (L{0}));
     // In the 3D view the pin icon keeps the reset's look, pinned or not.
     e.Vista_3D = true;
     e.Barra_Fija = 1;
