@@ -22,6 +22,7 @@
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi_qt.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace fs = std::filesystem;
 
@@ -192,7 +193,11 @@ f_Visor1::f_Visor1(QWidget* dueño) : QDialog(dueño) {
     });
     const double rur = S_Val(R_Lee_un_dato_en_Win("Velmora", "Visor Vel", "Rur", 1000));
     const double left = S_Val(R_Lee_un_dato_en_Win("Velmora", "Visor Vel", "Left", 1000));
-    move(px(left), px(rur));
+    // The place stored is the frame's: set through the window's placement,
+    // which frames a window not yet shown as it will be.
+    vlm::platform::VentanaQt lugar(*this);
+    lugar.SetLeft(left);
+    lugar.SetTop(rur);
     VLM_NOMBRA_CONTROLES("f_Visor1", Frame1, Frame2, Frame3, Label2, Label3, Label4, Label5, HScroll1, List1,
                          CmdAceptar, cmdCancelae);
 }

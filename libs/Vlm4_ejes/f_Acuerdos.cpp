@@ -20,6 +20,7 @@
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::ejes {
 
@@ -137,8 +138,11 @@ f_Acuerdos::f_Acuerdos() {
                        static_cast<QWidget*>(Frame5)})
         todo->addWidget(w);
     todo->addLayout(botones);
-    move(static_cast<int>(S_Val(lee("Alineaciones", "Lef", "2000")) / kTwipsPorPixel),
-         static_cast<int>(S_Val(lee("Alineaciones", "Rur", "2000")) / kTwipsPorPixel));
+    // The place stored is the frame's: set through the window's placement,
+    // which frames a window not yet shown as it will be.
+    vlm::platform::VentanaQt lugar(*this);
+    lugar.SetLeft(S_Val(lee("Alineaciones", "Lef", "2000")));
+    lugar.SetTop(S_Val(lee("Alineaciones", "Rur", "2000")));
     txtIz->setEnabled(numero(txtIz) > 0);
     TxtDc->setEnabled(numero(TxtDc) > 0);
     VLM_NOMBRA_CONTROLES("f_Acuerdos", Frame1, Frame2, Frame3, Frame4, Frame5, Combo1, Text2, Text1, Text4, txtpk,

@@ -15,6 +15,7 @@
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::ejes {
 
@@ -116,7 +117,11 @@ f_Radio::f_Radio() {
     todo->addLayout(botones);
     const double daz = S_Val(R_Lee_un_dato_en_Win("Velmora", "Alineaciones", "Daz1", "2000"));
     const double izq = S_Val(R_Lee_un_dato_en_Win("Velmora", "Alineaciones", "Lef1", "2000"));
-    move(static_cast<int>(izq / kTwipsPorPixel), static_cast<int>(daz / kTwipsPorPixel));
+    // The place stored is the frame's: set through the window's placement,
+    // which frames a window not yet shown as it will be.
+    vlm::platform::VentanaQt lugar(*this);
+    lugar.SetLeft(izq);
+    lugar.SetTop(daz);
     Option2[0]->setChecked(true);
     Mira();
     VLM_NOMBRA_CONTROLES("f_Radio", Frame2, FraClo, FraCir, Label1, Text2, Text1, Text4);

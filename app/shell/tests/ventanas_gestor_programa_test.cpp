@@ -41,6 +41,10 @@
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/f_color.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
+#include "libs/Vlm4_ejes/c_Ejes1.h"
+#include "libs/Vlm4_ejes/f_Acuerdos.h"
+#include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
@@ -274,6 +278,91 @@ TEST_F(Ventanas_Gestor, ElColorAbreDondeSeCerro) {
                     },
                     [] { c_Colores().A_Color_Show(3); }, kCon_Plazo);
         }
+    }
+    vlm::set_servicio_dialogos(guion_);
+}
+
+// Windows that keep their frame's place under keys of their own (in twips:
+// 15 a pixel), each through the program's routine for it, beside a main
+// window of the user's size and a maximised one: each opens there, never
+// moves once shown, and opens again where it was closed, by its "Cancelar"
+// button or by Esc.
+TEST_F(Ventanas_Gestor, LasVentanasConLugarAbrenDondeSeCerraron) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    using Prueba = std::function<void(QDialog&)>;
+    struct Ventana {
+        const char* nombre;
+        const char* seccion;
+        const char* izquierda;
+        const char* arriba;
+        std::function<void(const Prueba&)> abre;
+    };
+    const std::vector<Ventana> ventanas{
+        {"f_Visor1", "Visor Vel", "Left", "Rur",
+         [](const Prueba& p) {
+             vlm::test::responde<f_Visor1>([&](f_Visor1& f) { p(f); },
+                                           [] {
+                                               std::int32_t n = -1;
+                                               std::string a;
+                                               bool visor = true;
+                                               c_Visor1().Visor1(".", n, "Abrir", "Archivos", a, visor);
+                                           },
+                                           kCon_Plazo);
+         }},
+        {"f_Acuerdos", "Alineaciones", "Lef", "Rur",
+         [](const Prueba& p) {
+             vlm::test::responde<vlm::ejes::f_Acuerdos>([&](vlm::ejes::f_Acuerdos& f) { p(f); },
+                                             [] {
+                                                 std::int32_t t = 0, o = 0;
+                                                 double r = 0, l = 0, pk = 0, h = 0, rc = 0, di = 0, dd = 0, hr = 0;
+                                                 vlm::ejes::c_Acuerdos().a_Seleccion(t, o, r, l, pk, h, rc, di, dd, hr);
+                                             },
+                                             kCon_Plazo);
+         }},
+        {"f_Radio", "Alineaciones", "Lef1", "Daz1",
+         [](const Prueba& p) {
+             vlm::test::responde<vlm::ejes::f_Radio>([&](vlm::ejes::f_Radio& f) { p(f); },
+                                          [] {
+                                              std::int32_t t = 0, v = 0;
+                                              double r = 0, l = 0, rc = 0;
+                                              std::string cod;
+                                              vlm::ejes::c_Acuerdos().a_Editar_Vertice(t, r, l, rc, cod, v);
+                                          },
+                                          kCon_Plazo);
+         }},
+    };
+    Huellas huellas;
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    auto* guion_ = vlm::set_servicio_dialogos(nullptr);
+    for (const bool maximizada : {false, true}) {
+        if (maximizada) {
+            w->showMaximized();
+            quieta(*w);
+        }
+        for (const Ventana& v : ventanas)
+            for (const auto& [guardado, esperado] :
+                 {std::pair{"1000", QPoint(67, 67)}, std::pair{"1500", QPoint(100, 100)}}) {
+                SCOPED_TRACE(std::string(v.nombre) + " at " + guardado + (maximizada ? ", main maximised" : ""));
+                R_Grabar_un_dato_en_Win("Velmora", v.seccion, v.izquierda, guardado);
+                R_Grabar_un_dato_en_Win("Velmora", v.seccion, v.arriba, guardado);
+                for (int vez = 0; vez < 3; ++vez)
+                    v.abre([&](QDialog& f) {
+                        asentada(f, v.nombre);
+                        const QRect g = f.frameGeometry();
+                        EXPECT_EQ(g.topLeft(), esperado) << "round " << vez << ": " << rect(g);
+                        EXPECT_TRUE(libre.contains(g.topLeft())) << rect(g) << " in " << rect(libre);
+                        QPushButton* cancelar = nullptr;
+                        for (QPushButton* b : f.findChildren<QPushButton*>())
+                            if (b->text().remove('&').startsWith("Cancel")) cancelar = b;
+                        if (vez == 1 && cancelar) {
+                            QTest::mouseClick(cancelar, Qt::LeftButton);
+                        } else {
+                            f.setFocus();
+                            QTest::keyClick(&f, Qt::Key_Escape);
+                        }
+                    });
+            }
     }
     vlm::set_servicio_dialogos(guion_);
 }
