@@ -22,6 +22,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/rejilla_asc.h"
 #include "app/services/proceso.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
@@ -358,12 +359,22 @@ void Instala_Ordenes_Entidades() {
         Registra_Paso(Ruta::Previa, arrastre, [accion](Clic& c) { accion(texto_arrastrado, c.X0, c.Y0); });
         Registra_Paso(Ruta::Un_Clic, arrastre, [eleccion](Clic&) {
             texto_arrastrado = 0;
+            Texto_arrastre_termina();
             auto& st = interaccion();
             st.Orden_Actual = eleccion;
             st.Modo_Texto = true;
             if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         });
     }
+
+    // A cancel in the middle of a drag (Esc, "Cancelar", another command)
+    // leaves the text as it was when it was taken; a zoom or a pan (the
+    // cancel's early cases) leaves the drag running.
+    vlm::servicio_ordenes().Anula_Pasos["textos_arrastre"] = [](int caso, bool) {
+        if (caso != 3) return;
+        texto_arrastrado = 0;
+        Texto_arrastre_anula();
+    };
 
     Registra_Paso(Ruta::Dos_Puntos, "RectanguloV", [](Clic&) {
         vlm::entidades::atrapa("crea_Pol_rectangulo - Error nº ", [] {

@@ -228,6 +228,9 @@ void Texto_simetria_Y(std::int32_t t) {
 namespace {
 // What the drag keeps from its start: the text's two points and the click.
 double arr_X1 = 0, arr_Y1 = 0, arr_X2 = 0, arr_Y2 = 0, arr_X = 0, arr_Y = 0;
+// The dragged text whole, for a cancel: the moves write into the text itself.
+std::int32_t arr_texto = 0;
+T_Texto arr_original;
 
 bool es_cota(const T_Texto& r) { return S_Val(r.Tipo) >= 5; }
 }  // namespace
@@ -237,8 +240,19 @@ void Texto_arrastre_inicia(std::int32_t t, double x0, double y0) {
     const auto& r = Dibujo_Actual.TeX.TeX[ix(t)];
     arr_X1 = r.X1, arr_Y1 = r.Y1, arr_X2 = r.X2, arr_Y2 = r.Y2;
     arr_X = x0, arr_Y = y0;
+    arr_texto = t;
+    arr_original = r;
     pinta(t, 3);
     Vista_Guarda_Imagen();
+}
+
+void Texto_arrastre_termina() { arr_texto = 0; }
+
+void Texto_arrastre_anula() {
+    const std::int32_t t = arr_texto;
+    arr_texto = 0;
+    if (!es_texto(t)) return;
+    Dibujo_Actual.TeX.TeX[ix(t)] = arr_original;
 }
 
 void Texto_mover_seleccionado(std::int32_t t, double x, double y) {

@@ -33,6 +33,10 @@ void Texto_arrastre_inicia(std::int32_t t, double x0, double y0);
 void Texto_mover_seleccionado(std::int32_t t, double x, double y);
 void Texto_girar_seleccionado(std::int32_t t, double x, double y);
 void Texto_modificar_seleccionado(std::int32_t t, double x, double y);
+// The end of a drag: kept as the pointer left it (the click), or put back as
+// it was when the drag began (a cancel).
+void Texto_arrastre_termina();
+void Texto_arrastre_anula();
 
 // Placing a dimension (element 0 of the texts, prepared by the dimension
 // command): its line follows the pointer (the third point); in a chain the

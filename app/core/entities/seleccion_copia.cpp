@@ -311,15 +311,58 @@ void Seleccion_Memoriza(double Xc, double Yc, double Xs, double Ys) {
     }
 }
 
+namespace {
+
+// The memorised selection turned by a about the centre, from the coordinates
+// Seleccion_Memoriza kept; the texts' angles too when `angulos`.
+void aplica_giro(double a, bool angulos) {
+    auto& D = Dibujo_Actual;
+    for (std::size_t i = 0; i < giro.puntos.size(); ++i) {
+        const auto k = std::size_t(giro.puntos[i]);
+        if (giro.puntos[i] > D.Pt.nPtos) continue;
+        gira(D.Pt.X[k], D.Pt.Y[k], giro.X[i], giro.Y[i], a);
+    }
+    for (std::int32_t i = 1; i <= D.Sel_Tex.n && std::size_t(i) <= giro.textos.size(); ++i) {
+        const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
+        if (!texto_valido(t)) continue;
+        T_Texto& x = D.TeX.TeX[std::size_t(t)];
+        const auto& o = giro.textos[std::size_t(i - 1)];
+        gira(x.X1, x.Y1, o[0], o[1], a);
+        gira(x.X2, x.Y2, o[2], o[3], a);
+        gira(x.X3, x.Y3, o[4], o[5], a);
+        if (angulos) x.Angl -= a;
+    }
+}
+
+// What Seleccion_Memoriza kept, back in place.
+void repon_giro() {
+    auto& D = Dibujo_Actual;
+    for (std::size_t i = 0; i < giro.puntos.size(); ++i) {
+        const auto k = std::size_t(giro.puntos[i]);
+        if (giro.puntos[i] > D.Pt.nPtos) continue;
+        D.Pt.X[k] = giro.X[i];
+        D.Pt.Y[k] = giro.Y[i];
+    }
+    for (std::int32_t i = 1; i <= D.Sel_Tex.n && std::size_t(i) <= giro.textos.size(); ++i) {
+        const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
+        if (!texto_valido(t)) continue;
+        T_Texto& x = D.TeX.TeX[std::size_t(t)];
+        const auto& o = giro.textos[std::size_t(i - 1)];
+        x.X1 = o[0], x.Y1 = o[1], x.X2 = o[2], x.Y2 = o[3], x.X3 = o[4], x.Y3 = o[5];
+    }
+}
+
+}  // namespace
+
+// The preview turns the selection only while it is drawn and puts it back
+// at once: between two pointer moves the drawing holds what it held, so a
+// cancel, a save or a redraw in the middle of the turn sees nothing turned.
+// The final call turns it for good, angles included.
 void Seleccion_girar(double X, double Y, bool fin) {
     vlm::entidades::atrapa("Seleccion_girar - Error nº ", [&] {
         if (!giro.activo) return;
-        auto& D = Dibujo_Actual;
         if (fin) {
-            for (std::int32_t i = 1; i <= D.Sel_Tex.n; ++i) {
-                const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
-                if (texto_valido(t)) D.TeX.TeX[std::size_t(t)].Angl -= giro.angulo;
-            }
+            if (giro.angulo != 0) aplica_giro(giro.angulo, true);
             giro = Giro{};
             return;
         }
@@ -329,26 +372,19 @@ void Seleccion_girar(double X, double Y, bool fin) {
         Distancia_Acimut_2P(giro.Xc, giro.Yc, giro.Xs, giro.Ys, a1, d);
         Distancia_Acimut_2P(giro.Xc, giro.Yc, X, Y, a2, d);
         const double a = a1 - a2;
-        if (a == 0) return;
-        for (std::size_t i = 0; i < giro.puntos.size(); ++i) {
-            const auto k = std::size_t(giro.puntos[i]);
-            if (giro.puntos[i] > D.Pt.nPtos) continue;
-            gira(D.Pt.X[k], D.Pt.Y[k], giro.X[i], giro.Y[i], a);
-        }
-        for (std::int32_t i = 1; i <= D.Sel_Tex.n && std::size_t(i) <= giro.textos.size(); ++i) {
-            const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
-            if (!texto_valido(t)) continue;
-            T_Texto& x = D.TeX.TeX[std::size_t(t)];
-            const auto& o = giro.textos[std::size_t(i - 1)];
-            gira(x.X1, x.Y1, o[0], o[1], a);
-            gira(x.X2, x.Y2, o[2], o[3], a);
-            gira(x.X3, x.Y3, o[4], o[5], a);
-        }
         giro.angulo = a;
+        if (a == 0) return;
         Insercion.X = Insercion.Y = 0;
-        if (auto* caja = v.draw) {
-            if (v.Dibuja_Puntos_1) v.Dibuja_Puntos_1(caja, 3);
-            if (v.Dibuja_Polilinea1) v.Dibuja_Polilinea1(caja, -3);
+        aplica_giro(a, false);
+        try {
+            if (auto* caja = v.draw) {
+                if (v.Dibuja_Puntos_1) v.Dibuja_Puntos_1(caja, 3);
+                if (v.Dibuja_Polilinea1) v.Dibuja_Polilinea1(caja, -3);
+            }
+        } catch (...) {
+            repon_giro();
+            throw;
         }
+        repon_giro();
     });
 }

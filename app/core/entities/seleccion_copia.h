@@ -48,8 +48,9 @@ std::int32_t Une_Puntos_Repetidos(const std::vector<std::int32_t>& puntos, doubl
 // The rotation of the selection about a centre: the working copy of the
 // carried points' and the selected texts' coordinates is kept first, then
 // each call turns them from that copy by the angle between the direction to
-// the start point (Xs, Ys) and the direction to (X, Y), and draws the
-// preview over the saved picture; with `fin` the texts' angles take the last
-// angle for good and the copy goes.
+// the start point (Xs, Ys) and the direction to (X, Y), draws the preview
+// over the saved picture and puts the kept coordinates back, so a cancelled
+// turn leaves the drawing as it was; with `fin` the last angle is applied for
+// good (positions and the texts' angles) and the copy goes.
 void Seleccion_Memoriza(double Xc, double Yc, double Xs, double Ys);
 void Seleccion_girar(double X, double Y, bool fin);

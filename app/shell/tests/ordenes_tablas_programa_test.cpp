@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTest>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -72,6 +76,12 @@ struct Impresora_Grabada : vlm::platform::ServicioImpresora {
         return false;
     }
 };
+
+// A saved file whole, byte for byte.
+std::string bytes_de(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
 
 bool pedida(const vlm::Servicio_Guionado& g, const std::string& titulo) {
     for (const auto& p : g.prop_pedidas)
@@ -625,19 +635,29 @@ TEST_F(Ordenes, LosPuntosSeTransformanPorNumeros) {
 
 // The rotation: centre (0, 0), start due north, the third point due east:
 // the selected point at (0, 10) goes to (10, 0), the vertices of the
-// selected polyline turn with it once each, the rest stays, and the command
-// ends keeping the selection.
+// selected polyline turn with it once each, the selected text turns about
+// the centre and its angle with it (a text reading along +X reads along -Y
+// after a quarter turn clockwise: the direction of its line, less 100 grads,
+// is 100), the rest stays, and the command ends keeping the selection.
 TEST_F(Ordenes, LaSeleccionGiraConTresPuntos) {
     cuadrado();
     auto& D = Dibujo_Actual;
     auto& P = D.Pt;
     Pol_crea_2_Puntos(1, 2, 0);
+    D.TeX.NoTex = 1;
+    D.TeX.TeX.ReDim(1);
+    auto& t = D.TeX.TeX[1];
+    t.Text = "AB";
+    t.X1 = 0, t.Y1 = 10, t.X2 = 2, t.Y2 = 10, t.X3 = 0, t.Y3 = 10, t.Alto = 1, t.Angl = 0;
     D.Sel_Pun.n = 1;
     D.Sel_Pun.L.ReDim(1);
     D.Sel_Pun.L[1] = 4;
     D.Sel_Pol.n = 1;
     D.Sel_Pol.L.ReDim(1);
     D.Sel_Pol.L[1] = D.Cn.NoPoli;
+    D.Sel_Tex.n = 1;
+    D.Sel_Tex.L.ReDim(1);
+    D.Sel_Tex.L[1] = 1;
     orden("3014");
     ASSERT_EQ(interaccion().Orden_Actual, "seleccion_girar");
     teclea(*w, "0,0");
@@ -649,8 +669,108 @@ TEST_F(Ordenes, LaSeleccionGiraConTresPuntos) {
         EXPECT_NEAR(P.X[std::size_t(p)], x, 1e-6) << p;
         EXPECT_NEAR(P.Y[std::size_t(p)], y, 1e-6) << p;
     }
+    EXPECT_NEAR(t.X1, 10, 1e-6);
+    EXPECT_NEAR(t.Y1, 0, 1e-6);
+    EXPECT_NEAR(t.X2, 10, 1e-6);
+    EXPECT_NEAR(t.Y2, -2, 1e-6);
+    EXPECT_NEAR(t.Angl, 100, 1e-6);
     EXPECT_EQ(interaccion().Orden_Actual, "");
     EXPECT_EQ(D.Sel_Pun.n, 1);
+}
+
+// The commands whose pointer preview turns, moves or stretches what they
+// work on, cancelled after the pointer has moved, by Esc on the view or by
+// the right button's "Cancelar" picked in its menu: the project saves byte
+// for byte as it was saved before the command.
+TEST_F(Ordenes, UnaOrdenCanceladaTrasMoverElRatonNoCambiaNada) {
+    auto* area = w->draw;
+    auto raton = [&](QEvent::Type tipo, double X, double Y, Qt::MouseButton b) {
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        const bool pulsa = tipo == QEvent::MouseButtonPress;
+        QMouseEvent e(tipo, p, area->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : b,
+                      pulsa ? Qt::MouseButtons(b) : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    };
+    auto mueve = [&](double X, double Y) { raton(QEvent::MouseMove, X, Y, Qt::NoButton); };
+    auto esc = [&] {
+        QTest::keyClick(area, Qt::Key_Escape);
+        pinta();
+    };
+    // The right button's menu, its "Cancelar" picked from a timer as a user picks it.
+    auto cancelar = [&] {
+        bool elegida = false;
+        QTimer t;
+        t.setInterval(20);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            for (auto* a : m->actions())
+                if (a->text().trimmed() == "Cancelar") {
+                    elegida = true;
+                    m->setActiveAction(a);
+                    QTest::keyClick(m, Qt::Key_Return);
+                    return;
+                }
+            m->close();
+        });
+        t.start();
+        raton(QEvent::MouseButtonPress, 5, 5, Qt::RightButton);
+        raton(QEvent::MouseButtonRelease, 5, 5, Qt::RightButton);
+        t.stop();
+        EXPECT_TRUE(elegida) << "no \"Cancelar\" in the menu";
+    };
+    struct Caso {
+        const char* orden;
+        std::function<void()> empieza;  // the clicks before the preview
+    };
+    auto& D = Dibujo_Actual;
+    auto texto = [&] { clic(*w, D.TeX.TeX[1].X1 + 0.5, D.TeX.TeX[1].Y1); };
+    const std::vector<Caso> casos = {
+        {"3014", [&] { teclea(*w, "0,0"), teclea(*w, "0,5"); }},
+        {"2371", texto},
+        {"2372", texto},
+        {"2373", texto},
+    };
+    for (bool por_menu : {false, true})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.orden) + (por_menu ? " Cancelar" : " Esc"));
+            M_Añade_planta(std::string("Giro ") + c.orden + (por_menu ? "m" : "e"), false);
+            for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{10.0, 0.0}, std::pair{10.0, 10.0}, std::pair{0.0, 10.0}})
+                Ptos_crea_uno_NXYZC("", 700000 + x, 4400000 + y, 50, "", 0);
+            Pol_crea_2_Puntos(1, 2, 0);
+            D.TeX.NoTex = 1;
+            D.TeX.TeX.ReDim(1);
+            auto& t = D.TeX.TeX[1];
+            t.Text = "AB", t.Alto = 1, t.Angl = 0, t.Tipo = "0";
+            t.X1 = 700001, t.Y1 = 4400005, t.X2 = 700003, t.Y2 = 4400005, t.X3 = 700001, t.Y3 = 4400005;
+            if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+            pinta();
+            const std::string antes = [&] {
+                orden("1202");
+                return bytes_de(obra);
+            }();
+            D.Sel_Pun.n = 1, D.Sel_Pun.L.ReDim(1), D.Sel_Pun.L[1] = 4;
+            D.Sel_Pol.n = 1, D.Sel_Pol.L.ReDim(1), D.Sel_Pol.L[1] = D.Cn.NoPoli;
+            D.Sel_Tex.n = 1, D.Sel_Tex.L.ReDim(1), D.Sel_Tex.L[1] = 1;
+            orden(c.orden);
+            c.empieza();
+            ASSERT_NE(interaccion().Orden_Actual, "");
+            const QImage sin_previa = imagen();
+            mueve(700007, 4400000);
+            mueve(700006, 4400003);
+            EXPECT_NE(imagen(), sin_previa) << "no preview drawn";
+            if (por_menu) cancelar();
+            else esc();
+            EXPECT_EQ(interaccion().Orden_Actual, "");
+            EXPECT_NEAR(D.Pt.X[4], 700000, 1e-9);
+            EXPECT_NEAR(D.Pt.Y[4], 4400010, 1e-9);
+            EXPECT_NEAR(t.X1, 700001, 1e-9);
+            EXPECT_NEAR(t.X2, 700003, 1e-9);
+            EXPECT_EQ(t.Angl, 0);
+            orden("1202");
+            EXPECT_TRUE(bytes_de(obra) == antes) << "the saved project changed";
+        }
 }
 
 namespace {
