@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/entities/paralelas.h"
+#include "app/core/entities/polilineas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -171,6 +172,14 @@ void Solido_Crear(std::int32_t& pol, bool muro) {
         const udt_Conexion base = D.Cn.Cn[std::size_t(pol)];
         auto& anillo = D.Cn.Cn[std::size_t(D.Cn.NoPoli)];
         const std::int32_t m = anillo.nVer;
+        // The parallel of a closed base starts at its second vertex: turned
+        // to start at the first, each end of the ring crosses the wall at
+        // one vertex of the base instead of running along a face inside it.
+        if (Pol_Cerrada_Comprueba(pol) != 0 && m > 2) {
+            const std::int32_t ultimo = anillo.Ver[std::size_t(m - 1)];
+            for (std::int32_t j = m; j >= 2; --j) anillo.Ver[std::size_t(j)] = anillo.Ver[std::size_t(j - 1)];
+            anillo.Ver[1] = ultimo;
+        }
         anillo.Ver.ReDimPreserve(2 * m + 1);
         for (std::int32_t j = 1; j <= m && j <= base.nVer; ++j)
             anillo.Ver[std::size_t(m + j)] = base.Ver[std::size_t(base.nVer - j + 1)];

@@ -130,27 +130,41 @@ void Paralela_a_Pol(std::int32_t pol, double& D, std::int16_t sin_pregunta, std:
         auto S = [&](std::int32_t i, std::int32_t j) {
             return desplaza(V[static_cast<std::size_t>(i)], V[static_cast<std::size_t>(j)], dist);
         };
-        if (N == 2) {
-            const Seg s = S(1, 2);
-            punto(s.x1, s.y1, V[1].z);
-            punto(s.x2, s.y2, V[2].z);
-        } else {
-            for (std::int32_t k = 1; k <= N - 2; ++k) {
-                const Seg a = S(k, k + 1), b = S(k + 1, k + 2);
-                if (k == 1 && !cerrada) punto(a.x1, a.y1, V[1].z);
-                double x = a.x2, y = a.y2;
-                if (std::fabs(az(k, k + 1) - az(k + 1, k + 2)) >= 0.001) une(a, b, x, y);
-                punto(x, y, V[static_cast<std::size_t>(k + 1)].z);
-            }
-            if (!cerrada) {
-                const Seg s = S(N - 1, N);
-                punto(s.x2, s.y2, V[static_cast<std::size_t>(N)].z);
-            } else {
-                double x = 0, y = 0;
-                une(S(N - 1, N), S(N, 2), x, y);
-                punto(x, y, V[static_cast<std::size_t>(N)].z);
-            }
+        // A segment of no length has no direction: each vertex joins the
+        // nearest segments with length before and after it, so repeated
+        // vertices (two shots at one spot) share one point of the parallel.
+        auto largo = [&](std::int32_t i) {
+            return V[static_cast<std::size_t>(i)].x != V[static_cast<std::size_t>(i + 1)].x ||
+                   V[static_cast<std::size_t>(i)].y != V[static_cast<std::size_t>(i + 1)].y;
+        };
+        std::vector<std::int32_t> antes(static_cast<std::size_t>(N) + 1, 0), despues(static_cast<std::size_t>(N) + 1, 0);
+        for (std::int32_t j = 2; j <= N; ++j)
+            antes[static_cast<std::size_t>(j)] = largo(j - 1) ? j - 1 : antes[static_cast<std::size_t>(j - 1)];
+        for (std::int32_t j = N - 1; j >= 1; --j)
+            despues[static_cast<std::size_t>(j)] = largo(j) ? j : despues[static_cast<std::size_t>(j + 1)];
+        if (despues[1] == 0) return;  // every vertex at one spot: no side to offset to
+        if (cerrada) {
+            // Round the ring: the first side follows the last.
+            for (std::int32_t j = 1; j <= N && antes[static_cast<std::size_t>(j)] == 0; ++j)
+                antes[static_cast<std::size_t>(j)] = antes[static_cast<std::size_t>(N)];
+            for (std::int32_t j = N; j >= 1 && despues[static_cast<std::size_t>(j)] == 0; --j)
+                despues[static_cast<std::size_t>(j)] = despues[1];
         }
+        auto en_vertice = [&](std::int32_t j) {
+            const std::int32_t a = antes[static_cast<std::size_t>(j)], b = despues[static_cast<std::size_t>(j)];
+            const double z = V[static_cast<std::size_t>(j)].z;
+            if (a == 0) {
+                punto(S(b, b + 1).x1, S(b, b + 1).y1, z);
+                return;
+            }
+            const Seg sa = S(a, a + 1);
+            double x = sa.x2, y = sa.y2;
+            // The closing vertex always takes the meeting of its two sides.
+            if (b != 0 && b != a && ((cerrada && j == N) || std::fabs(az(a, a + 1) - az(b, b + 1)) >= 0.001))
+                une(sa, S(b, b + 1), x, y);
+            punto(x, y, z);
+        };
+        for (std::int32_t j = cerrada && N > 2 ? 2 : 1; j <= N; ++j) en_vertice(j);
         const std::int32_t M = d.Pt.nPtos - n0;
         const std::int32_t capa = vlm::entidades::capa_regla_ultima();
         const std::int32_t nv = cerrada && N > 2 ? M + 1 : M;

@@ -204,6 +204,47 @@ TEST_F(Objetos3D, MuroTecleadoEnSuDialogoYVistoEn3D) {
     EXPECT_GT(distintos, 200);
 }
 
+// A wall on a closed base, both ways round and either side: its ring runs
+// along the parallel, crosses the wall at the base's first vertex, runs back
+// along the base and crosses again there, each crossing the corner's mitre
+// (width times the square root of 2 on a square), no face inside the wall.
+TEST_F(Objetos3D, ElAnilloDelMuroDeUnaBaseCerradaCruzaElMuroEnSuPrimerVertice) {
+    auto& D = Dibujo_Actual;
+    for (bool horario : {false, true})
+        for (const char* lado : {"1", "2"}) {
+            SCOPED_TRACE(std::string(horario ? "clockwise" : "anticlockwise") + " side " + lado);
+            M_Añade_planta(std::string("Muro ") + (horario ? "h" : "a") + lado, false);
+            const std::vector<std::array<double, 3>> a{{{0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {0, 10, 10}}};
+            const std::vector<std::array<double, 3>> h{{{0, 0, 10}, {0, 10, 10}, {10, 10, 10}, {10, 0, 10}}};
+            const std::int32_t base = polilinea(horario ? h : a, true);
+            zoom();
+            const std::int32_t pol0 = D.Cn.NoPoli;
+            vlm::Servicio_Guionado::Respuesta_Prop r;
+            r.textos = {{1, "3"}, {2, "0.5"}};
+            r.elegidos = {{3, lado[0] - '0'}};
+            guion.propiedades.push_back(r);
+            orden("5131");
+            ASSERT_EQ(interaccion().Orden_Actual, "Crear_Muro_Solido");
+            clic(*w, horario ? 0 : 5, horario ? 5 : 0);
+            ASSERT_GT(D.Cn.NoPoli, pol0);
+            const auto& anillo = D.Cn.Cn[pol0 + 1];
+            ASSERT_EQ(anillo.nVer, 11);
+            EXPECT_EQ(anillo.Ver[11], anillo.Ver[1]);
+            EXPECT_EQ(anillo.Ver[6], D.Cn.Cn[base].Ver[1]);
+            auto largo = [&](std::int32_t k) {
+                const auto a = std::size_t(anillo.Ver[std::size_t(k)]), b = std::size_t(anillo.Ver[std::size_t(k + 1)]);
+                return std::hypot(D.Pt.X[b] - D.Pt.X[a], D.Pt.Y[b] - D.Pt.Y[a]);
+            };
+            for (std::int32_t k = 1; k <= 10; ++k) {
+                const bool cruce = k == 5 || k == 10;
+                if (cruce) { EXPECT_NEAR(largo(k), 0.5 * std::sqrt(2.0), 1e-9) << k; }
+                else { EXPECT_TRUE(std::fabs(largo(k) - 10) < 1e-9 || std::fabs(largo(k) - 9) < 1e-9 ||
+                                   std::fabs(largo(k) - 11) < 1e-9) << k << " " << largo(k); }
+            }
+            Orden_Anula(0);
+        }
+}
+
 std::vector<double> cotas_de(std::int32_t pol) {
     const auto& c = Dibujo_Actual.Cn.Cn[pol];
     std::vector<double> z;

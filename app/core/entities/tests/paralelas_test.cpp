@@ -1,10 +1,18 @@
 // Parallel polylines, the orientation test and walls.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/core/entities/paralelas.h"
 #include "app/core/entities/pared.h"
 #include "app/core/entities/tests/fixture_creacion.h"
 #include "common/registro.h"
+#include "vlm_test/programa.h"
 
 namespace vlm::test_creacion {
 namespace {
@@ -196,6 +204,113 @@ TEST_F(EntidadParalelas, EnVista3DLeeLasCoordenadasVerdaderas) {
     EXPECT_DOUBLE_EQ(Y_Planta[static_cast<std::size_t>(a)], -1);
     EXPECT_DOUBLE_EQ(X_Planta[static_cast<std::size_t>(b)], 10);
     EXPECT_DOUBLE_EQ(Z_Planta[static_cast<std::size_t>(b)], 2);
+}
+
+// Text of a number that Python reads back exactly.
+std::string num(double v) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o.precision(17);
+    o << v;
+    return o.str();
+}
+
+std::string lista_py(const std::vector<std::array<double, 2>>& v) {
+    std::string r = "[";
+    for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
+    return r + "]";
+}
+
+// The parallel a user expects, shapely's: an open line offset with mitred
+// joins on its right (a positive distance) or its left; a closed one as the
+// outline of its area grown or shrunk (the right of a clockwise ring is its
+// inside). Prints the Hausdorff distance from each of ours, one a line.
+std::vector<double> distancias_a_shapely(
+    const std::vector<std::tuple<std::vector<std::array<double, 2>>, double, std::vector<std::array<double, 2>>>>& casos) {
+    std::string py =
+        "from shapely.geometry import LineString, Polygon, LinearRing\n"
+        "def caso(f, d, nuestra):\n"
+        "    if f[0] == f[-1]:\n"
+        "        ccw = LinearRing(f).is_ccw\n"
+        "        o = LineString(Polygon(f).buffer(d if ccw else -d, join_style=2, mitre_limit=100).exterior.coords)\n"
+        "    else:\n"
+        "        o = LineString(f).parallel_offset(abs(d), 'right' if d > 0 else 'left', join_style=2, mitre_limit=100)\n"
+        "    print('%.9f' % o.hausdorff_distance(LineString(nuestra)))\n";
+    for (const auto& [f, d, n] : casos) py += "caso(" + lista_py(f) + "," + num(d) + "," + lista_py(n) + ")\n";
+    const std::string guion = ::testing::TempDir() + "paralelas_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida =
+        vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream r(salida);
+    r.imbue(std::locale::classic());
+    std::vector<double> v;
+    for (double x = 0; r >> x;) v.push_back(x);
+    return v;
+}
+
+// Open and closed, both ways round, with a vertex given twice (two shots at
+// one spot) anywhere along it, its first or last segment of no length, near
+// the origin and 700 km east, 4400 km north, each at distances either side:
+// the parallel is shapely's to a micrometre, and a repeated vertex gives
+// one point of it twice (no spur).
+TEST_F(EntidadParalelas, ComoShapelyConVerticesRepetidos) {
+    using F = std::vector<std::array<double, 2>>;
+    const std::vector<std::pair<const char*, F>> formas = {
+        {"spur", {{0, 0}, {10, 0}, {10, 0}, {20, 5}}},
+        {"open", {{0, 0}, {10, 0}, {14, 7}, {25, 9}, {30, 2}}},
+        {"twice first", {{0, 0}, {0, 0}, {10, 0}, {14, 7}}},
+        {"twice last", {{0, 0}, {10, 0}, {14, 7}, {14, 7}}},
+        {"three times", {{0, 0}, {10, 0}, {10, 0}, {10, 0}, {14, 7}, {25, 9}}},
+        {"straight on", {{0, 0}, {10, 0}, {10, 0}, {20, 0}}},
+        {"clockwise", {{0, 0}, {0, 10}, {12, 12}, {10, 0}, {0, 0}}},
+        {"anticlockwise", {{0, 0}, {10, 0}, {12, 12}, {0, 10}, {0, 0}}},
+        {"ring twice", {{0, 0}, {0, 10}, {0, 10}, {12, 12}, {10, 0}, {0, 0}}},
+        {"ring twice at its end", {{0, 0}, {10, 0}, {12, 12}, {0, 10}, {0, 0}, {0, 0}}},
+        {"concave", {{0, 0}, {20, 0}, {20, 20}, {10, 8}, {10, 8}, {0, 20}, {0, 0}}},
+    };
+    std::vector<std::tuple<F, double, F>> casos;
+    std::vector<std::string> nombres;
+    for (const auto& [nombre, f0] : formas)
+        for (const double lejos : {0.0, 1.0})
+            for (const double D : {2.5, -2.5, 0.4, -1.0}) {
+                F f = f0;
+                for (auto& p : f) p[0] += lejos * 700000, p[1] += lejos * 4400000;
+                std::vector<std::array<double, 3>> xyz;
+                std::vector<std::int32_t> ver;
+                for (std::size_t i = 0; i < f.size(); ++i) {
+                    // A closed outline repeats its first point's index.
+                    const bool cierra = i + 1 == f.size() && f.size() > 2 && f[i] == f[0] && std::string(nombre) != "ring twice at its end";
+                    if (cierra) {
+                        ver.push_back(1);
+                        continue;
+                    }
+                    xyz.push_back({f[i][0], f[i][1], 0});
+                    ver.push_back(static_cast<std::int32_t>(xyz.size()));
+                }
+                if (std::string(nombre) == "ring twice at its end") ver.back() = 1, ver[ver.size() - 2] = 1;
+                polilinea_de(xyz, ver);
+                double d = D;
+                Paralela_a_Pol(1, d, -1, -1);
+                ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2) << nombre;
+                const auto r = vertices(2);
+                // Each repeated vertex of the source, one point of the parallel twice.
+                if (f.front() != f.back()) {
+                    for (std::size_t i = 1; i < f.size(); ++i) {
+                        if (f[i] == f[i - 1]) { EXPECT_EQ(r[i], r[i - 1]) << nombre << " " << i; }
+                    }
+                }
+                F sin_z;
+                for (const auto& p : r) sin_z.push_back({p[0], p[1]});
+                casos.emplace_back(f, D, sin_z);
+                nombres.push_back(std::string(nombre) + (lejos ? " far" : "") + " at " + num(D));
+            }
+    const auto h = distancias_a_shapely(casos);
+    ASSERT_EQ(h.size(), casos.size()) << "python3 with shapely is needed";
+    for (std::size_t i = 0; i < h.size(); ++i) EXPECT_LT(h[i], 2e-6) << nombres[i];
 }
 
 using EntidadPared = Entidad;
