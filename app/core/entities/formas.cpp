@@ -242,6 +242,73 @@ bool vlm::Circulo_Por_3_Puntos(double X1, double Y1, double X2, double Y2, doubl
 
 // ---- Records to vertex polylines ---------------------------------------------------
 
+namespace {
+
+// Record p rebuilt from the list (type code 0, colour and layer kept).
+void pon_vertices(std::int32_t p, const std::vector<std::int32_t>& l) {
+    udt_Conexion& r = en(Dibujo_Actual.Cn.Cn, p);
+    r.nVer = static_cast<std::int32_t>(l.size());
+    r.Ver.ReDim(r.nVer);
+    for (std::size_t i = 0; i < l.size(); ++i) r.Ver[i + 1] = l[i];
+}
+
+// A new point on the circle at azimuth a from the centre.
+std::int32_t punto_en(double Xc, double Yc, double R, double a, const char* codigo, std::int32_t capa) {
+    auto& d = Dibujo_Actual;
+    double x = 0, y = 0;
+    Polar_a_XY(Xc, Yc, a, R, x, y);
+    const std::int32_t antes = d.Pt.nPtos;
+    Punto_crea("", x, y, 0, codigo, capa);
+    if (d.Pt.nPtos != antes + 1) throw vlm::VbError(7, "Out of memory");
+    return d.Pt.nPtos;
+}
+
+// Record p through three points: the arc from its first to its last point
+// through the middle one (or the whole circle), a point coded "/" every 10
+// grads clockwise from the start. False for aligned points.
+bool curva_3p(std::int32_t p, bool circulo, std::int32_t capa) {
+    auto& d = Dibujo_Actual;
+    const udt_Conexion& reg = en(d.Cn.Cn, p);
+    const std::int32_t p1 = en(reg.Ver, 1), M = en(reg.Ver, 2), p3 = en(reg.Ver, 3);
+    auto X = [&](std::int32_t q) { return en(d.Pt.X, q); };
+    auto Y = [&](std::int32_t q) { return en(d.Pt.Y, q); };
+    double Xc = 0, Yc = 0, R = 0;
+    if (!vlm::Circulo_Por_3_Puntos(X(p1), Y(p1), X(M), Y(M), X(p3), Y(p3), Xc, Yc, R)) return false;
+    auto off = [&](std::int32_t q, double a0) { return desfase(Xc, Yc, X(q), Y(q), a0); };
+    // Clockwise from S the arc meets M before E.
+    const double b0 = Acimut_2P(Xc, Yc, X(p1), Y(p1));
+    const bool directo = off(M, b0) <= off(p3, b0);
+    const std::int32_t S = directo ? p1 : p3, E = directo ? p3 : p1;
+    const double a0 = Acimut_2P(Xc, Yc, X(S), Y(S));
+    const double barrido = off(E, a0);
+    std::vector<Vertice_Curva> v;
+    const int tope = circulo ? 39 : static_cast<int>(std::floor(barrido / 10 + 1e-9));
+    for (int j = 1; j <= tope; ++j) v.push_back({10.0 * j, 1, punto_en(Xc, Yc, R, a0 + 10.0 * j, "/", capa)});
+    v.push_back({off(M, a0), 0, M});
+    if (circulo) v.push_back({off(E, a0), 0, E});
+    pon_vertices(p, lista_curva(S, std::move(v), circulo ? S : E));
+    return true;
+}
+
+// A circle about (Xc, Yc) from its point S, closed on S, with a point every
+// whole metre of arc near a fortieth of the circumference (every 10 grads
+// below 40 m around); M, a defining point on it, keeps its place.
+void circulo_desde(std::int32_t p, double Xc, double Yc, std::int32_t S, std::int32_t M, std::int32_t capa) {
+    auto& d = Dibujo_Actual;
+    const double R = std::hypot(en(d.Pt.X, S) - Xc, en(d.Pt.Y, S) - Yc);
+    const double a0 = Acimut_2P(Xc, Yc, en(d.Pt.X, S), en(d.Pt.Y, S));
+    const double c = R * kDosPi;
+    const double largo = std::floor(c / 40);
+    // Below 40 m around a whole metre would be no step at all.
+    const double s = largo >= 1 ? largo * 400 / c : 10;
+    std::vector<Vertice_Curva> v;
+    for (int j = 1; j * s <= 400 * (1 + 1e-12); ++j) v.push_back({j * s, 1, punto_en(Xc, Yc, R, a0 + j * s, "", capa)});
+    if (M != 0) v.push_back({desfase(Xc, Yc, en(d.Pt.X, M), en(d.Pt.Y, M), a0), 0, M});
+    pon_vertices(p, lista_curva(S, std::move(v), S));
+}
+
+}  // namespace
+
 bool Pol_Arco_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t tipo) {
     bool hecho = false;
     vlm::entidades::atrapa("Pol_Arco_Circulo_3P - Error nº ", [&] {
@@ -251,34 +318,8 @@ bool Pol_Arco_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, 
             return;
         }
         auto& d = Dibujo_Actual;
-        udt_Conexion& reg = en(d.Cn.Cn, d.Cn.NoPoli);
-        const std::int32_t p1 = en(reg.Ver, 1), M = en(reg.Ver, 2), p3 = en(reg.Ver, 3);
-        auto off = [&](std::int32_t p, double a0) { return desfase(Xc, Yc, en(d.Pt.X, p), en(d.Pt.Y, p), a0); };
-        // Clockwise from S the arc meets M before E.
-        const double b0 = Acimut_2P(Xc, Yc, en(d.Pt.X, p1), en(d.Pt.Y, p1));
-        const bool directo = off(M, b0) <= off(p3, b0);
-        const std::int32_t S = directo ? p1 : p3, E = directo ? p3 : p1;
-        const double a0 = Acimut_2P(Xc, Yc, en(d.Pt.X, S), en(d.Pt.Y, S));
-        const double barrido = off(E, a0);
-        const bool circulo = tipo == 5;
         if (d.Capa_Actual == 0) d.Capa_Actual = 1;
-        std::vector<Vertice_Curva> v;
-        const int tope = circulo ? 39 : static_cast<int>(std::floor(barrido / 10 + 1e-9));
-        for (int j = 1; j <= tope; ++j) {
-            double x = 0, y = 0;
-            Polar_a_XY(Xc, Yc, a0 + 10.0 * j, R, x, y);
-            const std::int32_t antes = d.Pt.nPtos;
-            Punto_crea("", x, y, 0, "/", d.Capa_Actual);
-            if (d.Pt.nPtos != antes + 1) throw vlm::VbError(7, "Out of memory");
-            v.push_back({10.0 * j, 1, d.Pt.nPtos});
-        }
-        v.push_back({off(M, a0), 0, M});
-        if (circulo) v.push_back({off(E, a0), 0, E});
-        const std::vector<std::int32_t> l = lista_curva(S, std::move(v), circulo ? S : E);
-        udt_Conexion& r = en(d.Cn.Cn, d.Cn.NoPoli);
-        r.nVer = static_cast<std::int32_t>(l.size());
-        r.Ver.ReDim(r.nVer);
-        for (std::size_t i = 0; i < l.size(); ++i) r.Ver[i + 1] = l[i];
+        if (!curva_3p(d.Cn.NoPoli, tipo == 5, d.Capa_Actual)) return;
         hecho = true;
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
@@ -291,28 +332,33 @@ void Pol_Circulo_Arco_2P(double X1, double Y1, double X2, double Y2) {
         const double Xc = (X1 + X2) / 2, Yc = (Y1 + Y2) / 2, R = std::hypot(X2 - X1, Y2 - Y1) / 2;
         if (!(R > 0)) return;
         auto& d = Dibujo_Actual;
-        udt_Conexion& reg = en(d.Cn.Cn, d.Cn.NoPoli);
+        const udt_Conexion& reg = en(d.Cn.Cn, d.Cn.NoPoli);
         const std::int32_t S = en(reg.Ver, 1), M = en(reg.Ver, 2);
-        const double a0 = Acimut_2P(Xc, Yc, en(d.Pt.X, S), en(d.Pt.Y, S));
-        const double c = R * kDosPi;
-        const double largo = std::floor(c / 40);
-        // Below 40 m around a whole metre would be no step at all.
-        const double s = largo >= 1 ? largo * 400 / c : 10;
         if (d.Capa_Actual == 0) d.Capa_Actual = 1;
-        std::vector<Vertice_Curva> v;
-        for (int j = 1; j * s <= 400 * (1 + 1e-12); ++j) {
-            double x = 0, y = 0;
-            Polar_a_XY(Xc, Yc, a0 + j * s, R, x, y);
-            const std::int32_t antes = d.Pt.nPtos;
-            Punto_crea("", x, y, 0, "", d.Capa_Actual);
-            if (d.Pt.nPtos != antes + 1) throw vlm::VbError(7, "Out of memory");
-            v.push_back({j * s, 1, d.Pt.nPtos});
-        }
-        v.push_back({desfase(Xc, Yc, en(d.Pt.X, M), en(d.Pt.Y, M), a0), 0, M});
-        const std::vector<std::int32_t> l = lista_curva(S, std::move(v), S);
-        udt_Conexion& r = en(d.Cn.Cn, d.Cn.NoPoli);
-        r.nVer = static_cast<std::int32_t>(l.size());
-        r.Ver.ReDim(r.nVer);
-        for (std::size_t i = 0; i < l.size(); ++i) r.Ver[i + 1] = l[i];
+        circulo_desde(d.Cn.NoPoli, Xc, Yc, S, M, d.Capa_Actual);
     });
+}
+
+bool Pol_Curva_a_Vertices(std::int32_t p) {
+    auto& d = Dibujo_Actual;
+    if (p < 1 || p > d.Cn.NoPoli) return false;
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (t < 2 || t > 5) return false;
+    const std::int32_t pide = t == 2 || t == 4 ? 2 : 3;
+    if (r.nVer != pide) return false;
+    for (std::int32_t k = 1; k <= pide; ++k) {
+        const std::int32_t q = en(r.Ver, k);
+        if (q < 1 || q > d.Pt.nPtos) return false;
+    }
+    const std::int32_t capa = r.Capa >= 1 ? r.Capa : 1;
+    const std::int32_t a = en(r.Ver, 1), b = en(r.Ver, 2);
+    const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
+    if (xa == xb && ya == yb) return false;
+    if (t == 3 || t == 5) return curva_3p(p, t == 5, capa);
+    // A circle by its centre and a point on it starts on that point: the
+    // centre is no vertex of the outline.
+    if (t == 2) circulo_desde(p, xa, ya, b, 0, capa);
+    else circulo_desde(p, (xa + xb) / 2, (ya + yb) / 2, a, b, capa);
+    return true;
 }

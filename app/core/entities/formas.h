@@ -65,3 +65,10 @@ bool Pol_Arco_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, 
 // polyline with a point every whole metre of arc near a fortieth of the
 // circumference (every 10 grads below 40 m around).
 void Pol_Circulo_Arco_2P(double X1, double Y1, double X2, double Y2);
+// Any polyline p holding an arc or circle record (type codes 2 to 5 with
+// their defining points) becomes the vertex polyline of its curve in place,
+// type code 0, its new points on its own layer, as the two conversions
+// above build them; a circle by centre and point starts on the point.
+// Nothing is redrawn. False, and nothing changed, for any other polyline or
+// points that define no curve.
+bool Pol_Curva_a_Vertices(std::int32_t p);

@@ -8,6 +8,7 @@
 
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/punto_en_poligono.h"
@@ -227,6 +228,55 @@ struct Pieza {
     std::int32_t col = 0, capa = 0;
 };
 
+// The vertices' coordinates of polyline p, in order.
+void coordenadas_de(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
+    const auto& d = Dibujo_Actual;
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    x.clear(), y.clear(), z.clear();
+    for (std::int32_t k = 1; k <= r.nVer; ++k) {
+        const std::int32_t q = en(r.Ver, k);
+        x.push_back(en(d.Pt.X, q)), y.push_back(en(d.Pt.Y, q)), z.push_back(en(d.Pt.z, q));
+    }
+}
+
+// The coordinates of the curve polyline p shows: an arc or circle record's
+// vertex polyline (built, read and taken away again: the drawing keeps the
+// record), else its vertices.
+void coordenadas_vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
+    auto& d = Dibujo_Actual;
+    const udt_Conexion copia = en(d.Cn.Cn, p);
+    const std::int32_t n0 = d.Pt.nPtos;
+    const bool curva = Pol_Curva_a_Vertices(p);
+    coordenadas_de(p, x, y, z);
+    if (!curva) return;
+    en(d.Cn.Cn, p) = copia;
+    d.Pt.nPtos = n0;
+}
+
+// (X, Y) moved to its nearest place on the segment A-B.
+void pie_en_segmento(double ax, double ay, double bx, double by, double& X, double& Y) {
+    const double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((X - ax) * dx + (Y - ay) * dy) / l, 0.0, 1.0) : 0.0;
+    X = ax + t * dx;
+    Y = ay + t * dy;
+}
+
+// The segment of polyline p (its first vertex's position) nearest to (X, Y).
+std::int32_t segmento_cercano(std::int32_t p, double X, double Y) {
+    const auto& d = Dibujo_Actual;
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    std::int32_t mejor = 0;
+    double dmin = 0;
+    for (std::int32_t k = 1; k < r.nVer; ++k) {
+        const std::int32_t a = en(r.Ver, k), b = en(r.Ver, k + 1);
+        double x = X, y = Y;
+        pie_en_segmento(en(d.Pt.X, a), en(d.Pt.Y, a), en(d.Pt.X, b), en(d.Pt.Y, b), x, y);
+        const double dd = std::hypot(x - X, y - Y);
+        if (mejor == 0 || dd < dmin) mejor = k, dmin = dd;
+    }
+    return mejor;
+}
+
 // Fewer than 2 distinct vertices is no polyline (a crossing through a
 // vertex would otherwise leave that vertex twice as a piece).
 bool pieza_valida(const std::vector<std::int32_t>& v) {
@@ -264,6 +314,35 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
     const char* etapa = "1";
     try {
         Ocupado ocupado("Recortando interior Polilínea...");
+        etapa = "2";
+        // An arc or circle record holds only its defining points: one that
+        // the outline crosses or holds is cut along its curve, as its vertex
+        // polyline; one wholly outside stays the record it is.
+        {
+            std::vector<double> cx, cy, cz;
+            coordenadas_de(p, cx, cy, cz);
+            const std::size_t esquinas = cx.size() >= 2 && cx.front() == cx.back() && cy.front() == cy.back()
+                                             ? cx.size() - 1 : cx.size();
+            const vlm::Poligono_Rejilla region(cx.data(), cy.data(), esquinas);
+            const vlm::Aristas_Rejilla aristas(cx, cy, cz);
+            for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+                const udt_Conexion& r = en(d.Cn.Cn, i);
+                const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+                if (i == p || t < 2 || t > 5 || !capa_encendida(r.Capa)) continue;
+                const udt_Conexion copia = r;
+                const std::int32_t n0 = d.Pt.nPtos;
+                if (!Pol_Curva_a_Vertices(i)) continue;
+                std::vector<double> x, y, z;
+                coordenadas_de(i, x, y, z);
+                bool toca = false;
+                for (std::size_t k = 0; k < x.size() && !toca; ++k)
+                    toca = (region.valido() && region.Contiene(x[k], y[k])) ||
+                           (k > 0 && !aristas.Cortes(x[k - 1], y[k - 1], x[k], y[k], 0.001).empty());
+                if (toca) continue;
+                en(d.Cn.Cn, i) = copia;
+                d.Pt.nPtos = n0;
+            }
+        }
         const std::int32_t N0 = d.Pt.nPtos, P0 = d.Cn.NoPoli;
         // The clipping polyline from its vertex list, zero-length edges left out.
         const udt_Conexion& rc = en(d.Cn.Cn, p);
@@ -540,13 +619,13 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
     vlm::entidades::atrapa("Recortar - Error nº ", [&] {
         auto& d = Dibujo_Actual;
         if (B == P) return;
-        const udt_Conexion& rb = en(d.Cn.Cn, B);
+        // An arc or circle cuts along its curve; one picked to be trimmed
+        // becomes its vertex polyline and the pick falls on the stretch of
+        // it nearest to the click.
         std::vector<double> bx, by, bz;
-        for (std::int32_t i = 1; i <= rb.nVer; ++i) {
-            const std::int32_t q = en(rb.Ver, i);
-            bx.push_back(en(d.Pt.X, q)), by.push_back(en(d.Pt.Y, q)), bz.push_back(en(d.Pt.z, q));
-        }
+        coordenadas_vistas(B, bx, by, bz);
         const vlm::Aristas_Rejilla aristas(bx, by, bz);
+        if (Pol_Curva_a_Vertices(P)) s = segmento_cercano(P, X, Y);
         udt_Conexion& rp = en(d.Cn.Cn, P);
         const std::int32_t n = rp.nVer;
         if (s < 1 || s + 1 > n) return;
@@ -554,6 +633,10 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         auto px = [&](std::int32_t k) { return en(d.Pt.X, en(rp.Ver, k)); };
         auto py = [&](std::int32_t k) { return en(d.Pt.Y, en(rp.Ver, k)); };
         auto pz = [&](std::int32_t k) { return en(d.Pt.z, en(rp.Ver, k)); };
+        // The pick is a place on the picked segment: a click beside the line
+        // is taken to its foot there, or the cut would be looked for along a
+        // line from the click and land off the polyline.
+        pie_en_segmento(px(s), py(s), px(e), py(e), X, Y);
         // Crossings of P's segment u-v; the height along it.
         auto cortes = [&](double x1, double y1, double x2, double y2) { return aristas.Cortes(x1, y1, x2, y2, 0.001); };
         auto corte_en = [&](std::int32_t u, std::int32_t v, const vlm::Cruce_Pol& c, std::int32_t pos) {

@@ -281,7 +281,173 @@ TEST_F(Recorte, UnVerticeRepetidoDeLaRecortadoraNoDejaEspolon) {
     EXPECT_EQ(d.Pt.Codigo[c.Ver[4]], "Rec");
 }
 
+// Arc and circle records (a circle by centre and point, by a diameter, by
+// three points, an arc by three points) clipped by the rectangle
+// (10,-5)-(30,5), near the origin and 700 km east, 4400 km north. The true
+// circle of radius 20 about (0, 0) meets the rectangle at (sqrt(375), +-5):
+// what is left runs along the curve (its vertices within the chord's sag of
+// 10 grads, 0.062 m, of the circle) and ends there; its length is the arc's
+// (the circle less 2 asin(1/4) at the centre, the quarter from north to east
+// less asin(1/4)) to the chords' 0.1 %. No record keeps a type code its
+// vertex count does not fit, and a circle wholly outside stays a record.
+TEST_F(Recorte, ArcosYCirculosSeRecortanPorSuCurva) {
+    const double R = 20, x5 = std::sqrt(375.0), giro = std::asin(0.25);
+    const double q = R / std::sqrt(2.0);
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        std::vector<std::pair<double, double>> definicion;
+        double largo;                                  // left outside, along the curve
+        std::vector<std::pair<double, double>> extremos;  // the ends of what is left
+    };
+    const double dos_pi = 2 * std::acos(-1.0);
+    const std::vector<Caso> casos = {
+        {"centre and point", 2, {{0, 0}, {20, 0}}, R * (dos_pi - 2 * giro), {{x5, 5}, {x5, -5}}},
+        {"diameter", 4, {{-20, 0}, {20, 0}}, R * (dos_pi - 2 * giro), {{x5, 5}, {x5, -5}}},
+        {"three points", 5, {{0, 20}, {20, 0}, {0, -20}}, R * (dos_pi - 2 * giro), {{x5, 5}, {x5, -5}}},
+        {"arc", 3, {{0, 20}, {q, q}, {20, 0}}, R * (dos_pi / 4 - giro), {{0, 20}, {x5, 5}}},
+        {"arc drawn backwards", 3, {{20, 0}, {q, q}, {0, 20}}, R * (dos_pi / 4 - giro), {{0, 20}, {x5, 5}}},
+    };
+    for (const double lejos : {0.0, 1.0})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + (lejos ? " far" : ""));
+            const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+            vlm::Estado_Reinicia();
+            puntos(0, 1);
+            std::vector<std::pair<double, double>> def;
+            for (auto [x, y] : c.definicion) def.push_back({X0 + x, Y0 + y});
+            auto& d = Dibujo_Actual;
+            int curva = 0;
+            if (def.size() == 2) curva = linea({def[0], def[1]});
+            else curva = linea({def[0], def[1], def[2]});
+            d.Cn.Cn[curva].Ver[0] = c.tipo;
+            const int fuera = linea({{X0 + 100, Y0 + 100}, {X0 + 110, Y0 + 100}});  // a circle far from the outline
+            d.Cn.Cn[fuera].Ver[0] = 2;
+            const int rect = linea({{X0 + 10, Y0 - 5}, {X0 + 30, Y0 - 5}, {X0 + 30, Y0 + 5}, {X0 + 10, Y0 + 5}});
+            auto& r = d.Cn.Cn[rect];
+            r.nVer = 5;
+            r.Ver.ReDimPreserve(5);
+            r.Ver[5] = r.Ver[1];
+            std::int32_t p = rect, nuevo = 0;
+            Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+            ASSERT_TRUE(informes.empty()) << informes.front();
+            double largo = 0;
+            std::vector<std::pair<double, double>> extremos;
+            int registros = 0;
+            for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                if (i == nuevo) continue;
+                const auto& l = d.Cn.Cn[i];
+                const int t = l.Ver[0];
+                if (t >= 2 && t <= 5) {
+                    ++registros;
+                    EXPECT_EQ(l.nVer, t == 2 || t == 4 ? 2 : 3) << "type " << t;
+                    EXPECT_DOUBLE_EQ(d.Pt.X[l.Ver[1]], X0 + 100);  // the one far away
+                    continue;
+                }
+                largo += longitud(i);
+                for (int k = 1; k <= l.nVer; ++k) {
+                    const double x = d.Pt.X[l.Ver[k]] - X0, y = d.Pt.Y[l.Ver[k]] - Y0;
+                    EXPECT_NEAR(std::hypot(x, y), R, 0.062) << k;
+                    EXPECT_FALSE(x > 10 + 1e-6 && std::fabs(y) < 5 - 1e-6) << "inside at " << x << " " << y;
+                }
+                const auto& P0 = d.Pt;
+                const bool cerrada = l.Ver[1] == l.Ver[l.nVer];
+                if (!cerrada)
+                    for (int k : {1, l.nVer}) extremos.push_back({P0.X[l.Ver[k]] - X0, P0.Y[l.Ver[k]] - Y0});
+            }
+            EXPECT_EQ(registros, 1);
+            EXPECT_NEAR(largo, c.largo, 0.002 * c.largo);
+            // What is left is one line, in pieces meeting end to end where
+            // a closed curve started; its free ends are where the curve
+            // meets the outline (on the outline itself, within the sag along it).
+            for (std::size_t i = 0; i < extremos.size(); ++i)
+                for (std::size_t j = i + 1; j < extremos.size(); ++j)
+                    if (std::hypot(extremos[i].first - extremos[j].first, extremos[i].second - extremos[j].second) < 1e-9) {
+                        extremos.erase(extremos.begin() + static_cast<std::ptrdiff_t>(j));
+                        extremos.erase(extremos.begin() + static_cast<std::ptrdiff_t>(i));
+                        i = static_cast<std::size_t>(-1);
+                        break;
+                    }
+            ASSERT_EQ(extremos.size(), c.extremos.size());
+            for (auto [x, y] : c.extremos) {
+                double mejor = 1e300;
+                for (auto [a, b] : extremos) mejor = std::min(mejor, std::hypot(a - x, b - y));
+                EXPECT_LT(mejor, 0.062) << x << " " << y;
+            }
+        }
+}
+
 // ---- Trimming -------------------------------------------------------------------
+
+// A pick on the line or 1 to 3 pixels off it (0.45 m a pixel), either side,
+// near the origin and far from it: the new ends are where the cutting line
+// crosses the polyline (worked by hand), on the polyline. The cutting lines
+// run oblique, so a crossing looked for from the click lands off the line.
+TEST_F(Recorte, RecortarPorUnClicJuntoALaLinea) {
+    for (const double lejos : {0.0, 1.0})
+        for (const double fuera : {0.0, 0.45, -0.45, 0.9, -0.9, 1.35, -1.35}) {
+            SCOPED_TRACE(std::to_string(fuera) + (lejos ? " far" : ""));
+            const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+            vlm::Estado_Reinicia();
+            puntos(0, 1);
+            const int P = linea({{X0, Y0}, {X0 + 30, Y0}});
+            // y = 2 (x - 5) and y = -2 (x - 25): across the line at x 5 and 25.
+            const int B = linea({{X0 + 2.5, Y0 - 5}, {X0 + 7.5, Y0 + 5}, {X0 + 22.5, Y0 + 5}, {X0 + 27.5, Y0 - 5}});
+            Recortar(B, P, X0 + 12, Y0 + fuera, 1);
+            const auto& d = Dibujo_Actual;
+            ASSERT_EQ(d.Cn.NoPoli, 3);
+            const auto& a = d.Cn.Cn[P];
+            const auto& b = d.Cn.Cn[3];
+            ASSERT_EQ(a.nVer, 2);
+            ASSERT_EQ(b.nVer, 2);
+            EXPECT_NEAR(d.Pt.X[a.Ver[2]] - X0, 5, 1e-6);
+            EXPECT_NEAR(d.Pt.Y[a.Ver[2]] - Y0, 0, 1e-6);
+            EXPECT_NEAR(d.Pt.X[b.Ver[1]] - X0, 25, 1e-6);
+            EXPECT_NEAR(d.Pt.Y[b.Ver[1]] - Y0, 0, 1e-6);
+        }
+}
+
+// An arc record trimmed, and a circle record cutting: each along its curve.
+// The circle of radius 10 about (0, 0) meets the line y = 6 at x = +-8; the
+// quarter arc from north to east of radius 10 about (0, 0) meets x = 6 at
+// y = 8. The sag of a 10-grad chord at radius 10 is 0.031 m.
+TEST_F(Recorte, RecortarUnArcoOConUnCirculo) {
+    const double q = 10 / std::sqrt(2.0);
+    {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        const int P = linea({{-20, 6}, {20, 6}});
+        const int B = linea({{0, 0}, {10, 0}});
+        Dibujo_Actual.Cn.Cn[B].Ver[0] = 2;
+        Recortar(B, P, 1, 6, 1);
+        const auto& d = Dibujo_Actual;
+        ASSERT_EQ(d.Cn.NoPoli, 3);
+        EXPECT_NEAR(d.Pt.X[d.Cn.Cn[P].Ver[2]], -8, 0.031);
+        EXPECT_NEAR(d.Pt.X[d.Cn.Cn[3].Ver[1]], 8, 0.031);
+        // The cutting circle stays the record it was.
+        EXPECT_EQ(d.Cn.Cn[B].Ver[0], 2);
+        EXPECT_EQ(d.Cn.Cn[B].nVer, 2);
+    }
+    {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        const int P = linea({{0, 10}, {q, q}, {10, 0}});
+        Dibujo_Actual.Cn.Cn[P].Ver[0] = 3;
+        const int B = linea({{6, -20}, {6, 20}});
+        // A pick on the curve near its north end, west of the cut.
+        Recortar(B, P, 10 * std::sin(0.2), 10 * std::cos(0.2), 1);
+        const auto& d = Dibujo_Actual;
+        const auto& r = d.Cn.Cn[P];
+        EXPECT_EQ(r.Ver[0], 0);
+        ASSERT_GE(r.nVer, 2);
+        EXPECT_NEAR(d.Pt.X[r.Ver[1]], 6, 1e-6);
+        EXPECT_NEAR(d.Pt.Y[r.Ver[1]], 8, 0.031);
+        EXPECT_NEAR(d.Pt.X[r.Ver[r.nVer]], 10, 1e-9);
+        EXPECT_NEAR(d.Pt.Y[r.Ver[r.nVer]], 0, 1e-9);
+        for (int k = 1; k <= r.nVer; ++k)
+            EXPECT_NEAR(std::hypot(d.Pt.X[r.Ver[k]], d.Pt.Y[r.Ver[k]]), 10, 0.031) << k;
+    }
+}
 
 TEST_F(Recorte, RecortarEntreDosCortesOUnoSolo) {
     puntos(0, 1);
