@@ -164,9 +164,17 @@ void Acotar_Angulo_Pol(double X, double Y, std::int16_t crear) {
     if (!Interseccion_Rectas(x(A1), y(A1), x(A2), y(A2), x(B1), y(B1), x(B2), y(B2), Xi, Yi)) return;
     double az = 0, R = 0;
     Distancia_Acimut_2P(Xi, Yi, X, Y, az, R);
+    // Each side's direction from the meeting towards its segment's end (A1,
+    // B2); a segment that ends on the meeting points away from it through
+    // its other end, as the azimuth of a point to itself is no direction.
+    auto hacia = [&](std::int32_t fin, std::int32_t otro) {
+        const double largo = std::hypot(x(otro) - x(fin), y(otro) - y(fin));
+        return std::hypot(x(fin) - Xi, y(fin) - Yi) <= 1e-6 * largo ? otro : fin;
+    };
     double azA = 0, azB = 0, dd = 0;
-    Distancia_Acimut_2P(Xi, Yi, x(A1), y(A1), azA, dd);
-    Distancia_Acimut_2P(Xi, Yi, x(B2), y(B2), azB, dd);
+    const std::int32_t FA = hacia(A1, A2), FB = hacia(B2, B1);
+    Distancia_Acimut_2P(Xi, Yi, x(FA), y(FA), azA, dd);
+    Distancia_Acimut_2P(Xi, Yi, x(FB), y(FB), azB, dd);
     double E1x = 0, E1y = 0, E2x = 0, E2y = 0;
     Polar_a_XY(Xi, Yi, azA, R, E1x, E1y);
     Polar_a_XY(Xi, Yi, azB, R, E2x, E2y);

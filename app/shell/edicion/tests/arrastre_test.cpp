@@ -607,6 +607,50 @@ TEST_F(Herramientas, TheAngularDimensionReadsTheClockwiseAngle) {
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
 
+// Two rays from one point O, the first due north, the second at 66.667
+// grads (60 degrees, to O + 20 (sin 60, cos 60)): each segment drawn either
+// way, picked in either order, near the origin and far from it. The reading
+// is the clockwise angle from the first picked to the second: 66.667 or
+// 333.333, and the arc's ends lie along the rays. Then one polyline
+// (20,0)-(0,0)-(10,17.32) picked at its second segment first: from 30
+// degrees to 90, 66.667.
+TEST_F(Herramientas, TheAngularDimensionTakesEachDirectionAwayFromTheMeeting) {
+    auto& d = interaccion().Dos_Puntos;
+    auto& T = Dibujo_Actual.TeX;
+    Rotulo.Altura = 1;
+    const double s60 = std::sqrt(3.0) / 2;
+    for (const double lejos : {0.0, 1.0})
+        for (const bool a_desde_o : {true, false})
+            for (const bool b_desde_o : {true, false})
+                for (const bool a_primero : {true, false}) {
+                    SCOPED_TRACE(std::to_string(a_desde_o) + std::to_string(b_desde_o) + std::to_string(a_primero) +
+                                 (lejos ? " far" : ""));
+                    const double X0 = 1040 + 700000 * lejos, Y0 = 2020 + 4400000 * lejos;
+                    const std::pair<double, double> O{X0, Y0}, N{X0, Y0 + 20}, Q{X0 + 20 * s60, Y0 + 10};
+                    puntos({a_desde_o ? O : N, a_desde_o ? N : O, b_desde_o ? O : Q, b_desde_o ? Q : O});
+                    polilineas({{1, 2}, {3, 4}});
+                    d.T1 = a_primero ? 1 : 2, d.P1 = 1, d.T2 = a_primero ? 2 : 1, d.p2 = 1;
+                    T.NoTex = 0;
+                    // The pointer 10 m from O inside the angle.
+                    Acotar_Angulo_Pol(X0 + 5, Y0 + 10 * s60, -1);
+                    ASSERT_EQ(T.NoTex, 1);
+                    EXPECT_EQ(T.TeX[1].Text, a_primero ? "66.667" : "333.333");
+                    const auto& t = T.TeX[1];
+                    const double xa = a_primero ? 0 : 10 * s60, ya = a_primero ? 10 : 5;
+                    EXPECT_NEAR(t.X1 - X0, xa, 1e-6);
+                    EXPECT_NEAR(t.Y1 - Y0, ya, 1e-6);
+                    EXPECT_NEAR(t.X2 - X0, a_primero ? 10 * s60 : 0, 1e-6);
+                    EXPECT_NEAR(t.Y2 - Y0, a_primero ? 5 : 10, 1e-6);
+                }
+    puntos({{1060, 2020}, {1040, 2020}, {1050, 2020 + 20 * s60}});
+    polilineas({{1, 2, 3}});
+    d.T1 = 1, d.P1 = 2, d.T2 = 1, d.p2 = 1;
+    T.NoTex = 0;
+    Acotar_Angulo_Pol(1045, 2025, -1);
+    ASSERT_EQ(T.NoTex, 1);
+    EXPECT_EQ(T.TeX[1].Text, "66.667");
+}
+
 TEST_F(Herramientas, TheAngularDimensionCommandTakesTwoSegmentsThenItsArc) {
     // Segment 1-2 of polyline 1 points north from I (1040, 2020); the second
     // segment 4-5 of polyline 2 lies on the line east of I.
