@@ -808,7 +808,22 @@ std::int32_t Contorno(double X, double Y) {
     const std::int32_t inicio = d.Pt.nPtos;
     const std::int32_t polis = d.Cn.NoPoli;
     std::int32_t hecho = 0;
+    // Arcs and circles bound regions along their curves: read as their
+    // vertex polylines, then given back as the records they are (their new
+    // points that the region does not use go with the search's).
+    std::vector<std::pair<std::int32_t, udt_Conexion>> curvas;
+    auto repon_curvas = [&] {
+        for (auto& [i, c] : curvas) en(d.Cn.Cn, i) = std::move(c);
+        curvas.clear();
+    };
     try {
+        for (std::int32_t i = 1; i <= polis; ++i) {
+            const udt_Conexion& r = en(d.Cn.Cn, i);
+            const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+            if (t < 2 || t > 5 || !capa_encendida(r.Capa)) continue;
+            udt_Conexion copia = r;
+            if (Pol_Curva_a_Vertices(i)) curvas.emplace_back(i, std::move(copia));
+        }
         Nodos nodo;
         const std::vector<Segmento> s0 = rectas_saca(nodo);
         auto PX = [&](std::int32_t p) { return d.Pt.X[static_cast<std::size_t>(p)]; };
@@ -1040,12 +1055,14 @@ std::int32_t Contorno(double X, double Y) {
         }
         if (anillo.size() < 4) {  // closed: at least a triangle and its first point again
             // The search's points go again.
+            repon_curvas();
             d.Pt.nPtos = inicio;
             Puntos_Arrays_Tamaño(inicio);
             vlm::platform::dialogos().MsgBox("No encuentro una región cerrada desde el punto indicado",
                                              vlm::platform::msg::Information, "Crear Región:");
             return 0;
         }
+        repon_curvas();
         std::vector<char> usado(static_cast<std::size_t>(d.Pt.nPtos) + 1, 0);
         for (std::int32_t q : anillo) usado[static_cast<std::size_t>(q)] = 1;
         crea_Pol(static_cast<std::int32_t>(anillo.size()));
@@ -1070,6 +1087,7 @@ std::int32_t Contorno(double X, double Y) {
         }
     } catch (...) {
         // The region and the search's points go together.
+        repon_curvas();
         d.Cn.NoPoli = polis;
         d.Cn.Cn.ReDimPreserve(polis);
         d.Pt.nPtos = inicio;

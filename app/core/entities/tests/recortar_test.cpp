@@ -597,6 +597,55 @@ TEST_F(Recorte, RegionConLineasSolapadasYPuntosCoincidentesComoShapely) {
     EXPECT_TRUE(informes.empty());
 }
 
+// A circle record of radius 10 about the origin (by centre and point, by a
+// diameter, through three points) split by the line y = 0, near the origin
+// and far from it: the region above is the half disc, pi 100 / 2 to the
+// chords' 0.5 %, its vertices on the circle within a 10-grad chord's sag
+// (0.031 m) or on the line; the circle stays the record it was, and only
+// the region's own points are added. A radius of a circle by centre and
+// point is no line of the drawing: a click beside it finds the same face.
+TEST_F(Recorte, RegionLimitadaPorUnCirculo) {
+    const double pi = std::acos(-1.0);
+    struct Caso {
+        int tipo;
+        std::vector<std::pair<double, double>> def;
+    };
+    for (const double lejos : {0.0, 1.0})
+        for (const Caso& c : {Caso{2, {{0, 0}, {0, 10}}}, Caso{4, {{-10, 0}, {10, 0}}},
+                              Caso{5, {{0, 10}, {10, 0}, {0, -10}}}}) {
+            SCOPED_TRACE(std::to_string(c.tipo) + (lejos ? " far" : ""));
+            const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+            vlm::Estado_Reinicia();
+            puntos(0, 1);
+            std::vector<std::pair<double, double>> def;
+            for (auto [x, y] : c.def) def.push_back({X0 + x, Y0 + y});
+            const int k = def.size() == 2 ? linea({def[0], def[1]}) : linea({def[0], def[1], def[2]});
+            auto& d = Dibujo_Actual;
+            d.Cn.Cn[k].Ver[0] = c.tipo;
+            linea({{X0 - 20, Y0}, {X0 + 20, Y0}});
+            const int n0 = d.Pt.nPtos;
+            const int r = Contorno(X0 + 1, Y0 + 4);
+            ASSERT_GT(r, 0);
+            const auto& g = d.Cn.Cn[r];
+            double area = 0;
+            for (int i = 1; i < g.nVer; ++i) {
+                const double ax = d.Pt.X[g.Ver[i]] - X0, ay = d.Pt.Y[g.Ver[i]] - Y0;
+                const double bx = d.Pt.X[g.Ver[i + 1]] - X0, by = d.Pt.Y[g.Ver[i + 1]] - Y0;
+                area += ax * by - bx * ay;
+                EXPECT_TRUE(std::fabs(ay) < 1e-6 || std::fabs(std::hypot(ax, ay) - 10) < 0.031) << ax << " " << ay;
+                EXPECT_GT(ay, -1e-6);
+            }
+            EXPECT_NEAR(std::fabs(area) / 2, pi * 50, 0.005 * pi * 50);
+            EXPECT_EQ(d.Cn.Cn[k].Ver[0], c.tipo);
+            EXPECT_EQ(d.Cn.Cn[k].nVer, static_cast<int>(c.def.size()));
+            for (int q = n0 + 1; q <= d.Pt.nPtos; ++q) {
+                bool en_region = false;
+                for (int i = 1; i <= g.nVer; ++i) en_region = en_region || g.Ver[i] == q;
+                EXPECT_TRUE(en_region) << "point " << q << " left over";
+            }
+        }
+}
+
 TEST_F(Recorte, RegionDeUnaFiguraCerradaUsaSusPuntos) {
     puntos(0, 1);
     const int clip = cuadrado();
