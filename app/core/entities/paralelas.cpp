@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
@@ -68,8 +69,52 @@ std::string pide(double defecto) {
 
 }  // namespace
 
+namespace {
+
+// The circle of an arc or circle record (type codes 2 to 5) and, for an arc,
+// its sweep in radians from its first point through its middle one to its
+// last; false for any other polyline.
+bool circulo_del_registro(const udt_Conexion& c, double& R, double& barrido) {
+    const std::int32_t t = c.Ver.UBound() >= 0 ? c.Ver[0] : 0;
+    if (t < 2 || t > 5 || Vista_3D.ON || c.nVer != (t == 2 || t == 4 ? 2 : 3)) return false;
+    const Coord a = coord(en(c.Ver, 1)), b = coord(en(c.Ver, 2));
+    double Xc = 0, Yc = 0;
+    barrido = 2 * std::acos(-1.0);
+    if (t == 2) {
+        R = std::hypot(b.x - a.x, b.y - a.y);
+        return R > 0;
+    }
+    if (t == 4) {
+        R = std::hypot(b.x - a.x, b.y - a.y) / 2;
+        return R > 0;
+    }
+    const Coord e = coord(en(c.Ver, 3));
+    if (!vlm::Circulo_Por_3_Puntos(a.x, a.y, b.x, b.y, e.x, e.y, Xc, Yc, R)) return false;
+    if (t == 3) {
+        auto angulo = [&](const Coord& p) { return std::atan2(p.y - Yc, p.x - Xc); };
+        auto giro = [&](double desde, double hasta) {
+            const double v = std::fmod(hasta - desde, barrido);
+            return v < 0 ? v + barrido : v;
+        };
+        const double hasta_e = giro(angulo(a), angulo(e)), hasta_m = giro(angulo(a), angulo(b));
+        barrido = hasta_m <= hasta_e ? hasta_e : barrido - hasta_e;
+    }
+    return true;
+}
+
+}  // namespace
+
 void vlm::Pol_Superficie_Perimetro(std::int32_t pol, double& area, double& perimetro, double& longitud3d) {
     const udt_Conexion& c = en(Dibujo_Actual.Cn.Cn, pol);
+    // An arc or circle measures as the curve it shows, not as the chords
+    // between its defining points; a circle's area is its disc's, an arc's
+    // the segment between it and its chord.
+    double R = 0, barrido = 0;
+    if (circulo_del_registro(c, R, barrido)) {
+        area = R * R * (barrido - std::sin(barrido)) / 2;
+        perimetro = longitud3d = R * barrido;
+        return;
+    }
     double s = 0, p = 0, l = 0;
     for (std::int32_t v = 1; v < c.nVer; ++v) {
         const Coord a = coord(en(c.Ver, v)), b = coord(en(c.Ver, v + 1));
@@ -115,12 +160,20 @@ void Paralela_a_Pol(std::int32_t pol, double& D, std::int16_t sin_pregunta, std:
             dist = dado >= 0 ? v : -v;
         }
         if (dist == 0 || pol == 0) return;
+        // An arc or circle is offset along its curve: read as its vertex
+        // polyline, built and taken away again (the record stays as it is).
+        const udt_Conexion copia = en(d.Cn.Cn, pol);
+        const bool curva = !Vista_3D.ON && Pol_Curva_a_Vertices(pol);
         const udt_Conexion& c = en(d.Cn.Cn, pol);
         const std::int32_t N = c.nVer;
-        if (N < 2) return;
-        const bool cerrada = Pol_Cerrada_Comprueba(pol) != 0;
-        std::vector<Coord> V(static_cast<std::size_t>(N) + 1);
+        const bool cerrada = N >= 2 && Pol_Cerrada_Comprueba(pol) != 0;
+        std::vector<Coord> V(static_cast<std::size_t>(std::max(N, 0)) + 1);
         for (std::int32_t i = 1; i <= N; ++i) V[static_cast<std::size_t>(i)] = coord(en(c.Ver, i));
+        if (curva) {
+            en(d.Cn.Cn, pol) = copia;
+            d.Pt.nPtos = n0;
+        }
+        if (N < 2) return;
         auto az = [&](std::int32_t i, std::int32_t j) {
             double a = 0, l = 0;
             Acimut_y_Distancia(V[static_cast<std::size_t>(i)].x, V[static_cast<std::size_t>(i)].y,
@@ -132,10 +185,12 @@ void Paralela_a_Pol(std::int32_t pol, double& D, std::int16_t sin_pregunta, std:
         };
         // A segment of no length has no direction: each vertex joins the
         // nearest segments with length before and after it, so repeated
-        // vertices (two shots at one spot) share one point of the parallel.
+        // vertices (two shots at one spot, a converted arc's end computed
+        // onto its last point) share one point of the parallel. Below a
+        // micrometre the coordinates' rounding is the direction.
         auto largo = [&](std::int32_t i) {
-            return V[static_cast<std::size_t>(i)].x != V[static_cast<std::size_t>(i + 1)].x ||
-                   V[static_cast<std::size_t>(i)].y != V[static_cast<std::size_t>(i + 1)].y;
+            return std::hypot(V[static_cast<std::size_t>(i + 1)].x - V[static_cast<std::size_t>(i)].x,
+                              V[static_cast<std::size_t>(i + 1)].y - V[static_cast<std::size_t>(i)].y) > 1e-6;
         };
         std::vector<std::int32_t> antes(static_cast<std::size_t>(N) + 1, 0), despues(static_cast<std::size_t>(N) + 1, 0);
         for (std::int32_t j = 2; j <= N; ++j)

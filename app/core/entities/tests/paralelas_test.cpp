@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <locale>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -265,6 +266,7 @@ TEST_F(EntidadParalelas, ComoShapelyConVerticesRepetidos) {
         {"twice first", {{0, 0}, {0, 0}, {10, 0}, {14, 7}}},
         {"twice last", {{0, 0}, {10, 0}, {14, 7}, {14, 7}}},
         {"three times", {{0, 0}, {10, 0}, {10, 0}, {10, 0}, {14, 7}, {25, 9}}},
+        {"twice but for rounding", {{0, 0}, {10, 0}, {10 + 3e-9, 2e-9}, {20, 5}}},
         {"straight on", {{0, 0}, {10, 0}, {10, 0}, {20, 0}}},
         {"clockwise", {{0, 0}, {0, 10}, {12, 12}, {10, 0}, {0, 0}}},
         {"anticlockwise", {{0, 0}, {10, 0}, {12, 12}, {0, 10}, {0, 0}}},
@@ -311,6 +313,54 @@ TEST_F(EntidadParalelas, ComoShapelyConVerticesRepetidos) {
     const auto h = distancias_a_shapely(casos);
     ASSERT_EQ(h.size(), casos.size()) << "python3 with shapely is needed";
     for (std::size_t i = 0; i < h.size(); ++i) EXPECT_LT(h[i], 2e-6) << nombres[i];
+}
+
+// Arc and circle records of radius 10 about (700000, 4400000): a parallel
+// at 2 m either side runs along the curve (each vertex 10 +- 2 m from the
+// centre, within what 10-grad chords take off, 0.031 m; as many points as
+// vertices, the record left as it was), and the record measures as its curve
+// (the disc, 100 pi, around 20 pi; a quarter arc 5 pi long, its segment
+// 50 (pi/2 - 1)).
+TEST_F(EntidadParalelas, ArcosYCirculosPorSuCurva) {
+    const double pi = std::acos(-1.0), q = 10 / std::sqrt(2.0), X0 = 700000, Y0 = 4400000;
+    struct Caso {
+        int tipo;
+        std::vector<std::array<double, 3>> def;
+        double area, perimetro;
+    };
+    for (const Caso& c : {Caso{2, {{X0, Y0, 0}, {X0 + 10, Y0, 0}}, 100 * pi, 20 * pi},
+                          Caso{4, {{X0 - 10, Y0, 0}, {X0 + 10, Y0, 0}}, 100 * pi, 20 * pi},
+                          Caso{5, {{X0, Y0 + 10, 0}, {X0 + 10, Y0, 0}, {X0, Y0 - 10, 0}}, 100 * pi, 20 * pi},
+                          Caso{3, {{X0, Y0 + 10, 0}, {X0 + q, Y0 + q, 0}, {X0 + 10, Y0, 0}}, 50 * (pi / 2 - 1), 5 * pi},
+                          Caso{3, {{X0 + 10, Y0, 0}, {X0 + q, Y0 + q, 0}, {X0, Y0 + 10, 0}}, 50 * (pi / 2 - 1), 5 * pi}}) {
+        for (const double D : {2.0, -2.0}) {
+            SCOPED_TRACE(std::to_string(c.tipo) + " at " + std::to_string(D));
+            std::vector<std::int32_t> ver;
+            for (std::size_t i = 0; i < c.def.size(); ++i) ver.push_back(static_cast<std::int32_t>(i + 1));
+            polilinea_de(c.def, ver);
+            Dibujo_Actual.Cn.Cn[1].Ver[0] = c.tipo;
+            double area = 0, perimetro = 0, l3 = 0;
+            vlm::Pol_Superficie_Perimetro(1, area, perimetro, l3);
+            EXPECT_NEAR(area, c.area, 1e-6);
+            EXPECT_NEAR(perimetro, c.perimetro, 1e-6);
+            const std::int32_t n0 = Dibujo_Actual.Pt.nPtos;
+            double d = D;
+            Paralela_a_Pol(1, d, -1, -1);
+            ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+            EXPECT_EQ(Pol(1).Ver[0], c.tipo);
+            EXPECT_EQ(Pol(1).nVer, static_cast<int>(c.def.size()));
+            const auto v = vertices(2);
+            EXPECT_GE(v.size(), c.tipo == 3 ? 6u : 40u);
+            std::set<std::int32_t> nuevos;
+            for (int k = 1; k <= Pol(2).nVer; ++k) nuevos.insert(Pol(2).Ver[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(static_cast<std::int32_t>(nuevos.size()), Dibujo_Actual.Pt.nPtos - n0);
+            // Both ways round the circle and either side: one of the two
+            // radii, the same for every vertex.
+            const double r0 = std::hypot(v[0][0] - X0, v[0][1] - Y0);
+            EXPECT_TRUE(std::fabs(r0 - 12) < 0.031 || std::fabs(r0 - 8) < 0.031) << r0;
+            for (const auto& p : v) EXPECT_NEAR(std::hypot(p[0] - X0, p[1] - Y0), r0, 0.031);
+        }
+    }
 }
 
 using EntidadPared = Entidad;
