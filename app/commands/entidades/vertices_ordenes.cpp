@@ -4,6 +4,7 @@
 
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -43,6 +44,19 @@ void Añade_Pol_a_Pol(std::int32_t p1, bool inicio1, std::int32_t p2, bool inici
     vlm::entidades::atrapa("Añade_Pol_a_Pol en  - Error nº ", [&] {
         if (!es_polilinea(p1) || !es_polilinea(p2) || p1 == p2) return;
         auto& d = Dibujo_Actual;
+        // An arc or circle joins as the curve it shows, its vertex polyline
+        // (type code 0): its defining points with the other's vertices would
+        // keep a type code their count does not fit. The conversion may run
+        // the arc the other way: the end picked stays the end joined.
+        auto como_curva = [&](std::int32_t p, bool& inicio) {
+            const auto& r = d.Cn.Cn[ix(p)];
+            const std::int32_t primero = r.nVer >= 1 ? r.Ver[1] : 0;
+            if (!Pol_Curva_a_Vertices(p)) return;
+            const auto& c = d.Cn.Cn[ix(p)];
+            if (c.nVer >= 1 && c.Ver[1] != primero) inicio = !inicio;
+        };
+        como_curva(p1, inicio1);
+        como_curva(p2, inicio2);
         auto& a = d.Cn.Cn[ix(p1)];
         const auto& b = d.Cn.Cn[ix(p2)];
         std::vector<std::int32_t> v;

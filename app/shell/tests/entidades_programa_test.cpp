@@ -344,6 +344,50 @@ TEST_F(Vertices_Programa, UnirDosPolilineasSegunLosExtremosSeñalados) {
     EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+// An arc record (the quarter of radius 10 about (1040, 2010) from point 4
+// at its south to point 6 at its east, through point 10 between) joined with
+// the line 1-2-3-4 at point 4, picked first or second: one ordinary
+// polyline that follows the curve (every vertex past the line on the circle,
+// no chord longer than a 10-grad step, 1.571 m) out to point 6.
+TEST_F(Vertices_Programa, UnArcoSeUneComoLaCurvaQueSeVe) {
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    const double s45 = std::sqrt(0.5);
+    for (const bool arco_primero : {false, true}) {
+        SCOPED_TRACE(arco_primero ? "arc first" : "line first");
+        p.X[10] = 1040 + 10 * s45, p.Y[10] = 2010 - 10 * s45;
+        polilineas({{1, 2, 3, 4}, {4, 10, 6}});
+        d.Cn.Cn[2].Ver[0] = 3;
+        pinta();
+        orden("2237");
+        if (arco_primero) {
+            clic_segmento(4, 10, 0.1);
+            clic_segmento(3, 4, 0.8);
+        } else {
+            clic_segmento(3, 4, 0.8);
+            clic_segmento(4, 10, 0.1);
+        }
+        ASSERT_EQ(d.Cn.NoPoli, 1);
+        const auto v = vertices(1);
+        EXPECT_EQ(d.Cn.Cn[1].Ver[0], 0);
+        ASSERT_GT(v.size(), 8u);
+        const bool al_reves = v.front() != 1;
+        EXPECT_EQ(al_reves ? v.back() : v.front(), 1);
+        EXPECT_EQ(al_reves ? v.front() : v.back(), 6);
+        std::vector<int> curva(v.begin(), v.end());
+        if (al_reves) std::reverse(curva.begin(), curva.end());
+        ASSERT_EQ((std::vector<int>(curva.begin(), curva.begin() + 4)), (std::vector<int>{1, 2, 3, 4}));
+        for (std::size_t k = 3; k < curva.size(); ++k) {
+            const auto a = static_cast<std::size_t>(curva[k]);
+            EXPECT_NEAR(std::hypot(p.X[a] - 1040, p.Y[a] - 2010), 10, 1e-6) << k;
+            if (k > 3) {
+                const auto b = static_cast<std::size_t>(curva[k - 1]);
+                EXPECT_LE(std::hypot(p.X[a] - p.X[b], p.Y[a] - p.Y[b]), 1.571) << k;
+            }
+        }
+    }
+}
+
 TEST_F(Vertices_Programa, InsertarVerticesEnUnSegmentoYEnUnExtremo) {
     auto& d = Dibujo_Actual;
     polilineas({{1, 2, 3}});
