@@ -202,6 +202,8 @@ void Mover_1P(std::int32_t a) {
         auto& d = st.Dos_Puntos;
         d.X1 = d.X2 = Dibujo_Actual.Pt.X[i];
         d.Y1 = d.Y2 = Dibujo_Actual.Pt.Y[i];
+        Arrastre.Punto_X0 = d.X1;
+        Arrastre.Punto_Y0 = d.Y1;
         d.ON = VTrue;
         etapa = "3";
         st.Etiqueta_Caption = "Indica su nueva posición...";
@@ -389,6 +391,27 @@ void Bloque_Marca_Insercion(double X, double Y) {
 }
 
 namespace vlm {
+
+void Arrastre_Repon(bool punto) {
+    auto& A = Arrastre;
+    auto& P = Dibujo_Actual.Pt;
+    const std::int32_t a = A.Arrastre_Punto;
+    if (punto && punto_valido(a)) {
+        P.X[static_cast<std::size_t>(a)] = A.Punto_X0;
+        P.Y[static_cast<std::size_t>(a)] = A.Punto_Y0;
+    }
+    const auto& C = Dibujo_Actual.Cn;
+    const std::int32_t pol = A.Pol_Movida;
+    if (!A.Pol_Movida_Fondo || pol < 1 || pol > std::min(C.NoPoli, C.Cn.UBound())) return;
+    const auto& c = C.Cn[static_cast<std::size_t>(pol)];
+    const std::int32_t nv = std::min({c.nVer, c.Ver.UBound(), static_cast<std::int32_t>(A.Pol_Movida_X.size())});
+    for (std::int32_t k = 1; k <= nv; ++k) {
+        const std::int32_t v = c.Ver[static_cast<std::size_t>(k)];
+        if (!punto_valido(v)) continue;
+        P.X[static_cast<std::size_t>(v)] = A.Pol_Movida_X[static_cast<std::size_t>(k - 1)];
+        P.Y[static_cast<std::size_t>(v)] = A.Pol_Movida_Y[static_cast<std::size_t>(k - 1)];
+    }
+}
 
 void Arrastre_Anula() {
     const bool movidos = Arrastre.Arrastre_Punto > 0 || Arrastre.Pol_Movida_Fondo;

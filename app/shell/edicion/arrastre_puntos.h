@@ -15,6 +15,7 @@
 
 struct t_Arrastre {
     std::int32_t Arrastre_Punto = 0;   // the point being dragged; 0 none
+    double Punto_X0 = 0, Punto_Y0 = 0;  // its place before the drag, for a cancel
     std::int32_t Arrastre_Bloque = 0;  // 1: the dragged point inserts a block
     // Lists of the drag, rebuilt by every Entidades_Mover (0-based here;
     // the counts are their sizes).
@@ -67,5 +68,8 @@ namespace vlm {
 // The cancel's share: the dragged point and its block mark back to 0; the
 // snap's indexes learn the points moved.
 void Arrastre_Anula();
+// A drag given up: the dragged point (with `punto`) and a polyline being
+// moved back at the places they had when the drag began.
+void Arrastre_Repon(bool punto);
 void Arrastre_Reinicia();
 }  // namespace vlm

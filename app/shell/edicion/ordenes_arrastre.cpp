@@ -195,7 +195,12 @@ void Instala_Ordenes_Arrastre() {
     f.Bloque_Codigo_Pon = [](const std::string& codigo) { Arrastre.Bloque_Codigo = codigo; };
     f.Mover_1P = [](std::int32_t a) { Mover_1P(a); };
     // The cancel also ends a drag: its marks go and the snap learns the moves.
-    servicio_ordenes().Anula_Pasos["arrastre"] = [](int, bool) {
+    // The moves write into the drawing as the pointer goes: a cancel (Esc,
+    // "Cancelar", another command) puts the point or polyline back; the
+    // click that ends a point's drag keeps the selection and its move, the
+    // one that ends a polyline's move has let the polyline go first.
+    servicio_ordenes().Anula_Pasos["arrastre"] = [](int caso, bool conserva) {
+        if (caso == 3) Arrastre_Repon(!conserva);
         Arrastre_Anula();
         Pol_Inicial = 0;
     };

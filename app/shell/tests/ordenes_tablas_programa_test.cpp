@@ -723,6 +723,7 @@ TEST_F(Ordenes, UnaOrdenCanceladaTrasMoverElRatonNoCambiaNada) {
     struct Caso {
         const char* orden;
         std::function<void()> empieza;  // the clicks before the preview
+        bool menu = true;  // a point's drag ends at any button: Esc only
     };
     auto& D = Dibujo_Actual;
     auto texto = [&] { clic(*w, D.TeX.TeX[1].X1 + 0.5, D.TeX.TeX[1].Y1); };
@@ -731,9 +732,13 @@ TEST_F(Ordenes, UnaOrdenCanceladaTrasMoverElRatonNoCambiaNada) {
         {"2371", texto},
         {"2372", texto},
         {"2373", texto},
+        // The point at (0, 10) dragged; the polyline 1-2 taken and moved from its middle.
+        {"3024", [&] { clic(*w, 700000, 4400010); }, false},
+        {"3023", [&] { mueve(700005, 4400000), clic(*w, 700005, 4400000), clic(*w, 700005, 4400000); }},
     };
     for (bool por_menu : {false, true})
         for (const Caso& c : casos) {
+            if (por_menu && !c.menu) continue;
             SCOPED_TRACE(std::string(c.orden) + (por_menu ? " Cancelar" : " Esc"));
             M_Añade_planta(std::string("Giro ") + c.orden + (por_menu ? "m" : "e"), false);
             for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{10.0, 0.0}, std::pair{10.0, 10.0}, std::pair{0.0, 10.0}})
@@ -765,6 +770,8 @@ TEST_F(Ordenes, UnaOrdenCanceladaTrasMoverElRatonNoCambiaNada) {
             EXPECT_EQ(interaccion().Orden_Actual, "");
             EXPECT_NEAR(D.Pt.X[4], 700000, 1e-9);
             EXPECT_NEAR(D.Pt.Y[4], 4400010, 1e-9);
+            EXPECT_NEAR(D.Pt.X[2], 700010, 1e-9);
+            EXPECT_NEAR(D.Pt.Y[2], 4400000, 1e-9);
             EXPECT_NEAR(t.X1, 700001, 1e-9);
             EXPECT_NEAR(t.X2, 700003, 1e-9);
             EXPECT_EQ(t.Angl, 0);
