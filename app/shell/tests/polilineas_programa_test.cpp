@@ -18,6 +18,7 @@
 #include "app/render/rectangulos_previa.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/services/anula.h"
 
 namespace {
 
@@ -187,6 +188,85 @@ TEST_F(Polilineas_Programa, RecortarEnUnaPolilineaDeCorte) {
     EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], d.Pt.X[static_cast<std::size_t>(corte.Ver[1])], 1e-6);
     EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[2])], Xb, 2 * d.Zm.EE);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");  // stays for the next pick
+}
+
+// Through the commands and clicks on the view: a trim picked 2 pixels off
+// the line ends the line where the oblique cutting line crosses it, on the
+// line; a circle record clipped by a rectangle is cut along its curve (what
+// is left is the circle less the arc inside, R (2 pi - 2 asin(h / R)) long,
+// to its 10-grad chords' 0.2 %), no record left with a type code its vertex
+// count does not fit.
+TEST_F(Polilineas_Programa, RecortarJuntoALaLineaYRecortarUnCirculo) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (auto [x, y] : px) {
+            double X = 0, Y = 0;
+            mundo(x, y, X, Y);
+            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+        }
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(px.size()));
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
+        return d.Cn.NoPoli;
+    };
+    const int linea = polilinea({{-100, 0}, {100, 0}});
+    const int corte = polilinea({{-20, -60}, {20, 60}});
+    pinta();
+    auto xy = [&](int pol, int k) {
+        const auto q = static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[static_cast<std::size_t>(k)]);
+        return std::pair{d.Pt.X[q], d.Pt.Y[q]};
+    };
+    const auto [Xa, Ya] = xy(linea, 1);
+    const auto [Xc1, Yc1] = xy(corte, 1);
+    const auto [Xc2, Yc2] = xy(corte, 2);
+    // Where the cutting line crosses Y = Ya, by hand.
+    const double Xcruce = Xc1 + (Ya - Yc1) * (Xc2 - Xc1) / (Yc2 - Yc1);
+    orden("3164");
+    sin_iman();
+    clic(Xc1 + 0.75 * (Xc2 - Xc1), Yc1 + 0.75 * (Yc2 - Yc1));  // away from the line
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");
+    double X = 0, Y = 0;
+    mundo(50, -2, X, Y);  // 2 pixels above the line, right of the cut
+    clic(X, Y);
+    const auto& r = d.Cn.Cn[static_cast<std::size_t>(linea)];
+    ASSERT_EQ(r.nVer, 2);
+    EXPECT_NEAR(xy(linea, 1).first, Xa, 1e-9);
+    EXPECT_NEAR(xy(linea, 2).first, Xcruce, 1e-6);
+    EXPECT_NEAR(xy(linea, 2).second, Ya, 1e-6);
+    Orden_Anula(0);
+
+    d.Cn = {};
+    const int circulo = polilinea({{0, 0}, {40, 0}}, 2);
+    const int rect = polilinea({{20, -10}, {80, -10}, {80, 10}, {20, 10}, {20, -10}});
+    {
+        auto& c = d.Cn.Cn[static_cast<std::size_t>(rect)];
+        c.Ver[5] = c.Ver[1];
+    }
+    pinta();
+    const double R = std::hypot(xy(circulo, 2).first - xy(circulo, 1).first, xy(circulo, 2).second - xy(circulo, 1).second);
+    const double h = std::fabs(xy(rect, 4).second - xy(rect, 1).second) / 2;
+    orden("5401");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+    clic(xy(rect, 1).first + (xy(rect, 2).first - xy(rect, 1).first) / 2, xy(rect, 1).second);
+    double largo = 0;
+    int piezas = 0;
+    for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+        const auto& c = d.Cn.Cn[static_cast<std::size_t>(i)];
+        const int t = c.Ver[0];
+        EXPECT_FALSE(t >= 2 && t <= 5) << "a record of type " << t << " with " << c.nVer << " vertices";
+        if (c.nVer == 6 || c.nVer == 7) continue;  // the rectangle, through its two new crossings
+        ++piezas;
+        for (int k = 2; k <= c.nVer; ++k)
+            largo += std::hypot(xy(i, k).first - xy(i, k - 1).first, xy(i, k).second - xy(i, k - 1).second);
+    }
+    EXPECT_GE(piezas, 1);
+    const double pi = std::acos(-1.0);
+    EXPECT_NEAR(largo, R * (2 * pi - 2 * std::asin(h / R)), 0.002 * R * 2 * pi);
 }
 
 TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
