@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "app/core/entities/acotar.h"
 #include "app/core/entities/capas.h"
@@ -114,13 +115,29 @@ void Acotar_Pol(std::int32_t pol, double& alto, bool todas, const std::string& n
         a.capa_lados = vlm::entidades::a_16(d.Cp.nocap - 1);
         a.capa_angulos = vlm::entidades::a_16(d.Cp.nocap);
         const auto& r = d.Cn.Cn[ix(pol)];
-        const std::int32_t nv = std::min(r.nVer, r.Ver.UBound());
+        // A vertex repeated at one spot (two shots, a copy of the last
+        // point) is no side and no corner: it would label a side of 0 m,
+        // bring the height to 0 and measure its corner from a direction of
+        // a point to itself. Each spot is taken once, in order.
+        std::vector<std::int32_t> vs;
+        for (std::int32_t k = 1; k <= std::min(r.nVer, r.Ver.UBound()); ++k) {
+            const std::int32_t q = r.Ver[ix(k)];
+            if (!vs.empty()) {
+                const Pto A = a.punto(vs.back()), B = a.punto(q);
+                if (A.X == B.X && A.Y == B.Y) {
+                    if (k == r.nVer && q == r.Ver[1]) vs.back() = q;  // the close keeps its index
+                    continue;
+                }
+            }
+            vs.push_back(q);
+        }
+        const std::int32_t nv = static_cast<std::int32_t>(vs.size());
         if (nv < 3) {
             vlm::platform::dialogos().MsgBox("Solo hay dos vertices", vlm::platform::msg::Critical,
                                              "Acotar Polilínea");
             return;
         }
-        const auto ver = [&](std::int32_t k) { return r.Ver[ix(k)]; };
+        const auto ver = [&](std::int32_t k) { return vs[ix(k - 1)]; };
         double dmin = std::numeric_limits<double>::infinity();
         for (std::int32_t k = 2; k <= nv; ++k) {
             const Pto A = a.punto(ver(k - 1)), B = a.punto(ver(k));

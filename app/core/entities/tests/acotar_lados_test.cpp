@@ -89,6 +89,42 @@ TEST_F(AcotarLadosTest, CuadradoHorarioConTodasLasCotas) {
     EXPECT_EQ(Dibujo_Actual.Capa_Actual, 3);
 }
 
+// The clockwise square with a vertex given twice (point 5 at point 2's
+// place, or the first point closing it twice): the same labels as the square
+// of the test above (worked by hand there), the height a fifteenth of its
+// 10 m sides, no message.
+TEST_F(AcotarLadosTest, UnVerticeRepetidoNoEsUnLadoNiUnaEsquina) {
+    const std::vector<std::string> esperado = {
+        "10.000 m", "0.0000 g",   "10.000 m", "100.0000 g", "P2", "100.0000", "10.000 m", "200.0000 g",
+        "P3",       "100.0000",   "10.000 m", "300.0000 g", "P4", "100.0000", "Supef= 100.00 m2", "P1",
+        "100.0000"};
+    for (const std::vector<int>& v : {std::vector<int>{1, 2, 5, 3, 4, 1}, std::vector<int>{1, 1, 2, 3, 4, 1},
+                                      std::vector<int>{1, 2, 3, 4, 1, 1}, std::vector<int>{1, 2, 3, 3, 3, 4, 1}}) {
+        SCOPED_TRACE(::testing::PrintToString(v));
+        vlm::Estado_Reinicia();
+        puntos(5, 1);
+        punto_en(1, 0, 0);
+        punto_en(2, 0, 10);
+        punto_en(3, 10, 10);
+        punto_en(4, 10, 0);
+        punto_en(5, 0, 10);
+        auto& c = Dibujo_Actual.Cn;
+        c.NoPoli = 1;
+        c.Cn.ReDim(1);
+        c.Cn[1].nVer = static_cast<int>(v.size());
+        c.Cn[1].Ver.ReDim(c.Cn[1].nVer);
+        for (std::size_t k = 0; k < v.size(); ++k) c.Cn[1].Ver[k + 1] = v[k];
+        c.Cn[1].Capa = 1;
+        guion.cajas.llamadas.clear();
+        double h = 0;
+        Acotar_Pol(1, h, true, "");
+        ASSERT_TRUE(informes.empty()) << informes[0];
+        EXPECT_DOUBLE_EQ(h, 10.0 / 15);
+        EXPECT_EQ(textos(), esperado);
+        EXPECT_TRUE(guion.cajas.llamadas.empty()) << guion.cajas.llamadas.front().prompt;
+    }
+}
+
 TEST_F(AcotarLadosTest, AntihorarioAbiertoYOpciones) {
     struct Caso {
         bool horario, cerrada;
