@@ -79,6 +79,8 @@ void Prolongar_Segmento(std::int32_t, std::int32_t, std::int32_t cerca, std::int
     vlm::entidades::atrapa("Prolongar_Segmento - Error nº ", [&] {
         double az = 0, L = 0;
         Acimut_y_Distancia(X_(lejos), Y_(lejos), X_(cerca), Y_(cerca), az, L);
+        // A segment of no length points nowhere: nothing to prolong.
+        if (!(L > 0)) return;
         marca(X_(cerca), Y_(cerca));
         std::string t = S_FM0(L, 3), titulo = "Distancia a Prolongar";
         const std::string r = Pide_Texto(t, titulo);

@@ -56,6 +56,32 @@ TEST_F(Alargar_, RayoProlongarEIntersecciones) {
     EXPECT_NEAR(Dibujo_Actual.Pt.X[6], 6, 1e-9);
 }
 
+// A picked segment of no length (its two points at one spot) has no
+// direction: prolonging, extending, the ray and the intersection leave the
+// drawing as it was and ask nothing.
+TEST_F(Alargar_, UnSegmentoSinLongitudNoTieneDireccion) {
+    puntos(6);
+    punto_en(1, 0, 0), punto_en(2, 0, 10);  // the ray and the boundary: x = 0
+    punto_en(3, 5, 2), punto_en(4, 5, 2);   // the picked segment, at one spot
+    const int B = polilinea({1, 2});
+    polilinea({3, 4});
+    const auto antes = Dibujo_Actual.Pt;
+    const std::size_t preguntas = guion.imputs_pedidos.size();
+    Rayo_Estado = {1, 2, true};
+    guion.imputs.push_back({"5", vlm::Cierre::Aceptar});  // were it asked, 5 m more
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        if (k == 0) Prolongar_Segmento(0, 0, 4, 3);
+        if (k == 1) Alargar(B, 2, 4, 3);
+        if (k == 2) Rayo(0, 0, 4, 3);
+        if (k == 3) Intersec_CreaP(0, 0, 4, 3);
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes.nPtos);
+        EXPECT_EQ(Dibujo_Actual.Pt.X[4], 5);
+        EXPECT_EQ(Dibujo_Actual.Pt.Y[4], 2);
+        EXPECT_EQ(guion.imputs_pedidos.size(), preguntas);
+    }
+}
+
 TEST_F(Alargar_, LineasCasiParalelasYCoordenadasGrandes) {
     double x = 0, y = 0;
     // Zone-prefixed eastings: the crossing is where it is, with no cap.
