@@ -82,6 +82,13 @@ Camino_Arcos Pol_Arcos_R_Camino(std::int32_t p) {
         const P2 A = V[static_cast<std::size_t>(k - 1)], C0 = V[static_cast<std::size_t>(k)],
                  B = V[static_cast<std::size_t>(k + 1)];
         const double h = std::min(distancia(A, C0), distancia(C0, B)) / 2;
+        // A neighbour at the corner's own place (a repeated vertex) gives no
+        // direction: the corner stays a corner, whatever radius its code asks.
+        if (!(h > 0)) {
+            r.radios_maximos.push_back(0);
+            r.puntos.push_back({C0.x, C0.y});
+            continue;
+        }
         const double th = angulo_interior(C0, A, B);
         const double rmax = h * std::tan(th / 2 * kGradRad) * 0.99;
         r.radios_maximos.push_back(rmax);

@@ -77,6 +77,29 @@ TEST_F(Arcos, StraightFoldedAndShortPolylines) {
     EXPECT_NEAR(d(c.puntos[2], 10, 1), 0, 1e-6);
 }
 
+// A corner given twice (a copy of its point) with a radius in its code, on
+// either copy, or a polyline's end given twice: the path keeps to the two
+// lines (y = 0, then x = 10), never cuts across from a direction of a point
+// to itself, and still ends where the polyline does.
+TEST_F(Arcos, ARepeatedVertexLeavesNoArcOffTheLines) {
+    for (const auto& ps : {std::vector<std::tuple<double, double, std::string>>{{0, 0, ""}, {10, 0, "R=2"}, {10, 0, ""}, {10, 20, ""}},
+                           std::vector<std::tuple<double, double, std::string>>{{0, 0, ""}, {10, 0, ""}, {10, 0, "R=2"}, {10, 20, ""}},
+                           std::vector<std::tuple<double, double, std::string>>{{0, 0, ""}, {10, 0, "R=2"}, {10, 20, ""}, {10, 20, ""}}}) {
+        pon(ps);
+        const auto c = vlm::render::Pol_Arcos_R_Camino(1);
+        ASSERT_GE(c.puntos.size(), 2u);
+        EXPECT_EQ(d(c.puntos.front(), 0, 0), 0);
+        EXPECT_EQ(d(c.puntos.back(), 10, 20), 0);
+        for (const auto& p : c.puntos) {
+            const bool en_x = std::fabs(p.y) < 1e-6 && p.x > -1e-6 && p.x < 10 + 1e-6;
+            const bool en_y = std::fabs(p.x - 10) < 1e-6 && p.y > -1e-6 && p.y < 20 + 1e-6;
+            // Or on the fillet of radius 2 about (8, 2) that a real corner gets.
+            const bool en_arco = std::fabs(d(p, 8, 2) - 2) < 1e-6 && p.x >= 8 - 1e-6 && p.y <= 2 + 1e-6;
+            EXPECT_TRUE(en_x || en_y || en_arco) << p.x << " " << p.y;
+        }
+    }
+}
+
 TEST_F(Arcos, ClosedSquareIsOneOutlineWithFourArcs) {
     pon({{0, 0, ""}, {10, 0, ""}, {10, 10, ""}, {0, 10, ""}, {0, 0, ""}});
     const auto c = vlm::render::Pol_Arcos_R_Camino(1);
