@@ -625,10 +625,19 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         std::vector<double> bx, by, bz;
         coordenadas_vistas(B, bx, by, bz);
         const vlm::Aristas_Rejilla aristas(bx, by, bz);
-        if (Pol_Curva_a_Vertices(P)) s = segmento_cercano(P, X, Y);
+        const udt_Conexion registro = en(d.Cn.Cn, P);
+        const std::int32_t n0 = d.Pt.nPtos;
+        const bool curva = Pol_Curva_a_Vertices(P);
+        if (curva) s = segmento_cercano(P, X, Y);
+        // Nothing to cut: an arc or circle stays the record it was.
+        auto sin_corte = [&] {
+            if (!curva) return;
+            en(d.Cn.Cn, P) = registro;
+            d.Pt.nPtos = n0;
+        };
         udt_Conexion& rp = en(d.Cn.Cn, P);
         const std::int32_t n = rp.nVer;
-        if (s < 1 || s + 1 > n) return;
+        if (s < 1 || s + 1 > n) return sin_corte();
         const std::int32_t e = s + 1;
         auto px = [&](std::int32_t k) { return en(d.Pt.X, en(rp.Ver, k)); };
         auto py = [&](std::int32_t k) { return en(d.Pt.Y, en(rp.Ver, k)); };
@@ -667,7 +676,7 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
                 if (!c.empty()) b = corte_en(k, k + 1, c.front(), k + 1);
             }
         }
-        if (a.pos == 0 && b.pos == 0) return;
+        if (a.pos == 0 && b.pos == 0) return sin_corte();
         const std::int32_t capa = rp.Capa;
         std::int32_t pa = 0, pb = 0;
         if (a.pos) {

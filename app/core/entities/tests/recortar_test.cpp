@@ -447,6 +447,19 @@ TEST_F(Recorte, RecortarUnArcoOConUnCirculo) {
         for (int k = 1; k <= r.nVer; ++k)
             EXPECT_NEAR(std::hypot(d.Pt.X[r.Ver[k]], d.Pt.Y[r.Ver[k]]), 10, 0.031) << k;
     }
+    {
+        // A cutting line the arc never meets: nothing cut, the arc stays its record.
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        const int P = linea({{0, 10}, {q, q}, {10, 0}});
+        Dibujo_Actual.Cn.Cn[P].Ver[0] = 3;
+        const int B = linea({{20, -20}, {20, 20}});
+        const int n0 = Dibujo_Actual.Pt.nPtos;
+        Recortar(B, P, q, q, 1);
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[P].Ver[0], 3);
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[P].nVer, 3);
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+    }
 }
 
 TEST_F(Recorte, RecortarEntreDosCortesOUnoSolo) {
