@@ -85,7 +85,16 @@ void marcas(gdi::Superficie& caja) {
         const std::int32_t cx = x(v1), cy = y(v1);
         caja.Circle(cx, cy, w + 3, color);
         caja.PSet(cx, cy);
-        const double px = x(vp), py = y(vp), qx = x(vq), qy = y(vq);
+        // The arrow points along the last stretch with a length on screen:
+        // a last vertex given twice has no direction of its own.
+        double px = x(vp), py = y(vp);
+        const double qx = x(vq), qy = y(vq);
+        for (std::int32_t k = pol.nVer - 2; k >= 1 && px == qx && py == qy; --k) {
+            const std::int32_t v = pol.Ver[static_cast<std::size_t>(k)];
+            if (v < 1 || v > nP) break;
+            px = x(v), py = y(v);
+        }
+        if (px == qx && py == qy) continue;
         const double L = tipo < -200 ? 60 : 3.0 * w + 10;
         double az = 0, d = 0;
         Distancia_Acimut_2P(qx, qy, px, py, az, d);

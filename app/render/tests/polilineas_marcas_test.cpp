@@ -106,6 +106,37 @@ TEST_F(Marcas, StartCircleArrowheadAndBar) {
     }
 }
 
+// The last vertex given twice (a copy of point 3 at its place), or the
+// whole last stretch at one spot: the arrow is the one of 1-2-3, along the
+// last stretch with a length; a polyline all at one spot gets no arrow.
+TEST_F(Marcas, TheArrowSkipsARepeatedLastVertex) {
+    auto& P = Dibujo_Actual.Pt;
+    Ver_Sentido = -1;
+    vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2, 3}, 0, 1)});
+    area.Borra_Trazos();
+    Dibuja_Pol_Vertices(area);
+    std::vector<std::vector<double>> esperado;
+    for (const auto* t : de("lineas")) esperado.push_back({t->puntos[0].x, t->puntos[0].y, t->puntos[1].x, t->puntos[1].y});
+    ASSERT_EQ(esperado.size(), 4u);
+    vlm::test_modelo::pon_puntos(P, 5);
+    const double xy[5][2] = {{100, 100}, {200, 100}, {200, 200}, {200, 200}, {200, 200}};
+    for (int k = 0; k < 5; ++k) P.X[k + 1] = xy[k][0], P.Y[k + 1] = xy[k][1];
+    for (const std::vector<int>& v : {std::vector<int>{1, 2, 3, 4}, std::vector<int>{1, 2, 3, 4, 5}}) {
+        SCOPED_TRACE(v.size());
+        auto l = polilinea(v, 0, 1);
+        vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {l});
+        area.Borra_Trazos();
+        Dibuja_Pol_Vertices(area);
+        std::vector<std::vector<double>> visto;
+        for (const auto* t : de("lineas")) visto.push_back({t->puntos[0].x, t->puntos[0].y, t->puntos[1].x, t->puntos[1].y});
+        EXPECT_EQ(visto, esperado);
+    }
+    vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {polilinea({3, 4, 5}, 0, 1)});
+    area.Borra_Trazos();
+    Dibuja_Pol_Vertices(area);
+    EXPECT_TRUE(de("lineas").empty());
+}
+
 // A layer of the background's colour is marked in the contrast colour, the
 // marks of any other layer in its own.
 TEST_F(Marcas, MarksStandOutOnTheBackground) {
