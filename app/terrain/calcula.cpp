@@ -859,7 +859,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\n\r\nX: " + S_FM0(lx, 3) + " m   Y: " +
                                   S_FM0(ly, 3) +
                                   " m\r\n\r\nComprueba los valores máximos y mínimos en X e Y (el método rápido "
-                                  "admite hasta 107.374 m)",
+                                  "admite hasta " +
+                                  S_FM0(double(kExtensionMax) / 10000, 3) + " m)",
                               msg::Critical, "Triangulacion:");
             Estado_Triangulacion = 0;
             finaliza();

@@ -190,6 +190,12 @@ TEST_F(Construccion, PocosPuntosTrasRepetidosCancelarYExtensionGuardanElModelo) 
     EXPECT_EQ(Dibujo_Actual.Tr, antes);
     ASSERT_EQ(guion.llamadas.size(), 1u);
     EXPECT_NE(guion.llamadas[0].prompt.find("Dimensiones del dibujo muy grandes:"), std::string::npos);
+    // The extent and the limit written alike: the limit is 2^30 - 1 tenths
+    // of a millimetre.
+    EXPECT_NE(guion.llamadas[0].prompt.find("X: 110000.000 m   Y: 10.000 m"), std::string::npos)
+        << guion.llamadas[0].prompt;
+    EXPECT_NE(guion.llamadas[0].prompt.find("(el método rápido admite hasta 107374.182 m)"), std::string::npos)
+        << guion.llamadas[0].prompt;
 }
 
 // Points inside a square perimeter with a square island, a break line
