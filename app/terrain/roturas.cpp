@@ -1457,8 +1457,11 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
                     const std::int32_t lo = std::min(i, k), hi = std::max(i, k);
                     const std::int32_t ai = inicios[lo], bi = finales[lo], ak = inicios[hi], bk = finales[hi];
                     if (ai == ak || ai == bk || bi == ak || bi == bk) continue;
-                    if (!pred::segmentos_se_tocan(P.X[ai], P.Y[ai], P.X[bi], P.Y[bi], P.X[ak], P.Y[ak], P.X[bk],
-                                                  P.Y[bk]))
+                    // Met as the forcing will meet them: on the model's lattice.
+                    const auto X = [&](std::int32_t p) { return escala_01mm(P.X[p]); };
+                    const auto Y = [&](std::int32_t p) { return escala_01mm(P.Y[p]); };
+                    if (pred::cruce_segmentos(X(ai), Y(ai), X(bi), Y(bi), X(ak), Y(ak), X(bk), Y(bk)) ==
+                        pred::Cruce::Ninguno)
                         continue;
                     posteriores[lo].push_back(hi);
                 }
