@@ -3,11 +3,12 @@
 // Delaunay_triangulation_2 range insertion of the same points; 1 000 break
 // lines forced into a 1 M point model against CGAL's constrained Delaunay
 // triangulation; and 100 k MDT_tocado queries on 2 M triangles beside CGAL's
-// point location; the whole fast build (Calcula_MDT) of a 2000 x 2000 survey
-// grid with repeats and 200 break polylines beside CGAL's constrained
-// triangulation of the same points and segments, and the repeats filter on
-// that grid and on it turned; the whole build of a LiDAR-like survey
-// (VLM_LIDAR_PUNTOS points, 10 M unless told) threaded and serial beside
+// point location (Delaunay with its hierarchy); the whole fast build
+// (Calcula_MDT) of a 2000 x 2000 survey grid with repeats and 200 break
+// polylines beside CGAL's constrained triangulation of the same points and
+// segments, and the repeats filter on that grid and on it turned; the whole
+// build of a LiDAR-like survey (VLM_LIDAR_PUNTOS points, 10 M unless told)
+// threaded and serial beside
 // CGAL's constrained triangulation, its steps alone, its contours at 200
 // levels, and the core alone threaded and serial up to 8 M points. Times are
 // the best of the repetitions; peak
@@ -15,6 +16,8 @@
 // before it; for the LiDAR-like pipeline (load, Calcula_MDT, contours) the
 // process's resident peak is set beside the drawing's own arrays.
 #include <benchmark/benchmark.h>
+#include <CGAL/Triangulation_hierarchy_2.h>
+#include <CGAL/Triangulation_hierarchy_vertex_base_2.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -372,11 +375,19 @@ void BM_Tocado(benchmark::State& st) {
     });
 }
 
+// CGAL's point location as a user of it would set it up: a Delaunay
+// triangulation with its hierarchy, each query located from scratch (a walk
+// from the last face found, without the hierarchy, crosses the model at every
+// random query).
+using Vertice_Jerarquia = CGAL::Triangulation_hierarchy_vertex_base_2<CGAL::Triangulation_vertex_base_2<K>>;
+using DT_Jerarquia = CGAL::Triangulation_hierarchy_2<
+    CGAL::Delaunay_triangulation_2<K, CGAL::Triangulation_data_structure_2<Vertice_Jerarquia>>>;
+
 void BM_Cgal_Locate(benchmark::State& st) {
     const auto& d = datos(1000000, false);
     std::vector<K::Point_2> p;
     for (std::size_t i = 0; i < d.x.size(); ++i) p.emplace_back(d.x[i], d.y[i]);
-    DT dt(p.begin(), p.end());
+    DT_Jerarquia dt(p.begin(), p.end());
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (std::size_t i = 0; i < d.x.size(); ++i) {
         x0 = std::min(x0, double(d.x[i])), x1 = std::max(x1, double(d.x[i]));
@@ -385,9 +396,8 @@ void BM_Cgal_Locate(benchmark::State& st) {
     const auto q = consultas();
     mide(st, "cgal locate 100k", [&] {
         std::size_t s = 0;
-        DT::Face_handle f;
         for (auto [u, v] : q) {
-            f = dt.locate(K::Point_2(x0 + u * (x1 - x0), y0 + v * (y1 - y0)), f);
+            const auto f = dt.locate(K::Point_2(x0 + u * (x1 - x0), y0 + v * (y1 - y0)));
             s += std::size_t(&*f) & 1;
         }
         benchmark::DoNotOptimize(s);

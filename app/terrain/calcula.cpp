@@ -226,67 +226,6 @@ private:
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> hecho_;
 };
 
-// The forced segments that are no longer sides of the model: a later
-// segment that crossed one cut it away. A segment that met a model vertex
-// on its way stands as its pieces, sides from vertex to vertex along it:
-// each walk goes on as the neighbours of the vertex it reached are taken,
-// in rounds of one pass over the triangles for every walk then waiting (the
-// break lines come split at the points on them, so a walk seldom waits twice).
-std::vector<std::pair<std::int32_t, std::int32_t>> perdidas_en_el_modelo(const std::vector<std::int32_t>& forzados,
-                                                                        const VArray<std::int32_t>& ini,
-                                                                        const VArray<std::int32_t>& fin) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> perdidas;
-    if (forzados.empty()) return perdidas;
-    const auto& D = Dibujo_Actual;
-    const auto& P = D.Pt;
-    struct Paseo {
-        std::int32_t a, b, actual, previo;
-        std::int32_t pasos = 0;
-        int estado = 0;  // 0 walking, 1 reached b, 2 lost
-    };
-    std::vector<Paseo> paseos;
-    for (std::int32_t i : forzados) {
-        const std::int32_t a = ini[i], b = fin[i];
-        if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos || a == b) continue;
-        paseos.push_back({a, b, a, 0});
-    }
-    auto en_el_tramo = [&](std::int32_t a, std::int32_t b, std::int32_t v) {
-        return vlm::geo::pred::en_segmento(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[v], P.Y[v]);
-    };
-    Vecinos_De vecinos(std::size_t(P.nPtos));
-    for (;;) {
-        for (auto& w : paseos) {
-            while (w.estado == 0) {
-                if (!vecinos.tiene(w.actual)) {
-                    vecinos.pide(w.actual);
-                    break;
-                }
-                if (w.pasos++ > P.nPtos) {
-                    w.estado = 2;
-                    break;
-                }
-                std::int32_t siguiente = 0;
-                for (std::int32_t v : vecinos.de(w.actual)) {
-                    if (v == w.b) {
-                        siguiente = w.b;
-                        break;
-                    }
-                    if (v != w.previo && v != w.a && en_el_tramo(w.actual, w.b, v)) siguiente = v;
-                }
-                if (siguiente == 0) w.estado = 2;
-                else if (siguiente == w.b) w.estado = 1;
-                w.previo = w.actual;
-                w.actual = siguiente;
-            }
-        }
-        if (!vecinos.hay_pedidos()) break;
-        vecinos.recoge(D.Tr, P.nPtos);
-    }
-    for (const auto& w : paseos)
-        if (w.estado != 1) perdidas.emplace_back(w.a, w.b);
-    return perdidas;
-}
-
 // Which break lines a crossing left out of the model: each segment by its
 // polyline and stretch where it is one, else by its two points' names.
 std::string texto_cruzadas(const std::vector<std::pair<std::int32_t, std::int32_t>>& v) {
@@ -319,7 +258,7 @@ std::string texto_cruzadas(const std::vector<std::pair<std::int32_t, std::int32_
 
 // Forces the break segments; false when the user aborted (model cleared).
 bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArray<std::int32_t>& fin,
-                  Reloj_Pasos& reloj) {
+                  const VArray<VBool>& usables, Reloj_Pasos& reloj) {
     auto& D = Dibujo_Actual;
     if (D.Pols.DibujaPol == 0) return true;
     Estado_Triangulacion = 2;
@@ -341,7 +280,7 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
         return false;
     };
     Forzador f;
-    std::vector<std::int32_t> forzados;
+    std::vector<std::pair<std::int32_t, std::int32_t>> forzados;
     {
         // Esc is answered while the work ahead is planned too.
         std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
@@ -360,11 +299,11 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
             if (abortar_pedido()) return aborta();
         }
         if (f.fuerza(ini[i], fin[i]) == Forzador::Resultado::NoForzado) ++resumen_roturas().no_forzadas;
-        else forzados.push_back(i);
+        else forzados.push_back({ini[i], fin[i]});
     }
     f.escribe();
     reloj.marca("forzado");
-    for (const auto& s : perdidas_en_el_modelo(forzados, ini, fin)) resumen_roturas().cruzadas.push_back(s);
+    for (const auto& s : roturas_perdidas(forzados, usables)) resumen_roturas().cruzadas.push_back(s);
     etiqueta(0, "");
     if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
     atiende_mensajes();
@@ -415,6 +354,54 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::pair<std::int32_t, std::int32_t>> roturas_perdidas(
+    std::span<const std::pair<std::int32_t, std::int32_t>> forzados, const VArray<VBool>& usables) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> perdidas;
+    const auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    std::vector<std::pair<std::int32_t, std::int32_t>> tramos;
+    for (const auto& [a, b] : forzados)
+        if (a >= 1 && b >= 1 && a <= P.nPtos && b <= P.nPtos && a != b) tramos.emplace_back(a, b);
+    if (tramos.empty()) return perdidas;
+    // Every point a segment can meet is known before the walks: the sides
+    // of all of them come from one pass over the triangles, so no walk ever
+    // waits for another pass (a row met against point order used to cost a
+    // pass per vertex).
+    const auto dentro = puntos_dentro_de_tramos(tramos, usables);
+    Vecinos_De vecinos(std::size_t(P.nPtos));
+    for (std::size_t s = 0; s < tramos.size(); ++s) {
+        vecinos.pide(tramos[s].first);
+        vecinos.pide(tramos[s].second);
+        for (const std::int32_t q : dentro[s]) vecinos.pide(q);
+    }
+    vecinos.recoge(D.Tr, P.nPtos);
+    const auto junta = [&](std::int32_t u, std::int32_t w) {
+        const auto& v = vecinos.de(u);
+        return std::find(v.begin(), v.end(), w) != v.end();
+    };
+    std::vector<std::pair<std::int64_t, std::int32_t>> en;
+    for (std::size_t s = 0; s < tramos.size(); ++s) {
+        const auto [a, b] = tramos[s];
+        // The model's vertices on the segment (those with sides), by their
+        // distance from a along its longer axis.
+        const std::int64_t xa = escala_01mm(P.X[a]), ya = escala_01mm(P.Y[a]);
+        const bool por_x = std::llabs(escala_01mm(P.X[b]) - xa) >= std::llabs(escala_01mm(P.Y[b]) - ya);
+        en.clear();
+        for (const std::int32_t q : dentro[s])
+            if (!vecinos.de(q).empty())
+                en.emplace_back(std::llabs(por_x ? escala_01mm(P.X[q]) - xa : escala_01mm(P.Y[q]) - ya), q);
+        std::sort(en.begin(), en.end());
+        std::int32_t u = a;
+        bool esta = true;
+        for (const auto& [d, q] : en) {
+            esta = esta && junta(u, q);
+            u = q;
+        }
+        if (!(esta && junta(u, b))) perdidas.emplace_back(a, b);
+    }
+    return perdidas;
+}
 
 void dibuja_entidades() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
@@ -872,7 +859,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\n\r\nX: " + S_FM0(lx, 3) + " m   Y: " +
                                   S_FM0(ly, 3) +
                                   " m\r\n\r\nComprueba los valores máximos y mínimos en X e Y (el método rápido "
-                                  "admite hasta 107.374 m)",
+                                  "admite hasta " +
+                                  S_FM0(double(kExtensionMax) / 10000, 3) + " m)",
                               msg::Critical, "Triangulacion:");
             Estado_Triangulacion = 0;
             finaliza();
@@ -911,7 +899,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         if (D.Tr.NoTri > 0) etapa = 12;
         if (D.Tr.NoTri > 0 && D.Cn.NoPoli > 0) {
             etapa = 13;
-            const bool forzadas = fase_roturas(nseg, ini, fin, reloj);
+            const bool forzadas = fase_roturas(nseg, ini, fin, usables, reloj);
             reloj.marca("forzador liberado");
             if (!forzadas) {
                 Estado_Triangulacion = 0;

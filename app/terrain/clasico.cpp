@@ -456,6 +456,10 @@ void pon_modelo(Triangulacion_Clasica& r) {
     MDT_Modificado();
 }
 
+}  // namespace
+
+const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas() { return g_no_respetadas; }
+
 // The report of the break lines the model could not keep, each with its
 // cause and, for those longer than the longest side, what to change.
 std::string aviso_no_respetadas(const std::vector<Rotura_No_Respetada>& v, double lado) {
@@ -483,9 +487,6 @@ std::string aviso_no_respetadas(const std::vector<Rotura_No_Respetada>& v, doubl
     return t;
 }
 
-}  // namespace
-
-const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas() { return g_no_respetadas; }
 
 Clasico_Por_Nucleo& clasico_por_nucleo() {
     static Clasico_Por_Nucleo c;

@@ -47,6 +47,9 @@ struct Rotura_No_Respetada {
     double largo = 0;  // plan length of the segment
 };
 const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas();
+// "Líneas de rotura no respetadas en el MDT: n", each by its polyline and
+// stretch with its cause; `lado` the longest side asked for.
+std::string aviso_no_respetadas(const std::vector<Rotura_No_Respetada>& v, double lado);
 
 // How the classic build triangulates its points before the break lines
 // (process-wide): from `desde` points on, the fast core's triangulation of

@@ -13,6 +13,7 @@
 #include "app/terrain/interno.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
+#include "libs/Vlm4_Geo/predicados.h"
 
 namespace vlm::terreno {
 
@@ -114,6 +115,21 @@ std::uint64_t clave_double(double v) {
 }
 
 std::int64_t escala_01mm(double metros) { return std::llrint(metros * 10000.0); }
+
+int orienta_01mm(double ax, double ay, double bx, double by, double cx, double cy) {
+    return vlm::geo::pred::orient2d(escala_01mm(ax), escala_01mm(ay), escala_01mm(bx), escala_01mm(by),
+                                    escala_01mm(cx), escala_01mm(cy));
+}
+
+bool dentro_del_tramo_01mm(double ax, double ay, double bx, double by, double cx, double cy) {
+    const std::int64_t xa = escala_01mm(ax), ya = escala_01mm(ay), xb = escala_01mm(bx), yb = escala_01mm(by),
+                       xc = escala_01mm(cx), yc = escala_01mm(cy);
+    if (vlm::geo::pred::orient2d(xa, ya, xb, yb, xc, yc) != 0) return false;
+    const bool por_x = std::max(xa, xb) - std::min(xa, xb) >= std::max(ya, yb) - std::min(ya, yb);
+    const std::int64_t u = por_x ? xc : yc, u0 = por_x ? std::min(xa, xb) : std::min(ya, yb),
+                       u1 = por_x ? std::max(xa, xb) : std::max(ya, yb);
+    return u0 < u && u < u1;
+}
 
 namespace {
 // LSD radix sort of records by the bits [desde, hasta) of their key; the

@@ -121,5 +121,14 @@ std::uint64_t clave_double(double v);
 // Metres to 0.1 mm units: nearest, halves to even. The same for every
 // origin, so the model and later edits of it agree on every coordinate.
 std::int64_t escala_01mm(double metros);
+// Where c stands against the line a->b (1 left, -1 right, 0 on it) as the
+// model sees it: exactly, on that lattice. Forcing a break line, splitting
+// it at the points on it and telling whether the model kept it all ask this
+// question, so none of them calls a point on the line that another calls off
+// it (points given to the mm at UTM size are seldom collinear in doubles).
+int orienta_01mm(double ax, double ay, double bx, double by, double cx, double cy);
+// c strictly inside the segment a-b on that lattice: on its line and
+// strictly between its ends along the longer axis.
+bool dentro_del_tramo_01mm(double ax, double ay, double bx, double by, double cx, double cy);
 
 }  // namespace vlm::terreno

@@ -19,11 +19,14 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/cotas_textos.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "common/hilos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Trilat/c_rotura1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi.h"
@@ -217,6 +220,45 @@ bool empieza_por_numero(std::string_view s) {
     return i < s.size() && s[i] >= '0' && s[i] <= '9';
 }
 
+
+// A stretch of a polyline: its number, the vertex it ends at and its points.
+struct Tramo_De_Polilinea {
+    std::int32_t polilinea, vertice;
+    std::pair<std::int32_t, std::int32_t> puntos;
+};
+
+// The polyline stretches that the segment a-b meets away from its ends (on
+// the model's lattice) and that stand in the model as it is: the lines a
+// forcing of a-b can cut.
+std::vector<Tramo_De_Polilinea> tramos_en_pie_que_cruza(std::int32_t a, std::int32_t b, const VArray<VBool>& todos) {
+    const auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    const auto en = [&](std::int32_t p) { return p >= 1 && p <= P.nPtos; };
+    std::vector<Tramo_De_Polilinea> r;
+    if (!en(a) || !en(b)) return r;
+    const auto X = [&](std::int32_t p) { return escala_01mm(P.X[p]); };
+    const auto Y = [&](std::int32_t p) { return escala_01mm(P.Y[p]); };
+    for (std::int32_t k = 1; k <= D.Cn.NoPoli; ++k) {
+        const auto& c = D.Cn.Cn[k];
+        if (c.nVer < 2 || c.Ver[0] == -71) continue;  // never a break line
+        for (std::int32_t l = 2; l <= c.nVer && l <= c.Ver.UBound(); ++l) {
+            const std::int32_t p = c.Ver[l - 1], q = c.Ver[l];
+            if (!en(p) || !en(q) || p == q || p == a || p == b || q == a || q == b) continue;
+            if (vlm::geo::pred::cruce_segmentos(X(a), Y(a), X(b), Y(b), X(p), Y(p), X(q), Y(q)) ==
+                vlm::geo::pred::Cruce::Ninguno)
+                continue;
+            r.push_back({k, l, {p, q}});
+        }
+    }
+    if (r.empty()) return r;
+    std::vector<std::pair<std::int32_t, std::int32_t>> s;
+    for (const auto& t : r) s.push_back(t.puntos);
+    const auto perdidas = roturas_perdidas(s, todos);
+    std::erase_if(r, [&](const Tramo_De_Polilinea& t) {
+        return std::find(perdidas.begin(), perdidas.end(), t.puntos) != perdidas.end();
+    });
+    return r;
+}
 }  // namespace
 
 bool Cota_de_Texto(std::string& texto, double& cota) {
@@ -547,11 +589,26 @@ void Calcula_MDT_rotura(std::int32_t Pto1, std::int32_t Pto2) {
         struct Fin {
             ~Fin() { t::finaliza(); }
         } fin;
+        // The lines already in the model that this one crosses: forcing it
+        // cuts them, and the user is told which.
+        VArray<VBool> todos;
+        todos.assign(std::vector<VBool>(std::size_t(std::max(D.Pt.nPtos, 0)) + 1, VTrue));
+        const auto en_pie = t::tramos_en_pie_que_cruza(Pto1, Pto2, todos);
         c_Rotura1 r;
         r.Param_Dibujo1(D.Zm.Ox, D.Zm.oY, D.Zm.EE, D.Zm.DrawY, vlm::servicio_vista().draw, D.Tri.ColorTriangulos);
         r.Calcula_Triang_con_Rotura(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, Pto1,
                                     Pto2);
         t::MDT_Modificado();
+        if (!en_pie.empty()) {
+            std::vector<std::pair<std::int32_t, std::int32_t>> s;
+            for (const auto& k : en_pie) s.push_back(k.puntos);
+            const auto perdidas = t::roturas_perdidas(s, todos);
+            std::vector<t::Rotura_No_Respetada> rotas;
+            for (const auto& k : en_pie)
+                if (std::find(perdidas.begin(), perdidas.end(), k.puntos) != perdidas.end())
+                    rotas.push_back({k.polilinea, k.vertice, t::Rotura_No_Respetada::Motivo::Cruce, 0});
+            if (!rotas.empty()) dialogos().MsgBox(t::aviso_no_respetadas(rotas, 0), msg::Exclamation, "MDT");
+        }
     } catch (...) {
         t::informa(vlm::mensaje_de_error("Calcula MDT rotura - Error nº ", vlm::error_de(std::current_exception())),
                    "Velmora");

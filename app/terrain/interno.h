@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/servicios/proceso.h"
@@ -59,6 +60,15 @@ void abortar_escribe(const char* valor);
 double hora_del_dia();
 std::string hora_texto(double dia);
 Resumen_Roturas& resumen_roturas();
+// For each segment, the usable points strictly inside it, on the line as the
+// model sees it (dentro_del_tramo_01mm), in index order.
+std::vector<std::vector<std::int32_t>> puntos_dentro_de_tramos(
+    std::span<const std::pair<std::int32_t, std::int32_t>> tramos, const VArray<VBool>& usables);
+// The forced segments the model does not hold: a segment stands when the
+// model's vertices on it, in their order along it, are joined by sides. One
+// pass over the triangles whatever the segments' directions.
+std::vector<std::pair<std::int32_t, std::int32_t>> roturas_perdidas(
+    std::span<const std::pair<std::int32_t, std::int32_t>> forzados, const VArray<VBool>& usables);
 // Starts the step list of a build afresh; marca() closes the step running
 // since the last mark (or the start) under the given name.
 class Reloj_Pasos {

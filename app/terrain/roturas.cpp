@@ -302,7 +302,7 @@ std::vector<std::int32_t>& Forzador::incidentes_editables(std::int32_t v) {
 }
 
 int Forzador::orient(std::int32_t a, std::int32_t b, std::int32_t c) const {
-    return pred::orient2d(X(a), Y(a), X(b), Y(b), X(c), Y(c));
+    return orienta_01mm(px_[a], py_[a], px_[b], py_[b], px_[c], py_[c]);
 }
 
 std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) const {
@@ -1220,6 +1220,45 @@ void Pol_Sanea() {
     }
 }
 
+namespace vlm::terreno {
+namespace {
+// The usable points strictly inside a-b, in index order.
+void dentro_del_tramo(const Celdas& celdas, std::int32_t a, std::int32_t b, std::vector<std::int32_t>& cand) {
+    const auto& P = Dibujo_Actual.Pt;
+    const double xa = P.X[a], ya = P.Y[a], xb = P.X[b], yb = P.Y[b];
+    cand.clear();
+    celdas.junto_a(xa, ya, xb, yb, [&](std::int32_t q) {
+        if (q != a && q != b && dentro_del_tramo_01mm(xa, ya, xb, yb, P.X[q], P.Y[q])) cand.push_back(q);
+    });
+    std::sort(cand.begin(), cand.end());
+}
+}  // namespace
+
+std::vector<std::vector<std::int32_t>> puntos_dentro_de_tramos(
+    std::span<const std::pair<std::int32_t, std::int32_t>> tramos, const VArray<VBool>& usables) {
+    const std::int32_t n = std::int32_t(tramos.size());
+    std::vector<std::int32_t> ini{0}, fin{0};
+    for (const auto& [a, b] : tramos) {
+        ini.push_back(a);
+        fin.push_back(b);
+    }
+    VArray<std::int32_t> inicios, finales;
+    inicios.assign(std::move(ini));
+    finales.assign(std::move(fin));
+    const Celdas celdas(usables, inicios, finales, n);
+    std::vector<std::vector<std::int32_t>> r(tramos.size());
+    const std::int32_t np = Dibujo_Actual.Pt.nPtos;
+    const auto vale = [&](std::int32_t p) { return p >= 1 && p <= np; };
+    vlm::en_tramos(tramos.size(), std::max(1, std::min(partes_de(std::size_t(np)), n)),
+                   [&](std::size_t d, std::size_t h, int) {
+                       for (std::size_t s = d; s < h; ++s)
+                           if (vale(tramos[s].first) && vale(tramos[s].second))
+                               dentro_del_tramo(celdas, tramos[s].first, tramos[s].second, r[s]);
+                   });
+    return r;
+}
+}  // namespace vlm::terreno
+
 void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
                   const VArray<VBool>& usables) {
     try {
@@ -1237,28 +1276,11 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
         const auto corta = [&](std::int32_t s, std::vector<std::int32_t>& cand) {
             std::int32_t a = inicios.vec()[std::size_t(s)];
             const std::int32_t b = finales.vec()[std::size_t(s)];
-            const double xa = P.X[a], ya = P.Y[a], xb = P.X[b], yb = P.Y[b];
-            const double xmin = std::min(xa, xb), xmax = std::max(xa, xb), ymin = std::min(ya, yb),
-                         ymax = std::max(ya, yb);
-            // Along the longer axis, strictly between the ends: so a point on
-            // a vertical or horizontal segment splits it too.
-            const bool por_x = (xmax - xmin) >= (ymax - ymin);
-            cand.clear();
-            celdas.junto_a(xa, ya, xb, yb, [&](std::int32_t q) {
-                if (q == a || q == b) return;
-                const double v = por_x ? P.X[q] : P.Y[q];
-                if (!(por_x ? (xmin < v && v < xmax) : (ymin < v && v < ymax))) return;
-                if (pred::orient2d(xa, ya, xb, yb, P.X[q], P.Y[q]) != 0) return;
-                cand.push_back(q);
-            });
-            std::sort(cand.begin(), cand.end());
+            dentro_del_tramo(celdas, a, b, cand);
             auto& c = cortes[std::size_t(s)];
             for (std::int32_t q : cand) {
                 // Inside the remaining piece a-b only.
-                const double lo = por_x ? std::min(P.X[a], xb) : std::min(P.Y[a], yb);
-                const double hi = por_x ? std::max(P.X[a], xb) : std::max(P.Y[a], yb);
-                const double v = por_x ? P.X[q] : P.Y[q];
-                if (lo < v && v < hi) {
+                if (dentro_del_tramo_01mm(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[q], P.Y[q])) {
                     c.push_back(q);
                     a = q;
                 }
@@ -1435,8 +1457,11 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
                     const std::int32_t lo = std::min(i, k), hi = std::max(i, k);
                     const std::int32_t ai = inicios[lo], bi = finales[lo], ak = inicios[hi], bk = finales[hi];
                     if (ai == ak || ai == bk || bi == ak || bi == bk) continue;
-                    if (!pred::segmentos_se_tocan(P.X[ai], P.Y[ai], P.X[bi], P.Y[bi], P.X[ak], P.Y[ak], P.X[bk],
-                                                  P.Y[bk]))
+                    // Met as the forcing will meet them: on the model's lattice.
+                    const auto X = [&](std::int32_t p) { return escala_01mm(P.X[p]); };
+                    const auto Y = [&](std::int32_t p) { return escala_01mm(P.Y[p]); };
+                    if (pred::cruce_segmentos(X(ai), Y(ai), X(bi), Y(bi), X(ak), Y(ak), X(bk), Y(bk)) ==
+                        pred::Cruce::Ninguno)
                         continue;
                     posteriores[lo].push_back(hi);
                 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/lidar/laz_modelos.h"
@@ -310,7 +311,11 @@ public:
     virtual ~Bloques() = default;
     // Decodes the `n` points of the chunk at [p, fin) into `salida`; how many
     // of them lie whole in its bytes (of a chunk of its own count, `n`).
-    virtual std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) = 0;
+    // `sigue`, when given, is asked every few thousand points: false leaves
+    // the chunk there (its count then tells nothing: the caller drops it).
+    virtual std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida,
+                                 const std::function<bool()>* sigue = nullptr) = 0;
+    static constexpr std::uint64_t kPuntosEntrePreguntas = 4096;
 };
 
 }  // namespace vlm::lidar::laz

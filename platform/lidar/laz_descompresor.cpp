@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -245,17 +246,20 @@ public:
     Bloques10(int formato, std::size_t largo, Versiones10 v = Versiones10())
         : tiempo_(formato == 1 || formato == 3), color_(formato >= 2), largo_(largo),
           en_color_(tiempo_ ? 28 : 20), en_extra_(en_color_ + (color_ ? 6 : 0)), v_(v) {}
-    std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
+    std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida,
+                         const std::function<bool()>* sigue) override {
         if (n == 0) return 0;
         empieza(p, fin, salida);
         // The first point and the four bytes the coder starts from.
         if (d_.pasado()) return 0;
-        std::uint64_t enteros = 1;
-        for (std::uint64_t i = 1; i < n; ++i) {
+        // Once the coder has read past the chunk's bytes no later point is
+        // whole: the chunk is damaged there, and the rest is not decoded.
+        std::uint64_t i = 1;
+        for (; i < n && !d_.pasado(); ++i) {
+            if (sigue && i % kPuntosEntrePreguntas == 0 && !(*sigue)()) return i;
             lee(salida + i * largo_);
-            if (!d_.pasado()) enteros = i + 1;
         }
-        return enteros;
+        return d_.pasado() ? i - 1 : i;
     }
 
     // The counts of points the chunk at [p, fin) may hold, of `n` at most:
@@ -615,7 +619,7 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
 }
 
 // Decodes a task's chunks into `salida`: -1, or which chunk is damaged and how (see Recorre).
-std::size_t Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const {
+std::size_t Laz_Propio::decodifica(const Tarea& t, unsigned char* salida, const std::function<bool()>* sigue) const {
     // A thread's models serve every file of its format, record length and items it decodes.
     thread_local std::unique_ptr<Bloques> d;
     thread_local std::tuple<int, std::size_t, std::array<u16, 4>> de{-1, 0, {}};
@@ -632,7 +636,8 @@ std::size_t Laz_Propio::decodifica(const Tarea& t, unsigned char* salida) const 
         const std::uint64_t n = std::min<std::uint64_t>(primeros_[k + 1] - primero, leer_ - primero);
         u8* q = salida + hecho * largo_;
         // A chunk is decoded up to its own end: what follows is another's.
-        if (d->bloque(datos_ + inicio_[k], datos_ + inicio_[k + 1], n, q) < n) return 2 * k;
+        if (sigue && !(*sigue)()) return 2 * k;  // given up: the reader reads no more
+        if (d->bloque(datos_ + inicio_[k], datos_ + inicio_[k + 1], n, q, sigue) < n) return 2 * k;
         for (std::uint64_t i = 0; i < n; ++i)
             if (!caja_.Dentro(q + i * largo_)) return 2 * k + 1;
         hecho += n;
@@ -694,17 +699,25 @@ std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, s
     std::condition_variable hay_listo, hay_hueco;
     std::size_t siguiente = 0, leido = 0;
     bool parar = false;
+    // The first damaged task a worker has found (0 once the reader is done):
+    // the reader reads none after it, so a worker on a later one stops
+    // within its chunk rather than decode points nobody reads.
+    std::atomic<std::size_t> primero_roto{tareas.size()};
     auto trabaja = [&] {
         for (;;) {
             std::size_t i;
             {
                 std::unique_lock<std::mutex> l(mx);
-                if (parar || siguiente == tareas.size()) return;
+                if (parar || siguiente == tareas.size() || siguiente > primero_roto) return;
                 i = siguiente++;
                 hay_hueco.wait(l, [&] { return parar || i < leido + huecos; });
                 if (parar) return;
             }
-            const std::size_t k = decodifica(tareas[i], hueco[i % huecos].data());
+            const std::function<bool()> sigue = [&, i] { return i <= primero_roto.load(std::memory_order_relaxed); };
+            const std::size_t k = decodifica(tareas[i], hueco[i % huecos].data(), &sigue);
+            if (k != kSano)
+                for (std::size_t r = primero_roto.load(); i < r && !primero_roto.compare_exchange_weak(r, i);) {
+                }
             {
                 std::lock_guard<std::mutex> l(mx);
                 roto_en[i] = k;
@@ -714,6 +727,7 @@ std::string Laz_Propio::Recorre(const std::function<void(const unsigned char*, s
         }
     };
     const auto acaba = [&](std::vector<std::thread>& th) {
+        primero_roto = 0;
         {
             std::lock_guard<std::mutex> l(mx);
             parar = true;

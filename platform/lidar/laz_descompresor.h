@@ -76,7 +76,8 @@ public:
 private:
     Laz_Propio() = default;
     struct Tarea;
-    std::size_t decodifica(const Tarea& t, unsigned char* salida) const;
+    // `sigue` (when given) false stops the work within its chunk.
+    std::size_t decodifica(const Tarea& t, unsigned char* salida, const std::function<bool()>* sigue = nullptr) const;
 
     const unsigned char* datos_ = nullptr;  // the file, mapped
     std::size_t tamaño_ = 0;

@@ -212,7 +212,8 @@ public:
           c14_(formato == 8) {}
     // `n` is the chunk's own count (read where the converter plans its
     // chunks), or the fewer of them the header announces.
-    std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida) override {
+    std::uint64_t bloque(const u8* p, const u8* fin, std::uint64_t n, u8* salida,
+                         const std::function<bool()>* sigue) override {
         if (n == 0) return 0;
         std::memcpy(salida, p, largo_);
         if (n == 1) return 1;
@@ -236,6 +237,7 @@ public:
         p14_.empieza(p);
         if (color_) c14_.empieza(p + 30, p14_.contexto());
         for (std::uint64_t i = 1; i < n; ++i) {
+            if (sigue && i % kPuntosEntrePreguntas == 0 && !(*sigue)()) return i;
             u8* q = salida + i * largo_;
             p14_.lee(c_, q);
             if (color_) c14_.lee(c_, q + 30, p14_.contexto());

@@ -562,6 +562,61 @@ TEST_F(Terreno, UnaPolilineaDeRoturaSeFuerzaEnElMDTLadoALado) {
     Form_KeyDown(esc, s);
 }
 
+// A break line drawn with the command across one forced before: the new one
+// becomes a side, the earlier one no longer is, and the user is told which
+// (by its polyline and stretch); both polylines stay. A line that crosses
+// none says nothing.
+TEST_F(Terreno, UnaRoturaQueCruzaOtraYaForzadaDiceCualRompe) {
+    auto& D = Dibujo_Actual;
+    const auto& T = D.Tr;
+    const auto arista = [&](std::int32_t p, std::int32_t q) {
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+            if (v.count(p) && v.count(q)) return true;
+        }
+        return false;
+    };
+    const auto giro = [&](std::int32_t p, std::int32_t q, std::int32_t r) {
+        return (D.Pt.X[q] - D.Pt.X[p]) * (D.Pt.Y[r] - D.Pt.Y[p]) - (D.Pt.Y[q] - D.Pt.Y[p]) * (D.Pt.X[r] - D.Pt.X[p]);
+    };
+    // Two triangles a-b-c and b-c-o sharing b-c in a convex quadrilateral:
+    // a-o and b-c cross inside it.
+    std::int32_t a = 0, b = 0, c = 0, o = 0;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::int32_t>> por_lado;
+    for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+        const std::int32_t v[3] = {T.V1[i], T.V2[i], T.V3[i]};
+        for (int k = 0; k < 3; ++k)
+            por_lado[{std::min(v[k], v[(k + 1) % 3]), std::max(v[k], v[(k + 1) % 3])}].push_back(v[(k + 2) % 3]);
+    }
+    for (const auto& [l, w] : por_lado) {
+        if (w.size() != 2) continue;
+        const std::int32_t p = w[0], q = w[1];
+        if (giro(p, q, l.first) * giro(p, q, l.second) < 0 && giro(l.first, l.second, p) * giro(l.first, l.second, q) < 0) {
+            a = p, o = q, b = l.first, c = l.second;
+            break;
+        }
+    }
+    ASSERT_GT(a, 0);
+    ASSERT_FALSE(arista(a, o));
+    const std::int32_t polilineas = D.Cn.NoPoli;
+    std::int16_t esc = 27, s = 0;
+    orden("2655");
+    clic(D.Pt.X[a], D.Pt.Y[a]);
+    clic(D.Pt.X[o], D.Pt.Y[o]);
+    Form_KeyDown(esc, s);
+    ASSERT_TRUE(arista(a, o));
+    EXPECT_FALSE(visto("no respetadas"));
+    orden("2655");
+    clic(D.Pt.X[b], D.Pt.Y[b]);
+    clic(D.Pt.X[c], D.Pt.Y[c]);
+    Form_KeyDown(esc, s);
+    EXPECT_TRUE(arista(b, c));
+    EXPECT_FALSE(arista(a, o));
+    EXPECT_EQ(D.Cn.NoPoli, polilineas + 2);
+    EXPECT_TRUE(visto("Líneas de rotura no respetadas en el MDT: 1\r\n  Polilínea " + std::to_string(polilineas + 1) +
+                      ", tramo 1-2: se cruza con otra línea de rotura"));
+}
+
 }  // namespace
 
 namespace {

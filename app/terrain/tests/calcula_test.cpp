@@ -190,6 +190,12 @@ TEST_F(Construccion, PocosPuntosTrasRepetidosCancelarYExtensionGuardanElModelo) 
     EXPECT_EQ(Dibujo_Actual.Tr, antes);
     ASSERT_EQ(guion.llamadas.size(), 1u);
     EXPECT_NE(guion.llamadas[0].prompt.find("Dimensiones del dibujo muy grandes:"), std::string::npos);
+    // The extent and the limit written alike: the limit is 2^30 - 1 tenths
+    // of a millimetre.
+    EXPECT_NE(guion.llamadas[0].prompt.find("X: 110000.000 m   Y: 10.000 m"), std::string::npos)
+        << guion.llamadas[0].prompt;
+    EXPECT_NE(guion.llamadas[0].prompt.find("(el método rápido admite hasta 107374.182 m)"), std::string::npos)
+        << guion.llamadas[0].prompt;
 }
 
 // Points inside a square perimeter with a square island, a break line
@@ -354,6 +360,122 @@ TEST_F(Construccion, LasRoturasPerdidasSonLasQueElModeloNoTiene) {
         EXPECT_EQ(dichas.size(), r.size());
         EXPECT_EQ(dichas, esperadas);
     }
+}
+
+// A lattice of L x L points: whole metres, or given to the mm at UTM size
+// (an affine image of the same lattice, so the points of a row are
+// collinear to the mm but seldom in doubles). Point (i, j) is 1 + i * L + j.
+std::pair<double, double> punto_de_malla(bool utm, int i, int j) {
+    if (!utm) return {double(i), double(j)};
+    return {double(500000123 + 123 * i + 37 * j) / 1000, double(4000000456 + 41 * i + 97 * j) / 1000};
+}
+
+// Break lines through lattice points, drawn with the point order and against
+// it: each one stands in the model (every two lattice points next to each
+// other on it joined by a side, worked from the lattice's i, j) and none is
+// told lost, on whole metres and on the mm lattice at UTM size.
+TEST_F(Construccion, LasRoturasPorPuntosDeLaMallaQuedanEnCualquierSentido) {
+    struct Linea {
+        const char* nombre;
+        std::vector<std::array<int, 2>> v;  // lattice (i, j) of its vertices
+    };
+    std::vector<Linea> lineas{
+        {"fila con el orden de los puntos", {{0, 5}, {30, 5}}},
+        {"fila contra el orden", {{30, 5}, {0, 5}}},
+        {"diagonal", {{0, 0}, {30, 30}}},
+        {"diagonal contra el orden", {{30, 30}, {0, 0}}},
+        {"salto de caballo", {{0, 3}, {30, 18}}},
+        {"salto de caballo contra el orden", {{30, 18}, {0, 3}}},
+        {"zigzag de diez tramos", {}},
+        {"zigzag de diez tramos contra el orden", {}},
+    };
+    for (int k = 0; k <= 10; ++k) lineas[6].v.push_back({3 * k, k % 2 ? 20 : 8});
+    lineas[7].v.assign(lineas[6].v.rbegin(), lineas[6].v.rend());
+    constexpr int L = 31;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+    for (const bool utm : {false, true})
+        for (const auto& l : lineas) {
+            SCOPED_TRACE(std::string(utm ? "UTM al mm, " : "metros, ") + l.nombre);
+            dibujo_vacio();
+            instala_servicios();
+            for (int i = 0; i < L; ++i)
+                for (int j = 0; j < L; ++j) {
+                    const auto [x, y] = punto_de_malla(utm, i, j);
+                    pon_punto(x, y);
+                }
+            std::vector<std::int32_t> v;
+            for (const auto& [i, j] : l.v) v.push_back(id(i, j));
+            pon_polilinea(v);
+            guion.llamadas.clear();
+            Calcula_MDT(false, false);
+            EXPECT_EQ(Ultimo_Resumen_Roturas().no_forzadas, 0);
+            EXPECT_TRUE(Ultimo_Resumen_Roturas().cruzadas.empty())
+                << Ultimo_Resumen_Roturas().cruzadas.size() << " dichas perdidas";
+            EXPECT_TRUE(guion.llamadas.empty()) << guion.llamadas.front().prompt;
+            for (std::size_t k = 1; k < l.v.size(); ++k) {
+                const auto [i0, j0] = l.v[k - 1];
+                const auto [i1, j1] = l.v[k];
+                const int g = std::gcd(std::abs(i1 - i0), std::abs(j1 - j0));
+                const int di = (i1 - i0) / g, dj = (j1 - j0) / g;
+                for (int p = 0; p < g; ++p)
+                    EXPECT_TRUE(es_lado(id(i0 + p * di, j0 + p * dj), id(i0 + (p + 1) * di, j0 + (p + 1) * dj)))
+                        << "tramo " << k << ", paso " << p;
+            }
+        }
+}
+
+// The check of which forced segments the model holds, on a model made by
+// hand: rows of 6 x 3 lattice points with the row j = 1 a chain of sides
+// but for one (a diagonal of two squares crosses it between i = 2 and 3).
+// The row is lost in either direction, on metres and on the mm lattice at
+// UTM size; the bottom row, a chain of sides, stands; and with the squares
+// made alike the row stands too.
+TEST_F(Construccion, UnaRoturaPerdidaSeDiceEnCualquierSentido) {
+    constexpr int NI = 6, NJ = 3;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * NJ + j); };
+    for (const bool utm : {false, true})
+        for (const bool hueco : {false, true})
+            for (const bool atras : {false, true}) {
+                SCOPED_TRACE(std::string(utm ? "UTM al mm" : "metros") + (hueco ? ", con el lado cruzado" : "") +
+                             (atras ? ", contra el orden" : ""));
+                dibujo_vacio();
+                for (int i = 0; i < NI; ++i)
+                    for (int j = 0; j < NJ; ++j) {
+                        const auto [x, y] = punto_de_malla(utm, i, j);
+                        pon_punto(x, y);
+                    }
+                std::vector<std::array<std::int32_t, 3>> t;
+                for (int i = 0; i + 1 < NI; ++i) {
+                    if (hueco && i == 2) {
+                        // (2,0)-(3,2) crosses (2,1)-(3,1).
+                        t.push_back({id(2, 0), id(3, 0), id(3, 1)});
+                        t.push_back({id(2, 0), id(3, 1), id(3, 2)});
+                        t.push_back({id(2, 0), id(3, 2), id(2, 1)});
+                        t.push_back({id(2, 1), id(3, 2), id(2, 2)});
+                        continue;
+                    }
+                    for (int j = 0; j + 1 < NJ; ++j) {
+                        t.push_back({id(i, j), id(i + 1, j), id(i + 1, j + 1)});
+                        t.push_back({id(i, j), id(i + 1, j + 1), id(i, j + 1)});
+                    }
+                }
+                pon_triangulos(t);
+                VArray<VBool> usables;
+                usables.assign(std::vector<VBool>(std::size_t(Dibujo_Actual.Pt.nPtos) + 1, VTrue));
+                std::pair<std::int32_t, std::int32_t> fila{id(0, 1), id(NI - 1, 1)}, base{id(0, 0), id(NI - 1, 0)};
+                if (atras) {
+                    std::swap(fila.first, fila.second);
+                    std::swap(base.first, base.second);
+                }
+                const std::vector<std::pair<std::int32_t, std::int32_t>> forzados{base, fila};
+                const auto r = roturas_perdidas(forzados, usables);
+                if (hueco) {
+                    ASSERT_EQ(r.size(), 1u);
+                    EXPECT_EQ(r[0], fila);
+                } else {
+                    EXPECT_TRUE(r.empty());
+                }
+            }
 }
 
 // The whole fast build with the core on worker threads gives the serial

@@ -105,9 +105,15 @@ TEST_F(Roturas, CrucesQuitanLaMasLarga) {
 TEST_F(Roturas, PartidasEnPuntosSobreElSegmento) {
     const auto a = pon_punto(0, 0), b = pon_punto(10, 10), m = pon_punto(4, 4);
     pon_punto(12, 12);  // on the line, beyond the end
-    pon_punto(5, 5.000001);  // off the line by a hair
+    pon_punto(5, 5.0001);  // off the line by 0.1 mm, a step of the model's lattice
     pon_polilinea({a, b});
     EXPECT_EQ(sanea().seg, (Segs{{a, m}, {m, b}}));
+    // 1 micrometre off is on the line as the model sees it (its lattice is
+    // 0.1 mm): the forcing ends a piece there, so the split does too.
+    dibujo_vacio();
+    const auto c = pon_punto(0, 0), d = pon_punto(10, 10), e = pon_punto(5, 5.000001);
+    pon_polilinea({c, d});
+    EXPECT_EQ(sanea().seg, (Segs{{c, e}, {e, d}}));
     // A vertical segment is split too.
     dibujo_vacio();
     const auto v1 = pon_punto(3, 0), v2 = pon_punto(3, 10), v3 = pon_punto(3, 6), v4 = pon_punto(3, 2);

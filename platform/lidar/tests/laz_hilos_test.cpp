@@ -128,3 +128,36 @@ TEST(Conversor_Laz_Hilos, MuchasVueltasDelAnilloDanElTextoDelGemeloLas) {
                                  << gemelo[primera];
     }
 }
+
+#include "platform/lidar/laz_punto14.h"
+
+namespace {
+
+// A chunk's decoder asked to give up leaves the chunk at its next question,
+// a few thousand points on: the records past it are not written (a damaged
+// file's claim of millions of points in a few hundred bytes is not decoded
+// to its end once another chunk is known damaged). Each layered format, a
+// chunk that claims 1.86 M points in 921 bytes, asked at once and never.
+TEST(Bloques_Laz, UnBloqueQueDejaDeSeguirNoEscribeLoQueSigue) {
+    namespace laz = vlm::lidar::laz;
+    constexpr std::uint64_t n = 1860000, pregunta = laz::Bloques::kPuntosEntrePreguntas;
+    std::vector<std::uint8_t> bytes(921);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 37 + 11);
+    for (const auto& [formato, largo] : {std::pair{6, 30}, {7, 36}, {8, 38}}) {
+        SCOPED_TRACE(formato);
+        auto b = laz::Bloques_Capas(formato);
+        std::vector<std::uint8_t> salida(n * largo, 0xA5);
+        int preguntas = 0;
+        const std::function<bool()> no = [&] { return ++preguntas, false; };
+        EXPECT_EQ(b->bloque(bytes.data(), bytes.data() + bytes.size(), n, salida.data(), &no), pregunta);
+        EXPECT_EQ(preguntas, 1);
+        // Nothing written from the record at the question on.
+        EXPECT_TRUE(std::all_of(salida.begin() + std::ptrdiff_t(pregunta * largo), salida.end(),
+                                [](std::uint8_t v) { return v == 0xA5; }));
+        // Unasked, the whole claim is decoded (the count is the chunk's own).
+        const std::function<bool()> si = [] { return true; };
+        EXPECT_EQ(b->bloque(bytes.data(), bytes.data() + bytes.size(), n, salida.data(), &si), n);
+    }
+}
+
+}  // namespace
