@@ -60,7 +60,10 @@ std::string Carpeta_del_Programa();
 // project has no path until it is saved) or a file of the program folder.
 bool En_Carpeta_Programa(const std::string& ruta);
 
-// The autosave copy of this running instance, in the per-user data folder.
+// The autosave copy of this running instance, in the per-user data folder:
+// a name no copy has, whose lock (Cerrojo_de_Copia) this instance holds.
 std::string Ruta_Autoguardado();
+// The lock file beside a copy: held by the instance that writes the copy.
+std::string Cerrojo_de_Copia(const std::string& copia);
 
 }  // namespace vlm
