@@ -131,13 +131,13 @@ void Autoguardado_Cierre() {
 void timerAutoG_Timer() {
     vlm::Atrapa("timerAutoG_Timer - Error nº ", [] {
         auto& e = Estado_Proyecto;
-        if (e.Contador_Redibujos == e.Redibujos_Guardados || e.Autoguardado_Pendiente) return;
+        if (Banderas.Contador_Redibujos == e.Redibujos_Guardados || e.Autoguardado_Pendiente) return;
         if (e.Minutos_Contados == INT16_MAX) throw vlm::VbError(6, "Overflow");
         ++e.Minutos_Contados;
         if (e.Minutos_Contados >= e.Minutos_Autoguardado) {
             e.Minutos_Contados = 0;
             e.Autoguardado_Pendiente = true;
-            e.Redibujos_Guardados = e.Contador_Redibujos;
+            e.Redibujos_Guardados = Banderas.Contador_Redibujos;
         }
     }, vlm::informe_errores);
 }

@@ -546,10 +546,10 @@ TEST(Autoguardado, RelojCopiaYRecuperacion) {
     Mundo m;
     auto& e = Estado_Proyecto;
     e.Minutos_Autoguardado = 5;
-    e.Redibujos_Guardados = e.Contador_Redibujos;
+    e.Redibujos_Guardados = Banderas.Contador_Redibujos;
     for (int i = 0; i < 10; ++i) timerAutoG_Timer();
     EXPECT_FALSE(e.Autoguardado_Pendiente);  // no redraw, never due
-    ++e.Contador_Redibujos;
+    ++Banderas.Contador_Redibujos;
     for (int i = 0; i < 4; ++i) timerAutoG_Timer();
     EXPECT_FALSE(e.Autoguardado_Pendiente);
     timerAutoG_Timer();
