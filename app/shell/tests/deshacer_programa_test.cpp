@@ -10,6 +10,7 @@
 #include "app/core/model/transformadas.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -103,4 +104,52 @@ TEST_F(Deshacer_Programa, SoloElTrabajoPideGuardar) {
     }
     añade_punto(0, 0);
     EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
+}
+
+namespace {
+std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
+}  // namespace
+
+// A command that makes or switches the current drawing, right after an edit
+// of the drawing that was current: undo then never puts that drawing's level
+// into the one now current. The project after the undo is the project the
+// command left, and the drawing edited before it is as it was.
+TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAnterior) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Deshacer_Programa&)> orden;
+    };
+    const std::vector<Caso> casos = {
+        {"DXF import (1311)",
+         [](Deshacer_Programa& t) {
+             t.guion.cajas.respuestas.assign({vlm::platform::resp::No});  // keep the repeated points
+             en_el_dialogo_de_ficheros(obra_dxf(), [] {
+                 vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
+                                            [] { Programa_Fixture::orden("1311"); });
+             });
+         }},
+        {"tree: new empty plan",
+         [](Deshacer_Programa& t) {
+             t.w->FraArbol->Item("mn_arb_c_Planta")->trigger();
+             pinta();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NO_FATAL_FAILURE(reinicia());
+        const std::int32_t previo = Dibujos.a, dibujos = Dibujos.N;
+        añade_punto(-40, 0);
+        guardado();
+        const std::int32_t puntos_previo = Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos;
+        c.orden(*this);
+        const std::int32_t actual = Dibujos.a, puntos_actual = Dibujo_Actual.Pt.nPtos;
+        ASSERT_GT(Dibujos.N, dibujos);
+        ASSERT_NE(Dibujos.a, previo);
+        const std::string tras = guardado();
+        orden("1831");
+        EXPECT_TRUE(guardado() == tras) << "undo wrote into the drawing the command made";
+        EXPECT_EQ(Dibujos.a, actual);
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_actual);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos, puntos_previo);
+    }
 }
