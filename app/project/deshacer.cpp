@@ -19,6 +19,8 @@
 
 namespace {
 
+void anota_dueño();
+
 bool demasiado_grande() {
     const auto& d = Dibujo_Actual;
     return d.Pt.nPtos > vlm::kDeshacer_Max_Puntos || d.Cn.NoPoli > vlm::kDeshacer_Max_Polilineas ||
@@ -82,6 +84,9 @@ void restaura(std::int32_t n) {
         if (Velmora_Haz_rapido()) nivel(n) = vlm::Registro_Guardado();
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }
+    // A level of before a rename gives the drawing its old name back: the
+    // levels stay its own.
+    anota_dueño();
 }
 
 void vacia() {
@@ -92,6 +97,7 @@ void vacia() {
     e.Aviso_Deshacer_Dado = false;
     e.Dibujo_Deshacer = -1;
     e.Clase_Deshacer.clear();
+    e.Nombre_Deshacer.clear();
 }
 
 // The levels are of the current drawing. A command that made or switched
@@ -101,8 +107,11 @@ void vacia() {
 bool niveles_del_actual() {
     auto& e = Estado_Proyecto;
     if (e.Nivel_Deshacer < 1 && e.Nivel_Maximo <= 1) return true;
+    // Drawings put before the others move the one the levels are of: its
+    // place alone does not tell it.
     const bool suyo = Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound() && e.Dibujo_Deshacer == Dibujos.a &&
-                      e.Clase_Deshacer == Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE;
+                      e.Clase_Deshacer == Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE &&
+                      e.Nombre_Deshacer == Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
     if (!suyo) vacia();
     return suyo;
 }
@@ -110,9 +119,9 @@ bool niveles_del_actual() {
 void anota_dueño() {
     auto& e = Estado_Proyecto;
     e.Dibujo_Deshacer = Dibujos.a;
-    e.Clase_Deshacer = Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound()
-                           ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE
-                           : std::string();
+    const bool hay = Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound();
+    e.Clase_Deshacer = hay ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE : std::string();
+    e.Nombre_Deshacer = hay ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre : std::string();
 }
 
 }  // namespace

@@ -600,6 +600,9 @@ void Cambiar_nombre(bool& cancelado) {
         const std::string nombre = vlm::texto_de_variante(p.PropertyGet(f1));
         const auto k = f2 ? static_cast<std::int32_t>(vlm::numero_de_variante(p.PropertyGet(f2))) : 0;
         vlm::Panel_Arbol().labClase = nombre;
+        // Renamed, the drawing keeps its undo levels: they follow its new name.
+        if (Estado_Proyecto.Dibujo_Deshacer == Dibujos.a && Estado_Proyecto.Nombre_Deshacer == r.Nombre)
+            Estado_Proyecto.Nombre_Deshacer = nombre;
         r.Nombre = nombre;
         if (k >= 1 && k <= 5) r.CLASE = carpetas[k - 1];
         arbol();

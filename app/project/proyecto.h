@@ -34,10 +34,10 @@ struct t_Estado_Proyecto {
     std::array<u_Velmora1, 21> Niveles_Deshacer{};
     std::int32_t Nivel_Deshacer = 0;
     std::int32_t Nivel_Maximo = 1;
-    // The drawing the levels were taken of (its place in the store and its
-    // kind): a level is never put back into another drawing.
+    // The drawing the levels were taken of (its place in the store, its kind
+    // and name): a level is never put back into another drawing.
     std::int32_t Dibujo_Deshacer = -1;
-    std::string Clase_Deshacer;
+    std::string Clase_Deshacer, Nombre_Deshacer;
     bool Aviso_Deshacer_Dado = false;  // "undo is off for this size" was told
 };
 

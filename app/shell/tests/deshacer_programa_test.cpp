@@ -8,6 +8,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/model/transformadas.h"
+#include "app/exchange/cad/importa_cad.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
@@ -133,6 +134,18 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
              t.w->FraArbol->Item("mn_arb_c_Planta")->trigger();
              pinta();
          }},
+        // Its drawings go before the project's, the first of them current:
+        // the drawing edited moves to another place.
+        {"CAD drawing read (7302)",
+         [](Deshacer_Programa& t) {
+             const std::string dxf = (t.carpeta.path() / "lectura.dxf").string();
+             const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
+             ASSERT_TRUE(salida.empty()) << salida;
+             vlm::cad_lectura::Sesion_Cierra();
+             t.guion.cajas.respuestas.clear();
+             en_el_dialogo_de_ficheros(dxf, [] { Programa_Fixture::orden("7302"); });
+             vlm::cad_lectura::Sesion_Cierra();
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -141,15 +154,20 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
         añade_punto(-40, 0);
         guardado();
         const std::int32_t puntos_previo = Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos;
+        const std::string nombre_previo = Dibujos.D[static_cast<std::size_t>(previo)].Nombre;
         c.orden(*this);
         const std::int32_t actual = Dibujos.a, puntos_actual = Dibujo_Actual.Pt.nPtos;
         ASSERT_GT(Dibujos.N, dibujos);
-        ASSERT_NE(Dibujos.a, previo);
+        // Where the drawing edited stands now, by its name.
+        std::int32_t donde = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre_previo && i != Dibujos.a) donde = i;
+        ASSERT_GT(donde, 0);
         const std::string tras = guardado();
         orden("1831");
         EXPECT_TRUE(guardado() == tras) << "undo wrote into the drawing the command made";
         EXPECT_EQ(Dibujos.a, actual);
         EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_actual);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos, puntos_previo);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(donde)].Entidades().Pt.nPtos, puntos_previo);
     }
 }
