@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/cerrojo.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
 #include "common/nucleos.h"
@@ -111,15 +112,12 @@ fs::path sigue_enlaces(const fs::path& ruta) {
     throw ErrorFichero("No se puede escribir " + ruta.string() + ": " + razon(ELOOP), ELOOP);
 }
 
-bool proceso_vivo(long pid) {
-    if (pid <= 0 || pid > INT_MAX) return true;  // not ours to judge
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
 // Removes the temporaries that earlier saves into `carpeta` left when they
 // were killed, whatever file they were for (a "save as" to a new name is
 // never saved again under that name): only those named with this machine
-// and a process that no longer runs, so a save in progress keeps its file.
+// whose lock no one holds. A save in progress holds the lock of its
+// temporary (and of the second name it keeps) until it is done, whatever
+// process number it has: numbers come back, a lock dies with its process.
 void limpia_temporales_en(fs::path carpeta) {
     if (carpeta.empty()) carpeta = ".";
     const std::string yo = maquina();
@@ -135,10 +133,13 @@ void limpia_temporales_en(fs::path carpeta) {
         if (arroba == 0 || arroba == std::string::npos || resto[resto.size() - 7] != '-') continue;
         if (resto.find_first_not_of("0123456789") != arroba || arroba > 9) continue;
         if (arroba + 1 > resto.size() - 7 || resto.substr(arroba + 1, resto.size() - 7 - arroba - 1) != yo) continue;
-        const long pid = std::stol(resto.substr(0, arroba));
-        if (pid == static_cast<long>(::getpid()) || proceso_vivo(pid)) continue;
         struct stat st{};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        int fd = -1;
+        if (!Cerrojo_Libre_Abre(it->path().string(), fd)) continue;
+        // Removed while its lock is held here: no save can take it meanwhile.
+        ::unlink(it->path().c_str());
+        ::close(fd);
     }
 }
 
@@ -207,10 +208,22 @@ Fichero_Atomico::Fichero_Atomico(const std::string& ruta) : ruta_(ruta) {
     // leftover from a save still running.
     temporal_ =
         (carpeta / (prefijo_temporal(destino) + std::to_string(::getpid()) + "@" + maquina() + "-XXXXXX")).string();
-    fd_ = ::mkstemp(temporal_.data());
-    if (fd_ < 0) {
-        const int err = errno;
-        throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(err) + ". " + kSin_Cambios, err);
+    const std::string forma = temporal_;
+    for (int intento = 0;; ++intento) {
+        temporal_ = forma;
+        fd_ = ::mkstemp(temporal_.data());
+        if (fd_ < 0) {
+            const int err = errno;
+            throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(err) + ". " + kSin_Cambios, err);
+        }
+        // Its lock tells every other save in this folder that it is in use.
+        // Another tidy may have taken it for a leftover in the moment
+        // before the lock: then it is gone, and a new one is made.
+        struct stat st{};
+        if (Cerrojo_Toma_Fd(fd_) && ::fstat(fd_, &st) == 0 && st.st_nlink > 0) break;
+        ::close(fd_);
+        fd_ = -1;
+        if (intento == 8) throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(EBUSY) + ". " + kSin_Cambios, EBUSY);
     }
 }
 
@@ -258,6 +271,15 @@ void Fichero_Atomico::Confirma() {
         ::fchmod(fd_, 0666 & ~um);
     }
     if (::fsync(fd_) != 0) falla("No se pudo completar la escritura de");
+    // The lock stays held through the rename on a second descriptor: the
+    // temporary is never unlocked while it has its name.
+    const int cerrojo = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    struct Suelta {
+        int fd;
+        ~Suelta() {
+            if (fd >= 0) ::close(fd);
+        }
+    } suelta{cerrojo};
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -284,11 +306,20 @@ void Fichero_Atomico::Confirma() {
         ::fsync(dfd);
         ::close(dfd);
     }
-    if (!viejo.empty())
-        suelta_aparte(std::shared_ptr<const std::string>(new std::string(std::move(viejo)), [](const std::string* n) {
-            ::unlink(n->c_str());
-            delete n;
+    if (!viejo.empty()) {
+        // Locked until it is dropped, like the temporary whose form it has.
+        int fv = -1;
+        if (!Cerrojo_Libre_Abre(viejo, fv)) fv = -1;
+        struct Viejo {
+            std::string nombre;
+            int fd;
+        };
+        suelta_aparte(std::shared_ptr<const Viejo>(new Viejo{std::move(viejo), fv}, [](const Viejo* v) {
+            ::unlink(v->nombre.c_str());
+            if (v->fd >= 0) ::close(v->fd);
+            delete v;
         }));
+    }
 }
 
 std::string Lee_Fichero_Entero(const std::string& ruta) {

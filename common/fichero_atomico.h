@@ -67,7 +67,7 @@ private:
 };
 
 // Removes the temporaries earlier saves into the folder of `ruta` left
-// there (those of processes of this machine that no longer run, whatever
+// there (those of this machine whose lock no running save holds, whatever
 // file they were saving). Never fails.
 void Limpia_Temporales(const std::string& ruta) noexcept;
 // The same for the folder `carpeta` itself.

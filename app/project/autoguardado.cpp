@@ -1,7 +1,8 @@
 #include "app/project/autoguardado.h"
 
-#include <signal.h>
-
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "app/project/fichero_vel.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "common/cerrojo.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "types/fichero_vel.h"
 #include "types/persist.h"
 
 namespace fs = std::filesystem;
@@ -25,21 +28,14 @@ namespace {
 
 
 std::string recuperado;  // the copy taken back at start-up, kept until a clean close
+vlm::Cerrojo cerrojo_recuperado;  // held meanwhile: no other instance offers it
 
 
 // Drawing kinds whose OT is a document text, not a flag.
 bool es_documento(const u_Velmora1& d) { return d.CLASE == "OTROS" || d.CLASE == "DOCUMENTO"; }
 
-// A copy's instance is still running: its copy is not an orphan.
-bool instancia_viva(const std::string& nombre) {
-    const std::string pre = "Bak-", suf = ".vel";
-    if (nombre.size() <= pre.size() + suf.size() || nombre.rfind(pre, 0) != 0) return false;
-    try {
-        const long pid = std::stol(nombre.substr(pre.size(), nombre.size() - pre.size() - suf.size()));
-        return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-    } catch (...) {
-        return false;
-    }
+bool es_copia(const std::string& n) {
+    return n == "Bak.vel" || (n.size() > 8 && n.rfind("Bak-", 0) == 0 && n.compare(n.size() - 4, 4, ".vel") == 0);
 }
 
 }  // namespace
@@ -47,38 +43,70 @@ bool instancia_viva(const std::string& nombre) {
 namespace vlm {
 
 namespace {
-// The copies of earlier runs whose instance no longer runs.
+// The copies of earlier runs that no running instance holds (by the lock
+// beside each, never by the number in its name), newest first. The locks
+// left beside no copy go on the way.
 std::vector<fs::path> copias_huerfanas() {
     std::error_code ec;
     const fs::path propio = Ruta_Autoguardado();
-    std::vector<fs::path> r;
+    std::vector<std::pair<fs::file_time_type, fs::path>> r;
+    const std::string suf = ".vel.cerrojo";
     for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario(), ec)) {
         const std::string n = e.path().filename().string();
-        const bool copia = n == "Bak.vel" || (n.rfind("Bak-", 0) == 0 && e.path().extension() == ".vel");
-        if (copia && e.path() != propio && !instancia_viva(n)) r.push_back(e.path());
+        std::error_code e2;
+        if (n.size() > suf.size() && n.compare(n.size() - suf.size(), suf.size(), suf) == 0) {
+            const fs::path copia = e.path().parent_path() / n.substr(0, n.size() - 8);
+            if (es_copia(copia.filename().string()) && !fs::exists(fs::symlink_status(copia, e2)) &&
+                !Cerrojo_Ocupado(e.path().string()))
+                fs::remove(e.path(), e2);
+            continue;
+        }
+        if (!es_copia(n) || e.path() == propio || !fs::is_regular_file(e.symlink_status(e2))) continue;
+        if (Cerrojo_Ocupado(Cerrojo_de_Copia(e.path().string()))) continue;
+        r.emplace_back(fs::last_write_time(e.path(), e2), e.path());
     }
-    return r;
+    std::sort(r.begin(), r.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::vector<fs::path> v;
+    for (auto& [t, p] : r) v.push_back(std::move(p));
+    return v;
+}
+
+void quita_copia(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+    fs::remove(Cerrojo_de_Copia(p.string()), ec);
+}
+
+// The project a copy holds (the path in OT of drawing 1) and when it was
+// written, as the recovery question names them.
+std::string describe_copia(const fs::path& p) {
+    std::string ruta;
+    try {
+        const auto c = Decodifica_Fichero_Vel(Lee_Fichero_Entero(p.string()));
+        if (c.almacen.D.UBound() >= 1 && !es_documento(c.almacen.D[1])) ruta = Trim(c.almacen.D[1].OT);
+    } catch (...) {
+    }
+    if (ruta.empty()) ruta = p.string();
+    std::error_code ec;
+    const auto t = fs::last_write_time(p, ec);
+    if (ec) return ruta;
+    const std::time_t tt = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
+    std::tm tm{};
+    ::localtime_r(&tt, &tm);
+    char hora[64];
+    std::strftime(hora, sizeof hora, "%d/%m/%Y %H:%M", &tm);
+    return ruta + "\nCopia del " + hora;
 }
 }  // namespace
 
 std::string Autoguardado_Huerfano() {
-    std::error_code ec;
-    fs::path mejor;
-    fs::file_time_type t_mejor{};
-    for (const fs::path& p : copias_huerfanas()) {
-        const auto t = fs::last_write_time(p, ec);
-        if (mejor.empty() || t > t_mejor) {
-            mejor = p;
-            t_mejor = t;
-        }
-    }
-    return mejor.string();
+    const auto v = copias_huerfanas();
+    return v.empty() ? std::string() : v.front().string();
 }
 
 void Autoguardado_Quita_Huerfanos(const std::string& salvo) {
-    std::error_code ec;
     for (const fs::path& p : copias_huerfanas())
-        if (p != fs::path(salvo)) fs::remove(p, ec);
+        if (p != fs::path(salvo)) quita_copia(p);
 }
 
 void Autoguardado_Guardado(const std::string& ruta) {
@@ -91,8 +119,10 @@ void Autoguardado_Guardado(const std::string& ruta) {
 
 void Autoguardado_Cierre() {
     std::error_code ec;
-    fs::remove(Ruta_Autoguardado(), ec);
-    if (!recuperado.empty()) fs::remove(recuperado, ec);
+    const std::string propio = Ruta_Autoguardado();
+    if (!propio.empty()) fs::remove(propio, ec);
+    if (!recuperado.empty()) quita_copia(recuperado);
+    cerrojo_recuperado.suelta();
     recuperado.clear();
 }
 
@@ -101,13 +131,13 @@ void Autoguardado_Cierre() {
 void timerAutoG_Timer() {
     vlm::Atrapa("timerAutoG_Timer - Error nº ", [] {
         auto& e = Estado_Proyecto;
-        if (e.Contador_Redibujos == e.Redibujos_Guardados || e.Autoguardado_Pendiente) return;
+        if (Banderas.Contador_Redibujos == e.Redibujos_Guardados || e.Autoguardado_Pendiente) return;
         if (e.Minutos_Contados == INT16_MAX) throw vlm::VbError(6, "Overflow");
         ++e.Minutos_Contados;
         if (e.Minutos_Contados >= e.Minutos_Autoguardado) {
             e.Minutos_Contados = 0;
             e.Autoguardado_Pendiente = true;
-            e.Redibujos_Guardados = e.Contador_Redibujos;
+            e.Redibujos_Guardados = Banderas.Contador_Redibujos;
         }
     }, vlm::informe_errores);
 }
@@ -178,7 +208,10 @@ void Autoguardado_Graba() {
                     if (poner) std::swap(d.OT, ot);
                 }
             } repon{d1, ot, poner};
-            vlm::Escribe_Fichero_Vel(vlm::Ruta_Autoguardado(), Dibujos);
+            // Only under a name this run holds: never over another run's copy.
+            const std::string copia = vlm::Ruta_Autoguardado();
+            if (copia.empty()) return;
+            vlm::Escribe_Fichero_Vel(copia, Dibujos);
             escrito = true;
         });
         // A copy that cannot be written is told once, not at every interval.
@@ -186,7 +219,7 @@ void Autoguardado_Graba() {
             e.Aviso_Autoguardado_Dado = true;
             intenta([&] {
                 vlm::platform::dialogos().MsgBox("No se pudo escribir la copia de seguridad en " +
-                                                     vlm::Ruta_Autoguardado(),
+                                                     vlm::Carpeta_Datos_Usuario(),
                                                  48, "Autoguardado");
             });
         }
@@ -202,13 +235,14 @@ void Autoguardado_Intervalo() {
     auto& e = Estado_Proyecto;
     try {
         int minutos = static_cast<int>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", "5")));
+        const int antes = minutos;
         if (vlm::servicio_ventana().Autoguardado_Propiedades) vlm::servicio_ventana().Autoguardado_Propiedades(minutos);
-        if (minutos != 0) {
-            e.Minutos_Autoguardado = static_cast<std::int16_t>(std::max(1, std::min(minutos, 32767)));
-            R_Grabar_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", std::to_string(e.Minutos_Autoguardado));
-        } else if (vlm::servicio_ventana().Reloj_Autoguardado_Para) {
-            vlm::servicio_ventana().Reloj_Autoguardado_Para();
-        }
+        if (minutos == antes && minutos == 0) return;
+        // The clock keeps running whatever is chosen, and counts towards the
+        // new interval from its next tick.
+        if (minutos == 0) minutos = 600;
+        e.Minutos_Autoguardado = static_cast<std::int16_t>(std::max(1, std::min(minutos, 32767)));
+        R_Grabar_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", std::to_string(e.Minutos_Autoguardado));
     } catch (...) {
     }
 }
@@ -218,26 +252,40 @@ void Leer_Bak() {
     try {
         // What autosaves killed while writing left: their temporaries go.
         vlm::Limpia_Temporales_En(vlm::Carpeta_Datos_Usuario());
-        const std::string copia = vlm::Autoguardado_Huerfano();
-        paso = "0-" + copia;
-        if (copia.empty() || !Existe_Fichero(copia)) return;
-        const std::string ruta_guardada = R_Lee_un_dato_en_Win("Velmora", "Autoguadado", "Ruta", "");
-        const int r = vlm::platform::dialogos().MsgBox(
-            "¿Quieres recuperar el último archivo no guardado?\n" + ruta_guardada, 48 + 3,
-            "Velmora no se cerró correctamente");
-        if (r == 2) return;  // Cancel: the copies stay for a later offer
-        // Declined, the newest copy and the older ones of dead instances go.
-        if (r != 6) {
-            vlm::Autoguardado_Quita_Huerfanos("");
-            return;
+        // Each copy of a run that ended badly is offered, newest first, by the
+        // project it holds: a copy declined goes, one taken ends the offer,
+        // and what was not asked about stays for a later start.
+        std::string copia;
+        for (const fs::path& p : vlm::copias_huerfanas()) {
+            paso = "0-" + p.string();
+            if (!Existe_Fichero(p.string())) continue;
+            const int r = vlm::platform::dialogos().MsgBox(
+                "¿Quieres recuperar el último archivo no guardado?\n" + vlm::describe_copia(p), 48 + 3,
+                "Velmora no se cerró correctamente");
+            if (r == 2) return;  // Cancel: the copies stay for a later offer
+            if (r == 6) {
+                copia = p.string();
+                break;
+            }
+            vlm::quita_copia(p);
         }
+        if (copia.empty()) return;
         // Unsaved work of the running session is offered to be saved first.
         if (!vlm::Pregunta_Guardar("Velmora no se cerró correctamente")) return;
         paso = "1-" + copia;
+        // The copy is held from now on: a second instance does not offer it.
+        vlm::Cerrojo cerrojo(vlm::Cerrojo_de_Copia(copia));
+        // The recent files name the project, never its copy.
+        std::string recientes[3];
+        for (int i = 0; i < 3; ++i)
+            recientes[i] = R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad " + std::to_string(i + 1), "0");
         Carga_Velmora(copia, true);
+        for (int i = 0; i < 3; ++i)
+            R_Grabar_un_dato_en_Win("Velmora", "Fichero", "seguridad " + std::to_string(i + 1), recientes[i]);
+        if (!recuperado.empty() && recuperado != copia) vlm::quita_copia(recuperado);
         recuperado = copia;
-        // Taken: the older copies are of no further use.
-        vlm::Autoguardado_Quita_Huerfanos(copia);
+        cerrojo_recuperado = std::move(cerrojo);
+        const std::string ruta_guardada = R_Lee_un_dato_en_Win("Velmora", "Autoguadado", "Ruta", "");
         std::string ruta;
         if (Dibujos.D.UBound() >= 1) {
             u_Velmora1& d1 = Dibujos.D[1];

@@ -19,6 +19,8 @@
 
 namespace {
 
+void anota_dueño();
+
 bool demasiado_grande() {
     const auto& d = Dibujo_Actual;
     return d.Pt.nPtos > vlm::kDeshacer_Max_Puntos || d.Cn.NoPoli > vlm::kDeshacer_Max_Polilineas ||
@@ -82,6 +84,44 @@ void restaura(std::int32_t n) {
         if (Velmora_Haz_rapido()) nivel(n) = vlm::Registro_Guardado();
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }
+    // A level of before a rename gives the drawing its old name back: the
+    // levels stay its own.
+    anota_dueño();
+}
+
+void vacia() {
+    auto& e = Estado_Proyecto;
+    for (std::size_t i = 1; i <= 20; ++i) e.Niveles_Deshacer[i] = u_Velmora1{};
+    e.Nivel_Maximo = 1;
+    e.Nivel_Deshacer = 0;
+    e.Aviso_Deshacer_Dado = false;
+    e.Dibujo_Deshacer = -1;
+    e.Clase_Deshacer.clear();
+    e.Nombre_Deshacer.clear();
+}
+
+// The levels are of the current drawing. A command that made or switched
+// the current drawing without clearing them (an import, a new drawing from
+// the tree) leaves levels of another one: they go, and the drawing now
+// current starts its own.
+bool niveles_del_actual() {
+    auto& e = Estado_Proyecto;
+    if (e.Nivel_Deshacer < 1 && e.Nivel_Maximo <= 1) return true;
+    // Drawings put before the others move the one the levels are of: its
+    // place alone does not tell it.
+    const bool suyo = Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound() && e.Dibujo_Deshacer == Dibujos.a &&
+                      e.Clase_Deshacer == Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE &&
+                      e.Nombre_Deshacer == Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+    if (!suyo) vacia();
+    return suyo;
+}
+
+void anota_dueño() {
+    auto& e = Estado_Proyecto;
+    e.Dibujo_Deshacer = Dibujos.a;
+    const bool hay = Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound();
+    e.Clase_Deshacer = hay ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE : std::string();
+    e.Nombre_Deshacer = hay ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre : std::string();
 }
 
 }  // namespace
@@ -103,12 +143,14 @@ void Deshacer(std::int32_t Tipo) {
             return;
         }
         std::string marca;
+        if (Tipo == 1 || Tipo == 2 || Tipo == 0) niveles_del_actual();
         switch (Tipo) {
         case 0: {
             // An empty drawing is recorded too: the first point of a new
             // project is undone like any other.
             if (Velmora_Haz_rapido() && !igual_a_nivel(e.Nivel_Deshacer)) {
                 if (sube()) {
+                    anota_dueño();
                     nivel(e.Nivel_Deshacer) = vlm::Registro_Guardado();
                     // A new edit abandons what lay above the current level:
                     // redo must never bring back a state the user left behind.
@@ -151,10 +193,7 @@ void Deshacer(std::int32_t Tipo) {
             }
             break;
         case -1:
-            for (std::size_t i = 1; i <= 20; ++i) e.Niveles_Deshacer[i] = u_Velmora1{};
-            e.Nivel_Maximo = 1;
-            e.Nivel_Deshacer = 0;
-            e.Aviso_Deshacer_Dado = false;
+            vacia();
             break;
         default:
             return;

@@ -63,8 +63,10 @@ void respira() {
 
 bool es_documento(const std::string& c) { return c == "OTROS" || c == "OT"; }
 
-// Keys of drawing nodes begin with "X"; every other key is a folder.
-bool es_carpeta(const std::string& clave) { return clave.empty() || clave[0] != 'X'; }
+// Keys of drawing nodes begin with "X"; every other key is a folder. No key
+// (no node clicked yet, as after opening a project) is the current drawing,
+// the one the tree shows chosen and the commands act on.
+bool es_carpeta(const std::string& clave) { return !clave.empty() && clave[0] != 'X'; }
 
 // Record i of the current class is a drawing that the editor and the sort list.
 const std::array<std::string_view, 7> kOrden_Editor = {"PLANTA", "LONGITUDINAL", "SECCION", "PERFIL",
@@ -443,13 +445,14 @@ void TreeView1_KeyDown(std::int32_t tecla, const std::string& clave, std::int32_
         auto& P = vlm::Panel_Arbol();
         if (tecla == 46 || tecla == 48) {
             if (hijos > 0) {
+                // "No" unless chosen: a key typed on never deletes.
                 if (MsgBox("¿Quieres borrar la carpeta con " + std::to_string(hijos) + " Dibujos?",
-                           msg::YesNo + msg::Question, "Borrar Dibujos") != resp::Yes)
+                           msg::YesNo + msg::Question + msg::DefaultButton2, "Borrar Dibujos") != resp::Yes)
                     return;
             } else if (P.Indice_Tocado > 0) {
                 // A drawing is not deleted by a stray key without asking.
                 if (MsgBox("¿Quieres borrar el dibujo <" + reg(P.Indice_Tocado).Nombre + ">?",
-                           msg::YesNo + msg::Question, "Borrar Dibujos") != resp::Yes)
+                           msg::YesNo + msg::Question + msg::DefaultButton2, "Borrar Dibujos") != resp::Yes)
                     return;
             }
             Eliminar_dibujo(P.Clave_Tocada, static_cast<std::int16_t>(P.Indice_Tocado), false, false);
@@ -468,12 +471,19 @@ void Dibujo_Elimina(std::int32_t indice) {
         // Records after the removed one move down, the current one with them.
         if (S.a > indice) vlm::Pon_Indice(S.a - 1, vlm::Cambio::Sigue);
         else if (S.a == indice) vlm::Pon_Indice(S.a - 1, vlm::Cambio::Descarta);
-        if (S.a < 1) {
-            vlm::Pon_Indice(1, vlm::Cambio::Descarta);
-            if (S.N >= 1 && reg(1).CLASE == "DATOS1") {
-                vlm::Pon_Indice(2, vlm::Cambio::Descarta);
-                if (S.N < 2) Nuevo_FF();
+        if (S.a < 1) vlm::Pon_Indice(1, vlm::Cambio::Descarta);
+        // The data record is never the drawing shown: the first drawing is,
+        // or a new project when no drawing is left.
+        if (S.a >= 1 && S.a <= S.N && reg(S.a).CLASE == "DATOS1") {
+            std::int32_t otro = 0;
+            for (std::int32_t j = 1; j <= S.N && !otro; ++j)
+                if (reg(j).CLASE != "DATOS1") otro = j;
+            if (!otro) {
+                if (S.N >= 0) S.D.ReDimPreserve(S.N);
+                Nuevo_FF();
+                return;
             }
+            vlm::Pon_Indice(otro, vlm::Cambio::Descarta);
         }
         if (S.N >= 0) S.D.ReDimPreserve(S.N);
     }, informa);
@@ -590,6 +600,9 @@ void Cambiar_nombre(bool& cancelado) {
         const std::string nombre = vlm::texto_de_variante(p.PropertyGet(f1));
         const auto k = f2 ? static_cast<std::int32_t>(vlm::numero_de_variante(p.PropertyGet(f2))) : 0;
         vlm::Panel_Arbol().labClase = nombre;
+        // Renamed, the drawing keeps its undo levels: they follow its new name.
+        if (Estado_Proyecto.Dibujo_Deshacer == Dibujos.a && Estado_Proyecto.Nombre_Deshacer == r.Nombre)
+            Estado_Proyecto.Nombre_Deshacer = nombre;
         r.Nombre = nombre;
         if (k >= 1 && k <= 5) r.CLASE = carpetas[k - 1];
         arbol();

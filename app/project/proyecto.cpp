@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 
 #include "app/core/model/estado.h"
+#include "common/cerrojo.h"
 #include "common/texto.h"
 #include "app/core/servicios/reinicio.h"
 
@@ -49,10 +51,40 @@ bool En_Carpeta_Programa(const std::string& ruta) {
     return sin_separador_final(S_Extrae_Ruta_de_Nombre(ruta)) == sin_separador_final(Carpeta_del_Programa());
 }
 
+std::string Cerrojo_de_Copia(const std::string& copia) { return copia + ".cerrojo"; }
+
 std::string Ruta_Autoguardado() {
-    // One copy per running instance: a second program open at the same time
-    // must not overwrite the first one's copy.
-    return Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(::getpid()) + ".vel";
+    // One copy per running instance, held by the lock beside it for as long
+    // as the instance runs: a second program open at the same time must not
+    // overwrite the first one's copy, nor a new run the copy of a crashed
+    // one that had the same process number (a PID namespace gives the same
+    // number every time). A name whose copy is there already belongs to an
+    // earlier run: it is left for the recovery and another name is taken.
+    static Cerrojo propio;
+    static std::string carpeta, ruta;
+    static pid_t de = 0;
+    const std::string c = Carpeta_Datos_Usuario();
+    // A forked copy of this process shares the lock it inherited: it takes its own.
+    if (propio.tomado() && c == carpeta && de == ::getpid()) return ruta;
+    propio.suelta();
+    carpeta = c;
+    de = ::getpid();
+    const std::string base = c + "/Bak-" + std::to_string(::getpid());
+    for (int k = 1; k < 1000; ++k) {
+        const std::string r = base + (k > 1 ? "-" + std::to_string(k) : std::string()) + ".vel";
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(r, ec))) continue;
+        Cerrojo l(Cerrojo_de_Copia(r));
+        if (!l.tomado()) continue;
+        // Written by an earlier run between the look and the lock.
+        if (std::filesystem::exists(std::filesystem::symlink_status(r, ec))) continue;
+        propio = std::move(l);
+        ruta = r;
+        return ruta;
+    }
+    // No name to be had (no folder, no write access): no copy is written.
+    ruta.clear();
+    return ruta;
 }
 
 }  // namespace vlm

@@ -23,8 +23,7 @@ struct t_Estado_Proyecto {
     std::int16_t Minutos_Autoguardado = 1;
     std::int16_t Minutos_Contados = 0;
     bool Autoguardado_Pendiente = false;
-    std::int32_t Contador_Redibujos = 10;
-    std::int32_t Redibujos_Guardados = 0;
+    std::int32_t Redibujos_Guardados = 0;  // the redraw count (Banderas) when the autosave last came due
     bool Autoguardando = false;
     bool Aviso_Autoguardado_Dado = false;  // a failed autosave was told once
     // A long command holds the autosave back from its start to every way out,
@@ -35,6 +34,10 @@ struct t_Estado_Proyecto {
     std::array<u_Velmora1, 21> Niveles_Deshacer{};
     std::int32_t Nivel_Deshacer = 0;
     std::int32_t Nivel_Maximo = 1;
+    // The drawing the levels were taken of (its place in the store, its kind
+    // and name): a level is never put back into another drawing.
+    std::int32_t Dibujo_Deshacer = -1;
+    std::string Clase_Deshacer, Nombre_Deshacer;
     bool Aviso_Deshacer_Dado = false;  // "undo is off for this size" was told
 };
 
@@ -60,7 +63,10 @@ std::string Carpeta_del_Programa();
 // project has no path until it is saved) or a file of the program folder.
 bool En_Carpeta_Programa(const std::string& ruta);
 
-// The autosave copy of this running instance, in the per-user data folder.
+// The autosave copy of this running instance, in the per-user data folder:
+// a name no copy has, whose lock (Cerrojo_de_Copia) this instance holds.
 std::string Ruta_Autoguardado();
+// The lock file beside a copy: held by the instance that writes the copy.
+std::string Cerrojo_de_Copia(const std::string& copia);
 
 }  // namespace vlm

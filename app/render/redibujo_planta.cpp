@@ -597,6 +597,8 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
 
 void Dibuja_Entidades(bool NoBorrar) {
     auto& sv = servicio_vista();
+    // Every redraw of the view passes here: the one count the autosave reads.
+    ++Banderas.Contador_Redibujos;
     if (sv.Redibujo_Antes) sv.Redibujo_Antes();
     auto* d = sv.draw;
     if (d) Dibuja_Entidades(*d, NoBorrar);

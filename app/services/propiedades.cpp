@@ -210,19 +210,19 @@ void Propiedades_Curvado() {
 }
 
 void Autoguardado_Propiedades(std::int32_t& minutos) {
-    static constexpr std::int32_t valores[] = {1, 2, 3, 4, 5, 10, 20, 30, 60};
+    // " Desactivar" is the longest interval, 600 minutes: stored like any
+    // other, so a restart reads it back and the list shows it chosen.
+    static constexpr std::int32_t valores[] = {1, 2, 3, 4, 5, 10, 20, 30, 60, 600};
     static const char* textos[] = {"  1 minuto",  "  2 minutos", "  3 minutos", "  4 minutos", "  5 minutos",
-                                   " 10 minutos", " 20 minutos", " 30 minutos", " 60 minutos"};
-    // Entry 10 turns the autosave off; the old 600 counts as off too.
+                                   " 10 minutos", " 20 minutos", " 30 minutos", " 60 minutos", " Desactivar"};
     std::int32_t elegido = 0;
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < 10; ++k)
         if (valores[k] == minutos) elegido = k + 1;
-    if (minutos == 0 || minutos == 600) elegido = 10;
+    if (minutos == 0) elegido = 10;  // an interval switched off before it was stored as 600
     c_Prop1 p;
     p.Caption = "Autoguadado de Seguridad:";
     p.Add(p3_ListaPs, "Tiempo ");
     for (const char* t : textos) p.AddItem(1, t);
-    p.AddItem(1, " Desactivar");
     // An interval of its own (set elsewhere) stays choosable, preselected.
     if (elegido == 0) {
         p.AddItem(1, (minutos < 10 ? "  " : " ") + std::to_string(minutos) + " minutos");
@@ -232,8 +232,7 @@ void Autoguardado_Propiedades(std::int32_t& minutos) {
     p.Show();
     if (!p.Cambios) return;
     const std::int32_t e = entero(p.PropertyGet(1));
-    if (e >= 1 && e <= 9) minutos = valores[e - 1];
-    else if (e == 10) minutos = 0;
+    if (e >= 1 && e <= 10) minutos = valores[e - 1];
 }
 
 namespace vlm {

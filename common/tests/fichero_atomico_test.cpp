@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "common/fichero_atomico.h"
 #include "common/hilos.h"
@@ -93,34 +95,81 @@ pid_t proceso_terminado() {
 }
 }  // namespace
 
-// Only leftovers from this machine, of a process that no longer runs, are
+// A file held locked by another process (a save running there) until the
+// child is killed; ready once the lock is taken.
+struct Cerrojo_Ajeno {
+    int tubo[2] = {-1, -1};
+    std::unique_ptr<test::Hijo> hijo;
+    explicit Cerrojo_Ajeno(const fs::path& f) {
+        if (::pipe(tubo) != 0) return;
+        hijo = std::make_unique<test::Hijo>([&] {
+            ::close(tubo[0]);
+            const int fd = ::open(f.c_str(), O_RDWR);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            const char listo = 1;
+            (void)!::write(tubo[1], &listo, 1);
+            for (;;) ::pause();
+        });
+        ::close(tubo[1]);
+        char listo = 0;
+        if (hijo->empezado()) (void)!::read(tubo[0], &listo, 1);
+        ::close(tubo[0]);
+    }
+    ~Cerrojo_Ajeno() {
+        if (hijo) hijo->mata();
+    }
+};
+
+// Only leftovers from this machine whose lock no running save holds are
 // removed, of any file saved into the folder (a killed "save as" to a new
-// name too); a save still running (a live process, or one on another
-// machine) keeps its temporary.
+// name too), whatever process number their name carries: a dead one, a
+// live process's (numbers come back), this very process's (a new run in a
+// PID namespace gets the crashed run's number). A save still running, here
+// or in another process, and one on another machine keep their temporary.
 TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
     test::TempDir d;
     const std::string ruta = (d.path() / "obra.vel").string();
     const std::string muerto = std::to_string(proceso_terminado());
     const std::string vivo = std::to_string(::getppid());
+    const std::string yo = std::to_string(::getpid());
     auto resto = [&](const std::string& n) {
         std::ofstream(d.path() / n) << "a medias";
         return d.path() / n;
     };
-    const fs::path huerfano = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-a1B2c3");
-    const fs::path en_curso = resto(".obra.vel.tmp-" + vivo + "@" + maquina() + "-d4E5f6");
-    const fs::path otra_maquina = resto(".obra.vel.tmp-" + muerto + "@otra-maquina-g7H8i9");
-    const fs::path otro_fichero = resto(".otra.vel.tmp-" + muerto + "@" + maquina() + "-j0K1l2");
-    const fs::path antiguo = resto(".obra.vel.tmp-m3N4o5");
+    struct Caso {
+        fs::path f;
+        bool queda;
+    };
+    const std::vector<Caso> casos = {
+        {resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-a1B2c3"), false},
+        {resto(".obra.vel.tmp-" + vivo + "@" + maquina() + "-d4E5f6"), false},
+        {resto(".obra.vel.tmp-" + yo + "@" + maquina() + "-s9T0u1"), false},
+        {resto(".obra.vel.tmp-" + muerto + "@otra-maquina-g7H8i9"), true},
+        {resto(".otra.vel.tmp-" + muerto + "@" + maquina() + "-j0K1l2"), false},
+        {resto(".obra.vel.tmp-m3N4o5"), true},
+    };
+    // A save running in another process, its temporary named after a number
+    // that no process has now.
+    const fs::path ajeno = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-v2W3x4");
+    Cerrojo_Ajeno otro_proceso(ajeno);
+    ASSERT_TRUE(otro_proceso.hijo && otro_proceso.hijo->empezado());
+    // A save of another file of the folder running in this process.
+    Fichero_Atomico en_curso((d.path() / "otra.vel").string());
+    en_curso.Escribe("y");
     Guarda_Atomico(ruta, {"x"});
-    EXPECT_FALSE(fs::exists(huerfano));
-    EXPECT_TRUE(fs::exists(en_curso));
-    EXPECT_TRUE(fs::exists(otra_maquina));
-    EXPECT_FALSE(fs::exists(otro_fichero));
-    EXPECT_TRUE(fs::exists(antiguo));
+    for (const auto& c : casos) EXPECT_EQ(fs::exists(c.f), c.queda) << c.f;
+    EXPECT_TRUE(fs::exists(ajeno));
+    EXPECT_EQ(temporales(d.path()), 4u);  // two kept above, the other process's, this one's
+    en_curso.Confirma();
+    EXPECT_EQ(Lee_Fichero_Entero((d.path() / "otra.vel").string()), "y");
     // Opening goes through the same tidying.
-    const fs::path otro = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-p6Q7r8");
+    const fs::path otro = resto(".obra.vel.tmp-" + yo + "@" + maquina() + "-p6Q7r8");
     Limpia_Temporales(ruta);
     EXPECT_FALSE(fs::exists(otro));
+    EXPECT_TRUE(fs::exists(ajeno));
+    otro_proceso.hijo->mata();
+    Limpia_Temporales(ruta);
+    EXPECT_FALSE(fs::exists(ajeno));
     EXPECT_EQ(Lee_Fichero_Entero(ruta), "x");
 }
 

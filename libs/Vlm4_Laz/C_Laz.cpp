@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "common/carpetas.h"
+#include "common/cerrojo.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/hilos.h"
@@ -108,24 +109,24 @@ std::string a_medias(const std::string& destino) {
 }
 
 // While a conversion runs, the name it writes under is noted in the user's
-// data folder under the program's process number, and the note goes when
-// the conversion ends: a note left by a process that no longer runs names
-// what a killed program left beside the user's file.
+// data folder, and the note goes when the conversion ends; the note's lock
+// is held meanwhile. A note whose lock no one holds names what a killed
+// program left beside the user's file (judged by the lock, never by the
+// process number in its name: numbers come back).
 constexpr const char* kNota = "Conversion_Lidar-";
 std::filesystem::path nota_propia() {
     return std::filesystem::path(vlm::Carpeta_Datos_Usuario()) /
            (kNota + std::to_string(QCoreApplication::applicationPid()) + ".txt");
 }
-bool vivo(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
-
 struct Nota_Conversion {
-    explicit Nota_Conversion(const std::string& medias) {
+    explicit Nota_Conversion(const std::string& medias) : cerrojo(nota_propia().string()) {
         std::ofstream(nota_propia(), std::ios::binary | std::ios::trunc) << medias << '\n';
     }
     ~Nota_Conversion() {
         std::error_code ec;
         std::filesystem::remove(nota_propia(), ec);
     }
+    vlm::Cerrojo cerrojo;
     Nota_Conversion(const Nota_Conversion&) = delete;
     Nota_Conversion& operator=(const Nota_Conversion&) = delete;
 };
@@ -416,8 +417,7 @@ void C_Laz::Limpia_Conversiones_Muertas() {
         if (n.rfind(prefijo, 0) != 0 || it->path().extension() != ".txt") continue;
         const std::string numero = it->path().stem().string().substr(prefijo.size());
         if (numero.empty() || numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos) continue;
-        const long pid = std::stol(numero);
-        if (pid == static_cast<long>(QCoreApplication::applicationPid()) || vivo(pid)) continue;
+        if (vlm::Cerrojo_Ocupado(it->path().string())) continue;
         std::vector<std::string> medias;
         {
             std::ifstream f(it->path(), std::ios::binary);

@@ -1,5 +1,6 @@
 #include "app/commands/dxf/exporta_dxf.h"
 
+#include <filesystem>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -222,6 +223,9 @@ std::string Elige_Dxf() {
         d.FiltroIndex = 0;
         d.Nonbredefecto = "";
         r = d.Fich_NonbreRuta_a_Grabar();
+        // A name typed without an ending gets the file's own: a DXF without
+        // it is hidden by the CAD programs' filters.
+        if (!r.empty() && std::filesystem::path(r).extension().empty()) r += ".dxf";
         if (!r.empty()) R_Grabar_un_dato_en_Win("Velmora", "DXF", "Directorio y Nombre", S_Extrae_Ruta_de_Nombre(r));
     }, informe_errores);
     return r;

@@ -104,6 +104,9 @@ struct t_Banderas {
     bool Callado = false;   // a job walks through drawings without showing them
     bool Cajeo = false;     // a box-cut computation runs: the view picture is kept
     bool Ocupado = false;   // the store is being restructured: the autosave waits
+    // Redraws of the plan view, one for each (10 at start-up): the autosave
+    // clock tells an interval with work from one without by it.
+    std::int32_t Contador_Redibujos = 10;
 };
 
 extern t_Dibujo_Actual Dibujo_Actual;

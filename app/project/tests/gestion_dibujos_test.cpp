@@ -283,7 +283,42 @@ TEST(Arbol, TeclaSuprimirPregunta) {
         EXPECT_EQ(nombres(), "AC");
         TreeView1_KeyDown(40, "X1", 0);
         EXPECT_EQ(m.dlg.cajas.llamadas.size(), 2u);
+        // Unanswered (Enter, or the question closed), it deletes nothing.
+        m.dlg.cajas.respuestas.clear();
+        TreeView1_KeyDown(48, "X1", 0);
+        TreeView1_KeyDown(46, "PTL", 2);
+        EXPECT_EQ(m.dlg.cajas.llamadas.size(), 4u);
+        EXPECT_EQ(nombres(), "AC");
     }
+}
+
+// The data record is never made the drawing shown by a deletion: the first
+// drawing is, or a new project when none is left.
+TEST(Borrado, ElRegistroDeDatosNuncaQuedaActual) {
+    struct Caso {
+        int actual, indice;
+        const char* nuevo_actual;
+    } casos[] = {
+        {2, 2, "B"},  // the drawing after the data record deleted: the next one shows
+        {3, 3, "A"},
+        {2, 3, "A"},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.actual) + "/" + std::to_string(c.indice));
+        Mundo m;
+        almacen({{"DATOS1", "DATOS1"}, {"PLANTA", "A"}, {"PLANTA", "B"}, {"PLANTA", "C"}});
+        Dibujos.a = c.actual;
+        Dibujo_Elimina(c.indice);
+        EXPECT_EQ(actual(), c.nuevo_actual);
+        EXPECT_EQ(Dibujos.D.UBound(), Dibujos.N);
+    }
+    // The only plan deleted: a new project, its plan shown.
+    Mundo m;
+    almacen({{"DATOS1", "DATOS1"}, {"PLANTA", "A"}});
+    Dibujos.a = 2;
+    Dibujo_Elimina(2);
+    ASSERT_GE(Dibujos.a, 1);
+    EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "DATOS1");
 }
 
 TEST(Arbol, CaptionsDelMenu) {
@@ -394,6 +429,15 @@ TEST(Borrado, DuplicarYCarpetas) {
     EXPECT_EQ(m.dlg.cajas.llamadas.back().prompt, "No se puede cambiar el nombre de la carpeta");
     Arb_Exportar("OTR");
     EXPECT_EQ(m.dlg.cajas.llamadas.back().prompt, "Selecciona un dibujo y no una carpeta");
+    // No node clicked yet, as after opening a project: the current drawing
+    // is the one meant, duplicated and renamed without a refusal.
+    const std::size_t avisos = m.dlg.cajas.llamadas.size();
+    const std::string nombre = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+    Arb_Duplicar("");
+    EXPECT_EQ(Dibujos.N, 4);
+    EXPECT_EQ(Dibujos.D[4].Nombre, nombre + " copia");
+    Arb_CambiarNombre("");
+    EXPECT_EQ(m.dlg.cajas.llamadas.size(), avisos);
 }
 
 TEST(Borrado, Renombrar) {

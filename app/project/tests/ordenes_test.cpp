@@ -3,18 +3,23 @@
 #include <cmath>
 
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <ctime>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/recientes.h"
 #include "app/project/autoguardado.h"
 #include "app/project/deshacer.h"
 #include "app/project/fichero_vel.h"
@@ -541,10 +546,10 @@ TEST(Autoguardado, RelojCopiaYRecuperacion) {
     Mundo m;
     auto& e = Estado_Proyecto;
     e.Minutos_Autoguardado = 5;
-    e.Redibujos_Guardados = e.Contador_Redibujos;
+    e.Redibujos_Guardados = Banderas.Contador_Redibujos;
     for (int i = 0; i < 10; ++i) timerAutoG_Timer();
     EXPECT_FALSE(e.Autoguardado_Pendiente);  // no redraw, never due
-    ++e.Contador_Redibujos;
+    ++Banderas.Contador_Redibujos;
     for (int i = 0; i < 4; ++i) timerAutoG_Timer();
     EXPECT_FALSE(e.Autoguardado_Pendiente);
     timerAutoG_Timer();
@@ -634,16 +639,56 @@ void autoguardados_matados(int veces, std::vector<std::string>& copias) {
 }
 
 std::vector<std::string> en_la_carpeta_de_datos() {
+    // This run's own lock, beside the copy it writes, is not a leftover.
+    const std::string propio = fs::path(Cerrojo_de_Copia(Ruta_Autoguardado())).filename().string();
     std::vector<std::string> n;
-    for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario())) n.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(Carpeta_Datos_Usuario()))
+        if (e.path().filename().string() != propio) n.push_back(e.path().filename().string());
     std::sort(n.begin(), n.end());
     return n;
+}
+
+// A lock held by another process (a running instance) until it is killed.
+struct Instancia_Ajena {
+    int tubo[2] = {-1, -1};
+    std::unique_ptr<test::Hijo> hijo;
+    explicit Instancia_Ajena(const std::string& cerrojo) {
+        if (::pipe(tubo) != 0) return;
+        hijo = std::make_unique<test::Hijo>([&] {
+            ::close(tubo[0]);
+            const int fd = ::open(cerrojo.c_str(), O_RDWR | O_CREAT, 0600);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            const char listo = 1;
+            (void)!::write(tubo[1], &listo, 1);
+            for (;;) ::pause();
+        });
+        ::close(tubo[1]);
+        char listo = 0;
+        if (hijo->empezado()) (void)!::read(tubo[0], &listo, 1);
+        ::close(tubo[0]);
+    }
+    ~Instancia_Ajena() {
+        if (hijo) hijo->mata();
+    }
+};
+
+// A local time as a file's time.
+fs::file_time_type hora_local(int anyo, int mes, int dia, int h, int m) {
+    std::tm t{};
+    t.tm_year = anyo - 1900;
+    t.tm_mon = mes - 1;
+    t.tm_mday = dia;
+    t.tm_hour = h;
+    t.tm_min = m;
+    t.tm_isdst = -1;
+    return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&t)));
 }
 }  // namespace
 
 // After autosaves killed in the middle, the next start removes their
-// temporaries and offers the newest copy; taken or declined, the older
-// copies go too. Cancel keeps them for a later offer.
+// temporaries and offers each copy, newest first: a copy declined goes, a
+// copy taken ends the offer and the older ones stay, unasked, for a later
+// start. Cancel keeps them all.
 TEST(Autoguardado, LosRestosDeAutoguardadosMatadosSeQuitanAlEmpezar) {
     Mundo m;
     std::vector<std::string> copias;
@@ -659,18 +704,121 @@ TEST(Autoguardado, LosRestosDeAutoguardadosMatadosSeQuitanAlEmpezar) {
     EXPECT_NE(m.dlg.cajas.llamadas[0].title.find("no se cerró correctamente"), std::string::npos);
     for (const auto& c : copias) EXPECT_TRUE(Existe_Fichero(c)) << c;
     for (const auto& n : en_la_carpeta_de_datos()) EXPECT_EQ(n.find(".tmp-"), std::string::npos) << n;
-    m.dlg.cajas.respuestas = {kNo};
+    m.dlg.cajas.respuestas = {kNo, kNo, kNo, kNo};
     Leer_Bak();
+    EXPECT_EQ(m.preguntas(), 5u);
     EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{}) << antes.size();
 
-    // Taken: the newest is opened and kept until a clean close, the rest go.
+    // Taken: the newest is opened and kept until a clean close; the older
+    // ones, never asked about, stay for the next start.
     ASSERT_NO_FATAL_FAILURE(autoguardados_matados(3, copias));
     m.dlg.cajas.respuestas = {kSi};
     Leer_Bak();
+    // One offer (then the question about the session's own unsaved work).
+    ASSERT_GE(m.preguntas(), 6u);
+    for (std::size_t k = 6; k < m.preguntas(); ++k) EXPECT_EQ(m.dlg.cajas.llamadas[k].prompt.find("recuperar"), std::string::npos);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 300000);
-    EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{fs::path(copias.back()).filename().string()});
+    for (const auto& c : copias) EXPECT_TRUE(Existe_Fichero(c)) << c;
     Autoguardado_Cierre();
-    EXPECT_EQ(en_la_carpeta_de_datos(), std::vector<std::string>{});
+    EXPECT_FALSE(Existe_Fichero(copias[2]));
+    EXPECT_TRUE(Existe_Fichero(copias[0]));
+    EXPECT_TRUE(Existe_Fichero(copias[1]));
+}
+
+// A copy belongs to a running instance while that instance holds the lock
+// beside it, whatever number its name carries: a copy named after this very
+// process (a new run in a PID namespace has the crashed run's number) or
+// after another live process (numbers come back after a reboot) is an
+// orphan, offered by the project it holds and when it was written, newest
+// first, and this run never writes over it; a copy whose instance still
+// runs is neither offered nor touched.
+TEST(Autoguardado, UnaCopiaSeJuzgaPorSuCerrojoNoPorSuNumero) {
+    Mundo m;
+    test::FreshProfile otro_perfil;  // a data folder this run has not chosen a copy in yet
+    const std::string dir = Carpeta_Datos_Usuario();
+    struct Copia {
+        std::string nombre, proyecto;
+        fs::file_time_type hora;
+        std::string hora_texto;
+    };
+    // A process number that no process has any longer.
+    test::Hijo acabado([] {});
+    const pid_t muerto = acabado.pid();
+    acabado.espera();
+    const std::vector<Copia> copias = {
+        {"Bak-" + std::to_string(::getpid()) + ".vel", "/obra/igual.vel", hora_local(2026, 5, 14, 9, 30), "14/05/2026 09:30"},
+        {"Bak-" + std::to_string(::getppid()) + ".vel", "/obra/ocupado.vel", hora_local(2026, 5, 14, 11, 5), "14/05/2026 11:05"},
+        {"Bak-" + std::to_string(muerto) + ".vel", "/obra/muerto.vel", hora_local(2026, 5, 13, 18, 45), "13/05/2026 18:45"},
+    };
+    std::vector<std::string> bytes;
+    for (const auto& c : copias) {
+        u_Velmora2 a = almacen({"PLANTA"});
+        a.D[1].OT = c.proyecto;
+        Guarda_Atomico(dir + "/" + c.nombre, {Bytes_Fichero_Vel(a)});
+        fs::last_write_time(dir + "/" + c.nombre, c.hora);
+        bytes.push_back(Lee_Fichero_Entero(dir + "/" + c.nombre));
+    }
+    // A running instance's copy, its lock held by another process.
+    const std::string viva = dir + "/Bak-" + std::to_string(muerto) + "-2.vel";
+    Guarda_Atomico(viva, {Bytes_Fichero_Vel(almacen({"PLANTA"}))});
+    Instancia_Ajena instancia(Cerrojo_de_Copia(viva));
+    ASSERT_TRUE(instancia.hijo && instancia.hijo->empezado());
+
+    // This run's autosave goes under a name of its own.
+    const std::string propia = Ruta_Autoguardado();
+    for (const auto& c : copias) EXPECT_NE(fs::path(propia).filename().string(), c.nombre);
+    pon_puntos(2);
+    Autoguardado_Graba();
+    ASSERT_TRUE(Existe_Fichero(propia));
+    for (std::size_t k = 0; k < copias.size(); ++k)
+        EXPECT_EQ(Lee_Fichero_Entero(dir + "/" + copias[k].nombre), bytes[k]) << copias[k].nombre;
+
+    m.dlg.cajas.respuestas = {kNo, kNo, kNo, kNo};
+    Leer_Bak();
+    ASSERT_EQ(m.preguntas(), 3u);
+    // Newest first, each by its own project and time.
+    for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+        const std::size_t i = k == 0 ? 1 : k == 1 ? 0 : 2;
+        const std::string& q = m.dlg.cajas.llamadas[k].prompt;
+        EXPECT_NE(q.find(copias[i].proyecto), std::string::npos) << q;
+        EXPECT_NE(q.find(copias[i].hora_texto), std::string::npos) << q;
+    }
+    for (const auto& c : copias) EXPECT_FALSE(Existe_Fichero(dir + "/" + c.nombre)) << c.nombre;
+    EXPECT_TRUE(Existe_Fichero(viva));
+    EXPECT_TRUE(Existe_Fichero(propia));
+    // Once that instance has ended, its copy is offered.
+    instancia.hijo->mata();
+    m.dlg.cajas.respuestas = {kCancelar};
+    Leer_Bak();
+    EXPECT_EQ(m.preguntas(), 4u);
+    EXPECT_TRUE(Existe_Fichero(viva));
+}
+
+// Recovered, the project takes the name the copy holds, in the title and at
+// the head of the recent files; the copy's own name is in neither.
+TEST(Autoguardado, LaRecuperacionRegistraElProyectoNoLaCopia) {
+    Mundo m;
+    const std::string dir = Carpeta_Datos_Usuario();
+    u_Velmora2 a = almacen({"PLANTA"});
+    a.D[1].OT = m.ruta("p_auto.vel");
+    const std::string copia = dir + "/Bak-1.vel";
+    Guarda_Atomico(copia, {Bytes_Fichero_Vel(a)});
+    // A later clean session saved another project.
+    R_Grabar_un_dato_en_Win("Velmora", "Autoguadado", "Ruta", m.ruta("otro_guardado.vel"));
+    Ficheros_Registra(m.ruta("otro_guardado.vel"));
+    m.dlg.cajas.respuestas = {kSi};
+    Leer_Bak();
+    ASSERT_EQ(m.preguntas(), 1u);
+    EXPECT_NE(m.dlg.cajas.llamadas[0].prompt.find(m.ruta("p_auto.vel")), std::string::npos);
+    EXPECT_EQ(m.dlg.cajas.llamadas[0].prompt.find("otro_guardado"), std::string::npos);
+    EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + m.ruta("p_auto.vel"));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", ""), m.ruta("p_auto.vel"));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 2", ""), m.ruta("otro_guardado.vel"));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad " + std::to_string(i), "").find("Bak-"),
+                  std::string::npos);
+    Autoguardado_Cierre();
+    EXPECT_FALSE(Existe_Fichero(copia));
 }
 
 // A save killed at any moment leaves the old file or the new one, whole.

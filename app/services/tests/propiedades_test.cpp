@@ -179,8 +179,9 @@ TEST_F(Dialogos, IntervaloDeAutoguardado) {
         std::int32_t despues;
     } casos[] = {
         {5, 5, Cierre::Aceptar, 0, 5},    {5, 5, Cierre::Aceptar, 6, 10},   {30, 8, Cierre::Aceptar, 9, 60},
-        {5, 5, Cierre::Aceptar, 10, 0},   // " Desactivar" turns it off
-        {600, 10, Cierre::Aceptar, 0, 0}, // the old "off" value shows as off
+        {5, 5, Cierre::Aceptar, 10, 600},   // " Desactivar" is the longest interval, stored as such
+        {600, 10, Cierre::Aceptar, 0, 600}, // and shown chosen when the dialog opens again
+        {0, 10, Cierre::Aceptar, 0, 600},   // a switch-off of before shows as off, kept as such
         {7, 11, Cierre::Aceptar, 0, 7},   // an interval of its own is kept
         {7, 11, Cierre::Aceptar, 1, 1},   {20, 7, Cierre::Cancelar, 1, 20}, {20, 7, Cierre::Ventana, 1, 20},
     };

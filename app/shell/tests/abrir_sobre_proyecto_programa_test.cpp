@@ -453,7 +453,9 @@ TEST_F(Abrir_Sobre_Proyecto, TrasGuardarComoLaRecuperacionDevuelveElProyectoConS
             EXPECT_NE(vlm::Ruta_del_Titulo(), obra);
         } else {
             ASSERT_EQ(preguntas.size(), 1u);
-            EXPECT_EQ(preguntas[0], "¿Quieres recuperar el último archivo no guardado?\n" + nueva.string());
+            // The project the copy holds, then when the copy was written.
+            EXPECT_EQ(preguntas[0].rfind("¿Quieres recuperar el último archivo no guardado?\n" + nueva.string() + "\nCopia del ", 0), 0u)
+                << preguntas[0];
             EXPECT_EQ(vlm::Ruta_del_Titulo(), nueva.string());
             ASSERT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
             EXPECT_EQ(Dibujo_Actual.Pt.Nmb[puntos], "DESPUES");

@@ -383,7 +383,7 @@ TEST_F(Almacen_Programa, ElAutoguardadoDuranteUnaEdicionGuardaLoQueSeVe) {
     auto& e = Estado_Proyecto;
     e.Minutos_Autoguardado = 1;
     e.Minutos_Contados = 0;
-    e.Redibujos_Guardados = e.Contador_Redibujos - 1;
+    e.Redibujos_Guardados = Banderas.Contador_Redibujos - 1;
     w->timerAutoG.setInterval(1);
     w->timerAutoG.start();
     for (int i = 0; i < 200 && !std::filesystem::exists(vlm::Ruta_Autoguardado()); ++i) QTest::qWait(5);

@@ -8,8 +8,10 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/model/transformadas.h"
+#include "app/exchange/cad/importa_cad.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -103,4 +105,69 @@ TEST_F(Deshacer_Programa, SoloElTrabajoPideGuardar) {
     }
     añade_punto(0, 0);
     EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
+}
+
+namespace {
+std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
+}  // namespace
+
+// A command that makes or switches the current drawing, right after an edit
+// of the drawing that was current: undo then never puts that drawing's level
+// into the one now current. The project after the undo is the project the
+// command left, and the drawing edited before it is as it was.
+TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAnterior) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Deshacer_Programa&)> orden;
+    };
+    const std::vector<Caso> casos = {
+        {"DXF import (1311)",
+         [](Deshacer_Programa& t) {
+             t.guion.cajas.respuestas.assign({vlm::platform::resp::No});  // keep the repeated points
+             en_el_dialogo_de_ficheros(obra_dxf(), [] {
+                 vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
+                                            [] { Programa_Fixture::orden("1311"); });
+             });
+         }},
+        {"tree: new empty plan",
+         [](Deshacer_Programa& t) {
+             t.w->FraArbol->Item("mn_arb_c_Planta")->trigger();
+             pinta();
+         }},
+        // Its drawings go before the project's, the first of them current:
+        // the drawing edited moves to another place.
+        {"CAD drawing read (7302)",
+         [](Deshacer_Programa& t) {
+             const std::string dxf = (t.carpeta.path() / "lectura.dxf").string();
+             const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
+             ASSERT_TRUE(salida.empty()) << salida;
+             vlm::cad_lectura::Sesion_Cierra();
+             t.guion.cajas.respuestas.clear();
+             en_el_dialogo_de_ficheros(dxf, [] { Programa_Fixture::orden("7302"); });
+             vlm::cad_lectura::Sesion_Cierra();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NO_FATAL_FAILURE(reinicia());
+        const std::int32_t previo = Dibujos.a, dibujos = Dibujos.N;
+        añade_punto(-40, 0);
+        guardado();
+        const std::int32_t puntos_previo = Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos;
+        const std::string nombre_previo = Dibujos.D[static_cast<std::size_t>(previo)].Nombre;
+        c.orden(*this);
+        const std::int32_t actual = Dibujos.a, puntos_actual = Dibujo_Actual.Pt.nPtos;
+        ASSERT_GT(Dibujos.N, dibujos);
+        // Where the drawing edited stands now, by its name.
+        std::int32_t donde = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre_previo && i != Dibujos.a) donde = i;
+        ASSERT_GT(donde, 0);
+        const std::string tras = guardado();
+        orden("1831");
+        EXPECT_TRUE(guardado() == tras) << "undo wrote into the drawing the command made";
+        EXPECT_EQ(Dibujos.a, actual);
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_actual);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(donde)].Entidades().Pt.nPtos, puntos_previo);
+    }
 }

@@ -659,3 +659,32 @@ TEST_F(Dxf_Zanjas, ExportarNoCambiaElProyecto) {
 }
 
 }  // namespace
+
+// A name typed without an ending is written with ".dxf", the name the CAD
+// programs' filters show; a name with its ending keeps it as typed.
+TEST_F(Dxf_Exporta_Programa, UnNombreSinExtensionSeEscribeConPuntoDxf) {
+    namespace fs = std::filesystem;
+    struct Caso {
+        const char* orden;
+        std::string tecleado, escrito;
+    };
+    const std::vector<Caso> casos = {
+        {"1411", "plano_2d", "plano_2d.dxf"},
+        {"1412", "plano_3d", "plano_3d.dxf"},
+        {"1411", "con.DXF", "con.DXF"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        exporta(c.orden, (carpeta.path() / c.tecleado).string(), [](f_Dxf_e&) {});
+        EXPECT_FALSE(fs::exists(carpeta.path() / c.tecleado) && c.tecleado != c.escrito);
+        const fs::path escrito = carpeta.path() / c.escrito;
+        ASSERT_TRUE(fs::exists(escrito));
+        // A DXF that ezdxf reads, with the drawing's points in it.
+        const std::string puntos = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", "-c",
+             "import ezdxf, sys, logging; logging.disable(50); d = ezdxf.readfile(sys.argv[1]); "
+             "print(len(d.modelspace().query('POINT INSERT')) > 0)",
+             escrito.string()});
+        EXPECT_EQ(puntos, "True\n");
+    }
+}

@@ -3,6 +3,10 @@
 // the program's converter, previewed in its window and imported as a new
 // plan drawing with one layer per class; refused files, a failed converter
 // and a cancelled preview leave the project as it was.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -914,12 +918,32 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     ASSERT_GT(muerto, 0);
     const auto datos = std::filesystem::path(vlm::Carpeta_Datos_Usuario());
     const auto dejado = carpeta.path() / "~vuelo.parcial.TXT", en_curso = carpeta.path() / "~otro.parcial.TXT",
-               ajeno = carpeta.path() / "vuelo.TXT";
-    for (const auto& f : {dejado, en_curso, ajeno}) std::ofstream(f) << "# a medias\n";
-    // The first process of the machine runs as long as it does.
+               ajeno = carpeta.path() / "vuelo.TXT", de_numero_vivo = carpeta.path() / "~vivo.parcial.TXT";
+    for (const auto& f : {dejado, en_curso, ajeno, de_numero_vivo}) std::ofstream(f) << "# a medias\n";
     std::ofstream(datos / ("Conversion_Lidar-" + std::to_string(muerto) + ".txt")) << dejado.string() << '\n'
                                                                                     << ajeno.string() << '\n';
-    std::ofstream(datos / "Conversion_Lidar-1.txt") << en_curso.string() << '\n';
+    // A note is judged by its lock, never by the number in its name: one
+    // named after the machine's first process, held by no one, is what a
+    // killed program left (numbers come back); one whose conversion still
+    // runs elsewhere is held by it, whatever its number.
+    std::ofstream(datos / "Conversion_Lidar-1.txt") << de_numero_vivo.string() << '\n';
+    const auto nota_en_curso = datos / ("Conversion_Lidar-" + std::to_string(muerto) + "0.txt");
+    std::ofstream(nota_en_curso) << en_curso.string() << '\n';
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    vlm::test::Hijo conversion([&] {
+        ::close(tubo[0]);
+        const int fd = ::open(nota_en_curso.c_str(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+        const char listo = 1;
+        (void)!::write(tubo[1], &listo, 1);
+        for (;;) ::pause();
+    });
+    ::close(tubo[1]);
+    char listo = 0;
+    if (conversion.empezado()) (void)!::read(tubo[0], &listo, 1);
+    ::close(tubo[0]);
+    ASSERT_EQ(listo, 1) << conversion.error();
     guion.cajas.llamadas.clear();
     orden("1422");  // the file choice cancelled
     // Nothing came in: no summary, not the last import's either.
@@ -927,9 +951,13 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     EXPECT_FALSE(std::filesystem::exists(dejado));
     EXPECT_FALSE(std::filesystem::exists(datos / ("Conversion_Lidar-" + std::to_string(muerto) + ".txt")));
     EXPECT_TRUE(std::filesystem::exists(ajeno)) << "a name no conversion writes under is not removed";
+    EXPECT_FALSE(std::filesystem::exists(de_numero_vivo));
+    EXPECT_FALSE(std::filesystem::exists(datos / "Conversion_Lidar-1.txt"));
     EXPECT_TRUE(std::filesystem::exists(en_curso));
-    EXPECT_TRUE(std::filesystem::exists(datos / "Conversion_Lidar-1.txt"));
-    std::filesystem::remove(datos / "Conversion_Lidar-1.txt");
+    EXPECT_TRUE(std::filesystem::exists(nota_en_curso));
+    conversion.mata();
+    std::filesystem::remove(nota_en_curso);
+    std::filesystem::remove(en_curso);
     EXPECT_EQ(Dibujos.N, N0 + 1);
 }
 

@@ -882,7 +882,7 @@ void F_vlm::Load_9() {
         const int k = cmbCAD->findText(QString::fromStdString(Pref.Version_CAD));
         if (k >= 0) cmbCAD->setCurrentIndex(k);
     });
-    Estado_Proyecto.Contador_Redibujos = 10;
+    Banderas.Contador_Redibujos = 10;
     Carga_Terminada = true;
     Form_Resize();
     Uso.Inicia(ahora());

@@ -263,7 +263,7 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
             // The rows follow the drawing even while the panel is hidden, so it
             // shows the truth when it opens.
             if (v != Lat_Valores_Ant || Bloques_Numero != bloques) Lateral->Filas_Actualiza();
-            if (v == Lat_Valores_Ant || !Lateral_Visible || Estado_Proyecto.Contador_Redibujos == 1) return;
+            if (v == Lat_Valores_Ant || !Lateral_Visible || Banderas.Contador_Redibujos == 1) return;
             // The label height of the drawing, unless the box already reads
             // it (as the user typed it, "2,5" say, which stays).
             if (QComboBox* e = Lateral->cmbEscala; e && d.Pun.posCta > 0) {

@@ -94,7 +94,6 @@ void pinta_vista() {
     e.Dibujando = true;
     const auto t0 = std::chrono::steady_clock::now();
     try {
-        ++e.Contador_Redibujos;
         f();
         // A zoom window's rubber rectangle and the rubber lines went with the
         // old picture: drawn again over the new one, once it is finished.

@@ -30,7 +30,6 @@ struct t_Estado_Vista {
     bool Raton_En_Barra = false;       // the pointer was last over the daz bar
     std::int16_t Menu_Pagina = 1;      // page of the menu bar, 1..15
     std::int32_t Relevo_VScroll1 = 5000, Relevo_VscrZoom = 5000, Relevo_HScroll1 = 5000;  // stored values
-    std::int32_t Contador_Redibujos = 10;
     double Duracion_Redibujo = 0;      // seconds of the last full redraw
     bool Vista_3D = false;             // the 3D view is on (rotation steps are its own)
 };
