@@ -441,7 +441,8 @@ void DXF_exporta(bool& TresD) {
                     proceso("Generando" + std::to_string(d.Cv.NoCurvas) + "  curvas...");
                     for (std::int32_t i = 1; i <= d.Cv.NoCurvas && i <= d.Cv.Cv.UBound(); ++i) {
                         const T_Curvado0& c = d.Cv.Cv[z(i)];
-                        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound() + 1);
+                        // Vertices 0 to nVer: the whole line, as the plan draws it.
+                        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound()) + 1;
                         if (nv < 1) continue;
                         VArray<double> x, y, Z;
                         x.ReDim(nv), y.ReDim(nv), Z.ReDim(nv);
