@@ -1415,6 +1415,8 @@ std::int32_t Col_NuVB_de_NuCad(std::int32_t n) {
     return vlm::sis::Color_de_NumCad(n);
 }
 
+std::string Texto_Plano_Mtext(std::string_view mtext) { return texto_plano_mtext(mtext); }
+
 std::string Aviso_Omitidas(const Dxf_Leido& L) {
     std::string r;
     if (!L.Omitidas.empty() || L.En_Papel != 0 || L.Invisibles != 0 || L.Copias_Fuera != 0 || !L.Sin_Colocar.empty())
