@@ -19,10 +19,6 @@
 void Calcula_curvado(bool Show, bool Como_estaba) {
     auto& D = Dibujo_Actual;
     const u_Param hechas = D.Cv.Param;
-    // A quiet computation (an export's, a label's, after the model changed)
-    // makes the drawing's lines as the user made them, from their record;
-    // the machine's settings only make a drawing's first ones.
-    Como_estaba = Como_estaba || (!Show && es_cierto(hechas.Hecho));
     if (!Show && D.Tr.NoTri <= 0) return;
     if (Hay_MDT("Curvado:") == 0 || D.Tr.NoTri < 1) return;
     namespace t = vlm::terreno;

@@ -305,7 +305,7 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
 // user waiting for a picture the options window then covers.
 void recalcula_curvas() {
     const render::Sin_Rotulos_Puntos sin_rotulos;
-    if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+    Curvado_Callado(es_cierto(Dibujo_Actual.Cv.Param.Hecho));
 }
 
 }  // namespace

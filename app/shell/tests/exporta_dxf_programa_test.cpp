@@ -483,19 +483,29 @@ TEST_F(Dxf_Terreno, LasCurvasSeCalculanUnaVezParaElFichero) {
     const auto& d = Dibujo_Actual;
     ASSERT_GE(d.Tr.NoTri, 1);
     auto& calcula = vlm::servicio_terreno().Calcula_curvado;
+    auto& como_estaba = vlm::servicio_terreno().Curvado_Como_Estaba;
     auto& redibuja = vlm::servicio_vista().Dibuja_Entidades;
     struct Repon {
         std::function<void(bool)>& c;
+        std::function<void()>& e;
         std::function<void()>& r;
         std::function<void(bool)> c0 = c;
+        std::function<void()> e0 = e;
         std::function<void()> r0 = r;
-        ~Repon() { c = c0, r = r0; }
-    } repon{calcula, redibuja};
+        ~Repon() { c = c0, e = e0, r = r0; }
+    } repon{calcula, como_estaba, redibuja};
+    // Either computation: with the machine's settings, or from the record.
     int calculos = 0, redibujos = 0, redibujos_del_calculo = 0;
     calcula = [&](bool mostrar) {
         ++calculos;
         const int antes = redibujos;
         repon.c0(mostrar);
+        redibujos_del_calculo += redibujos - antes;
+    };
+    como_estaba = [&] {
+        ++calculos;
+        const int antes = redibujos;
+        repon.e0();
         redibujos_del_calculo += redibujos - antes;
     };
     redibuja = [&] {
