@@ -349,8 +349,9 @@ TEST_F(Bloques_Con_Base, CadaExportacionDejaLasAlturasYLosAtributosComoEnElFiche
     mismos_textos(entrada.textos, salida.textos, false, "export 7201", kGiroCad);
 }
 
-// Circles and arcs off height 0, and a unit block (a line, a circle and a
-// point on 0.000001) inserted at a scale of 1000, read in by 1311: every
+// Circles and arcs off height 0, one through an insert that scales its
+// heights alone by -1.5, and a unit block (a line, a circle and a point on
+// 0.000001) inserted at a scale of 1000, read in by 1311: every
 // file keeps the circles and arcs at their heights when it is 3D (a plan
 // file at 0), the block's line and circle where ezdxf's explosion of the
 // input puts them, within 1e-6 m, not rounded in the block before the
@@ -360,7 +361,7 @@ struct Curvas_Y_Unidades : Dxf_Con_Bloques {
     void SetUp() override {
         Programa_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        importa("curvas", "curvas.dxf", 1);
+        importa("curvas", "curvas.dxf", 2);
     }
     // puntos: the block's point is in the file (the drawing's points were written).
     static void mismas(const Explosion& esperada, const Explosion& hecha, bool plano, const std::string& que,
@@ -373,7 +374,7 @@ struct Curvas_Y_Unidades : Dxf_Con_Bloques {
                 return true;
             });
         };
-        ASSERT_EQ(esperada.curvas.size(), 3u) << esperada.salida;
+        ASSERT_EQ(esperada.curvas.size(), 4u) << esperada.salida;
         EXPECT_EQ(hecha.curvas.size(), esperada.curvas.size()) << que << hecha.salida;
         for (const auto& c : esperada.curvas)
             EXPECT_TRUE(busca(hecha.curvas, c, 4)) << que << ": no circle or arc at " << c[0] << " " << c[1] << " "

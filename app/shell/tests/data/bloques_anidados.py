@@ -181,7 +181,8 @@ def escribe_bases(ruta):
 def escribe_curvas(ruta):
     # A circle and an arc off height 0; a block of a circle, a line and a
     # point whose ends lie on 0.000001, inserted at a scale of 1000 (a unit
-    # block: its world coordinates on 0.001).
+    # block: its world coordinates on 0.001); a circle at -7.25 through an
+    # insert's height scale.
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()
     msp.add_circle((6000, 0, 5), 2)
@@ -191,6 +192,10 @@ def escribe_curvas(ruta):
     unidad.add_circle((0.010203, 0.020304, 0.001234), 0.002345)
     unidad.add_point((0.111111, 0.222222, 0.003333))
     msp.add_blockref("UNIDAD", (6100, 0, 1), dxfattribs={"xscale": 1000, "yscale": 1000, "zscale": 1000})
+    # A circle in a block whose insert scales its heights alone by -1.5.
+    aro = doc.blocks.new("ARO")
+    aro.add_circle((0, 0, 4.5), 1.25)
+    msp.add_blockref("ARO", (6400, 0, -0.5), dxfattribs={"zscale": -1.5})
     doc.saveas(ruta)
     cuenta(ruta)
 
