@@ -205,14 +205,14 @@ struct Dxf_Con_Bloques : Programa_Fixture {
         return salida;
     }
     // 7201 in 3D at the heights' own scale, read back by ezdxf.
-    Explosion exporta_cad(bool textos = false) {
+    Explosion exporta_cad(bool textos = false, bool puntos = false) {
         R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
         const std::string ruta = (carpeta.path() / "al cad.dxf").string();
         bool visto = false;
         vlm::test::responde<f_Acad>(
             [&](f_Acad& f) {
                 visto = true;
-                f.chkPtos->setChecked(false);
+                f.chkPtos->setChecked(puntos);
                 f.chkPoli->setChecked(true);
                 ASSERT_TRUE(f.chkBlo->isEnabled());
                 f.chkBlo->setChecked(true);
@@ -355,7 +355,7 @@ TEST_F(Bloques_Con_Base, CadaExportacionDejaLasAlturasYLosAtributosComoEnElFiche
 // file keeps the circles and arcs at their heights when it is 3D (a plan
 // file at 0), the block's line and circle where ezdxf's explosion of the
 // input puts them, within 1e-6 m, not rounded in the block before the
-// scale; the DXF exports that write the drawing's points write the block's
+// scale; the exports that write the drawing's points write the block's
 // point too.
 struct Curvas_Y_Unidades : Dxf_Con_Bloques {
     void SetUp() override {
@@ -393,7 +393,7 @@ TEST_F(Curvas_Y_Unidades, CadaExportacionDejaCurvasYBloquesDondeElFicheroLosTeni
         SCOPED_TRACE(que);
         mismas(entrada, exporta_dxf(orden, false, tres_d, true), tres_d == 0, que, true);
     }
-    mismas(entrada, exporta_cad(), false, "export 7201", false);
+    mismas(entrada, exporta_cad(false, true), false, "export 7201", true);
 }
 
 // An insert that cannot be placed (its block holds itself, or the file
