@@ -272,7 +272,7 @@ void Rotular_curva_Propiedades(std::int16_t& modo) {
             return;
         }
         if (Dibujo_Actual.Cv.NoCurvas <= 0)
-            if (auto& f = vlm::servicio_terreno().Calcula_curvado) f(false);  // silently, with the held intervals
+            vlm::Curvado_Callado(es_cierto(Dibujo_Actual.Cv.Param.Hecho));  // silently, as they were made
         const bool automatico = modo == -1;
         vlm::render::Etiquetas_Lee_Ajustes();
         c_Prop1 p;
@@ -426,7 +426,7 @@ void Rotula_curvado() {
             return;
         }
         if (Dibujo_Actual.Cv.NoCurvas <= 0)
-            if (auto& f = vlm::servicio_terreno().Calcula_curvado) f(false);  // silently, with the held intervals
+            vlm::Curvado_Callado(es_cierto(Dibujo_Actual.Cv.Param.Hecho));  // silently, as they were made
         std::int16_t modo = -1;
         Rotular_curva_Propiedades(modo);
         if (modo == -1) return;

@@ -20,34 +20,61 @@ using Pares = Pares_Dxf;
 constexpr auto recorta = recorta_dxf;
 constexpr double kPi = 3.14159265358979323846;
 
-// MTEXT's inline formatting: "\P" a new paragraph (a blank here), codes
-// "\X...;" and groups "{}" dropped, "\\", "\{" and "\}" kept as characters.
-std::string texto_plano_mtext(std::string_view s) {
+// MTEXT's inline formatting: "\P" a new paragraph and "\N" a new column
+// (a blank here, a plan text being one line), one-letter codes and codes
+// with a value ("\H2.5;") dropped, a stack "\S1/2;" as its parts, groups
+// "{}" dropped, "\\", "\{" and "\}" kept as characters, "%%d", "%%p" and
+// "%%c" as their signs. The caret notation comes first: "^J" (a line feed),
+// "^I" (a tab) and the other control characters are blanks, "^ " a caret.
+std::string texto_plano_mtext(std::string_view entrada) {
+    std::string s;
+    s.reserve(entrada.size());
+    for (std::size_t i = 0; i < entrada.size(); ++i) {
+        const char c = entrada[i];
+        if (c == '^' && i + 1 < entrada.size()) {
+            const char k = entrada[i + 1];
+            if (k == ' ') { s += '^'; ++i; continue; }
+            if (k >= '@' && k <= '_') { s += ' '; ++i; continue; }
+        }
+        s += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    }
     std::string o;
     o.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == '{' || c == '}') continue;
-        if (c != '\\' || i + 1 >= s.size()) {
+        if (c == '%' && i + 2 < s.size() && s[i + 1] == '%') {
+            switch (s[i + 2]) {
+                case 'd': case 'D': o += "\xC2\xB0"; break;
+                case 'p': case 'P': o += "\xC2\xB1"; break;
+                case 'c': case 'C': o += "\xC3\x98"; break;
+                default: o.append(s, i, 3);
+            }
+            i += 2;
+            continue;
+        }
+        if (c != '\\') {
             o += c;
             continue;
         }
+        if (i + 1 >= s.size()) break;
         const char k = s[++i];
         switch (k) {
-            case 'P': case 'X': o += ' '; break;
+            case 'P': case 'N': case '~': o += ' '; break;
             case '\\': case '{': case '}': o += k; break;
-            case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
-            case '~': o += ' '; break;
-            case 'S': {
-                const std::size_t f = s.find(';', i);
-                std::string_view frac = s.substr(i + 1, f == std::string_view::npos ? std::string_view::npos : f - i - 1);
-                for (char x : frac) o += (x == '^' || x == '#') ? '/' : x;
-                i = f == std::string_view::npos ? s.size() : f;
-                break;
-            }
+            case 'X': case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
             default: {
+                // A code with a value runs to its ';'; without one it is no
+                // code, and its characters stay.
                 const std::size_t f = s.find(';', i);
-                i = f == std::string_view::npos ? s.size() : f;
+                if (f == std::string::npos) {
+                    o += '\\';
+                    o += k;
+                    break;
+                }
+                if (k == 'S')
+                    for (std::size_t x = i + 1; x < f; ++x) o += (s[x] == '^' || s[x] == '#') ? '/' : s[x];
+                i = f;
             }
         }
     }
@@ -277,6 +304,38 @@ struct Lectura {
         while (p.hay() && p.codigo() != 0) p.avanza();
     }
 
+    // The text of an object embedded in an entity (a multi-line attribute's
+    // MTEXT): its groups 3 and its group 1, in the file's order.
+    struct Embebido {
+        std::string partes, ultimo;
+        bool hay = false;
+    };
+
+    // Whether the current pair is one of the record's own groups. Another
+    // object's groups inside the record are passed over, so that no handler
+    // takes them for the record's: an application's group "102 {NAME" up
+    // to its "102 }", and an embedded object, which runs from "101" to the
+    // record's end (its text into e when the reader wants it).
+    bool propio(Embebido* e = nullptr) {
+        while (p.hay() && p.codigo() != 0) {
+            if (p.codigo() == 102 && recorta(p.valor()).substr(0, 1) == "{") {
+                p.avanza();
+                while (p.hay() && p.codigo() != 0 && !(p.codigo() == 102 && recorta(p.valor()).substr(0, 1) == "}"))
+                    p.avanza();
+                if (p.hay() && p.codigo() == 102) p.avanza();
+                continue;
+            }
+            if (p.codigo() != 101) return true;
+            p.avanza();
+            for (; p.hay() && p.codigo() != 0; p.avanza()) {
+                if (!e) continue;
+                if (p.codigo() == 3) e->partes += texto(), e->hay = true;
+                else if (p.codigo() == 1) e->ultimo = texto(), e->hay = true;
+            }
+        }
+        return false;
+    }
+
     void cabecera() {
         L.Paso = "1";
         while (p.hay() && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
@@ -310,7 +369,7 @@ struct Lectura {
             p.avanza();
             Tz_capa c;
             std::int32_t color = 7, banderas = 0;
-            while (p.hay() && p.codigo() != 0) {
+            while (propio()) {
                 switch (p.codigo()) {
                     case 2: c.Nombr = nombre(); break;
                     case 62: color = p.entero(); break;
@@ -342,7 +401,7 @@ struct Lectura {
             p.avanza();
             Tz_bloque b;
             std::string capa;
-            while (p.hay() && p.codigo() != 0) {
+            while (propio()) {
                 switch (p.codigo()) {
                     case 2: if (b.nomb.empty()) b.nomb = nombre(); break;
                     case 8: capa = nombre(); break;
@@ -432,7 +491,7 @@ struct Lectura {
         if (!lee_entidad(d, tipo)) {
             const std::string t(tipo);
             p.avanza();
-            while (p.hay() && p.codigo() != 0) {
+            while (propio()) {
                 if (p.codigo() == 67) papel = p.entero() == 1;
                 p.avanza();
             }
@@ -464,6 +523,7 @@ struct Lectura {
         else if (tipo == "LWPOLYLINE") lwpolilinea(d);
         else if (tipo == "POLYLINE" || tipo == "POLYLINE3D") polilinea(d);
         else if (tipo == "INSERT") inserta(d);
+        else if (tipo == "ATTDEF" && d != 1) definicion_de_atributo(d);
         else return false;
         return true;
     }
@@ -475,7 +535,7 @@ struct Lectura {
         std::string capa;
         bool dado = false;
         std::int32_t n = 0;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
@@ -503,7 +563,7 @@ struct Lectura {
         std::string capa;
         bool dado = false;
         std::int32_t n = 0;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
@@ -529,7 +589,7 @@ struct Lectura {
         bool dado = false;
         std::int32_t n = 0;
         Ocs o;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
@@ -585,7 +645,7 @@ struct Lectura {
         std::string capa;
         bool dado = false;
         std::int32_t n = 0;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             const int c = p.codigo();
             if (c == 8) capa = nombre();
             else if (c == 60 || c == 67) comun();
@@ -622,7 +682,7 @@ struct Lectura {
         std::int32_t n = 0;
         double dir_x = 0, dir_y = 0, z1 = 0, z2 = 0;
         Ocs o;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
@@ -755,7 +815,7 @@ struct Lectura {
         std::vector<Tz_XYZ> v;
         std::vector<double> comba;
         Ocs o;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
@@ -798,7 +858,7 @@ struct Lectura {
         std::vector<double> comba;
         std::vector<std::array<std::int32_t, 4>> caras;  // a polyface mesh's faces, vertices from 1
         Ocs o;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
@@ -823,7 +883,7 @@ struct Lectura {
             double b = 0;
             std::int32_t fv = 0;
             std::array<std::int32_t, 4> f = {0, 0, 0, 0};
-            while (p.hay() && p.codigo() != 0) {
+            while (propio()) {
                 switch (p.codigo()) {
                     case 10: x.X = p.numero(); break;
                     case 20: x.Y = p.numero(); break;
@@ -890,7 +950,7 @@ struct Lectura {
         std::int32_t columnas = 1, filas = 1;
         double paso_columnas = 0, paso_filas = 0;
         Ocs o;
-        while (p.hay() && p.codigo() != 0) {
+        while (propio()) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 60: case 67: comun(); break;
@@ -1272,26 +1332,40 @@ struct Lectura {
         pila.pop_back();
     }
 
-    // An ATTRIB of insert s (in record d): its value into s's data and,
-    // when visible, a text as a TEXT of the same place would be.
-    void atributo(std::size_t d, Tz_Inserta_Blq& s, std::vector<Tz_Texto>& textos) {
+    // A block's ATTDEF: a constant one (flag 2) shows its value on every
+    // insert, as a text of the block does, and is read as one; the others
+    // are the forms of the inserts' own attributes.
+    void definicion_de_atributo(std::size_t d) {
+        Tz_Inserta_Blq s;
+        std::vector<Tz_Texto> textos;
+        const std::int32_t banderas = atributo(d, s, textos, true);
+        if (!(banderas & 2)) return;
+        if (banderas & 1) ++L.Invisibles;
+        for (Tz_Texto& t : textos) L.Dib[d].Tex.push_back(std::move(t));
+    }
+
+    // An ATTRIB of insert s (in record d), or an ATTDEF (definicion): its
+    // value into s's data and, when visible, a text as a TEXT of the same
+    // place would be. Gives its flags.
+    std::int32_t atributo(std::size_t d, Tz_Inserta_Blq& s, std::vector<Tz_Texto>& textos, bool definicion = false) {
         L.Paso = "18";
         p.avanza();
         std::string valor, marca, capa;
         double alto = 0;
         Tz_Texto t;
-        bool segundo = false, angulo = false, oculto = false, dado = false;
-        std::int32_t n = 0;
+        bool segundo = false, angulo = false, dado = false;
+        std::int32_t n = 0, banderas = 0;
         double z1 = 0, z2 = 0;
         Ocs o;
-        while (p.hay() && p.codigo() != 0) {
+        Embebido embebido;
+        while (propio(&embebido)) {
             switch (p.codigo()) {
                 case 1: valor = con_codigos_de_control(texto()); break;
                 case 2: marca = nombre(); break;
                 case 40: alto = p.numero(); break;
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
-                case 70: oculto = (p.entero() & 1) != 0; break;
+                case 70: banderas = p.entero(); break;
                 case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 10: t.X1 = p.numero(); break;
                 case 20: t.Y1 = p.numero(); break;
@@ -1307,7 +1381,10 @@ struct Lectura {
             }
             p.avanza();
         }
-        if (!oculto && !valor.empty()) {
+        // A multi-line attribute's value is its embedded MTEXT's, read as
+        // an MTEXT is (its own group 1 may hold only the first line).
+        if (embebido.hay) valor = texto_plano_mtext(embebido.partes + embebido.ultimo);
+        if (!(banderas & 1) && !valor.empty()) {
             t.Text = valor;
             t.Alto = alto;
             en_su_plano(t, o, z1, z2, segundo, angulo);
@@ -1322,10 +1399,11 @@ struct Lectura {
             if (!s.Atributos.empty()) s.Atributos += "; ";
             s.Atributos += marca + "=" + valor;
         }
-        if (del_punto) {
+        if (del_punto && !definicion) {
             s.pNivel = "-100";
             if (alto > L.Altura_Atributos) L.Altura_Atributos = alto;
         }
+        return banderas;
     }
 };
 
@@ -1336,6 +1414,8 @@ std::int32_t Col_NuVB_de_NuCad(std::int32_t n) {
     if (n < 0 || n > 256 || n == 7) return 0xFFFFFF;
     return vlm::sis::Color_de_NumCad(n);
 }
+
+std::string Texto_Plano_Mtext(std::string_view mtext) { return texto_plano_mtext(mtext); }
 
 std::string Aviso_Omitidas(const Dxf_Leido& L) {
     std::string r;

@@ -62,6 +62,11 @@ inline constexpr std::int64_t kCopiasMinsert = 100000;
 // The message that tells what the reading left out; empty when nothing was.
 std::string Aviso_Omitidas(const Dxf_Leido& leido);
 
+// An MTEXT's string (its groups 3 and then 1) as the plan's one-line text:
+// inline formatting dropped, paragraphs, columns and control characters as
+// blanks, escapes and special signs decoded.
+std::string Texto_Plano_Mtext(std::string_view mtext);
+
 // Reads a whole DXF text (the file's bytes). Throws vlm::VbError on damage,
 // its description naming the line (`leido.Paso` then holds the stage), and
 // on a binary DXF, saying that it is one and how to have it read. Inserts

@@ -221,8 +221,8 @@ void c_DxfExp1::D_Cabezera3(std::string& NombreDxf, double& AlturaRot, double& E
 void c_DxfExp1::D_Entities() {
     if (escribe()) Estado().NuFichero->Entidades();
 }
-void c_DxfExp1::D_bloqueIni(const std::string& Nombre, const std::string& Capa, double x, double y) {
-    if (escribe()) Estado().NuFichero->Bloques_Inicio(Nombre, Capa, x, y);
+void c_DxfExp1::D_bloqueIni(const std::string& Nombre, const std::string& Capa, double x, double y, double Escala) {
+    if (escribe()) Estado().NuFichero->Bloques_Inicio(Nombre, Capa, x, y, Escala);
 }
 void c_DxfExp1::D_bloqueFin(const std::string& Capa) {
     if (escribe()) Estado().NuFichero->Bloques_Fin(Capa);

@@ -52,7 +52,8 @@ public:
                      std::int32_t ColorCvd, std::int32_t ColorTri, double minZ, double maxZ, double& DeformaY1,
                      double& DeformaZ1, std::int32_t Bloques, std::int32_t nEstilos, const VArray<std::string>& Estilos);
     void D_Entities();
-    void D_bloqueIni(const std::string& Nombre, const std::string& Capa, double x, double y);
+    // Escala: the largest scale the block is inserted at.
+    void D_bloqueIni(const std::string& Nombre, const std::string& Capa, double x, double y, double Escala = 1);
     void D_bloqueFin(const std::string& Capa);
     // z: the insertion point's height (0 in a plan file).
     void D_Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,

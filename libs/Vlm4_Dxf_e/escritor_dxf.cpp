@@ -476,7 +476,7 @@ void Escritor_Dxf::real(double v) {
 }
 
 void Escritor_Dxf::fm(double v, int decimales) {
-    S_FM_Añade(buf_, v, decimales);
+    S_FM_Añade(buf_, v, decimales < 0 ? decimales_ : decimales);
     buf_ += "\r\n";
 }
 
@@ -683,7 +683,12 @@ void Escritor_Dxf::escribe_cabecera(const Cabecera_Dxf& c, const Caja* hoja) {
     cod("  2", "BLOCKS");
 }
 
-void Escritor_Dxf::Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y) {
+void Escritor_Dxf::Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y,
+                                  double escala) {
+    // Rounding to 10^-d in the block moves a scaled point by s 10^-d / 2.
+    const double s = std::fabs(escala);
+    decimales_ = 3;
+    if (s > 1 && std::isfinite(s)) decimales_ = std::min(12, 3 + static_cast<int>(std::ceil(std::log10(s) - 1e-12)));
     codigo(0), texto("BLOCK");
     codigo(8), texto(Capa);
     codigo(2), texto(Nombre);
@@ -722,6 +727,7 @@ void Escritor_Dxf::Bloques_Fin(const std::string& Capa) {
         bloque_->y0 -= base_y_, bloque_->y1 -= base_y_;
     }
     bloque_ = nullptr;
+    decimales_ = 3;
 }
 
 void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,

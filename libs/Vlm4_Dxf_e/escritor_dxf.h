@@ -88,7 +88,10 @@ public:
     // HEADER, TABLES and the opening of BLOCKS.
     void Cabecera(const Cabecera_Dxf& c);
     // Frame records.
-    void Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y);
+    // A block's coordinates are written with the decimals its largest
+    // insert scale (escala) asks for: scaled, they still stand to the
+    // millimetre the rest of the file is written to.
+    void Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y, double escala = 1);
     void Bloques_Fin(const std::string& Capa);
     // An INSERT at (x, y, z) and its ATTRIBs; z as given (the caller's
     // heights are already what the file should hold, 0 in 2D).
@@ -147,7 +150,7 @@ public:
     void codigo(int codigo);   // as a number
     void numero(long long v);  // " 7 "
     void real(double v);       // " 1234.5 "
-    void fm(double v, int decimales = 3);
+    void fm(double v, int decimales = -1);  // -1: the current ones (3; more inside a block)
     void capa(const std::string& nombre);  // the prefix and the name
 
 private:
@@ -166,6 +169,7 @@ private:
     std::map<std::string, Caja> bloques_;
     Caja* bloque_ = nullptr;  // the block being defined, and its base point
     double base_x_ = 0, base_y_ = 0;
+    int decimales_ = 3;  // of the coordinates being written
     // The header as first written and what it was written from: at the end
     // its page is made to enclose every entity. Until then what follows it
     // waits in memory and, past the buffer, in a scratch file of its own.

@@ -1425,6 +1425,14 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
             xyz[1] == xyz[xyz.size() - 2] && xyz[2] == xyz[xyz.size() - 1])
             Ch4_CreateHatch(*pl, static_cast<std::int16_t>(tipo), capa, true);
     }
+    // The block's points go with the drawing's, as the points step writes them.
+    if (op_.chkPtos)
+        for (std::int32_t k = 1; k <= np && k <= e.Pt.Codigo.UBound() && k <= e.Pt.CapaP.UBound(); ++k) {
+            if (e.Pt.Codigo[z(k)] == "/") continue;
+            Entity& q = def.AddPoint({e.Pt.X[z(k)] - ox, e.Pt.Y[z(k)] - oy, modo_2d_ ? 0.0 : e.Pt.z[z(k)] * factor_z_});
+            q.Color(2);
+            q.Layer(capa_bloque(e.Pt.CapaP[z(k)]));
+        }
     Autocad_Genera_Rotulos_Bloques(def, b, ox, oy);
     bloques_hechos_.push_back(clave);
     bloques_hechos_.push_back(cad);

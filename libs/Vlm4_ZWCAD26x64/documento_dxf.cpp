@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "libs/Vlm4_Dxf_e/escritor_dxf.h"
@@ -140,11 +141,23 @@ void Guarda_Documento_Dxf(const Document& doc, const std::string& ruta) {
     };
     cab.version_2000 = con_tramas(doc.ModelSpace());
     for (const auto& b : doc.Blocks()) cab.version_2000 = cab.version_2000 || con_tramas(*b);
+    // Each block's largest insert scale, for the decimals of its coordinates.
+    std::map<std::string, double> escalas;
+    const auto mide_escalas = [&](const auto& entidades) {
+        for (const auto& e : entidades)
+            if (e->tipo() == Tipo::BlockReference) {
+                double& s = escalas[e->Name()];
+                s = std::max(s, std::fabs(e->XScaleFactor()));
+            }
+    };
+    mide_escalas(doc.ModelSpace());
+    for (const auto& b : doc.Blocks()) mide_escalas(*b);
     dxf::Escritor_Dxf w(ruta);
     try {
         w.Cabecera(cab);
         for (const auto& b : doc.Blocks()) {
-            w.Bloques_Inicio(b->Name(), "0", b->Origin()[0], b->Origin()[1]);
+            const auto s = escalas.find(b->Name());
+            w.Bloques_Inicio(b->Name(), "0", b->Origin()[0], b->Origin()[1], s == escalas.end() ? 1.0 : s->second);
             for (const auto& e : *b) escribe(w, *e);
             w.Bloques_Fin("0");
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/errores.h"
+#include "libs/Vlm4_Dxf_I/lector_dxf.h"
 #include "libs/Vlm4_Dxf_I/pares_dxf.h"
 #include "types/cp1252.h"
 
@@ -50,6 +51,7 @@ struct Registro {
     std::string tipo;
     std::int64_t linea = 0;
     std::vector<Par> pares;
+    std::vector<Par> embebidos;  // an embedded object's ("101" on), a multi-line attribute's MTEXT
 
     const Par* busca(int c) const {
         for (const Par& p : pares)
@@ -117,15 +119,30 @@ private:
     }
 
     // The record at the scanner, which must stand on a group 0.
+    // Another object's groups inside the record are not the record's: an
+    // application's group "102 {NAME" to its "102 }" is passed over, and an
+    // embedded object ("101" to the record's end) is kept apart.
     Registro registro() {
         Registro r;
         r.tipo = std::string(recorta_dxf(p_.valor()));
         r.linea = p_.linea();
         p_.avanza();
+        bool en_grupo = false, embebido = false;
         while (p_.hay() && p_.codigo() != 0) {
-            Par par{p_.codigo(), p_.valor(), 0};
-            if (es_numerico(par.codigo)) par.numero = p_.numero();
-            r.pares.push_back(par);
+            const int c = p_.codigo();
+            const std::string_view v = recorta_dxf(p_.valor());
+            if (c == 102 && !embebido) {
+                if (!en_grupo && v.substr(0, 1) == "{") en_grupo = true;
+                else if (en_grupo && v.substr(0, 1) == "}") en_grupo = false;
+                p_.avanza();
+                continue;
+            }
+            if (c == 101 && !en_grupo) embebido = true;
+            if (!en_grupo) {
+                Par par{c, p_.valor(), 0};
+                if (es_numerico(par.codigo)) par.numero = p_.numero();
+                (embebido ? r.embebidos : r.pares).push_back(par);
+            }
             p_.avanza();
         }
         return r;
@@ -330,12 +347,13 @@ private:
             estilo(*e, r);
         } else if (t == "MTEXT") {
             // A multiline text as one text: its words run on through the
-            // 250-character pieces of group 3 before the last one, group 1.
+            // 250-character pieces of group 3 before the last one, group 1,
+            // read as the file reader reads them.
             std::string palabras;
             for (const Par& p : r.pares)
                 if (p.codigo == 3) palabras += texto(p.valor);
             palabras += cadena(r, 1);
-            e = &b.AddText(palabras, r.punto(10), r.num(40));
+            e = &b.AddText(dxf::Texto_Plano_Mtext(palabras), r.punto(10), r.num(40));
             const double dx = r.num(11), dy = r.num(21);
             e->Rotation(r.busca(50) ? r.num(50) * RADIANES : (dx != 0 || dy != 0 ? std::atan2(dy, dx) : 0));
             estilo(*e, r);
@@ -363,7 +381,15 @@ private:
                 if (d != atributos.end()) at = *d, atributos.erase(d);
                 else at = &e->AppendAttribute(etiqueta, "", a.punto(10), a.num(40));
                 comunes(*at, a);
-                at->TextString(cadena(a, 1));
+                // A multi-line attribute's value is its embedded MTEXT's (its
+                // own group 1 may hold the first line alone).
+                std::string valor;
+                for (const Par& p : a.embebidos)
+                    if (p.codigo == 3) valor += texto(p.valor);
+                bool con_texto = !valor.empty();
+                for (const Par& p : a.embebidos)
+                    if (p.codigo == 1) valor += texto(p.valor), con_texto = true;
+                at->TextString(con_texto ? dxf::Texto_Plano_Mtext(valor) : cadena(a, 1));
                 at->InsertionPoint(a.punto(10));
                 at->Height(a.num(40));
                 at->Rotation(a.num(50) * RADIANES);

@@ -114,8 +114,12 @@ void Polilineas(c_DxfExp1& w, const Fuente& f, bool TresD) {
             } else {
                 Arco_3P_Dxf(xc, yc, x[1], y[1], x[2], y[2], x[3], y[3], r, ang1, ang2);
             }
-            if (circulo) w.D_Circulo(xc, yc, 0.0, r, capa, color, false, TresD, 1.0, 0);
-            else w.D_Arco(xc, yc, 0.0, r, ang1, ang2, capa, color, false, TresD, 1.0, 0);
+            // In 3D at the height of its defining points (a plan file at 0).
+            double zc = 0;
+            for (std::int32_t k = 1; k <= n; ++k) zc += Z[z(k)];
+            zc /= n;
+            if (circulo) w.D_Circulo(xc, yc, zc, r, capa, color, false, TresD, 1.0, 0);
+            else w.D_Arco(xc, yc, zc, r, ang1, ang2, capa, color, false, TresD, 1.0, 0);
             continue;
         }
         // A closing vertex repeated goes as the closed flag.
@@ -305,7 +309,7 @@ void Caras_Solidos(c_DxfExp1& w, bool TresD) {
 // user waiting for a picture the options window then covers.
 void recalcula_curvas() {
     const render::Sin_Rotulos_Puntos sin_rotulos;
-    if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+    Curvado_Callado(es_cierto(Dibujo_Actual.Cv.Param.Hecho));
 }
 
 }  // namespace
@@ -413,10 +417,24 @@ void DXF_exporta(bool& TresD) {
                         const u_Velmora1& r = Dibujos.D[z(b.dibujo)];
                         const Entidades_Ref e = Entidades_de(b.dibujo);
                         const double bx = e.Pt.X.UBound() >= 0 ? e.Pt.X[0] : 0, by = e.Pt.Y.UBound() >= 0 ? e.Pt.Y[0] : 0;
-                        w.D_bloqueIni(nombre, b.capa, bx, by);
+                        double escala = 1;
+                        for (const auto& x : bloques)
+                            if (usable(x) && normal(x.nombre) == nombre) escala = std::max(escala, std::fabs(x.escala));
+                        w.D_bloqueIni(nombre, b.capa, bx, by, escala);
                         fase = 632;
                         const Fuente f{e.Pt, e.Cn, e.TeX, r.Cp};
                         Polilineas(w, f, TresD);
+                        // The block's points go with the drawing's, as points
+                        // without their labels.
+                        if (Ptos && e.Pt.nPtos > 0) {
+                            VArray<std::string> capas;
+                            capas.ReDim(e.Pt.nPtos);
+                            for (std::int32_t i = 1; i <= e.Pt.nPtos; ++i)
+                                capas[z(i)] = nombre_capa(r.Cp, i <= e.Pt.CapaP.UBound() ? e.Pt.CapaP[z(i)] : 0);
+                            std::int16_t decimales = 3;
+                            w.D_Puntos3(e.Pt.Nmb, e.Pt.X, e.Pt.Y, e.Pt.z, e.Pt.Codigo, capas, 2, 7, 1.0, 0, decimales,
+                                        false, TresD);
+                        }
                         fase = 633;
                         Textos(w, f);
                         fase = 634;
@@ -445,7 +463,8 @@ void DXF_exporta(bool& TresD) {
                     proceso("Generando" + std::to_string(d.Cv.NoCurvas) + "  curvas...");
                     for (std::int32_t i = 1; i <= d.Cv.NoCurvas && i <= d.Cv.Cv.UBound(); ++i) {
                         const T_Curvado0& c = d.Cv.Cv[z(i)];
-                        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound() + 1);
+                        // Vertices 0 to nVer: the whole line, as the plan draws it.
+                        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound()) + 1;
                         if (nv < 1) continue;
                         VArray<double> x, y, Z;
                         x.ReDim(nv), y.ReDim(nv), Z.ReDim(nv);

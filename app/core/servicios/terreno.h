@@ -36,4 +36,14 @@ struct Servicio_Terreno {
 
 Servicio_Terreno& servicio_terreno();
 
+// The contour lines of a model that has not changed since they were made,
+// made again quietly (an export's, a label's): from their record when the
+// drawing made them (hechas: its record's flag), every setting as the user
+// gave it; a drawing that never made any gets the machine's settings.
+inline void Curvado_Callado(bool hechas) {
+    auto& s = servicio_terreno();
+    if (hechas && s.Curvado_Como_Estaba) s.Curvado_Como_Estaba();
+    else if (!hechas && s.Calcula_curvado) s.Calcula_curvado(false);
+}
+
 }  // namespace vlm

@@ -272,15 +272,14 @@ void Exportar_Cad() {
         Cierra_Sesion cierra;
         if (d.TeX.NoTex > 0) FlechasyLineas();
         paso = 6;
-        // The contours of the terrain model go with it, computed as the
-        // drawing's parameters ask; an export left without generating puts
-        // back the ones the drawing had.
+        // The contours of the terrain model go with it, made as the drawing
+        // made them; an export left without generating puts back the ones
+        // the drawing had.
         std::optional<udt_Curvas> curvas_antes;
-        if (MDT_Existe())
-            if (auto& f = servicio_terreno().Calcula_curvado) {
-                curvas_antes = d.Cv;
-                f(false);
-            }
+        if (MDT_Existe()) {
+            curvas_antes = d.Cv;
+            Curvado_Callado(es_cierto(d.Cv.Param.Hecho));
+        }
         paso = 8;
         // The axes go out as the entities they are drawn with; the drawing
         // keeps only its own after the export.

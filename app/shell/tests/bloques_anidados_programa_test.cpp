@@ -53,6 +53,8 @@ struct Explosion {
     std::vector<bool> girados;  // of a model space insert turned in the plan
     std::map<std::string, std::vector<Segmento>> bloques;
     std::vector<Texto> textos;  // the model space's
+    std::vector<std::array<double, 4>> curvas;  // the model space's circles and arcs: centre, radius
+    std::vector<std::array<double, 3>> puntos;  // the model space's points
     int auditoria = -1;
     std::string salida;
 };
@@ -72,6 +74,16 @@ Explosion explosion(const std::string& modo, const std::string& ruta) {
         }
         if (l.rfind("AUDITORIA ", 0) == 0) {
             e.auditoria = std::stoi(l.substr(10));
+            continue;
+        }
+        if (l.rfind("CURVA ", 0) == 0 || l.rfind("PUNTO ", 0) == 0) {
+            const auto t = vlm::test::trozos(l, ' ');
+            if (a != &e.modelo) continue;
+            if (t[0] == "CURVA" && t.size() == 5)
+                e.curvas.push_back({vlm::test::numero(t[1]), vlm::test::numero(t[2]), vlm::test::numero(t[3]),
+                                    vlm::test::numero(t[4])});
+            if (t[0] == "PUNTO" && t.size() == 4)
+                e.puntos.push_back({vlm::test::numero(t[1]), vlm::test::numero(t[2]), vlm::test::numero(t[3])});
             continue;
         }
         if (l.rfind("TEXTO ", 0) == 0) {
@@ -167,17 +179,22 @@ struct Dxf_Con_Bloques : Programa_Fixture {
         ASSERT_EQ(Dibujos.a, planta);
     }
     // 1411 or 1412 with the blocks (and the texts), read back by ezdxf.
-    Explosion exporta_dxf(const char* orden, bool textos = false) {
-        const std::string ruta = (carpeta.path() / (std::string("salida ") + orden + ".dxf")).string();
+    // tres_d: the window's 2D (0) or 3D (1) choice, or as it opens (-1);
+    // puntos: the drawing's points too.
+    Explosion exporta_dxf(const char* orden, bool textos = false, int tres_d = -1, bool puntos = false) {
+        const std::string ruta =
+            (carpeta.path() / (std::string("salida ") + orden + (tres_d >= 0 ? " " + std::to_string(tres_d) : "") + ".dxf"))
+                .string();
         bool visto = false;
         vlm::test::responde<f_Dxf_e>(
             [&](f_Dxf_e& f) {
                 visto = true;
                 ASSERT_TRUE(f.ChkBloques->isEnabled());
                 f.ChkBloques->setChecked(true);
-                f.chkPtos->setChecked(false);
+                f.chkPtos->setChecked(puntos);
                 f.chkPoli->setChecked(true);
                 if (textos) f.chkText->setChecked(true);
+                if (tres_d >= 0) f.Op3D[tres_d]->setChecked(true);
                 f.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden(orden); }); });
@@ -188,14 +205,14 @@ struct Dxf_Con_Bloques : Programa_Fixture {
         return salida;
     }
     // 7201 in 3D at the heights' own scale, read back by ezdxf.
-    Explosion exporta_cad(bool textos = false) {
+    Explosion exporta_cad(bool textos = false, bool puntos = false) {
         R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
         const std::string ruta = (carpeta.path() / "al cad.dxf").string();
         bool visto = false;
         vlm::test::responde<f_Acad>(
             [&](f_Acad& f) {
                 visto = true;
-                f.chkPtos->setChecked(false);
+                f.chkPtos->setChecked(puntos);
                 f.chkPoli->setChecked(true);
                 ASSERT_TRUE(f.chkBlo->isEnabled());
                 f.chkBlo->setChecked(true);
@@ -330,6 +347,53 @@ TEST_F(Bloques_Con_Base, CadaExportacionDejaLasAlturasYLosAtributosComoEnElFiche
     const Explosion salida = exporta_cad(true);
     mismos_segmentos(entrada.modelo, salida.modelo, false, "export 7201", entrada.girados, kGiroCad);
     mismos_textos(entrada.textos, salida.textos, false, "export 7201", kGiroCad);
+}
+
+// Circles and arcs off height 0, one through an insert that scales its
+// heights alone by -1.5, and a unit block (a line, a circle and a point on
+// 0.000001) inserted at a scale of 1000, read in by 1311: every
+// file keeps the circles and arcs at their heights when it is 3D (a plan
+// file at 0), the block's line and circle where ezdxf's explosion of the
+// input puts them, within 1e-6 m, not rounded in the block before the
+// scale; the exports that write the drawing's points write the block's
+// point too.
+struct Curvas_Y_Unidades : Dxf_Con_Bloques {
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        importa("curvas", "curvas.dxf", 2);
+    }
+    // puntos: the block's point is in the file (the drawing's points were written).
+    static void mismas(const Explosion& esperada, const Explosion& hecha, bool plano, const std::string& que,
+                       bool puntos) {
+        mismos_segmentos(esperada.modelo, hecha.modelo, plano, que);
+        const auto busca = [&](const auto& lista, const auto& x, std::size_t n) {
+            return std::any_of(lista.begin(), lista.end(), [&](const auto& h) {
+                for (std::size_t k = 0; k < n; ++k)
+                    if (std::fabs(h[k] - ((plano && k == 2) ? 0.0 : x[k])) > 1e-6) return false;
+                return true;
+            });
+        };
+        ASSERT_EQ(esperada.curvas.size(), 4u) << esperada.salida;
+        EXPECT_EQ(hecha.curvas.size(), esperada.curvas.size()) << que << hecha.salida;
+        for (const auto& c : esperada.curvas)
+            EXPECT_TRUE(busca(hecha.curvas, c, 4)) << que << ": no circle or arc at " << c[0] << " " << c[1] << " "
+                                                   << (plano ? 0.0 : c[2]) << " r " << c[3] << "\n" << hecha.salida;
+        ASSERT_EQ(esperada.puntos.size(), 1u) << esperada.salida;
+        if (!puntos) return;
+        for (const auto& p : esperada.puntos)
+            EXPECT_TRUE(busca(hecha.puntos, p, 3)) << que << ": no point at " << p[0] << " " << p[1] << " "
+                                                   << (plano ? 0.0 : p[2]) << "\n" << hecha.salida;
+    }
+};
+
+TEST_F(Curvas_Y_Unidades, CadaExportacionDejaCurvasYBloquesDondeElFicheroLosTenia) {
+    for (const auto& [orden, tres_d] : {std::pair{"1411", 0}, std::pair{"1411", 1}, std::pair{"1412", 1}}) {
+        const std::string que = std::string("export ") + orden + (tres_d ? " 3D" : " 2D");
+        SCOPED_TRACE(que);
+        mismas(entrada, exporta_dxf(orden, false, tres_d, true), tres_d == 0, que, true);
+    }
+    mismas(entrada, exporta_cad(false, true), false, "export 7201", true);
 }
 
 // An insert that cannot be placed (its block holds itself, or the file

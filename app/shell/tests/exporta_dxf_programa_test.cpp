@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "app/shell/tests/eje_prueba.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
+#include "app/exchange/cad/f_acad.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
@@ -481,19 +483,29 @@ TEST_F(Dxf_Terreno, LasCurvasSeCalculanUnaVezParaElFichero) {
     const auto& d = Dibujo_Actual;
     ASSERT_GE(d.Tr.NoTri, 1);
     auto& calcula = vlm::servicio_terreno().Calcula_curvado;
+    auto& como_estaba = vlm::servicio_terreno().Curvado_Como_Estaba;
     auto& redibuja = vlm::servicio_vista().Dibuja_Entidades;
     struct Repon {
         std::function<void(bool)>& c;
+        std::function<void()>& e;
         std::function<void()>& r;
         std::function<void(bool)> c0 = c;
+        std::function<void()> e0 = e;
         std::function<void()> r0 = r;
-        ~Repon() { c = c0, r = r0; }
-    } repon{calcula, redibuja};
+        ~Repon() { c = c0, e = e0, r = r0; }
+    } repon{calcula, como_estaba, redibuja};
+    // Either computation: with the machine's settings, or from the record.
     int calculos = 0, redibujos = 0, redibujos_del_calculo = 0;
     calcula = [&](bool mostrar) {
         ++calculos;
         const int antes = redibujos;
         repon.c0(mostrar);
+        redibujos_del_calculo += redibujos - antes;
+    };
+    como_estaba = [&] {
+        ++calculos;
+        const int antes = redibujos;
+        repon.e0();
         redibujos_del_calculo += redibujos - antes;
     };
     redibuja = [&] {
@@ -516,6 +528,113 @@ TEST_F(Dxf_Terreno, LasCurvasSeCalculanUnaVezParaElFichero) {
         EXPECT_EQ(curvas, d.Cv.NoCurvas) << orden;
         EXPECT_GT(curvas, 0) << orden;
     }
+}
+
+// The contours a file gets are the drawing's, as the user made them in the
+// contour window (a range inside the model's, other intervals, smoothed with
+// 7 segments), while the machine's settings have moved on since (straight,
+// 2 segments, as under a fresh HOME): the plan export, the 3D one and the
+// CAD bridge's file each hold the drawing's lines, vertex for vertex at the
+// digits written, its index lines on "Cvd", and leave them as they were.
+TEST_F(Dxf_Terreno, LasCurvasDelFicheroSonLasQueElDibujoTiene) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    double alta = -1e300, baja = 1e300;
+    for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t)
+        for (const auto* v : {&d.Tr.V1, &d.Tr.V2, &d.Tr.V3}) {
+            const double h = d.Pt.z[z((*v)[z(t)])];
+            alta = std::max(alta, h), baja = std::min(baja, h);
+        }
+    ASSERT_GT(alta - baja, 2.0) << "a range that holds levels inside the model's";
+    const auto numero = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.3f", v);
+        std::string s(b);
+        for (char& c : s)
+            if (c == '.') c = ',';
+        return s;
+    };
+    const double tope = std::floor(alta * 2) / 2 - 0.5, suelo = std::ceil(baja * 2) / 2 + 0.5;
+    using R = vlm::Servicio_Guionado::Respuesta_Prop;
+    guion.propiedades.push_back(R{vlm::Cierre::Aceptar, {{1, numero(tope)}, {2, numero(suelo)}, {3, "0,25"},
+                                                         {4, "1,25"}, {8, "No"}, {9, "Si"}, {10, "7"}}});
+    orden("2711");
+    ASSERT_TRUE(guion.propiedades.empty()) << "the contour window was not shown";
+    const udt_Curvas hechas = d.Cv;
+    ASSERT_GT(hechas.NoCurvas, 0);
+    ASSERT_NE(hechas.Param.AlineaC, 0);
+    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 0);
+    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 2);
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+
+    // Each line as the plan draws it, vertices 0 to nVer, a vertex repeated
+    // in a row once.
+    struct Linea {
+        bool maestra = false;
+        std::vector<std::array<double, 3>> v;
+    };
+    std::vector<Linea> esperadas;
+    for (std::int32_t i = 1; i <= hechas.NoCurvas; ++i) {
+        const auto& c = hechas.Cv[z(i)];
+        Linea l{es_cierto(c.Maest), {}};
+        for (std::int32_t k = 0; k <= std::min(c.nVer, c.Ver.UBound()); ++k) {
+            const auto& v = c.Ver[z(k)];
+            if (!l.v.empty() && v.X == l.v.back()[0] && v.Y == l.v.back()[1]) continue;
+            l.v.push_back({v.X, v.Y, v.z});
+        }
+        ASSERT_GE(l.v.size(), 2u);
+        EXPECT_GE(c.Ver[0].z, suelo - 1e-9) << "a level below the range typed";
+        EXPECT_LE(c.Ver[0].z, tope + 1e-9) << "a level above the range typed";
+        esperadas.push_back(std::move(l));
+    }
+    // The file's contour polylines, the index lines on the layer given.
+    const auto mira = [&](const std::string& ruta, const std::string& de_maestras, bool tres_d) {
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+        ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+        std::vector<const vlm::test::Dxf_Leido::Item*> curvas;
+        for (const auto* p : l.de("POLYLINE"))
+            if (p->campos[0] == "Cv" || p->campos[0] == "Cvd") curvas.push_back(p);
+        ASSERT_EQ(curvas.size(), esperadas.size());
+        const std::string de_finas = de_maestras == "Cv" ? "Cvd" : "Cv";
+        for (std::size_t i = 0; i < curvas.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(curvas[i]->campos[0], esperadas[i].maestra ? de_maestras : de_finas);
+            const auto vs = vlm::test::trozos(curvas[i]->campos[5], ';');
+            ASSERT_EQ(vs.size(), esperadas[i].v.size());
+            for (std::size_t k = 0; k < vs.size(); ++k) {
+                const auto c = coordenadas(vs[k]);
+                ASSERT_EQ(c.size(), 3u);
+                const auto& e = esperadas[i].v[k];
+                EXPECT_NEAR(c[0], vlm::test::numero(S_FM(e[0], 3)), 1e-6) << k;
+                EXPECT_NEAR(c[1], vlm::test::numero(S_FM(e[1], 3)), 1e-6) << k;
+                EXPECT_NEAR(c[2], tres_d ? vlm::test::numero(S_FM(e[2], 3)) : 0.0, 1e-6) << k;
+            }
+        }
+    };
+    for (const char* orden : {"1411", "1412"}) {
+        SCOPED_TRACE(orden);
+        const std::string ruta = (carpeta.path() / (std::string("hechas ") + orden + ".dxf")).string();
+        exporta(orden, ruta, [](f_Dxf_e& w) {
+            ASSERT_TRUE(w.chkCurv->isEnabled());
+            w.chkCurv->setChecked(true);
+        });
+        mira(ruta, "Cvd", std::string(orden) == "1412");
+        EXPECT_TRUE(d.Cv == hechas) << "the export changed the drawing's lines";
+    }
+    const std::string ruta = (carpeta.path() / "hechas al cad.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            w.chkCurv->setChecked(true);
+            w.cmdDatosaceptar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    SCOPED_TRACE("7201");
+    // The CAD bridge puts the index lines on "Cv".
+    mira(ruta, "Cv", true);
+    EXPECT_TRUE(d.Cv == hechas) << "the export changed the drawing's lines";
 }
 
 // The terrain model goes out as 3D faces on "TRI", its contours on "Cv" and

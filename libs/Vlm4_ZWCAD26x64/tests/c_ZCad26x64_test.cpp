@@ -319,7 +319,9 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
         "if e.dxftype() == 'CIRCLE' else e.dxf.text + ',' + ','.join(repr(float(c)) for c in e.dxf.insert) "
         "if e.dxftype() == 'TEXT' else '') for e in b))",
         ruta});
-    EXPECT_EQ(en_bloque, "POLYLINE:;CIRCLE:0.0,0.0,0.0,2.236;POLYLINE:;HATCH:;TEXT:Pino,2.0,1.0,0.0\n");
+    // Inserted at a scale of 2, the block is written with a fourth decimal:
+    // sqrt(5) = 2.23607 to 2.2361, 0.1 mm of the world at most.
+    EXPECT_EQ(en_bloque, "POLYLINE:;CIRCLE:0.0,0.0,0.0,2.2361;POLYLINE:;HATCH:;TEXT:Pino,2.0,1.0,0.0\n");
     EXPECT_EQ(l.de("POINT").size(), 4u);
     EXPECT_EQ(l.de("3DFACE").size(), 1u);
     const auto ins = l.de("INSERT");

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <sstream>
 
 #include "common/errores.h"
 #include "vlm_test/programa.h"
@@ -154,6 +157,77 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
     cerca(lw_espejo.Coordinates(), {-1, 0, -2, 0}, "lwpolyline en espejo");
     EXPECT_DOUBLE_EQ(lw_espejo.GetBulge(0), -0.5);
     EXPECT_DOUBLE_EQ(lw_espejo.Elevation(), -3);
+}
+
+// Records carrying another object inside their groups, as ezdxf writes them
+// (a column MTEXT's embedded object, a multi-line attribute's MTEXT, another
+// application's group "102 {…}" of numbers before a record's own): each text,
+// line and polyline where ezdxf wrote it, the attribute with both its lines.
+TEST(LeeDocumentoDxf, LosObjetosDentroDeUnRegistroNoCambianSusValores) {
+    vlm::test::TempDir dir;
+    const std::string ruta = (dir.path() / "textos.dxf").string();
+    const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_TEXTOS_EMBEBIDOS, ruta});
+    std::map<std::string, std::vector<double>> ref;
+    std::map<std::string, std::string> cadenas;
+    {
+        std::istringstream in(salida);
+        for (std::string l; std::getline(in, l);) {
+            const auto b = l.find('|'), e = l.find(' ');
+            if (b == std::string::npos || e > b) continue;
+            const std::string clave = l.substr(0, b);
+            if (l.compare(e + 1, b - e - 1, "CADENA") == 0) {
+                cadenas[l.substr(0, e)] = l.substr(b + 1);
+                continue;
+            }
+            std::istringstream n(l.substr(b + 1));
+            for (std::string s; n >> s;) {
+                double y = 0;
+                std::from_chars(s.data(), s.data() + s.size(), y);
+                ref[clave].push_back(y);
+            }
+        }
+    }
+    const auto doc = Lee_Documento_Dxf(ruta);
+    int textos = 0;
+    for (const auto& e : doc->ModelSpace()) {
+        const std::string capa = e->Layer();
+        SCOPED_TRACE(capa);
+        if (e->tipo() == Tipo::Text) {
+            ++textos;
+            const auto& v = ref.at(capa + " TEXTO");
+            const Punto p = e->InsertionPoint();
+            EXPECT_NEAR(p[0], v[0], 1e-9);
+            EXPECT_NEAR(p[1], v[1], 1e-9);
+            EXPECT_NEAR(e->Height(), v[2], 1e-9);
+            const double d = std::remainder(e->Rotation() - v[3] * GRADO, 2 * std::numbers::pi);
+            EXPECT_NEAR(d, 0, 1e-9);
+            EXPECT_EQ(e->TextString(), cadenas.at(capa));
+        } else if (e->tipo() == Tipo::Line) {
+            const Punto a = e->StartPoint(), b = e->EndPoint();
+            cerca({a[0], a[1], a[2], b[0], b[1], b[2]}, ref.at(capa + " LINEA"), capa);
+        } else if (e->tipo() == Tipo::LightWeightPolyline) {
+            std::vector<double> xyz;
+            const auto c = e->Coordinates();
+            for (std::size_t k = 0; k + 1 < c.size(); k += 2) xyz.insert(xyz.end(), {c[k], c[k + 1], 0});
+            cerca(xyz, ref.at(capa + " POLI"), capa);
+        }
+    }
+    EXPECT_EQ(textos, 6);
+    // The attribute of the insert inside the block PLANO, at its own place.
+    const BlockContainer& plano = doc->Blocks().Item("PLANO");
+    const Entity* marca = nullptr;
+    for (const auto& e : plano)
+        if (e->tipo() == Tipo::BlockReference) marca = e.get();
+    ASSERT_NE(marca, nullptr);
+    const Entity* nota = nullptr;
+    for (const Entity* x : marca->GetAttributes())
+        if (x->TagString() == "NOTA") nota = x;
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->TextString(), cadenas.at("ATRIBUTO"));
+    const auto& a = ref.at("ATRIBUTO NOTA");
+    EXPECT_NEAR(nota->InsertionPoint()[0], a[0], 1e-9);
+    EXPECT_NEAR(nota->InsertionPoint()[1], a[1], 1e-9);
+    EXPECT_NEAR(nota->Height(), a[2], 1e-9);
 }
 
 TEST(LeeDocumentoDxf, UnFicheroDañadoSeRechazaNombrandoLaLinea) {

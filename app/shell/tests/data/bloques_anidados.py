@@ -9,12 +9,17 @@
 #   bases RUTA    writes blocks whose base points lie off the origin and off
 #                 height 0, inserted plain, scaled and nested, and an insert
 #                 with an attribute inside a block; prints the explosion
+#   curvas RUTA   writes circles and arcs off height 0, in the model space
+#                 and in a block inserted at a scale of 1000, and a block's
+#                 points; prints the explosion
 # The explosion: one segment a line, "x1 y1 z1 x2 y2 z2", the model space's
 # inserts exploded all the way down (virtual_entities), "GIRO " before those
 # of a model space insert turned in the plan; then one line
 # "BLOQUE NAME" and the segments of each block as an insert of it at the
 # origin puts them; "AUDITORIA n" with the audit's errors last. Each TEXT or
-# ATTRIB met on the way is a line "TEXTO x y z text" (its insertion point).
+# ATTRIB met on the way is a line "TEXTO x y z text" (its insertion point),
+# each CIRCLE or ARC "CURVA x y z r" (its centre and radius) and each POINT
+# "PUNTO x y z".
 import math
 import sys
 
@@ -74,6 +79,10 @@ def segmentos(entidades):
             yield from segmentos(e.virtual_entities())
         elif t == "TEXT":
             yield ("TEXTO", *e.dxf.insert, e.dxf.text)
+        elif t in ("CIRCLE", "ARC"):
+            yield ("CURVA", *e.ocs().to_wcs(e.dxf.center), e.dxf.radius)
+        elif t == "POINT":
+            yield ("PUNTO", *e.dxf.location)
         elif t == "LINE":
             yield (*e.dxf.start, *e.dxf.end)
         elif t in ("LWPOLYLINE", "POLYLINE"):
@@ -85,6 +94,9 @@ def segmentos(entidades):
 
 
 def fila(s, marca=""):
+    if s[0] in ("CURVA", "PUNTO"):
+        print(s[0] + " " + " ".join(repr(round(float(c), 9) + 0.0) for c in s[1:]))
+        return
     if s[0] == "TEXTO":
         print("TEXTO " + " ".join(repr(round(float(c), 9) + 0.0) for c in s[1:4]) + " " + s[4])
         return
@@ -166,5 +178,27 @@ def escribe_bases(ruta):
     cuenta(ruta)
 
 
+def escribe_curvas(ruta):
+    # A circle and an arc off height 0; a block of a circle, a line and a
+    # point whose ends lie on 0.000001, inserted at a scale of 1000 (a unit
+    # block: its world coordinates on 0.001); a circle at -7.25 through an
+    # insert's height scale.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_circle((6000, 0, 5), 2)
+    msp.add_arc((6010, 0, 7), 3, 0, 90)
+    unidad = doc.blocks.new("UNIDAD")
+    unidad.add_line((0, 0, 0), (0.123456, 0.000789, 0.004321))
+    unidad.add_circle((0.010203, 0.020304, 0.001234), 0.002345)
+    unidad.add_point((0.111111, 0.222222, 0.003333))
+    msp.add_blockref("UNIDAD", (6100, 0, 1), dxfattribs={"xscale": 1000, "yscale": 1000, "zscale": 1000})
+    # A circle in a block whose insert scales its heights alone by -1.5.
+    aro = doc.blocks.new("ARO")
+    aro.add_circle((0, 0, 4.5), 1.25)
+    msp.add_blockref("ARO", (6400, 0, -0.5), dxfattribs={"zscale": -1.5})
+    doc.saveas(ruta)
+    cuenta(ruta)
+
+
 if __name__ == "__main__":
-    {"escribe": escribe, "sin_colocar": escribe_sin_colocar, "bases": escribe_bases}.get(sys.argv[1], cuenta)(sys.argv[2])
+    {"escribe": escribe, "sin_colocar": escribe_sin_colocar, "bases": escribe_bases, "curvas": escribe_curvas}.get(sys.argv[1], cuenta)(sys.argv[2])
