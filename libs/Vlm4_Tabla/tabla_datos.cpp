@@ -340,7 +340,8 @@ bool Lee_Numero_Celda(std::string& texto, const T_FormatoCol& f, std::string& av
 
 std::string Aviso_Celda(std::string_view texto, std::int64_t fila, std::string_view columna, std::string_view aviso) {
     std::string t = "el valor < " + std::string(texto) + " > de la fila " + std::to_string(fila);
-    if (!columna.empty()) t += ", columna < " + std::string(columna) + " >";
+    const std::string nombre = vlm::Trim(columna);
+    if (!nombre.empty()) t += ", columna < " + nombre + " >";
     return t + " " + std::string(aviso) + ".";
 }
 

@@ -668,3 +668,35 @@ TEST_F(Editores_Programa, ElEditorAnaliticoConservaLaPolilineaDeUnaFilaRechazada
     EXPECT_EQ(std::vector<int>(d.Cn.Cn[5].Ver.begin() + 1, d.Cn.Cn[5].Ver.end()), (std::vector<int>{1, 2, 3}));
     for (int j = 6; j <= antes.NoPoli; ++j) EXPECT_EQ(d.Cn.Cn[j], antes.Cn[j]) << j;
 }
+
+// A row copied from a Spanish spreadsheet and pasted through the table's
+// menu under a Spanish locale is the numbers it shows; a row with a field
+// that is no number is refused whole, its cell named, the points untouched.
+TEST_F(Editores_Programa, UnaFilaPegadaDeUnaHojaEspañolaSeLeeEnteraOSeRechaza) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    const QLocale previo;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto& pp = vlm::platform::portapapeles();
+    auto pega = [&](const char* texto, bool acepta) {
+        pp.pon_texto(texto);
+        vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+            Elige_En_Menu menu({"Pegar"});
+            const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
+            QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+            EXPECT_EQ(menu.elegidas, 1);
+            (acepta ? f.cmdAceptar : f.cmdCancelar)->click();
+        }, [] { orden("2141"); });
+    };
+    const u_Puntos antes = d.Pt;
+    guion.cajas.llamadas.clear();
+    pega("700.000,5\tabc\t1.234,5\r\n", true);
+    EXPECT_TRUE(mensaje_visto("fila 1, columna < Y >"));
+    EXPECT_EQ(d.Pt, antes);
+    pega("700.000,5\t4.400.000,25\t1.234,5\r\n", true);
+    QLocale::setDefault(previo);
+    EXPECT_EQ(d.Pt.X[1], 700000.5);
+    EXPECT_EQ(d.Pt.Y[1], 4400000.25);
+    EXPECT_EQ(d.Pt.z[1], 1234.5);
+    EXPECT_EQ(d.Pt.nPtos, antes.nPtos);
+}
