@@ -556,9 +556,30 @@ void f_PK::escribe(const Filas_PK& f) {
 
 bool f_PK::Valida() {
     N_Vertices = tblEje->Rows() - 1;
+    const char* const titulo = "Pk de las Secciones Tipo";
     if (const std::int32_t mal = Fila_Sin_Numero({1})) {
-        aviso_fila(mal, "Pk de las Secciones Tipo");
+        aviso_fila(mal, titulo);
         return false;
+    }
+    // Every row needs its chainage, and the chainages run forward: a
+    // cleared cell is no 0, and nothing is stored.
+    double anterior = 0;
+    bool hay_anterior = false;
+    for (std::int32_t i = 1; i <= N_Vertices; ++i) {
+        if (vlm::Trim(tblEje->TextMatrix(i, 1)).empty()) {
+            vlm::platform::dialogos().MsgBox("Falta el P.K. de la fila " + std::to_string(i),
+                                             vlm::platform::msg::Critical, titulo);
+            return false;
+        }
+        const double pk = Valor(i, 1);
+        if (hay_anterior && pk < anterior) {
+            vlm::platform::dialogos().MsgBox("El P.K. de la fila " + std::to_string(i) + " (" + S_FM0(pk, 3) +
+                                                 ") es menor que el de la fila anterior (" + S_FM0(anterior, 3) + ")",
+                                             vlm::platform::msg::Critical, titulo);
+            return false;
+        }
+        anterior = pk;
+        hay_anterior = true;
     }
     return true;
 }

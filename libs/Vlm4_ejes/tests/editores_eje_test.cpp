@@ -424,3 +424,75 @@ TEST_F(Editores, AcuerdosDeTodaLaAlineacion) {
 }
 
 }  // namespace
+
+// A chainage cleared, not a number or before the previous row's is refused
+// with its row named, the window left open and nothing handed back; a
+// table in order is taken.
+TEST_F(Editores, UnPKVacioODesordenadoSeRechazaNombrandoLaFila) {
+    const struct {
+        int fila;
+        const char* texto;
+        const char* mensaje;  // nullptr: accepted
+        double valor;         // row 2's chainage handed back
+    } casos[] = {
+        {2, "", "Falta el P.K. de la fila 2", 0},
+        {3, "  ", "Falta el P.K. de la fila 3", 0},
+        {3, "50", "El P.K. de la fila 3 (50.000) es menor que el de la fila anterior (100.000)", 0},
+        {2, "350", "El P.K. de la fila 3 (300.000) es menor que el de la fila anterior (350.000)", 0},
+        {2, "100,5", nullptr, 100.5},
+        {2, "0", nullptr, 0},  // a repeated chainage is in order
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto));
+        std::int32_t n = 3;
+        std::vector<double> pk{0, 0, 100, 300};
+        std::vector<std::string> tg{"", "INICIO", "T.E. 1", "FINAL"}, nombres{"", "Autovía", "Camino"},
+            secc{"", "Autovía", "Camino", "Camino"};
+        const auto pk0 = pk;
+        c_Ejes1 e;
+        bool cancelar = false, abierta = false;
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_PK>(
+            [&](f_PK& f) {
+                if (*c.texto) {
+                    f.tblEje->TextMatrix(c.fila, 1, c.texto);
+                } else {  // cleared as a user does: the cell picked and Delete
+                    f.tblEje->Selecciona(c.fila, 1);
+                    f.tblEje->Tablero->setFocus();
+                    QTest::keyClick(f.tblEje->Tablero, Qt::Key_Delete);
+                    EXPECT_EQ(f.tblEje->TextMatrix(c.fila, 1), "");
+                }
+                f.cmdAceptar->click();
+                abierta = f.isVisible();
+                if (abierta) f.cmdCancelar->click();
+            },
+            [&] { e.A_Seccion_Tipo(n, pk, tg, nombres, secc, cancelar); });
+        if (c.mensaje) {
+            EXPECT_TRUE(abierta);
+            ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+            EXPECT_EQ(guion.cajas.llamadas[0].prompt, c.mensaje);
+            EXPECT_TRUE(cancelar);
+            EXPECT_EQ(pk, pk0);
+        } else {
+            EXPECT_FALSE(abierta);
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+            EXPECT_FALSE(cancelar);
+            EXPECT_EQ(pk[2], c.valor);
+        }
+    }
+}
+
+// A T.E. exactly 2L after a T.S.: no room for both transitions, so the
+// exit's is left out and the entry's stands at the T.E. minus L, the one
+// point both would share; a hair more and both are there.
+TEST(TransicionesPK, UnTEJustoADosLDeUnTS) {
+    auto etiquetas = [](const Filas_PK& f) { return std::vector<std::string>(f.Tangente.begin() + 1, f.Tangente.end()); };
+    Filas_PK g = filas({{0, "INICIO"}, {100, "T.S. 1"}, {180, "T.E. 2"}, {300, "FINAL"}});
+    Transicion(g, 40);
+    EXPECT_EQ(etiquetas(g), (std::vector<std::string>{"INICIO", "T.S. 1", "TRANS. INI T.E. 2", "T.E. 2", "FINAL"}));
+    EXPECT_EQ(g.PK, (std::vector<double>{0, 0, 100, 140, 180, 300}));
+    g = filas({{0, "INICIO"}, {100, "T.S. 1"}, {180.001, "T.E. 2"}, {300, "FINAL"}});
+    Transicion(g, 40);
+    EXPECT_EQ(etiquetas(g), (std::vector<std::string>{"INICIO", "T.S. 1", "TRANS. FIN T.S. 1", "TRANS. INI T.E. 2",
+                                                      "T.E. 2", "FINAL"}));
+}
