@@ -756,6 +756,15 @@ TEST_F(Tabla0Test, VentanaDeColumnasNoOcultaLaUltimaVisible) {
         w.Casilla_Acepta();
     }
     EXPECT_EQ(w.msfEditor->item(0, f_Editor::cAncho)->text().toStdString(), "499");
+    // A width that only begins with a number is refused and named, not read as it.
+    cajas.llamadas.clear();
+    for (const char* a : {"12abc", "1,2,3", "abc"}) {
+        w.Casilla_Abre(1, f_Editor::cAncho, a, false);
+        w.Casilla_Acepta();
+    }
+    EXPECT_EQ(w.msfEditor->item(0, f_Editor::cAncho)->text().toStdString(), "499");
+    ASSERT_EQ(cajas.llamadas.size(), 3u);
+    EXPECT_EQ(cajas.llamadas[0].prompt, "El valor < 12abc > de la fila 1 no es un número");
     w.Casilla_Abre(1, f_Editor::cDecimales, "0", false);
     w.Casilla_Acepta();
     w.Aplicar();
