@@ -321,3 +321,28 @@ TEST(PoliEnfoca, ListasCortasYVerticesSinPunto) {
         EXPECT_EQ(capturados[0], ultimo >= 1 && ultimo <= p.Nuput ? ultimo : 0);
     }
 }
+
+// The perimeter and area under the table follow an edited corner: the 10 m
+// square with one corner moved 10 m out is a trapezium of sides 10 and 20,
+// 10 high (150 m2, perimeter 40 + 10 * (sqrt 2 - 1) + 10 = 54.142 m), and
+// back to the square when the corner returns.
+TEST(PoliEdit, ElPerimetroYLaSuperficieSiguenALaEdicion) {
+    Puntos_Pol p = cuadrado();
+    VArray<std::int32_t> ver = lista({1, 1, 2, 3, 4, 1});
+    auto c = std::make_shared<C_Enf_Pol1>();
+    std::vector<std::string> vistos;
+    vlm::test::responde<F_Pol_Edt>([&](F_Pol_Edt& f) {
+        vistos.push_back(f.Label4->text().toStdString());
+        for (const char* x : {"20", "10"}) {
+            f.tblPol->Selecciona(3, 3);
+            f.tblPol->TextMatrix(3, 3, x);
+            f.CambiaCasilla();
+            vistos.push_back(f.Label4->text().toStdString());
+        }
+        EXPECT_EQ(f.labPol->text().toStdString(), " /5");
+        f.cmdCancelar->click();
+    }, [&] { c->PasaDatos(1, nullptr, 0, p, 1, ver, 1, 1, 16777215); });
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Perimetro=  40.000 m,   , Superf.= 100.00 m2",
+                                                "Perimetro=  54.142 m,   , Superf.= 150.00 m2",
+                                                "Perimetro=  40.000 m,   , Superf.= 100.00 m2"}));
+}
