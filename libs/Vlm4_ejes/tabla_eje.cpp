@@ -1,5 +1,6 @@
 #include "libs/Vlm4_ejes/tabla_eje.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -139,8 +140,18 @@ std::int32_t Tabla_Eje::Fila_Sin_Numero(std::initializer_list<int> columnas) con
 
 void Tabla_Eje::Aceptar() {
     if (!Valida()) return;
+    std::optional<double> intervalo;
+    if (con_intervalo_) {
+        // The interval box read whole, or refused with the window left open.
+        intervalo = Numero_Tecleado(Text1->text().toStdString());
+        if (!intervalo) {
+            vlm::platform::dialogos().MsgBox("El intervalo < " + Text1->text().toStdString() + " > no es un número",
+                                             vlm::platform::msg::Critical, windowTitle().toStdString());
+            return;
+        }
+    }
     Aceptado = true;
-    if (con_intervalo_) Intervalo = S_Val(Text1->text().toStdString());
+    if (con_intervalo_) Intervalo = *intervalo;
     accept();
 }
 
@@ -495,7 +506,15 @@ f_PK::f_PK() : Tabla_Eje("Pk de las Secciones Tipo", "Vértices PK", 7700, 3700,
     connect(cmdTrans, &QPushButton::clicked, this, [this] {
         Filas_PK f = lee();
         if (f.n < 1) return;
-        Transicion(f, S_Val(Text1->text().toStdString()));
+        // The length read whole: a box that is no number inserts nothing.
+        const auto L = Numero_Tecleado(Text1->text().toStdString());
+        if (!L) {
+            vlm::platform::dialogos().MsgBox("La distancia de transición < " + Text1->text().toStdString() +
+                                                 " > no es un número",
+                                             vlm::platform::msg::Critical, "Pk de las Secciones Tipo");
+            return;
+        }
+        Transicion(f, *L);
         escribe(f);
     });
     connect(cmdElimaTrans, &QPushButton::clicked, this, [this] {

@@ -496,3 +496,29 @@ TEST(TransicionesPK, UnTEJustoADosLDeUnTS) {
     EXPECT_EQ(etiquetas(g), (std::vector<std::string>{"INICIO", "T.S. 1", "TRANS. FIN T.S. 1", "TRANS. INI T.E. 2",
                                                       "T.E. 2", "FINAL"}));
 }
+
+// The transition length and the table's chainages typed as no number insert
+// nothing: the box is named and the rows stay as they were.
+TEST_F(Editores, UnaDistanciaDeTransicionQueNoEsNumeroNoInsertaNada) {
+    std::int32_t n = 3;
+    std::vector<double> pk{0, 0, 100, 300};
+    std::vector<std::string> tg{"", "INICIO", "T.E. 1", "FINAL"}, nombres{"", "Autovía", "Camino"},
+        secc{"", "Autovía", "Camino", "Camino"};
+    c_Ejes1 e;
+    bool cancelar = false;
+    guion.cajas.llamadas.clear();
+    int filas = 0;
+    vlm::test::responde<f_PK>(
+        [&](f_PK& f) {
+            for (const char* t : {"30x", "3,0,1", ""}) {
+                f.Text1->setText(t);
+                f.cmdTrans->click();
+            }
+            filas = f.tblEje->Rows();
+            f.cmdCancelar->click();
+        },
+        [&] { e.A_Seccion_Tipo(n, pk, tg, nombres, secc, cancelar); });
+    EXPECT_EQ(filas, 4);
+    ASSERT_EQ(guion.cajas.llamadas.size(), 3u);
+    EXPECT_EQ(guion.cajas.llamadas[0].prompt, "La distancia de transición < 30x > no es un número");
+}
