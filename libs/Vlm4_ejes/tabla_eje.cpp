@@ -252,6 +252,14 @@ bool f_ejeV::Valida() {
         aviso_fila(mal, "Eje en Alzado");
         return false;
     }
+    // A vertex's chainage and height are needed: a cleared cell is no 0.
+    for (std::int32_t i = 1; i <= N_Vertices && i < tblEje->Rows(); ++i)
+        for (const auto& [c, que] : {std::pair{2, "el P.K."}, std::pair{3, "la cota"}})
+            if (vlm::Trim(tblEje->TextMatrix(i, c)).empty()) {
+                vlm::platform::dialogos().MsgBox(std::string("Falta ") + que + " de la fila " + std::to_string(i),
+                                                 vlm::platform::msg::Critical, "Eje en Alzado");
+                return false;
+            }
     return true;
 }
 

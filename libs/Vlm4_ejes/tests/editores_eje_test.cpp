@@ -89,6 +89,58 @@ TEST_F(Editores, AlzadoMuestraRedondeaYDevuelve) {
     }
 }
 
+// In the vertical editor a Kv typed with a decimal in its whole-number
+// column is refused at the cell, which keeps its value, so Aceptar hands
+// back the Kv as it was; a chainage or height cleared is refused at Aceptar,
+// the window staying and nothing handed back. Each names its row.
+TEST_F(Editores, AlzadoRechazaUnKvConDecimalesYUnaCeldaVaciada) {
+    const struct {
+        int fila, col;
+        const char* tecleado;  // typed in the cell's editor; "" clears with Delete
+        const char* mensaje;
+        bool queda;  // the window stays open after Aceptar
+    } casos[] = {
+        {3, 4, "1500,5", "El valor < 1500,5 > de la fila 3, columna < Kv > no es un número entero.", false},
+        {3, 4, "1500.5", "El valor < 1500.5 > de la fila 3, columna < Kv > no es un número entero.", false},
+        {2, 2, "", "Falta el P.K. de la fila 2", true},
+        {3, 3, "", "Falta la cota de la fila 3", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        std::vector<std::string> vert;
+        std::vector<double> pk{0, 0, 12.5, 40}, z{0, 100, 101.5, 99}, kv{0, 0, 3000, 0};
+        const auto pk0 = pk, z0 = z, kv0 = kv;
+        C_EjesV1 e;
+        bool cancelar = false, abierta = false;
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_ejeV>(
+            [&](f_ejeV& f) {
+                f.show();
+                f.tblEje->Selecciona(c.fila, c.col);
+                f.tblEje->Tablero->setFocus();
+                if (*c.tecleado) {
+                    QTest::keyClick(f.tblEje->Tablero, c.tecleado[0]);
+                    ASSERT_TRUE(f.tblEje->Casilla->isVisible());
+                    QTest::keyClicks(f.tblEje->Casilla, c.tecleado + 1);
+                    QTest::keyClick(f.tblEje->Casilla, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(f.tblEje->Tablero, Qt::Key_Delete);
+                }
+                f.cmdAceptar->click();
+                abierta = f.isVisible();
+                if (abierta) f.cmdCancelar->click();
+            },
+            [&] { e.A_EjesV(3, vert, pk, z, kv, cancelar); });
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt, c.mensaje);
+        EXPECT_EQ(abierta, c.queda);
+        EXPECT_EQ(cancelar, c.queda);
+        EXPECT_EQ(pk, pk0);
+        EXPECT_EQ(z, z0);
+        EXPECT_EQ(kv, kv0);
+    }
+}
+
 TEST_F(Editores, PlantaDevuelveElRadioDeLaFilaAnteriorYRecuerdaElIntervalo) {
     std::vector<double> X{0, 10, 20, 30}, Y{0, 1, 2, 3}, A{33.123456, 0, 0}, R{250.12345, 80, 0};
     c_Ejes1 e;
