@@ -38,6 +38,7 @@ void f_captura::cierra_sin_aviso() {
 }
 
 void f_captura::aceptar() {
+    if (!valores_leidos()) return;
     A_Cancelar = false;
     A_Sal = false;
     if (dueño_) dueño_->Acepta();  // closes this window, then TerminaYA

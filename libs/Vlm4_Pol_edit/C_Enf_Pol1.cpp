@@ -358,6 +358,9 @@ void F_Pol_Edt::CambiaCasilla() {
             if (o != r && punto_de_fila(o) == p) Fila_Rellena(o, p);
         cargando_ = false;
     }
+    // The figures under the table are those of the vertices as they now stand.
+    Label4->setText(QString::fromStdString(Perimetro_Superficie(ver_, n_, p_.X, p_.Y)));
+    labPol->setText(QString(" /%1").arg(n_));
     VArray<std::int32_t> validos = Vertices_Validos();
     raise_RetornaOpcion(actual_, validos);
     raise_RetornaPunto(actual_);

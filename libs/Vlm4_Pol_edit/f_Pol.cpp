@@ -10,6 +10,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
 
@@ -159,6 +160,28 @@ void f_Pol::A_Actualiza_Valores1(std::int32_t& N, VArray<udt_Conexion>& cx, std:
     VArray<udt_Conexion> nuevas;
     nuevas.ReDim(0);
     for (std::int32_t i = 1; i <= filas; ++i) {
+        const udt_Conexion* viejo = i <= n_ ? &pols_[static_cast<std::size_t>(i)] : nullptr;
+        udt_Conexion p;
+        const std::string texto = vlm::Trim(tblPol->TextMatrix(i, 4));
+        if (viejo && texto == vlm::Trim(Poli_Reduce(*viejo))) {
+            p.nVer = viejo->nVer;
+            p.Ver = viejo->Ver;
+        } else {
+            // A row refused or naming fewer than two points keeps the polyline
+            // it had (layer and all), and says so with its row; the other rows
+            // still apply.
+            const std::string fila = "Fila " + std::to_string(i) + ": ";
+            const bool leida = Poli_Saca_Vertices(texto, npt, p, fila);
+            if (!leida || p.nVer < 2) {
+                if ((leida || texto.empty()) && (viejo || !texto.empty()))
+                    vlm::platform::dialogos().MsgBox(
+                        fila + "una polilínea necesita dos puntos distintos al menos: (" + texto + ")" +
+                            (viejo ? "; se conserva como estaba" : ""),
+                        vlm::platform::msg::Critical, "Crear Polilínea por números:");
+                if (viejo) nuevas.push_back(*viejo);
+                continue;
+            }
+        }
         const std::string nombre = tblPol->TextMatrix(i, 2);
         std::int32_t capa = 0;
         for (std::int32_t j = 1; j <= L && capa == 0; ++j)
@@ -172,7 +195,6 @@ void f_Pol::A_Actualiza_Valores1(std::int32_t& N, VArray<udt_Conexion>& cx, std:
             l.Nombre = nombre;
             capa = L;
         }
-        const udt_Conexion* viejo = i <= n_ ? &pols_[static_cast<std::size_t>(i)] : nullptr;
         const std::string tipo_texto = tblPol->TextMatrix(i, 1);
         std::int32_t tipo = codigo_de_nombre(tipo_texto);
         // A type cell still showing the name it was filled with keeps the
@@ -180,14 +202,6 @@ void f_Pol::A_Actualiza_Valores1(std::int32_t& N, VArray<udt_Conexion>& cx, std:
         if (viejo && !viejo->Ver.empty() &&
             tipo_texto == Tipos_Polilinea()[entrada_de_codigo(viejo->Ver[0])].first)
             tipo = viejo->Ver[0];
-        udt_Conexion p;
-        const std::string texto = vlm::Trim(tblPol->TextMatrix(i, 4));
-        if (viejo && texto == vlm::Trim(Poli_Reduce(*viejo))) {
-            p.nVer = viejo->nVer;
-            p.Ver = viejo->Ver;
-        } else {
-            Poli_Saca_Vertices(texto, npt, p);
-        }
         p.Capa = capa;
         // An unedited row keeps its own colour; a changed one follows its layer.
         p.col = viejo && capa == viejo->Capa ? viejo->col : 0;

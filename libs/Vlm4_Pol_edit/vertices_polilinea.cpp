@@ -1,10 +1,12 @@
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "common/palabras.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -73,10 +75,10 @@ std::string Poli_Reduce(const udt_Conexion& pol) {
     return t;
 }
 
-bool Poli_Saca_Vertices(std::string_view texto, std::int32_t n_puntos, udt_Conexion& pol) {
+bool Poli_Saca_Vertices(std::string_view texto, std::int32_t n_puntos, udt_Conexion& pol, std::string_view donde) {
     const char* const titulo = "Crear Polilínea por números:";
     auto refusa = [&](const std::string& m) {
-        vlm::platform::dialogos().MsgBox(m, vlm::platform::msg::Critical, titulo);
+        vlm::platform::dialogos().MsgBox(std::string(donde) + m, vlm::platform::msg::Critical, titulo);
         return false;
     };
     std::int32_t nw = 0;
@@ -88,7 +90,11 @@ bool Poli_Saca_Vertices(std::string_view texto, std::int32_t n_puntos, udt_Conex
     std::int64_t s = 0;
     for (std::int32_t k = 1; k <= nw; ++k) {
         const std::string& x = w[static_cast<std::size_t>(k)];
-        const double d = std::nearbyint(S_Val(x));
+        // A word is the range mark or a number read whole: "1-5" or "abc"
+        // typed for a point is refused, not read as its leading digits.
+        const auto n = x == "-" || x.empty() ? std::optional<double>(0) : vlm::Numero_Escrito(x);
+        if (!n) return refusa("No es un número de punto: (" + x + ")");
+        const double d = std::nearbyint(*n);
         if (x == "-") {
             if (k == 1) return refusa("El primer punto no puede ser el comando <->");
             s = L.empty() ? 0 : L.back();

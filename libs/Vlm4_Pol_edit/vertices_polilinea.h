@@ -27,7 +27,9 @@ std::string Poli_Reduce(const udt_Conexion& pol);
 // Reads such a line back into pol (Ver[0] 0, fewer than two numbers: no
 // vertex). Numbers above the drawing's point count are refused before any
 // range is expanded, as are a leading "-" and negative numbers: each with its
-// message, pol unchanged and false returned. A text of blanks changes nothing.
-bool Poli_Saca_Vertices(std::string_view texto, std::int32_t n_puntos, udt_Conexion& pol);
+// message, pol unchanged and false returned; so is a word that is neither the
+// range mark nor a number read whole ("abc", "1-5"). A text of blanks changes
+// nothing. `donde` goes before each message (the row it comes from).
+bool Poli_Saca_Vertices(std::string_view texto, std::int32_t n_puntos, udt_Conexion& pol, std::string_view donde = {});
 
 }  // namespace vlm::pol_edit

@@ -196,7 +196,9 @@ public:
     QAction* Boton(const std::string& clave) const;
 
     // How a pop-up menu is shown: the entry chosen, or nullptr. The control's
-    // default runs the menu at the pointer; a test answers it.
+    // default runs the menu at the pointer, which triggers the chosen entry
+    // itself; a stand-in that picks an entry of the mouse menu triggers it
+    // as the menu would.
     std::function<QAction*(QMenu*)> Elige_Menu;
 
 signals:

@@ -188,14 +188,15 @@ void Tabla0::casilla_tecla(QKeyEvent* k, bool& consumida) {
     }
     if (!es_numerica(f.Formato)) return;
     const char signo = (f.Formato == 0 || f.Formato == 2) ? '-' : '+';
-    const int dec = es_real(f.Formato) ? f.Decimales : 0;
     if (code >= '0' && code <= '9') return;
     if (code == 8 || code == 0 || code > 255) return;
     consumida = true;
     const QString t = Casilla->text();
     if (code == '.' || code == ',') {
-        // One decimal mark, either of the two; the number is read with it.
-        if (dec != 0 && !t.contains('.') && !t.contains(',')) consumida = false;
+        // One decimal mark, either of the two; the number is read with it. In
+        // a column of whole numbers the mark stays in the box, so the number
+        // is refused as typed rather than read without it.
+        if (!t.contains('.') && !t.contains(',')) consumida = false;
         return;
     }
     if (code == '+') {
@@ -286,7 +287,9 @@ void Tabla0::Muestra_Menu_Raton(bool desde_raton) {
         Entrada("Mnu_Tabla_Leer")->setText(qs("Abrir Tabla de " + Nombres_Lee(2) + "..."));
         Entrada("Mnu_Tabla_Guardar_como")->setText(qs("Guardar Tabla de " + Nombres_Lee(2) + " como..."));
     }
-    if (QAction* a = elige(mn_raton)) a->trigger();
+    // The menu runs the chosen entry itself (its action is triggered as it
+    // closes): what it returns is not run again.
+    elige(mn_raton);
 }
 
 void Tabla0::rueda(int zDelta) {
@@ -387,24 +390,35 @@ void Tabla0::Graba_Casilla() {
     if (r == 0 || c == 0 || !celdas_.dentro(r, c) || c >= kColumnas) return;
     const std::string t = Casilla->text().toStdString();
     if (t.empty() || t == celdas_.texto(r, c)) return;
-    Copia_Guarda();
     const T_FormatoCol& f = formatos_[c];
-    if (f.Formato != static_cast<std::int16_t>(T_formato::Imagen)) {
-        std::string v = t;
-        if (es_numerica(f.Formato)) {
-            // A box holding only a sign is a number too: 0.
-            v = vlm::texto_de(S_Val(t));
-            // The column's decimals at least; digits typed beyond them are
-            // the value the user gave, and the cell keeps them.
-            if (es_real(f.Formato) && f.Decimales > 0) {
-                const auto punto = v.find('.');
-                const int tecleados = punto == std::string::npos ? 0 : static_cast<int>(v.size() - punto - 1);
-                if (tecleados <= f.Decimales) v = Formatea_Numero(v, f.Decimales);
-                pon_texto(r, c, v);
-                emit CambiaCasilla();
-                return;
-            }
+    if (f.Formato == static_cast<std::int16_t>(T_formato::Imagen)) {
+        Copia_Guarda();
+        emit CambiaCasilla();
+        return;
+    }
+    std::string v = t;
+    if (es_numerica(f.Formato)) {
+        // A box holding only a sign is a number too: 0. Anything else is
+        // read whole, or refused naming the cell, which keeps its value.
+        std::string aviso;
+        if (t == "-" || t == "+") {
+            v = "0";
+        } else if (!Lee_Numero_Celda(v, f, aviso)) {
+            std::string m = Aviso_Celda(t, r, celdas_.texto(0, c), aviso);
+            m[0] = 'E';
+            caja(m, msg::Exclamation);
+            return;
         }
+    }
+    Copia_Guarda();
+    // The column's decimals at least; digits typed beyond them are the value
+    // the user gave, and the cell keeps them.
+    if (es_numerica(f.Formato) && es_real(f.Formato) && f.Decimales > 0) {
+        const auto punto = v.find('.');
+        const int tecleados = punto == std::string::npos ? 0 : static_cast<int>(v.size() - punto - 1);
+        if (tecleados <= f.Decimales) v = Formatea_Numero(v, f.Decimales);
+        pon_texto(r, c, v);
+    } else {
         TextMatrix(r, c, v);
     }
     emit CambiaCasilla();
@@ -551,6 +565,10 @@ void Tabla0::Pegar_Portapapeles() {
         modelo_->beginResetModel();
         try {
             Pega_TSV(celdas_, texto, r0, c0, DecimalComa(), formatos_);
+        } catch (const vlm::VbError& e) {
+            // A field that is not a number: the block is refused whole.
+            caja(e.numero() == 13 ? e.descripcion() : "No se puede pegar: demasiadas filas", msg::Critical);
+            return;
         } catch (...) {
             caja("No se puede pegar: demasiadas filas", msg::Critical);
             return;

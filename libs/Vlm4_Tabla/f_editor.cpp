@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "platform/settings/settings.h"
+#include "libs/Vlm4_Tabla/tabla_comun.h"
 #include "platform/gdi/nombres_controles.h"
 
 namespace vlm::tabla {
@@ -229,7 +231,13 @@ void f_Editor::Casilla_Acepta() {
     if (r == 0 || t.isEmpty() || r > msfEditor->rowCount()) return;
     const QString actual = msfEditor->item(r - 1, c)->text();
     if (t == actual) return;
-    const double v = S_Val(t.toStdString());
+    // A width or a count of decimals is read whole: "12abc" is no 12.
+    const auto n = vlm::Numero_Escrito(t.toStdString());
+    if (c != cNombre && !n) {
+        caja("El valor < " + t.toStdString() + " > de la fila " + std::to_string(r) + " no es un número", vlm::platform::msg::Exclamation);
+        return;
+    }
+    const double v = n.value_or(0);
     bool vale = false;
     if (c == cNombre) vale = true;
     else if (c == cAncho) vale = v > 0 && v < 500;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "types/persist.h"
 
@@ -322,11 +323,50 @@ Bloque_Pegado Lee_TSV(std::string_view texto) {
     return b;
 }
 
-std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::int32_t c0, bool decimal_coma,
+bool Lee_Numero_Celda(std::string& texto, const T_FormatoCol& f, std::string& aviso) {
+    const auto n = vlm::Numero_Escrito(texto);
+    if (!n) {
+        aviso = "no es un número";
+        return false;
+    }
+    const bool entero = !es_real(f.Formato) || f.Decimales <= 0;
+    if (entero && !vlm::Es_Entero(*n)) {
+        aviso = "no es un número entero";
+        return false;
+    }
+    texto = vlm::texto_de(*n);
+    return true;
+}
+
+std::string Aviso_Celda(std::string_view texto, std::int64_t fila, std::string_view columna, std::string_view aviso) {
+    std::string t = "el valor < " + std::string(texto) + " > de la fila " + std::to_string(fila);
+    const std::string nombre = vlm::Trim(columna);
+    if (!nombre.empty()) t += ", columna < " + nombre + " >";
+    return t + " " + std::string(aviso) + ".";
+}
+
+std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::int32_t c0, bool /*decimal_coma*/,
                       const T_FormatoCol* formatos) {
     if (r0 < 1) r0 = 1;
     if (c0 < 1) c0 = 1;
     const Medida_TSV m = Mide_TSV(texto);
+    // A numeric field is read whole or the block is refused before any cell
+    // changes: never a prefix of what the user copied.
+    auto numerica = [&](std::int64_t c) -> const T_FormatoCol* {
+        if (c >= t.columnas() || !formatos || c >= kColumnas) return nullptr;
+        const T_FormatoCol* fm = &formatos[c];
+        return fm->Bloquea != Verdadero && es_numerica(fm->Formato) ? fm : nullptr;
+    };
+    Recorre_TSV(texto, [&](std::int64_t l, std::int64_t k, std::string& f) {
+        const std::int64_t c = static_cast<std::int64_t>(c0) + k;
+        const T_FormatoCol* fm = numerica(c);
+        if (!fm || f.empty()) return;
+        std::string aviso, v = f;
+        if (!Lee_Numero_Celda(v, *fm, aviso)) {
+            const std::string columna = c < t.columnas() && t.filas() > 0 ? std::string(t.texto(0, static_cast<std::int32_t>(c))) : "";
+            throw vlm::VbError(13, "No se puede pegar: " + Aviso_Celda(f, r0 + l, columna, aviso));
+        }
+    });
     const std::int64_t necesarias = static_cast<std::int64_t>(r0) + m.lineas;
     std::int32_t añadidas = 0;
     if (necesarias > t.filas()) {
@@ -346,8 +386,10 @@ std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::i
         if (c >= t.columnas()) return;
         const T_FormatoCol* fm = (formatos && c < kColumnas) ? &formatos[c] : nullptr;
         if (fm && fm->Bloquea == Verdadero) return;
-        if (!decimal_coma && fm && es_numerica(fm->Formato))
-            if (auto p = f.find(','); p != std::string::npos) f[p] = '.';
+        if (fm && es_numerica(fm->Formato) && !f.empty()) {
+            std::string aviso;
+            Lee_Numero_Celda(f, *fm, aviso);
+        }
         t.pon(r0 + static_cast<std::int32_t>(l), static_cast<std::int32_t>(c), std::move(f));
     });
     if (ultima >= 0) t.compacta_fila(r0 + static_cast<std::int32_t>(ultima));

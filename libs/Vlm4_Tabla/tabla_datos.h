@@ -199,11 +199,24 @@ struct Bloque_Pegado {
 };
 Bloque_Pegado Lee_TSV(std::string_view texto);
 
+// A number typed or pasted into a cell of a numeric column, read whole
+// (common/numero_escrito.h): true with the text replaced by the number as
+// the table stores it ("." as separator); false, the text left, with why in
+// `aviso` when it is not a number, or not whole in a column of whole numbers.
+bool Lee_Numero_Celda(std::string& texto, const T_FormatoCol& f, std::string& aviso);
+// The refusal of a cell's value, naming its row (and column, when named):
+// "el valor < abc > de la fila 3, columna < X > no es un número."
+std::string Aviso_Celda(std::string_view texto, std::int64_t fila, std::string_view columna, std::string_view aviso);
+
 // Writes the text's block from (r0, c0) on, straight from the text: fields
 // beyond the last column are dropped, the rows needed are added (and
 // numbered); locked columns are skipped (the block's columns keep their
-// places); without decimal_coma the first "," of a numeric column's field
-// becomes ".". Returns the rows added.
+// places). A numeric column's field is read whole, with "." or "," as its
+// decimal mark or the locale's group separators, and stored with "."; one
+// that is not a number (or not whole where the column is) refuses the whole
+// block, nothing changed, with VbError 13 naming its cell. decimal_coma is
+// not read any more: a pasted number is read the same either way. Returns
+// the rows added.
 std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::int32_t c0, bool decimal_coma,
                       const T_FormatoCol* formatos);
 

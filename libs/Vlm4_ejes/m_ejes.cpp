@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 
 namespace vlm::ejes {
@@ -37,17 +38,6 @@ void Angulo_Bisectriz(double X1, double Y1, double Xc, double Yc, double X3, dou
     if (bisectriz > 400) bisectriz -= 400;
 }
 
-std::optional<double> Numero_Tecleado(const std::string& texto) {
-    std::string t = vlm::Trim(texto);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    if (t.empty()) return std::nullopt;
-    // Whatever the locale: "." is the point once "," has become one.
-    double v = 0;
-    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || fin != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> Numero_Tecleado(const std::string& texto) { return vlm::Numero_Escrito(texto); }
 
 }  // namespace vlm::ejes

@@ -1,5 +1,6 @@
 #include "libs/Vlm4_ejes/tabla_eje.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -139,8 +140,18 @@ std::int32_t Tabla_Eje::Fila_Sin_Numero(std::initializer_list<int> columnas) con
 
 void Tabla_Eje::Aceptar() {
     if (!Valida()) return;
+    std::optional<double> intervalo;
+    if (con_intervalo_) {
+        // The interval box read whole, or refused with the window left open.
+        intervalo = Numero_Tecleado(Text1->text().toStdString());
+        if (!intervalo) {
+            vlm::platform::dialogos().MsgBox("El intervalo < " + Text1->text().toStdString() + " > no es un número",
+                                             vlm::platform::msg::Critical, windowTitle().toStdString());
+            return;
+        }
+    }
     Aceptado = true;
-    if (con_intervalo_) Intervalo = S_Val(Text1->text().toStdString());
+    if (con_intervalo_) Intervalo = *intervalo;
     accept();
 }
 
@@ -241,6 +252,14 @@ bool f_ejeV::Valida() {
         aviso_fila(mal, "Eje en Alzado");
         return false;
     }
+    // A vertex's chainage and height are needed: a cleared cell is no 0.
+    for (std::int32_t i = 1; i <= N_Vertices && i < tblEje->Rows(); ++i)
+        for (const auto& [c, que] : {std::pair{2, "el P.K."}, std::pair{3, "la cota"}})
+            if (vlm::Trim(tblEje->TextMatrix(i, c)).empty()) {
+                vlm::platform::dialogos().MsgBox(std::string("Falta ") + que + " de la fila " + std::to_string(i),
+                                                 vlm::platform::msg::Critical, "Eje en Alzado");
+                return false;
+            }
     return true;
 }
 
@@ -495,7 +514,15 @@ f_PK::f_PK() : Tabla_Eje("Pk de las Secciones Tipo", "Vértices PK", 7700, 3700,
     connect(cmdTrans, &QPushButton::clicked, this, [this] {
         Filas_PK f = lee();
         if (f.n < 1) return;
-        Transicion(f, S_Val(Text1->text().toStdString()));
+        // The length read whole: a box that is no number inserts nothing.
+        const auto L = Numero_Tecleado(Text1->text().toStdString());
+        if (!L) {
+            vlm::platform::dialogos().MsgBox("La distancia de transición < " + Text1->text().toStdString() +
+                                                 " > no es un número",
+                                             vlm::platform::msg::Critical, "Pk de las Secciones Tipo");
+            return;
+        }
+        Transicion(f, *L);
         escribe(f);
     });
     connect(cmdElimaTrans, &QPushButton::clicked, this, [this] {
@@ -556,9 +583,30 @@ void f_PK::escribe(const Filas_PK& f) {
 
 bool f_PK::Valida() {
     N_Vertices = tblEje->Rows() - 1;
+    const char* const titulo = "Pk de las Secciones Tipo";
     if (const std::int32_t mal = Fila_Sin_Numero({1})) {
-        aviso_fila(mal, "Pk de las Secciones Tipo");
+        aviso_fila(mal, titulo);
         return false;
+    }
+    // Every row needs its chainage, and the chainages run forward: a
+    // cleared cell is no 0, and nothing is stored.
+    double anterior = 0;
+    bool hay_anterior = false;
+    for (std::int32_t i = 1; i <= N_Vertices; ++i) {
+        if (vlm::Trim(tblEje->TextMatrix(i, 1)).empty()) {
+            vlm::platform::dialogos().MsgBox("Falta el P.K. de la fila " + std::to_string(i),
+                                             vlm::platform::msg::Critical, titulo);
+            return false;
+        }
+        const double pk = Valor(i, 1);
+        if (hay_anterior && pk < anterior) {
+            vlm::platform::dialogos().MsgBox("El P.K. de la fila " + std::to_string(i) + " (" + S_FM0(pk, 3) +
+                                                 ") es menor que el de la fila anterior (" + S_FM0(anterior, 3) + ")",
+                                             vlm::platform::msg::Critical, titulo);
+            return false;
+        }
+        anterior = pk;
+        hay_anterior = true;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "libs/Vlm4_formularios/imput_logica.h"
 
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 
 namespace vlm::formularios {
@@ -10,8 +11,8 @@ std::string texto_respuesta(const Respuesta_Imput& r) { return r.cierre == Cierr
 // with height 0.
 double numero_respuesta(const Respuesta_Imput& r) {
     if (r.cierre != Cierre::Aceptar) return IMPUT_CANCELADO;
-    if (r.texto.empty()) return 0;
-    return S_Val(r.texto);
+    // Read whole: a text that is no number is no answer.
+    return vlm::Numero_Escrito(r.texto).value_or(IMPUT_CANCELADO);
 }
 
 Disposicion_Imput disposicion_imput(int W, int H, Caja_Imput t, Caja_Imput a, Caja_Imput c, Caja_Imput y) {

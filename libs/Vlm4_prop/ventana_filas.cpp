@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_color.h"
@@ -107,6 +108,7 @@ void Ventana_Filas::carga(const std::string& titulo) {
     sangria_.clear();
     fila_actual_ = 0;
     lineas_h_.clear();
+    iniciales_.clear();
     int Y = 0;
     try {
         for (std::int32_t i = 1; i <= nfilas_ && i <= filas_.UBound(); ++i) {
@@ -188,6 +190,7 @@ void Ventana_Filas::carga(const std::string& titulo) {
             }
             lab->setFont(fl);
             tx->setText(q(f.Text));
+            iniciales_.push_back(f.Text);
             tx->setReadOnly(f.TextLock);
             tx->setEnabled(f.Enabled);
             lista->setEnabled(f.Enabled);
@@ -366,7 +369,28 @@ void Ventana_Filas::cierra(vlm::Cierre c) {
     done(c == vlm::Cierre::Aceptar ? QDialog::Accepted : QDialog::Rejected);
 }
 
+bool Ventana_Filas::valores_leidos() {
+    // A number row the user changed holds a number, read whole (a whole one
+    // in a row of whole numbers): a prefix or an empty box is never taken as
+    // the value. The first that is not is named and the window stays open.
+    for (std::int32_t c = 0; c < cargadas_ && c < static_cast<std::int32_t>(iniciales_.size()); ++c) {
+        const T_FilaProp* f = fila_de_control(c);
+        if (!f || (f->Tipo != p6_EnteroP && f->Tipo != p7_ValorDc) || !f->Enabled || f->TextLock) continue;
+        if (f->Text == iniciales_[static_cast<std::size_t>(c)]) continue;
+        const auto v = vlm::Numero_Escrito(f->Text);
+        if (v && (f->Tipo == p7_ValorDc || vlm::Es_Entero(*v))) continue;
+        const std::string que = f->Tipo == p6_EnteroP ? "un número entero" : "un número";
+        platform::dialogos().MsgBox("El valor < " + f->Text + " > de < " + vlm::Trim(f->Label) + " > no es " + que + ".",
+                                    platform::msg::Exclamation, titulo_);
+        señala(c);
+        if (c < static_cast<std::int32_t>(Text.size())) Text[static_cast<std::size_t>(c)]->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void Ventana_Filas::aceptar() {
+    if (!valores_leidos()) return;
     A_Cancelar = false;
     A_Sal = false;
     A_Termina = true;

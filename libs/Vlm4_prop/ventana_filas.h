@@ -91,6 +91,8 @@ protected:
     // Where the focus goes when row c is highlighted.
     virtual void foco_por_tipo(std::int32_t c);
 
+    // False, after saying which, when a number row holds no number.
+    bool valores_leidos();
     void cierra(vlm::Cierre c);
     void señala(std::int32_t c);
     void alterna(std::int32_t c);
@@ -103,6 +105,7 @@ protected:
     std::int32_t& fila_captura_;
     Forma forma_;
     std::int32_t cargadas_ = 0;  // rows the controls were built for
+    std::vector<std::string> iniciales_;  // each row's text as loaded
     std::int32_t fila_actual_ = 0;
     std::string sangria_;
     std::string titulo_;

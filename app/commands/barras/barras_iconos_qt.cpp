@@ -551,6 +551,9 @@ void Barras_Iconos::Presenta(bool h) {
         ::Inicia_Barra_Progreso(false);
         Menu_Desactiva(false);
         TreeView2->show();
+        // The way out lies over the tree: above it, or the user finds none
+        // while the menu bar is off.
+        cmdCerrar->raise();
         if (!h && m_.CooBarH1->isVisibleTo(m_.ventana) && m_.CooBarH1->height() * t > 100) Barra_Iconos_Conmuta(1);
     } catch (...) {
         informa(h ? "Menu_Presenta Icono Horizontales " + etapa + " - Error nº "

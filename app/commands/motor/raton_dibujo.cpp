@@ -19,6 +19,7 @@
 #include "app/services/proceso.h"
 #include "app/core/model/seleccion.h"
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
@@ -110,10 +111,10 @@ Menu_Modelo& modelo() {
              e("mn_Sel_elimina", "Eliminar selección"),
              e("mn_Capa_todo", ""),
              e("mn_sel_edita_puntos", "Editar Puntos Seleccionados "),
-             e("mn_copia_sel", "Copiar selección"),
-             e("mn_copia_y_Pega_sel", "Copiar y pegar selección"),
-             e("mn_pegar_sel", "Pegar selección"),
-             e("mn_pegar_sel_nueco", "Pegar selección en su sitio"),
+             e("mn_copia_sel", "Copiar"),
+             e("mn_copia_y_Pega_sel", "Copiar y Pegar selección en un Dibujo nuevo"),
+             e("mn_pegar_sel", "Pegar con Cooodenadas Originales "),
+             e("mn_pegar_sel_nueco", "Pegar con Cooodenadas Originales creando un dibujo nuevo"),
              e("mn_s1", "", true),
              e("mn_sel_Mover", "Mover seleccion"),
              e("mn_Sel_elimina_pol", "Elimina Pol. seleccionados"),
@@ -334,8 +335,18 @@ void draw_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
         double X0 = 0, Y0 = 0;
         if (Estado_Orden.Etapa_Tecleo >= 2) {
             Estado_Orden.Etapa_Tecleo = 0;
-            const double A = S_Val(f.Caja_Angulo ? f.Caja_Angulo() : std::string());
-            const double D = S_Val(f.Caja_Distancia ? f.Caja_Distancia() : std::string());
+            // Each box read whole: a typed "5 5" or "1,5,2" is refused and
+            // named, never placed at its leading number.
+            const std::string ta = f.Caja_Angulo ? f.Caja_Angulo() : std::string();
+            const std::string td = f.Caja_Distancia ? f.Caja_Distancia() : std::string();
+            const auto a = vlm::Numero_Escrito(ta), dd = vlm::Numero_Escrito(td);
+            if (!a || !dd) {
+                const std::string m = !dd ? "La distancia < " + td + " > no es un número."
+                                          : "El ángulo < " + ta + " > no es un número.";
+                vlm::platform::dialogos().MsgBox(m, vlm::platform::msg::Exclamation, "Velmora");
+                return;
+            }
+            const double A = *a, D = *dd;
             auto& p = st.Dos_Puntos;
             const double az = p.Y2 > p.Y1 ? 500 - A : A + 100;
             p.X2 = p.X1 + D * std::sin(az * kPi / 200);

@@ -12,8 +12,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QPointer>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/commands/motor/despachador.h"
@@ -31,6 +35,7 @@
 #include "libs/Vlm4_Varios/c_Dedevurizir1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Varios/c_dibujos1.h"
+#include "platform/clipboard/portapapeles.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -489,4 +494,209 @@ TEST_F(Editores_Programa, ElMenuDeLaTablaEscribeSusTeclasEnLaLenguaDelUsuario) {
     EXPECT_EQ(entradas["Borrar seleccion"], supr.toStdString());
     for (const auto& [texto, tecla] : entradas) EXPECT_EQ(texto.find('\t'), std::string::npos) << texto;
     EXPECT_EQ(entradas["Insertar Filas"], (qt.translate("QShortcut", "Ctrl") + "+I").toStdString());
+}
+
+namespace {
+
+// Picks an entry of the pop-up menu that the next step opens, as a user
+// does: once the menu shows, a click on the entry, through each submenu
+// named on the way. Counts the entries clicked; gone with the step.
+class Elige_En_Menu {
+public:
+    explicit Elige_En_Menu(std::vector<QString> ruta) : ruta_(std::move(ruta)) {
+        reloj_.setInterval(20);
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { mira(); });
+        reloj_.start();
+    }
+    int elegidas = 0;
+
+private:
+    void mira() {
+        if (ruta_.empty()) return reloj_.stop();
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m || !m->isVisible() || m == anterior_) return;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible() || a->text() != ruta_.front()) continue;
+            if (!a->isEnabled()) break;  // not offered: the menu is closed below
+            const QPoint p = m->actionGeometry(a).center();
+            QTest::mouseMove(m, p);
+            QTest::mouseClick(m, Qt::LeftButton, {}, p);
+            ++elegidas;
+            anterior_ = m;
+            ruta_.erase(ruta_.begin());
+            return;
+        }
+        ruta_.clear();
+        m->close();
+    }
+    std::vector<QString> ruta_;
+    QPointer<QMenu> anterior_;
+    QTimer reloj_;
+};
+
+// A number's text with "." for its decimal mark, whichever mark it was
+// shown or copied with.
+std::string con_punto(std::string t, bool numero) {
+    if (numero) std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
+
+QPushButton* boton(QWidget& w, const char* texto) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == texto) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+// Each entry of the grid's mouse menu, picked in the real menu by a click,
+// runs once: in the point table and in the analytic polyline editor, from
+// the right button on a cell and from the "Opciones" button (the only way
+// in the layer table, whose cells have no mouse menu). The rows and the
+// clipboard's text are what one run gives, worked out from the cells shown.
+TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 6);
+    ASSERT_GE(d.Cp.nocap, 2);
+    pon_polilineas({{1, 2, 3}, {2, 3, 4}, {4, 5, 6}});
+    enum class Desde { Celda, Opciones };
+    const struct Caso {
+        const char* orden;
+        int col;  // the column picked
+        std::vector<QString> ruta;
+        Desde desde;
+        int filas_de_mas;  // rows after the entry, against before
+        bool corta;        // the clipboard holds the cut cell
+        bool numero;       // the column holds numbers
+    } casos[] = {
+        {"2141", 5, {"Eliminar Filas"}, Desde::Celda, -1, false, true},
+        {"2141", 5, {QString::fromUtf8("Añadir Filas")}, Desde::Celda, 1, false, true},
+        {"2141", 5, {"Cortar"}, Desde::Celda, 0, true, true},
+        {"2141", 5, {"Especiales", "Pegar al final"}, Desde::Celda, 1, false, true},
+        {"2141", 5, {QString::fromUtf8("Añadir Filas")}, Desde::Opciones, 1, false, true},
+        {"2243", 2, {"Eliminar Filas"}, Desde::Celda, -1, false, false},
+        {"2243", 2, {QString::fromUtf8("Añadir Filas")}, Desde::Celda, 1, false, false},
+        {"2243", 2, {"Cortar"}, Desde::Celda, 0, true, false},
+        {"2243", 2, {"Especiales", "Pegar al final"}, Desde::Celda, 1, false, false},
+        {"2243", 2, {"Eliminar Filas"}, Desde::Opciones, -1, false, false},
+        {"2441", 1, {"Eliminar Filas"}, Desde::Opciones, -1, false, false},
+        {"2441", 1, {"Cortar"}, Desde::Opciones, 0, true, false},
+    };
+    auto& pp = vlm::platform::portapapeles();
+    for (const Caso& c : casos) {
+        const std::string etiqueta = std::string(c.orden) + " " + c.ruta.back().toStdString();
+        int elegidas = 0, antes = 0, despues = 0;
+        std::string celda, celda_despues;
+        // One cell's text for the pastes, as a spreadsheet gives it.
+        pp.pon_texto("Q9\r\n");
+        vlm::test::responde<QDialog>([&](QDialog& f) {
+            auto* tabla = f.findChild<Tabla0*>();
+            ASSERT_NE(tabla, nullptr) << etiqueta;
+            Tabla0& t = *tabla;
+            antes = t.Rows();
+            celda = t.TextMatrix(2, c.col);
+            {
+                Elige_En_Menu menu(c.ruta);
+                if (c.desde == Desde::Celda) {
+                    const QRect q = t.Tablero->visualRect(t.Tablero->model()->index(1, c.col - 1));
+                    QTest::mouseClick(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
+                } else {
+                    t.Selecciona(2, c.col);
+                    QWidget* b = t.toolBar->widgetForAction(t.Boton("Propiedades"));
+                    ASSERT_NE(b, nullptr);
+                    const QPoint p = b->mapTo(&t, b->rect().center());
+                    QWidget* visto = t.childAt(p);
+                    ASSERT_EQ(visto, b) << etiqueta;
+                    QTest::mouseClick(visto, Qt::LeftButton, {}, visto->mapFrom(&t, p));
+                }
+                elegidas = menu.elegidas;
+            }
+            despues = t.Rows();
+            celda_despues = t.TextMatrix(2, c.col);
+            QPushButton* cancelar = boton(f, "Cancelar");
+            ASSERT_NE(cancelar, nullptr) << etiqueta;
+            cancelar->click();
+        }, [&] { orden(c.orden); });
+        EXPECT_EQ(elegidas, static_cast<int>(c.ruta.size())) << etiqueta;
+        EXPECT_EQ(despues - antes, c.filas_de_mas) << etiqueta;
+        if (c.corta) {
+            ASSERT_FALSE(celda.empty()) << etiqueta;
+            EXPECT_EQ(con_punto(pp.texto(), c.numero), con_punto(celda, c.numero) + "\r\n") << etiqueta;
+            EXPECT_EQ(celda_despues, "") << etiqueta;
+        }
+    }
+    // Accepted, one row deleted is one point less and the next point takes its place.
+    const int n = d.Pt.nPtos;
+    const std::string tercero = d.Pt.Nmb[3];
+    int elegidas = 0;
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        Elige_En_Menu menu({"Eliminar Filas"});
+        const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(1, 4));
+        QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+        elegidas = menu.elegidas;
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    EXPECT_EQ(elegidas, 1);
+    EXPECT_EQ(d.Pt.nPtos, n - 1);
+    EXPECT_EQ(d.Pt.Nmb[2], tercero);
+}
+
+// In the analytic editor a row refused or naming fewer than two points keeps
+// its polyline as it was, each said with its row; the rest of the edit is
+// applied on Aceptar.
+TEST_F(Editores_Programa, ElEditorAnaliticoConservaLaPolilineaDeUnaFilaRechazada) {
+    auto& d = Dibujo_Actual;
+    repara();
+    ASSERT_GE(d.Pt.nPtos, 6);
+    pon_polilineas({{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1, 2}});
+    const struct {
+        int fila;
+        const char* texto;
+    } rechazos[] = {{1, "1 - 2000000000"}, {2, "abc"}, {3, "5 5"}, {4, ""}};
+    const u_Conexiones antes = d.Cn;
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<vlm::pol_edit::f_Pol>([&](vlm::pol_edit::f_Pol& f) {
+        for (const auto& r : rechazos) f.tblPol->TextMatrix(r.fila, 4, r.texto);
+        f.tblPol->TextMatrix(5, 4, "1 2 3");
+        f.cmdRedibuja->click();
+    }, [] { orden("2243"); });
+    ASSERT_EQ(d.Cn.NoPoli, antes.NoPoli);
+    for (const auto& r : rechazos) {
+        EXPECT_EQ(d.Cn.Cn[r.fila], antes.Cn[r.fila]) << r.texto;
+        EXPECT_TRUE(mensaje_visto("Fila " + std::to_string(r.fila) + ":")) << r.texto;
+    }
+    EXPECT_EQ(std::vector<int>(d.Cn.Cn[5].Ver.begin() + 1, d.Cn.Cn[5].Ver.end()), (std::vector<int>{1, 2, 3}));
+    for (int j = 6; j <= antes.NoPoli; ++j) EXPECT_EQ(d.Cn.Cn[j], antes.Cn[j]) << j;
+}
+
+// A row copied from a Spanish spreadsheet and pasted through the table's
+// menu under a Spanish locale is the numbers it shows; a row with a field
+// that is no number is refused whole, its cell named, the points untouched.
+TEST_F(Editores_Programa, UnaFilaPegadaDeUnaHojaEspañolaSeLeeEnteraOSeRechaza) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    const QLocale previo;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto& pp = vlm::platform::portapapeles();
+    auto pega = [&](const char* texto, bool acepta) {
+        pp.pon_texto(texto);
+        vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+            Elige_En_Menu menu({"Pegar"});
+            const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
+            QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+            EXPECT_EQ(menu.elegidas, 1);
+            (acepta ? f.cmdAceptar : f.cmdCancelar)->click();
+        }, [] { orden("2141"); });
+    };
+    const u_Puntos antes = d.Pt;
+    guion.cajas.llamadas.clear();
+    pega("700.000,5\tabc\t1.234,5\r\n", true);
+    EXPECT_TRUE(mensaje_visto("fila 1, columna < Y >"));
+    EXPECT_EQ(d.Pt, antes);
+    pega("700.000,5\t4.400.000,25\t1.234,5\r\n", true);
+    QLocale::setDefault(previo);
+    EXPECT_EQ(d.Pt.X[1], 700000.5);
+    EXPECT_EQ(d.Pt.Y[1], 4400000.25);
+    EXPECT_EQ(d.Pt.z[1], 1234.5);
+    EXPECT_EQ(d.Pt.nPtos, antes.nPtos);
 }

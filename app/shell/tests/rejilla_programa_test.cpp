@@ -293,6 +293,57 @@ TEST_F(Programa, LaEntradaDinamicaTecleadaPoneElVerticeYEscAnula) {
     EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
 }
 
+// A distance or an angle typed into the dynamic input that is no number, or
+// only begins with one, is refused and named: no vertex is placed, the
+// command goes on. A number with a decimal comma is that number.
+TEST_F(Programa, LaEntradaDinamicaRechazaLoQueNoEsUnNumero) {
+    ladera();
+    vlm::ordenes::interaccion().Ver_Datos_Pol = 0;
+    orden("2211");
+    clic(*w, 0, 0);
+    auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+    const QPoint p(vlm::Pantalla_X(10), vlm::Pantalla_Y(10));
+    QMouseEvent mueve(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &mueve);
+    pinta();
+    const auto& D = Dibujo_Actual;
+    const struct {
+        const char* distancia;
+        const char* angulo;
+        const char* nombrado;  // nullptr: the vertex placed
+        double largo;
+    } casos[] = {
+        {"5-2", "100", "La distancia < 5-2 >", 0}, {"5,5,1", "100", "La distancia < 5,5,1 >", 0},
+        {"abc", "100", "La distancia < abc >", 0}, {"5", "100g", "El ángulo < 100g >", 0},
+        {"7,5", "100", nullptr, 7.5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.distancia) + " / " + c.angulo);
+        guion.cajas.llamadas.clear();
+        const std::int32_t puntos = D.Pt.nPtos;
+        for (auto [caja, texto] : {std::pair{area->TxtDist, c.distancia}, std::pair{area->txtAng, c.angulo}}) {
+            caja->setFocus();
+            caja->selectAll();
+            QTest::keyClicks(caja, QString::fromUtf8(texto));
+        }
+        QTest::keyClick(area->txtAng, Qt::Key_Return);
+        pinta();
+        EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+        if (c.nombrado) {
+            EXPECT_EQ(D.Pt.nPtos, puntos);
+            EXPECT_TRUE(mensaje_visto(c.nombrado));
+        } else {
+            ASSERT_EQ(D.Pt.nPtos, puntos + 1);
+            // From the first vertex, clicked at the origin: no refused entry moved it.
+            EXPECT_NEAR(std::hypot(D.Pt.X[D.Pt.nPtos], D.Pt.Y[D.Pt.nPtos]), c.largo, 1e-6);
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+        }
+    }
+    area->TxtDist->setFocus();
+    QTest::keyClick(area->TxtDist, Qt::Key_Escape);
+    pinta();
+}
+
 // A wheel zoom while a polyline is being drawn: the redraw wipes the rubber
 // line, which comes back on the new view from where the last vertex now is.
 TEST_F(Programa, LaRuedaDuranteLaPolilineaVuelveAPonerLaGomaEnLaNuevaVista) {

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -216,6 +218,51 @@ TEST_F(Seleccion_Programa, ElMenuDelDibujoNoMuestraElPegadoEnUnDibujoNuevo) {
         if (e.nombre == "mn_pegar_sel") pegar = e.visible && e.enabled;
     }
     EXPECT_TRUE(pegar);
+}
+
+// The area's menu with a selection reads, as shown, "Copiar", "Copiar y
+// Pegar selección en un Dibujo nuevo" and, once copied, "Pegar con
+// Cooodenadas Originales "; "Copiar" picked by a click copies once.
+TEST_F(Seleccion_Programa, ElMenuDelDibujoNombraLaCopiaYElPegado) {
+    Dibujo_Actual.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    QWidget* area = w->draw;
+    const QPoint centro = area->rect().center();
+    auto menu = [&](const QString& elige) {
+        QStringList entradas;
+        QTimer t;
+        t.setInterval(20);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m || !entradas.isEmpty()) return;
+            QAction* clic = nullptr;
+            for (auto* a : m->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                entradas << a->text() + (a->isEnabled() ? "" : " (off)");
+                if (a->text() == elige && a->isEnabled()) clic = a;
+            }
+            if (!clic) {
+                m->close();
+                return;
+            }
+            const QPoint p = m->actionGeometry(clic).center();
+            QTest::mouseMove(m, p);
+            QTest::mouseClick(m, Qt::LeftButton, {}, p);
+        });
+        t.start();
+        QTest::mousePress(area, Qt::RightButton, {}, centro);
+        QTest::mouseRelease(area, Qt::RightButton, {}, centro);
+        t.stop();
+        return entradas;
+    };
+    QStringList e = menu("Copiar");
+    EXPECT_TRUE(e.contains("Copiar")) << e.join(" | ").toStdString();
+    EXPECT_TRUE(e.contains(QString::fromUtf8("Copiar y Pegar selección en un Dibujo nuevo"))) << e.join(" | ").toStdString();
+    for (const QString& x : e) EXPECT_FALSE(x.startsWith(QString::fromUtf8("Pegar selección"))) << x.toStdString();
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    e = menu("");
+    EXPECT_TRUE(e.contains("Pegar con Cooodenadas Originales ")) << e.join(" | ").toStdString();
+    EXPECT_FALSE(e.contains("Pegar con Cooodenadas Originales creando un dibujo nuevo")) << e.join(" | ").toStdString();
 }
 
 TEST_F(Seleccion_Programa, SelectAllFromTheAreaMenuThenTheRotatedWindowAddsNothingTwice) {

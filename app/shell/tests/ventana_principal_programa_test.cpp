@@ -485,14 +485,25 @@ TEST_F(Ventana_Principal, LaTiraTrasLasPestañasTieneDeshacerRehacerYChincheta) 
             }
         }
     }
-    // The icon editor locks the window while it is open.
-    orden("1871");
-    ASSERT_TRUE(w->Barras->fra_Ico->isVisibleTo(w.get()));
-    EXPECT_FALSE(tira->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->FraBot->isVisibleTo(w.get()));
-    clic(w->Barras->cmdCerrar);
-    EXPECT_TRUE(tira->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->FraBot->isVisibleTo(w.get()));
+    // The icon editor locks the window while it is open; its way out is
+    // what lies at the place of "Cerrar Editor de Iconos", clicked there,
+    // for the horizontal and the vertical bar alike.
+    for (const char* o : {"1871", "1872", "1871"}) {
+        SCOPED_TRACE(o);
+        orden(o);
+        ASSERT_TRUE(w->Barras->fra_Ico->isVisibleTo(w.get()));
+        EXPECT_FALSE(tira->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->FraBot->isVisibleTo(w.get()));
+        QPushButton* cerrar = w->Barras->cmdCerrar;
+        ASSERT_EQ(cerrar->text(), QString::fromUtf8("Cerrar Editor de Iconos"));
+        const QPoint sitio = cerrar->mapTo(w.get(), cerrar->rect().center());
+        QWidget* visto = w->childAt(sitio);
+        ASSERT_EQ(visto, cerrar) << (visto ? visto->objectName().toStdString() : std::string("nothing"));
+        clic(visto);
+        EXPECT_FALSE(w->Barras->fra_Ico->isVisibleTo(w.get()));
+        EXPECT_TRUE(tira->isVisibleTo(w.get()));
+        EXPECT_TRUE(w->FraBot->isVisibleTo(w.get()));
+    }
     const std::int16_t fija = w->Barras->Fija_H1;
     clic(ico(63));
     EXPECT_NE(w->Barras->Fija_H1, fija);

@@ -135,7 +135,7 @@ TEST(PoliEdit, TextoDeVerticesConIntervalos) {
     vlm::platform::DialogosGuionados::Instala inst(guion);
     const std::pair<std::string, std::vector<std::int32_t>> leidos[] = {
         {"1 - 4 1", {1, 2, 3, 4, 1}}, {"10 - 7", {10, 9, 8, 7}}, {"1,2  3", {1, 2, 3}}, {"5 - 5 6", {5, 6}},
-        {"1 0 2", {1, 2}}, {"1.6 3", {2, 3}}, {"2.5 3.5", {2, 4}}, {"1-5", {}}, {"7", {}}, {"0 - 3", {1, 2, 3}},
+        {"1 0 2", {1, 2}}, {"1.6 3", {2, 3}}, {"2.5 3.5", {2, 4}}, {"7", {}}, {"0 - 3", {1, 2, 3}},
     };
     for (const auto& [t, v] : leidos) {
         udt_Conexion c = pol({9, 9, 9});
@@ -146,13 +146,16 @@ TEST(PoliEdit, TextoDeVerticesConIntervalos) {
     }
     EXPECT_TRUE(guion.llamadas.empty());
     // Refusals keep the polyline and say why; a range past the points is never expanded.
-    for (const char* t : {"- 5", "1 -5", "1 - 2000000000", "1 101"}) {
+    for (const char* t : {"- 5", "1 -5", "1 - 2000000000", "1 101", "1-5", "2 abc 3"}) {
         udt_Conexion c = pol({9, 8});
         EXPECT_FALSE(Poli_Saca_Vertices(t, 100, c)) << t;
         EXPECT_EQ(c.nVer, 2);
         EXPECT_EQ(c.Ver[1], 9);
     }
-    ASSERT_EQ(guion.llamadas.size(), 4u);
+    ASSERT_EQ(guion.llamadas.size(), 6u);
+    // A word that is no number is named, never read as its leading digits.
+    EXPECT_EQ(guion.llamadas[4].prompt, "No es un número de punto: (1-5)");
+    EXPECT_EQ(guion.llamadas[5].prompt, "No es un número de punto: (abc)");
     EXPECT_EQ(guion.llamadas[0].prompt, "El primer punto no puede ser el comando <->");
     EXPECT_EQ(guion.llamadas[1].prompt, "Los números tienen que ser positivos mayores de cero: (-5)");
     EXPECT_NE(guion.llamadas[2].prompt.find("(2000000000)"), std::string::npos);
@@ -317,4 +320,29 @@ TEST(PoliEnfoca, ListasCortasYVerticesSinPunto) {
         const std::int32_t ultimo = n >= 1 ? k.ver[static_cast<std::size_t>(n)] : 0;
         EXPECT_EQ(capturados[0], ultimo >= 1 && ultimo <= p.Nuput ? ultimo : 0);
     }
+}
+
+// The perimeter and area under the table follow an edited corner: the 10 m
+// square with one corner moved 10 m out is a trapezium of sides 10 and 20,
+// 10 high (150 m2, perimeter 40 + 10 * (sqrt 2 - 1) + 10 = 54.142 m), and
+// back to the square when the corner returns.
+TEST(PoliEdit, ElPerimetroYLaSuperficieSiguenALaEdicion) {
+    Puntos_Pol p = cuadrado();
+    VArray<std::int32_t> ver = lista({1, 1, 2, 3, 4, 1});
+    auto c = std::make_shared<C_Enf_Pol1>();
+    std::vector<std::string> vistos;
+    vlm::test::responde<F_Pol_Edt>([&](F_Pol_Edt& f) {
+        vistos.push_back(f.Label4->text().toStdString());
+        for (const char* x : {"20", "10"}) {
+            f.tblPol->Selecciona(3, 3);
+            f.tblPol->TextMatrix(3, 3, x);
+            f.CambiaCasilla();
+            vistos.push_back(f.Label4->text().toStdString());
+        }
+        EXPECT_EQ(f.labPol->text().toStdString(), " /5");
+        f.cmdCancelar->click();
+    }, [&] { c->PasaDatos(1, nullptr, 0, p, 1, ver, 1, 1, 16777215); });
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Perimetro=  40.000 m,   , Superf.= 100.00 m2",
+                                                "Perimetro=  54.142 m,   , Superf.= 150.00 m2",
+                                                "Perimetro=  40.000 m,   , Superf.= 100.00 m2"}));
 }

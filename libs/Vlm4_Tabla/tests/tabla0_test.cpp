@@ -756,6 +756,15 @@ TEST_F(Tabla0Test, VentanaDeColumnasNoOcultaLaUltimaVisible) {
         w.Casilla_Acepta();
     }
     EXPECT_EQ(w.msfEditor->item(0, f_Editor::cAncho)->text().toStdString(), "499");
+    // A width that only begins with a number is refused and named, not read as it.
+    cajas.llamadas.clear();
+    for (const char* a : {"12abc", "1,2,3", "abc"}) {
+        w.Casilla_Abre(1, f_Editor::cAncho, a, false);
+        w.Casilla_Acepta();
+    }
+    EXPECT_EQ(w.msfEditor->item(0, f_Editor::cAncho)->text().toStdString(), "499");
+    ASSERT_EQ(cajas.llamadas.size(), 3u);
+    EXPECT_EQ(cajas.llamadas[0].prompt, "El valor < 12abc > de la fila 1 no es un número");
     w.Casilla_Abre(1, f_Editor::cDecimales, "0", false);
     w.Casilla_Acepta();
     w.Aplicar();
@@ -809,4 +818,72 @@ TEST_F(Tabla0Test, ConfiguracionDesdeElMenuAplicaYReabre) {
     otra.Tablero_Lee_Formato_Win("Editor prueba", "*.tb0");
     EXPECT_EQ(otra.Formato(2).Invisible, Verdadero);
     EXPECT_EQ(otra.Formato(2).Nombre, "X");
+}
+
+// A number pasted from a Spanish spreadsheet is read with the locale's group
+// separators; a field that is no number refuses the whole block, naming its
+// cell, and no cell or row changes.
+TEST_F(Tabla0Test, UnNumeroPegadoSeLeeEnteroOSeRechaza) {
+    Locale l("es_ES");
+    puntos(3);
+    pp.t = "700.000,5\t4.400.000,25\r\n1.234,5\t-0,5\r\n";
+    t->Selecciona(1, 2);
+    t->Pegar_Portapapeles();
+    EXPECT_TRUE(cajas.llamadas.empty());
+    EXPECT_EQ(columna(2), (std::vector<std::string>{"700000.500", "1234.500"}));
+    EXPECT_EQ(columna(3), (std::vector<std::string>{"4400000.250", "-0.500"}));
+    const vlm::tabla::Celdas antes = t->Celdas();
+    const int filas = t->Rows();
+    for (const char* malo : {"1\t2\r\n3\t4\r\nabc\t5\r\n7\t8\r\n", "1\t2\r\n3\t4\r\n5 5\t6\r\n", "1\t2\r\n3\t4\r\n12,5,1\t6\r\n"}) {
+        SCOPED_TRACE(malo);
+        cajas.llamadas.clear();
+        pp.t = malo;
+        t->Selecciona(1, 2);
+        t->Pegar_Portapapeles();
+        ASSERT_EQ(cajas.llamadas.size(), 1u);
+        const std::string& m = cajas.llamadas[0].prompt;
+        EXPECT_NE(m.find("fila 3"), std::string::npos) << m;
+        EXPECT_NE(m.find("columna < X >"), std::string::npos) << m;
+        EXPECT_EQ(t->Rows(), filas);
+        for (int r = 0; r < filas; ++r)
+            for (int c = 0; c < 7; ++c) EXPECT_EQ(t->Celdas().texto(r, c), antes.texto(r, c)) << r << "," << c;
+    }
+}
+
+// Typed into a cell: the whole text is the number or the cell keeps its
+// value and a message names it. A decimal typed in a column of whole
+// numbers is refused, not read without its mark.
+TEST_F(Tabla0Test, UnNumeroTecleadoSeLeeEnteroOSeRechaza) {
+    puntos(3);
+    t->FormatoColumnas(6, false, false, F::Entero, 0, A::Drcha, Ac::Nada__, 6, "Kv");
+    t->Tablero_establece_Formato();
+    t->show();
+    t->TextMatrix(1, 6, "2000");
+    t->TextMatrix(1, 2, "3.000");
+    const struct {
+        int col;
+        const char* tecleado;
+        const char* celda;  // nullptr: refused
+    } casos[] = {
+        {6, "1500,5", nullptr}, {6, "1500.5", nullptr}, {6, "1500", "1500"}, {6, "1500,0", "1500"},
+        {2, "12,5", "12.500"},  {2, "-", "0.000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        cajas.llamadas.clear();
+        const std::string antes(t->Celdas().texto(1, c.col));
+        t->Selecciona(1, c.col);
+        QTest::keyClick(t->Tablero, c.tecleado[0]);
+        ASSERT_TRUE(t->Casilla->isVisible());
+        QTest::keyClicks(t->Casilla, c.tecleado + 1);
+        QTest::keyClick(t->Casilla, Qt::Key_Return);
+        if (c.celda) {
+            EXPECT_EQ(t->Celdas().texto(1, c.col), c.celda);
+            EXPECT_TRUE(cajas.llamadas.empty());
+        } else {
+            EXPECT_EQ(t->Celdas().texto(1, c.col), antes);
+            ASSERT_EQ(cajas.llamadas.size(), 1u);
+            EXPECT_NE(cajas.llamadas[0].prompt.find("fila 1"), std::string::npos) << cajas.llamadas[0].prompt;
+        }
+    }
 }

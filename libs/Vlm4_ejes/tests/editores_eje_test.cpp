@@ -89,6 +89,58 @@ TEST_F(Editores, AlzadoMuestraRedondeaYDevuelve) {
     }
 }
 
+// In the vertical editor a Kv typed with a decimal in its whole-number
+// column is refused at the cell, which keeps its value, so Aceptar hands
+// back the Kv as it was; a chainage or height cleared is refused at Aceptar,
+// the window staying and nothing handed back. Each names its row.
+TEST_F(Editores, AlzadoRechazaUnKvConDecimalesYUnaCeldaVaciada) {
+    const struct {
+        int fila, col;
+        const char* tecleado;  // typed in the cell's editor; "" clears with Delete
+        const char* mensaje;
+        bool queda;  // the window stays open after Aceptar
+    } casos[] = {
+        {3, 4, "1500,5", "El valor < 1500,5 > de la fila 3, columna < Kv > no es un número entero.", false},
+        {3, 4, "1500.5", "El valor < 1500.5 > de la fila 3, columna < Kv > no es un número entero.", false},
+        {2, 2, "", "Falta el P.K. de la fila 2", true},
+        {3, 3, "", "Falta la cota de la fila 3", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        std::vector<std::string> vert;
+        std::vector<double> pk{0, 0, 12.5, 40}, z{0, 100, 101.5, 99}, kv{0, 0, 3000, 0};
+        const auto pk0 = pk, z0 = z, kv0 = kv;
+        C_EjesV1 e;
+        bool cancelar = false, abierta = false;
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_ejeV>(
+            [&](f_ejeV& f) {
+                f.show();
+                f.tblEje->Selecciona(c.fila, c.col);
+                f.tblEje->Tablero->setFocus();
+                if (*c.tecleado) {
+                    QTest::keyClick(f.tblEje->Tablero, c.tecleado[0]);
+                    ASSERT_TRUE(f.tblEje->Casilla->isVisible());
+                    QTest::keyClicks(f.tblEje->Casilla, c.tecleado + 1);
+                    QTest::keyClick(f.tblEje->Casilla, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(f.tblEje->Tablero, Qt::Key_Delete);
+                }
+                f.cmdAceptar->click();
+                abierta = f.isVisible();
+                if (abierta) f.cmdCancelar->click();
+            },
+            [&] { e.A_EjesV(3, vert, pk, z, kv, cancelar); });
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt, c.mensaje);
+        EXPECT_EQ(abierta, c.queda);
+        EXPECT_EQ(cancelar, c.queda);
+        EXPECT_EQ(pk, pk0);
+        EXPECT_EQ(z, z0);
+        EXPECT_EQ(kv, kv0);
+    }
+}
+
 TEST_F(Editores, PlantaDevuelveElRadioDeLaFilaAnteriorYRecuerdaElIntervalo) {
     std::vector<double> X{0, 10, 20, 30}, Y{0, 1, 2, 3}, A{33.123456, 0, 0}, R{250.12345, 80, 0};
     c_Ejes1 e;
@@ -424,3 +476,101 @@ TEST_F(Editores, AcuerdosDeTodaLaAlineacion) {
 }
 
 }  // namespace
+
+// A chainage cleared, not a number or before the previous row's is refused
+// with its row named, the window left open and nothing handed back; a
+// table in order is taken.
+TEST_F(Editores, UnPKVacioODesordenadoSeRechazaNombrandoLaFila) {
+    const struct {
+        int fila;
+        const char* texto;
+        const char* mensaje;  // nullptr: accepted
+        double valor;         // row 2's chainage handed back
+    } casos[] = {
+        {2, "", "Falta el P.K. de la fila 2", 0},
+        {3, "  ", "Falta el P.K. de la fila 3", 0},
+        {3, "50", "El P.K. de la fila 3 (50.000) es menor que el de la fila anterior (100.000)", 0},
+        {2, "350", "El P.K. de la fila 3 (300.000) es menor que el de la fila anterior (350.000)", 0},
+        {2, "100,5", nullptr, 100.5},
+        {2, "0", nullptr, 0},  // a repeated chainage is in order
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto));
+        std::int32_t n = 3;
+        std::vector<double> pk{0, 0, 100, 300};
+        std::vector<std::string> tg{"", "INICIO", "T.E. 1", "FINAL"}, nombres{"", "Autovía", "Camino"},
+            secc{"", "Autovía", "Camino", "Camino"};
+        const auto pk0 = pk;
+        c_Ejes1 e;
+        bool cancelar = false, abierta = false;
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_PK>(
+            [&](f_PK& f) {
+                if (*c.texto) {
+                    f.tblEje->TextMatrix(c.fila, 1, c.texto);
+                } else {  // cleared as a user does: the cell picked and Delete
+                    f.tblEje->Selecciona(c.fila, 1);
+                    f.tblEje->Tablero->setFocus();
+                    QTest::keyClick(f.tblEje->Tablero, Qt::Key_Delete);
+                    EXPECT_EQ(f.tblEje->TextMatrix(c.fila, 1), "");
+                }
+                f.cmdAceptar->click();
+                abierta = f.isVisible();
+                if (abierta) f.cmdCancelar->click();
+            },
+            [&] { e.A_Seccion_Tipo(n, pk, tg, nombres, secc, cancelar); });
+        if (c.mensaje) {
+            EXPECT_TRUE(abierta);
+            ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+            EXPECT_EQ(guion.cajas.llamadas[0].prompt, c.mensaje);
+            EXPECT_TRUE(cancelar);
+            EXPECT_EQ(pk, pk0);
+        } else {
+            EXPECT_FALSE(abierta);
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+            EXPECT_FALSE(cancelar);
+            EXPECT_EQ(pk[2], c.valor);
+        }
+    }
+}
+
+// A T.E. exactly 2L after a T.S.: no room for both transitions, so the
+// exit's is left out and the entry's stands at the T.E. minus L, the one
+// point both would share; a hair more and both are there.
+TEST(TransicionesPK, UnTEJustoADosLDeUnTS) {
+    auto etiquetas = [](const Filas_PK& f) { return std::vector<std::string>(f.Tangente.begin() + 1, f.Tangente.end()); };
+    Filas_PK g = filas({{0, "INICIO"}, {100, "T.S. 1"}, {180, "T.E. 2"}, {300, "FINAL"}});
+    Transicion(g, 40);
+    EXPECT_EQ(etiquetas(g), (std::vector<std::string>{"INICIO", "T.S. 1", "TRANS. INI T.E. 2", "T.E. 2", "FINAL"}));
+    EXPECT_EQ(g.PK, (std::vector<double>{0, 0, 100, 140, 180, 300}));
+    g = filas({{0, "INICIO"}, {100, "T.S. 1"}, {180.001, "T.E. 2"}, {300, "FINAL"}});
+    Transicion(g, 40);
+    EXPECT_EQ(etiquetas(g), (std::vector<std::string>{"INICIO", "T.S. 1", "TRANS. FIN T.S. 1", "TRANS. INI T.E. 2",
+                                                      "T.E. 2", "FINAL"}));
+}
+
+// The transition length and the table's chainages typed as no number insert
+// nothing: the box is named and the rows stay as they were.
+TEST_F(Editores, UnaDistanciaDeTransicionQueNoEsNumeroNoInsertaNada) {
+    std::int32_t n = 3;
+    std::vector<double> pk{0, 0, 100, 300};
+    std::vector<std::string> tg{"", "INICIO", "T.E. 1", "FINAL"}, nombres{"", "Autovía", "Camino"},
+        secc{"", "Autovía", "Camino", "Camino"};
+    c_Ejes1 e;
+    bool cancelar = false;
+    guion.cajas.llamadas.clear();
+    int filas = 0;
+    vlm::test::responde<f_PK>(
+        [&](f_PK& f) {
+            for (const char* t : {"30x", "3,0,1", ""}) {
+                f.Text1->setText(t);
+                f.cmdTrans->click();
+            }
+            filas = f.tblEje->Rows();
+            f.cmdCancelar->click();
+        },
+        [&] { e.A_Seccion_Tipo(n, pk, tg, nombres, secc, cancelar); });
+    EXPECT_EQ(filas, 4);
+    ASSERT_EQ(guion.cajas.llamadas.size(), 3u);
+    EXPECT_EQ(guion.cajas.llamadas[0].prompt, "La distancia de transición < 30x > no es un número");
+}

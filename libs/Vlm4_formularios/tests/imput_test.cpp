@@ -23,8 +23,9 @@ TEST(Imput, Respuestas) {
         const char* devuelto;
     } casos[] = {
         {"1,5", Cierre::Aceptar, 1.5, "1,5"},  {"1.5", Cierre::Aceptar, 1.5, "1.5"},
-        {"12abc", Cierre::Aceptar, 12, "12abc"}, {"abc", Cierre::Aceptar, 0, "abc"},
-        {"", Cierre::Aceptar, 0, ""},          {"7", Cierre::Cancelar, IMPUT_CANCELADO, ""},
+        // A number read whole or none: never its prefix, never an empty 0.
+        {"12abc", Cierre::Aceptar, IMPUT_CANCELADO, "12abc"}, {"abc", Cierre::Aceptar, IMPUT_CANCELADO, "abc"},
+        {"", Cierre::Aceptar, IMPUT_CANCELADO, ""},          {"7", Cierre::Cancelar, IMPUT_CANCELADO, ""},
         {"7", Cierre::Ventana, IMPUT_CANCELADO, ""},
     };
     for (auto& c : casos) {
@@ -46,6 +47,16 @@ TEST(Imput, TextosInicialesPorElServicio) {
     EXPECT_EQ(g.imputs_pedidos.back().first, "0.1");
     g.imputs.push_back({"x", Cierre::Cancelar});
     EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R1(3, "Cota"), -0.0007);
+    // Accepted but no number: said with the box's title, and a cancel.
+    for (const char* t : {"12abc", "1,5,2", ""}) {
+        g.imputs.push_back({t, Cierre::Aceptar});
+        EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(3, "Cota", 2), -0.0007) << t;
+    }
+    ASSERT_EQ(g.cajas.llamadas.size(), 3u);
+    EXPECT_EQ(g.cajas.llamadas[0].prompt, "El valor < 12abc > no es un número.");
+    EXPECT_EQ(g.cajas.llamadas[0].title, "Cota");
+    g.imputs.push_back({"1,25", Cierre::Aceptar});
+    EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(3, "Cota", 2), 1.25);
     c.A_Mensaje1("m", "t");
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_FALSE(g.mensajes[0].con_excel);

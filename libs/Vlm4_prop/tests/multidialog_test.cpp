@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/modal.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "libs/Vlm4_prop/multidialog.h"
@@ -164,4 +165,53 @@ TEST(MultiDialogVentana, ColorYCapturaModal) {
     EXPECT_EQ(std::get<std::int32_t>(p.PropertyGet(1)), 16711680);
     EXPECT_EQ(txt(p.PropertyGet(2)), "77");
     EXPECT_EQ(p.FilaCaptura, 1);
+}
+
+// A number row the user changed is read whole, or the window names the row
+// and stays open for the correction; an untouched row is never checked.
+TEST(MultiDialogVentana, UnNumeroTecleadoSeLeeEnteroOSeNombraLaFila) {
+    vlm::test::FreshProfile perfil;
+    vlm::platform::DialogosGuionados cajas;
+    vlm::platform::DialogosGuionados::Instala inst(cajas);
+    const struct {
+        const char* decimal;  // typed in the decimal row
+        const char* entero;   // typed in the whole-number row
+        const char* fila;     // the row named, nullptr: accepted
+    } casos[] = {
+        {"12,5", "7", nullptr},       {"abc", "7", "Altura"},   {"12,5,1", "7", "Altura"},
+        {"12abc", "7", "Altura"},     {"", "7", "Altura"},       {"12,5", "1500,5", "Veces"},
+        {"12,5", "3x", "Veces"},      {"-0.25", "-4", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.decimal) + " / " + c.entero);
+        cajas.llamadas.clear();
+        c_Prop1 p;
+        p.Caption = "Prueba números";
+        p.Add(p0_Texto__, "Nombre", std::string("sin tocar"));
+        p.Add(p7_ValorDc, "Altura", 2.0);
+        p.Add(p6_EnteroP, "Veces", std::string("3"));
+        bool abierta_tras_aceptar = false;
+        vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
+            for (auto [i, t] : {std::pair{1, c.decimal}, std::pair{2, c.entero}}) {
+                w.Text[i]->setFocus();
+                w.Text[i]->selectAll();
+                if (*t) QTest::keyClicks(w.Text[i], t);
+                else QTest::keyClick(w.Text[i], Qt::Key_Delete);
+            }
+            QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+            abierta_tras_aceptar = w.isVisible();
+            if (abierta_tras_aceptar) QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+        }, [&] { p.Show(); });
+        if (c.fila) {
+            EXPECT_TRUE(abierta_tras_aceptar);
+            ASSERT_EQ(cajas.llamadas.size(), 1u);
+            EXPECT_NE(cajas.llamadas[0].prompt.find(std::string("< ") + c.fila + " >"), std::string::npos)
+                << cajas.llamadas[0].prompt;
+            EXPECT_FALSE(p.Cambios);
+        } else {
+            EXPECT_FALSE(abierta_tras_aceptar);
+            EXPECT_TRUE(cajas.llamadas.empty());
+            EXPECT_TRUE(p.Cambios);
+        }
+    }
 }
