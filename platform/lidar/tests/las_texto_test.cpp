@@ -513,7 +513,8 @@ std::vector<P> puntos_de_vuelo(std::size_t n) {
 // points there are (the LAS twin's, in its order) when it announces more,
 // the announced when fewer, and says both counts; on every chunk layout and
 // both decoders: chunks of a fixed count (of one point, of 100, one of
-// 50 000 holding fewer) that the converter decodes itself, with no Node to
+// 50 000 holding fewer, one of 20 000 000, more than memory would hold
+// decoded, holding fewer) that the converter decodes itself, with no Node to
 // run, and chunks of varying counts, which only the decoder under Node reads.
 TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
@@ -524,7 +525,8 @@ TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) 
     const struct {
         const char* bloque;
         bool propio;  // read by the converter's own decoder
-    } disposiciones[] = {{"1", true}, {"100", true}, {"50000", true}, {"v1", false}, {"v100", false}, {"v50000", false}};
+    } disposiciones[] = {{"1", true},  {"100", true},  {"50000", true},     {"20000000", true},
+                         {"v1", false}, {"v100", false}, {"v50000", false}};
     const auto& cuentas = kCuentas1065;
     for (const int formato : {3, 6}) {
         const std::string f = std::to_string(formato);
