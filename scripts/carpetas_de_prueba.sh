@@ -1,8 +1,9 @@
 # Sourced by scripts/test.sh and .ci/run: the temporary folder and the home
-# the tests run with, named with a blank, an accent, an apostrophe, '&', ';',
-# '"' and '$': a path quoted into a shell line, cut at a blank or handed to a
+# the tests run with, named with a blank, an accent, an apostrophe, '&', ';'
+# and '$': a path quoted into a shell line, cut at a blank or handed to a
 # tool that refuses such names fails here, whatever the machine's folders are
-# called. Both builds' tests run under the same two folders: a caller that
+# called. No '"': Qt's file dialog reads a typed name holding one as a list
+# of quoted names, and the tests type whole paths into it. Both builds' tests run under the same two folders: a caller that
 # made them (.ci/run) passes them on to scripts/test.sh, which then keeps
 # them for its caller to remove.
 #
@@ -17,8 +18,8 @@ carpetas_de_prueba_crea() {
     return 0
   fi
   VLM_PRUEBAS_PROPIAS=$(TMPDIR=/tmp mktemp -d -t vlm-pruebas.XXXXXX)
-  export VLM_PRUEBAS_TMPDIR="$VLM_PRUEBAS_PROPIAS/tmp de l'obra ñ & \"copia\"; \$1"
-  export VLM_PRUEBAS_HOME="$VLM_PRUEBAS_PROPIAS/casa de l'usuario ñ & \"ana\"; \$HOME"
+  export VLM_PRUEBAS_TMPDIR="$VLM_PRUEBAS_PROPIAS/tmp de l'obra ñ & copia; \$1"
+  export VLM_PRUEBAS_HOME="$VLM_PRUEBAS_PROPIAS/casa de l'usuario ñ & ana; \$HOME"
   mkdir -p "$VLM_PRUEBAS_TMPDIR" "$VLM_PRUEBAS_HOME"
 }
 
