@@ -18,7 +18,9 @@ carpetas_de_prueba_crea() {
     return 0
   fi
   VLM_PRUEBAS_PROPIAS=$(TMPDIR=/tmp mktemp -d -t vlm-pruebas.XXXXXX)
-  export VLM_PRUEBAS_TMPDIR="$VLM_PRUEBAS_PROPIAS/tmp de l'obra ñ & copia; \$1"
+  # Kept short: a child program's fontconfig leaks under a longer temporary folder (a 27-character
+  # name here), which the sanitizer build reports as a failure.
+  export VLM_PRUEBAS_TMPDIR="$VLM_PRUEBAS_PROPIAS/tmp l'obra ñ & c; \$1"
   export VLM_PRUEBAS_HOME="$VLM_PRUEBAS_PROPIAS/casa de l'usuario ñ & ana; \$HOME"
   mkdir -p "$VLM_PRUEBAS_TMPDIR" "$VLM_PRUEBAS_HOME"
 }
