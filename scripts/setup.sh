@@ -27,6 +27,13 @@ PKGS=(
   # an X server and a window manager: windows placed with real frames, the
   # manager asked through the X protocol whether it is done with them
   xvfb openbox libxcb1-dev
+  # the window-manager tests press keys on the X server and read a window's
+  # properties there (xdotool, xprop)
+  xdotool x11-utils
+  # the fonts a child program draws with, asked by name (fc-match)
+  fontconfig
+  # the checks of the sources list what the clone holds
+  git
   # read the command guide document back (odfpy, and LibreOffice headless)
   python3-odf libreoffice-writer-nogui
   # draws the command icons (scripts/genera_iconos.py): our pictograms and the

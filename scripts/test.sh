@@ -17,12 +17,11 @@ cmake_configura -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANIT
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz -O1" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
       "${LAUNCHER[@]}"
 cmake --build build/test -j "$JOBS"
-# The tests run with a temporary folder and a home of their own, named with a
-# blank, an accent and an apostrophe: a path quoted into a shell line, or cut
-# at a blank, fails here whatever the machine's folders are called.
-propio=$(TMPDIR=/tmp mktemp -d -t vlm-pruebas.XXXXXX)
-export TMPDIR="$propio/tmp de l'obra ñ" HOME="$propio/casa de l'usuario ñ"
-mkdir -p "$TMPDIR" "$HOME"
+# The tests run with a temporary folder and a home of their own, with odd
+# names (scripts/carpetas_de_prueba.sh); the caller's, when it made them.
+. scripts/carpetas_de_prueba.sh
+carpetas_de_prueba_crea
+carpetas_de_prueba_usa
 # The program's tests once more, all in one process and in a random order:
 # what one test leaves behind must not change the next one's result. A run
 # that ends before its summary, or with fewer tests than it lists, fails
@@ -34,7 +33,7 @@ setsid -w bash -c 'for t in build/test/app/shell/tests/vlm_programa_tests build/
   QT_QPA_PLATFORM=offscreen bash scripts/un_proceso.sh "$t" || exit
 done' >"$un_log" 2>&1 &
 un=$!
-trap 'kill -TERM -- "-$un" 2>/dev/null || true; rm -rf "$un_log" "$propio"' EXIT
+trap 'kill -TERM -- "-$un" 2>/dev/null || true; rm -rf "$un_log"; carpetas_de_prueba_quita' EXIT
 estado=0
 ctest --test-dir build/test --output-on-failure --no-tests=error -j "$JOBS" --timeout 900 || estado=$?
 un_estado=0

@@ -5,12 +5,48 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace vlm::test {
 
+namespace {
+
+// The parent of a running process and whether it runs (not a zombie), from /proc/<pid>/stat: "pid (name)
+// state ppid ...", the name holding any character, so read after its last ')'.
+bool padre_de(pid_t pid, pid_t& padre) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    if (!std::getline(f, linea)) return false;
+    const std::size_t fin = linea.rfind(')');
+    if (fin == std::string::npos) return false;
+    std::istringstream resto(linea.substr(fin + 1));
+    char estado = 0;
+    long p = 0;
+    if (!(resto >> estado >> p) || estado == 'Z' || estado == 'X') return false;
+    padre = static_cast<pid_t>(p);
+    return true;
+}
+
+}  // namespace
+
+bool es_descendiente(pid_t pid) {
+    if (pid <= 0) return false;
+    const pid_t yo = ::getpid();
+    pid_t p = pid;
+    for (int salto = 0; salto < 4096; ++salto) {
+        pid_t padre = 0;
+        if (!padre_de(p, padre)) return false;
+        if (padre == yo) return true;
+        if (padre <= 1) return false;
+        p = padre;
+    }
+    return false;
+}
+
 int mata_hijo(pid_t pid, int senal) {
-    if (pid <= 0) {
+    if (!es_descendiente(pid)) {
         errno = ESRCH;
         return -1;
     }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
@@ -184,6 +185,36 @@ std::string url_de_fichero(const std::string& ruta) {
             r += hex[c & 15];
         }
     }
+    return r;
+}
+
+Ejecucion pdf_con_libreoffice(const std::string& odt, const std::string& pdf, int limite_segundos) {
+    namespace fs = std::filesystem;
+    char plantilla[] = "/tmp/vlm-libreoffice-XXXXXX";
+    Ejecucion r;
+    if (!::mkdtemp(plantilla)) {
+        r.salida = std::string("mkdtemp: ") + std::strerror(errno);
+        return r;
+    }
+    const fs::path dir = plantilla;
+    std::error_code ec;
+    fs::copy_file(odt, dir / "documento.odt", ec);
+    if (ec) {
+        r.salida = "copy " + odt + ": " + ec.message();
+    } else {
+        r = ejecuta({"soffice", "-env:UserInstallation=" + url_de_fichero((dir / "perfil").string()), "--headless",
+                     "--convert-to", "pdf", "--outdir", dir.string(), "documento.odt"},
+                    opciones().carpeta(dir.string()).limite(limite_segundos));
+        const fs::path hecho = dir / "documento.pdf";
+        if (r.estado == 0 && !fs::is_regular_file(hecho, ec)) {
+            r.estado = 1;
+            r.salida += "\n(no PDF written)";
+        } else if (r.estado == 0) {
+            fs::copy_file(hecho, pdf, fs::copy_options::overwrite_existing, ec);
+            if (ec) r.estado = 1, r.salida += "\ncopy to " + pdf + ": " + ec.message();
+        }
+    }
+    fs::remove_all(dir, ec);
     return r;
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QSettings>
 #include <clocale>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "vlm_test/pantalla.h"
 #include "vlm_test/support.h"
@@ -46,6 +49,19 @@ int main(int argc, char** argv) {
     // QApplication resets the C locale from the environment; put the
     // decimal-comma locale back so that leaks still show.
     vlm::test::init_process_environment();
+    // VLM_PRUEBAS_ESCALA_FUENTE=1.2: the default font that much larger, as a
+    // desktop with a wider face or a larger size gives it.
+    if (const char* e = std::getenv("VLM_PRUEBAS_ESCALA_FUENTE")) {
+        // Read whatever the locale's decimal mark.
+        double k = 0;
+        const std::string_view t(e);
+        const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), k);
+        if (error == std::errc() && fin == t.data() + t.size() && k > 0.5 && k < 4) {
+            QFont f = QApplication::font();
+            f.setPointSizeF(f.pointSizeF() * k);
+            QApplication::setFont(f);
+        }
+    }
     // Qt's own settings (its file dialog's state) follow each test's profile,
     // until the process ends: the process's profile goes after Qt does.
     vlm::test::FreshProfile::al_cambiar([](const char* carpeta) {

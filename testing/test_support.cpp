@@ -199,8 +199,11 @@ void init_process_environment() {
     // fontconfig: another family for "monospace" or "sans-serif" on the
     // machine would change every text's metrics, and so the results and the
     // pictures. The programs a test starts inherit them, as they inherit
-    // Qt's defaults for the desktop's own settings.
-    setenv("FONTCONFIG_FILE", VLM_FUENTES_PRUEBAS, 1);
+    // Qt's defaults for the desktop's own settings. VLM_PRUEBAS_FUENTES=maquina
+    // keeps the machine's own fonts instead, for the runs that check that the
+    // windows fit whatever fonts the user has.
+    if (const char* f = std::getenv("VLM_PRUEBAS_FUENTES"); !f || std::string_view(f) != "maquina")
+        setenv("FONTCONFIG_FILE", VLM_FUENTES_PRUEBAS, 1);
     for (const char* v : qt_del_escritorio) unsetenv(v);
     // One profile for the whole process, removed at exit; tests that need an
     // empty store make their own FreshProfile. A death test's child (its

@@ -44,6 +44,15 @@ struct Muestras_Tramo {
     }
 };
 
+// How many of the polyline's vertices its profiles walk, the same for each of them: all, but for A, B, A
+// (an outline closed on two points), profiled from A to B only, as the way back is the same ground.
+std::int32_t vertices_recorridos(const c_Perfil1& p, const udt_Conexion& pol) {
+    const std::int32_t n = pol.nVer;
+    if (n == 3 && en(p.X, en(pol.Ver, 1)) == en(p.X, en(pol.Ver, 3)) && en(p.Y, en(pol.Ver, 1)) == en(p.Y, en(pol.Ver, 3)))
+        return 2;
+    return n;
+}
+
 }  // namespace
 
 bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
@@ -60,9 +69,7 @@ bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
         Cd1.ReDim(0);
         if (Poli < 0 || Poli > NoPoli) vlm::perf::detail::fuera_de_intervalo();
         const udt_Conexion& pol = en(Cn, Poli);
-        std::int32_t n = pol.nVer;
-        if (n == 3 && en(X, en(pol.Ver, 1)) == en(X, en(pol.Ver, 3)) && en(Y, en(pol.Ver, 1)) == en(Y, en(pol.Ver, 3)))
-            n = 2;
+        const std::int32_t n = vertices_recorridos(*this, pol);
         const std::int32_t q = Progreso_Inicia_intervalo(n, 100);
         vlm::perf::Pon_Aborto("No");
         Muestras_Tramo s;
@@ -170,9 +177,7 @@ void c_Perfil1::Perfil_POL_SIN_MDT(std::int32_t Poli, Lienzo* OLDperf, std::stri
         PuO = 0;
         if (Poli < 0 || Poli > NoPoli) vlm::perf::detail::fuera_de_intervalo();
         const udt_Conexion& pol = en(Cn, Poli);
-        std::int32_t n = pol.nVer;
-        if (n == 3 && en(X, en(pol.Ver, 1)) == en(X, en(pol.Ver, 3)) && en(Y, en(pol.Ver, 1)) == en(Y, en(pol.Ver, 3)))
-            n = 2;
+        const std::int32_t n = vertices_recorridos(*this, pol);
         const std::int32_t q = Progreso_Inicia_intervalo(n, 100);
         vlm::perf::Pon_Aborto("No");
         // A vertex on the same point as the one before adds no sample: the
@@ -223,9 +228,7 @@ void c_Perfil1::Perfil_Pol_cotas(std::int32_t& Poli, double& Zmin, double& Zmax,
         cgeo_Algorismos1 alg;
         if (Poli < 0 || Poli > NoPoli) vlm::perf::detail::fuera_de_intervalo();
         const udt_Conexion& pol = en(Cn, Poli);
-        std::int32_t n = pol.nVer;
-        if (n == 3 && en(X, en(pol.Ver, 1)) == en(X, en(pol.Ver, 3)) && en(Y, en(pol.Ver, 1)) == en(Y, en(pol.Ver, 3)))
-            n = 2;
+        const std::int32_t n = vertices_recorridos(*this, pol);
         double L = 0;
         VArray<double> td, th;
         td.ReDim(0);

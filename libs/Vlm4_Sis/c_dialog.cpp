@@ -17,7 +17,11 @@ bool separador(char c) { return c == '\\' || c == '/'; }
 
 std::string Parte_Carpeta(std::string_view r) {
     if (r.size() <= 3) return {};
-    if (r[r.size() - 4] != '.') {
+    // A folder whose name ends like a file's ("/home/ana.paz") is still a folder: what is on disk decides
+    // before the name's look does.
+    std::error_code ec;
+    const bool carpeta = std::filesystem::is_directory(std::filesystem::path(std::string(r)), ec);
+    if (carpeta || r[r.size() - 4] != '.') {
         if (separador(r.back())) return std::string(r.substr(0, r.size() - 1));
         return std::string(r);
     }

@@ -27,10 +27,10 @@ private:
 
 namespace vlm::sis {
 
-// Folder part of a remembered path: empty for 3 characters or fewer; a text
-// whose fourth character from the end is not "." is a folder (a trailing
-// separator dropped); otherwise the text before the last separator. "\" and
-// "/" both separate.
+// Folder part of a remembered path: empty for 3 characters or fewer; an
+// existing folder, or a text whose fourth character from the end is not ".",
+// is a folder (a trailing separator dropped); otherwise the text before the
+// last separator. "\" and "/" both separate.
 std::string Parte_Carpeta(std::string_view ruta);
 // Text after the last separator; empty without one.
 std::string Parte_Nombre(std::string_view ruta);

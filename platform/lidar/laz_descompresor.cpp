@@ -263,14 +263,29 @@ public:
     }
 
     // The counts of points the chunk at [p, fin) may hold, of `n` at most:
-    // those after which its coder could have ended (see podria_acabar).
-    std::vector<std::uint64_t> finales(const u8* p, const u8* fin, std::uint64_t n, u8* salida) {
+    // those after which its coder could have ended (see podria_acabar). Its
+    // points go to `salida` one after the other; with `caja`, each to the
+    // same one record of `salida` instead (a chunk declared larger than
+    // memory holds: the decoding stops where its bytes do), and `dentro`
+    // counts those from the first that lie in the box.
+    std::vector<std::uint64_t> finales(const u8* p, const u8* fin, std::uint64_t n, u8* salida,
+                                       const Caja_Registros* caja = nullptr, std::uint64_t* dentro = nullptr) {
         std::vector<std::uint64_t> v;
         if (n == 0) return v;
         empieza(p, fin, salida);
+        bool fuera = false;
+        const auto cuenta = [&](const u8* q) {
+            if (!caja || fuera) return;
+            if (caja->Dentro(q)) ++*dentro;
+            else fuera = true;
+        };
+        if (dentro) *dentro = 0;
+        cuenta(salida);
         if (d_.podria_acabar()) v.push_back(1);
         for (std::uint64_t i = 1; i < n && !d_.pasado(); ++i) {
-            lee(salida + i * largo_);
+            u8* q = caja ? salida : salida + i * largo_;
+            lee(q);
+            cuenta(q);
             if (d_.podria_acabar()) v.push_back(i + 1);
         }
         return v;
@@ -536,10 +551,9 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                 cuentas.push_back(cuenta);
             } else if (k + 1 < bloques) {
                 cuentas.push_back(b);
-            } else if (items_propios && std::uint64_t{b} * c.longitud_registro <= (std::uint64_t{1} << 28)) {
+            } else if (items_propios) {
                 // Of items it does not decode, the last chunk's count cannot
                 // be told: only its bounds are known (below).
-                std::vector<u8> salida(static_cast<std::size_t>(b) * c.longitud_registro);
                 Bloques10 ultimo(c.formato, c.longitud_registro, Versiones10(versiones));
                 const auto desde = z->inicio_[k], hasta = z->inicio_[k + 1];
                 if (hasta - desde < c.longitud_registro) return dañado(k + 1, "es más corto que un punto");
@@ -547,13 +561,23 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
                 // point of few bits may take no byte), of those whose points
                 // lie in the header's box: the header's when it is one of
                 // them, else the most (no point of the file is lost), or the
-                // fewest when the header announces fewer still.
-                auto finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
+                // fewest when the header announces fewer still. A chunk
+                // declared larger than memory holds is bounded by the points
+                // its bytes hold, decoded one record at a time.
                 const Caja_Registros caja(c);
                 std::uint64_t dentro = 0;
-                while (dentro < (finales.empty() ? 0 : finales.back()) &&
-                       caja.Dentro(salida.data() + dentro * c.longitud_registro))
-                    ++dentro;
+                std::vector<std::uint64_t> finales;
+                if (std::uint64_t{b} * c.longitud_registro <= (std::uint64_t{1} << 28)) {
+                    std::vector<u8> salida(static_cast<std::size_t>(b) * c.longitud_registro);
+                    finales = ultimo.finales(d + desde, d + hasta, b, salida.data());
+                    while (dentro < (finales.empty() ? 0 : finales.back()) &&
+                           caja.Dentro(salida.data() + dentro * c.longitud_registro))
+                        ++dentro;
+                } else {
+                    std::vector<u8> registro(c.longitud_registro);
+                    finales = ultimo.finales(d + desde, d + hasta, b, registro.data(), &caja, &dentro);
+                    dentro = std::min<std::uint64_t>(dentro, finales.empty() ? 0 : finales.back());
+                }
                 finales.erase(std::upper_bound(finales.begin(), finales.end(), dentro), finales.end());
                 const std::uint64_t anunciados = n > std::uint64_t{k} * b ? n - std::uint64_t{k} * b : 0;
                 // A coder ended otherwise than LASzip's is no proof of damage:

@@ -16,8 +16,15 @@ helpers) this fails on:
     QProcess::execute / startDetached, the parent's whole environment
     (QProcessEnvironment::systemEnvironment, QProcess::systemEnvironment);
   - a QProcess left at its default environment (the parent's): a file that
-    makes more QProcess objects than it gives environments to, or gives them
-    one not made from entorno_del_hijo.
+    makes more QProcess objects than it gives environments to (`QProcess a, b;`
+    counts two), or gives them one not made from entorno_del_hijo; a QProcess
+    made inside a holder that makes its own (std::optional, std::vector ...);
+  - a copy of the parent's environment (environ): the runner's variables in it;
+  - a shell or a signalling program given to ejecuta, a QProcess or any other
+    runner (sh, bash, `-c` to one, kill, pkill, killall): a path quoted into a
+    shell line breaks at a quote, and a kill given a number the test read
+    elsewhere (a failed fork's -1) reaches every process; the helpers' own
+    tests, which see a child end on a signal of its own, excepted by name.
 
 Run: python3 scripts/tests/procesos_test.py [top folder]   (exit 1 on a fault)
 """
@@ -27,6 +34,11 @@ import subprocess
 import sys
 
 AYUDANTES = {"testing/programa.cpp", "testing/hijo.cpp"}
+# Files that may give a runner a shell line of literals, with why.
+SHELL_PERMITIDO = {
+    "testing/tests/programa_test.cpp": "ejecuta's own tests: a child killed by its own signal, a child that "
+                                       "outlives its limit, shown through a fixed shell line",
+}
 PROHIBIDO = [
     (re.compile(r"(?<![\w.>])(?:std::|::)?system\s*\("), "a shell line (system): use vlm::test::ejecuta"),
     (re.compile(r"(?<![\w.>])(?:::)?popen\s*\("), "a shell line (popen): use vlm::test::ejecuta"),
@@ -37,11 +49,29 @@ PROHIBIDO = [
      "a signal sent outside vlm::test::mata_hijo (which refuses a pid <= 0: kill(-1) or kill(0) reach far more)"),
     (re.compile(r"QProcess\s*::\s*(?:execute|startDetached)\b"), "a QProcess with the parent's environment"),
     (re.compile(r"\bsystemEnvironment\s*\("), "the parent's whole environment: use vlm::test::entorno_del_hijo"),
+    (re.compile(r"(?<![\w.>:])(?:::)?_?_?environ\b(?!\s*\()"),
+     "a copy of the parent's environment (environ): use vlm::test::entorno_del_hijo"),
+    (re.compile(r"\b(?:std::)?(?:optional|vector|array|deque|list|map|unordered_map|pair|tuple)\s*<\s*QProcess\s*[,>]"),
+     "a QProcess inside a holder that makes it (no environment seen given): one QProcess object per "
+     "setProcessEnvironment"),
 ]
+# A program that is a shell, or that signals processes by number or by name.
+# Named in an argument list ({..., "sh", ...}) or as the program a QProcess starts.
+def _programa(nombres):
+    return re.compile(r'(?:\{[^{};]*?|\b(?:start|setProgram|startDetached|execute)\s*\(\s*)"(?:/usr)?(?:/bin/)?(?:'
+                      + nombres + r')"')
+
+
+SHELL = _programa("sh|bash|dash|zsh|ksh|busybox")
+MATA = _programa("kill|pkill|killall|xkill|skill")
+# "-c" given to a program other than Python (whose -c takes Python, with the paths in sys.argv).
+GUION_C = re.compile(r'\{\s*(?!\s)(?!"(?:/usr/bin/)?python3"|py\b|python\b|p\b|ref\b)[^{};]*?,\s*"-c"')
 # A QProcess object made: `new QProcess(`, `QProcess p;`, `QProcess p(...)`, `QProcess p{...}`,
 # `std::make_unique<QProcess>(...)`, `std::make_shared<QProcess>(...)`.
 CREA = re.compile(r"\bnew\s+QProcess\b(?!\w)|(?<![\w:<(,])QProcess\s+\w+\s*[;({]"
                   r"|\bmake_(?:unique|shared)\s*<\s*QProcess\s*>")
+# A declaration of several: `QProcess a, b;`, `QProcess a(this), b;` (each name after the first made too).
+VARIOS = re.compile(r"(?<![\w:<(,])QProcess\s+\w+\s*(\([^()]*\)|\{[^{}]*\})?\s*((?:,\s*\w+\s*(?:\([^()]*\)|\{[^{}]*\})?\s*)+);")
 ENTORNO = re.compile(r"\bset(?:Process)?Environment\s*\(")
 
 
@@ -97,7 +127,20 @@ def fallos_de(nombre, texto):
         for patron, por_que in PROHIBIDO:
             if patron.search(linea):
                 r.append(f"{nombre}:{n}: {por_que}: {linea.strip()}")
+    if nombre not in SHELL_PERMITIDO:
+        for m in SHELL.finditer(t):
+            r.append(f"{nombre}:{t.count(chr(10), 0, m.start()) + 1}: a shell given to a runner: give the program "
+                     f"and its arguments to vlm::test::ejecuta: {m.group(0).strip()}")
+        for m in MATA.finditer(t):
+            r.append(f"{nombre}:{t.count(chr(10), 0, m.start()) + 1}: a program that signals by number or name: "
+                     f"signal a child only through vlm::test::mata_hijo or Hijo: {m.group(0).strip()}")
+        for m in GUION_C.finditer(t):
+            r.append(f"{nombre}:{t.count(chr(10), 0, m.start()) + 1}: a `-c` line given to a program that is not "
+                     f"Python: {m.group(0).strip()}")
     creados = [t.count("\n", 0, m.start()) + 1 for m in CREA.finditer(t)]
+    for m in VARIOS.finditer(t):
+        # The first name is counted by CREA when it has an initialiser.
+        creados += [t.count("\n", 0, m.start()) + 1] * (m.group(2).count(",") + (0 if m.group(1) else 1))
     entornos = len(ENTORNO.findall(t))
     if creados and (entornos < len(creados) or "entorno_del_hijo" not in t):
         r.append(f"{nombre}:{creados[0]}: {len(creados)} QProcess made, {entornos} given an environment"
@@ -122,12 +165,31 @@ PLANTAS = [
     "::syscall(SYS_kill, -1, SIGKILL);",
     "QProcess::startDetached(programa, {});",
     "p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());",
+    'const auto r = vlm::test::ejecuta({"/bin/sh", "-c", "cat \'" + ruta + "\'"});',
+    'vlm::test::ejecuta({"sh", "-c", orden});',
+    'vlm::test::ejecuta({"/usr/bin/env", "bash", guion});',
+    'vlm::test::ejecuta({"/bin/kill", "-KILL", "--", std::to_string(pid)});',
+    'vlm::test::ejecuta({"pkill", "-f", "Velmora"});',
+    'p.start("/bin/bash", {"-c", orden});',
+    'vlm::lidar::Ejecuta_Programa({"/usr/bin/busybox", "sh", guion});',
+    'vlm::test::ejecuta({programa, "-c", orden});',
+    "QProcess a, b; a.setProcessEnvironment(vlm::test::entorno_del_hijo());",
+    "QProcess a(this), b, c; a.setProcessEnvironment(e); b.setProcessEnvironment(vlm::test::entorno_del_hijo());",
+    "std::optional<QProcess> p; p.emplace(); p->setProcessEnvironment(vlm::test::entorno_del_hijo());",
+    "std::vector<QProcess> procesos(4); procesos[0].setProcessEnvironment(vlm::test::entorno_del_hijo());",
+    "std::vector<std::string> e; for (char** v = environ; *v; ++v) e.push_back(*v);",
+    "const char* const* e = ::environ;",
 ]
 LIMPIOS = [
     "QProcess p; p.setProcessEnvironment(vlm::test::entorno_del_hijo()); p.start(programa, {});",
     "auto r = vlm::test::ejecuta(programa, {\"--version\"});",
     "proceso.kill(); dialogo.exec(); coordenadas.system(); // std::system(x), kill(-1, 9)",
     "vlm::test::Hijo hijo([] { escribe(); }); ASSERT_TRUE(hijo.empezado()); hijo.mata();",
+    'vlm::test::ejecuta({"/usr/bin/python3", "-c", "import sys; print(sys.argv[1])", ruta});',
+    'vlm::test::ejecuta({py, "-c", "import shapely"});',
+    'EXPECT_EQ(t.shell, "bash"); // ejecuta({"sh", "-c", x})',
+    "QProcess a; a.setProcessEnvironment(vlm::test::entorno_del_hijo()); std::unique_ptr<QProcess> b;",
+    "const auto entorno = vlm::test::entorno_del_hijo(); std::string environment;",
 ]
 
 

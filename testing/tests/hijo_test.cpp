@@ -32,12 +32,54 @@ pid_t fork_que_falla() {
 
 // Every Hijo here signals through anota, which never passes a pid <= 0 on: a fault planted in the
 // helper cannot reach kill(-1, ...).
+// Signal 0 throughout (only whether it would be sent), but for the test's own children at the end.
 TEST(Hijo, ElKillDelSistemaRehusaLoQueNoEsUnHijo) {
-    errno = 0;
-    EXPECT_EQ(vlm::test::mata_hijo(-1, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
-    EXPECT_EQ(vlm::test::mata_hijo(0, 0), -1);
-    EXPECT_EQ(vlm::test::mata_hijo(::getpid(), 0), 0);  // signal 0: only whether it could be signalled
+    // A child that starts a grandchild and writes its number down: both are this test's.
+    vlm::test::TempDir d;
+    const auto nieto_f = d.path() / "nieto";
+    Hijo h([&] {
+        Hijo nieto([] { for (;;) ::pause(); });
+        std::ofstream(nieto_f.string() + ".tmp") << nieto.pid();
+        std::filesystem::rename(nieto_f.string() + ".tmp", nieto_f);
+        for (;;) ::pause();
+    }, {::fork, anota});
+    ASSERT_TRUE(h.empezado()) << h.error();
+    ASSERT_TRUE(vlm::test::espera_fichero_con(d.path().string(), "nieto", std::chrono::seconds(60)));
+    pid_t nieto = 0;
+    std::ifstream(nieto_f) >> nieto;
+    ASSERT_GT(nieto, 0);
+    // A child that ended and was waited for: its number is nobody's of this test any more.
+    Hijo acabado([] {}, {::fork, anota});
+    ASSERT_TRUE(acabado.empezado());
+    const pid_t ido = acabado.pid();
+    acabado.espera();
+    const struct {
+        pid_t pid;
+        int esperado;
+        const char* que;
+    } casos[] = {
+        {-1, -1, "a failed fork's -1 (every process)"},
+        {0, -1, "0 (the whole group)"},
+        {::getpid(), -1, "the test itself"},
+        {::getppid(), -1, "the test's parent"},
+        {1, -1, "init"},
+        {ido, -1, "a child already waited for"},
+        {h.pid(), 0, "a running child"},
+        {nieto, 0, "a running grandchild"},
+    };
+    for (const auto& c : casos) {
+        errno = 0;
+        EXPECT_EQ(vlm::test::mata_hijo(c.pid, 0), c.esperado) << c.que << " " << c.pid;
+        if (c.esperado < 0) {
+            EXPECT_EQ(errno, ESRCH) << c.que;
+        }
+        EXPECT_EQ(vlm::test::es_descendiente(c.pid), c.esperado == 0) << c.que;
+    }
+    EXPECT_EQ(vlm::test::mata_hijo(nieto, SIGKILL), 0);
+    for (int i = 0; i < 6000 && vlm::test::es_descendiente(nieto); ++i) ::usleep(10'000);
+    // Killed, it is a zombie until its parent waits: not running, refused.
+    EXPECT_FALSE(vlm::test::es_descendiente(nieto));
+    EXPECT_TRUE(h.mata());
 }
 
 TEST(Hijo, UnForkQueFallaNoSeñalaNada) {

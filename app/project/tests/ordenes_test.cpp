@@ -627,8 +627,9 @@ void autoguardados_matados(int veces, std::vector<std::string>& copias) {
         ::close(tubo[0]);
         // Killed while its temporary is on disk, however slow the machine:
         // a fixed sleep landed between two saves under load.
-        test::espera_fichero_con(Carpeta_Datos_Usuario(), ".tmp-" + std::to_string(hijo.pid()) + "@",
-                                 std::chrono::seconds(10));
+        ASSERT_TRUE(test::espera_fichero_con(Carpeta_Datos_Usuario(), ".tmp-" + std::to_string(hijo.pid()) + "@",
+                                             std::chrono::seconds(60)))
+            << "the autosaving child wrote no temporary in a minute";
         const pid_t suyo = hijo.pid();
         hijo.mata();
         copias.push_back(Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(suyo) + ".vel");
@@ -835,16 +836,40 @@ TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
     }
     const std::string ba = Bytes_Fichero_Vel(a), bb = Bytes_Fichero_Vel(b);
     Escribe_Fichero_Vel(ruta, a);
+    // Each child writes the other project whole once, then saves again and
+    // again; it is killed while one of those saves has its temporary on disk,
+    // however slow the machine (a fixed sleep may land before the first save
+    // began, where the old file proves nothing).
+    int a_medias = 0;
     for (int intento = 0; intento < 5; ++intento) {
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
         test::Hijo hijo([&] {
-            for (int i = 0;; ++i) Escribe_Fichero_Vel(ruta, (i % 2) ? a : b);
+            ::close(tubo[0]);
+            Escribe_Fichero_Vel(ruta, b);
+            const char listo = 1;
+            (void)!::write(tubo[1], &listo, 1);
+            for (int i = 1;; ++i) Escribe_Fichero_Vel(ruta, (i % 2) ? a : b);
         });
+        ::close(tubo[1]);
+        if (!hijo.empezado()) ::close(tubo[0]);
         ASSERT_TRUE(hijo.empezado()) << hijo.error();
-        std::this_thread::sleep_for(std::chrono::milliseconds(40 + 53 * intento));
+        char listo = 0;
+        const bool escrito = ::read(tubo[0], &listo, 1) == 1;
+        ::close(tubo[0]);
+        ASSERT_TRUE(escrito) << "the child ended before its first save";
+        ASSERT_EQ(Lee_Fichero_Entero(ruta), bb) << "intento " << intento;
+        const std::string marca = ".tmp-" + std::to_string(hijo.pid()) + "@";
+        ASSERT_TRUE(test::espera_fichero_con(d.path().string(), marca, std::chrono::seconds(60)))
+            << "the saving child wrote no temporary in a minute";
         hijo.mata();
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
+        for (const auto& e : fs::directory_iterator(d.path()))
+            a_medias += e.path().filename().string().find(marca) != std::string::npos;
     }
+    // The kills landed inside saves: their temporaries are there.
+    EXPECT_GT(a_medias, 0);
     // Opening the file again removes what the killed saves left beside it.
     Mundo m;
     Carga_Velmora(ruta, false);

@@ -553,6 +553,40 @@ TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
 
 }
 
+// A home folder whose name ends like a file's ("ana.paz", "john.doe") is
+// where the export's save dialog opens, not its parent.
+TEST_F(Cad_Programa, ElDialogoDeGuardarEmpiezaEnUnaCasaConNombreDeFichero) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const char* antes = std::getenv("HOME");
+    const std::string casa_antes = antes ? antes : "";
+    struct Repone {
+        std::string casa;
+        ~Repone() { ::setenv("HOME", casa.c_str(), 1); }
+    } repone{casa_antes};
+    // First nothing remembered: the home. Then the home changed, and the
+    // folder of the file chosen first remembered: that folder.
+    std::filesystem::path esperada;
+    for (const char* nombre : {"ana.paz", "john.doe"}) {
+        const std::filesystem::path casa = carpeta.path() / nombre;
+        std::filesystem::create_directories(casa);
+        ::setenv("HOME", casa.c_str(), 1);
+        if (esperada.empty()) esperada = casa;
+        std::string desde;
+        const auto mira = [&](QFileDialog& f) { desde = f.directory().absolutePath().toStdString(); };
+        const std::string cad = (casa / "obra.dxf").string();
+        vlm::test::responde<f_Acad>(
+            [](f_Acad& a) {
+                a.chkPtos->setChecked(false), a.chkTria->setChecked(false), a.chkCurv->setChecked(false);
+                a.chkPoli->setChecked(false), a.chkBlo->setChecked(false);
+                a.cmdDatosaceptar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(cad, [&] { orden("7201"); }, mira); });
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::equivalent(desde, esperada, ec)) << desde << ", not " << esperada;
+        EXPECT_TRUE(std::filesystem::exists(cad));
+    }
+}
+
 // Boxes ticked on the plan drawing, whose terrain model and contours go to
 // the CAD; then the longitudinal drawing, which has neither: those boxes are
 // off and clear, a click does not tick them and nothing of them is written;

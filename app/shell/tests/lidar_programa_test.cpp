@@ -31,6 +31,7 @@
 #include <random>
 #include <set>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -884,7 +885,7 @@ namespace {
 
 // The number of a process that ran and is gone.
 long proceso_terminado() {
-    const auto r = vlm::test::ejecuta({"/bin/sh", "-c", "echo $$"});
+    const auto r = vlm::test::ejecuta({"/usr/bin/python3", "-c", "import os; print(os.getpid())"});
     return r.estado == 0 ? std::atol(r.salida.c_str()) : 0;
 }
 
@@ -1479,6 +1480,12 @@ TEST_F(Programa_Aparte, DISABLED_Paso) {
 // byte for byte as it was, stays in its folder.
 TEST_F(Programa_Vigilado_Largo, ConversorTerminaConElProgramaYNoQuedaNada) {
     namespace fs = std::filesystem;
+    // What the killed program leaves running comes to this test, not to init: still the test's own
+    // processes, which mata_hijo signals.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    struct Sin_Recogedor {
+        ~Sin_Recogedor() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    } sin_recogedor;
     // The decoder under Node as both converters find it, first in PATH: a
     // stand-in that writes the start of its output (its third argument)
     // and goes on, as Node halfway through a large cloud (a LAZ the LAS

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QKeyEvent>
+#include <QFontInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include <sstream>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -229,7 +231,10 @@ std::vector<QRect> rondas(bool con_boton, const char* orden_, const std::functio
                 if constexpr (requires { f.Primera_Vista; })
                     for (int i = 0; i < 3000 && !f.Primera_Vista; ++i) QTest::qWait(10);
                 asentada(f, orden_);
-                vistos.push_back(f.frameGeometry());
+                // Where the X server has it: what the program last heard
+                // may lag under load (a borderless window's 1 x 1 before
+                // its first configure).
+                vistos.push_back(en_pantalla(f));
                 if (con_boton) {
                     boton(f);
                 } else {
@@ -484,6 +489,10 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
     pinta();
     std::cout << "screen " << rect(libre) << ", main window " << rect(w->frameGeometry()) << ", layers "
               << filas_de_capas(*w) << " rows of " << w->ListView1->topLevelItemCount() << std::endl;
+    // The font the windows were laid out with, as the run that gave it can check.
+    const QFont fuente = w->ListView1->font();
+    std::cout << "font \"" << fuente.family().toStdString() << "\" " << QFontInfo(fuente).pixelSize() << " px"
+              << std::endl;
     // The title bar takes its rows from the panel: one whole row of the
     // layers on either screen, the other under the list's scroll bar, as the
     // guide says.
@@ -503,7 +512,10 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             asentada(f, "1422");
             pinta();
             visto = true;
-            const QRect g = f.frameGeometry();
+            // The frame as the X server has it, once the program has heard of it too.
+            EXPECT_TRUE(hasta([&] { return f.frameGeometry() == en_pantalla(f); }))
+                << rect(f.frameGeometry()) << ", on the screen " << rect(en_pantalla(f));
+            const QRect g = en_pantalla(f);
             // Borderless over the main window, as the window manager reads
             // its properties: no decorations asked, a dialog transient for
             // the main window (which task bars leave out), and no frame drawn.
@@ -530,11 +542,17 @@ TEST_F(Tutorial_Gestor, LasCapasYLaVentanaLidarEnLaPantalla) {
             const QWidget* vista = area ? area->viewport() : &f;
             const QRect en_vista(filtrado->mapTo(vista, QPoint(0, 0)), filtrado->size());
             std::cout << "\"Filtrado\" " << rect(en_vista) << " in " << rect(vista->rect()) << std::endl;
-            EXPECT_TRUE(vista->rect().contains(en_vista)) << rect(en_vista) << " in " << rect(vista->rect());
-            if (area) {
-                EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            // Whole, unscrolled, with the guide's fonts; with a larger one
+            // (a run of the machine's fonts made larger) it may scroll, its
+            // buttons still in sight below.
+            const char* escala = std::getenv("VLM_PRUEBAS_ESCALA_FUENTE");
+            if (!escala || std::string_view(escala) == "1") {
+                EXPECT_TRUE(vista->rect().contains(en_vista)) << rect(en_vista) << " in " << rect(vista->rect());
+                if (area) {
+                    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+                }
+                EXPECT_FALSE(barra) << "scrolls on a screen of " << rect(libre);
             }
-            EXPECT_FALSE(barra) << "scrolls on a screen of " << rect(libre);
             for (const QPushButton* b : {f.bt_importa, f.bt_salir}) {
                 const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
                 EXPECT_TRUE(f.rect().contains(r)) << b->text().toStdString() << " " << rect(r);
@@ -653,7 +671,8 @@ TEST(Gestor_Acabado, NingunaVentanaEsperaSuRespuesta) {
 // This binary run again, for the tests `filtro` names, on an X server of
 // its own of `pantalla` pixels with openbox managing it (or none); skipped
 // where either is not installed.
-vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro, bool con_gestor = true) {
+vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro, bool con_gestor = true,
+                                 const std::vector<std::string>& entorno_extra = {}) {
     for (const char* p : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
         if (!fs::exists(p)) {
             ADD_FAILURE() << p << " missing: scripts/setup.sh installs it";
@@ -707,9 +726,10 @@ vlm::test::Ejecucion bajo_gestor(QSize pantalla, const std::string& filtro, bool
     // put it (the manager, not the window, was late): that run is made again.
     vlm::test::Ejecucion r;
     for (int intento = 0; intento < 3; ++intento) {
+        auto o = vlm::test::opciones();
+        for (const auto& v : entorno_extra) o.entorno(v);
         r = vlm::test::ejecuta({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + filtro},
-                               vlm::test::opciones()
-                                   .entorno("DISPLAY=" + display)
+                               o.entorno("DISPLAY=" + display)
                                    .entorno("QT_QPA_PLATFORM=xcb")
                                    .entorno("VLM_PRUEBA_GESTOR=1")
                                    // The X client libraries keep what they allocate to the end.
@@ -752,6 +772,34 @@ TEST(Ventanas_Con_Gestor, ElTutorialEnLasPantallasDeLaGuia) {
         EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
         EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
     }
+}
+
+// The tutorial's LiDAR window and the windows that open unframed on the
+// guide's smaller screen with the machine's own fonts, not the tests' pinned
+// ones, and with the default font 1.2 times larger, as a desktop with a
+// wider face gives it: their buttons in sight whatever the user's fonts.
+TEST(Ventanas_Con_Gestor, CabenConLasFuentesDeLaMaquinaYMasAnchas) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    std::vector<int> pixeles;
+    for (const char* escala : {"1", "1.2"}) {
+        SCOPED_TRACE(std::string("the machine's fonts at ") + escala);
+        const auto r = bajo_gestor(QSize(1024, 700), "Tutorial_Gestor.*:Pantalla_Gestor.*", true,
+                                   {"VLM_PRUEBAS_FUENTES=maquina", std::string("VLM_PRUEBAS_ESCALA_FUENTE=") + escala});
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);) {
+            if (l.rfind("LiDAR ", 0) == 0 || l.rfind("font ", 0) == 0 || (l.size() > 5 && l[0] == '1' && l[4] == ' '))
+                std::cout << l << std::endl;
+            if (const auto px = l.rfind("\" "); l.rfind("font \"", 0) == 0 && px != std::string::npos)
+                pixeles.push_back(std::atoi(l.c_str() + px + 2));
+        }
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+        EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
+    }
+    // The second run's windows were laid out with the larger font: 1.2 times the first's, to a pixel.
+    ASSERT_EQ(pixeles.size(), 2u);
+    EXPECT_NEAR(pixeles[1], 1.2 * pixeles[0], 1.0) << pixeles[0] << " px, then " << pixeles[1] << " px";
 }
 
 // A manager that ended is not waited for.

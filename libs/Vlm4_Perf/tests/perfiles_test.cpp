@@ -173,6 +173,51 @@ TEST(Perfiles, PolilineaConVerticeFueraRepetidoYVueltaAtras) {
     EXPECT_EQ(n, 3);
 }
 
+// A polyline P, Q, P is the ground from P to Q once, in each of the
+// polyline's profiles. P (1, 0) and Q (9, 0) lie on the quad's slopes, 102
+// high (the plane 100 + 2 x up to the ridge at x 5): over the model P, the
+// ridge 4 m on (110), Q; from the vertices' heights P and Q, 8 m apart; the
+// height range 102 to 110 with the mean of 102, 110, 102 (not the way
+// back's 102, 110, 102, 110, 102).
+TEST(Perfiles, IdaYVueltaSePerfilaSoloDeIdaEnCadaPerfil) {
+    Cumbrera m;
+    m.p.Rectas_Mdt();
+    const auto p = Añade_Punto(m.p, 1, 0, 102), q = Añade_Punto(m.p, 9, 0, 102);
+    struct Fila {
+        std::vector<std::int32_t> v;
+        std::int32_t muestras_modelo, muestras_vertices;
+        double largo, media;
+    } filas[] = {
+        {{p, q}, 3, 2, 8, 314.0 / 3},
+        {{p, q, p}, 3, 2, 8, 314.0 / 3},
+        {{q, p, q}, 3, 2, 8, 314.0 / 3},
+    };
+    for (const auto& f : filas) {
+        const auto pol = Añade_Polilinea(m.p, f.v);
+        const std::string caso = "vertices " + std::to_string(f.v.size());
+        std::string listado;
+        std::int32_t n = 0;
+        VArray<double> d, h;
+        VArray<std::string> cd;
+        T_Perfiles P;
+        m.p.Perfil_POL2(pol, nullptr, listado, n, d, h, cd, P);
+        ASSERT_EQ(n, f.muestras_modelo) << caso;
+        EXPECT_NEAR(d[n], f.largo, 1e-9) << caso;
+        EXPECT_NEAR(h[2], 110, 1e-9) << caso;
+        EXPECT_NEAR(d[2], 4, 1e-9) << caso;
+        m.p.Perfil_POL_SIN_MDT(pol, nullptr, listado, n, d, h, cd, P);
+        ASSERT_EQ(n, f.muestras_vertices) << caso;
+        EXPECT_NEAR(d[n], f.largo, 1e-9) << caso;
+        EXPECT_EQ(h[n], 102) << caso;
+        std::int32_t q = pol;
+        double zmax = 0, zmin = 0, zmed = 0;
+        m.p.Perfil_Pol_cotas(q, zmax, zmin, zmed);
+        EXPECT_NEAR(zmax, 110, 1e-9) << caso;
+        EXPECT_NEAR(zmin, 102, 1e-9) << caso;
+        EXPECT_NEAR(zmed, f.media, 1e-9) << caso;
+    }
+}
+
 TEST(Perfiles, EscCortaElRecorridoYDevuelveLoHecho) {
     vlm::test::FreshProfile perfil;
     c_Perfil1 p;

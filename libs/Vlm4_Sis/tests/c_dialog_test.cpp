@@ -31,6 +31,21 @@ TEST(CDialog, ParteCarpetaYNombre) {
         {"perfil.lon", ""},
     };
     for (auto& c : casos) EXPECT_EQ(Parte_Carpeta(c.ruta), c.carpeta) << c.ruta;
+    // Folders on disk whose names end like a file's ("ana.paz", a home): a folder, whatever its name looks
+    // like; a file inside them gives them.
+    vlm::test::TempDir t;
+    const std::string casa = (t.path() / "ana.paz").string(), otra = (t.path() / "john.doe").string();
+    std::filesystem::create_directories(casa), std::filesystem::create_directories(otra);
+    std::ofstream(casa + "/obra.vel") << "x";
+    const std::pair<std::string, std::string> en_disco[] = {
+        {casa, casa},
+        {casa + "/", casa},
+        {otra, otra},
+        {casa + "/obra.vel", casa},
+        {casa + "/nueva.dxf", casa},
+        {(t.path() / "nada.paz").string(), t.path().string()},
+    };
+    for (const auto& [ruta, carpeta] : en_disco) EXPECT_EQ(Parte_Carpeta(ruta), carpeta) << ruta;
     EXPECT_EQ(Parte_Nombre("C:\\obras\\perfil.lon"), "perfil.lon");
     EXPECT_EQ(Parte_Nombre("perfil.lon"), "");
 }

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <locale>
@@ -22,6 +25,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vlm_test/programa.h"
@@ -509,7 +513,8 @@ std::vector<P> puntos_de_vuelo(std::size_t n) {
 // points there are (the LAS twin's, in its order) when it announces more,
 // the announced when fewer, and says both counts; on every chunk layout and
 // both decoders: chunks of a fixed count (of one point, of 100, one of
-// 50 000 holding fewer) that the converter decodes itself, with no Node to
+// 50 000 holding fewer, one of 20 000 000, more than memory would hold
+// decoded, holding fewer) that the converter decodes itself, with no Node to
 // run, and chunks of varying counts, which only the decoder under Node reads.
 TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) {
     if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
@@ -520,7 +525,8 @@ TEST(Conversor_Las, UnLazDaLosPuntosQueTienenSusBloquesDigaLoQueDigaSuCabecera) 
     const struct {
         const char* bloque;
         bool propio;  // read by the converter's own decoder
-    } disposiciones[] = {{"1", true}, {"100", true}, {"50000", true}, {"v1", false}, {"v100", false}, {"v50000", false}};
+    } disposiciones[] = {{"1", true},  {"100", true},  {"50000", true},     {"20000000", true},
+                         {"v1", false}, {"v100", false}, {"v50000", false}};
     const auto& cuentas = kCuentas1065;
     for (const int formato : {3, 6}) {
         const std::string f = std::to_string(formato);
@@ -723,7 +729,15 @@ TEST(Conversor_Las, UnaSenalDuranteLaEsperaNoPierdeElCodigoDelHijo) {
     sigemptyset(&nueva.sa_mask);
     nueva.sa_flags = 0;
     ASSERT_EQ(sigaction(SIGUSR1, &nueva, &vieja), 0);
-    const int r = vlm::lidar::Ejecuta_Programa({"sh", "-c", "sleep 0.2; kill -USR1 $PPID; sleep 0.2; exit 3"});
+    // The signal comes to the waiting thread from one of this test's own, while the child still runs.
+    const pthread_t espera = ::pthread_self();
+    std::thread senal([espera] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::pthread_kill(espera, SIGUSR1);
+    });
+    const int r = vlm::lidar::Ejecuta_Programa(
+        {"/usr/bin/python3", "-c", "import sys, time; time.sleep(0.4); sys.exit(3)"});
+    senal.join();
     sigaction(SIGUSR1, &vieja, nullptr);
     EXPECT_EQ(r, 3);
 }
@@ -1367,12 +1381,21 @@ TEST(Conversor_Las, UnLasSeCuentaHastaDondeAcabanSusPuntos) {
     // Bytes after the points: an extended record (its 60-byte header and a
     // body), or waveform data, longer than a point record.
     const std::string tras(60 + 240, '\x5a');
-    const auto con_tras = [&](const std::string& de, const std::string& a, bool ondas) {
+    const auto con_tras = [&](const std::string& de, const std::string& a, bool ondas, bool registro = false) {
         std::string b = contenido(de);
-        // Of a LAZ, the record is announced where the file ends (its decoder under Node reads no further).
+        // Of a LAZ, the record is announced where the file ends (its decoder under Node reads no further):
+        // none there, or one real record, as every COPC file has after its chunk table.
         if (b[104] & 0x80) {
             pon_en<std::uint64_t>(b, 235, b.size());
-            return escribe_bytes(a, b);
+            if (!registro) return escribe_bytes(a, b);
+            pon_en<std::uint32_t>(b, 243, 1);
+            // Reserved, user "copc", record 1000, 240 bytes after its header, a description.
+            std::string r(60, '\0');
+            r.replace(2, 4, "copc");
+            pon_en<std::uint16_t>(r, 18, 1000);
+            pon_en<std::uint64_t>(r, 20, 240);
+            r.replace(28, 9, "jerarquia");
+            return escribe_bytes(a, b + r + std::string(240, '\x5a'));
         }
         if (ondas) {
             // LAS 1.2 made 1.3: the header's eight bytes more, the waveform's start among them.
@@ -1394,16 +1417,17 @@ TEST(Conversor_Las, UnLasSeCuentaHastaDondeAcabanSusPuntos) {
     ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las14, laz14, "v100"}).estado, 0);
     const struct {
         std::string de;
-        bool ondas;
-    } casos[] = {{las14, false}, {las12, true}, {laz14, false}};
+        bool ondas, registro = false;
+    } casos[] = {{las14, false}, {las12, true}, {laz14, false}, {laz14, false, true}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.de);
+        SCOPED_TRACE(c.de + (c.registro ? " with one extended record" : ""));
         auto r = a_texto(c.de, c.de + ".txt");
         ASSERT_EQ(r.estado, 0) << r.salida;
         const auto gemelo = lineas(c.de + ".txt");
         ASSERT_EQ(gemelo.size(), 19 + kN);
-        const std::string con = c.de + ".tras" + std::filesystem::path(c.de).extension().string();
-        con_tras(c.de, con, c.ondas);
+        const std::string con =
+            c.de + (c.registro ? ".registro" : ".tras") + std::filesystem::path(c.de).extension().string();
+        con_tras(c.de, con, c.ondas, c.registro);
         r = a_texto(con, con + ".txt");
         ASSERT_EQ(r.estado, 0) << r.salida;
         const auto b = lineas(con + ".txt");

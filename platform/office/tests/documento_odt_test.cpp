@@ -106,11 +106,8 @@ TEST(DocumentoOdt, LibreOfficeLoAbreYSuTextoSaleEnOrden) {
     escribe_ejemplo(d, icono);
     const std::string odt = (dir.path() / "guia.odt").string();
     d.Guarda(odt);
-    const std::string perfil = vlm::test::url_de_fichero((dir.path() / "perfil").string());
-    const std::string r = ejecuta(
-        {"timeout", "120", "soffice", "-env:UserInstallation=" + perfil, "--headless", "--convert-to", "pdf", "guia.odt"}, rc,
-        dir.str());
-    ASSERT_EQ(rc, 0) << r;
+    const auto r = vlm::test::pdf_con_libreoffice(odt, (dir.path() / "guia.pdf").string(), 120);
+    ASSERT_EQ(r.estado, 0) << r.salida;
     const std::string t = ejecuta({"pdftotext", "-layout", (dir.path() / "guia.pdf").string(), "-"}, rc);
     ASSERT_EQ(rc, 0) << t;
     const auto a = t.find("Menú Velmora 2026"), b = t.find("Módulo 1 - Grupo1"), c = t.find("Rf-ARC01"),

@@ -19,8 +19,14 @@
 
 namespace vlm::test {
 
-// The system's kill for a pid a fork gave, refusing any other (ESRCH): a second guard behind
-// Hijo::mata's own, so that a fault there cannot reach kill(-1, ...).
+// Whether pid is a running process started by this one, or by one it started (a converter the
+// program under test runs): never this process itself, a zombie, pid <= 0 or another's process.
+bool es_descendiente(pid_t pid);
+
+// The system's kill for a running process this test started (es_descendiente), refusing any other
+// (ESRCH): a second guard behind Hijo::mata's own, so that a fault there cannot reach kill(-1, ...),
+// and a number the test read elsewhere (a failed fork's -1, a process that ended and whose number
+// went to another) signals nothing of anyone else's.
 int mata_hijo(pid_t pid, int senal);
 
 // How a Hijo forks and signals: the system's, or a test's own to see a fork that fails.

@@ -77,6 +77,12 @@ std::vector<std::string> junta(std::vector<std::string> a, const std::vector<std
 // that take a folder as a URL (LibreOffice's -env:UserInstallation).
 std::string url_de_fichero(const std::string& ruta);
 
+// The OpenDocument text `odt` as a PDF at `pdf`, by LibreOffice (headless, a profile of its own). It
+// converts in a plainly named folder of its own under /tmp, whatever the test's folders are called:
+// LibreOffice refuses an output folder whose name holds ';' and still ends with status 0. Its estado is
+// 0 only when the PDF was written; salida says what LibreOffice said.
+Ejecucion pdf_con_libreoffice(const std::string& odt, const std::string& pdf, int limite_segundos = 180);
+
 // Whether a program of that name is found on PATH (or, with a slash, exists
 // and can be run).
 bool hay_programa(const std::string& nombre);

@@ -226,10 +226,7 @@ TEST_F(Guia, DocumentoDelProgramaLoAbreLibreOfficeConLosTitulosDeLasOrdenes) {
     const fs::path dir = carpeta.path() / "pdf";
     fs::create_directories(dir);
     fs::copy_file(Fichero_Guia_Documento(), dir / "guia.odt");
-    const auto pdf = vlm::test::ejecuta({"timeout", "180", "soffice",
-                                         "-env:UserInstallation=" + vlm::test::url_de_fichero((dir / "perfil").string()),
-                                         "--headless", "--convert-to", "pdf", "guia.odt"},
-                                        vlm::test::opciones().carpeta(dir.string()));
+    const auto pdf = vlm::test::pdf_con_libreoffice((dir / "guia.odt").string(), (dir / "guia.pdf").string());
     ASSERT_EQ(pdf.estado, 0) << pdf.salida;
     const auto txt =
         vlm::test::ejecuta({"pdftotext", "guia.pdf", "guia.txt"}, vlm::test::opciones().carpeta(dir.string()));
