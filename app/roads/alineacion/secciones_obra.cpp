@@ -7,6 +7,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
 #include "app/core/util/topografia.h"
+#include "app/roads/alineacion/panel_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
 
 namespace vlm::roads {
@@ -62,6 +63,7 @@ std::int32_t Clo_Perf_Transversales(std::int32_t pol) {
     const bool largo =
         pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].nVer > 10;
     const std::int32_t n = vlm::transversales::Transversales_Estaciones(E, o.P.Ancho_Izq, o.P.Ancho_Drc, o.Numero);
+    if (n > 0) Resumen_Volumenes_Olvida(o.Numero);
     if (largo) {
         o.P.Etiq_Tras = "0";
         o.P.Etiq_Esp = "0";

@@ -1787,3 +1787,45 @@ TEST_F(Eje_Programa, EditarLasClotoidesDelEjeDeLaObraLoDejaEjeDeLaObra) {
 }
 
 }  // namespace
+
+namespace {
+
+// The road example's plan shows its volume panel, the summary of the
+// earthwork run on its sections; "Recalcular" of its linear work makes its
+// sections anew with no box-cut yet, and the panel no longer shows the
+// figures of the sections it replaced (the panel is read on screen).
+struct Panel_Volumenes_Programa : Obra_Lineal_Fixture {
+    Panel_Volumenes_Programa() : Obra_Lineal_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
+    void SetUp() override {
+        Obra_Lineal_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        std::int32_t planta = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Carretera")
+                planta = i;
+        ASSERT_GT(planta, 0);
+        elige(planta);
+    }
+    std::string panel() {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        if (!w->FraPDF->isVisible()) return "";
+        auto* l = w->FraPDF->findChild<QLabel*>("labPDF");
+        return l ? l->text().toStdString() : "";
+    }
+};
+
+TEST_F(Panel_Volumenes_Programa, RecalcularLaObraQuitaLosVolumenesDeLasSeccionesViejas) {
+    vlm::roads::Obra_Numero_Pon(1);
+    const std::string antes = panel();
+    ASSERT_TRUE(antes.find("Desmonte") != std::string::npos || antes.find("Volumenes") != std::string::npos)
+        << antes;
+    obra_en_el_eje_del_ejemplo(*w);
+    if (HasFatalFailure()) return;
+    const std::string despues = panel();
+    EXPECT_EQ(despues.find("Desmonte"), std::string::npos) << despues;
+    EXPECT_EQ(despues.find("Volumenes"), std::string::npos) << despues;
+}
+
+}  // namespace
