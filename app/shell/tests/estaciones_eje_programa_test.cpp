@@ -302,8 +302,16 @@ TEST_F(Estaciones_Eje, CadaMultiploDelIntervaloTieneSuSeccionEnRectasYCurvas) {
                     EXPECT_GT(pk[i], pk[i - 1] + 1e-6) << "sections in order, one per chainage";
                 }
             }
+            // A multiple within the printed millimetre of a singular point
+            // or of the end is that point's section.
+            std::vector<double> propias = f.sing;
+            propias.push_back(f.fin);
             for (int k = 0; k * I < f.fin + 1e-6; ++k) {
-                const bool hay =
+                const bool en_propia = std::any_of(propias.begin(), propias.end(), [&](double e) {
+                    return std::fabs(e - k * I) <= 0.001 &&
+                           std::any_of(pk.begin(), pk.end(), [&](double p) { return std::fabs(p - e) < 1e-6; });
+                });
+                const bool hay = en_propia ||
                     std::any_of(pk.begin(), pk.end(), [&](double p) { return std::fabs(p - k * I) < 1e-6; });
                 EXPECT_TRUE(hay) << "no section at " << k * I;
             }
