@@ -7,6 +7,7 @@
 #include "app/core/entities/comun.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/extension_dibujo.h"
 #include "app/core/util/topografia.h"
 #include "app/render/servicios_render.h"
 
@@ -144,7 +145,9 @@ void Dibujos_Extension(std::int32_t pagina, double& escala, const std::string& c
             for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
                 const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
                 if (r.CLASE != clase) continue;
-                const auto& z = r.Pr.Zm;
+                // Where its entities are, whether or not it was ever opened.
+                const Caja_Dibujo z = Extension_Dibujo(r);
+                if (!z.hay) continue;
                 if (primero || z.MinX < Ext_MinX) Ext_MinX = z.MinX;
                 if (primero || z.MaxX > Ext_MaxX) Ext_MaxX = z.MaxX;
                 primero = false;

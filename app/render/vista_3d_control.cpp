@@ -42,6 +42,16 @@ struct Clave_Proyeccion {
 };
 Clave_Proyeccion clave;
 bool caduca = true;
+// The 3D view as it stood when a quick switch-off (a command that rebuilds
+// what the view shows) left it for the plan's: the quick switch-on that
+// follows takes it back, so the picture stays where the user had it instead
+// of being drawn through the plan's view.
+struct Vista_Rapida {
+    bool hay = false;
+    u_Zoom1 zm;
+    double Xc = 0, Yc = 0, Zc = 0;
+};
+Vista_Rapida vista_rapida;
 // During a lend: whether Z_Planta holds the heights; and the buffer of the
 // heights' copy while a lend of positions leaves Z_Planta empty.
 bool alturas_prestadas = false;
@@ -272,6 +282,13 @@ void Dibuja_3D_activa(std::int16_t rapido) {
         Ver_Ejes(-1);
     }
     En3D_Centro_Calcula();
+    if (rapido != 0 && vista_rapida.hay) {
+        D.Zm = vista_rapida.zm;
+        Vista_3D.Xc = vista_rapida.Xc;
+        Vista_3D.Yc = vista_rapida.Yc;
+        Vista_3D.Zc = vista_rapida.Zc;
+    }
+    vista_rapida.hay = false;
     En3d_Pon();
     if (rapido != 0) {
         redibuja();
@@ -293,6 +310,9 @@ void Dibuja_3D_desactiva(std::int16_t rapido) {
         Z_Planta = VArray<double>();
     }
     En3D.Boton_3D = 0;
+    vista_rapida = {};
+    if (Vista_3D.Activa && rapido == -1)
+        vista_rapida = {true, Dibujo_Actual.Zm, Vista_3D.Xc, Vista_3D.Yc, Vista_3D.Zc};
     if (Vista_3D.Activa) {
         Dibujo_Actual.Zm = Vista_3D.Zoom_Planta;
         Vista_3D.Zoom_Planta = u_Zoom1{};

@@ -84,15 +84,22 @@ TEST_F(Textos, OneScaleForTheWholePrintRun) {
     Dibujos.D.ReDim(3);
     Dibujos.N = 3;
     Dibujos.a = 1;
+    // Each drawing's extent is where its points are: their stored views
+    // stay empty, as the program leaves those of drawings never shown.
+    auto puntos = [](u_Velmora1& r, double x0, double x1) {
+        auto& P = r.Pt;
+        P.nPtos = 2;
+        P.X.ReDim(2);
+        P.Y.ReDim(2);
+        P.X[1] = x0;
+        P.X[2] = x1;
+    };
     Dibujos.D[1].CLASE = "PLANTA";
-    Dibujos.D[1].Pr.Zm.MinX = 100;
-    Dibujos.D[1].Pr.Zm.MaxX = 150;
+    puntos(Dibujos.D[1], 100, 150);
     Dibujos.D[2].CLASE = "PERFIL";
-    Dibujos.D[2].Pr.Zm.MinX = 0;
-    Dibujos.D[2].Pr.Zm.MaxX = 9000;
+    puntos(Dibujos.D[2], 0, 9000);
     Dibujos.D[3].CLASE = "PLANTA";
-    Dibujos.D[3].Pr.Zm.MinX = 120;
-    Dibujos.D[3].Pr.Zm.MaxX = 260;
+    puntos(Dibujos.D[3], 120, 260);
     Pdf_Salida.W = 7014;
     vlm::test_modelo::pon_puntos(Dibujo_Actual.Pt, 3);  // X 1..3, Y 10..30
     const u_Zoom1 antes = Dibujo_Actual.Zm;
@@ -108,13 +115,13 @@ TEST_F(Textos, OneScaleForTheWholePrintRun) {
     EXPECT_DOUBLE_EQ(z.oY, 10 + 210.0 - 70);
     EXPECT_NEAR(z.EE, 297.0 / 7014, 1e-12);
     // Page 2 keeps the scale of page 1, however wide its drawing.
-    Dibujos.D[1].Pr.Zm.MaxX = 50000;
+    Dibujos.D[1].Pt.X[2] = 50000;
     Dibujo_Actual.Pt.X[3] = 40000;
     Dibujos_Extension(2, S, "PLANTA");
     EXPECT_EQ(S, 1000);
     // A tiny sheet view keeps the least scale.
-    Dibujos.D[1].Pr.Zm.MaxX = 100.001;
-    Dibujos.D[3].Pr.Zm.MinX = Dibujos.D[3].Pr.Zm.MaxX = 100;
+    puntos(Dibujos.D[1], 100, 100.001);
+    puntos(Dibujos.D[3], 100, 100);
     Pdf_Salida.W = 100000000;
     Dibujos_Extension(1, S, "PLANTA");
     EXPECT_EQ(S, 10);

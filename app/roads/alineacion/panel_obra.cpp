@@ -13,6 +13,20 @@
 
 namespace vlm::roads {
 
+bool Resumen_Volumenes_Es_De(const std::string& resumen, std::int32_t n) {
+    return resumen.rfind("Volúmenes Eje " + std::to_string(n) + " (", 0) == 0;
+}
+
+void Resumen_Volumenes_Olvida(std::int32_t n) {
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+        auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE != "DATOS1" || d.TeX.TeX.UBound() < 121) continue;
+        auto& t = d.TeX.TeX[121].Text;
+        if (Resumen_Volumenes_Es_De(t, n)) t.clear();
+        return;
+    }
+}
+
 namespace {
 
 const char* kFin = "\r\n";
@@ -140,9 +154,10 @@ Panel_Obra FRA_Pdef_Calcula() {
         p = {true, false, "Plataforma", Pdef_Abierto() ? "On" : "Off", 1300, 735, 200, 3};
         return p;
     }
-    // The volumes of a built work: its summary is in the data record.
+    // The volumes of a built work: its summary is in the data record, and
+    // only the current work's is shown.
     const std::string resumen = slot(121);
-    if (!hay_tipo(eje) || resumen.empty()) return p;
+    if (!hay_tipo(eje) || resumen.empty() || !Resumen_Volumenes_Es_De(resumen, Obra_Actual().Numero)) return p;
     p.visible = true;
     p.margen = 200;
     if (!Pdef_Abierto() || Pdef_Compacto()) {

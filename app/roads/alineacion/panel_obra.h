@@ -35,4 +35,11 @@ Panel_Obra FRA_Pdef_Calcula();
 // the box-cut (any other) becomes an ordinary polyline again.
 void Seleccion_Rasante_Anula();
 
+// Whether the volume summary of the project's data record (slot 121,
+// "Volúmenes Eje n (k Perf.)...") measured the sections of work n. When the
+// work's sections are made anew the summary of the old ones is dropped: a
+// figure on screen belongs to the sections on screen.
+bool Resumen_Volumenes_Es_De(const std::string& resumen, std::int32_t n);
+void Resumen_Volumenes_Olvida(std::int32_t n);
+
 }  // namespace vlm::roads

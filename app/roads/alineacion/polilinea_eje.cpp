@@ -130,10 +130,13 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido, con
         if (tipo_de(pol) != propio) tipo_de(pol) = -3200;
         return;
     }
+    // The work's own axis stays the work's: its stations, offset lines and
+    // volumes hang on that code, so it never becomes a vertex polygon.
+    const bool de_la_obra = tipo_de(pol) == propio;
     tipo_de(pol) = propio;
     if (!standalone || !alguna) return;
     std::int32_t eje = pol;
-    if (Clo_Pol_Crea(eje, altura) > 0) tipo_de(eje) = -601;
+    if (Clo_Pol_Crea(eje, altura) > 0 && !(de_la_obra && eje == pol)) tipo_de(eje) = -601;
     pol = eje;
 }
 

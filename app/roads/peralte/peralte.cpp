@@ -329,14 +329,28 @@ Transiciones transiciones(const std::vector<double>& pk, const std::vector<std::
     return T;
 }
 
-void pon_transiciones(T_Peraltes& s, Transiciones T) {
+// T is the law the superelevation is read from (on a closed axis, the list
+// continued a turn each way); the report's chainage, text and share lists
+// hold the points of T that lie on the axis, from its start (sp0) to its end
+// (spn, labelled rot_n), so that what the report prints is the law the
+// sections take.
+void pon_transiciones(T_Peraltes& s, Transiciones T, double sp0, double spn, const std::string& rot_n) {
     s.PK.assign(1, 0);
     s.X.assign(1, "");
     s.F.assign(1, 0);
-    for (std::size_t i = 1; i < T.size(); ++i) {
-        s.PK.push_back(T[i].pk);
-        s.X.push_back(T[i].texto());
-        s.F.push_back(T[i].f);
+    auto pon = [&](const Punto_Transicion& t) {
+        s.PK.push_back(t.pk);
+        s.X.push_back(t.texto());
+        s.F.push_back(t.f);
+    };
+    const bool continuada = T.size() > 1 && T[1].pk < sp0;
+    if (!continuada) {
+        for (std::size_t i = 1; i < T.size(); ++i) pon(T[i]);
+    } else {
+        pon(Punto_Transicion{sp0, Paso::Punto, false, 0, 0, ""});
+        for (std::size_t i = 2; i + 1 < T.size(); ++i)
+            if (T[i].paso != Paso::Punto && T[i].pk >= sp0 && T[i].pk <= spn) pon(T[i]);
+        pon(Punto_Transicion{spn, Paso::Punto, false, 0, 0, rot_n});
     }
     s.T = std::move(T);
 }
@@ -771,10 +785,7 @@ void pon_listas(T_Peraltes& s) {
     s.PK_Izq = s.V_Izq = s.PK_Dch = s.V_Dch = {0};
     h = Hecho{true, o.Sing_PK, o.Sing_Rotulo, s.P, o.Ver.size(), o.Cerrado};
     if (o.Ver.size() == 2 || s.m() < 1) return;
-    std::vector<double> pk;
-    std::vector<std::string> rot;
-    if (o.Cerrado) continua_cerrado(o, pk, rot);
-    const auto puntos = listas(pk.empty() ? s.T : transiciones(pk, rot), s.P.b, s.P.p);
+    const auto puntos = listas(s.T, s.P.b, s.P.p);
     std::vector<double> PKl[2], Vl[2];
     for (int l = 0; l < 2; ++l) {
         PKl[l] = Vl[l] = {0};
@@ -810,7 +821,15 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
         for (std::size_t i = 0; i < std::min(pk.size(), o.Sing_Rotulo.size()); ++i)
             rep += S_FM(pk[i], 3, 5) + " " + o.Sing_Rotulo[i] + "\r\n";
         auto& s = Peraltes();
-        pon_transiciones(s, transiciones(o.Sing_PK, o.Sing_Rotulo));
+        // A closed axis reads its law off the singular points continued a
+        // turn each way, so a curve at its first vertex turns the same way
+        // at its start as at its end.
+        std::vector<double> cpk;
+        std::vector<std::string> crot;
+        if (o.Cerrado) continua_cerrado(o, cpk, crot);
+        const std::size_t n = std::min(o.Sing_PK.size(), o.Sing_Rotulo.size());
+        pon_transiciones(s, cpk.empty() ? transiciones(o.Sing_PK, o.Sing_Rotulo) : transiciones(cpk, crot),
+                         o.Sing_PK[0], o.Sing_PK[n - 1], o.Sing_Rotulo[n - 1]);
         rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
         for (std::int32_t j = 1; j <= s.m(); ++j) {
             const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];

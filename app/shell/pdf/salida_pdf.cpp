@@ -11,6 +11,7 @@
 
 #include "app/core/model/bloques.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/extension_dibujo.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/servicios.h"
 #include "app/render/bloques.h"
@@ -275,7 +276,8 @@ Hoja hoja_del_formato(const std::string& formato) {
     for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(j)];
         if (r.Nombre != formato) continue;
-        const double w = std::fabs(r.Pr.Zm.MaxX - r.Pr.Zm.MinX), h = std::fabs(r.Pr.Zm.MaxY - r.Pr.Zm.MinY);
+        const Caja_Dibujo c = Extension_Dibujo(r);
+        const double w = std::fabs(c.ancho()), h = std::fabs(c.alto());
         // A PDF page spans at most 200 inches.
         if (std::isfinite(w) && std::isfinite(h) && w >= 10 && h >= 10 && w <= 5080 && h <= 5080) return {w, h};
         break;
@@ -481,7 +483,9 @@ void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::st
             for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
                 const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
                 if (r.CLASE != clase) continue;
-                const auto& v = r.Pr.Zm;
+                // Where its entities are, whether or not it was ever opened.
+                const Caja_Dibujo v = Extension_Dibujo(r);
+                if (!v.hay) continue;
                 if (primero) {
                     g_serie_max = v.MaxX;
                     g_serie_min = v.MinX;
@@ -619,7 +623,16 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
                         if (Dibujos.D[static_cast<std::size_t>(j)].Nombre != formato) continue;
                         ++contadas;
                         pon_hoja(hoja_del_formato(formato));
-                        Dibujo_Actual.Zm = Dibujos.D[static_cast<std::size_t>(j)].Pr.Zm;
+                        // The format's stored view, its extent where its
+                        // entities are (a template stores none).
+                        const auto& r = Dibujos.D[static_cast<std::size_t>(j)];
+                        Dibujo_Actual.Zm = r.Pr.Zm;
+                        if (const Caja_Dibujo c = Extension_Dibujo(r); c.hay) {
+                            Dibujo_Actual.Zm.MinX = c.MinX;
+                            Dibujo_Actual.Zm.MaxX = c.MaxX;
+                            Dibujo_Actual.Zm.MinY = c.MinY;
+                            Dibujo_Actual.Zm.MaxY = c.MaxY;
+                        }
                         Dibujo_Actual.Zm.Ox = X;
                         Dibujo_Actual.Zm.oY = Y;
                         PDF_Pantalla_Escala(0, escala, "", "C");

@@ -1756,3 +1756,76 @@ TEST_F(Eje_Programa, UnaCurvaQueNoCabeLoDiceEnLaLineaDeEstado) {
 }
 
 }  // namespace
+
+namespace {
+
+// 5104 on the axis of the linear work itself: the curves typed into its
+// vertex table go into its codes and its alignment polyline is built, and
+// the axis keeps the work's code (-3001), so the work is still found on it;
+// a vertex polygon (-601) draws nothing and no work hangs on it.
+TEST_F(Eje_Programa, EditarLasClotoidesDelEjeDeLaObraLoDejaEjeDeLaObra) {
+    auto& d = Dibujo_Actual;
+    const auto& P = d.Pt;
+    const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+    const double xm = (P.X[k] + P.X[j]) / 2, ym = (P.Y[k] + P.Y[j]) / 2;
+    // The axis of linear work 1 (this plan has no terrain to make its
+    // sections on).
+    vlm::roads::Obra_Numero_Pon(1);
+    d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0] = -3001;
+    redibuja();
+    orden("5104");
+    vlm::test::responde<vlm::ejes::f_Clo>(
+        [](vlm::ejes::f_Clo& f) {
+            teclea_celda(*f.tblEje, 3, 6, "25");
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, xm, ym); });
+    EXPECT_EQ(P.Codigo[k], "R=80.000 L=25.000");
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    EXPECT_EQ(polilinea_de_tipo(-601), 0);
+    EXPECT_EQ(polilinea_de_tipo(-3001), pol);
+}
+
+}  // namespace
+
+namespace {
+
+// The road example's plan shows its volume panel, the summary of the
+// earthwork run on its sections; "Recalcular" of its linear work makes its
+// sections anew with no box-cut yet, and the panel no longer shows the
+// figures of the sections it replaced (the panel is read on screen).
+struct Panel_Volumenes_Programa : Obra_Lineal_Fixture {
+    Panel_Volumenes_Programa() : Obra_Lineal_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
+    void SetUp() override {
+        Obra_Lineal_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        std::int32_t planta = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Carretera")
+                planta = i;
+        ASSERT_GT(planta, 0);
+        elige(planta);
+    }
+    std::string panel() {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        if (!w->FraPDF->isVisible()) return "";
+        auto* l = w->FraPDF->findChild<QLabel*>("labPDF");
+        return l ? l->text().toStdString() : "";
+    }
+};
+
+TEST_F(Panel_Volumenes_Programa, RecalcularLaObraQuitaLosVolumenesDeLasSeccionesViejas) {
+    vlm::roads::Obra_Numero_Pon(1);
+    const std::string antes = panel();
+    ASSERT_TRUE(antes.find("Desmonte") != std::string::npos || antes.find("Volumenes") != std::string::npos)
+        << antes;
+    obra_en_el_eje_del_ejemplo(*w);
+    if (HasFatalFailure()) return;
+    const std::string despues = panel();
+    EXPECT_EQ(despues.find("Desmonte"), std::string::npos) << despues;
+    EXPECT_EQ(despues.find("Volumenes"), std::string::npos) << despues;
+}
+
+}  // namespace

@@ -509,3 +509,52 @@ TEST_F(Cotas_Programa, ColocarCotasConElRaton) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet format placed with 9254 and printed with 1613: the page is the
+// format's A4 sheet (297 x 210 mm, read with pdfinfo), its title block reads
+// the scale chosen (pdftotext) and the frame is drawn across the page
+// (pdftoppm: dark pixels from near one edge to near the other), not the
+// blank page of a format whose template stores no view.
+TEST_F(Bloques_Programa, ElFormatoInsertadoSaleEnSuHojaConSuMarco) {
+    guion.propiedades.push_back(vlm::Servicio_Guionado::Respuesta_Prop{
+        vlm::Cierre::Aceptar, {{4, "P"}, {6, "Si"}, {7, "No"}}, {{1, 5}, {2, 16}}, {}});
+    vlm::test::responde<vlm::textos::f_DIM>([](vlm::textos::f_DIM& f) { f.Cancelar->click(); }, [] { orden("9254"); });
+    clic(1045, 2030);
+    esc();
+    const std::string pdf = (carpeta.path() / "formato.pdf").string();
+    ASSERT_GT(con_codigo("***P_A4_E500_1/0.500"), 0);
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres imprimirlo?"
+    guion.ficheros.clear();
+    guion.ficheros.push_back(pdf);
+    orden("1613");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = vlm::test::ejecuta({"pdfinfo", pdf}).salida;
+    const auto p = info.find("Page size:");
+    ASSERT_NE(p, std::string::npos) << info;
+    double ancho = 0, alto = 0;
+    ASSERT_EQ(std::sscanf(info.c_str() + p + 10, " %lf x %lf", &ancho, &alto), 2) << info;
+    EXPECT_NEAR(ancho * 25.4 / 72, 297, 3) << info;
+    EXPECT_NEAR(alto * 25.4 / 72, 210, 3) << info;
+    const std::string texto = vlm::test::ejecuta({"pdftotext", "-layout", pdf, "-"}).salida;
+    EXPECT_NE(texto.find("1/500"), std::string::npos) << texto;
+    // The page as a grey picture at 20 dpi: the columns holding dark pixels.
+    const std::string pgm = vlm::test::ejecuta({"pdftoppm", "-r", "20", "-gray", pdf}).salida;
+    int w = 0, h = 0, maximo = 0, leidos = 0;
+    ASSERT_EQ(std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &w, &h, &maximo, &leidos), 3);
+    const std::size_t datos = static_cast<std::size_t>(leidos) + 1;
+    ASSERT_GE(pgm.size(), datos + static_cast<std::size_t>(w * h));
+    int x0 = w, x1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (static_cast<unsigned char>(pgm[datos + static_cast<std::size_t>(y * w + x)]) < 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+            }
+    ASSERT_GE(x1, 0) << "a blank page";
+    EXPECT_GT(x1 - x0, 0.8 * w) << x0 << " " << x1 << " of " << w;
+}
+
+}  // namespace

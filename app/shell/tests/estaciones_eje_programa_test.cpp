@@ -302,8 +302,16 @@ TEST_F(Estaciones_Eje, CadaMultiploDelIntervaloTieneSuSeccionEnRectasYCurvas) {
                     EXPECT_GT(pk[i], pk[i - 1] + 1e-6) << "sections in order, one per chainage";
                 }
             }
+            // A multiple within the printed millimetre of a singular point
+            // or of the end is that point's section.
+            std::vector<double> propias = f.sing;
+            propias.push_back(f.fin);
             for (int k = 0; k * I < f.fin + 1e-6; ++k) {
-                const bool hay =
+                const bool en_propia = std::any_of(propias.begin(), propias.end(), [&](double e) {
+                    return std::fabs(e - k * I) <= 0.001 &&
+                           std::any_of(pk.begin(), pk.end(), [&](double p) { return std::fabs(p - e) < 1e-6; });
+                });
+                const bool hay = en_propia ||
                     std::any_of(pk.begin(), pk.end(), [&](double p) { return std::fabs(p - k * I) < 1e-6; });
                 EXPECT_TRUE(hay) << "no section at " << k * I;
             }
@@ -439,3 +447,48 @@ TEST_F(Estaciones_Eje, UnaCurvaQueAcabaAMenosDeUnMilimetroDelFinalLoEncuentraAhi
     }
     for (std::size_t k = 1; k < 3; ++k) EXPECT_EQ(nombres[0], nombres[k]) << pasados[k];
 }
+
+namespace {
+
+// Stations closer than the millimetre the chainage is printed to make one
+// section, the singular point's or the end's, at its own chainage and with
+// its name: a T.E. 0.6 mm before the interval station 0+200 (the first leg
+// 299.9994 m long, R 100 turned 100 grads to the left, so the T.E. at
+// 299.9994 - 100), and an end 0.4 mm after 0+600 on a straight.
+TEST_F(Estaciones_Eje, LasEstacionesAMenosDeUnMilimetroSonUnaSeccion) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Vertice> v;
+        double pk;            // the singular point's chainage, by hand
+        const char* rotulo;   // what its section's name ends with
+    };
+    const Caso casos[] = {
+        {"T.E. before a station", {{0.0006, 0, "EJE"}, {300, 0, "EJE R=100"}, {300, 300, "EJE"}, {300, 500, ""}},
+         199.9994, " (-TE Izda)"},
+        {"end after a station", {{0, 0, "EJE"}, {300, 0, "EJE"}, {600.0004, 0, ""}}, 600.0004, " (FINAL)"},
+    };
+    double x0 = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        planta(k.nombre, x0, 0);
+        pon_eje(k.v, false, x0, 0);
+        obra(k.v, x0, 0, "20");
+        if (HasFatalFailure()) return;
+        const auto s = secciones_del_eje(vlm::roads::Obra_Actual().Numero);
+        ASSERT_GT(s.size(), 10u);
+        int cerca = 0;
+        for (const auto* q : s)
+            if (std::fabs(q->Cb.Pk - k.pk) <= 0.001) {
+                ++cerca;
+                EXPECT_NEAR(q->Cb.Pk, k.pk, 1e-6) << q->Nombre;
+                std::int16_t ancho = 0;
+                EXPECT_EQ(q->Nombre, PK_a_Texto(std::round(k.pk * 1000) / 1000, ancho) + k.rotulo);
+            }
+        EXPECT_EQ(cerca, 1);
+        for (std::size_t i = 1; i < s.size(); ++i)
+            EXPECT_GT(std::fabs(s[i]->Cb.Pk - s[i - 1]->Cb.Pk), 0.001) << s[i]->Nombre << " / " << s[i - 1]->Nombre;
+        x0 += 1000;
+    }
+}
+
+}  // namespace

@@ -329,3 +329,59 @@ TEST_F(Objetos3D, FueraDePlantaNoSeConstruye) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the 3D view on, a building made from the selected polylines (5121)
+// and a solid (5107 on the selection's path) are drawn into the 3D view the
+// user was looking at: the drawing area keeps its picture of what it showed
+// (the same pixels off the new objects' place count as drawn) and gains the
+// new faces, instead of going black until "Zoom extensiones".
+TEST_F(Objetos3D, ConLaVista3DUnEdificioNuevoSeVeSinZoom) {
+    M_Añade_planta("Edificios en 3D", false);
+    auto& D = Dibujo_Actual;
+    polilinea({{{0, 0, 100}, {40, 0, 100}, {40, 30, 100}, {0, 30, 100}}}, true);
+    const std::int32_t casa = polilinea({{{10, 10, 100}, {20, 10, 100}, {20, 18, 100}, {10, 18, 100}}}, true);
+    zoom();
+    orden("8801");
+    ASSERT_TRUE(Vista_3D.Activa);
+    pinta();
+    // What the area draws: pixels other than its background (the corner's).
+    auto dibujados = [](const QImage& im) {
+        const QRgb fondo = im.pixel(0, 0);
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fondo;
+        return n;
+    };
+    const QImage antes = imagen();
+    const int n0 = dibujados(antes);
+    ASSERT_GT(n0, 50);
+    D.Sel_Pol.n = 1;
+    D.Sel_Pol.L.ReDim(1);
+    D.Sel_Pol.L[1] = casa;
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{1, "2"}, {2, "2.5"}, {4, "0.4"}};
+    r.elegidos = {{3, 3}, {6, 1}, {7, 3}};
+    guion.propiedades.push_back(r);
+    const std::int32_t pol0 = D.Cn.NoPoli;
+    orden("5121");
+    ASSERT_GT(D.Cn.NoPoli, pol0);
+    ASSERT_TRUE(Vista_3D.Activa);
+    pinta();
+    const QImage despues = imagen();
+    EXPECT_GE(dibujados(despues), n0) << "the drawing area went blank";
+    // The outer rectangle's far corner stays where it was drawn.
+    int iguales = 0, dibujo = 0;
+    const QRgb fondo = antes.pixel(0, 0);
+    for (int y = 0; y < antes.height(); ++y)
+        for (int x = 0; x < antes.width(); ++x)
+            if (antes.pixel(x, y) != fondo) {
+                ++dibujo;
+                iguales += despues.valid(x, y) && despues.pixel(x, y) != fondo;
+            }
+    EXPECT_GT(iguales, dibujo / 2) << "the view moved away from what it showed";
+    orden("8801");
+}
+
+}  // namespace

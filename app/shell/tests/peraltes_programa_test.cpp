@@ -569,6 +569,154 @@ TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
     EXPECT_NEAR(fin.second, p, 1e-6);
 }
 
+// Closed squares of 250 m whose every vertex holds a curve, V1's among them,
+// typed as a polyline back to its first vertex, each on its own patch of the
+// terrain: turning left (anticlockwise) and
+// right (clockwise), with long arcs (R 80), arcs shorter than their two
+// transitions (R 8) and clothoids (R 80, L 30); 5119 at 7 % over 2 % with a
+// widening of 1.5 m on the inner half, 5106 at 20 m. Every curve turns the
+// way the loop does, so wherever the platform is tilted the lower half is
+// the inner one, the side flag names it (-1 left on the anticlockwise loop,
+// 0 on the other) and the widening goes there; the section at 0 and its
+// twin at the end, the same place, take the same slopes and side. Key X:
+// every transition point of its block lies on the axis with the loop's
+// side tag, a plain arc's exit back on the crown 9 m past its T.S. is
+// listed, and every section's line names the loop's side.
+TEST_F(Arcos_Programa, UnEjeCerradoConCurvaEnV1GiraYEnsanchaIgualEnSusDosExtremos) {
+    struct Caso {
+        const char* nombre;
+        bool izquierda;
+        const char* codigo;
+    };
+    const Caso casos[] = {{"izq R80", true, "EJE R=80"},       {"dch R80", false, "EJE R=80"},
+                          {"izq R8", true, "EJE R=8"},         {"dch R8", false, "EJE R=8"},
+                          {"izq clotoide", true, "EJE R=80 L=30"}, {"dch clotoide", false, "EJE R=80 L=30"}};
+    constexpr double p = 7, b = 2, W = 1.5;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+        vlm::Servicio_Guionado::Respuesta_Prop peralte;
+        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "1.5"}};
+        guion.propiedades.push_back(peralte);
+        orden("5119");
+        const auto c = static_cast<double>(&k - casos);
+        const double x0 = -50 + 300 * std::fmod(c, 3.0), y0 = -50 + 350 * std::floor(c / 3);
+        std::vector<std::pair<double, double>> v{{x0, y0}, {x0 + 250, y0}, {x0 + 250, y0 + 250}, {x0, y0 + 250}};
+        if (!k.izquierda) std::swap(v[1], v[3]);
+        auto& d = Dibujo_Actual;
+        d.Cp.nocap = std::max(d.Cp.nocap, 1);
+        d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+        VArray<std::int32_t> l;
+        l.ReDim(5);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Punto_crea("", v[i].first, v[i].second, 0, k.codigo, 1);
+            l[i + 1] = d.Pt.nPtos;
+        }
+        l[5] = l[1];
+        Pol_crea_Indices(5, l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
+        d.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(-100, -100, 900, 900);
+        pinta();
+        crea_obra_tecleada(*w, (v[0].first + v[1].first) / 2, (v[0].second + v[1].second) / 2, "20", "8", "6");
+        const auto& o = vlm::roads::Obra_Actual();
+        ASSERT_TRUE(o.Obra_Calculada);
+        ASSERT_TRUE(o.Cerrado);
+        const auto s = secciones_del_eje(o.Numero);
+        ASSERT_GT(s.size(), 20u);
+        const std::int16_t lado_curva = k.izquierda ? -1 : 0;
+        // Slopes and side as a section takes them, and the widening
+        // Clo_Peralte_Haz gives each half of a 3.5 m half-platform.
+        struct Toma {
+            double izq, dch;
+            std::int16_t lado;
+        };
+        auto toma = [](double x) {
+            std::string nota;
+            std::int16_t lado = 7;
+            double izq = -2, dch = -2;
+            vlm::roads::Clo_Peralte(x, nota, lado, izq, dch);
+            return Toma{izq, dch, lado};
+        };
+        auto ensanche = [&](const Toma& t) {
+            // Rule T of a point at -3.5 and at +3.5, widening to one side.
+            auto w = [&](double g, double v) { return v > 0 ? std::fabs(g / (b + p) * W) : std::fabs(W * g / (p - b)); };
+            const double wi = t.lado == 0 ? 0 : w(t.izq + b, t.izq), wd = t.lado == -1 ? 0 : w(t.dch + b, t.dch);
+            return std::pair{wi, wd};
+        };
+        int inclinadas = 0;
+        for (const auto* q : s) {
+            SCOPED_TRACE(q->Nombre);
+            const Toma t = toma(q->Cb.Pk);
+            // Outside the curves' transitions (the crown run-outs) no side is
+            // written.
+            if (std::fabs(t.izq - t.dch) < 1e-9 || t.lado == 7) continue;
+            ++inclinadas;
+            EXPECT_EQ(t.lado, lado_curva);
+            // The inner half is the lower one: the left on a left turn.
+            EXPECT_EQ(t.izq < t.dch, k.izquierda) << t.izq << " " << t.dch;
+            // The widening, where there is any, on the inner half only.
+            const auto [wi, wd] = ensanche(t);
+            EXPECT_EQ(k.izquierda ? wd : wi, 0.0);
+        }
+        EXPECT_GT(inclinadas, 3);
+        // The start and the end are one place.
+        EXPECT_NEAR(s.front()->Cb.Pk, 0, 1e-9);
+        EXPECT_NEAR(s.back()->Cb.Pk, o.PK_Final, 1e-9);
+        const Toma a = toma(s.front()->Cb.Pk), z = toma(s.back()->Cb.Pk);
+        EXPECT_NEAR(a.izq, z.izq, 1e-6);
+        EXPECT_NEAR(a.dch, z.dch, 1e-6);
+        EXPECT_EQ(a.lado, z.lado);
+        const auto ea = ensanche(a), ez = ensanche(z);
+        EXPECT_NEAR(ea.first, ez.first, 1e-9);
+        EXPECT_NEAR(ea.second, ez.second, 1e-9);
+        // Key X's report.
+        guion.mensajes.clear();
+        QTest::keyClick(w.get(), Qt::Key_X);
+        pinta();
+        ASSERT_FALSE(guion.mensajes.empty());
+        const std::string informe = guion.mensajes.back().mensaje;
+        const auto bloque0 = informe.find("Transición");
+        ASSERT_NE(bloque0, std::string::npos);
+        const auto desde = informe.find("\r\n\r\n", bloque0) + 4, hasta = informe.find("\r\n\r\n", desde);
+        const std::string bloque = informe.substr(desde, hasta - desde);
+        const std::string etiqueta = k.izquierda ? "-Izq " : "-Dch ", otra = k.izquierda ? "-Dch " : "-Izq ";
+        std::size_t pos = 0;
+        int transiciones = 0;
+        bool sal_a_9 = false;
+        while (pos < bloque.size()) {
+            const auto fin = std::min(bloque.find("\r\n", pos), bloque.size());
+            const std::string linea = bloque.substr(pos, fin - pos);
+            pos = fin + 2;
+            const double x = S_Val(linea);
+            EXPECT_GE(x, -1e-9) << linea;
+            EXPECT_LE(x, o.PK_Final + 1e-3) << linea;
+            for (const char* paso : {"Ent ", "R.E ", "R.S ", "Sal "})
+                if (linea.find(paso) != std::string::npos) {
+                    ++transiciones;
+                    EXPECT_NE(linea.find(etiqueta), std::string::npos) << linea;
+                    EXPECT_EQ(linea.find(otra), std::string::npos) << linea;
+                }
+            sal_a_9 = sal_a_9 || (linea.rfind(S_FM(9, 3, 5) + " ", 0) == 0 && linea.find("Sal ") != std::string::npos);
+        }
+        EXPECT_GE(transiciones, 9) << bloque;
+        if (std::string(k.codigo) == "EJE R=80") {
+            EXPECT_TRUE(sal_a_9) << bloque;
+        }
+        for (const auto* q : s) {
+            const Toma t = toma(q->Cb.Pk);
+            if (t.izq == 0 && t.dch == 0) continue;
+            const std::string linea = S_FM(q->Cb.Pk, 3, 5) + " " + (k.izquierda ? "Izq" : "Dch");
+            if (std::fabs(t.izq - t.dch) > 1e-9 && t.lado != 7) {
+                EXPECT_NE(informe.find("\n" + linea + S_FM(t.izq, 3, 5) + S_FM(t.dch, 3, 5) + "\r\n"), std::string::npos)
+                    << linea;
+            }
+        }
+    }
+}
+
 // A lone plain arc too short for its two transitions, R 30 turned 30 degrees
 // to the left (15.708 m of arc), 5119 at 8 % over 2 %, 5106 every 5 m. By
 // hand: the entry starts 9 m before the T.E. and turns 1/30 of the full

@@ -162,3 +162,65 @@ TEST_F(Zanjas_Programa, LosRotulosDelEjeSeLeenDerechosYSalenEnElPdf) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheets of the road example's cross-sections (1612), which the
+// earthwork run made and nobody opened: each page is drawn at the scale its
+// title block prints, the first sheet scale whose page holds the widest and
+// the tallest section of the series, worked here from the sections' points
+// on the A3 the dialog offers (297 x 210 mm times 410 / 297 of paper); the
+// same after one section was opened. Each page read with pdftotext.
+struct Hojas_Escala_Programa : Programa_Fixture {
+    Hojas_Escala_Programa() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
+    void hojas(bool abre_una) {
+        const std::int32_t plan = Dibujos.a;
+        double W = 0, H = 0;
+        int perfiles = 0, abierta = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+            if (r.CLASE != "PERFIL") continue;
+            ++perfiles;
+            if (abierta == 0) abierta = i;
+            const auto e = r.Entidades();
+            double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+            auto cuenta = [&](double x, double y) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            };
+            for (std::int32_t p = 1; p <= e.Pt.nPtos; ++p)
+                cuenta(e.Pt.X[static_cast<std::size_t>(p)], e.Pt.Y[static_cast<std::size_t>(p)]);
+            for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t)
+                if (!e.TeX.TeX[static_cast<std::size_t>(t)].Text.empty())
+                    cuenta(e.TeX.TeX[static_cast<std::size_t>(t)].X1, e.TeX.TeX[static_cast<std::size_t>(t)].Y1);
+            if (x1 >= x0) W = std::max(W, x1 - x0), H = std::max(H, y1 - y0);
+        }
+        ASSERT_GT(perfiles, 2);
+        const double f = 410.0 / 297;
+        double S = 0;
+        for (double s : {20, 25, 30, 40, 50, 75, 100, 150, 200, 250, 300, 400, 500, 1000})
+            if (S == 0 && W / f <= 0.297 * s + 1e-9 && H / f <= 0.210 * s + 1e-9) S = s;
+        ASSERT_GT(S, 10) << W << " x " << H;
+        if (abre_una) {
+            M_Dibujo_Pon(abierta, false);
+            pinta();
+            M_Dibujo_Pon(plan, false);
+            pinta();
+        }
+        const std::string pdf = (carpeta.path() / "hojas.pdf").string();
+        guion.ficheros.push_back(pdf);
+        orden("1612");
+        const std::string escala = "1/" + S_FM0(S, 0);
+        for (int pagina = 1; pagina <= perfiles; ++pagina) {
+            SCOPED_TRACE(pagina);
+            const std::string n = std::to_string(pagina);
+            const std::string texto = salida_de({"pdftotext", "-f", n, "-l", n, "-layout", pdf, "-"});
+            EXPECT_NE(texto.find("PERFILES TRANSVERSALES"), std::string::npos) << texto;
+            EXPECT_NE(texto.find(escala + " "), std::string::npos) << escala << "\n" << texto;
+        }
+    }
+};
+
+TEST_F(Hojas_Escala_Programa, LosPerfilesDeUnaObraSalenALaEscalaDeLoQueLlevan) { hojas(false); }
+TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hojas(true); }
+
+}  // namespace

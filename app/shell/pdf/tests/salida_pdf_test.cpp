@@ -464,7 +464,8 @@ protected:
             r.TeX.NoTex = 0;
             r.TeX.TeX.ReDim(0);
             r.Cv.NoCurvas = 0;
-            r.Pr.Zm.MaxX = 10.0 + k, r.Pr.Zm.MinX = -10.0 - k, r.Pr.Zm.MaxY = 101, r.Pr.Zm.MinY = 98;
+            // Never opened: the stored view stays as the program leaves it.
+            r.Pr.Zm = u_Zoom1{};
             Dibujos.D[static_cast<std::size_t>(N0 + k)] = std::move(r);
         }
         Dibujos.N = N0 + n;
@@ -487,8 +488,9 @@ TEST_F(Hojas_Pdf_Test, FiveCrossSectionsOnA3GiveFivePagesAtOneScaleAndTheProject
         EXPECT_NE(t.find("PERFILES TRANSVERSALES"), std::string::npos) << p;
         EXPECT_NE(t.find("PERFIL Nº " + std::to_string(p)), std::string::npos) << t;
         EXPECT_NE(t.find("Perfil " + std::to_string(p)), std::string::npos) << p;
-        // The widest stored section, 30 m, on A3: 30 x 297 / 410 = 21.7 m, 1/75.
-        EXPECT_NE(t.find("1/75"), std::string::npos) << p;
+        // The widest section's points, -15 to 17 (32 m), on A3:
+        // 32 x 297 / 410 = 23.2 m, more than 1/75's 22.3 m: 1/100.
+        EXPECT_NE(t.find("1/100"), std::string::npos) << p;
     }
     EXPECT_TRUE(qpdf_bien(pdf));
     EXPECT_TRUE(Igual(antes));
@@ -555,8 +557,8 @@ TEST_F(Hojas_Pdf_Test, SheetsOfTheProfileLibraryPrintWithTheirLabels) {
         d.CLASE = "PERFIL";
         d.Cb.CLASE = 1;
         d.Cb.Pk = 10 * k;
-        // The extents the storing command gives the sheet.
-        d.Pr.Zm.MaxX = 12, d.Pr.Zm.MinX = -14, d.Pr.Zm.MaxY = 106, d.Pr.Zm.MinY = 98;
+        // The view the storing command leaves: none.
+        d.Pr.Zm = u_Zoom1{};
         Dibujos.D[static_cast<std::size_t>(N0 + k)] = std::move(d);
     }
     Dibujos.N = N0 + 2;
@@ -577,7 +579,7 @@ TEST_F(Hojas_Pdf_Test, SheetsOfTheProfileLibraryPrintWithTheirLabels) {
     EXPECT_TRUE(errores.empty()) << errores[0];
 }
 
-// One scale for the series from the widest stored section; each section
+// One scale for the series from the widest section; each section
 // centred on its own extents; the scale text with "." in any locale.
 TEST_F(Hojas_Pdf_Test, SeriesScaleComesFromTheWidestSectionAndEachIsCentred) {
     perfiles(5);
@@ -585,9 +587,11 @@ TEST_F(Hojas_Pdf_Test, SeriesScaleComesFromTheWidestSectionAndEachIsCentred) {
     Velmora_Lee1(false);
     std::string escala;
     Pdf_Extension_Dibujos(1, escala, "PERFIL", "A3");
-    EXPECT_EQ(escala, "0.075");  // 30 m x 297 / 410 = 21.7 m: 1/75
+    // The widest section's points, -15 to 17: 32 m x 297 / 410 = 23.2 m,
+    // past 1/75's 22.3 m: 1/100.
+    EXPECT_EQ(escala, "0.100");
     const auto& z = Dibujo_Actual.Zm;
-    const double Wm = 410.0 / 297 * 75 * 0.297, Hm = 410.0 / 297 * 75 * 0.210;
+    const double Wm = 410.0 / 297 * 100 * 0.297, Hm = 410.0 / 297 * 100 * 0.210;
     EXPECT_NEAR(z.Ox, -11 - (Wm - 24) / 2, 1e-9);
     EXPECT_NEAR(z.oY, 98 - (Hm - 3) / 2, 1e-9);
     Pdf_Extension_Dibujos(2, escala, "PERFIL", "A4");  // the series' extents are kept

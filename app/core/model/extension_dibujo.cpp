@@ -1,0 +1,41 @@
+#include "app/core/model/extension_dibujo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void cuenta(Caja_Dibujo& c, double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!c.hay) {
+        c.MinX = c.MaxX = x;
+        c.MinY = c.MaxY = y;
+        c.hay = true;
+        return;
+    }
+    c.MinX = std::min(c.MinX, x);
+    c.MaxX = std::max(c.MaxX, x);
+    c.MinY = std::min(c.MinY, y);
+    c.MaxY = std::max(c.MaxY, y);
+}
+
+bool vacio(const std::string& t) {
+    return std::all_of(t.begin(), t.end(), [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; });
+}
+
+}  // namespace
+
+Caja_Dibujo Extension_Dibujo(const u_Velmora1& r) {
+    Caja_Dibujo c;
+    const Entidades_Ref e = r.Entidades();
+    const auto& P = e.Pt;
+    const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
+    for (std::int32_t i = 1; i <= n; ++i) cuenta(c, P.X[static_cast<std::size_t>(i)], P.Y[static_cast<std::size_t>(i)]);
+    const auto& T = e.TeX;
+    const std::int32_t nt = std::min(T.NoTex, T.TeX.UBound());
+    for (std::int32_t i = 1; i <= nt; ++i) {
+        const auto& t = T.TeX[static_cast<std::size_t>(i)];
+        if (!vacio(t.Text)) cuenta(c, t.X1, t.Y1);
+    }
+    return c;
+}

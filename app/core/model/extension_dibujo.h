@@ -1,0 +1,19 @@
+#pragma once
+// Where a stored drawing's entities lie. A drawing's stored view (Pr.Zm) is
+// the view it was last shown in: the drawings the program makes (sections,
+// longitudinals, formats) and the shipped templates store it empty until
+// they are opened, so nothing that means "where the drawing is" may read it.
+#include "types/records.h"
+
+struct Caja_Dibujo {
+    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    bool hay = false;  // the drawing holds something to place
+    double ancho() const { return MaxX - MinX; }
+    double alto() const { return MaxY - MinY; }
+};
+
+// The box of the record's points (which hold every polyline vertex) and of
+// the insertion points of its texts that hold something; read through the
+// record's entities, so a lent record gives the current drawing's. Numbers
+// that are not finite take no part. Nothing: hay false.
+Caja_Dibujo Extension_Dibujo(const u_Velmora1& r);
