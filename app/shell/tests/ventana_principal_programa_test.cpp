@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/vista/ayudas_puntero.h"
+#include "app/render/escalas_vista.h"
+#include "platform/gdi/gdi_qt.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 
@@ -595,6 +598,58 @@ TEST_F(Ventana_Principal, LaCasillaDeAyudaGuardaSuValorYElSiguienteArranqueLoLee
     pinta();
     EXPECT_FALSE(p.fr_menu->isVisible());
     EXPECT_TRUE(p.Menu_Quitado);
+}
+
+// The box of what the view drew above the scale bar's strip (the strip's
+// own labels aside), in the picture's pixels.
+QRect dibujado_sobre_la_escala() {
+    const QImage img = Programa_Fixture::imagen();
+    auto* area = dynamic_cast<vlm::platform::Superficie_Imagen*>(vlm::servicio_vista().draw);
+    if (img.isNull() || !area) return {};
+    const QRgb fondo = vlm::platform::Color_Qt(area->BackColor).rgb() & 0xffffff;
+    const int alto = static_cast<int>(vlm::render::Alto_Libre_de_Escala(img.height()));
+    QRect r;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != fondo) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The first picture of the work opened at start is fitted to the area the
+// user sees once the window has its size: on a first run (nothing stored,
+// the window maximised) and after a close with the window maximised, the
+// work spans the free area's height or width, not the part of it that the
+// window's design size had.
+TEST_F(Ventana_Principal, LaPrimeraVistaLlenaElAreaQueSeVeAlAbrirMaximizada) {
+    for (const bool primera : {true, false}) {
+        SCOPED_TRACE(primera ? "first run" : "after a maximised close");
+        if (primera) {
+            w->close();
+            w.reset();
+            instalado = {};
+            R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
+        } else {
+            w->showMaximized();
+            pinta();
+        }
+        reinicia();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 20; ++i) pinta();
+        ASSERT_TRUE(w->isMaximized());
+        const QRect area(QPoint(0, 0), w->draw->size());
+        const int libre = static_cast<int>(vlm::render::Alto_Libre_de_Escala(area.height()));
+        const QRect r = dibujado_sobre_la_escala();
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_TRUE(area.contains(r)) << texto(r) << " in " << texto(area);
+        // Fitted: the work spans most of the free area one way or the other
+        // (the fit keeps a margin of a few per cent each side)...
+        const bool por_alto = r.height() >= 0.85 * libre, por_ancho = r.width() >= 0.85 * area.width();
+        EXPECT_TRUE(por_alto || por_ancho) << texto(r) << " in " << texto(area) << ", " << libre << " free";
+        // ...and is what a fit of the area as it now stands draws.
+        vlm::servicio_vista().Zoom_Extensiones();
+        pinta();
+        EXPECT_EQ(texto(dibujado_sobre_la_escala()), texto(r));
+    }
 }
 
 }  // namespace

@@ -582,6 +582,8 @@ bool F_vlm::Form_Load(const std::string& linea) {
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
         if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     });
+    Encuadre_Al_Abrir.pendiente = isMaximized() || (windowState() & Qt::WindowMaximized);
+    Encuadre_Inicial_Anota();
     show();
     // An unclean end (or a second copy running) is not followed by the
     // compatibility notice: it tells how to run the program in a Windows
@@ -1060,6 +1062,35 @@ void F_vlm::Form_Resize() {
     // The group view's captions are fitted to the room it now has: at start
     // it was laid out before the window stood and the drawing area had a size.
     if (Barras) Barras->Sitio_Cambiado();
+    Encuadre_Inicial_Sigue();
+}
+
+void F_vlm::Encuadre_Inicial_Anota() {
+    const auto& z = Dibujo_Actual.Zm;
+    auto& e = Encuadre_Al_Abrir;
+    e.dibujo = Dibujos.a;
+    e.Ox = z.Ox;
+    e.oY = z.oY;
+    e.EE = z.EE;
+    e.ancho = draw->width();
+    e.alto = draw->height();
+}
+
+void F_vlm::Encuadre_Inicial_Sigue() {
+    auto& e = Encuadre_Al_Abrir;
+    if (!e.pendiente || !Carga_Terminada) return;
+    const auto& z = Dibujo_Actual.Zm;
+    // Another drawing, a view the user moved, a window no longer maximised:
+    // the view is the user's from now on.
+    if (!isMaximized() || Dibujos.a != e.dibujo || z.Ox != e.Ox || z.oY != e.oY || z.EE != e.EE) {
+        e.pendiente = false;
+        return;
+    }
+    if (draw->width() == e.ancho && draw->height() == e.alto) return;
+    const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    if (sin_cambios) vlm::Proyecto_Marca_Guardado();  // a fit is no change to save
+    Encuadre_Inicial_Anota();
 }
 
 void F_vlm::Ajustando_formulario() { Form_Resize(); }
@@ -1188,6 +1219,8 @@ bool F_vlm::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == draw && e->type() == QEvent::MouseMove) Rueda_En_Barras = false;
+    if (o == draw && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel))
+        Encuadre_Al_Abrir.pendiente = false;  // the user works on the view as it stands
     if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
     if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
         // Elsewhere in the window: whatever the menu bar left open closes.
