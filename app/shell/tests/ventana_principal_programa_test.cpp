@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -33,8 +34,10 @@
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/render/escalas_vista.h"
 #include "platform/gdi/gdi_qt.h"
+#include "platform/settings/settings.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 
 namespace {
 
@@ -650,6 +653,119 @@ TEST_F(Ventana_Principal, LaPrimeraVistaLlenaElAreaQueSeVeAlAbrirMaximizada) {
         pinta();
         EXPECT_EQ(texto(dibujado_sobre_la_escala()), texto(r));
     }
+}
+
+// A damaged height of the horizontal icon bar ("Horizontal1" of "Velmora
+// Barra Iconos": negative, far beyond the bar's own 1400 twips, not a
+// number) starts the window laid out as with none stored, its drawing area
+// and side panel in place, and the close writes back the bar's real height.
+TEST_F(Ventana_Principal, UnaAlturaDeLaBarraDañadaNoDeshaceLaVentana) {
+    const auto geometrias = [&] {
+        return texto(w->CooBarH1->geometry()) + " | " + texto(w->fradraw->geometry()) + " | " +
+               texto(w->draw->geometry()) + " | " + texto(w->fraLateral->geometry());
+    };
+    const std::string sin_valor = geometrias();
+    ASSERT_GT(w->draw->width(), 0);
+    ASSERT_GT(w->draw->height(), 0);
+    ASSERT_TRUE(w->fraLateral->isVisible());
+    for (const char* dañado : {"-5000", "-1", "1401", "99999", "1e999", "abc"}) {
+        SCOPED_TRACE(dañado);
+        w->close();
+        w.reset();
+        instalado = {};
+        R_Grabar_un_dato_en_Win("Velmora", "Barra Iconos", "Horizontal1", std::string_view(dañado));
+        reinicia();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(geometrias(), sin_valor);
+        EXPECT_TRUE(w->fraLateral->isVisible());
+        // Also after the window is resized.
+        w->resize(w->width() + 40, w->height() + 30);
+        pinta();
+        EXPECT_GT(w->draw->width(), 0);
+        EXPECT_GT(w->draw->height(), 0);
+        EXPECT_GT(w->fraLateral->width(), 0);
+        EXPECT_EQ(w->fradraw->y(), w->CooBarH1->y() + w->CooBarH1->height());
+        w->resize(w->width() - 40, w->height() - 30);
+        pinta();
+        w->close();
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Barra Iconos", "Horizontal1", std::string_view("")), "1400");
+    }
+}
+
+// A settings store the program cannot write (here the file's place taken by
+// a folder, which refuses every write even to the system's administrator,
+// as a read-only folder does to a user): the start says so once, and the
+// program runs on.
+TEST_F(Ventana_Principal, UnAlmacenDePreferenciasQueNoSeEscribeSeDiceUnaVez) {
+    const std::string aviso = "No se puede escribir el fichero de configuración";
+    EXPECT_FALSE(mensaje_visto(aviso));
+    w->close();
+    w.reset();
+    instalado = {};
+    const std::filesystem::path ini = vlm::platform::settings_file("Velmora");
+    std::filesystem::remove(ini);
+    std::filesystem::create_directories(ini);
+    guion.cajas.llamadas.clear();
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    auto vistos = [&] {
+        int n = 0;
+        for (const auto& l : guion.cajas.llamadas) n += l.prompt.find(aviso) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(vistos(), 1);
+    // More writes of the same run are not told again.
+    auto* chk = w->findChild<QCheckBox*>("chkHel");
+    ASSERT_NE(chk, nullptr);
+    QTest::mouseClick(chk, Qt::LeftButton, {}, chk->rect().center());
+    pinta();
+    EXPECT_EQ(vistos(), 1);
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    EXPECT_EQ(vistos(), 1);
+    std::filesystem::remove(ini);
+}
+
+// With nothing named on the command line (or its "w2") and no copy of
+// unsaved work to recover, the start ends with the links window over the
+// shown main window; Esc there leaves the new project as it was. The
+// fixture's start on a work file shows none (nothing modal is up).
+TEST_F(Ventana_Principal, UnArranqueSinObraTerminaEnLaVentanaDeEnlaces) {
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (const char* linea : {"", "w2"}) {
+        SCOPED_TRACE(std::string("command line \"") + linea + "\"");
+        w->close();
+        w.reset();
+        instalado = {};
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load(linea));
+        bool vista = false;
+        vlm::test::responde<f_Novedades>(
+            [&](f_Novedades& f) {
+                vista = true;
+                EXPECT_TRUE(w->isVisible());
+                QTest::keyClick(&f, Qt::Key_Escape);
+            },
+            [] { pinta(); });
+        EXPECT_TRUE(vista);
+        pinta();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(w->windowTitle().toStdString(), "Velmora 2026 : Dibujo_1");
+    }
+}
+
+// The open command's file dialog offers the work files under their
+// caption as it is written, the pattern once: "Velmora (*.vel)".
+TEST_F(Ventana_Principal, ElDialogoDeAbrirNombraSuFiltroUnaVez) {
+    QStringList filtros;
+    guion.cajas.respuestas = {vlm::platform::resp::No};
+    en_el_dialogo_de_ficheros(obra, [] { orden("1201"); }, [&](QFileDialog& d) { filtros = d.nameFilters(); });
+    ASSERT_FALSE(filtros.isEmpty());
+    EXPECT_EQ(filtros.front().toStdString(), "Velmora (*.vel)");
+    for (const QString& f : filtros) EXPECT_EQ(f.count(QStringLiteral("(*.")), 1) << f.toStdString();
 }
 
 }  // namespace

@@ -91,6 +91,7 @@
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/registro.h"
+#include "platform/dialogs/dialogos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "libs/Vlm4_MWheel1/MWheel0.h"
@@ -567,7 +568,13 @@ bool F_vlm::Form_Load(const std::string& linea) {
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(false);
     // The user's display defaults of the new project are not a change to save.
     vlm::Proyecto_Marca_Guardado();
-    paso("Load 10", [&] { Load_10(linea); });
+    // A copy of unsaved work offered back is the start's question: the
+    // links window is not put over it.
+    bool copia_por_recuperar = false;
+    paso("Load 10", [&] {
+        copia_por_recuperar = !vlm::Autoguardado_Huerfano().empty();
+        Load_10(linea);
+    });
     paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
     // The scale bar and the colour scale as the user left them, before the
     // first fit: the fit keeps the bar's strip free.
@@ -590,8 +597,16 @@ bool F_vlm::Form_Load(const std::string& linea) {
     // compatibility mode and as administrator, which this system has not.
     // The help menu still shows it on request.
     R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("-1"));
-    // The links window (Ejemplos) belongs to the forms library's start-up
-    // windows; the clipboard is left as the user had it.
+    // A settings folder that takes no writes: the user is told once that
+    // what they set in this run will not be there next time.
+    if (const std::string fallo = R_Fallo_Escritura(); !fallo.empty())
+        vlm::platform::dialogos().MsgBox(fallo + "\nLas preferencias de esta sesión no se guardarán.",
+                                         vlm::platform::msg::Exclamation, "Velmora");
+    // With no work named on the command line the links window comes up (its
+    // examples, or the command finder), once the start is done and the
+    // splash has gone; the clipboard is left as the user had it.
+    if (Interpreta_Linea(linea).ejemplos && !copia_por_recuperar)
+        QTimer::singleShot(0, this, [linea] { Ejemplos(linea); });
     Form_Resize();
     // Shown and sized: what the load left unchanged is still unchanged.
     if (sin_cambios) vlm::Proyecto_Marca_Guardado();
