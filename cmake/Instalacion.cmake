@@ -8,6 +8,10 @@ include(GNUInstallDirs)
 
 if(TARGET Velmora)
   install(PROGRAMS $<TARGET_FILE:Velmora> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME velmora)
+  # The date of the program's build, which the splash shows: written when
+  # the program is linked (app/shell/CMakeLists.txt), installed into its
+  # program folder.
+  install(FILES ${CMAKE_BINARY_DIR}/Date.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 endif()
 # The LiDAR converters with their Node scripts and packages, out of the PATH.
 if(TARGET las2txt AND TARGET e572las)

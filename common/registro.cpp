@@ -2,12 +2,41 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 
 namespace {
 constexpr std::string_view APP = "Velmora";
+
+// The first refused write of each settings file, kept for the program to
+// tell the user once; the callers themselves go on without it.
+std::mutex mutex_fallos;
+std::set<std::string> fallos_vistos;
+std::string fallo_por_decir, fichero_del_fallo;
+
+void anota_fallo() {
+    try {
+        throw;
+    } catch (const std::invalid_argument&) {
+        return;  // an empty name is the caller's fault, not the store's
+    } catch (...) {
+    }
+    std::string fichero;
+    try {
+        fichero = vlm::platform::settings_file(APP).string();
+    } catch (...) {
+    }
+    std::lock_guard lock(mutex_fallos);
+    if (!fallos_vistos.insert(fichero).second) return;
+    fallo_por_decir = "No se puede escribir el fichero de configuración " + fichero + ".";
+    fichero_del_fallo = fichero;
+}
 
 std::string seccion(std::string_view prefijo, std::string_view area) {
     std::string s(prefijo);
@@ -43,6 +72,7 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
     try {
         vlm::platform::settings_save(APP, seccion(prefijo, area), clave, valor);
     } catch (...) {
+        anota_fallo();
     }
 }
 
@@ -51,6 +81,7 @@ void R_Grabar_datos_en_Win(std::string_view prefijo, std::string_view area,
     try {
         vlm::platform::settings_save_all(APP, seccion(prefijo, area), valores);
     } catch (...) {
+        anota_fallo();
     }
 }
 
@@ -65,7 +96,20 @@ void R_Borra_datos_en_Win(std::string_view prefijo, std::string_view area, std::
         for (const auto& [clave, valor] : vlm::platform::settings_all(APP, sec))
             if (clave.rfind(comienzo, 0) == 0) vlm::platform::settings_delete_key(APP, sec, clave);
     } catch (...) {
+        anota_fallo();
     }
+}
+
+std::string R_Fallo_Escritura() {
+    std::string fichero;
+    try {
+        fichero = vlm::platform::settings_file(APP).string();
+    } catch (...) {
+    }
+    std::lock_guard lock(mutex_fallos);
+    std::string r = std::exchange(fallo_por_decir, std::string());
+    // A file no longer in use (the settings folder moved) is not this one's.
+    return std::exchange(fichero_del_fallo, std::string()) == fichero ? r : std::string();
 }
 
 std::string R_Lee_un_dato_en_Win(std::string_view prefijo, std::string_view area, std::string_view clave,

@@ -34,6 +34,12 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
 void R_Grabar_datos_en_Win(std::string_view prefijo, std::string_view area,
                            const std::vector<std::pair<std::string, std::string>>& valores);
 
+// What a refused write said ("No se puede escribir el fichero de
+// configuración ..."), the first time a write of the settings file failed;
+// empty otherwise. Each file's failure is handed out once, so the user is
+// told once that the preferences are not kept.
+std::string R_Fallo_Escritura();
+
 // The stored text, or the default's text form when the key is missing; a
 // stored "Falso" reads "False" and "Verdadero" reads "True". Empty text when
 // the store fails.

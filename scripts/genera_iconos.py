@@ -881,9 +881,11 @@ VENTANA_RECURSOS = {
 
 # Pictures of the linear-works window's own buttons, whose commands no menu
 # entry has: the curve editor, the work's geometry, the box-cut's
-# properties and the typical section of each chainage.
+# properties and the typical section of each chainage; and the editing of
+# one vertex of an alignment, whose tip shows its picture too.
 VENTANA_OBRA = {"5104": [p_eje, "lapiz"], "5112": [p_obra_lineal, "engranaje"],
-                "4206": [p_seccion_tipo, "engranaje"], "4212": [p_seccion_tipo, "#PK"]}
+                "4206": [p_seccion_tipo, "engranaje"], "4212": [p_seccion_tipo, "#PK"],
+                "5124": [p_eje, "lapiz", "#V"]}
 
 # Pictures of the bar commands that no menu entry has: the 3D view's switch
 # (open, close), the 3D view's bar, the photo toolbar, the pin of the

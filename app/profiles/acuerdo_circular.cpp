@@ -33,7 +33,11 @@ double angulo_en(double X1, double Y1, double XV, double YV, double X3, double Y
 double Radio_por_Defecto(double X1, double Y1, double XV, double YV, double X3, double Y3) {
     double az1, az2, L1, L2;
     const double alfa = angulo_en(X1, Y1, XV, YV, X3, Y3, az1, az2, L1, L2);
-    return std::min(L1 / 2, L2 / 2) * std::tan(alfa / 2 * k) * 0.99;
+    const double R0 = std::min(L1 / 2, L2 / 2) * std::tan(alfa / 2 * k) * 0.99;
+    // Straights in line fit no curve: the tangent of the right angle, with
+    // the program's pi, is a huge negative number that the table would show
+    // as a radius. The default there is the radius of no curve, 0.
+    return R0 > 0 && std::isfinite(R0) ? R0 : 0;
 }
 
 Curva_Circular Curva_en_Vertice(double X1, double Y1, double XV, double YV, double X3, double Y3, double R,

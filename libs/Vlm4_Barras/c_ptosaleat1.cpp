@@ -1,18 +1,24 @@
 #include "libs/Vlm4_Barras/c_ptosaleat1.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "common/errores.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
@@ -38,22 +44,45 @@ f_PtosAleat::f_PtosAleat(QWidget* dueño)
     marco->setFrameShape(QFrame::NoFrame);
     marco->setFixedSize(px(1080), px(555));
     auto* etiqueta = new QLabel(QStringLiteral("Nº de Ptos:"), marco);
-    etiqueta->setGeometry(px(120), px(30), px(870), px(195));
+    etiqueta->setObjectName("Label1");
+    // Its place, and room for its whole caption, colon included.
+    etiqueta->setGeometry(px(120), px(30), std::max(px(870), etiqueta->sizeHint().width()),
+                          std::max(px(195), etiqueta->sizeHint().height()));
+    marco->setFixedWidth(std::max(marco->width(), etiqueta->geometry().right() + px(60)));
     txtNptos = new QLineEdit(QStringLiteral("150"), marco);
     txtNptos->setObjectName("txtNptos");
     txtNptos->setGeometry(px(90), px(240), px(900), px(285));
     Toolbar1->addWidget(marco);
+    // Each button its picture over its caption, small enough for the four
+    // to fit the window beside the box: none goes behind the bar's "»".
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar1->setIconSize(QSize(px(240), px(240)));
+    Toolbar1->setMovable(false);
+    Toolbar1->setContentsMargins(0, 0, 0, 0);
+    if (Toolbar1->layout()) Toolbar1->layout()->setSpacing(0);
     struct B {
         const char* caption;
         const char* tip;
+        const char* imagen;  // the program's picture of the same thing
     };
-    for (const B b : {B{"Ptos", "Genera puntos aleatorios"}, B{"Mdt", "Mdt y curvado"}, B{"Curv", ""}, B{"Todo", ""}}) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf8(b.caption));
+    const std::string gif = vlm::Carpeta_Programa() + "/Gif/";
+    for (const B b : {B{"Ptos", "Genera puntos aleatorios", "9101"}, B{"Mdt", "Mdt y curvado", "9301"},
+                      B{"Curv", "", "9401"}, B{"Todo", "", "2611"}}) {
+        QAction* a = Toolbar1->addAction(QIcon(QString::fromStdString(gif + b.imagen + ".gif")), QString::fromUtf8(b.caption));
         a->setObjectName(QString::fromUtf8(b.caption));
         if (*b.tip) a->setToolTip(QString::fromUtf8(b.tip));
         const std::string c = b.caption;
         connect(a, &QAction::triggered, this, [this, c] { Boton(c); });
     }
+    // The four share what the box leaves of the window's width.
+    QStyle* st = Toolbar1->style();
+    const int borde = 2 * (st->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, Toolbar1) +
+                           st->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, Toolbar1));
+    const int entre = 4 * st->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, Toolbar1);
+    const int ancho = (width() - marco->width() - borde - entre) / 4;
+    for (QAction* a : Toolbar1->actions())
+        if (auto* b = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)))
+            b->setFixedWidth(std::max(ancho, b->fontMetrics().horizontalAdvance(a->text()) + 4));
     connect(txtNptos, &QLineEdit::textChanged, this, [this] { Tecleado(); });
     VLM_NOMBRA_CONTROLES("f_PtosAleat", txtNptos);
 }

@@ -48,7 +48,15 @@ std::vector<std::string> Filtros_Qt(std::string_view f) {
         std::string pat = partes[i + 1];
         for (char& c : pat)
             if (c == ';') c = ' ';
-        r.push_back(partes[i] + " (" + pat + ")");
+        // A caption that already names its patterns ("Velmora (*.vel)")
+        // shows them once: they end it in the dialog's own notation.
+        std::string texto = partes[i];
+        const std::string como_viene = "(" + partes[i + 1] + ")";
+        if (texto.size() >= como_viene.size() &&
+            texto.compare(texto.size() - como_viene.size(), como_viene.size(), como_viene) == 0)
+            texto.erase(texto.size() - como_viene.size());
+        while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+        r.push_back(texto + " (" + pat + ")");
     }
     if (r.empty() && !f.empty()) r.push_back(std::string(f));
     return r;

@@ -135,6 +135,21 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
         Frame1->resize(Frame1->width() + holgura_, Frame1->height());
         Frame2->move(Frame2->x() + holgura_, Frame2->y());
     }
+    // The refusal's label wraps in its place, whole: as tall as its lines
+    // and, where the frame has no room below it for them, wider, the frame
+    // and the buttons beside it moving out as above.
+    {
+        const int cabe = Frame1->height() - LB_error->y() - px(30);
+        int ancho = LB_error->width();
+        while (LB_error->heightForWidth(ancho) > cabe && ancho < px(3000)) ancho += px(30);
+        LB_error->resize(ancho, std::max(LB_error->height(), LB_error->heightForWidth(ancho)));
+        const int falta = LB_error->geometry().right() + px(60) - Frame1->width();
+        if (falta > 0) {
+            Frame1->resize(Frame1->width() + falta, Frame1->height());
+            Frame2->move(Frame2->x() + falta, Frame2->y());
+            holgura_ += falta;
+        }
+    }
     if (int d = aparta(LB_capa_principal, {BT_por_capa}); d > 0) {
         const int falta = BT_por_capa->geometry().right() + px(105) - Frame4->width();
         if (falta > 0) Frame4->resize(Frame4->width() + falta, Frame4->height());

@@ -47,6 +47,13 @@ for f in TIPOFDAY.txt "Menu 2025.txt" recursos.txt Gif/1101.gif Gif/breeze-icon-
   [ -f "$carpeta/$f" ] || fallo "$f missing from the installed program folder"
 done
 [ ! -e "$carpeta/velmora.desktop" ] || fallo "the desktop entry went into the program folder"
+# The date of this build, which the splash shows ("Compilado el " and it),
+# in the program folder's encoding.
+[ -f "$carpeta/Date.dat" ] || fallo "Date.dat, the build's date, missing from the installed program folder"
+fecha="$(iconv -f CP1252 -t UTF-8 "$carpeta/Date.dat" | tr -d '\r')"
+printf '%s\n' "$fecha" | grep -Eqx '(lunes|martes|miércoles|jueves|viernes|sábado|domingo) [1-9][0-9]? de (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) de [0-9]{4} [0-2][0-9]:[0-5][0-9]' \
+  || fallo "Date.dat holds '$fecha', not a date as the splash shows it"
+[ "$(date -r "$build/Date.dat" +%Y)" = "${fecha: -10:4}" ] || fallo "Date.dat is not this build's"
 
 # Started as the desktop starts it, on an installed example.
 ejemplo="$carpeta/Ejemplos/Parcela.vel"
@@ -77,6 +84,7 @@ pid=""
 grep -qF "\"$(hx "$ejemplo")\"" "$tmp/abiertos" || fallo "the work file was not read"
 grep -qF "\"$(hx "$carpeta/Menu 2025.txt")\"" "$tmp/abiertos" || fallo "the menus were not read from $carpeta"
 grep -qF "\"$(hx "$carpeta/Gif/")" "$tmp/abiertos" || fallo "the pictures were not read from $carpeta"
+grep -qF "\"$(hx "$carpeta/Date.dat")\"" "$tmp/abiertos" || fallo "the splash did not read the build's date from $carpeta"
 if grep -F "\"$(hx "$fuente/resources/")" "$tmp/abiertos" | grep -v ENOENT | head -3 | grep -q .; then
   grep -F "\"$(hx "$fuente/resources/")" "$tmp/abiertos" | head -5
   fallo "the installed program read the source tree's program folder"

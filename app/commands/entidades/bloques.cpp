@@ -235,8 +235,10 @@ void Bloque_Inserta_Formato() {
             else if (m == "NORTE") capa.activa = norte ? VTrue : VFalse;
         }
         Dibujos.D[ix(k)].Nombre = nombre;
-        // Stored with its answers, then the user's drawing again.
+        // Stored with its answers, then the user's drawing again; the tree
+        // names the format as the store now does.
         vlm::Haz_y_Lee(previo);
+        arbol();
         const std::string codigo = "**" + nombre + sufijo;
         muestra_bloques();
         redibuja();
@@ -277,6 +279,7 @@ void Bloque_Importa(bool alzado) {
             // The drawing appended is the block of that name from now on.
             Dibujos.D[ix(k)].Nombre = nombre;
             Dibujos.D[ix(k)].CLASE = "BLOQUE";
+            arbol();  // its row under its name and class
         }
         const std::string codigo = "**" + nombre + sufijo;
         Dibujo_Actual.Mostrar_Bloques = 1;

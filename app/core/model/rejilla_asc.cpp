@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/core/model/arbol.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
@@ -329,8 +330,10 @@ bool Lee_WMS1(std::int32_t polilinea) {
                 M.EquidMaestras = maestras;
                 M.EquidFinas = finas;
                 etiqueta = "16";
-                if (Dibujos.a >= 0 && static_cast<std::size_t>(Dibujos.a) < Dibujos.D.size())
+                if (Dibujos.a >= 0 && static_cast<std::size_t>(Dibujos.a) < Dibujos.D.size()) {
                     Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = S_Extrae_Nombre_de_Ruta(ruta);
+                    Arbol_de_Trabajo();  // the tree and its header show the grid's name at once
+                }
             }
         }
         if (hechos == 0)

@@ -1,6 +1,7 @@
 #include "app/roads/alineacion/propiedades_eje.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos_comun.h"
@@ -50,51 +51,61 @@ bool Clo_Propiedades_Eje(bool silencioso, bool con_intervalo) {
     Clo_Propiedades_Taludes(o);
     if (silencioso) return false;
     T_Parametros_Obra p = o.P;
-    c_Prop1 d;
-    d.Caption = "Propiedades Eje en Planta:";
-    d.Add(p5_Encabez, "Dibujar");
-    d.Add(p4_SiNo_10, "Lineas Transversales", p.Dibujar_Trans);
-    d.Add(p5_Encabez, "Rotular");
-    d.Add(p4_SiNo_10, "Pk de Transversales", p.Etiq_Tras);
-    d.Add(p4_SiNo_10, "Puntos Especiales", p.Etiq_Esp);
-    d.Add(p4_SiNo_10, "Valores de Vèrtices", p.Etiq_Vert);
-    d.Add(p5_Encabez, "Altura Rotulación");
-    d.Add(p7_ValorDc, "Pk Transversales", p.Altura);
-    d.Add(p7_ValorDc, "Puntos Especiales", p.Altura_Esp);
-    d.Add(p5_Encabez, "Colores");
-    d.Add(p1_Colores, "Eje", std::string(), 0, p.Color_Eje);
-    d.Add(p1_Colores, "Transversales Pk", std::string(), 0, p.Color_Espec);
-    d.Add(p1_Colores, "Rótulos PK", std::string(), 0, p.Color_Texto);
-    d.Add(p1_Colores, "Puntos Especiales.", std::string(), 0, p.Color_Tex_Esp);
-    d.Add(p5_Encabez, "Opcional");
-    d.Add(p7_ValorDc, "Desplazada Izquierda", p.Desplazada_Izq);
-    d.Add(p7_ValorDc, "Desplazada Derecha", p.Desplazada_Dcha);
-    if (con_intervalo) {
-        d.Add(p5_Encabez, "Pk");
-        d.Add(p7_ValorDc, "Intérvalo ", p.Intervalo, 0, 0, true, false, 3);
+    // A refused value opens the window again on what was typed, for the
+    // user to mend: nothing typed is lost, nothing is stored.
+    std::optional<T_Parametros_Obra> rechazado;
+    for (;;) {
+        c_Prop1 d;
+        d.Caption = "Propiedades Eje en Planta:";
+        d.Add(p5_Encabez, "Dibujar");
+        d.Add(p4_SiNo_10, "Lineas Transversales", p.Dibujar_Trans);
+        d.Add(p5_Encabez, "Rotular");
+        d.Add(p4_SiNo_10, "Pk de Transversales", p.Etiq_Tras);
+        d.Add(p4_SiNo_10, "Puntos Especiales", p.Etiq_Esp);
+        d.Add(p4_SiNo_10, "Valores de Vèrtices", p.Etiq_Vert);
+        d.Add(p5_Encabez, "Altura Rotulación");
+        d.Add(p7_ValorDc, "Pk Transversales", p.Altura);
+        d.Add(p7_ValorDc, "Puntos Especiales", p.Altura_Esp);
+        d.Add(p5_Encabez, "Colores");
+        d.Add(p1_Colores, "Eje", std::string(), 0, p.Color_Eje);
+        d.Add(p1_Colores, "Transversales Pk", std::string(), 0, p.Color_Espec);
+        d.Add(p1_Colores, "Rótulos PK", std::string(), 0, p.Color_Texto);
+        d.Add(p1_Colores, "Puntos Especiales.", std::string(), 0, p.Color_Tex_Esp);
+        d.Add(p5_Encabez, "Opcional");
+        d.Add(p7_ValorDc, "Desplazada Izquierda", p.Desplazada_Izq);
+        d.Add(p7_ValorDc, "Desplazada Derecha", p.Desplazada_Dcha);
+        if (con_intervalo) {
+            d.Add(p5_Encabez, "Pk");
+            d.Add(p7_ValorDc, "Intérvalo ", p.Intervalo, 0, 0, true, false, 3);
+        }
+        d.A_GrandeS(false);
+        d.Show();
+        if (d.A_Anular || !d.Cambios) return false;
+        p.Dibujar_Trans = si_no(d, 2);
+        p.Etiq_Tras = si_no(d, 4);
+        p.Etiq_Esp = si_no(d, 5);
+        p.Etiq_Vert = si_no(d, 6);
+        p.Altura = numero(d, 8);
+        p.Altura_Esp = numero(d, 9);
+        p.Color_Eje = color(d, 11, p.Color_Eje);
+        p.Color_Espec = color(d, 12, p.Color_Espec);
+        p.Color_Texto = color(d, 13, p.Color_Texto);
+        p.Color_Tex_Esp = color(d, 14, p.Color_Tex_Esp);
+        p.Desplazada_Izq = numero(d, 16);
+        p.Desplazada_Dcha = numero(d, 17);
+        if (con_intervalo) p.Intervalo = numero(d, 19);
+        // Accepted as shown: nothing to store, the project stays as it was.
+        if (p == o.P) return true;
+        // The same refused values accepted again: the user gives up on them.
+        if (rechazado && p == *rechazado) return false;
+        if (rechaza(error_de(p), "Propiedades Eje en Planta:")) {
+            rechazado = p;
+            continue;
+        }
+        o.P = p;
+        Clo_Datos_Guarda(p);
+        return true;
     }
-    d.A_GrandeS(false);
-    d.Show();
-    if (d.A_Anular || !d.Cambios) return false;
-    p.Dibujar_Trans = si_no(d, 2);
-    p.Etiq_Tras = si_no(d, 4);
-    p.Etiq_Esp = si_no(d, 5);
-    p.Etiq_Vert = si_no(d, 6);
-    p.Altura = numero(d, 8);
-    p.Altura_Esp = numero(d, 9);
-    p.Color_Eje = color(d, 11, p.Color_Eje);
-    p.Color_Espec = color(d, 12, p.Color_Espec);
-    p.Color_Texto = color(d, 13, p.Color_Texto);
-    p.Color_Tex_Esp = color(d, 14, p.Color_Tex_Esp);
-    p.Desplazada_Izq = numero(d, 16);
-    p.Desplazada_Dcha = numero(d, 17);
-    if (con_intervalo) p.Intervalo = numero(d, 19);
-    // Accepted as shown: nothing to store, the project stays as it was.
-    if (p == o.P) return true;
-    if (rechaza(error_de(p), "Propiedades Eje en Planta:")) return false;
-    o.P = p;
-    Clo_Datos_Guarda(p);
-    return true;
 }
 
 bool Clo_Geomeria_Eje(bool silencioso) {
@@ -102,34 +113,43 @@ bool Clo_Geomeria_Eje(bool silencioso) {
     Clo_Propiedades_Taludes(o);
     if (silencioso) return false;
     T_Parametros_Obra p = o.P;
-    c_Prop1 d;
-    d.Caption = "Geometría Obra Lineal:";
-    d.Add(p7_ValorDc, "Pk origen", p.PK_Origen, 0, 0, true, false, 3);
-    d.Add(p5_Encabez, "Perf. Transversales");
-    d.Add(p7_ValorDc, "Intervalo ", p.Intervalo, 0, 0, true, false, 3);
-    d.Add(p7_ValorDc, "Ancho Izquierda", p.Ancho_Izq, 0, 0, true, false, 3);
-    d.Add(p7_ValorDc, "Ancho Derecha", p.Ancho_Drc, 0, 0, true, false, 3);
-    d.Add(p5_Encabez, "Opcional");
-    d.Add(p7_ValorDc, "Desplazada Izquierda", p.Desplazada_Izq);
-    d.Add(p7_ValorDc, "Desplazada Derecha", p.Desplazada_Dcha);
-    d.A_GrandeS(false);
-    d.Show();
-    if (d.A_Anular || !d.Cambios) return false;
-    p.PK_Origen = numero(d, 1);
-    p.Intervalo = numero(d, 3);
-    p.Ancho_Izq = numero(d, 4);
-    p.Ancho_Drc = numero(d, 5);
-    p.Desplazada_Izq = numero(d, 7);
-    p.Desplazada_Dcha = numero(d, 8);
-    if (p == o.P) return true;
-    if (rechaza(error_de(p), "Geometría Obra Lineal:")) return false;
-    const bool geometria = p.PK_Origen != o.P.PK_Origen || p.Intervalo != o.P.Intervalo ||
-                           p.Ancho_Izq != o.P.Ancho_Izq || p.Ancho_Drc != o.P.Ancho_Drc;
-    o.P = p;
-    Clo_Datos_Guarda(p);
-    if (geometria) o.Obra_Calculada = false;
-    else redibuja();
-    return true;
+    // As above: a refusal opens the window again on what was typed.
+    std::optional<T_Parametros_Obra> rechazado;
+    for (;;) {
+        c_Prop1 d;
+        d.Caption = "Geometría Obra Lineal:";
+        d.Add(p7_ValorDc, "Pk origen", p.PK_Origen, 0, 0, true, false, 3);
+        d.Add(p5_Encabez, "Perf. Transversales");
+        d.Add(p7_ValorDc, "Intervalo ", p.Intervalo, 0, 0, true, false, 3);
+        d.Add(p7_ValorDc, "Ancho Izquierda", p.Ancho_Izq, 0, 0, true, false, 3);
+        d.Add(p7_ValorDc, "Ancho Derecha", p.Ancho_Drc, 0, 0, true, false, 3);
+        d.Add(p5_Encabez, "Opcional");
+        d.Add(p7_ValorDc, "Desplazada Izquierda", p.Desplazada_Izq);
+        d.Add(p7_ValorDc, "Desplazada Derecha", p.Desplazada_Dcha);
+        d.A_GrandeS(false);
+        d.Show();
+        if (d.A_Anular || !d.Cambios) return false;
+        p.PK_Origen = numero(d, 1);
+        p.Intervalo = numero(d, 3);
+        p.Ancho_Izq = numero(d, 4);
+        p.Ancho_Drc = numero(d, 5);
+        p.Desplazada_Izq = numero(d, 7);
+        p.Desplazada_Dcha = numero(d, 8);
+        if (p == o.P) return true;
+        // The same refused values accepted again: the user gives up on them.
+        if (rechazado && p == *rechazado) return false;
+        if (rechaza(error_de(p), "Geometría Obra Lineal:")) {
+            rechazado = p;
+            continue;
+        }
+        const bool geometria = p.PK_Origen != o.P.PK_Origen || p.Intervalo != o.P.Intervalo ||
+                               p.Ancho_Izq != o.P.Ancho_Izq || p.Ancho_Drc != o.P.Ancho_Drc;
+        o.P = p;
+        Clo_Datos_Guarda(p);
+        if (geometria) o.Obra_Calculada = false;
+        else redibuja();
+        return true;
+    }
 }
 
 bool Clo_Recalcula_Obra() {

@@ -33,6 +33,7 @@
 #include "common/carpetas.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
@@ -444,6 +445,9 @@ TEST_F(Abrir_Sobre_Proyecto, TrasGuardarComoLaRecuperacionDevuelveElProyectoConS
         w = std::make_unique<F_vlm>();
         instalado = vlm::Instala_Programa(*w);
         ASSERT_TRUE(w->Form_Load(""));
+        // No copy offered back: the start ends in the links window, closed.
+        if (!trabajo_despues)
+            vlm::test::responde<f_Novedades>([](f_Novedades& f) { f.reject(); }, [] { pinta(); });
         pinta();
         std::vector<std::string> preguntas;
         for (const auto& l : guion.cajas.llamadas)

@@ -6,8 +6,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
+#include <string>
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
@@ -220,6 +223,38 @@ TEST_F(Acuerdos, EjeEnPlantaTecleadoYDibujado) {
     const std::size_t medio = k.X.size() / 2;
     EXPECT_TRUE(rojo_cerca(img, k.X[medio], k.Y[medio]));
     EXPECT_FALSE(rojo_cerca(img, 100, 0));  // the vertex itself lies off the curve
+}
+
+// A vertex between straights in line fits no curve: the table offers it
+// the radius of no curve, 0, not a huge negative number, and the accepted
+// axis has a point at that vertex and a curve at the one that turns.
+TEST_F(Acuerdos, EjeEnPlantaSinCurvaEntreRectasEnLinea) {
+    M_Añade_planta("Eje", false);
+    pinta();
+    const std::int32_t p = linea({{0, 0}, {100, 0}, {200, 0}, {280, -90}});
+    extensiones();
+    orden("5101");
+    ASSERT_EQ(interaccion().Orden_Actual, "Eje en Planta");
+    std::string en_linea, gira;
+    vlm::test::responde<f_eje>(
+        [&](f_eje& f) {
+            ASSERT_EQ(f.tblEje->Rows(), 5);
+            en_linea = f.tblEje->TextMatrix(2, 5);
+            gira = f.tblEje->TextMatrix(3, 5);
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, 50, 0); });
+    EXPECT_EQ(en_linea, "0,000");
+    // The turning vertex: half the shorter straight (100 m) times the tangent
+    // of half the angle between them, at 99 %.
+    const double alfa = 200 - std::atan2(90, 80) * 200 / std::numbers::pi;  // grads between the straights
+    const double R0 = 50 * std::tan(alfa / 2 * std::numbers::pi / 200) * 0.99;
+    ASSERT_FALSE(gira.empty());
+    std::string punto = gira;
+    std::replace(punto.begin(), punto.end(), ',', '.');
+    EXPECT_NEAR(QString::fromStdString(punto).toDouble(), R0, 1e-3) << gira;
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Pt.Nmb[static_cast<std::size_t>(pol(p).Ver[2])], "V-2 R=0.00");
 }
 
 TEST_F(Acuerdos, TaludesDeLaSeccionTipoEnElRedibujo) {

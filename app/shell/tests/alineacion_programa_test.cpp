@@ -439,6 +439,53 @@ TEST_F(Eje_Programa, LasPropiedadesDelEjeSeGuardanSoloAlAceptar) {
     EXPECT_DOUBLE_EQ(o.P.Intervalo, 25);
 }
 
+// 5112 and 5127: a refused interval of 0 opens the window again on what was
+// typed, the other rows as the user left them; the mended interval is then
+// stored with them. Each window asked once more, nothing stored meanwhile.
+TEST_F(Eje_Programa, UnIntervaloRechazadoVuelveALaVentanaConLoTecleado) {
+    using R = vlm::Servicio_Guionado::Respuesta_Prop;
+    auto guardado = [] {
+        vlm::roads::T_Obra o;
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        return o.P;
+    };
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    t = -3001;
+    vlm::roads::Obra_Numero_Pon(1);
+    struct Caso {
+        const char* orden;
+        const char* titulo;
+        int intervalo, otra;  // rows
+        const char* otro_valor;
+    };
+    for (const Caso c : {Caso{"5112", "Geometría Obra Lineal:", 3, 4, "7"},
+                         Caso{"5127", "Propiedades Eje en Planta:", 19, 8, "2,5"}}) {
+        SCOPED_TRACE(c.orden);
+        const auto antes = guardado();
+        R cero;
+        cero.textos[c.intervalo] = "0";
+        cero.textos[c.otra] = c.otro_valor;
+        R mendado;
+        mendado.textos[c.intervalo] = "20";
+        guion.propiedades = {cero, mendado};
+        guion.prop_pedidas.clear();
+        guion.cajas.llamadas.clear();
+        orden(c.orden);
+        EXPECT_TRUE(mensaje_visto("Intérvalo no válido"));
+        ASSERT_EQ(guion.prop_pedidas.size(), 2u);
+        for (const auto& pedida : guion.prop_pedidas) EXPECT_EQ(pedida.titulo, c.titulo);
+        EXPECT_TRUE(guion.propiedades.empty());
+        const auto despues = guardado();
+        EXPECT_DOUBLE_EQ(despues.Intervalo, 20);
+        if (c.otra == 4) {
+            EXPECT_DOUBLE_EQ(despues.Ancho_Izq, 7);
+        } else {
+            EXPECT_DOUBLE_EQ(despues.Altura, 2.5);
+        }
+        EXPECT_NE(despues, antes);
+    }
+}
+
 }  // namespace
 
 namespace {

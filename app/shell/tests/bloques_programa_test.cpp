@@ -226,6 +226,12 @@ TEST_F(Bloques_Programa, FormatoDeHojaInsertadoYCanceladoConEsc) {
     EXPECT_EQ(Dibujo_Actual.Pt, puntos);
     const std::string nombre = Dibujos.D[static_cast<std::size_t>(N + 1)].Nombre;
     EXPECT_EQ(nombre, "*P_A4_E500_1");
+    // The tree names it as the store does.
+    {
+        auto* nodo = w->FraArbol->TreeView1->Nodo("X" + std::to_string(N + 1));
+        ASSERT_NE(nodo, nullptr);
+        EXPECT_EQ(nodo->text(0).toStdString(), nombre);
+    }
     // Stored with the format: its title block's scale, and the layer states
     // answered (grid on, north off).
     const auto& f = Dibujos.D[static_cast<std::size_t>(N + 1)];
@@ -284,6 +290,11 @@ TEST_F(Bloques_Programa, BloqueDeLaBibliotecaSeAñadeUnaVez) {
     ASSERT_EQ(Dibujos.N, N + 1);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N + 1)].Nombre, "Farola");
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N + 1)].CLASE, "BLOQUE");
+    {
+        auto* nodo = w->FraArbol->TreeView1->Nodo("X" + std::to_string(N + 1));
+        ASSERT_NE(nodo, nullptr);
+        EXPECT_EQ(nodo->text(0).toStdString(), "Farola");
+    }
     EXPECT_TRUE(interaccion().Bloque_De_Fichero);
     clic(1045, 2030);
     EXPECT_GT(con_codigo("**Farola"), 0);

@@ -914,6 +914,15 @@ TEST_F(Vertices_Programa, MallaAscEnteraYDentroDeUnaPolilinea) {
     EXPECT_EQ(d.Tri.DibujarTrianulos, 0);
     EXPECT_EQ(d.Tri.DibujarCurvado, 1);
     EXPECT_EQ(d.Pun.EstiloColor, 4);
+    // The drawing is named after the grid's file, in the store, the tree's
+    // row and the tree's header alike, without reopening anything.
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "malla.asc");
+    auto* nodo = w->FraArbol->TreeView1->Nodo("X" + std::to_string(Dibujos.a));
+    ASSERT_NE(nodo, nullptr);
+    EXPECT_EQ(nodo->text(0).toStdString(), "malla.asc");
+    ASSERT_NE(w->FraArbol->labClase, nullptr);
+    EXPECT_TRUE(w->FraArbol->labClase->text().startsWith(QStringLiteral("malla.asc ")))
+        << w->FraArbol->labClase->text().toStdString();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -70,6 +71,20 @@ TEST_F(Menus, UnaOrdenQueFallaEnCadaElementoMuestraUnaVentanaDeError) {
     orden("9995");
     EXPECT_EQ(pasos, 16);
     EXPECT_EQ(informes.llamadas.size(), 2u);
+}
+
+// The editing of one vertex of an alignment, a command no menu row has,
+// shows its own picture in its tip, not the blank stand-in page.
+TEST_F(Menus, LaEdicionDeUnVerticeTieneSuPropiaImagen) {
+    const T_Etiqueta* e = nullptr;
+    for (std::int32_t i = 1; i <= NEtiquetas; ++i)
+        if (Etiquetas[static_cast<std::size_t>(i)].Numero == 5124) e = &Etiquetas[static_cast<std::size_t>(i)];
+    ASSERT_NE(e, nullptr);
+    const std::string gif = std::string(VLM_RECURSOS) + "/Gif/";
+    EXPECT_EQ(e->Imagen, gif + "5124.gif");
+    const QImage propia(QString::fromStdString(e->Imagen)), blanca(QString::fromStdString(gif + "1000.gif"));
+    ASSERT_FALSE(propia.isNull());
+    EXPECT_NE(propia.convertToFormat(QImage::Format_RGB32), blanca.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {

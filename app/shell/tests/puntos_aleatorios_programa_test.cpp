@@ -3,6 +3,7 @@
 // the points drawn, and the terrain model its button asks for.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -70,6 +71,39 @@ TEST_F(PuntosAleatorios, LaBarraSustituyeElDibujoYPideSuModelo) {
     orden("2152");
     pinta();
     EXPECT_EQ(barra(), nullptr);
+}
+
+// The toolbar as its window shows it: the caption "Nº de Ptos:" whole, and
+// each of its four buttons with its picture, whole inside the window (none
+// behind the bar's "»").
+TEST_F(PuntosAleatorios, LaBarraMuestraSuRotuloYSusCuatroBotones) {
+    guion.cajas.respuestas = {vlm::platform::resp::OK};
+    orden("2152");
+    f_PtosAleat* f = barra();
+    ASSERT_NE(f, nullptr);
+    pinta();
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Nº de Ptos"))) rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text().toStdString(), "Nº de Ptos:");
+    EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->contentsRect().width());
+    const QRect ventana = f->rect();
+    EXPECT_TRUE(ventana.contains(QRect(rotulo->mapTo(f, QPoint(0, 0)), rotulo->size())));
+    for (const char* n : {"Ptos", "Mdt", "Curv", "Todo"}) {
+        SCOPED_TRACE(n);
+        QAction* a = f->Toolbar1->findChild<QAction*>(n);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->icon().isNull());
+        QWidget* b = f->Toolbar1->widgetForAction(a);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisible());
+        const QRect r(b->mapTo(f, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(ventana.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " in " << ventana.width() << "x" << ventana.height();
+        EXPECT_EQ(f->childAt(r.center()), b);
+    }
+    orden("2152");
+    pinta();
 }
 
 }  // namespace

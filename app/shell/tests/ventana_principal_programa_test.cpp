@@ -9,8 +9,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -30,8 +32,12 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/vista/ayudas_puntero.h"
+#include "app/render/escalas_vista.h"
+#include "platform/gdi/gdi_qt.h"
+#include "platform/settings/settings.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 
 namespace {
 
@@ -606,6 +612,171 @@ TEST_F(Ventana_Principal, LaCasillaDeAyudaGuardaSuValorYElSiguienteArranqueLoLee
     pinta();
     EXPECT_FALSE(p.fr_menu->isVisible());
     EXPECT_TRUE(p.Menu_Quitado);
+}
+
+// The box of what the view drew above the scale bar's strip (the strip's
+// own labels aside), in the picture's pixels.
+QRect dibujado_sobre_la_escala() {
+    const QImage img = Programa_Fixture::imagen();
+    auto* area = dynamic_cast<vlm::platform::Superficie_Imagen*>(vlm::servicio_vista().draw);
+    if (img.isNull() || !area) return {};
+    const QRgb fondo = vlm::platform::Color_Qt(area->BackColor).rgb() & 0xffffff;
+    const int alto = static_cast<int>(vlm::render::Alto_Libre_de_Escala(img.height()));
+    QRect r;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != fondo) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The first picture of the work opened at start is fitted to the area the
+// user sees once the window has its size: on a first run (nothing stored,
+// the window maximised) and after a close with the window maximised, the
+// work spans the free area's height or width, not the part of it that the
+// window's design size had.
+TEST_F(Ventana_Principal, LaPrimeraVistaLlenaElAreaQueSeVeAlAbrirMaximizada) {
+    for (const bool primera : {true, false}) {
+        SCOPED_TRACE(primera ? "first run" : "after a maximised close");
+        if (primera) {
+            w->close();
+            w.reset();
+            instalado = {};
+            R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
+        } else {
+            w->showMaximized();
+            pinta();
+        }
+        reinicia();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 20; ++i) pinta();
+        ASSERT_TRUE(w->isMaximized());
+        const QRect area(QPoint(0, 0), w->draw->size());
+        const int libre = static_cast<int>(vlm::render::Alto_Libre_de_Escala(area.height()));
+        const QRect r = dibujado_sobre_la_escala();
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_TRUE(area.contains(r)) << texto(r) << " in " << texto(area);
+        // Fitted: the work spans most of the free area one way or the other
+        // (the fit keeps a margin of a few per cent each side)...
+        const bool por_alto = r.height() >= 0.85 * libre, por_ancho = r.width() >= 0.85 * area.width();
+        EXPECT_TRUE(por_alto || por_ancho) << texto(r) << " in " << texto(area) << ", " << libre << " free";
+        // ...and is what a fit of the area as it now stands draws.
+        vlm::servicio_vista().Zoom_Extensiones();
+        pinta();
+        EXPECT_EQ(texto(dibujado_sobre_la_escala()), texto(r));
+    }
+}
+
+// A damaged height of the horizontal icon bar ("Horizontal1" of "Velmora
+// Barra Iconos": negative, far beyond the bar's own 1400 twips, not a
+// number) starts the window laid out as with none stored, its drawing area
+// and side panel in place, and the close writes back the bar's real height.
+TEST_F(Ventana_Principal, UnaAlturaDeLaBarraDañadaNoDeshaceLaVentana) {
+    const auto geometrias = [&] {
+        return texto(w->CooBarH1->geometry()) + " | " + texto(w->fradraw->geometry()) + " | " +
+               texto(w->draw->geometry()) + " | " + texto(w->fraLateral->geometry());
+    };
+    const std::string sin_valor = geometrias();
+    ASSERT_GT(w->draw->width(), 0);
+    ASSERT_GT(w->draw->height(), 0);
+    ASSERT_TRUE(w->fraLateral->isVisible());
+    for (const char* dañado : {"-5000", "-1", "1401", "99999", "1e999", "abc"}) {
+        SCOPED_TRACE(dañado);
+        w->close();
+        w.reset();
+        instalado = {};
+        R_Grabar_un_dato_en_Win("Velmora", "Barra Iconos", "Horizontal1", std::string_view(dañado));
+        reinicia();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(geometrias(), sin_valor);
+        EXPECT_TRUE(w->fraLateral->isVisible());
+        // Also after the window is resized.
+        w->resize(w->width() + 40, w->height() + 30);
+        pinta();
+        EXPECT_GT(w->draw->width(), 0);
+        EXPECT_GT(w->draw->height(), 0);
+        EXPECT_GT(w->fraLateral->width(), 0);
+        EXPECT_EQ(w->fradraw->y(), w->CooBarH1->y() + w->CooBarH1->height());
+        w->resize(w->width() - 40, w->height() - 30);
+        pinta();
+        w->close();
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Barra Iconos", "Horizontal1", std::string_view("")), "1400");
+    }
+}
+
+// A settings store the program cannot write (here the file's place taken by
+// a folder, which refuses every write even to the system's administrator,
+// as a read-only folder does to a user): the start says so once, and the
+// program runs on.
+TEST_F(Ventana_Principal, UnAlmacenDePreferenciasQueNoSeEscribeSeDiceUnaVez) {
+    const std::string aviso = "No se puede escribir el fichero de configuración";
+    EXPECT_FALSE(mensaje_visto(aviso));
+    w->close();
+    w.reset();
+    instalado = {};
+    const std::filesystem::path ini = vlm::platform::settings_file("Velmora");
+    std::filesystem::remove(ini);
+    std::filesystem::create_directories(ini);
+    guion.cajas.llamadas.clear();
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    auto vistos = [&] {
+        int n = 0;
+        for (const auto& l : guion.cajas.llamadas) n += l.prompt.find(aviso) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(vistos(), 1);
+    // More writes of the same run are not told again.
+    auto* chk = w->findChild<QCheckBox*>("chkHel");
+    ASSERT_NE(chk, nullptr);
+    QTest::mouseClick(chk, Qt::LeftButton, {}, chk->rect().center());
+    pinta();
+    EXPECT_EQ(vistos(), 1);
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    EXPECT_EQ(vistos(), 1);
+    std::filesystem::remove(ini);
+}
+
+// With nothing named on the command line (or its "w2") and no copy of
+// unsaved work to recover, the start ends with the links window over the
+// shown main window; Esc there leaves the new project as it was. The
+// fixture's start on a work file shows none (nothing modal is up).
+TEST_F(Ventana_Principal, UnArranqueSinObraTerminaEnLaVentanaDeEnlaces) {
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (const char* linea : {"", "w2"}) {
+        SCOPED_TRACE(std::string("command line \"") + linea + "\"");
+        w->close();
+        w.reset();
+        instalado = {};
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load(linea));
+        bool vista = false;
+        vlm::test::responde<f_Novedades>(
+            [&](f_Novedades& f) {
+                vista = true;
+                EXPECT_TRUE(w->isVisible());
+                QTest::keyClick(&f, Qt::Key_Escape);
+            },
+            [] { pinta(); });
+        EXPECT_TRUE(vista);
+        pinta();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(w->windowTitle().toStdString(), "Velmora 2026 : Dibujo_1");
+    }
+}
+
+// The open command's file dialog offers the work files under their
+// caption as it is written, the pattern once: "Velmora (*.vel)".
+TEST_F(Ventana_Principal, ElDialogoDeAbrirNombraSuFiltroUnaVez) {
+    QStringList filtros;
+    guion.cajas.respuestas = {vlm::platform::resp::No};
+    en_el_dialogo_de_ficheros(obra, [] { orden("1201"); }, [&](QFileDialog& d) { filtros = d.nameFilters(); });
+    ASSERT_FALSE(filtros.isEmpty());
+    EXPECT_EQ(filtros.front().toStdString(), "Velmora (*.vel)");
+    for (const QString& f : filtros) EXPECT_EQ(f.count(QStringLiteral("(*.")), 1) << f.toStdString();
 }
 
 }  // namespace

@@ -91,6 +91,7 @@
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/registro.h"
+#include "platform/dialogs/dialogos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "libs/Vlm4_MWheel1/MWheel0.h"
@@ -567,7 +568,13 @@ bool F_vlm::Form_Load(const std::string& linea) {
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(false);
     // The user's display defaults of the new project are not a change to save.
     vlm::Proyecto_Marca_Guardado();
-    paso("Load 10", [&] { Load_10(linea); });
+    // A copy of unsaved work offered back is the start's question: the
+    // links window is not put over it.
+    bool copia_por_recuperar = false;
+    paso("Load 10", [&] {
+        copia_por_recuperar = !vlm::Autoguardado_Huerfano().empty();
+        Load_10(linea);
+    });
     paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
     // The scale bar and the colour scale as the user left them, before the
     // first fit: the fit keeps the bar's strip free.
@@ -582,14 +589,24 @@ bool F_vlm::Form_Load(const std::string& linea) {
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
         if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     });
+    Encuadre_Al_Abrir.pendiente = isMaximized() || (windowState() & Qt::WindowMaximized);
+    Encuadre_Inicial_Anota();
     show();
     // An unclean end (or a second copy running) is not followed by the
     // compatibility notice: it tells how to run the program in a Windows
     // compatibility mode and as administrator, which this system has not.
     // The help menu still shows it on request.
     R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("-1"));
-    // The links window (Ejemplos) belongs to the forms library's start-up
-    // windows; the clipboard is left as the user had it.
+    // A settings folder that takes no writes: the user is told once that
+    // what they set in this run will not be there next time.
+    if (const std::string fallo = R_Fallo_Escritura(); !fallo.empty())
+        vlm::platform::dialogos().MsgBox(fallo + "\nLas preferencias de esta sesión no se guardarán.",
+                                         vlm::platform::msg::Exclamation, "Velmora");
+    // With no work named on the command line the links window comes up (its
+    // examples, or the command finder), once the start is done and the
+    // splash has gone; the clipboard is left as the user had it.
+    if (Interpreta_Linea(linea).ejemplos && !copia_por_recuperar)
+        QTimer::singleShot(0, this, [linea] { Ejemplos(linea); });
     Form_Resize();
     // Shown and sized: what the load left unchanged is still unchanged.
     if (sin_cambios) vlm::Proyecto_Marca_Guardado();
@@ -1060,6 +1077,35 @@ void F_vlm::Form_Resize() {
     // The group view's captions are fitted to the room it now has: at start
     // it was laid out before the window stood and the drawing area had a size.
     if (Barras) Barras->Sitio_Cambiado();
+    Encuadre_Inicial_Sigue();
+}
+
+void F_vlm::Encuadre_Inicial_Anota() {
+    const auto& z = Dibujo_Actual.Zm;
+    auto& e = Encuadre_Al_Abrir;
+    e.dibujo = Dibujos.a;
+    e.Ox = z.Ox;
+    e.oY = z.oY;
+    e.EE = z.EE;
+    e.ancho = draw->width();
+    e.alto = draw->height();
+}
+
+void F_vlm::Encuadre_Inicial_Sigue() {
+    auto& e = Encuadre_Al_Abrir;
+    if (!e.pendiente || !Carga_Terminada) return;
+    const auto& z = Dibujo_Actual.Zm;
+    // Another drawing, a view the user moved, a window no longer maximised:
+    // the view is the user's from now on.
+    if (!isMaximized() || Dibujos.a != e.dibujo || z.Ox != e.Ox || z.oY != e.oY || z.EE != e.EE) {
+        e.pendiente = false;
+        return;
+    }
+    if (draw->width() == e.ancho && draw->height() == e.alto) return;
+    const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    if (sin_cambios) vlm::Proyecto_Marca_Guardado();  // a fit is no change to save
+    Encuadre_Inicial_Anota();
 }
 
 void F_vlm::Ajustando_formulario() { Form_Resize(); }
@@ -1188,6 +1234,8 @@ bool F_vlm::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == draw && e->type() == QEvent::MouseMove) Rueda_En_Barras = false;
+    if (o == draw && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel))
+        Encuadre_Al_Abrir.pendiente = false;  // the user works on the view as it stands
     if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
     if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
         // Elsewhere in the window: whatever the menu bar left open closes.

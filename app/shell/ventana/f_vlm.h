@@ -160,6 +160,18 @@ public:
     bool Cierre_Confirmado = false;
     bool Lateral_Visible = false;
     bool Minimizada = false;
+    // The load's fit of a window the start maximises: the area takes its
+    // size only once the window is shown (under a window manager, some time
+    // after), so the fit is made again at each new size until the user
+    // moves the view or the window leaves the maximised state.
+    struct Encuadre_Inicial {
+        bool pendiente = false;
+        std::int32_t dibujo = 0;
+        double Ox = 0, oY = 0, EE = 0;
+        int ancho = 0, alto = 0;
+    } Encuadre_Al_Abrir;
+    void Encuadre_Inicial_Anota();
+    void Encuadre_Inicial_Sigue();
     vlm::ventana::Preferencias Pref;
     vlm::ventana::Estadistica_Uso Uso;
     vlm::ventana::Lista_Fuentes Nombres_Fuentes;

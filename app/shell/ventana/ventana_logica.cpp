@@ -131,6 +131,10 @@ Preferencias Lee_Preferencias() {
     lee("Barra Iconos", "Vertical", p.Ancho_BarraV);
     lee("Barra Iconos", "Horizontal1", p.Alto_BarraH);
     if (p.Ancho_BarraV > 780) p.Ancho_BarraV = 780;
+    // The horizontal bar is never taller than its design, and no height is
+    // negative: a damaged value would push the drawing area and the side
+    // panel out of the window (and be written back at close).
+    if (!(p.Alto_BarraH > 0 && p.Alto_BarraH <= 1400)) p.Alto_BarraH = 1400;
     p.BarraV_Visible = p.Ancho_BarraV == 780;
     lee("Preferencias", "Color atributo numero", p.Color_Atributo_Numero);
     lee("Preferencias", "Color atributo nombre", p.Color_Atributo_Nombre);

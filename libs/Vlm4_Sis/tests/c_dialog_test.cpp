@@ -53,11 +53,17 @@ TEST(CDialog, ParteCarpetaYNombre) {
 TEST(CDialog, FiltrosAQt) {
     auto f = Filtros_Qt("Longitudinales (*.lon)|*.lon|Todos los Archivos [*.*]|*.*");
     ASSERT_EQ(f.size(), 2u);
-    EXPECT_EQ(f[0], "Longitudinales (*.lon) (*.lon)");
+    // A caption that names its patterns shows them once.
+    EXPECT_EQ(f[0], "Longitudinales (*.lon)");
     EXPECT_EQ(f[1], "Todos los Archivos [*.*] (*.*)");
     auto g = Filtros_Qt("Image Files (*.bmp;*.jpg)|*.bmp;*.jpg");
     ASSERT_EQ(g.size(), 1u);
-    EXPECT_EQ(g[0], "Image Files (*.bmp;*.jpg) (*.bmp *.jpg)");
+    EXPECT_EQ(g[0], "Image Files (*.bmp *.jpg)");
+    // Named otherwise than its patterns, the caption keeps what it says.
+    auto h = Filtros_Qt("Puntos (*.txt)|*.txt;*.csv|Velmora|*.vel");
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0], "Puntos (*.txt) (*.txt *.csv)");
+    EXPECT_EQ(h[1], "Velmora (*.vel)");
 }
 
 TEST(CDialog, LugarDelAnfitrion) {

@@ -99,6 +99,33 @@ TEST(FColor, EtiquetasEnteras) {
     }, [&] { c.ColorShow(); });
 }
 
+// The refusal's label, shown on a value out of range, shows its whole text
+// in its frame: its wrapped lines fit it, and it covers no control.
+TEST(FColor, ElAvisoDeColorNoValidoSeLeeEntero) {
+    vlm::test::FreshProfile perfil;
+    c_Color c;
+    c.NumColorPreSeleccVb = "255";
+    con_selector([](F_color& w) {
+        w.TX_color->selectAll();
+        QTest::keyClicks(w.TX_color, "-3");
+        QLabel* l = w.LB_error;
+        ASSERT_TRUE(l->isVisible());
+        EXPECT_EQ(l->text().toStdString(), "color válido: de 1a 255");
+        const QRect texto = l->fontMetrics().boundingRect(QRect(0, 0, l->contentsRect().width(), 100000),
+                                                          Qt::TextWordWrap, l->text());
+        EXPECT_LE(texto.width(), l->contentsRect().width());
+        EXPECT_LE(texto.height(), l->contentsRect().height()) << l->width() << "x" << l->height();
+        const QWidget* marco = l->parentWidget();
+        EXPECT_LE(l->geometry().bottom(), marco->height());
+        EXPECT_LE(l->geometry().right(), marco->width());
+        EXPECT_LE(marco->geometry().right(), w.width());
+        for (QWidget* o : {static_cast<QWidget*>(w.TX_color), static_cast<QWidget*>(w.SH_color)})
+            EXPECT_FALSE(l->geometry().intersects(o->geometry()));
+        EXPECT_FALSE(marco->geometry().intersects(w.BT_aceptar->parentWidget()->geometry()));
+        QTest::mouseClick(w.BT_cancelar, Qt::LeftButton);
+    }, [&] { c.ColorShow(); });
+}
+
 TEST(FColor, RechazaNegativoYPorCapa) {
     vlm::test::FreshProfile perfil;
     c_Color c;

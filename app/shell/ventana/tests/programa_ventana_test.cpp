@@ -59,6 +59,7 @@
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace {
@@ -72,6 +73,9 @@ struct Programa : Ventana_Guionada {
         w = std::make_unique<F_vlm>();
         instalado = vlm::Instala_Programa(*w);
         ASSERT_TRUE(w->Form_Load(linea));
+        // A start with no work named ends in the links window: closed.
+        if (linea.empty() || linea == "w2")
+            vlm::test::responde<f_Novedades>([](f_Novedades& f) { f.reject(); }, [] { QApplication::processEvents(); });
     }
     void TearDown() override {
         if (w) w->close();
