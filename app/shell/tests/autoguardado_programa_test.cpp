@@ -152,13 +152,13 @@ TEST_F(Autoguardado_Aparte, DISABLED_Trabaja) {
         espera_copia(con(n0 + 1));
         añade_punto(40, 0);
         espera_copia(con(n0 + 2));
-        proyecto += " " + std::to_string(n0 + 2);
+        proyecto = std::to_string(n0 + 2) + " 1 " + obra;
     } else if (caso == "b") {
         // Saved, then work after the save.
         orden("1202");
         añade_punto(-40, 0);
         espera_copia(con(n0 + 1));
-        proyecto += " " + std::to_string(n0 + 1);
+        proyecto = std::to_string(n0 + 1) + " 1 " + obra;
     } else {
         // Another project opened over the first one, and worked on.
         const fs::path otra = carpeta.path() / "Bloques.vel";
@@ -175,9 +175,10 @@ TEST_F(Autoguardado_Aparte, DISABLED_Trabaja) {
                    puntos_de(c.almacen.D[static_cast<std::size_t>(Dibujos.a)]) == m;
         });
         (void)m0;
-        proyecto = otra.string() + " " + std::to_string(m) + " " + std::to_string(Dibujos.a);
+        proyecto = std::to_string(m) + " " + std::to_string(Dibujos.a) + " " + otra.string();
     }
-    // What the parent checks: the project's path and the points it must get back.
+    // What the parent checks: the points it must get back, in which drawing, and
+    // the project's path last, whole to the line's end (a folder may hold blanks).
     std::ofstream(listo) << proyecto;
     for (;;) QTest::qWait(1000);
 }
@@ -206,8 +207,8 @@ TEST_F(Autoguardado_Programa, UnaCopiaTrasCadaIntervaloConCambiosSobreviveAUnKil
         std::int32_t puntos = 0, dibujo = 1;
         {
             std::ifstream f(listo);
-            f >> proyecto >> puntos;
-            if (std::string(caso) == "c") f >> dibujo;
+            f >> puntos >> dibujo;
+            std::getline(f >> std::ws, proyecto);
         }
         fs::remove(listo);
         ASSERT_FALSE(proyecto.empty());
@@ -285,10 +286,11 @@ TEST_F(Autoguardado_Programa, ComoPid1DeUnEspacioDeProcesosLaCopiaSeOfreceIgual)
     ASSERT_TRUE(fs::exists(datos / "listo-a")) << hijo->readAll().toStdString();
     QTest::qWait(100);
     std::string proyecto;
-    std::int32_t puntos = 0;
+    std::int32_t puntos = 0, dibujo = 1;
     {
         std::ifstream f(datos / "listo-a");
-        f >> proyecto >> puntos;
+        f >> puntos >> dibujo;
+        std::getline(f >> std::ws, proyecto);
     }
     fs::remove(datos / "listo-a");
     // The launcher killed; the program, pid 1 inside, goes with it.
