@@ -8,7 +8,9 @@ raiz="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$raiz/scripts/cmake_configura.sh"
 # A folder named with a blank, an accent and a quote, the temporary folder
 # of everything it runs: the configure step and the runs take any name.
-tmp="$(mktemp -d -t "fin de l'año ñ.XXXXXX")"
+# It is made in a plainly named temporary folder: CMake reads a ';' in a
+# build's path as a list separator, whatever quoting it is given.
+tmp="$(TMPDIR=/tmp mktemp -d -t "fin de l'año ñ.XXXXXX")"
 export TMPDIR="$tmp"
 trap 'rm -rf "$tmp"' EXIT
 

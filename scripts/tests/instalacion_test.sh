@@ -58,14 +58,16 @@ printf '%s\n' "$fecha" | grep -Eqx '(lunes|martes|miércoles|jueves|viernes|sáb
 # Started as the desktop starts it, on an installed example.
 ejemplo="$carpeta/Ejemplos/Parcela.vel"
 mkdir -p "$tmp/casa" "$tmp/config" "$tmp/datos" "$tmp/cache"
-linea="${exec_linea//%f/\"$ejemplo\"}"
-linea="${linea//\"velmora\"/\"$ruta\"}"
+# The line names the paths by their variables, so that eval reads a folder's
+# '$', '&' or ';' as the folder's own characters.
+linea="${exec_linea//%f/\"\$ejemplo\"}"
+linea="${linea//\"velmora\"/\"\$ruta\"}"
 (
   cd "$tmp/casa"
   export HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/datos" XDG_CACHE_HOME="$tmp/cache"
   export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   unset VELMORA_PROGRAMA
-  eval "exec strace -f -qq -xx -e trace=openat -o \"$tmp/abiertos\" $linea"
+  eval "exec strace -f -qq -xx -e trace=openat -o \"\$tmp/abiertos\" $linea"
 ) > "$tmp/salida" 2>&1 &
 pid=$!
 # Opened when the file is in the recent files.

@@ -271,11 +271,11 @@ TEST_F(Autoguardado_Programa, ElIntervaloElegidoSeGuardaYValeEnSeguida) {
 TEST_F(Autoguardado_Programa, ComoPid1DeUnEspacioDeProcesosLaCopiaSeOfreceIgual) {
     const QStringList espacio = {"/usr/bin/unshare", "--user", "--pid", "--fork", "--map-root-user", "--kill-child"};
     {
-        QProcess prueba;
-        prueba.start(espacio[0], espacio.mid(1) + QStringList{"/bin/true"});
-        if (!prueba.waitForFinished(30000) || prueba.exitCode() != 0)
-            GTEST_SKIP() << "this machine gives no PID namespace to an unprivileged user: "
-                         << prueba.readAllStandardError().toStdString();
+        std::vector<std::string> prueba;
+        for (const auto& a : espacio) prueba.push_back(a.toStdString());
+        prueba.push_back("/bin/true");
+        if (const auto r = vlm::test::ejecuta(prueba); r.estado != 0)
+            GTEST_SKIP() << "this machine gives no PID namespace to an unprivileged user: " << r.salida;
     }
     QObject dueño;
     for (const auto& c : copias_ajenas()) fs::remove(c);

@@ -411,8 +411,9 @@ TEST_F(Malla_Orden, NodeHeightsEqualGdalGridLinearOnTheSamePoints) {
     const std::string d = dir.path().string();
     {
         std::ofstream(d + "/p.csv") << csv;
-        std::ofstream(d + "/p.vrt") << "<OGRVRTDataSource><OGRVRTLayer name=\"p\"><SrcDataSource>" << d
-                                    << "/p.csv</SrcDataSource><GeometryType>wkbPoint</GeometryType>"
+        std::ofstream(d + "/p.vrt") << "<OGRVRTDataSource><OGRVRTLayer name=\"p\">"
+                                       // Beside the VRT: a folder name holding '&' is no XML.
+                                       "<SrcDataSource relativeToVRT=\"1\">p.csv</SrcDataSource><GeometryType>wkbPoint</GeometryType>"
                                        "<GeometryField encoding=\"PointFromColumns\" x=\"x\" y=\"y\" z=\"z\"/>"
                                        "</OGRVRTLayer></OGRVRTDataSource>";
     }
