@@ -913,4 +913,57 @@ TEST_F(Terreno_Hilos, ElModeloGuardadoNoDependeDeLosHilos) {
     }
 }
 
+// "Crear el MDT" by the fast method on a survey given to the mm at UTM size
+// (an affine image of a square lattice: its rows are straight to the mm,
+// seldom in doubles), with a break line along a row drawn from its
+// high-numbered end and on up a column: the model keeps every step of it as
+// a side and tells no line lost.
+TEST_F(Terreno_Hilos, UnaRoturaPorUnaFilaDeUnLevantamientoAlMmQuedaEnElModeloYNoSeDicePerdida) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    constexpr int L = 320;
+    const int n = L * L;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+    P.nPtos = n;
+    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+    P.CapaP.ReDim(n);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) {
+            const auto k = std::size_t(id(i, j));
+            P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
+            P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
+            P.z[k] = 100 + 0.01 * i + 0.02 * j;
+            P.CapaP[k] = 1;
+        }
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    D.Tr.NoTri = -1;
+    // From (300, 40) back to (20, 40), then up to (20, 300).
+    const std::vector<std::array<int, 2>> v{{300, 40}, {20, 40}, {20, 300}};
+    VArray<std::int32_t> l;
+    l.ReDim(std::int32_t(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) l[std::int32_t(k) + 1] = id(v[k][0], v[k][1]);
+    Pol_crea_Indices(std::int32_t(v.size()), l);
+    guion.cajas.respuestas.clear();
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(D.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    EXPECT_FALSE(mensaje_visto("Líneas de rotura"));
+    std::set<std::pair<std::int32_t, std::int32_t>> lados;
+    const auto& T = D.Tr;
+    for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+        const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+        for (int k = 0; k < 3; ++k) lados.insert({std::min(t[k], t[(k + 1) % 3]), std::max(t[k], t[(k + 1) % 3])});
+    }
+    int faltan = 0;
+    for (std::size_t k = 1; k < v.size(); ++k) {
+        const int di = (v[k][0] > v[k - 1][0]) - (v[k][0] < v[k - 1][0]), dj = (v[k][1] > v[k - 1][1]) - (v[k][1] < v[k - 1][1]);
+        for (int i = v[k - 1][0], j = v[k - 1][1]; i != v[k][0] || j != v[k][1]; i += di, j += dj) {
+            const std::int32_t a = id(i, j), b = id(i + di, j + dj);
+            faltan += !lados.count({std::min(a, b), std::max(a, b)});
+        }
+    }
+    EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
+}
+
 }  // namespace
