@@ -617,6 +617,150 @@ TEST_F(Terreno, UnaRoturaQueCruzaOtraYaForzadaDiceCualRompe) {
                       ", tramo 1-2: se cruza con otra línea de rotura"));
 }
 
+// A break line drawn with the command across two lines forced before names
+// both, each by its polyline and stretch.
+TEST_F(Terreno, UnaRoturaQueCruzaDosYaForzadasLasNombraALasDos) {
+    auto& D = Dibujo_Actual;
+    const auto& T = D.Tr;
+    using Lado = std::pair<std::int32_t, std::int32_t>;
+    const auto lados = [&] {
+        std::set<Lado> l;
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::int32_t v[3] = {T.V1[i], T.V2[i], T.V3[i]};
+            for (int k = 0; k < 3; ++k) l.insert({std::min(v[k], v[(k + 1) % 3]), std::max(v[k], v[(k + 1) % 3])});
+        }
+        return l;
+    };
+    const auto arista = [&](std::int32_t p, std::int32_t q) { return lados().count({std::min(p, q), std::max(p, q)}) > 0; };
+    const auto giro = [&](std::int32_t p, std::int32_t q, std::int32_t r) {
+        const long double d = (long double)(D.Pt.X[q] - D.Pt.X[p]) * (D.Pt.Y[r] - D.Pt.Y[p]) -
+                              (long double)(D.Pt.Y[q] - D.Pt.Y[p]) * (D.Pt.X[r] - D.Pt.X[p]);
+        return d > 1e-6 ? 1 : (d < -1e-6 ? -1 : 0);
+    };
+    std::int16_t esc = 27, s = 0;
+    const auto traza = [&](std::int32_t p, std::int32_t q) {
+        orden("2655");
+        clic(D.Pt.X[p], D.Pt.Y[p]);
+        clic(D.Pt.X[q], D.Pt.Y[q]);
+        Form_KeyDown(esc, s);
+    };
+    // Two vertices whose segment crosses, inside both, two sides of the model
+    // that share no corner, and passes near no other vertex.
+    const auto todos = lados();
+    std::set<std::int32_t> vertices;
+    for (const auto& [a, b] : todos) vertices.insert(a), vertices.insert(b);
+    std::int32_t p = 0, q = 0;
+    Lado e1{}, e2{};
+    for (const std::int32_t a : vertices) {
+        if (p) break;
+        for (const std::int32_t b : vertices) {
+            if (b <= a || std::hypot(D.Pt.X[b] - D.Pt.X[a], D.Pt.Y[b] - D.Pt.Y[a]) > 40) continue;
+            std::vector<Lado> cruzados;
+            bool limpio = true;
+            for (const auto& [u, w] : todos) {
+                if (u == a || u == b || w == a || w == b) continue;
+                const int gu = giro(a, b, u), gw = giro(a, b, w);
+                if (gu == 0 || gw == 0) limpio = false;
+                if (gu * gw < 0 && giro(u, w, a) * giro(u, w, b) < 0) cruzados.push_back({u, w});
+            }
+            if (!limpio || cruzados.size() < 3 || cruzados.size() > 6) continue;
+            for (const auto& x : cruzados)
+                for (const auto& y : cruzados)
+                    if (!p && x.first != y.first && x.first != y.second && x.second != y.first && x.second != y.second)
+                        p = a, q = b, e1 = x, e2 = y;
+            if (p) break;
+        }
+    }
+    ASSERT_GT(p, 0);
+    const std::int32_t polilineas = D.Cn.NoPoli;
+    traza(e1.first, e1.second);
+    traza(e2.first, e2.second);
+    ASSERT_TRUE(arista(e1.first, e1.second) && arista(e2.first, e2.second));
+    EXPECT_FALSE(visto("no respetadas"));
+    traza(p, q);
+    EXPECT_TRUE(arista(p, q));
+    EXPECT_FALSE(arista(e1.first, e1.second));
+    EXPECT_FALSE(arista(e2.first, e2.second));
+    const std::string cruce = ", tramo 1-2: se cruza con otra línea de rotura";
+    EXPECT_TRUE(visto("Líneas de rotura no respetadas en el MDT: 2\r\n  Polilínea " + std::to_string(polilineas + 1) +
+                      cruce + "\r\n  Polilínea " + std::to_string(polilineas + 2) + cruce));
+}
+
+// A line drawn through a vertex of an earlier line only touches it: the
+// earlier line stays whole and nothing is told. The vertex is the 0.1 mm
+// lattice midpoint of the new line's ends, on the line as the model sees it
+// though seldom in doubles.
+TEST_F(Terreno, UnaRoturaQuePasaPorUnVerticeDeOtraNoLaRompe) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    const auto& T = D.Tr;
+    const auto arista = [&](std::int32_t u, std::int32_t w) {
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+            if (v.count(u) && v.count(w)) return true;
+        }
+        return false;
+    };
+    // An interior triangle a-b-c and the far corner o across b-c, with a
+    // and o an even number of lattice steps apart in X and in Y.
+    std::int32_t a = 0, o = 0;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::int32_t>> por_lado;
+    for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+        const std::int32_t v[3] = {T.V1[i], T.V2[i], T.V3[i]};
+        for (int k = 0; k < 3; ++k)
+            por_lado[{std::min(v[k], v[(k + 1) % 3]), std::max(v[k], v[(k + 1) % 3])}].push_back(v[(k + 2) % 3]);
+    }
+    const auto L = [](double m) { return vlm::terreno::escala_01mm(m); };
+    for (const auto& [l, w] : por_lado) {
+        if (w.size() != 2 || w[0] < 1 || w[1] < 1) continue;
+        const std::int32_t u = w[0], v = w[1];
+        if ((L(P.X[u]) + L(P.X[v])) % 2 || (L(P.Y[u]) + L(P.Y[v])) % 2) continue;
+        const double mx = double((L(P.X[u]) + L(P.X[v])) / 2) / 10000, my = double((L(P.Y[u]) + L(P.Y[v])) / 2) / 10000;
+        // The midpoint well away from the side between (so it is a vertex
+        // of its own, with sides off the line).
+        const double bx = P.X[l.first], by = P.Y[l.first], cx = P.X[l.second], cy = P.Y[l.second];
+        const double dist = std::abs((cx - bx) * (my - by) - (cy - by) * (mx - bx)) / std::hypot(cx - bx, cy - by);
+        if (dist < 0.5) continue;
+        a = u, o = v;
+        const std::int32_t m = P.nPtos + 1;
+        Puntos_Arrays_Tamaño(m);
+        const auto k = std::size_t(m);
+        P.Nmb[k] = "M", P.Codigo[k].clear(), P.Inform[k].clear();
+        P.X[k] = mx, P.Y[k] = my, P.z[k] = (P.z[std::size_t(u)] + P.z[std::size_t(v)]) / 2, P.CapaP[k] = P.CapaP[std::size_t(u)];
+        P.nPtos = m;
+        break;
+    }
+    ASSERT_GT(a, 0);
+    const std::int32_t m = P.nPtos;
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    // An earlier line from m to a neighbour off the line a-o.
+    std::int32_t v = 0;
+    for (std::int32_t i = 0; i <= T.NoTri && !v; ++i) {
+        const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+        for (int k = 0; k < 3 && !v; ++k)
+            if (t[k] == m)
+                for (int j = 1; j <= 2; ++j)
+                    if (const std::int32_t x = t[(k + j) % 3]; x != a && x != o) v = x;
+    }
+    ASSERT_GT(v, 0);
+    std::int16_t esc = 27, s = 0;
+    orden("2655");
+    clic(P.X[m], P.Y[m]);
+    clic(P.X[v], P.Y[v]);
+    Form_KeyDown(esc, s);
+    ASSERT_TRUE(arista(m, v));
+    guion.cajas.llamadas.clear();
+    orden("2655");
+    clic(P.X[a], P.Y[a]);
+    clic(P.X[o], P.Y[o]);
+    Form_KeyDown(esc, s);
+    EXPECT_TRUE(arista(m, v));
+    EXPECT_FALSE(visto("no respetadas"));
+    EXPECT_TRUE(arista(a, m));
+    EXPECT_TRUE(arista(m, o));
+}
+
 }  // namespace
 
 namespace {
@@ -767,6 +911,59 @@ TEST_F(Terreno_Hilos, ElModeloGuardadoNoDependeDeLosHilos) {
         if (hilos == 1) serie = bytes;
         else EXPECT_TRUE(bytes == serie) << "the saved project differs from the build on one thread";
     }
+}
+
+// "Crear el MDT" by the fast method on a survey given to the mm at UTM size
+// (an affine image of a square lattice: its rows are straight to the mm,
+// seldom in doubles), with a break line along a row drawn from its
+// high-numbered end and on up a column: the model keeps every step of it as
+// a side and tells no line lost.
+TEST_F(Terreno_Hilos, UnaRoturaPorUnaFilaDeUnLevantamientoAlMmQuedaEnElModeloYNoSeDicePerdida) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    constexpr int L = 320;
+    const int n = L * L;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+    P.nPtos = n;
+    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+    P.CapaP.ReDim(n);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) {
+            const auto k = std::size_t(id(i, j));
+            P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
+            P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
+            P.z[k] = 100 + 0.01 * i + 0.02 * j;
+            P.CapaP[k] = 1;
+        }
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    D.Tr.NoTri = -1;
+    // From (300, 40) back to (20, 40), then up to (20, 300).
+    const std::vector<std::array<int, 2>> v{{300, 40}, {20, 40}, {20, 300}};
+    VArray<std::int32_t> l;
+    l.ReDim(std::int32_t(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) l[std::int32_t(k) + 1] = id(v[k][0], v[k][1]);
+    Pol_crea_Indices(std::int32_t(v.size()), l);
+    guion.cajas.respuestas.clear();
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(D.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    EXPECT_FALSE(mensaje_visto("Líneas de rotura"));
+    std::set<std::pair<std::int32_t, std::int32_t>> lados;
+    const auto& T = D.Tr;
+    for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+        const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+        for (int k = 0; k < 3; ++k) lados.insert({std::min(t[k], t[(k + 1) % 3]), std::max(t[k], t[(k + 1) % 3])});
+    }
+    int faltan = 0;
+    for (std::size_t k = 1; k < v.size(); ++k) {
+        const int di = (v[k][0] > v[k - 1][0]) - (v[k][0] < v[k - 1][0]), dj = (v[k][1] > v[k - 1][1]) - (v[k][1] < v[k - 1][1]);
+        for (int i = v[k - 1][0], j = v[k - 1][1]; i != v[k][0] || j != v[k][1]; i += di, j += dj) {
+            const std::int32_t a = id(i, j), b = id(i + di, j + dj);
+            faltan += !lados.count({std::min(a, b), std::max(a, b)});
+        }
+    }
+    EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
 }
 
 }  // namespace
