@@ -239,20 +239,6 @@ void coordenadas_de(std::int32_t p, std::vector<double>& x, std::vector<double>&
     }
 }
 
-// The coordinates of the curve polyline p shows: an arc or circle record's
-// vertex polyline (built, read and taken away again: the drawing keeps the
-// record), else its vertices.
-void coordenadas_vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
-    auto& d = Dibujo_Actual;
-    const udt_Conexion copia = en(d.Cn.Cn, p);
-    const std::int32_t n0 = d.Pt.nPtos;
-    const bool curva = Pol_Curva_a_Vertices(p);
-    coordenadas_de(p, x, y, z);
-    if (!curva) return;
-    en(d.Cn.Cn, p) = copia;
-    d.Pt.nPtos = n0;
-}
-
 // (X, Y) moved to its nearest place on the segment A-B.
 void pie_en_segmento(double ax, double ay, double bx, double by, double& X, double& Y) {
     const double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
@@ -632,7 +618,7 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         // becomes its vertex polyline and the pick falls on the stretch of
         // it nearest to the click.
         std::vector<double> bx, by, bz;
-        coordenadas_vistas(B, bx, by, bz);
+        Pol_Coordenadas_Vistas(B, bx, by, bz);
         const vlm::Aristas_Rejilla aristas(bx, by, bz);
         const udt_Conexion registro = en(d.Cn.Cn, P);
         const std::int32_t n0 = d.Pt.nPtos;
