@@ -341,6 +341,52 @@ TEST_F(Polilineas_Programa, UnArcoPicadoJuntoASuCurvaSeRecortaEnLaLinea) {
     Orden_Anula(0);
 }
 
+// "Alargar" to a circle by centre and point, through the command and two
+// clicks: the circle picked on its curve, the line near its end. The end
+// goes to where the line first meets the circle drawn (20 pixels short of
+// the centre, within its 10-grad chords' sag), not to the circle's radius
+// across the line's way through the centre.
+TEST_F(Polilineas_Programa, AlargarHastaUnCirculoLlegaASuCurva) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (auto [x, y] : px) {
+            double X = 0, Y = 0;
+            mundo(x, y, X, Y);
+            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+        }
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(px.size()));
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
+        return d.Cn.NoPoli;
+    };
+    const int linea = polilinea({{-60, 0}, {0, 0}});
+    const int circulo = polilinea({{60, 0}, {60, -20}}, 2);
+    pinta();
+    double Xc = 0, Yc = 0, Xr = 0, Yr = 0;
+    mundo(60, 0, Xc, Yc);
+    mundo(60, -20, Xr, Yr);
+    const double R = std::hypot(Xr - Xc, Yr - Yc);
+    orden("3163");
+    sin_iman();
+    double X = 0, Y = 0;
+    mundo(46, -14, X, Y);  // on the curve, up and left of the centre
+    clic(X, Y);
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_alargar1");
+    mundo(-8, 0, X, Y);
+    clic(X, Y);
+    const auto& r = d.Cn.Cn[static_cast<std::size_t>(linea)];
+    const auto q = static_cast<std::size_t>(r.Ver[2]);
+    EXPECT_NEAR(d.Pt.X[q], Xc - R, R * (1 - std::cos(std::acos(-1.0) / 40)) * 1.01);
+    EXPECT_NEAR(d.Pt.Y[q], Yc, 1e-6);
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(circulo)].Ver[0], 2);
+    Orden_Anula(0);
+}
+
 TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     auto& d = Dibujo_Actual;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xc = 0, Yc = 0;
