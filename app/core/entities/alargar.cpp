@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
@@ -44,14 +46,16 @@ bool vlm::Cruce_Rectas(double X1, double Y1, double X2, double Y2, double X3, do
 
 void Alargar(std::int32_t B, std::int32_t, std::int32_t cerca, std::int32_t lejos) {
     vlm::entidades::atrapa("Alargar - Error nº ", [&] {
-        const udt_Conexion& b = en(Dibujo_Actual.Cn.Cn, B);
+        // An arc or circle bounds along its curve, not its defining points.
+        std::vector<double> bx, by, bz;
+        Pol_Coordenadas_Vistas(B, bx, by, bz);
         double mejor = 0, mx = 0, my = 0;
-        for (std::int32_t i = 2; i <= b.nVer; ++i) {
-            const std::int32_t p = en(b.Ver, i - 1), q = en(b.Ver, i);
+        for (std::size_t i = 1; i < bx.size(); ++i) {
+            const double px = bx[i - 1], py = by[i - 1], qx = bx[i], qy = by[i];
             double x = 0, y = 0;
-            if (!vlm::Cruce_Rectas(X_(p), Y_(p), X_(q), Y_(q), X_(cerca), Y_(cerca), X_(lejos), Y_(lejos), x, y)) continue;
-            const double d1 = std::hypot(x - X_(p), y - Y_(p)), d2 = std::hypot(x - X_(q), y - Y_(q));
-            const double L = std::hypot(X_(q) - X_(p), Y_(q) - Y_(p));
+            if (!vlm::Cruce_Rectas(px, py, qx, qy, X_(cerca), Y_(cerca), X_(lejos), Y_(lejos), x, y)) continue;
+            const double d1 = std::hypot(x - px, y - py), d2 = std::hypot(x - qx, y - qy);
+            const double L = std::hypot(qx - px, qy - py);
             if (!(L - 0.001 < d1 + d2 && d1 + d2 < L + 0.001)) continue;
             marca(x, y);
             const double d = std::hypot(x - X_(cerca), y - Y_(cerca));

@@ -362,3 +362,19 @@ bool Pol_Curva_a_Vertices(std::int32_t p) {
     else circulo_desde(p, (xa + xb) / 2, (ya + yb) / 2, a, b, capa);
     return true;
 }
+
+void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
+    auto& d = Dibujo_Actual;
+    const udt_Conexion copia = en(d.Cn.Cn, p);
+    const std::int32_t n0 = d.Pt.nPtos;
+    const bool curva = Pol_Curva_a_Vertices(p);
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    x.clear(), y.clear(), z.clear();
+    for (std::int32_t k = 1; k <= r.nVer; ++k) {
+        const std::int32_t q = en(r.Ver, k);
+        x.push_back(en(d.Pt.X, q)), y.push_back(en(d.Pt.Y, q)), z.push_back(en(d.Pt.z, q));
+    }
+    if (!curva) return;
+    en(d.Cn.Cn, p) = copia;
+    d.Pt.nPtos = n0;
+}

@@ -6,6 +6,7 @@
 // one there. Angles are grads, azimuths clockwise from north. Nothing here
 // redraws unless it says so.
 #include <cstdint>
+#include <vector>
 
 // The lowest-index point on a layer that is on whose X and Y both lie
 // strictly within 0.005 of (X, Y); 0 when none.
@@ -72,3 +73,7 @@ void Pol_Circulo_Arco_2P(double X1, double Y1, double X2, double Y2);
 // Nothing is redrawn. False, and nothing changed, for any other polyline or
 // points that define no curve.
 bool Pol_Curva_a_Vertices(std::int32_t p);
+// The coordinates of the line polyline p shows, in order: an arc or circle
+// record's vertex polyline (built, read and taken away again: the drawing
+// keeps the record), else its vertices.
+void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);

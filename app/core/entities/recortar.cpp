@@ -239,20 +239,6 @@ void coordenadas_de(std::int32_t p, std::vector<double>& x, std::vector<double>&
     }
 }
 
-// The coordinates of the curve polyline p shows: an arc or circle record's
-// vertex polyline (built, read and taken away again: the drawing keeps the
-// record), else its vertices.
-void coordenadas_vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
-    auto& d = Dibujo_Actual;
-    const udt_Conexion copia = en(d.Cn.Cn, p);
-    const std::int32_t n0 = d.Pt.nPtos;
-    const bool curva = Pol_Curva_a_Vertices(p);
-    coordenadas_de(p, x, y, z);
-    if (!curva) return;
-    en(d.Cn.Cn, p) = copia;
-    d.Pt.nPtos = n0;
-}
-
 // (X, Y) moved to its nearest place on the segment A-B.
 void pie_en_segmento(double ax, double ay, double bx, double by, double& X, double& Y) {
     const double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
@@ -317,7 +303,11 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
         etapa = "2";
         // An arc or circle record holds only its defining points: one that
         // the outline crosses or holds is cut along its curve, as its vertex
-        // polyline; one wholly outside stays the record it is.
+        // polyline; one wholly outside stays the record it is, and the
+        // centre of such a circle stays with it though it lies inside (a
+        // circle about the outline), or the circle would lose its centre.
+        std::vector<std::int32_t> centros;
+        std::vector<char> entera(static_cast<std::size_t>(d.Cn.NoPoli) + 1, 0);
         {
             std::vector<double> cx, cy, cz;
             coordenadas_de(p, cx, cy, cz);
@@ -341,6 +331,8 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 if (toca) continue;
                 en(d.Cn.Cn, i) = copia;
                 d.Pt.nPtos = n0;
+                entera[static_cast<std::size_t>(i)] = 1;
+                if (t == 2) centros.push_back(en(copia.Ver, 1));
             }
         }
         const std::int32_t N0 = d.Pt.nPtos, P0 = d.Cn.NoPoli;
@@ -377,6 +369,7 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 if (x < x0 - 0.01 || x > x1 + 0.01 || y < y0 - 0.01 || y > y1 + 0.01) continue;
                 if (region.Contiene(x, y)) borrar[s] = 1;
             }
+            for (const std::int32_t q : centros) borrar[static_cast<std::size_t>(q)] = 0;
         }
         etapa = "8";
         const vlm::Aristas_Rejilla aristas(cx, cy, cz);
@@ -401,7 +394,9 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                     return;
                 }
             }
-            if (i == p) continue;
+            // A record left whole is nowhere inside: its defining points
+            // are no line to cut (a centre's radius would be cut).
+            if (i == p || entera[static_cast<std::size_t>(i)]) continue;
             udt_Conexion& r = en(d.Cn.Cn, i);
             if (!capa_encendida(r.Capa) || r.nVer < 2) continue;
             // The working list: vertices with the crossings between them.
@@ -623,7 +618,7 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         // becomes its vertex polyline and the pick falls on the stretch of
         // it nearest to the click.
         std::vector<double> bx, by, bz;
-        coordenadas_vistas(B, bx, by, bz);
+        Pol_Coordenadas_Vistas(B, bx, by, bz);
         const vlm::Aristas_Rejilla aristas(bx, by, bz);
         const udt_Conexion registro = en(d.Cn.Cn, P);
         const std::int32_t n0 = d.Pt.nPtos;

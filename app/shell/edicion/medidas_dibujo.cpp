@@ -167,9 +167,13 @@ void Acotar_Angulo_Pol(double X, double Y, std::int16_t crear) {
     // Each side's direction from the meeting towards its segment's end (A1,
     // B2); a segment that ends on the meeting points away from it through
     // its other end, as the azimuth of a point to itself is no direction.
+    // An end within a millimetre of the meeting is on it: lines drawn to
+    // meet stop a hair short of it or past it, and past it the end would
+    // point back the other way.
     auto hacia = [&](std::int32_t fin, std::int32_t otro) {
         const double largo = std::hypot(x(otro) - x(fin), y(otro) - y(fin));
-        return std::hypot(x(fin) - Xi, y(fin) - Yi) <= 1e-6 * largo ? otro : fin;
+        const double cerca = std::hypot(x(fin) - Xi, y(fin) - Yi);
+        return cerca <= 1e-6 * largo || (cerca <= 0.001 && cerca < largo / 2) ? otro : fin;
     };
     double azA = 0, azB = 0, dd = 0;
     const std::int32_t FA = hacia(A1, A2), FB = hacia(B2, B1);

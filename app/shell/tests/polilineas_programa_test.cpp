@@ -269,6 +269,124 @@ TEST_F(Polilineas_Programa, RecortarJuntoALaLineaYRecortarUnCirculo) {
     EXPECT_NEAR(largo, R * (2 * pi - 2 * std::asin(h / R)), 0.002 * R * 2 * pi);
 }
 
+// An arc picked about 2 pixels outside its curve, just right of a vertical
+// cutting line: the arc is trimmed at the line, its new end on the line and
+// on the circle (to what its 10-grad chords take off, R (1 - cos 5 grads)),
+// the rest of it as drawn: every vertex on the circle's upper half, left of
+// the line, its far end kept.
+TEST_F(Polilineas_Programa, UnArcoPicadoJuntoASuCurvaSeRecortaEnLaLinea) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (auto [x, y] : px) {
+            double X = 0, Y = 0;
+            mundo(x, y, X, Y);
+            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+        }
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(px.size()));
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
+        return d.Cn.NoPoli;
+    };
+    // The upper half of a circle of 40 pixels about the view's centre.
+    const int arco = polilinea({{-40, 0}, {0, -40}, {40, 0}}, 3);
+    const int corte = polilinea({{20, -60}, {20, 10}});
+    pinta();
+    double Xo = 0, Yo = 0, Xr = 0, Yr = 0, Xl = 0, Yl = 0;
+    mundo(0, 0, Xo, Yo);
+    mundo(40, 0, Xr, Yr);
+    mundo(-40, 0, Xl, Yl);
+    const double R = std::hypot(Xr - Xo, Yr - Yo);
+    const auto q = static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(corte)].Ver[1]);
+    const double Xcorte = d.Pt.X[q];
+    // Where the line crosses the circle, by hand.
+    const double Ycruce = Yo + std::sqrt(R * R - (Xcorte - Xo) * (Xcorte - Xo));
+    orden("3164");
+    sin_iman();
+    double X = 0, Y = 0;
+    mundo(20, -50, X, Y);
+    clic(X, Y);
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");
+    // 41.8 pixels from the centre, at 56.7 degrees: on the stretch of the
+    // arc the line crosses, between the crossing and the arc's right end.
+    mundo(23, -35, X, Y);
+    clic(X, Y);
+    const auto& r = d.Cn.Cn[static_cast<std::size_t>(arco)];
+    ASSERT_GE(r.nVer, 3);
+    EXPECT_EQ(r.Ver[0], 0);
+    auto xy = [&](int k) {
+        const auto v = static_cast<std::size_t>(r.Ver[static_cast<std::size_t>(k)]);
+        return std::pair{d.Pt.X[v], d.Pt.Y[v]};
+    };
+    const double cuerda = R * (1 - std::cos(std::acos(-1.0) / 40));
+    // One end kept at the arc's left end, the other at the crossing.
+    const auto a = xy(1), b = xy(r.nVer);
+    const auto [ix, iy] = std::hypot(a.first - Xl, a.second - Yl) < 1e-9 ? b : a;
+    EXPECT_NEAR(std::min(std::hypot(a.first - Xl, a.second - Yl), std::hypot(b.first - Xl, b.second - Yl)), 0, 1e-9);
+    EXPECT_NEAR(ix, Xcorte, 1e-6);
+    // On the chord across the crossing: inside the circle by no more than
+    // the chord's sagitta, measured along the radius.
+    EXPECT_LE(iy, Ycruce + 1e-6);
+    EXPECT_NEAR(std::hypot(ix - Xo, iy - Yo), R, cuerda);
+    for (int k = 1; k <= r.nVer; ++k) {
+        const auto [x, y] = xy(k);
+        EXPECT_LE(x, Xcorte + 1e-6) << k;
+        EXPECT_GE(y, Yo - 1e-6) << k;
+        EXPECT_NEAR(std::hypot(x - Xo, y - Yo), R, cuerda + 1e-6) << k;
+    }
+    Orden_Anula(0);
+}
+
+// "Alargar" to a circle by centre and point, through the command and two
+// clicks: the circle picked on its curve, the line near its end. The end
+// goes to where the line first meets the circle drawn (20 pixels short of
+// the centre, within its 10-grad chords' sag), not to the circle's radius
+// across the line's way through the centre.
+TEST_F(Polilineas_Programa, AlargarHastaUnCirculoLlegaASuCurva) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (auto [x, y] : px) {
+            double X = 0, Y = 0;
+            mundo(x, y, X, Y);
+            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+        }
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(px.size()));
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
+        return d.Cn.NoPoli;
+    };
+    const int linea = polilinea({{-60, 0}, {0, 0}});
+    const int circulo = polilinea({{60, 0}, {60, -20}}, 2);
+    pinta();
+    double Xc = 0, Yc = 0, Xr = 0, Yr = 0;
+    mundo(60, 0, Xc, Yc);
+    mundo(60, -20, Xr, Yr);
+    const double R = std::hypot(Xr - Xc, Yr - Yc);
+    orden("3163");
+    sin_iman();
+    double X = 0, Y = 0;
+    mundo(46, -14, X, Y);  // on the curve, up and left of the centre
+    clic(X, Y);
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_alargar1");
+    mundo(-8, 0, X, Y);
+    clic(X, Y);
+    const auto& r = d.Cn.Cn[static_cast<std::size_t>(linea)];
+    const auto q = static_cast<std::size_t>(r.Ver[2]);
+    EXPECT_NEAR(d.Pt.X[q], Xc - R, R * (1 - std::cos(std::acos(-1.0) / 40)) * 1.01);
+    EXPECT_NEAR(d.Pt.Y[q], Yc, 1e-6);
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(circulo)].Ver[0], 2);
+    Orden_Anula(0);
+}
+
 TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     auto& d = Dibujo_Actual;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xc = 0, Yc = 0;

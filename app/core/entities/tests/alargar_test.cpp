@@ -126,3 +126,37 @@ TEST_F(Alargar_, ElRayoSeRecortaEnLaVistaAntesDePasarAPantalla) {
 }
 
 }  // namespace
+
+// A line extended to a circle or an arc ends on the curve drawn, where its
+// line first meets it (15, 0) for the circle of radius 5 about (20, 0),
+// within the sag of the curve's 10-grad chords: a circle by centre and point
+// (its radius across the line's way), by a diameter (on the line's way) and
+// the arc of its left half through three points (its chord crossing the
+// way at 17.9). The record stays as drawn.
+TEST_F(Alargar_, HastaUnCirculoOUnArcoPorSuCurva) {
+    const double s = 5 / std::sqrt(2.0);
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        std::vector<std::pair<double, double>> definicion;
+    };
+    for (const Caso& c : {Caso{"centre and point", 2, {{20, 0}, {20, 5}}}, Caso{"diameter", 4, {{20, -5}, {20, 5}}},
+                          Caso{"arc", 3, {{20, 5}, {20 - s, s}, {20, -5}}}}) {
+        SCOPED_TRACE(c.nombre);
+        const int n = 2 + static_cast<int>(c.definicion.size());
+        puntos(n);
+        punto_en(1, 0, 0), punto_en(2, 4, 0);
+        std::vector<int> def;
+        for (int k = 0; k < static_cast<int>(c.definicion.size()); ++k)
+            punto_en(3 + k, c.definicion[k].first, c.definicion[k].second), def.push_back(3 + k);
+        polilinea({1, 2});
+        const int B = def.size() == 2 ? polilinea({def[0], def[1]}) : polilinea({def[0], def[1], def[2]});
+        Dibujo_Actual.Cn.Cn[B].Ver[0] = c.tipo;
+        Alargar(B, 1, 2, 1);
+        EXPECT_NEAR(Dibujo_Actual.Pt.X[2], 15, 5 * (1 - std::cos(std::acos(-1.0) / 40)) * 1.01);
+        EXPECT_NEAR(Dibujo_Actual.Pt.Y[2], 0, 1e-9);
+        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n);
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[B].Ver[0], c.tipo);
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[B].nVer, static_cast<int>(c.definicion.size()));
+    }
+}

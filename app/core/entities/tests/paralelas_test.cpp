@@ -273,6 +273,9 @@ TEST_F(EntidadParalelas, ComoShapelyConVerticesRepetidos) {
         {"ring twice", {{0, 0}, {0, 10}, {0, 10}, {12, 12}, {10, 0}, {0, 0}}},
         {"ring twice at its end", {{0, 0}, {10, 0}, {12, 12}, {0, 10}, {0, 0}, {0, 0}}},
         {"concave", {{0, 0}, {20, 0}, {20, 20}, {10, 8}, {10, 8}, {0, 20}, {0, 0}}},
+        {"ring twice at its start", {{0, 0}, {0, 0}, {10, 0}, {12, 12}, {0, 10}, {0, 0}}},
+        {"ring twice at both ends", {{0, 0}, {0, 0}, {0, 10}, {12, 12}, {10, 0}, {0, 0}, {0, 0}}},
+        {"ring straight through its start", {{0, 0}, {10, 0}, {10, 10}, {-10, 10}, {-10, 0}, {0, 0}}},
     };
     std::vector<std::tuple<F, double, F>> casos;
     std::vector<std::string> nombres;

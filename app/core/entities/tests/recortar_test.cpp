@@ -377,6 +377,67 @@ TEST_F(Recorte, ArcosYCirculosSeRecortanPorSuCurva) {
         }
 }
 
+// A record whose curve is nowhere inside the outline, though its defining
+// points are a line across it: a circle by centre and point about the
+// outline (its centre inside, its radius crossing), a circle through three
+// points about it (two of its chords crossing), an arc bulging past it (its
+// chords crossing). Each stays as drawn, the same points, centre and all; a
+// loose point inside still goes.
+TEST_F(Recorte, UnaCurvaQueNoEntraEnElContornoQuedaEntera) {
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        std::vector<std::pair<double, double>> definicion, contorno;
+    };
+    const std::vector<Caso> casos = {
+        {"circle about it", 2, {{0, 0}, {20, 0}}, {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}},
+        {"three-point circle about it", 5, {{0, 20}, {20, 0}, {0, -20}}, {{-10, -14}, {14, -14}, {14, 14}, {-10, 14}}},
+        // About (0, -40), radius 50: 9.75 high at x = +-5, its chords 8.33.
+        {"arc over it", 3, {{-30, 0}, {0, 10}, {30, 0}}, {{-5, -5}, {5, -5}, {5, 9}, {-5, 9}}},
+    };
+    for (const double lejos : {0.0, 1.0})
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(k.nombre) + (lejos ? " far" : ""));
+            const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+            vlm::Estado_Reinicia();
+            puntos(0, 1);
+            auto& d = Dibujo_Actual;
+            auto& c = d.Cn;
+            c.NoPoli = 1;
+            c.Cn.ReDim(1);
+            c.Cn[1].nVer = static_cast<int>(k.definicion.size());
+            c.Cn[1].Ver.ReDim(c.Cn[1].nVer);
+            c.Cn[1].Capa = 1;
+            for (std::size_t i = 0; i < k.definicion.size(); ++i)
+                c.Cn[1].Ver[i + 1] = punto(X0 + k.definicion[i].first, Y0 + k.definicion[i].second);
+            c.Cn[1].Ver[0] = k.tipo;
+            punto(X0 + 1, Y0 + 1);  // loose, inside
+            const auto& v = k.contorno;
+            const int rect = linea({{X0 + v[0].first, Y0 + v[0].second}, {X0 + v[1].first, Y0 + v[1].second},
+                                    {X0 + v[2].first, Y0 + v[2].second}, {X0 + v[3].first, Y0 + v[3].second}});
+            auto& r = c.Cn[rect];
+            r.nVer = 5;
+            r.Ver.ReDimPreserve(5);
+            r.Ver[5] = r.Ver[1];
+            std::int32_t p = rect, nuevo = 0;
+            Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+            ASSERT_TRUE(informes.empty()) << informes.front();
+            EXPECT_EQ(c.NoPoli, 2);
+            if (c.NoPoli != 2) continue;
+            const auto& e = c.Cn[nuevo == 1 ? 2 : 1];
+            EXPECT_EQ(e.Ver[0], k.tipo);
+            EXPECT_EQ(e.nVer, static_cast<int>(k.definicion.size()));
+            if (e.nVer != static_cast<int>(k.definicion.size())) continue;
+            for (std::size_t i = 0; i < k.definicion.size(); ++i) {
+                EXPECT_DOUBLE_EQ(d.Pt.X[e.Ver[i + 1]], X0 + k.definicion[i].first) << i;
+                EXPECT_DOUBLE_EQ(d.Pt.Y[e.Ver[i + 1]], Y0 + k.definicion[i].second) << i;
+            }
+            EXPECT_EQ(d.Pt.nPtos, static_cast<int>(k.definicion.size()) + 4);
+            for (int q = 1; q <= d.Pt.nPtos; ++q)
+                EXPECT_FALSE(d.Pt.X[q] == X0 + 1 && d.Pt.Y[q] == Y0 + 1) << q;
+        }
+}
+
 // ---- Trimming -------------------------------------------------------------------
 
 // A pick on the line or 1 to 3 pixels off it (0.45 m a pixel), either side,

@@ -651,6 +651,33 @@ TEST_F(Herramientas, TheAngularDimensionTakesEachDirectionAwayFromTheMeeting) {
     EXPECT_EQ(T.TeX[1].Text, "66.667");
 }
 
+// Two lines drawn to meet at O but ending half a millimetre short of it or
+// past it, as digitised or surveyed lines do: the angle is still the one
+// between the lines as drawn, 66.667 grads clockwise from the north ray to
+// the one at 60 degrees, whichever end of each segment lies at the meeting.
+TEST_F(Herramientas, TheAngularDimensionOfLinesEndingAHairFromTheMeeting) {
+    auto& d = interaccion().Dos_Puntos;
+    auto& T = Dibujo_Actual.TeX;
+    Rotulo.Altura = 1;
+    const double s60 = std::sqrt(3.0) / 2;
+    for (const double corto : {-0.0005, 0.0005})
+        for (const bool a_desde_o : {true, false})
+            for (const bool b_desde_o : {true, false}) {
+                SCOPED_TRACE(std::to_string(corto) + " " + std::to_string(a_desde_o) + std::to_string(b_desde_o));
+                const double X0 = 701040, Y0 = 4402020;
+                // Each ray's end near O, `corto` along the ray from O.
+                const std::pair<double, double> OA{X0, Y0 + corto}, N{X0, Y0 + 20};
+                const std::pair<double, double> OB{X0 + corto * s60, Y0 + corto / 2}, Q{X0 + 20 * s60, Y0 + 10};
+                puntos({a_desde_o ? OA : N, a_desde_o ? N : OA, b_desde_o ? OB : Q, b_desde_o ? Q : OB});
+                polilineas({{1, 2}, {3, 4}});
+                d.T1 = 1, d.P1 = 1, d.T2 = 2, d.p2 = 1;
+                T.NoTex = 0;
+                Acotar_Angulo_Pol(X0 + 5, Y0 + 10 * s60, -1);
+                ASSERT_EQ(T.NoTex, 1);
+                EXPECT_EQ(T.TeX[1].Text, "66.667");
+            }
+}
+
 TEST_F(Herramientas, TheAngularDimensionCommandTakesTwoSegmentsThenItsArc) {
     // Segment 1-2 of polyline 1 points north from I (1040, 2020); the second
     // segment 4-5 of polyline 2 lies on the line east of I.
