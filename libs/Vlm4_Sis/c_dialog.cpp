@@ -1,7 +1,9 @@
 #include "libs/Vlm4_Sis/c_dialog.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "common/texto.h"
@@ -13,6 +15,23 @@ namespace vlm::sis {
 
 namespace {
 bool separador(char c) { return c == '\\' || c == '/'; }
+
+// The patterns a filter's list names, whatever their case and order, for a
+// caption's list to be seen as the same as its filter's.
+std::set<std::string> patrones(std::string_view lista) {
+    std::set<std::string> r;
+    std::string p;
+    for (std::size_t i = 0; i <= lista.size(); ++i) {
+        const char c = i < lista.size() ? lista[i] : ';';
+        if (c == ';' || c == ' ') {
+            if (!p.empty()) r.insert(p);
+            p.clear();
+        } else {
+            p += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return r;
+}
 }  // namespace
 
 std::string Parte_Carpeta(std::string_view r) {
@@ -48,13 +67,15 @@ std::vector<std::string> Filtros_Qt(std::string_view f) {
         std::string pat = partes[i + 1];
         for (char& c : pat)
             if (c == ';') c = ' ';
-        // A caption that already names its patterns ("Velmora (*.vel)")
-        // shows them once: they end it in the dialog's own notation.
+        // A caption that already names its patterns ("Velmora (*.vel)",
+        // "Eje (*.EJE)" for *.eje, in any order) shows them once: they end it
+        // in the dialog's own notation.
         std::string texto = partes[i];
-        const std::string como_viene = "(" + partes[i + 1] + ")";
-        if (texto.size() >= como_viene.size() &&
-            texto.compare(texto.size() - como_viene.size(), como_viene.size(), como_viene) == 0)
-            texto.erase(texto.size() - como_viene.size());
+        while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+        if (const std::size_t abre = texto.rfind('(');
+            abre != std::string::npos && !texto.empty() && texto.back() == ')' &&
+            patrones(std::string_view(texto).substr(abre + 1, texto.size() - abre - 2)) == patrones(partes[i + 1]))
+            texto.erase(abre);
         while (!texto.empty() && texto.back() == ' ') texto.pop_back();
         r.push_back(texto + " (" + pat + ")");
     }

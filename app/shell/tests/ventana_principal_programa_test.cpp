@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QRect>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/model/capas.h"
@@ -35,6 +38,7 @@
 #include "app/render/escalas_vista.h"
 #include "platform/gdi/gdi_qt.h"
 #include "platform/settings/settings.h"
+#include "common/carpetas.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "libs/Vlm4_Printer/enlaces.h"
@@ -666,6 +670,92 @@ TEST_F(Ventana_Principal, LaPrimeraVistaLlenaElAreaQueSeVeAlAbrirMaximizada) {
     }
 }
 
+// On a first run (maximised) on a road's terrain: once the user has zoomed
+// with the wheel or the keypad, leaving the maximised state and coming back
+// to it does not fit the view again: it keeps the user's scale.
+TEST_F(Ventana_Principal, TrasAcercarLaVistaMaximizarDeNuevoNoLaReencuadra) {
+    const std::filesystem::path carretera = std::filesystem::path(obra).parent_path() / "Carretera 00 - Terreno.vel";
+    std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Carretera" / "Carretera 00 - Terreno.vel",
+                               carretera);
+    obra = carretera.string();
+    for (const bool rueda : {true, false}) {
+        SCOPED_TRACE(rueda ? "wheel" : "keypad");
+        w->close();
+        w.reset();
+        instalado = {};
+        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("0"));
+        reinicia();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int i = 0; i < 20; ++i) pinta();
+        ASSERT_TRUE(w->isMaximized());
+        const double ajustada = Dibujo_Actual.Zm.EE;
+        ASSERT_GT(ajustada, 0);
+        if (rueda) {
+            // The window's wheel control takes the wheel over the window for the view.
+            const QPoint g = w->draw->mapToGlobal(w->draw->rect().center());
+            QWheelEvent e(QPointF(w->mapFromGlobal(g)), QPointF(g), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w.get(), &e);
+        } else {
+            std::int16_t k = 107, sh = 0;  // keypad +
+            Form_KeyDown(k, sh);
+        }
+        pinta();
+        const double acercada = Dibujo_Actual.Zm.EE;
+        ASSERT_NE(acercada, ajustada);
+        w->showNormal();
+        for (int i = 0; i < 10; ++i) pinta();
+        ASSERT_FALSE(w->isMaximized());
+        w->showMaximized();
+        for (int i = 0; i < 10; ++i) pinta();
+        ASSERT_TRUE(w->isMaximized());
+        EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.EE, acercada);
+    }
+}
+
+// A start with "w2" (or nothing) and a copy of unsaved work left by a run
+// that ended badly: the start asks about the copy, and whatever the answer
+// the links window does not come up after it.
+TEST_F(Ventana_Principal, ConUnaCopiaPorRecuperarElArranqueNoAbreLaVentanaDeEnlaces) {
+    namespace fs = std::filesystem;
+    const fs::path copia = fs::path(vlm::Carpeta_Datos_Usuario()) / "Bak.vel";
+    for (const int respuesta : {vlm::platform::resp::Yes, vlm::platform::resp::No}) {
+        for (const char* linea : {"w2", ""}) {
+            SCOPED_TRACE(std::string("command line \"") + linea + "\", answer " + std::to_string(respuesta));
+            w->close();
+            w.reset();
+            instalado = {};
+            vlm::Estado_Reinicia();
+            vlm::Proyecto_Reinicia();
+            fs::copy_file(obra, copia, fs::copy_options::overwrite_existing);
+            guion.cajas.llamadas.clear();
+            guion.cajas.respuestas = {respuesta};
+            int enlaces = 0;
+            // Any links window that comes up is counted and closed.
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                if (auto* f = qobject_cast<f_Novedades*>(QApplication::activeModalWidget())) {
+                    ++enlaces;
+                    f->reject();
+                }
+            });
+            vigia.start(10);
+            w = std::make_unique<F_vlm>();
+            instalado = vlm::Instala_Programa(*w);
+            ASSERT_TRUE(w->Form_Load(linea));
+            for (int i = 0; i < 10; ++i) pinta();
+            QTest::qWait(50);
+            pinta();
+            vigia.stop();
+            EXPECT_TRUE(mensaje_visto("¿Quieres recuperar el último archivo no guardado?"));
+            EXPECT_EQ(enlaces, 0);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            std::error_code ec;
+            fs::remove(copia, ec);
+        }
+    }
+}
+
 // A damaged height of the horizontal icon bar ("Horizontal1" of "Velmora
 // Barra Iconos": negative, far beyond the bar's own 1400 twips, not a
 // number) starts the window laid out as with none stored, its drawing area
@@ -735,6 +825,37 @@ TEST_F(Ventana_Principal, UnAlmacenDePreferenciasQueNoSeEscribeSeDiceUnaVez) {
     w->close();
     EXPECT_EQ(vistos(), 1);
     std::filesystem::remove(ini);
+}
+
+// The settings folder itself taken by a file: no setting can be written
+// (nor read); the start says so once and runs on its defaults. Back in
+// place, the next start says nothing.
+TEST_F(Ventana_Principal, UnaCarpetaDePreferenciasOcupadaPorUnFicheroSeDiceUnaVez) {
+    namespace fs = std::filesystem;
+    const std::string aviso = "No se puede escribir el fichero de configuración";
+    const fs::path carpeta_ini = vlm::platform::settings_file("Velmora").parent_path();
+    const fs::path aparte = carpeta_ini.string() + ".aparte";
+    w->close();
+    w.reset();
+    instalado = {};
+    fs::rename(carpeta_ini, aparte);
+    std::ofstream(carpeta_ini) << "no es una carpeta\n";
+    guion.cajas.llamadas.clear();
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    int vistos = 0;
+    for (const auto& l : guion.cajas.llamadas) vistos += l.prompt.find(aviso) != std::string::npos;
+    EXPECT_EQ(vistos, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    w.reset();
+    instalado = {};
+    fs::remove(carpeta_ini);
+    fs::rename(aparte, carpeta_ini);
+    guion.cajas.llamadas.clear();
+    reinicia();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(mensaje_visto(aviso));
 }
 
 // With nothing named on the command line (or its "w2") and no copy of

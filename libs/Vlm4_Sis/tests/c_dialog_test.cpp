@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <utility>
 
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/f_archivo.h"
@@ -64,6 +65,24 @@ TEST(CDialog, FiltrosAQt) {
     ASSERT_EQ(h.size(), 2u);
     EXPECT_EQ(h[0], "Puntos (*.txt) (*.txt *.csv)");
     EXPECT_EQ(h[1], "Velmora (*.vel)");
+    // The caption names the same patterns in other letters or another order:
+    // still once, as the dialog's patterns.
+    const std::pair<const char*, const char*> casos[] = {
+        {" Eje en planta (*.EJE)|*.eje", " Eje en planta (*.eje)"},
+        {" LandXML (*.XML)|*.xml", " LandXML (*.xml)"},
+        {" Barra de Iconos (*.BAR)|*.Bar", " Barra de Iconos (*.Bar)"},
+        {"Dibujo de CAD (*.dxf)|*.dxf;*.DXF;*.Dxf", "Dibujo de CAD (*.dxf *.DXF *.Dxf)"},
+        {"Puntos (*.txt;*.pun;*.xyz;*.dat)|*.pun;*.xyz;*.dat;*.txt", "Puntos (*.pun *.xyz *.dat *.txt)"},
+        {"Lidar (*.laz *.las)|*.laz;*.las", "Lidar (*.laz *.las)"},
+        // Patterns it does not name stay beside what the caption says.
+        {"Nube (*.laz)|*.laz;*.las", "Nube (*.laz) (*.laz *.las)"},
+        {"Texto (notas)|*.txt", "Texto (notas) (*.txt)"},
+    };
+    for (const auto& [filtro, visto] : casos) {
+        const auto v = Filtros_Qt(filtro);
+        ASSERT_EQ(v.size(), 1u) << filtro;
+        EXPECT_EQ(v[0], visto) << filtro;
+    }
 }
 
 TEST(CDialog, LugarDelAnfitrion) {
