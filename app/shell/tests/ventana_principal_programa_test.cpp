@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QRect>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -22,6 +23,7 @@
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/edicion/f_polcrea.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
@@ -283,6 +285,45 @@ TEST_F(Ventana_Principal, LasCajasDeLaEntradaDinamicaSiguenAlPunteroEnUnaPolilin
     pinta();
     ASSERT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
     EXPECT_FALSE(se_ven()) << "a box stays after the command";
+}
+
+// The polyline toolbar's "Ver datos" is the same switch: clicked while a
+// polyline is drawn, the status strip's icon is pressed and released with
+// it, the boxes follow the pointer, and the polyline goes on.
+TEST_F(Ventana_Principal, VerDatosDeLaBarraDePolilineaEsElInterruptorDeLaEntradaDinamica) {
+    w->resize(1280, 800);
+    pinta();
+    QWidget* area = w->draw;
+    auto* d = area->findChild<QWidget*>(QStringLiteral("TxtDist"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(ico(66)->fijado(), 0);
+    orden("2211");
+    vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
+    ASSERT_TRUE(barra && barra->isVisible());
+    QToolButton* ver = barra->Boton("VerAngDist");
+    ASSERT_NE(ver, nullptr);
+    const QPoint p1 = area->rect().center();
+    for (auto t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const auto b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, p1, area->mapToGlobal(p1), b, t == QEvent::MouseButtonPress ? b : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    ASSERT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+    QTest::mouseClick(ver, Qt::LeftButton);
+    pinta();
+    EXPECT_EQ(ico(66)->fijado(), 1) << "the strip's icon does not show the switch";
+    QTest::mouseMove(area, p1 + QPoint(90, -60));
+    pinta();
+    EXPECT_TRUE(d->isVisibleTo(w.get())) << "the boxes do not follow the pointer";
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "the switch ended the polyline";
+    QTest::mouseClick(ver, Qt::LeftButton);
+    pinta();
+    EXPECT_EQ(ico(66)->fijado(), 0);
+    EXPECT_FALSE(d->isVisibleTo(w.get()));
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+    QTest::keyClick(area, Qt::Key_Escape);
+    pinta();
 }
 
 // The dynamic input's icon on the horizontal bar (the "Ver" group) shows
