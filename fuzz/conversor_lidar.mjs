@@ -8,7 +8,8 @@
 // decompressor under Node and checks its points against the header's box.
 //
 //   node fuzz/conversor_lidar.mjs e57|laz|las2txt [-runs=N] [-max_total_time=S] [-max_len=N]
-//        [-timeout=S] [-rss_limit_mb=N] [-artifact_prefix=DIR/] [-seed=N] [-las2txt=PATH] FOLDER...
+//        [-timeout=S] [-rss_limit_mb=N] [-artifact_prefix=DIR/] [-seed=N] [-las2txt=PATH]
+//        [-sanos=FOLDER] FOLDER...
 //
 // The options are libFuzzer's (others are ignored), so scripts/fuzz.sh runs
 // it as it runs the others; the folders hold the seeds and the inputs that
@@ -20,7 +21,13 @@
 // holding the decoder's own in `fallo_del_descompresor`), a hang past the
 // timeout or memory past the limit fails the run, and the input is left
 // under the artifact prefix; the report tells a trap from the others. A LAZ
-// converted into more points than its blocks hold fails it too.
+// converted into more points than its blocks hold fails it too. The target
+// laz hands the converter a count, as las2txt does: the header's, at most
+// what a table of fixed-size chunks holds, or now and then fewer; a LAS of
+// another count fails the run.
+//
+// The files of -sanos (the seeds, sound files of the tests' writers) must
+// convert as they are: a refusal of one fails the run before any mutant.
 //
 // Of las2txt, an input passes when the converter ends 0 with its text, or
 // 1 with its message and no text; a signal, a sanitizer's report, another
@@ -64,6 +71,7 @@ function opciones(argv) {
     else if (m[1] === 'artifact_prefix') o.prefijo = v;
     else if (m[1] === 'seed') o.semilla = Number(v);
     else if (m[1] === 'las2txt') o.las2txt = v;
+    else if (m[1] === 'sanos') o.sanos = path.resolve(v);
   }
   if (o.tipo !== 'e57' && o.tipo !== 'laz' && o.tipo !== 'las2txt')
     throw new Error('uso: conversor_lidar.mjs e57|laz|las2txt [opciones] carpetas...');
@@ -137,6 +145,29 @@ function otra_cuenta(b, r) {
 // Whether two LAZ differ in their header's counts alone.
 const solo_cuenta = (a, b) => a.length === b.length && a.subarray(0, 107).equals(b.subarray(0, 107)) &&
   a.subarray(111, 247).equals(b.subarray(111, 247)) && a.subarray(255).equals(b.subarray(255));
+
+// The count las2txt may hand the decoder of a LAZ: the header's (of LAS
+// 1.4 its own, when set), no more than a table of chunks of a fixed size
+// holds; one in four inputs a count below it, as of a file holding fewer.
+function cuenta_a_dar(b, r) {
+  if (b.length < 227) return undefined;
+  let n = b.readUInt32LE(107);
+  if (b[25] >= 4 && b.length >= 255) {
+    const n64 = Number(b.readBigUInt64LE(247));
+    if (n64 || !n) n = n64;
+  }
+  let o = b.readUInt16LE(94), puntos_bloque = null;
+  const inicio = b.readUInt32LE(96);
+  for (let k = b.readUInt32LE(100); k > 0 && o + 54 + 16 <= Math.min(inicio, b.length); --k) {
+    if (b.toString('latin1', o + 2, o + 16) === 'laszip encoded') puntos_bloque = b.readUInt32LE(o + 54 + 12);
+    o += 54 + b.readUInt16LE(o + 20);
+  }
+  if (puntos_bloque && puntos_bloque !== 0xffffffff && inicio + 8 <= b.length) {
+    const tabla = Number(b.readBigInt64LE(inicio));
+    if (tabla > inicio && tabla + 8 <= b.length) n = Math.min(n, b.readUInt32LE(tabla + 4) * puntos_bloque);
+  }
+  return r.n(4) === 0 && n > 0 ? r.n(n) : n;
+}
 
 // What a LAZ converted may not hold: more points than its blocks of a fixed
 // size can (each block one point at least, at most its size). Whether its
@@ -292,7 +323,7 @@ async function trabaja() {
   } else {
     const modulos = path.join(RAIZ, 'tools/lidar/node_modules');
     const laz = createRequire(import.meta.url)(path.join(RAIZ, 'platform/lidar/laz_a_las.js'));
-    convierte = (e, s) => laz.convierte(e, s, modulos);
+    convierte = (e, s, cuenta) => laz.convierte(e, s, modulos, null, cuenta);
   }
   const corpus = o.corpus.map((c) => Buffer.from(c));
   const fin = o.tiempo ? Date.now() + 1000 * o.tiempo : Infinity;
@@ -318,13 +349,24 @@ async function trabaja() {
         parentPort.postMessage({ fallo: 'las2txt: ' + j.mal, clase: j.clase, i, datos });
         return;
       }
+      if (i < corpus.length && o.sanos_k[k] && j.salida !== 'escrito') {
+        parentPort.postMessage({ fallo: 'las2txt: a sound seed was refused: ' + j.salida, clase: 'refused', i, datos });
+        return;
+      }
       if (j.salida === 'escrito') ++escritos;
       vistos.add(j.salida.replace(/[0-9]+/g, '#'));
       continue;
     }
+    const sano = i < corpus.length && o.sanos_k[k];
+    const cuenta = o.tipo === 'laz' ? cuenta_a_dar(datos, r) : undefined;
     try {
-      await convierte(entrada, salida);
-      const mal = o.tipo === 'laz' ? invencion(datos, await fs.readFile(salida)) : '';
+      await convierte(entrada, salida, cuenta);
+      const las = o.tipo === 'laz' ? await fs.readFile(salida) : null;
+      let mal = las ? invencion(datos, las) : '';
+      if (!mal && las && cuenta !== undefined) {
+        const L = las.readUInt16LE(105), escritos = L ? Math.floor((las.length - las.readUInt32LE(96)) / L) : 0;
+        if (escritos !== cuenta) mal = `${escritos} points written of the ${cuenta} handed`;
+      }
       if (mal) {
         parentPort.postMessage({ fallo: 'the converter made points up: ' + mal, clase: 'invented', i, datos });
         return;
@@ -338,6 +380,10 @@ async function trabaja() {
                                                  texto(e) : texto(e), clase: trampa ? 'trap' : 'crash', i, datos });
         return;
       }
+      if (sano) {
+        parentPort.postMessage({ fallo: 'a sound seed was refused: ' + e.message, clase: 'refused', i, datos });
+        return;
+      }
       vistos.add(e.message.replace(/[0-9]+/g, '#'));
     }
     await fs.rm(salida, { force: true });
@@ -348,15 +394,16 @@ async function trabaja() {
 
 // ---- the main thread: the corpus, the watch, the report -------------------
 
-function lee_corpus(carpetas, max_len) {
+function lee_corpus(carpetas, max_len, sanos) {
   const c = [];
+  c.sanos = [];
   for (const d of carpetas) {
     let nombres = [];
     try { nombres = readdirSync(d).sort(); } catch (_) { continue; }
     for (const n of nombres) {
       const f = path.join(d, n);
       try {
-        if (statSync(f).isFile()) c.push(readFileSync(f).subarray(0, max_len));
+        if (statSync(f).isFile()) c.push(readFileSync(f).subarray(0, max_len)), c.sanos.push(path.resolve(d) === sanos);
       } catch (_) { /* gone meanwhile */ }
     }
   }
@@ -372,11 +419,11 @@ function deja(prefijo, clase, datos) {
 
 function principal() {
   const o = opciones(process.argv.slice(2));
-  const corpus = lee_corpus(o.carpetas, o.max_len);
+  const corpus = lee_corpus(o.carpetas, o.max_len, o.sanos);
   if (!corpus.length) throw new Error('no hay semillas en ' + o.carpetas.join(' '));
   console.log(`INFO: ${o.tipo}: ${corpus.length} inputs in the corpus, seed ${o.semilla}`);
   const w = new Worker(fileURLToPath(import.meta.url), {
-    workerData: { ...o, runs: o.runs === Infinity ? Number.MAX_SAFE_INTEGER : o.runs, corpus },
+    workerData: { ...o, runs: o.runs === Infinity ? Number.MAX_SAFE_INTEGER : o.runs, corpus, sanos_k: corpus.sanos },
     resourceLimits: { maxOldGenerationSizeMb: o.rss },
   });
   let ultimo = null, visto = Date.now(), cpu_visto = process.cpuUsage(), acabado = false;

@@ -151,6 +151,8 @@ corre() {
   # libFuzzer's leak search after each input that left more than it freed
   # took fifty times the run; leaks are still searched for at its end.
   [ "$t" = ajustes ] && op+=(-detect_leaks=0)
+  # The Node converters' harness: the seeds are sound files, each must convert as it is.
+  case $t in e57|laz|las2txt) op+=(-sanos="$s") ;; esac
   if [ -n "$TIEMPO" ]; then op+=(-max_total_time="$TIEMPO"); else op+=(-runs="$RUNS"); fi
   if [ "$FORK" -gt 0 ]; then op+=(-fork="$FORK"); fi
   local log=$B/fuzz/logs/$t.log

@@ -530,6 +530,10 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
         // Chunks that do not fill the bytes up to the table are not where the table says.
         caben = caben && en == tabla;
         z->inicio_.push_back(en);
+        // Of chunks of varying counts the table is the only word on them:
+        // one whose sizes miss the points' bytes cannot be trusted for its
+        // counts either.
+        if (variables && !caben) return "la tabla de bloques del fichero LAZ está dañada";
     }
 
     // Each chunk's points: of chunks of varying counts, the table's; of

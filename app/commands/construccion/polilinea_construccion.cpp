@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/motor/despacho.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/motor_ventana.h"
@@ -322,8 +323,8 @@ void BPol_Tool(const std::string& Key) {
         redibuja();
     } else if (Key == "secuencia") Polilinea_Secuencial_Inicia();
     else if (Key == "VerAngDist") {
-        st.Ver_Datos_Pol = st.Ver_Datos_Pol == 1 ? 0 : 1;
-        redibuja();
+        // The dynamic input's own switch: its icons follow, the boxes with it.
+        Orden_Ejecuta("1891");
     } else if (Key == "terminaPol") mn_Raton1_Cancelar_Click();
 }
 

@@ -1,16 +1,20 @@
 // The main window where the user left it: closed and started again, the
 // program opens it at the same place and of the same size, start after start.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRect>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,16 +22,19 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/edicion/f_polcrea.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/services/anula.h"
 #include "app/core/util/error_informe.h"
 #include "app/services/proceso.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
@@ -161,17 +168,32 @@ TEST_F(Ventana_Principal, LosIconosDeLasAyudasSiguenASuInterruptor) {
 // closes with is the setting "Ver datos" the next start reads.
 TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaMuestraLasCajasYLoGuarda) {
     auto cajas = [this] {
-        // The pointer over the drawing: the area places its boxes.
-        QTest::mouseMove(w->draw, w->draw->rect().center());
-        QTest::mouseMove(w->draw, w->draw->rect().center() + QPoint(7, 5));
+        // A polyline's first vertex and the pointer moved on: the rubber
+        // line places the boxes; Esc ends the command.
+        orden("2211");
+        const QPoint p = w->draw->rect().center();
+        for (auto t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const auto b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, p, w->draw->mapToGlobal(p), b, t == QEvent::MouseButtonPress ? b : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w->draw, &e);
+            pinta();
+        }
+        QTest::mouseMove(w->draw, p + QPoint(70, 50));
         pinta();
         const auto& s = Superposiciones;
         EXPECT_EQ(s.TxtDist.Visible, s.txtAng.Visible);
-        EXPECT_EQ(s.TxtDist.Visible, s.Entrada_Dinamica_Off == 0);
+        EXPECT_EQ(s.TxtDist.Visible, vlm::ordenes::interaccion().Ver_Datos_Pol == 0);
         auto* d = w->draw->findChild<QWidget*>(QStringLiteral("TxtDist"));
         auto* a = w->draw->findChild<QWidget*>(QStringLiteral("txtAng"));
         EXPECT_TRUE(d && a);
-        return d && a && d->isVisibleTo(w.get()) && a->isVisibleTo(w.get());
+        const bool se_ven = d && a && d->isVisibleTo(w.get()) && a->isVisibleTo(w.get());
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+        // The vertex left is this check's, not the user's: the close below
+        // asks nothing of it.
+        vlm::Proyecto_Marca_Guardado();
+        return se_ven;
     };
     auto ver_datos = [] { return R_Lee_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", std::string_view("")); };
     w->resize(1280, 800);
@@ -215,6 +237,105 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaMuestraLasCajasYLoGuarda) {
     EXPECT_EQ(ver_datos(), "1");
 }
 
+// The dynamic input switched on by its icon while a polyline is drawn: the
+// distance box stands 50 pixels off the middle of the rubber line, square to
+// it, and the angle box on the circle through the pointer about the first
+// point, at every move of the pointer; no box shows before the rubber line
+// places it, nor once the command is cancelled or the input switched off.
+TEST_F(Ventana_Principal, LasCajasDeLaEntradaDinamicaSiguenAlPunteroEnUnaPolilinea) {
+    w->resize(1280, 800);
+    pinta();
+    QWidget* area = w->draw;
+    auto* d = area->findChild<QWidget*>(QStringLiteral("TxtDist"));
+    auto* a = area->findChild<QWidget*>(QStringLiteral("txtAng"));
+    ASSERT_TRUE(d && a);
+    auto se_ven = [&] { return d->isVisibleTo(w.get()) || a->isVisibleTo(w.get()); };
+    clic(ico(66));
+    ASSERT_EQ(ico(66)->fijado(), 1);
+    QTest::mouseMove(area, area->rect().center() + QPoint(30, 20));
+    pinta();
+    EXPECT_FALSE(se_ven()) << "a box shows with no rubber line to place it";
+    orden("2211");
+    const QPoint p1 = area->rect().center();
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p1, area->mapToGlobal(p1), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    ASSERT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "the first vertex was not taken";
+    // North, north-west and south-east of the first point, in pixels; none
+    // puts the angle's label within 15 pixels of the pointer's height, where
+    // it steps aside.
+    for (const QPoint paso : {QPoint(0, -200), QPoint(-150, -150), QPoint(200, 100)}) {
+        const QPoint p2 = p1 + paso;
+        QTest::mouseMove(area, p2);
+        pinta();
+        SCOPED_TRACE(texto(QRect(p2, QSize(0, 0))));
+        ASSERT_TRUE(d->isVisibleTo(w.get()) && a->isVisibleTo(w.get())) << "the boxes do not show";
+        const QPointF m = QPointF(p1 + p2) / 2, cd = QRectF(d->geometry()).center();
+        const QPointF u = QPointF(paso) / std::hypot(paso.x(), paso.y());
+        const QPointF v = cd - m;
+        EXPECT_NEAR(std::hypot(v.x(), v.y()), 50, 2) << "the distance box is not beside the line's middle";
+        EXPECT_NEAR(v.x() * u.x() + v.y() * u.y(), 0, 2) << "the distance box is not square to the line";
+        const QPointF ca = QRectF(a->geometry()).center() - QPointF(p1);
+        EXPECT_NEAR(std::hypot(ca.x(), ca.y()), std::hypot(paso.x(), paso.y()), 2)
+            << "the angle box is off the pointer's circle";
+    }
+    orden("1891");
+    pinta();
+    EXPECT_EQ(ico(66)->fijado(), 0);
+    EXPECT_FALSE(se_ven()) << "switched off, a box still shows";
+    orden("1891");
+    QTest::mouseMove(area, p1 + QPoint(120, -40));
+    pinta();
+    EXPECT_TRUE(d->isVisibleTo(w.get()) && a->isVisibleTo(w.get())) << "switched on again, the boxes do not follow";
+    QTest::keyClick(area, Qt::Key_Escape);
+    pinta();
+    ASSERT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
+    EXPECT_FALSE(se_ven()) << "a box stays after the command";
+}
+
+// The polyline toolbar's "Ver datos" is the same switch: clicked while a
+// polyline is drawn, the status strip's icon is pressed and released with
+// it, the boxes follow the pointer, and the polyline goes on.
+TEST_F(Ventana_Principal, VerDatosDeLaBarraDePolilineaEsElInterruptorDeLaEntradaDinamica) {
+    w->resize(1280, 800);
+    pinta();
+    QWidget* area = w->draw;
+    auto* d = area->findChild<QWidget*>(QStringLiteral("TxtDist"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(ico(66)->fijado(), 0);
+    orden("2211");
+    vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
+    ASSERT_TRUE(barra && barra->isVisible());
+    QToolButton* ver = barra->Boton("VerAngDist");
+    ASSERT_NE(ver, nullptr);
+    const QPoint p1 = area->rect().center();
+    for (auto t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const auto b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, p1, area->mapToGlobal(p1), b, t == QEvent::MouseButtonPress ? b : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    ASSERT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+    QTest::mouseClick(ver, Qt::LeftButton);
+    pinta();
+    EXPECT_EQ(ico(66)->fijado(), 1) << "the strip's icon does not show the switch";
+    QTest::mouseMove(area, p1 + QPoint(90, -60));
+    pinta();
+    EXPECT_TRUE(d->isVisibleTo(w.get())) << "the boxes do not follow the pointer";
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "the switch ended the polyline";
+    QTest::mouseClick(ver, Qt::LeftButton);
+    pinta();
+    EXPECT_EQ(ico(66)->fijado(), 0);
+    EXPECT_FALSE(d->isVisibleTo(w.get()));
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+    QTest::keyClick(area, Qt::Key_Escape);
+    pinta();
+}
+
 // The dynamic input's icon on the horizontal bar (the "Ver" group) shows
 // what the status strip's does: pressed while the boxes that follow the
 // pointer show, whichever of the bar's icon, the strip's or the command
@@ -235,9 +356,9 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
     IcoN* b = barra();
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisibleTo(w.get()));
-    const auto& s = Superposiciones;
+    const auto& s = vlm::ordenes::interaccion();
     // Without the setting the input starts off: both icons released.
-    ASSERT_EQ(s.Entrada_Dinamica_Off, 1);
+    ASSERT_EQ(s.Ver_Datos_Pol, 1);
     EXPECT_EQ(b->fijado(), 0);
     EXPECT_EQ(ico(66)->fijado(), 0);
     struct Paso {
@@ -253,11 +374,11 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
         {"the command", [&] { orden("1891"); }},
     };
     for (const Paso& p : pasos) {
-        const std::int16_t antes = s.Entrada_Dinamica_Off;
+        const std::int16_t antes = s.Ver_Datos_Pol;
         p.haz();
         SCOPED_TRACE(p.como);
-        ASSERT_NE(s.Entrada_Dinamica_Off, antes) << "the switch did not change";
-        const int pulsado = s.Entrada_Dinamica_Off == 0 ? 1 : 0;
+        ASSERT_NE(s.Ver_Datos_Pol, antes) << "the switch did not change";
+        const int pulsado = s.Ver_Datos_Pol == 0 ? 1 : 0;
         EXPECT_EQ(ico(66)->fijado(), pulsado);
         ASSERT_NE(barra(), nullptr);
         EXPECT_EQ(barra()->fijado(), pulsado) << "the bar's icon says the boxes are " << (pulsado ? "hidden" : "shown");
@@ -265,12 +386,12 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
     // Closed with the boxes shown, the next start opens on the same group
     // with both icons pressed.
     orden("1891");
-    ASSERT_EQ(s.Entrada_Dinamica_Off, 0);
+    ASSERT_EQ(s.Ver_Datos_Pol, 0);
     reinicia();
     ASSERT_FALSE(HasFatalFailure());
     pinta();
     ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, 2);
-    ASSERT_EQ(s.Entrada_Dinamica_Off, 0);
+    ASSERT_EQ(s.Ver_Datos_Pol, 0);
     EXPECT_EQ(ico(66)->fijado(), 1);
     ASSERT_NE(barra(), nullptr);
     EXPECT_EQ(barra()->fijado(), 1) << "at the start";

@@ -37,7 +37,7 @@ vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     // side panel's icons switch too.
     e.Orden_9202 = Sin_Rellenos;
     e.Orden_9324 = vlm::render::Triangulos_Vista.MDT_Color_Pol;
-    e.Datos_Ocultos = Superposiciones.Entrada_Dinamica_Off;
+    e.Datos_Ocultos = Entrada_Dinamica_Activa() ? 0 : 1;
     e.Vista_3D = Vista_3D.Activa;
     e.Exageracion_3D = Vista_3D.Exagera;
     // The 3D switches 8862..8866: orbit, box edges, box faces, zero heights, axes.

@@ -81,6 +81,8 @@ void Estado_Ventana_Qt::Punteros_Defecto() {
 void Estado_Ventana_Qt::Foco() { w_->activateWindow(); }
 void Estado_Ventana_Qt::Marcas_Oculta() {
     for (auto* l : {&Superposiciones.lineTri0, &Superposiciones.lineTri1, &Superposiciones.lineTri2}) l->Visible = false;
+    // The dynamic input's boxes go with the rubber line that placed them.
+    Superposiciones.TxtDist.Visible = Superposiciones.txtAng.Visible = false;
     cercania::Cota_Lado_Oculta();  // the side dimension of the marked polyline
 }
 void Estado_Ventana_Qt::Informa_Oculta() {

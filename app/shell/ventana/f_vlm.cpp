@@ -1630,7 +1630,7 @@ void F_vlm::Cerrar_Todo() {
         Pref.Tamaño_Punto = Dibujo_Actual.Pun.Tamaño;
         Pref.EstiloColor = Dibujo_Actual.Pun.EstiloColor;
         Pref.ColorFijo = Dibujo_Actual.Pun.ColorFijo;
-        Pref.Datos_Ocultos = Superposiciones.Entrada_Dinamica_Off;
+        Pref.Datos_Ocultos = Entrada_Dinamica_Activa() ? 0 : 1;
         Graba_Preferencias(Pref, Lateral_Visible);
         MWheel2->DisableWheel1();
         Capt_Libera();

@@ -22,6 +22,7 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/ventana/controles_vista.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/f_vlm.h"
 
@@ -102,10 +103,8 @@ void F_vlm::Instala_Vista() {
     // The typed grid interval and the dynamic input switch of the settings.
     const double reja = S_Val(R_Lee_un_dato_en_Win("Velmora", "Datos", "Reja", 10.0));
     Intervalo_Reja = reja > 0 ? reja : 5;
-    Superposiciones.Entrada_Dinamica_Off =
-        static_cast<std::int16_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", 1)));
-    if (Superposiciones.Entrada_Dinamica_Off != 0) Superposiciones.Entrada_Dinamica_Off = 1;
-    Superposiciones.Ico66_Fija = Superposiciones.Entrada_Dinamica_Off == 0;
+    vlm::ordenes::interaccion().Ver_Datos_Pol =
+        S_Val(R_Lee_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", 1)) == 0 ? 0 : 1;
     Entrada_Dinamica_Icono();
     auto* sep = new Separador_Vertical(*this, *imgSepara);
     // The panel opens at its least width; the window's width less 4000 asks
@@ -207,7 +206,7 @@ void F_vlm::Version_Muestra() {
 
 void F_vlm::Entrada_Dinamica_Icono() {
     if (!Lateral) return;
-    if (auto it = Lateral->Ico2.find(66); it != Lateral->Ico2.end()) it->second->Fija(Superposiciones.Ico66_Fija ? 1 : 0);
+    if (auto it = Lateral->Ico2.find(66); it != Lateral->Ico2.end()) it->second->Fija(Entrada_Dinamica_Activa() ? 1 : 0);
     // The bar's icon of the same command follows, however the switch was reached.
     if (!Barras || !Barras->IcoH || !Barras->Activa_Iconos) return;
     const std::int16_t g = Barras->Grupos.Grupo_Iconos;

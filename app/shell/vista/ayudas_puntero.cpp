@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/reinicio.h"
@@ -34,27 +35,29 @@ void Cursor_Ver(std::int16_t X, std::int16_t Y) {
     s.LineV.Y2 = c(Y + 50);
 }
 
+bool Entrada_Dinamica_Activa() { return vlm::ordenes::interaccion().Ver_Datos_Pol == 0; }
+
 void Entrada_Dinamica_Muestra(bool Visible) {
     auto& s = Superposiciones;
-    s.TxtDist.Visible = s.txtAng.Visible = Visible;
-    s.Entrada_Dinamica_Off = Visible ? 0 : 1;
-    s.lineTri1.Visible = Visible;
-    if (!Visible) s.lineTri1.Y1 = s.lineTri1.Y2 = -1000;
+    vlm::ordenes::interaccion().Ver_Datos_Pol = Visible ? 0 : 1;
+    // Shown at their last place they would stand where no pointer is: the
+    // rubber line shows them when it places them, at the pointer's next move.
+    s.TxtDist.Visible = s.txtAng.Visible = false;
+    s.lineTri1.Visible = false;
+    s.lineTri1.Y1 = s.lineTri1.Y2 = -1000;
     Dibuja_Vista();
 }
 
 void Entrada_Dinamica_Conmuta(bool Cambia) {
-    auto& s = Superposiciones;
+    auto& st = vlm::ordenes::interaccion();
     try {
-        if (Cambia) s.Entrada_Dinamica_Off = s.Entrada_Dinamica_Off == 0 ? 1 : 0;
+        if (Cambia) st.Ver_Datos_Pol = st.Ver_Datos_Pol == 0 ? 1 : 0;
     } catch (...) {
     }
-    const bool on = s.Entrada_Dinamica_Off != 1;
     try {
-        Entrada_Dinamica_Muestra(on);
+        Entrada_Dinamica_Muestra(st.Ver_Datos_Pol == 0);
     } catch (...) {
     }
-    s.Ico66_Fija = on;
 }
 
 void Ventana_Rectangulo_Muestra() {

@@ -33,8 +33,6 @@ struct t_Superposiciones {
     Linea_Superpuesta lineTri0, lineTri2;  // the other rubber lines of the join and triangle steps
     Caja_Superpuesta shaPol;         // the window-pick rectangle (XOR, filled)
     Texto_Superpuesto TxtDist{"Dist"}, txtAng{"Ang"};
-    std::int16_t Entrada_Dinamica_Off = 1;  // 1 off, 0 on ("Polilinea"/"Ver datos")
-    bool Ico66_Fija = false;                // the status icon's latched look
 };
 extern t_Superposiciones Superposiciones;
 // The window-pick record: X1, Y1 the first corner, X2, Y2 the pointer (world).
@@ -42,9 +40,14 @@ extern T_Ventana Ventana_Pick;
 
 // Cross-hair of 101 pixels centred on (X, Y), 16-bit arithmetic.
 void Cursor_Ver(std::int16_t X, std::int16_t Y);
+// Whether the dynamic input is on: the command engine's read-out switch
+// (Ver_Datos_Pol 0, "Polilinea"/"Ver datos"), the one state its icon, the
+// polyline toolbar's button and the rubber line all read.
+bool Entrada_Dinamica_Activa();
 // Switches the dynamic input (Cambia) or applies the stored state.
 void Entrada_Dinamica_Conmuta(bool Cambia);
-// Shows or hides the boxes and the rubber line, records the state, redraws.
+// Records the state and redraws: hidden, the boxes and the rubber line go;
+// shown, they wait for the rubber line to place them beside the pointer.
 void Entrada_Dinamica_Muestra(bool Visible);
 // Places the window-pick rectangle between the record's two corners: right
 // to left (x1 >= x2, crossing) dark green dotted, left to right (inclusion)

@@ -202,6 +202,11 @@ void Vista_Caja::paintEvent(QPaintEvent* e) {
         p.setPen(Qt::white);
         p.drawText(r, Qt::AlignCenter, t);
     }
+    // The dynamic input's boxes are widgets of their own: hidden or shown
+    // by a command or a key rather than a pointer's move, they follow once
+    // this paint is over (a child shown or hidden within it would paint again).
+    if (TxtDist->isHidden() == s.TxtDist.Visible || txtAng->isHidden() == s.txtAng.Visible)
+        QTimer::singleShot(0, this, [this] { coloca_cajas(); });
 }
 
 void Vista_Caja::coloca_cajas() {

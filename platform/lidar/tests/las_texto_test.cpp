@@ -1095,6 +1095,53 @@ void lee_con_cada_cuenta(const std::string& laz, const std::vector<std::string>&
     }
 }
 
+// A LAZ of chunks of varying counts whose chunk table is damaged (each byte
+// of its coded counts and sizes changed in turn) is never read with the
+// counts of the damaged table: it gives its LAS twin's points, as one whose
+// table decodes the same, or it is refused with no text; a count the file
+// does not have is never told.
+TEST(Conversor_Las, UnaTablaDeBloquesVariablesDanadaNoDaOtraCuenta) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::size_t kN = 1065;
+    const auto pts = puntos_de_vuelo(kN);
+    for (const int formato : {3, 6}) {
+        const std::string f = std::to_string(formato);
+        const auto las = escribe(t.path() / ("t" + f + ".las"), formato >= 6 ? 4 : 2, formato, "0.001,0.001,0.001",
+                                 "451000,4612000,0", "", pts);
+        const std::string laz = (t.path() / ("t" + f + ".laz")).string();
+        ASSERT_EQ(vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, "v100"}).estado, 0);
+        auto r = a_texto(las, las + ".txt");
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const auto gemelo = lineas(las + ".txt");
+        ASSERT_EQ(gemelo.size(), 19 + kN);
+        const std::string sano = contenido(laz);
+        const auto tabla = static_cast<std::size_t>(en<std::int64_t>(sano, en<std::uint32_t>(sano, 96)));
+        ASSERT_LT(tabla + 8, sano.size());
+        int rechazados = 0;
+        for (std::size_t k = tabla + 8; k < sano.size(); ++k)
+            for (const unsigned char x : {0x01, 0x40, 0xff}) {
+                SCOPED_TRACE(f + ": byte " + std::to_string(k - tabla) + " of the table ^ " + std::to_string(x));
+                std::string b = sano;
+                b[k] = static_cast<char>(b[k] ^ x);
+                const std::string roto = (t.path() / ("r" + f + ".laz")).string();
+                escribe_bytes(roto, b);
+                std::filesystem::remove(roto + ".txt");
+                r = a_texto(roto, roto + ".txt");
+                EXPECT_EQ(r.salida.find("el fichero tiene"), std::string::npos) << r.salida;
+                if (r.estado != 0) {
+                    ++rechazados;
+                    EXPECT_FALSE(std::filesystem::exists(roto + ".txt"));
+                    continue;
+                }
+                const auto v = lineas(roto + ".txt");
+                ASSERT_EQ(v.size(), gemelo.size()) << r.salida;
+                EXPECT_TRUE(std::equal(v.begin() + 19, v.end(), gemelo.begin() + 19));
+            }
+        EXPECT_GT(rechazados, 0);
+    }
+}
+
 // A LAZ of another writer's items, extra bytes after the format's (BYTE of
 // version 2) or an item of no bytes, gives the points its chunks hold
 // whatever its header says, on the converter's own decoder (no Node to

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/tests/motor_comun.h"
 #include "app/core/model/almacen.h"
 #include "app/core/servicios/vista.h"
@@ -36,7 +37,7 @@ struct Mundo_Ventana {
                                  },
                                  [this] { ventana.push_back("lateral"); },
                                  [this] { ventana.push_back("fondo"); },
-                                 [this] { ventana.push_back("entrada " + std::to_string(Superposiciones.Entrada_Dinamica_Off)); }});
+                                 [this] { ventana.push_back("entrada " + std::to_string(vlm::ordenes::interaccion().Ver_Datos_Pol)); }});
         servicio_vista().Zoom_Extensiones = [] { vlm::render::Zoom_Extensiones(); };
         test::Motor_Mundo::pon_puntos(3);
         auto& cp = Dibujo_Actual.Cp;  // their layer is on
@@ -122,11 +123,11 @@ TEST(TablaVentana, BorrarSeleccionYDeshacer) {
 
 TEST(TablaVentana, EntradaDinamica) {
     Mundo_Ventana m;
-    const auto antes = Superposiciones.Entrada_Dinamica_Off;
+    const auto antes = vlm::ordenes::interaccion().Ver_Datos_Pol;
     Orden_Ejecuta("1891");
-    EXPECT_NE(Superposiciones.Entrada_Dinamica_Off, antes);
+    EXPECT_NE(vlm::ordenes::interaccion().Ver_Datos_Pol, antes);
     Orden_Ejecuta("1891");
-    EXPECT_EQ(Superposiciones.Entrada_Dinamica_Off, antes);
+    EXPECT_EQ(vlm::ordenes::interaccion().Ver_Datos_Pol, antes);
     // The window's icon is told after each switch, the new state in place.
     const std::string a = std::to_string(antes), b = std::to_string(antes == 0 ? 1 : 0);
     EXPECT_EQ(m.ventana, (std::vector<std::string>{"entrada " + b, "entrada " + a}));

@@ -322,11 +322,14 @@ TEST_F(Vista, CrossHairWindowRectangleAndDynamicInput) {
     Ventana_Pick.X2 = 50;  // zero width: right to left
     Ventana_Rectangulo_Muestra();
     EXPECT_EQ(s.shaPol.FillColor, 0x4000);
-    // Command 1891 twice: on, then off with the rubber line out of the area.
+    // Command 1891 twice: on (the boxes wait for a rubber line to place
+    // them), then off with the rubber line out of the area.
     Entrada_Dinamica_Conmuta(true);
-    EXPECT_TRUE(s.TxtDist.Visible && s.txtAng.Visible && s.Ico66_Fija);
+    EXPECT_TRUE(Entrada_Dinamica_Activa());
+    EXPECT_FALSE(s.TxtDist.Visible || s.txtAng.Visible);
     Entrada_Dinamica_Conmuta(true);
-    EXPECT_FALSE(s.TxtDist.Visible || s.Ico66_Fija);
+    EXPECT_FALSE(Entrada_Dinamica_Activa());
+    EXPECT_FALSE(s.TxtDist.Visible || s.txtAng.Visible);
     EXPECT_EQ(s.lineTri1.Y1, -1000);
     EXPECT_EQ(redibujos, 2);
     std::int16_t k = 32;
