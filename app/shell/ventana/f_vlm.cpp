@@ -1589,6 +1589,7 @@ void F_vlm::Cerrar_Todo() {
         timerAutoG.stop();
         cerrado_ = true;
         vlm::Autoguardado_Cierre();
+        vlm::Suelta_Ruta_Autoguardado();
     });
 }
 
