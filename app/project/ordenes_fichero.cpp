@@ -750,9 +750,9 @@ void Dib_Exportar() {
             dlg.FiltroNombre = "Velmora VEL|*.vel";
             dlg.FiltroIndex = 0;
             dlg.Nonbredefecto = nombre;
+            dlg.Extension = ".vel";
             ruta = dlg.Fich_NonbreRuta_a_Grabar();
             if (ruta.empty()) return;
-            ruta += ".vel";
         } else {
             return;
         }

@@ -53,6 +53,13 @@ bool En_Carpeta_Programa(const std::string& ruta) {
 
 std::string Cerrojo_de_Copia(const std::string& copia) { return copia + ".cerrojo"; }
 
+namespace {
+// This instance's copy: its name and the lock held on it.
+Cerrojo propio;
+std::string carpeta_propia, ruta_propia;
+pid_t de = 0;
+}  // namespace
+
 std::string Ruta_Autoguardado() {
     // One copy per running instance, held by the lock beside it for as long
     // as the instance runs: a second program open at the same time must not
@@ -60,9 +67,8 @@ std::string Ruta_Autoguardado() {
     // one that had the same process number (a PID namespace gives the same
     // number every time). A name whose copy is there already belongs to an
     // earlier run: it is left for the recovery and another name is taken.
-    static Cerrojo propio;
-    static std::string carpeta, ruta;
-    static pid_t de = 0;
+    auto& carpeta = carpeta_propia;
+    auto& ruta = ruta_propia;
     const std::string c = Carpeta_Datos_Usuario();
     // A forked copy of this process shares the lock it inherited: it takes its own.
     if (propio.tomado() && c == carpeta && de == ::getpid()) return ruta;
@@ -85,6 +91,16 @@ std::string Ruta_Autoguardado() {
     // No name to be had (no folder, no write access): no copy is written.
     ruta.clear();
     return ruta;
+}
+
+void Suelta_Ruta_Autoguardado() {
+    // Unlinked while still held: no other instance can take the file for a
+    // leftover in between.
+    std::error_code ec;
+    if (propio.tomado() && de == ::getpid()) std::filesystem::remove(propio.ruta(), ec);
+    propio.suelta();
+    ruta_propia.clear();
+    carpeta_propia.clear();
 }
 
 }  // namespace vlm

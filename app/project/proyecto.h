@@ -66,6 +66,9 @@ bool En_Carpeta_Programa(const std::string& ruta);
 // The autosave copy of this running instance, in the per-user data folder:
 // a name no copy has, whose lock (Cerrojo_de_Copia) this instance holds.
 std::string Ruta_Autoguardado();
+// A clean close: the lock beside this instance's copy goes with it (the
+// copy itself was removed); a later call takes a name afresh.
+void Suelta_Ruta_Autoguardado();
 // The lock file beside a copy: held by the instance that writes the copy.
 std::string Cerrojo_de_Copia(const std::string& copia);
 

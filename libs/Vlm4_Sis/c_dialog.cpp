@@ -9,6 +9,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/f_archivo.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 
 namespace vlm::sis {
@@ -139,6 +140,21 @@ std::string c_Dialog::ejecuta(bool grabar) {
     if (!grabar && !r.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(r, ec)) r.clear();
+    }
+    if (grabar && !r.empty() && !Extension.empty()) {
+        std::string m = r, e = Extension;
+        for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (m.size() <= e.size() || m.compare(m.size() - e.size(), e.size(), e) != 0) {
+            r += Extension;
+            std::error_code ec;
+            namespace msg = vlm::platform::msg;
+            if (std::filesystem::exists(r, ec) &&
+                vlm::platform::dialogos().MsgBox("El fichero " + r + " ya existe.\n¿Quieres reemplazarlo?",
+                                                 msg::YesNo + msg::Exclamation + msg::DefaultButton2,
+                                                 titulo) != vlm::platform::resp::Yes)
+                r.clear();
+        }
     }
     if (!r.empty()) {
         try {

@@ -14,11 +14,15 @@ public:
     std::string FiltroNombre;  // "description|pattern|...", patterns joined by ";"
     std::int16_t FiltroIndex = 0;  // 1-based pair; 0 the first
     std::string Nonbredefecto;
+    // Save: the ending (".dxf") added to a name chosen without it. The file
+    // dialog asked only about the name as typed, so a file of the completed
+    // name is replaced only when the user says so.
+    std::string Extension;
 
     // Open: empty when cancelled or when no file of the chosen name exists.
     std::string Fich_NonbreRuta_a_Leer();
-    // Save: the name as chosen, no extension added; the user is asked before
-    // an existing file is replaced.
+    // Save: the name as chosen, `Extension` added when it lacks it; the user
+    // is asked before an existing file is replaced.
     std::string Fich_NonbreRuta_a_Grabar();
 
 private:

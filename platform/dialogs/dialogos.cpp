@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -77,6 +78,12 @@ public:
         int def = boton_por_defecto(style);
         for (int i = 0; i < n; ++i)
             if (codigos[i] == def) box.setDefaultButton(static_cast<QPushButton*>(botones[i]));
+        // A question whose safe answer is a later button (a deletion whose
+        // default is "No") is not answered by a letter typed on: the buttons
+        // lose the letters they underline, as keys meant for the window
+        // behind would answer them.
+        if ((style & (msg::DefaultButton2 | msg::DefaultButton3)) != 0)
+            for (int i = 0; i < n; ++i) botones[i]->setShortcut(QKeySequence());
         // Esc answers Cancel where there is one, else the only button.
         for (int i = 0; i < n; ++i)
             if (codigos[i] == resp::Cancel || n == 1) box.setEscapeButton(botones[i]);

@@ -1,6 +1,5 @@
 #include "app/commands/dxf/exporta_dxf.h"
 
-#include <filesystem>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -226,10 +225,10 @@ std::string Elige_Dxf() {
         d.FiltroNombre = "AutoCad R12(*.Dxf)|*.Dxf";
         d.FiltroIndex = 0;
         d.Nonbredefecto = "";
+        // A name typed without its ending gets it: a DXF without it is
+        // hidden by the CAD programs' filters.
+        d.Extension = ".dxf";
         r = d.Fich_NonbreRuta_a_Grabar();
-        // A name typed without an ending gets the file's own: a DXF without
-        // it is hidden by the CAD programs' filters.
-        if (!r.empty() && std::filesystem::path(r).extension().empty()) r += ".dxf";
         if (!r.empty()) R_Grabar_un_dato_en_Win("Velmora", "DXF", "Directorio y Nombre", S_Extrae_Ruta_de_Nombre(r));
     }, informe_errores);
     return r;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
+#include "platform/dialogs/dialogos.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "types/persist.h"
 #include "types/records_texto.h"
@@ -477,6 +479,43 @@ TEST(Exportar, UnDibujoEnSuPropioFichero) {
     EXPECT_EQ(c.almacen.a, 1);
     EXPECT_TRUE(c.almacen.D[0] == u_Velmora1{});
     EXPECT_EQ(c.almacen.D[1].Pt.nPtos, 3);
+}
+
+// The name as typed gets ".vel" only when it lacks it, and a file of the
+// completed name (the file dialog asked only about the typed one) is
+// replaced only when the user says so.
+TEST(Exportar, ElNombreCompletadoPreguntaAntesDeReemplazar) {
+    struct Caso {
+        std::string tecleado, escrito;
+        bool existe;
+        int respuesta;
+        bool pregunta, reemplaza;
+    };
+    const std::vector<Caso> casos = {
+        {"a.vel", "a.vel", false, vlm::platform::resp::No, false, true},
+        {"b.VEL", "b.VEL", false, vlm::platform::resp::No, false, true},
+        {"c", "c.vel", true, vlm::platform::resp::No, true, false},
+        {"d", "d.vel", true, vlm::platform::resp::Yes, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Mundo m;
+        pon_puntos(3);
+        if (c.existe) std::ofstream(m.ruta(c.escrito)) << "viejo";
+        m.dlg.ficheros.push_back(m.ruta(c.tecleado));
+        m.dlg.cajas.respuestas.assign({c.respuesta});
+        Dib_Exportar();
+        bool preguntado = false;
+        for (const auto& l : m.dlg.cajas.llamadas) preguntado |= l.prompt.find("ya existe") != std::string::npos;
+        EXPECT_EQ(preguntado, c.pregunta);
+        EXPECT_FALSE(std::filesystem::exists(m.ruta(c.escrito + ".vel")));
+        const std::string hay = Lee_Fichero_Entero(m.ruta(c.escrito));
+        if (!c.reemplaza) {
+            EXPECT_EQ(hay, "viejo");
+            continue;
+        }
+        EXPECT_EQ(Decodifica_Fichero_Vel(hay).almacen.D[1].Pt.nPtos, 3);
+    }
 }
 
 TEST(Deshacer, NivelesLimitesYRehacer) {

@@ -60,13 +60,6 @@ struct Texto_Estado {
     std::int32_t pagina = 0;
 } g_texto;
 
-std::string con_extension_pdf(std::string r) {
-    std::string m = r;
-    for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (m.size() < 4 || m.compare(m.size() - 4, 4, ".pdf") != 0) r += ".pdf";
-    return r;
-}
-
 std::string nombre_actual() {
     const auto a = Dibujos.a;
     if (a < 1 || a > Dibujos.D.UBound()) return {};
@@ -679,9 +672,9 @@ bool Documento_Abre(const std::string& nombre, double ancho, double alto) {
     d.titulo = "Imprimir en PDF:";
     d.FiltroNombre = "Documento PDF (*.pdf)|*.pdf";
     d.Nonbredefecto = (nombre.empty() ? std::string("Velmora") : nombre) + ".pdf";
-    std::string ruta = d.Fich_NonbreRuta_a_Grabar();
+    d.Extension = ".pdf";
+    const std::string ruta = d.Fich_NonbreRuta_a_Grabar();
     if (ruta.empty()) return false;
-    ruta = con_extension_pdf(ruta);
     Documento_Abierto_ doc;
     doc.ruta = ruta;
     doc.provisional = ruta + ".parcial";

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/hilos.h"
+#include "platform/dialogs/dialogos.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "types/fichero_vel.h"
 #include "types/records_texto.h"
@@ -858,4 +860,39 @@ TEST_F(Almacen_Programa, UnDibujoDeOtroFicheroDeObraSeAñadeAlProyecto) {
     orden("1313");
     EXPECT_EQ(Dibujos.N, antes + 1);
     EXPECT_EQ(guion.ficheros_pedidos.size(), pedidos);
+}
+
+// The tree's delete question, the real message box: a letter typed on (the
+// one the "Sí" button underlines, as a path typed into the tree would bring
+// it) never answers it; only a click on "Sí" deletes.
+TEST_F(Almacen_Programa, UnaLetraTecleadaNoContestaALaPreguntaDeBorrarDelArbol) {
+    const std::int32_t nuevo = añade_planta(3);
+    const std::int32_t n = Dibujos.N;
+    elige(nuevo);
+    auto* t = panel().TreeView1;
+    t->setFocus();
+    auto* guionado = vlm::platform::set_dialogos(nullptr);
+    std::string pregunta;
+    bool abierta = false;
+    vlm::test::responde<QMessageBox>(
+        [&](QMessageBox& b) {
+            pregunta = b.text().toStdString();
+            auto* si = b.button(QMessageBox::Yes);
+            ASSERT_NE(si, nullptr);
+            const QKeySequence letra = QKeySequence::mnemonic(si->text());
+            ASSERT_FALSE(letra.isEmpty()) << si->text().toStdString();
+            QTest::keyClick(&b, static_cast<Qt::Key>(letra[0].key()));
+            // A button's shortcut clicks it after its animation.
+            QTest::qWait(400);
+            abierta = b.isVisible();
+            if (abierta) b.button(QMessageBox::No)->click();
+        },
+        [&] {
+            QTest::keyClick(t, Qt::Key_0);
+            pinta();
+        });
+    vlm::platform::set_dialogos(guionado);
+    EXPECT_NE(pregunta.find("borrar"), std::string::npos) << pregunta;
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(Dibujos.N, n);
 }

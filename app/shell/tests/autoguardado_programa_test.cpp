@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -322,4 +323,32 @@ TEST_F(Autoguardado_Programa, ComoPid1DeUnEspacioDeProcesosLaCopiaSeOfreceIgual)
     EXPECT_EQ(pid, "1");
     EXPECT_EQ(pregunta, proyecto);
     EXPECT_EQ(recuperados, puntos);
+}
+
+// A clean close takes away this instance's copy and the lock beside it, and
+// leaves the copy of another instance running at the same time (its lock
+// held, here by this test) as it found it.
+TEST_F(Autoguardado_Programa, UnCierreLimpioQuitaSuCopiaYSuCerrojoYDejaLosDeOtraInstancia) {
+    const fs::path datos = vlm::Carpeta_Datos_Usuario();
+    const fs::path otra = datos / "Bak-424242.vel", cerrojo_otra = datos / "Bak-424242.vel.cerrojo";
+    fs::copy_file(obra, otra);
+    const int fd = ::open(cerrojo_otra.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const std::string antes = lee(otra);
+    minuto_corto();
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    añade_punto(-40, 0);
+    ASSERT_TRUE(espera_copia([&](const vlm::Contenido_Vel& c) {
+        return c.almacen.D.UBound() >= 1 && puntos_de(c.almacen.D[static_cast<std::size_t>(Dibujos.a)]) == n + 1;
+    }));
+    w->close();
+    pinta();
+    std::vector<std::string> quedan;
+    for (const auto& e : fs::directory_iterator(datos))
+        if (e.path().filename().string().rfind("Bak", 0) == 0) quedan.push_back(e.path().filename().string());
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<std::string>{"Bak-424242.vel", "Bak-424242.vel.cerrojo"}));
+    EXPECT_EQ(lee(otra), antes);
+    ::close(fd);
 }

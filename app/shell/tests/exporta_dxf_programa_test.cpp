@@ -807,3 +807,35 @@ TEST_F(Dxf_Exporta_Programa, UnNombreSinExtensionSeEscribeConPuntoDxf) {
         EXPECT_EQ(puntos, "True\n");
     }
 }
+
+// A name typed without its ending, where a file of the completed name is
+// there already: the file dialog asked only about the name as typed, so the
+// program asks before that file goes. "No" leaves it byte for byte, "Sí"
+// writes the drawing there.
+TEST_F(Dxf_Exporta_Programa, UnNombreSinExtensionNoReemplazaElFicheroConElSinPreguntar) {
+    const auto ruta = carpeta.path() / "plano.dxf";
+    { std::ofstream(ruta) << "viejo"; }
+    for (const int respuesta : {vlm::platform::resp::No, vlm::platform::resp::Yes}) {
+        SCOPED_TRACE(respuesta);
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.assign({respuesta});
+        const std::string tecleado = (carpeta.path() / "plano").string();
+        if (respuesta == vlm::platform::resp::No) {
+            // Declined, the export ends there: no options window comes.
+            en_el_dialogo_de_ficheros(tecleado, [] { orden("1411"); });
+            EXPECT_TRUE(mensaje_visto("ya existe"));
+            EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta.string()), "viejo");
+            EXPECT_FALSE(std::filesystem::exists(tecleado));
+            continue;
+        }
+        exporta("1411", tecleado, [](f_Dxf_e&) {});
+        EXPECT_TRUE(mensaje_visto("ya existe"));
+        EXPECT_FALSE(std::filesystem::exists(tecleado));
+        const std::string puntos = vlm::test::salida_de_programa(
+            {"/usr/bin/python3", "-c",
+             "import ezdxf, sys, logging; logging.disable(50); d = ezdxf.readfile(sys.argv[1]); "
+             "print(len(d.modelspace().query('POINT INSERT')) > 0)",
+             ruta.string()});
+        EXPECT_EQ(puntos, "True\n");
+    }
+}

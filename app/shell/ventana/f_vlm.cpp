@@ -1637,6 +1637,7 @@ void F_vlm::Cerrar_Todo() {
         timerAutoG.stop();
         cerrado_ = true;
         vlm::Autoguardado_Cierre();
+        vlm::Suelta_Ruta_Autoguardado();
     });
 }
 
