@@ -636,8 +636,9 @@ TEST_F(Dxf_Terreno, LasCurvasDelFicheroSonLasQueElDibujoTiene) {
         R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", suaves ? 2 : 7);
         if (!suaves) {
             orden("1202");
+            const bool ya_fallaba = HasFatalFailure();
             reinicia();
-            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(HasFatalFailure(), ya_fallaba) << "the saved drawing did not open";
             ASSERT_TRUE(d.Cv == hechas) << "the opened drawing's lines are not those saved";
         }
         R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF",
