@@ -113,10 +113,15 @@ void Polilineas(c_DxfExp1& w, const Fuente& f, bool TresD) {
             } else {
                 Arco_3P_Dxf(xc, yc, x[1], y[1], x[2], y[2], x[3], y[3], r, ang1, ang2);
             }
-            // In 3D at the height of its defining points (a plan file at 0).
+            // In 3D at its centre's height (a plan file at 0): a centre point's
+            // own, else that of its defining points together.
             double zc = 0;
-            for (std::int32_t k = 1; k <= n; ++k) zc += Z[z(k)];
-            zc /= n;
+            if (tipo == 2) {
+                zc = Z[1];
+            } else {
+                for (std::int32_t k = 1; k <= n; ++k) zc += Z[z(k)];
+                zc /= n;
+            }
             if (circulo) w.D_Circulo(xc, yc, zc, r, capa, color, false, TresD, 1.0, 0);
             else w.D_Arco(xc, yc, zc, r, ang1, ang2, capa, color, false, TresD, 1.0, 0);
             continue;

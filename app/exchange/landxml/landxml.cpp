@@ -423,10 +423,21 @@ Documento Lee_LandXML(std::string_view texto, std::int64_t* caras_sueltas) {
             s.caras.push_back(c);
         }
     }
-    for (auto g : raiz.children("CgPoints")) {
+    // A group may hold groups of its own: each is read after the one that
+    // holds it, and one that holds only groups gives none itself. A stack,
+    // not recursion, so that a file nested very deep cannot exhaust ours.
+    std::vector<pugi::xml_node> por_leer;
+    for (auto g = raiz.last_child(); g; g = g.previous_sibling())
+        if (std::strcmp(g.name(), "CgPoints") == 0) por_leer.push_back(g);
+    while (!por_leer.empty()) {
+        const pugi::xml_node g = por_leer.back();
+        por_leer.pop_back();
         Grupo_Puntos grupo;
         grupo.nombre = g.attribute("name").value();
-        for (auto p : g.children("CgPoint")) {
+        std::vector<pugi::xml_node> dentro;
+        for (auto p : g.children()) {
+            if (std::strcmp(p.name(), "CgPoints") == 0) dentro.push_back(p);
+            if (std::strcmp(p.name(), "CgPoint") != 0) continue;
             double v[3] = {0, 0, 0};
             std::string malo;
             const std::size_t n = numeros(p.child_value(), v, 3, &malo);
@@ -438,7 +449,8 @@ Documento Lee_LandXML(std::string_view texto, std::int64_t* caras_sueltas) {
             grupo.puntos.push_back({p.attribute("name").value(), p.attribute("code").value(),
                                     p.attribute("oID").value(), {v[0], v[1], v[2]}});
         }
-        d.grupos.push_back(std::move(grupo));
+        if (!grupo.puntos.empty() || dentro.empty()) d.grupos.push_back(std::move(grupo));
+        por_leer.insert(por_leer.end(), dentro.rbegin(), dentro.rend());
     }
     if (caras_sueltas) *caras_sueltas = sueltas;
     return d;

@@ -387,6 +387,68 @@ TEST_F(Dxf_Exporta_Programa, LosSolidosSalenComoCaras3D) {
     }
 }
 
+// A circle the user made from points at different heights stands, in a 3D
+// file, at its centre's height: drawn by centre and radius point, the
+// centre's (10, not the 12 halfway to the radius point's 14); drawn by the
+// ends of a diameter, the height halfway between them (25), its centre's on
+// that diameter. The plan export's 3D file and the CAD bridge's agree.
+TEST_F(Dxf_Exporta_Programa, UnCirculoDePuntosAAlturasDistintasSaleALaAlturaDeSuCentro) {
+    auto& d = Dibujo_Actual;
+    Capas_crea("Circulos", true, 255, 0, false, 0, true, false);
+    const std::int32_t capa = d.Cp.nocap;
+    struct Caso {
+        std::int32_t tipo;
+        std::array<double, 3> a, b, centro;
+        double radio;
+    };
+    const Caso casos[] = {
+        {2, {1000, 2000, 10}, {1005, 2000, 14}, {1000, 2000, 10}, 5},
+        {4, {1100, 2000, 20}, {1110, 2000, 30}, {1105, 2000, 25}, 5},
+    };
+    for (const Caso& c : casos) {
+        VArray<std::int32_t> l;
+        l.ReDim(2);
+        Punto_crea("", c.a[0], c.a[1], c.a[2], "", capa);
+        l[1] = d.Pt.nPtos;
+        Punto_crea("", c.b[0], c.b[1], c.b[2], "", capa);
+        l[2] = d.Pt.nPtos;
+        Pol_crea_Indices(2, l);
+        d.Cn.Cn[z(d.Cn.NoPoli)].Ver[0] = c.tipo;
+        d.Cn.Cn[z(d.Cn.NoPoli)].Capa = capa;
+    }
+    const auto mira = [&](const std::string& ruta, const std::string& que) {
+        SCOPED_TRACE(que);
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+        ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+        std::vector<const vlm::test::Dxf_Leido::Item*> circulos;
+        for (const auto* e : l.de("CIRCLE"))
+            if (e->campos[0] == "Circulos") circulos.push_back(e);
+        ASSERT_EQ(circulos.size(), std::size(casos));
+        for (std::size_t i = 0; i < circulos.size(); ++i) {
+            const auto centro = coordenadas(circulos[i]->campos[2]);
+            ASSERT_EQ(centro.size(), 3u);
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(centro[k], casos[i].centro[k], 1e-6) << "tipo " << casos[i].tipo;
+            EXPECT_NEAR(vlm::test::numero(circulos[i]->campos[3]), casos[i].radio, 1e-6) << "tipo " << casos[i].tipo;
+        }
+    };
+    const std::string plano = (carpeta.path() / "circulos 3d.dxf").string();
+    exporta("1412", plano, [](f_Dxf_e& w) { w.Op3D[1]->setChecked(true); });
+    mira(plano, "1412");
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    const std::string cad = (carpeta.path() / "circulos al cad.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& f) {
+            visto = true;
+            f.chkPoli->setChecked(true);
+            f.chkAbrir->setChecked(false);
+            f.cmdDatosaceptar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(cad, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    mira(cad, "7201");
+}
+
 // A two-floor building in a drawing with no terrain model: each slab, a
 // hexagon, goes out whole, its four triangles covering its area at its
 // height; the drawing keeps no triangles afterwards.
@@ -532,8 +594,9 @@ TEST_F(Dxf_Terreno, LasCurvasSeCalculanUnaVezParaElFichero) {
 
 // The contours a file gets are the drawing's, as the user made them in the
 // contour window (a range inside the model's, other intervals, smoothed with
-// 7 segments), while the machine's settings have moved on since (straight,
-// 2 segments, as under a fresh HOME): the plan export, the 3D one and the
+// 7 segments, or straight), while the machine's settings have moved on since
+// (straight with 2 segments, or smoothed with 7, as under another HOME), a
+// drawing saved and opened again among them: the plan export, the 3D one and the
 // CAD bridge's file each hold the drawing's lines, vertex for vertex at the
 // digits written, its index lines on "Cvd", and leave them as they were.
 TEST_F(Dxf_Terreno, LasCurvasDelFicheroSonLasQueElDibujoTiene) {
@@ -556,85 +619,101 @@ TEST_F(Dxf_Terreno, LasCurvasDelFicheroSonLasQueElDibujoTiene) {
     };
     const double tope = std::floor(alta * 2) / 2 - 0.5, suelo = std::ceil(baja * 2) / 2 + 0.5;
     using R = vlm::Servicio_Guionado::Respuesta_Prop;
-    guion.propiedades.push_back(R{vlm::Cierre::Aceptar, {{1, numero(tope)}, {2, numero(suelo)}, {3, "0,25"},
-                                                         {4, "1,25"}, {8, "No"}, {9, "Si"}, {10, "7"}}});
-    orden("2711");
-    ASSERT_TRUE(guion.propiedades.empty()) << "the contour window was not shown";
-    const udt_Curvas hechas = d.Cv;
-    ASSERT_GT(hechas.NoCurvas, 0);
-    ASSERT_NE(hechas.Param.AlineaC, 0);
-    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 0);
-    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 2);
-    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    // Made smoothed while the machine's settings are then straight, and made
+    // straight while they are then smoothed; the second drawing is saved and
+    // opened again before its files are written.
+    for (const bool suaves : {true, false}) {
+        SCOPED_TRACE(suaves ? "made smoothed" : "made straight, saved and opened again");
+        guion.propiedades.push_back(R{vlm::Cierre::Aceptar, {{1, numero(tope)}, {2, numero(suelo)}, {3, "0,25"},
+                                                             {4, "1,25"}, {8, "No"}, {9, suaves ? "Si" : "No"},
+                                                             {10, "7"}}});
+        orden("2711");
+        ASSERT_TRUE(guion.propiedades.empty()) << "the contour window was not shown";
+        const udt_Curvas hechas = d.Cv;
+        ASSERT_GT(hechas.NoCurvas, 0);
+        ASSERT_EQ(hechas.Param.AlineaC != 0, suaves);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", suaves ? 0 : 1);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", suaves ? 2 : 7);
+        if (!suaves) {
+            orden("1202");
+            const bool ya_fallaba = HasFatalFailure();
+            reinicia();
+            ASSERT_EQ(HasFatalFailure(), ya_fallaba) << "the saved drawing did not open";
+            ASSERT_TRUE(d.Cv == hechas) << "the opened drawing's lines are not those saved";
+        }
+        R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF",
+                                std::string_view("velmora-sin-programa-dxf"));
 
-    // Each line as the plan draws it, vertices 0 to nVer, a vertex repeated
-    // in a row once.
-    struct Linea {
-        bool maestra = false;
-        std::vector<std::array<double, 3>> v;
-    };
-    std::vector<Linea> esperadas;
-    for (std::int32_t i = 1; i <= hechas.NoCurvas; ++i) {
-        const auto& c = hechas.Cv[z(i)];
-        Linea l{es_cierto(c.Maest), {}};
-        for (std::int32_t k = 0; k <= std::min(c.nVer, c.Ver.UBound()); ++k) {
-            const auto& v = c.Ver[z(k)];
-            if (!l.v.empty() && v.X == l.v.back()[0] && v.Y == l.v.back()[1]) continue;
-            l.v.push_back({v.X, v.Y, v.z});
-        }
-        ASSERT_GE(l.v.size(), 2u);
-        EXPECT_GE(c.Ver[0].z, suelo - 1e-9) << "a level below the range typed";
-        EXPECT_LE(c.Ver[0].z, tope + 1e-9) << "a level above the range typed";
-        esperadas.push_back(std::move(l));
-    }
-    // The file's contour polylines, the index lines on the layer given.
-    const auto mira = [&](const std::string& ruta, const std::string& de_maestras, bool tres_d) {
-        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
-        ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
-        std::vector<const vlm::test::Dxf_Leido::Item*> curvas;
-        for (const auto* p : l.de("POLYLINE"))
-            if (p->campos[0] == "Cv" || p->campos[0] == "Cvd") curvas.push_back(p);
-        ASSERT_EQ(curvas.size(), esperadas.size());
-        const std::string de_finas = de_maestras == "Cv" ? "Cvd" : "Cv";
-        for (std::size_t i = 0; i < curvas.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(curvas[i]->campos[0], esperadas[i].maestra ? de_maestras : de_finas);
-            const auto vs = vlm::test::trozos(curvas[i]->campos[5], ';');
-            ASSERT_EQ(vs.size(), esperadas[i].v.size());
-            for (std::size_t k = 0; k < vs.size(); ++k) {
-                const auto c = coordenadas(vs[k]);
-                ASSERT_EQ(c.size(), 3u);
-                const auto& e = esperadas[i].v[k];
-                EXPECT_NEAR(c[0], vlm::test::numero(S_FM(e[0], 3)), 1e-6) << k;
-                EXPECT_NEAR(c[1], vlm::test::numero(S_FM(e[1], 3)), 1e-6) << k;
-                EXPECT_NEAR(c[2], tres_d ? vlm::test::numero(S_FM(e[2], 3)) : 0.0, 1e-6) << k;
+        // Each line as the plan draws it, vertices 0 to nVer, a vertex repeated
+        // in a row once.
+        struct Linea {
+            bool maestra = false;
+            std::vector<std::array<double, 3>> v;
+        };
+        std::vector<Linea> esperadas;
+        for (std::int32_t i = 1; i <= hechas.NoCurvas; ++i) {
+            const auto& c = hechas.Cv[z(i)];
+            Linea l{es_cierto(c.Maest), {}};
+            for (std::int32_t k = 0; k <= std::min(c.nVer, c.Ver.UBound()); ++k) {
+                const auto& v = c.Ver[z(k)];
+                if (!l.v.empty() && v.X == l.v.back()[0] && v.Y == l.v.back()[1]) continue;
+                l.v.push_back({v.X, v.Y, v.z});
             }
+            ASSERT_GE(l.v.size(), 2u);
+            EXPECT_GE(c.Ver[0].z, suelo - 1e-9) << "a level below the range typed";
+            EXPECT_LE(c.Ver[0].z, tope + 1e-9) << "a level above the range typed";
+            esperadas.push_back(std::move(l));
         }
-    };
-    for (const char* orden : {"1411", "1412"}) {
-        SCOPED_TRACE(orden);
-        const std::string ruta = (carpeta.path() / (std::string("hechas ") + orden + ".dxf")).string();
-        exporta(orden, ruta, [](f_Dxf_e& w) {
-            ASSERT_TRUE(w.chkCurv->isEnabled());
-            w.chkCurv->setChecked(true);
-        });
-        mira(ruta, "Cvd", std::string(orden) == "1412");
+        // The file's contour polylines, the index lines on the layer given.
+        const auto mira = [&](const std::string& ruta, const std::string& de_maestras, bool tres_d) {
+            const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+            ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+            std::vector<const vlm::test::Dxf_Leido::Item*> curvas;
+            for (const auto* p : l.de("POLYLINE"))
+                if (p->campos[0] == "Cv" || p->campos[0] == "Cvd") curvas.push_back(p);
+            ASSERT_EQ(curvas.size(), esperadas.size());
+            const std::string de_finas = de_maestras == "Cv" ? "Cvd" : "Cv";
+            for (std::size_t i = 0; i < curvas.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(curvas[i]->campos[0], esperadas[i].maestra ? de_maestras : de_finas);
+                const auto vs = vlm::test::trozos(curvas[i]->campos[5], ';');
+                ASSERT_EQ(vs.size(), esperadas[i].v.size());
+                for (std::size_t k = 0; k < vs.size(); ++k) {
+                    const auto c = coordenadas(vs[k]);
+                    ASSERT_EQ(c.size(), 3u);
+                    const auto& e = esperadas[i].v[k];
+                    EXPECT_NEAR(c[0], vlm::test::numero(S_FM(e[0], 3)), 1e-6) << k;
+                    EXPECT_NEAR(c[1], vlm::test::numero(S_FM(e[1], 3)), 1e-6) << k;
+                    EXPECT_NEAR(c[2], tres_d ? vlm::test::numero(S_FM(e[2], 3)) : 0.0, 1e-6) << k;
+                }
+            }
+        };
+        for (const char* orden : {"1411", "1412"}) {
+            SCOPED_TRACE(orden);
+            const std::string ruta =
+                (carpeta.path() / (std::string(suaves ? "suaves " : "rectas ") + orden + ".dxf")).string();
+            exporta(orden, ruta, [](f_Dxf_e& w) {
+                ASSERT_TRUE(w.chkCurv->isEnabled());
+                w.chkCurv->setChecked(true);
+            });
+            mira(ruta, "Cvd", std::string(orden) == "1412");
+            EXPECT_TRUE(d.Cv == hechas) << "the export changed the drawing's lines";
+        }
+        const std::string ruta = (carpeta.path() / (suaves ? "suaves al cad.dxf" : "rectas al cad.dxf")).string();
+        bool visto = false;
+        vlm::test::responde<f_Acad>(
+            [&](f_Acad& w) {
+                visto = true;
+                w.chkCurv->setChecked(true);
+                w.cmdDatosaceptar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+        ASSERT_TRUE(visto);
+        SCOPED_TRACE("7201");
+        // The CAD bridge puts the index lines on "Cv".
+        mira(ruta, "Cv", true);
         EXPECT_TRUE(d.Cv == hechas) << "the export changed the drawing's lines";
     }
-    const std::string ruta = (carpeta.path() / "hechas al cad.dxf").string();
-    bool visto = false;
-    vlm::test::responde<f_Acad>(
-        [&](f_Acad& w) {
-            visto = true;
-            w.chkCurv->setChecked(true);
-            w.cmdDatosaceptar->click();
-        },
-        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
-    ASSERT_TRUE(visto);
-    SCOPED_TRACE("7201");
-    // The CAD bridge puts the index lines on "Cv".
-    mira(ruta, "Cv", true);
-    EXPECT_TRUE(d.Cv == hechas) << "the export changed the drawing's lines";
 }
 
 // The terrain model goes out as 3D faces on "TRI", its contours on "Cv" and

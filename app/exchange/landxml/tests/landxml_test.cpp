@@ -146,6 +146,27 @@ TEST(LandXML, IdsDeLasCaras) {
     }
 }
 
+// A group of points may hold groups of its own, as far down as the writer
+// nests them: every point of each is read, each group by its name, the
+// groups in the file's order; a group that only holds groups gives none.
+TEST(LandXML, GruposDePuntosDentroDeOtros) {
+    const std::string t =
+        "<LandXML><CgPoints name=\"Obra\"><CgPoint name=\"1\">10 20 30</CgPoint>"
+        "<CgPoints name=\"Bordes\"><CgPoint name=\"2\" code=\"BR\">11 21 31</CgPoint>"
+        "<CgPoints name=\"Pozos\"><CgPoint name=\"3\">12 22 32.5</CgPoint></CgPoints>"
+        "<CgPoint name=\"4\">13 23</CgPoint></CgPoints>"
+        "<CgPoint name=\"5\">14 24 34</CgPoint></CgPoints>"
+        "<CgPoints name=\"Solo grupos\"><CgPoints name=\"Dentro\"><CgPoint name=\"6\">15 25 35</CgPoint>"
+        "</CgPoints></CgPoints></LandXML>";
+    const std::vector<Grupo_Puntos> esperados = {
+        {"Obra", {{"1", "", "", {10, 20, 30}}, {"5", "", "", {14, 24, 34}}}},
+        {"Bordes", {{"2", "BR", "", {11, 21, 31}}, {"4", "", "", {13, 23, 0}}}},
+        {"Pozos", {{"3", "", "", {12, 22, 32.5}}}},
+        {"Dentro", {{"6", "", "", {15, 25, 35}}}},
+    };
+    EXPECT_EQ(Lee_LandXML(t).grupos, esperados);
+}
+
 TEST(LandXML, DocumentoDañadoNombraElElemento) {
     const std::string bien = Texto_LandXML(ejemplo());
     struct Caso {
