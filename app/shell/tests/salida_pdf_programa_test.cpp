@@ -17,6 +17,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -173,10 +174,20 @@ namespace {
 // on the A3 the dialog offers (297 x 210 mm times 410 / 297 of paper); the
 // same after one section was opened, and with the whole series moved 1 km
 // to the right, wholly at X > 0 (its width is what it was, so its scale is
-// too). Each page read with pdftotext.
+// too), and on the sections the linear work has just made anew. Each page
+// read with pdftotext.
 struct Hojas_Escala_Programa : Programa_Fixture {
     Hojas_Escala_Programa() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
-    void hojas(bool abre_una, double desplaza = 0) {
+    void hojas(bool abre_una, double desplaza = 0, bool rehace = false) {
+        if (rehace) {
+            for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+                if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                    Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Carretera")
+                    M_Dibujo_Pon(i, false);
+            pinta();
+            obra_en_el_eje_del_ejemplo(*w);
+            if (HasFatalFailure()) return;
+        }
         const std::int32_t plan = Dibujos.a;
         for (std::int32_t i = 1; desplaza != 0 && i <= Dibujos.N; ++i) {
             auto& r = Dibujos.D[static_cast<std::size_t>(i)];
@@ -245,5 +256,6 @@ struct Hojas_Escala_Programa : Programa_Fixture {
 TEST_F(Hojas_Escala_Programa, LosPerfilesDeUnaObraSalenALaEscalaDeLoQueLlevan) { hojas(false); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hojas(true); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesAUnLadoDelEjeSalenALaMismaEscala) { hojas(false, 1000); }
+TEST_F(Hojas_Escala_Programa, LosPerfilesRecienHechosSalenALaEscalaDeLoQueLlevan) { hojas(false, 0, true); }
 
 }  // namespace
