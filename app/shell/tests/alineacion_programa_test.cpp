@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -1873,6 +1874,30 @@ TEST_F(Panel_Volumenes_Programa, RecalcularLaObraQuitaLosVolumenesDeLasSecciones
     const std::string despues = panel();
     EXPECT_EQ(despues.find("Desmonte"), std::string::npos) << despues;
     EXPECT_EQ(despues.find("Volumenes"), std::string::npos) << despues;
+    // The box-cut of the new sections: the panel shows their cut, the sum
+    // of the average end areas worked here from each section's chainage
+    // and cut area, the areas to the centiare the listing prints them to.
+    movimiento_de_tierras_con("Secciones Tipo/Camino rural.vel");
+    if (HasFatalFailure()) return;
+    std::vector<std::pair<double, double>> areas;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE == "PERFIL" && d.Cb.Eje() == vlm::roads::Obra_Actual().Numero)
+            areas.emplace_back(d.Cb.Pk, std::round(d.Cb.Desmonte * 100) / 100);
+    }
+    std::sort(areas.begin(), areas.end());
+    ASSERT_GT(areas.size(), 3u);
+    double desmonte = 0;
+    for (std::size_t i = 1; i < areas.size(); ++i)
+        desmonte += (areas[i].second + areas[i - 1].second) / 2 * (areas[i].first - areas[i - 1].first);
+    ASSERT_GT(desmonte, 1);
+    const std::string cubicada = panel();
+    const auto at = cubicada.find("Desmonte");
+    ASSERT_NE(at, std::string::npos) << cubicada;
+    const auto igual = cubicada.find('=', at);
+    ASSERT_NE(igual, std::string::npos) << cubicada;
+    EXPECT_NE(cubicada.find("(" + std::to_string(areas.size()) + " Perf.)"), std::string::npos) << cubicada;
+    EXPECT_NEAR(S_Val(cubicada.substr(igual + 1)), desmonte, 0.0005 * static_cast<double>(areas.size())) << cubicada;
 }
 
 }  // namespace

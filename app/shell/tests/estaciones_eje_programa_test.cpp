@@ -454,18 +454,24 @@ namespace {
 // section, the singular point's or the end's, at its own chainage and with
 // its name: a T.E. 0.6 mm before the interval station 0+200 (the first leg
 // 299.9994 m long, R 100 turned 100 grads to the left, so the T.E. at
-// 299.9994 - 100), and an end 0.4 mm after 0+600 on a straight.
+// 299.9994 - 100), and an end 0.4 mm after 0+600 on a straight. At 1.2 mm
+// the two print apart and stay two sections: the interval station keeps its
+// own place and plain name beside the singular one.
 TEST_F(Estaciones_Eje, LasEstacionesAMenosDeUnMilimetroSonUnaSeccion) {
     struct Caso {
         const char* nombre;
         std::vector<Vertice> v;
         double pk;            // the singular point's chainage, by hand
         const char* rotulo;   // what its section's name ends with
+        double intervalo;     // the interval station kept beside it, or -1
     };
     const Caso casos[] = {
         {"T.E. before a station", {{0.0006, 0, "EJE"}, {300, 0, "EJE R=100"}, {300, 300, "EJE"}, {300, 500, ""}},
-         199.9994, " (-TE Izda)"},
-        {"end after a station", {{0, 0, "EJE"}, {300, 0, "EJE"}, {600.0004, 0, ""}}, 600.0004, " (FINAL)"},
+         199.9994, " (-TE Izda)", -1},
+        {"end after a station", {{0, 0, "EJE"}, {300, 0, "EJE"}, {600.0004, 0, ""}}, 600.0004, " (FINAL)", -1},
+        {"T.E. 1.2 mm before a station", {{0.0012, 0, "EJE"}, {300, 0, "EJE R=100"}, {300, 300, "EJE"}, {300, 500, ""}},
+         199.9988, " (-TE Izda)", 200},
+        {"end 1.2 mm after a station", {{0, 0, "EJE"}, {300, 0, "EJE"}, {600.0012, 0, ""}}, 600.0012, " (FINAL)", 600},
     };
     double x0 = 0;
     for (const auto& k : casos) {
@@ -476,15 +482,20 @@ TEST_F(Estaciones_Eje, LasEstacionesAMenosDeUnMilimetroSonUnaSeccion) {
         if (HasFatalFailure()) return;
         const auto s = secciones_del_eje(vlm::roads::Obra_Actual().Numero);
         ASSERT_GT(s.size(), 10u);
-        int cerca = 0;
-        for (const auto* q : s)
+        int cerca = 0, del_intervalo = 0;
+        std::int16_t ancho = 0;
+        for (const auto* q : s) {
             if (std::fabs(q->Cb.Pk - k.pk) <= 0.001) {
                 ++cerca;
                 EXPECT_NEAR(q->Cb.Pk, k.pk, 1e-6) << q->Nombre;
-                std::int16_t ancho = 0;
                 EXPECT_EQ(q->Nombre, PK_a_Texto(std::round(k.pk * 1000) / 1000, ancho) + k.rotulo);
+            } else if (k.intervalo >= 0 && std::fabs(q->Cb.Pk - k.intervalo) < 1e-6) {
+                ++del_intervalo;
+                EXPECT_EQ(q->Nombre, PK_a_Texto(k.intervalo, ancho));
             }
+        }
         EXPECT_EQ(cerca, 1);
+        EXPECT_EQ(del_intervalo, k.intervalo >= 0 ? 1 : 0);
         for (std::size_t i = 1; i < s.size(); ++i)
             EXPECT_GT(std::fabs(s[i]->Cb.Pk - s[i - 1]->Cb.Pk), 0.001) << s[i]->Nombre << " / " << s[i - 1]->Nombre;
         x0 += 1000;

@@ -19,6 +19,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
@@ -381,6 +382,77 @@ TEST_F(Objetos3D, ConLaVista3DUnEdificioNuevoSeVeSinZoom) {
                 iguales += despues.valid(x, y) && despues.pixel(x, y) != fondo;
             }
     EXPECT_GT(iguales, dibujo / 2) << "the view moved away from what it showed";
+    orden("8801");
+}
+
+}  // namespace
+
+namespace {
+
+// 5108 opens the 3D view and arms the solid's pick; the polyline is picked
+// in that view, where it is drawn (the midpoint of its first side as the
+// view places it), and the solid is drawn into the same 3D view: the
+// picture of what it showed stays, instead of going black until "Zoom
+// extensiones". 5107 picked again in the view it left gives a second solid
+// the same way.
+TEST_F(Objetos3D, ConLaVista3DUnSolidoNuevoSeVeSinZoom) {
+    M_Añade_planta("Solidos en 3D", false);
+    auto& D = Dibujo_Actual;
+    polilinea({{{0, 0, 100}, {40, 0, 100}, {40, 30, 100}, {0, 30, 100}}}, true);
+    const std::int32_t a = polilinea({{{10, 10, 100}, {20, 10, 100}, {20, 18, 100}, {10, 18, 100}}}, true);
+    const std::int32_t b = polilinea({{{25, 10, 100}, {35, 10, 100}, {35, 18, 100}, {25, 18, 100}}}, true);
+    zoom();
+    auto dibujados = [](const QImage& im) {
+        const QRgb fondo = im.pixel(0, 0);
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fondo;
+        return n;
+    };
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{1, "2"}};
+    r.elegidos = {{2, 1}, {3, 3}};
+    guion.propiedades.push_back(r);
+    struct Paso {
+        const char* orden;
+        std::int32_t pol;
+    };
+    for (const Paso& p : {Paso{"5108", a}, Paso{"5107", b}}) {
+        SCOPED_TRACE(p.orden);
+        Orden_Anula(0);
+        orden(p.orden);
+        ASSERT_TRUE(Vista_3D.Activa);
+        ASSERT_EQ(interaccion().Orden_Actual, "Crear Solido");
+        pinta();
+        const QImage antes = imagen();
+        const int n0 = dibujados(antes);
+        ASSERT_GT(n0, 50);
+        const auto& v = D.Cn.Cn[static_cast<std::size_t>(p.pol)].Ver;
+        const auto i = static_cast<std::size_t>(v[1]), j = static_cast<std::size_t>(v[2]);
+        const std::int32_t pol0 = D.Cn.NoPoli;
+        double x = 0, y = 0;
+        {
+            // Where the view draws that side: the points as it projects them.
+            const vlm::render::Proyeccion_Prestada en_3d;
+            x = (D.Pt.X[i] + D.Pt.X[j]) / 2, y = (D.Pt.Y[i] + D.Pt.Y[j]) / 2;
+        }
+        clic(*w, x, y);
+        ASSERT_GT(D.Cn.NoPoli, pol0) << "no solid made";
+        ASSERT_TRUE(Vista_3D.Activa);
+        pinta();
+        const QImage despues = imagen();
+        EXPECT_GE(dibujados(despues), n0) << "the drawing area went blank";
+        int iguales = 0, dibujo = 0;
+        const QRgb fondo = antes.pixel(0, 0);
+        for (int y = 0; y < antes.height(); ++y)
+            for (int x = 0; x < antes.width(); ++x)
+                if (antes.pixel(x, y) != fondo) {
+                    ++dibujo;
+                    iguales += despues.valid(x, y) && despues.pixel(x, y) != fondo;
+                }
+        EXPECT_GT(iguales, dibujo / 2) << "the view moved away from what it showed";
+    }
+    Orden_Anula(0);
     orden("8801");
 }
 

@@ -1,6 +1,7 @@
 // The drawing to PDF through the program's commands, read back with poppler.
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -170,13 +172,32 @@ namespace {
 // title block prints, the first sheet scale whose page holds the widest and
 // the tallest section of the series, worked here from the sections' points
 // on the A3 the dialog offers (297 x 210 mm times 410 / 297 of paper); the
-// same after one section was opened. Each page read with pdftotext.
+// same after one section was opened, and with the whole series moved 1 km
+// to the right, wholly at X > 0 (its width is what it was, so its scale is
+// too), and on the sections the linear work has just made anew. Each page
+// read with pdftotext.
 struct Hojas_Escala_Programa : Programa_Fixture {
     Hojas_Escala_Programa() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
-    void hojas(bool abre_una) {
+    void hojas(bool abre_una, double desplaza = 0, bool rehace = false) {
+        if (rehace) {
+            for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+                if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                    Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Carretera")
+                    M_Dibujo_Pon(i, false);
+            pinta();
+            obra_en_el_eje_del_ejemplo(*w);
+            if (HasFatalFailure()) return;
+        }
         const std::int32_t plan = Dibujos.a;
+        for (std::int32_t i = 1; desplaza != 0 && i <= Dibujos.N; ++i) {
+            auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+            if (r.CLASE != "PERFIL") continue;
+            for (std::int32_t p = 1; p <= r.Pt.nPtos; ++p) r.Pt.X[static_cast<std::size_t>(p)] += desplaza;
+            for (std::int32_t t = 1; t <= r.TeX.NoTex; ++t) r.TeX.TeX[static_cast<std::size_t>(t)].X1 += desplaza;
+        }
         double W = 0, H = 0;
         int perfiles = 0, abierta = 0;
+        std::vector<std::vector<std::string>> rotulos;  // each section's words, a page each
         for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
             const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
             if (r.CLASE != "PERFIL") continue;
@@ -193,6 +214,14 @@ struct Hojas_Escala_Programa : Programa_Fixture {
                 if (!e.TeX.TeX[static_cast<std::size_t>(t)].Text.empty())
                     cuenta(e.TeX.TeX[static_cast<std::size_t>(t)].X1, e.TeX.TeX[static_cast<std::size_t>(t)].Y1);
             if (x1 >= x0) W = std::max(W, x1 - x0), H = std::max(H, y1 - y0);
+            rotulos.emplace_back();
+            for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t) {
+                const std::string& x = e.TeX.TeX[static_cast<std::size_t>(t)].Text;
+                if (!x.empty() && x.find_first_of(" \t\r\n") == std::string::npos) rotulos.back().push_back(x);
+            }
+            if (desplaza > 0) {
+                ASSERT_GT(x0, 0) << r.Nombre;
+            }
         }
         ASSERT_GT(perfiles, 2);
         const double f = 410.0 / 297;
@@ -216,11 +245,17 @@ struct Hojas_Escala_Programa : Programa_Fixture {
             const std::string texto = salida_de({"pdftotext", "-f", n, "-l", n, "-layout", pdf, "-"});
             EXPECT_NE(texto.find("PERFILES TRANSVERSALES"), std::string::npos) << texto;
             EXPECT_NE(texto.find(escala + " "), std::string::npos) << escala << "\n" << texto;
+            // The section itself is on its page: its labels are printed there.
+            const auto& r = rotulos[static_cast<std::size_t>(pagina - 1)];
+            const auto en_hoja = std::count_if(r.begin(), r.end(), [&](const std::string& x) { return texto.find(x) != std::string::npos; });
+            EXPECT_GT(en_hoja * 10, static_cast<std::ptrdiff_t>(r.size()) * 9) << en_hoja << " / " << r.size() << "\n" << texto;
         }
     }
 };
 
 TEST_F(Hojas_Escala_Programa, LosPerfilesDeUnaObraSalenALaEscalaDeLoQueLlevan) { hojas(false); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hojas(true); }
+TEST_F(Hojas_Escala_Programa, LosPerfilesAUnLadoDelEjeSalenALaMismaEscala) { hojas(false, 1000); }
+TEST_F(Hojas_Escala_Programa, LosPerfilesRecienHechosSalenALaEscalaDeLoQueLlevan) { hojas(false, 0, true); }
 
 }  // namespace
