@@ -193,10 +193,11 @@ void Tabla0::casilla_tecla(QKeyEvent* k, bool& consumida) {
     consumida = true;
     const QString t = Casilla->text();
     if (code == '.' || code == ',') {
-        // One decimal mark, either of the two; the number is read with it. In
-        // a column of whole numbers the mark stays in the box, so the number
-        // is refused as typed rather than read without it.
-        if (!t.contains('.') && !t.contains(',')) consumida = false;
+        // Either mark stays in the box as typed: the whole text is read on
+        // commit, so "700.000,5" is that number with the locale's groups and
+        // a stray second mark or a decimal in a column of whole numbers is
+        // refused naming the cell, never read with a mark dropped.
+        consumida = false;
         return;
     }
     if (code == '+') {
