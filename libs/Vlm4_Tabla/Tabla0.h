@@ -231,6 +231,9 @@ private:
     void Avanza_Horizontal_();
     void Acciones_Fila(std::int32_t f);
     void Graba_Casilla();
+    // Pastes the clipboard; true only when its block was refused for a field
+    // that is no number (nothing changed).
+    bool pega_rechazado();
     void Graba_Lista();
     void abre_casilla(const std::string& texto, bool selecciona_todo);
     void casilla_tecla(QKeyEvent* k, bool& consumida);

@@ -193,10 +193,11 @@ void Tabla0::casilla_tecla(QKeyEvent* k, bool& consumida) {
     consumida = true;
     const QString t = Casilla->text();
     if (code == '.' || code == ',') {
-        // One decimal mark, either of the two; the number is read with it. In
-        // a column of whole numbers the mark stays in the box, so the number
-        // is refused as typed rather than read without it.
-        if (!t.contains('.') && !t.contains(',')) consumida = false;
+        // Either mark stays in the box as typed: the whole text is read on
+        // commit, so "700.000,5" is that number with the locale's groups and
+        // a stray second mark or a decimal in a column of whole numbers is
+        // refused naming the cell, never read with a mark dropped.
+        consumida = false;
         return;
     }
     if (code == '+') {
@@ -538,11 +539,13 @@ void Tabla0::Cortar() {
     Borrar_Seleccion();
 }
 
-void Tabla0::Pegar_Portapapeles() {
+void Tabla0::Pegar_Portapapeles() { pega_rechazado(); }
+
+bool Tabla0::pega_rechazado() {
     const std::string texto = vlm::platform::portapapeles().texto();
     if (texto.empty()) {
         caja("No hay texto en el portapapeles", msg::Critical);
-        return;
+        return false;
     }
     Copia_Guarda();
     Reloj reloj;
@@ -553,7 +556,7 @@ void Tabla0::Pegar_Portapapeles() {
         const std::string t = "Hay seleccionadas " + std::to_string(m) + " columnas para copiarlas en " + std::to_string(A) +
                               " columnas\r\nSi continuas se perderán " + std::to_string(m - A) +
                               " columnas\r\n                 ¿Quieres seguir?";
-        if (caja(t, msg::Critical | msg::YesNo, "No coinciden el nº de columnas:") != resp::Yes) return;
+        if (caja(t, msg::Critical | msg::YesNo, "No coinciden el nº de columnas:") != resp::Yes) return false;
     }
     const std::int32_t antes = Rows();
     {
@@ -568,10 +571,10 @@ void Tabla0::Pegar_Portapapeles() {
         } catch (const vlm::VbError& e) {
             // A field that is not a number: the block is refused whole.
             caja(e.numero() == 13 ? e.descripcion() : "No se puede pegar: demasiadas filas", msg::Critical);
-            return;
+            return e.numero() == 13;
         } catch (...) {
             caja("No se puede pegar: demasiadas filas", msg::Critical);
-            return;
+            return false;
         }
     }
     if (Rows() != antes) {
@@ -580,12 +583,20 @@ void Tabla0::Pegar_Portapapeles() {
     }
     Actualiza_Cuenta_Filas();
     Tablero_establece_Formato();
+    return false;
 }
 
 void Tabla0::Pegar_al_Final() {
+    const std::int32_t antes = Rows();
     Añadir_Filas();
     Selecciona(Rows() - 1, 0);
-    Pegar_Portapapeles();
+    // The row was added for the block: a block refused takes it back, so
+    // the table is as it was.
+    if (pega_rechazado() && Rows() == antes + 1) {
+        Rows(antes);
+        Actualiza_Cuenta_Filas();
+        Selecciona(antes - 1, 0);
+    }
 }
 
 void Tabla0::error_menu(const std::string& etiqueta, const std::exception_ptr& e) {

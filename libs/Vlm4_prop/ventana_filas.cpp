@@ -374,11 +374,16 @@ bool Ventana_Filas::valores_leidos() {
     // in a row of whole numbers): a prefix or an empty box is never taken as
     // the value. The first that is not is named and the window stays open.
     for (std::int32_t c = 0; c < cargadas_ && c < static_cast<std::int32_t>(iniciales_.size()); ++c) {
-        const T_FilaProp* f = fila_de_control(c);
+        T_FilaProp* f = fila_de_control(c);
         if (!f || (f->Tipo != p6_EnteroP && f->Tipo != p7_ValorDc) || !f->Enabled || f->TextLock) continue;
         if (f->Text == iniciales_[static_cast<std::size_t>(c)]) continue;
         const auto v = vlm::Numero_Escrito(f->Text);
-        if (v && (f->Tipo == p7_ValorDc || vlm::Es_Entero(*v))) continue;
+        if (v && (f->Tipo == p7_ValorDc || vlm::Es_Entero(*v))) {
+            // Handed on as the number read: whoever reads the row takes its
+            // leading number, and "1.234,5" would be 1.234 to it.
+            f->Text = vlm::texto_de(*v);
+            continue;
+        }
         const std::string que = f->Tipo == p6_EnteroP ? "un número entero" : "un número";
         platform::dialogos().MsgBox("El valor < " + f->Text + " > de < " + vlm::Trim(f->Label) + " > no es " + que + ".",
                                     platform::msg::Exclamation, titulo_);

@@ -15,6 +15,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -73,31 +74,6 @@ std::vector<std::int32_t> colapsa(const std::vector<std::int32_t>& v) {
     for (auto x : v)
         if (r.empty() || r.back() != x) r.push_back(x);
     return r;
-}
-
-// The plain number reading: a leading decimal number with "." only; 0 when
-// the text does not start with one.
-double valor_llano(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::string t;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) t += s[i++];
-    bool cifras = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) t += s[i++], cifras = true;
-    if (i < s.size() && s[i] == '.') {
-        t += s[i++];
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) t += s[i++], cifras = true;
-    }
-    if (!cifras) return 0;
-    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E') &&
-        (std::isdigit(static_cast<unsigned char>(s[i + 1])) ||
-         (i + 2 < s.size() && (s[i + 1] == '-' || s[i + 1] == '+') &&
-          std::isdigit(static_cast<unsigned char>(s[i + 2]))))) {
-        t += s[i++];
-        if (s[i] == '-' || s[i] == '+') t += s[i++];
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) t += s[i++];
-    }
-    return std::strtod(t.c_str(), nullptr);
 }
 
 // Whole number, halves to the even one; beyond the 32-bit range it keeps
@@ -356,6 +332,9 @@ vlm::Lista_Vertices vlm::Lista_Numeros_Crea(const std::string& texto, std::int32
         else if ((!guion && v == 0) || v < 0) m = "Los números tienen que ser positivos mayores de cero: (" + p + ")";
         else if (v > nPtos)
             m = "Los números tienen que ser menores o igual al nº de puntos existentes que son " + std::to_string(nPtos);
+        // A word is the range mark or a number read whole: "12abc" names no
+        // point, it is not point 12.
+        else if (p != "-" && !vlm::Numero_Escrito(p)) m = "No es un número de punto: (" + p + ")";
         if (!m.empty()) {
             res.mensaje = m;
             res.estilo = msg::Critical;
@@ -392,7 +371,15 @@ vlm::Lista_Vertices vlm::Lista_Numeros_Edita(const std::string& texto, std::int3
             l.rango(l.lista.empty() ? 0 : l.lista.back());
             continue;
         }
-        const std::int64_t v = entero(valor_llano(p));
+        // Read whole, as the typed list of the creation is: "1-5" or "abc" is
+        // refused, not taken as its leading digits or as nothing.
+        const auto n = vlm::Numero_Escrito(p);
+        if (!n) {
+            res.mensaje = "No es un número de punto: (" + p + ")";
+            res.estilo = msg::Critical;
+            return res;
+        }
+        const std::int64_t v = entero(*n);
         if (v == 0) continue;
         if (v < 0) res.mensaje = "Los números tienen que ser positivos mayores de cero: (" + p + ")";
         else if (v > nPtos)

@@ -672,6 +672,33 @@ TEST_F(Editores_Programa, ElEditorAnaliticoConservaLaPolilineaDeUnaFilaRechazada
 // A row copied from a Spanish spreadsheet and pasted through the table's
 // menu under a Spanish locale is the numbers it shows; a row with a field
 // that is no number is refused whole, its cell named, the points untouched.
+// A block pasted at the end of the point table with one field that is no
+// number, in its middle line, is refused whole: after Aceptar the points and
+// polylines are as they were, no point added for the row the paste made.
+TEST_F(Editores_Programa, UnBloquePegadoAlFinalConUnCampoMaloNoAñadeNada) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    const u_Puntos puntos = d.Pt;
+    const auto polis = d.Cn;
+    auto& pp = vlm::platform::portapapeles();
+    pp.pon_texto("Q1\t700001.5\t4400001.5\t10\r\nQ2\t700002,5\t44OO002\t11\r\nQ3\t700003\t4400003\t12\r\n");
+    guion.cajas.llamadas.clear();
+    int filas_antes = 0, filas_despues = 0;
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        filas_antes = f.tabla->Rows();
+        Elige_En_Menu menu({"Especiales", "Pegar al final"});
+        const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
+        QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+        EXPECT_EQ(menu.elegidas, 2);
+        filas_despues = f.tabla->Rows();
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    EXPECT_TRUE(mensaje_visto("44OO002"));
+    EXPECT_EQ(filas_despues, filas_antes);
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Cn, polis);
+}
+
 TEST_F(Editores_Programa, UnaFilaPegadaDeUnaHojaEspañolaSeLeeEnteraOSeRechaza) {
     auto& d = Dibujo_Actual;
     ASSERT_GE(d.Pt.nPtos, 3);

@@ -68,6 +68,37 @@ TEST_F(Polilineas_Programa, PolilineaPorNumerosYSuEditorDeVertices) {
     EXPECT_EQ(guion.imputs_pedidos.back().first, "1 - 4 1 ");
 }
 
+// A typed list whose word is no number names it and makes or changes no
+// polyline: "2x" is not point 2, "3-4" not point 3, "abc" not an empty list.
+TEST_F(Polilineas_Programa, UnaListaConUnaPalabraQueNoEsNumeroNoCambiaNada) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 4);
+    d.Cn = {};
+    for (const char* t : {"1 2x 3", "1 3-4", "1 2 3e"}) {
+        SCOPED_TRACE(t);
+        guion.cajas.llamadas.clear();
+        guion.imputs.push_back({t, vlm::Cierre::Aceptar});
+        orden("2215");
+        EXPECT_EQ(d.Cn.NoPoli, 0);
+        EXPECT_FALSE(guion.cajas.llamadas.empty());
+    }
+    EXPECT_TRUE(mensaje_visto("No es un número de punto: (3e)"));
+
+    guion.imputs.push_back({"1 - 4 1", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto polis = d.Cn;
+    for (const auto& [t, palabra] : {std::pair{"1 - 3x", "3x"}, std::pair{"abc", "abc"}, std::pair{"2 4-1", "4-1"}}) {
+        SCOPED_TRACE(t);
+        guion.cajas.llamadas.clear();
+        orden("2244");
+        guion.imputs.push_back({t, vlm::Cierre::Aceptar});
+        clic((d.Pt.X[1] + d.Pt.X[2]) / 2, (d.Pt.Y[1] + d.Pt.Y[2]) / 2);
+        EXPECT_EQ(d.Cn, polis);
+        EXPECT_TRUE(mensaje_visto(std::string("No es un número de punto: (") + palabra + ")"));
+    }
+}
+
 TEST_F(Polilineas_Programa, PropiedadesDeLaPolilineaSenalada) {
     auto& d = Dibujo_Actual;
     d.Cn = {};

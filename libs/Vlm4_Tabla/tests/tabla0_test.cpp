@@ -222,7 +222,7 @@ TEST_F(Tabla0Test, TecladoEnLaCasilla) {
     QTest::keyClick(t->Tablero, Qt::Key_7);
     ASSERT_TRUE(t->Casilla->isVisible());
     EXPECT_EQ(t->Casilla->text().toStdString(), "7");
-    QTest::keyClicks(t->Casilla, ".5,x.");  // a second "." and other keys refused
+    QTest::keyClicks(t->Casilla, ".5x");  // a letter is refused
     EXPECT_EQ(t->Casilla->text().toStdString(), "7.5");
     QTest::keyClick(t->Casilla, Qt::Key_Minus);
     EXPECT_EQ(t->Casilla->text().toStdString(), "-7.5");
@@ -251,23 +251,44 @@ TEST_F(Tabla0Test, TecladoEnLaCasilla) {
 }
 
 // "," is the decimal mark in a real column as "." is, typed first or after
-// digits; one mark only.
+// digits. Every mark typed stays in the box: a number written with the
+// groups of the user's locale is that number, any other second mark is
+// refused with the cell keeping its value (nullptr), never read with a mark
+// dropped ("1,2,3.4" is not 1.234, "700.000,5" not 700.0005).
 TEST_F(Tabla0Test, LaComaDecimalEnUnaCasillaNumerica) {
-    puntos(3);
-    t->show();
     struct Caso {
+        const char* locale;
         int col;
         const char* tecleado;
         const char* celda;
     };
-    for (const Caso& c : {Caso{2, "650,5", "650.500"}, Caso{3, ",25", "0.250"}, Caso{2, "1,2,3.4", "1.234"}}) {
-        SCOPED_TRACE(c.tecleado);
+    for (const Caso& c : {Caso{"es_ES", 2, "650,5", "650.500"}, Caso{"es_ES", 3, ",25", "0.250"},
+                          Caso{"es_ES", 2, "1,2,3.4", nullptr}, Caso{"es_ES", 2, "700.000,5", "700000.500"},
+                          Caso{"en_US", 2, "700.000,5", nullptr}, Caso{"en_US", 2, "700,000.5", "700000.500"},
+                          Caso{"en_US", 3, "1.5.", nullptr}, Caso{"en_US", 3, "-4,400,000.25", "-4400000.250"}}) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.tecleado);
+        Locale l(c.locale);
+        t = std::make_unique<Tabla0>();
+        puntos(3);
+        t->TextMatrix(1, c.col, "3.000");
+        t->show();
+        cajas.llamadas.clear();
         t->Selecciona(1, c.col);
         QTest::keyClick(t->Tablero, c.tecleado[0]);
         ASSERT_TRUE(t->Casilla->isVisible());
         QTest::keyClicks(t->Casilla, c.tecleado + 1);
+        EXPECT_EQ(t->Casilla->text().toStdString(), c.tecleado);
         QTest::keyClick(t->Casilla, Qt::Key_Return);
-        EXPECT_EQ(t->Celdas().texto(1, c.col), c.celda);
+        if (c.celda) {
+            EXPECT_EQ(t->Celdas().texto(1, c.col), c.celda);
+            EXPECT_TRUE(cajas.llamadas.empty());
+        } else {
+            EXPECT_EQ(t->Celdas().texto(1, c.col), "3.000");
+            EXPECT_EQ(cajas.llamadas.size(), 1u);
+            if (!cajas.llamadas.empty()) {
+                EXPECT_NE(cajas.llamadas[0].prompt.find("fila 1"), std::string::npos) << cajas.llamadas[0].prompt;
+            }
+        }
     }
 }
 
@@ -886,4 +907,61 @@ TEST_F(Tabla0Test, UnNumeroTecleadoSeLeeEnteroOSeRechaza) {
             EXPECT_NE(cajas.llamadas[0].prompt.find("fila 1"), std::string::npos) << cajas.llamadas[0].prompt;
         }
     }
+}
+
+// "Pegar al final" adds the row the block starts on; a block refused for a
+// field that is no number leaves the table as it was, that row included.
+// Fields a spreadsheet may hold beside plain numbers are read as written.
+TEST_F(Tabla0Test, UnBloqueRechazadoAlFinalNoDejaFilaNueva) {
+    Locale l("es_ES");
+    puntos(3);
+    t->TextMatrix(1, 1, "M-1");
+    t->TextMatrix(1, 2, "10.000");
+    const vlm::tabla::Celdas antes = t->Celdas();
+    const int filas = t->Rows();
+    pp.t = "P1\t1\r\nP2\t7 m\r\nP3\t3\r\n";
+    t->Pegar_al_Final();
+    ASSERT_EQ(cajas.llamadas.size(), 1u);
+    EXPECT_NE(cajas.llamadas[0].prompt.find("7 m"), std::string::npos) << cajas.llamadas[0].prompt;
+    ASSERT_EQ(t->Rows(), filas);
+    for (int r = 0; r < filas; ++r)
+        for (int c = 0; c < 7; ++c) EXPECT_EQ(t->Celdas().texto(r, c), antes.texto(r, c)) << r << "," << c;
+
+    cajas.llamadas.clear();
+    pp.t = "P4\t1e3\t-0\r\nP5\t-1.234.567,5\t 2,5 \r\n";
+    t->Pegar_al_Final();
+    EXPECT_TRUE(cajas.llamadas.empty());
+    ASSERT_EQ(t->Rows(), filas + 2);
+    EXPECT_EQ(t->Celdas().texto(filas, 2), "1000.000");
+    EXPECT_EQ(t->Celdas().texto(filas + 1, 2), "-1234567.500");
+    EXPECT_EQ(t->Celdas().texto(filas + 1, 3), "2.500");
+}
+
+// The menu's shortcuts typed on the grid run their entry once, as the menu
+// does: a cut leaves the cell's text on the clipboard, a row is added or
+// deleted once.
+TEST_F(Tabla0Test, LosAtajosDelMenuSeEjecutanUnaVez) {
+    puntos(5);
+    t->TextMatrix(2, 1, "M-2");
+    t->TextMatrix(3, 1, "M-3");
+    t->show();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    t->Selecciona(2, 1);
+    t->Tablero->setFocus();
+    QTest::keyClick(t->Tablero, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(pp.t, "M-2\r\n");
+    EXPECT_EQ(t->Celdas().texto(2, 1), "");
+    const int filas = t->Rows();
+    QTest::keyClick(t->Tablero, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(t->Rows(), filas + 1);
+    t->Selecciona(2, 1);
+    QTest::keyClick(t->Tablero, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(t->Rows(), filas);
+    EXPECT_EQ(t->Celdas().texto(2, 1), "M-3");
+    pp.t = "P7\r\n";
+    t->Selecciona(3, 1);
+    QTest::keyClick(t->Tablero, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t->Rows(), filas);
+    EXPECT_EQ(t->Celdas().texto(3, 1), "P7");
 }

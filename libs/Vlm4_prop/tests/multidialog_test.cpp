@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QScreen>
 
+#include "common/texto.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/modal.h"
@@ -213,5 +215,47 @@ TEST(MultiDialogVentana, UnNumeroTecleadoSeLeeEnteroOSeNombraLaFila) {
             EXPECT_TRUE(cajas.llamadas.empty());
             EXPECT_TRUE(p.Cambios);
         }
+    }
+}
+
+// A number typed with the group separators of the user's locale is taken as
+// that number by whoever reads the row, not as its leading digits: the
+// values are the numbers as written, worked by hand.
+TEST(MultiDialogVentana, UnNumeroConSeparadoresDeMilesSeEntregaEntero) {
+    vlm::test::FreshProfile perfil;
+    vlm::platform::DialogosGuionados cajas;
+    vlm::platform::DialogosGuionados::Instala inst(cajas);
+    struct Locale {
+        QLocale previo;
+        Locale() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+        ~Locale() { QLocale::setDefault(previo); }
+    } es;
+    const struct {
+        const char* decimal;
+        const char* entero;
+        double altura;
+        double veces;
+    } casos[] = {
+        {"1.234,5", "2.000.000", 1234.5, 2000000}, {"-4.400.000,25", "1e3", -4400000.25, 1000}, {"12,5", "7", 12.5, 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.decimal) + " / " + c.entero);
+        cajas.llamadas.clear();
+        c_Prop1 p;
+        p.Caption = "Prueba números";
+        p.Add(p0_Texto__, "Nombre", std::string("sin tocar"));
+        const auto altura = p.Add(p7_ValorDc, "Altura", 2.0);
+        const auto veces = p.Add(p6_EnteroP, "Veces", std::string("3"));
+        vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
+            for (auto [i, t] : {std::pair{1, c.decimal}, std::pair{2, c.entero}}) {
+                w.Text[i]->setFocus();
+                w.Text[i]->selectAll();
+                QTest::keyClicks(w.Text[i], t);
+            }
+            QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+        }, [&] { p.Show(); });
+        EXPECT_TRUE(cajas.llamadas.empty());
+        EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(altura)), c.altura);
+        EXPECT_DOUBLE_EQ(S_Val(std::get<std::string>(p.PropertyGet(veces))), c.veces);
     }
 }

@@ -138,6 +138,8 @@ TEST_F(RegistrosPol, ListaTecleadaDeLaOrdenDeCrear) {
         {"0 5", {}, "Los números tienen que ser positivos mayores de cero: (0)"},
         {"a 5", {}, "Los números tienen que ser positivos mayores de cero: (a)"},
         {"1-5 7", {}, "Debes escribir el comando 1-5 separado"},
+        {"12abc 5", {}, "No es un número de punto: (12abc)"},
+        {"2 7.x", {}, "No es un número de punto: (7.x)"},
         {"1 -0", {}, "Debes escribir el comando -0 separado"},
         {"- 1 2", {}, "El primer punto no puede ser el comando <->"},
         {"1 - 151", {}, "Los números tienen que ser menores o igual al nº de puntos existentes que son 150"},
@@ -168,8 +170,11 @@ TEST_F(RegistrosPol, ListaDelEditorDeVertices) {
         const char* mensaje;
     } casos[] = {
         {"0 - 3", {1, 2, 3}, false, nullptr},
-        {"1-5 3", {1, 3}, false, nullptr},  // read as its leading number
-        {"abc", {}, true, nullptr},
+        // A word that is no number is named, never read as its leading digits
+        // nor passed over as nothing.
+        {"1-5 3", {}, false, "No es un número de punto: (1-5)"},
+        {"abc", {}, false, "No es un número de punto: (abc)"},
+        {"2 4x 6", {}, false, "No es un número de punto: (4x)"},
         {"0", {}, true, nullptr},
         {"", {}, true, nullptr},
         {"2 , 4", {2, 4}, false, nullptr},
