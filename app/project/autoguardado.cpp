@@ -10,6 +10,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/project/fichero_vel.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
@@ -29,6 +30,15 @@ namespace {
 
 std::string recuperado;  // the copy taken back at start-up, kept until a clean close
 vlm::Cerrojo cerrojo_recuperado;  // held meanwhile: no other instance offers it
+
+// A reset of the process's state (a new start in the same process, as the
+// tests make) lets go of the copy taken back, leaving it on disk: a new
+// instance offers it again, as a new process would.
+void suelta_recuperado() {
+    cerrojo_recuperado.suelta();
+    recuperado.clear();
+}
+const bool reinicio_registrado = vlm::Reinicio_Registra(&suelta_recuperado);
 
 
 // Drawing kinds whose OT is a document text, not a flag.
