@@ -39,8 +39,11 @@ TEST(Hijo, ElKillDelSistemaRehusaLoQueNoEsUnHijo) {
     const auto nieto_f = d.path() / "nieto";
     Hijo h([&] {
         Hijo nieto([] { for (;;) ::pause(); });
-        std::ofstream(nieto_f.string() + ".tmp") << nieto.pid();
-        std::filesystem::rename(nieto_f.string() + ".tmp", nieto_f);
+        // Written under another name and renamed: the wait below looks for any
+        // name holding "nieto", and must not find the note half made.
+        const auto apunte = d.path() / "apunte";
+        std::ofstream(apunte) << nieto.pid();
+        std::filesystem::rename(apunte, nieto_f);
         for (;;) ::pause();
     }, {::fork, anota});
     ASSERT_TRUE(h.empezado()) << h.error();
