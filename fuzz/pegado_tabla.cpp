@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "common/errores.h"
+#include "common/numero_escrito.h"
+#include "common/texto.h"
 #include "fuzz/comun.h"
 #include "libs/Vlm4_Tabla/tabla_datos.h"
 
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     VLM_FUZZ_CUMPLE(t.filas() == std::max<std::int64_t>(4, r0 + m.lineas));
     VLM_FUZZ_CUMPLE(añadidas == t.filas() - 4);
     VLM_FUZZ_CUMPLE(t.texto(2, 3) == "fija");  // a locked column is never written
-    // Each field lands in its cell, a numeric column's comma as a point.
+    // Each field lands in its cell; a numeric column's as the number read whole
+    // (a field that is not one refused the block above).
     const Bloque_Pegado p = Lee_TSV(texto);
     VLM_FUZZ_CUMPLE(static_cast<std::int64_t>(p.lineas.size()) == m.lineas);
     for (std::size_t l = 0; l < p.lineas.size(); ++l)
@@ -43,8 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
             const std::int64_t c = c0 + static_cast<std::int64_t>(k);
             if (c >= t.columnas() || c == 3) continue;
             std::string f = p.lineas[l][k];
-            if (c == 2 && !(b & 0x10))
-                if (auto q = f.find(','); q != std::string::npos) f[q] = '.';
+            if (c == 2 && !f.empty()) {
+                const auto v = vlm::Numero_Escrito(f);
+                VLM_FUZZ_CUMPLE(v.has_value());
+                f = vlm::texto_de(*v);
+            }
             VLM_FUZZ_CUMPLE(t.texto(r0 + static_cast<std::int32_t>(l), static_cast<std::int32_t>(c)) == f);
         }
     return 0;
