@@ -1,5 +1,7 @@
 #include "vlm_test/hijo.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -99,6 +101,58 @@ bool espera_fichero_con(const std::string& carpeta, const std::string& trozo, st
         if (std::chrono::steady_clock::now() >= hasta) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+namespace {
+// The pipe's write end, from a child that has made its ready mark.
+void avisa(int fd) {
+    const char listo = 1;
+    (void)!::write(fd, &listo, 1);
+}
+// The parent's side: the write end closed, the mark waited for (false when the child ended first).
+bool espera_aviso(int tubo[2], bool empezado) {
+    ::close(tubo[1]);
+    char listo = 0;
+    const bool visto = empezado && ::read(tubo[0], &listo, 1) == 1;
+    ::close(tubo[0]);
+    return visto;
+}
+}  // namespace
+
+Cerrojo_En_Otro_Proceso::Cerrojo_En_Otro_Proceso(const std::string& fichero)
+    : hijo_((::pipe(tubo_) == 0 ? std::function<void()>([this, fichero] {
+                ::close(tubo_[0]);
+                const int fd = ::open(fichero.c_str(), O_RDONLY | O_CREAT, 0600);
+                if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+                avisa(tubo_[1]);
+                for (;;) ::pause();
+            })
+                                   : std::function<void()>([] { ::_exit(1); }))) {
+    if (tubo_[0] >= 0) tomado_ = espera_aviso(tubo_, hijo_.empezado());
+}
+
+Matado_A_Medias mata_con_temporal_en_disco(const std::string& carpeta, const std::function<void()>& primero,
+                                           const std::function<void()>& siempre, std::chrono::milliseconds limite) {
+    Matado_A_Medias r;
+    int tubo[2];
+    if (::pipe(tubo) != 0) {
+        r.error = std::string("pipe: ") + std::strerror(errno);
+        return r;
+    }
+    Hijo hijo([&] {
+        ::close(tubo[0]);
+        if (primero) primero();
+        avisa(tubo[1]);
+        for (;;) siempre();
+    });
+    r.empezado = hijo.empezado();
+    r.error = hijo.error();
+    r.primero_hecho = espera_aviso(tubo, r.empezado);
+    if (!r.primero_hecho) return r;
+    r.pid = hijo.pid();
+    r.con_temporal = espera_fichero_con(carpeta, ".tmp-" + std::to_string(r.pid) + "@", limite);
+    hijo.mata();
+    return r;
 }
 
 }  // namespace vlm::test

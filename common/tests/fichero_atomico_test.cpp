@@ -95,31 +95,6 @@ pid_t proceso_terminado() {
 }
 }  // namespace
 
-// A file held locked by another process (a save running there) until the
-// child is killed; ready once the lock is taken.
-struct Cerrojo_Ajeno {
-    int tubo[2] = {-1, -1};
-    std::unique_ptr<test::Hijo> hijo;
-    explicit Cerrojo_Ajeno(const fs::path& f) {
-        if (::pipe(tubo) != 0) return;
-        hijo = std::make_unique<test::Hijo>([&] {
-            ::close(tubo[0]);
-            const int fd = ::open(f.c_str(), O_RDWR);
-            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
-            const char listo = 1;
-            (void)!::write(tubo[1], &listo, 1);
-            for (;;) ::pause();
-        });
-        ::close(tubo[1]);
-        char listo = 0;
-        if (hijo->empezado()) (void)!::read(tubo[0], &listo, 1);
-        ::close(tubo[0]);
-    }
-    ~Cerrojo_Ajeno() {
-        if (hijo) hijo->mata();
-    }
-};
-
 // Only leftovers from this machine whose lock no running save holds are
 // removed, of any file saved into the folder (a killed "save as" to a new
 // name too), whatever process number their name carries: a dead one, a
@@ -151,8 +126,8 @@ TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
     // A save running in another process, its temporary named after a number
     // that no process has now.
     const fs::path ajeno = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-v2W3x4");
-    Cerrojo_Ajeno otro_proceso(ajeno);
-    ASSERT_TRUE(otro_proceso.hijo && otro_proceso.hijo->empezado());
+    test::Cerrojo_En_Otro_Proceso otro_proceso(ajeno.string());
+    ASSERT_TRUE(otro_proceso.tomado()) << otro_proceso.error();
     // A save of another file of the folder running in this process.
     Fichero_Atomico en_curso((d.path() / "otra.vel").string());
     en_curso.Escribe("y");
@@ -167,7 +142,7 @@ TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
     Limpia_Temporales(ruta);
     EXPECT_FALSE(fs::exists(otro));
     EXPECT_TRUE(fs::exists(ajeno));
-    otro_proceso.hijo->mata();
+    otro_proceso.suelta();
     Limpia_Temporales(ruta);
     EXPECT_FALSE(fs::exists(ajeno));
     EXPECT_EQ(Lee_Fichero_Entero(ruta), "x");

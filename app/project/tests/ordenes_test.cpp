@@ -649,28 +649,12 @@ void autoguardados_matados(int veces, std::vector<std::string>& copias) {
     pon_puntos(300000);
     copias.clear();
     for (int vez = 0; vez < veces; ++vez) {
-        int tubo[2];
-        ASSERT_EQ(::pipe(tubo), 0);
-        test::Hijo hijo([&] {
-            ::close(tubo[0]);
-            Autoguardado_Graba();
-            const char listo = 1;
-            (void)!::write(tubo[1], &listo, 1);
-            for (;;) Autoguardado_Graba();
-        });
-        ::close(tubo[1]);
-        if (!hijo.empezado()) ::close(tubo[0]);
-        ASSERT_TRUE(hijo.empezado()) << hijo.error();
-        char listo = 0;
-        (void)!::read(tubo[0], &listo, 1);
-        ::close(tubo[0]);
-        // Killed while its temporary is on disk, however slow the machine:
-        // a fixed sleep landed between two saves under load.
-        ASSERT_TRUE(test::espera_fichero_con(Carpeta_Datos_Usuario(), ".tmp-" + std::to_string(hijo.pid()) + "@",
-                                             std::chrono::seconds(60)))
-            << "the autosaving child wrote no temporary in a minute";
-        const pid_t suyo = hijo.pid();
-        hijo.mata();
+        const auto m = test::mata_con_temporal_en_disco(Carpeta_Datos_Usuario(), [] { Autoguardado_Graba(); },
+                                                        [] { Autoguardado_Graba(); });
+        ASSERT_TRUE(m.empezado) << m.error;
+        ASSERT_TRUE(m.primero_hecho) << "the autosaving child ended before its first copy";
+        ASSERT_TRUE(m.con_temporal) << "the autosaving child wrote no temporary in a minute";
+        const pid_t suyo = m.pid;
         copias.push_back(Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(suyo) + ".vel");
         // Their times apart, so that the newest is plain.
         fs::last_write_time(copias.back(), fs::file_time_type::clock::now() - std::chrono::hours(veces - vez));
@@ -687,30 +671,6 @@ std::vector<std::string> en_la_carpeta_de_datos() {
     std::sort(n.begin(), n.end());
     return n;
 }
-
-// A lock held by another process (a running instance) until it is killed.
-struct Instancia_Ajena {
-    int tubo[2] = {-1, -1};
-    std::unique_ptr<test::Hijo> hijo;
-    explicit Instancia_Ajena(const std::string& cerrojo) {
-        if (::pipe(tubo) != 0) return;
-        hijo = std::make_unique<test::Hijo>([&] {
-            ::close(tubo[0]);
-            const int fd = ::open(cerrojo.c_str(), O_RDWR | O_CREAT, 0600);
-            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
-            const char listo = 1;
-            (void)!::write(tubo[1], &listo, 1);
-            for (;;) ::pause();
-        });
-        ::close(tubo[1]);
-        char listo = 0;
-        if (hijo->empezado()) (void)!::read(tubo[0], &listo, 1);
-        ::close(tubo[0]);
-    }
-    ~Instancia_Ajena() {
-        if (hijo) hijo->mata();
-    }
-};
 
 // A local time as a file's time.
 fs::file_time_type hora_local(int anyo, int mes, int dia, int h, int m) {
@@ -801,8 +761,8 @@ TEST(Autoguardado, UnaCopiaSeJuzgaPorSuCerrojoNoPorSuNumero) {
     // A running instance's copy, its lock held by another process.
     const std::string viva = dir + "/Bak-" + std::to_string(muerto) + "-2.vel";
     Guarda_Atomico(viva, {Bytes_Fichero_Vel(almacen({"PLANTA"}))});
-    Instancia_Ajena instancia(Cerrojo_de_Copia(viva));
-    ASSERT_TRUE(instancia.hijo && instancia.hijo->empezado());
+    test::Cerrojo_En_Otro_Proceso instancia(Cerrojo_de_Copia(viva));
+    ASSERT_TRUE(instancia.tomado()) << instancia.error();
 
     // This run's autosave goes under a name of its own.
     const std::string propia = Ruta_Autoguardado();
@@ -827,7 +787,7 @@ TEST(Autoguardado, UnaCopiaSeJuzgaPorSuCerrojoNoPorSuNumero) {
     EXPECT_TRUE(Existe_Fichero(viva));
     EXPECT_TRUE(Existe_Fichero(propia));
     // Once that instance has ended, its copy is offered.
-    instancia.hijo->mata();
+    instancia.suelta();
     m.dlg.cajas.respuestas = {kCancelar};
     Leer_Bak();
     EXPECT_EQ(m.preguntas(), 4u);
@@ -881,27 +841,18 @@ TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
     // began, where the old file proves nothing).
     int a_medias = 0;
     for (int intento = 0; intento < 5; ++intento) {
-        int tubo[2];
-        ASSERT_EQ(::pipe(tubo), 0);
-        test::Hijo hijo([&] {
-            ::close(tubo[0]);
-            Escribe_Fichero_Vel(ruta, b);
-            const char listo = 1;
-            (void)!::write(tubo[1], &listo, 1);
-            for (int i = 1;; ++i) Escribe_Fichero_Vel(ruta, (i % 2) ? a : b);
-        });
-        ::close(tubo[1]);
-        if (!hijo.empezado()) ::close(tubo[0]);
-        ASSERT_TRUE(hijo.empezado()) << hijo.error();
-        char listo = 0;
-        const bool escrito = ::read(tubo[0], &listo, 1) == 1;
-        ::close(tubo[0]);
-        ASSERT_TRUE(escrito) << "the child ended before its first save";
-        ASSERT_EQ(Lee_Fichero_Entero(ruta), bb) << "intento " << intento;
-        const std::string marca = ".tmp-" + std::to_string(hijo.pid()) + "@";
-        ASSERT_TRUE(test::espera_fichero_con(d.path().string(), marca, std::chrono::seconds(60)))
-            << "the saving child wrote no temporary in a minute";
-        hijo.mata();
+        const auto m = test::mata_con_temporal_en_disco(
+            d.path().string(),
+            [&] {
+                Escribe_Fichero_Vel(ruta, b);
+                // Its first save is there whole, or the child gives up unready.
+                if (Lee_Fichero_Entero(ruta) != bb) ::_exit(1);
+            },
+            [&, i = 0]() mutable { Escribe_Fichero_Vel(ruta, (++i % 2) ? a : b); });
+        ASSERT_TRUE(m.empezado) << m.error;
+        ASSERT_TRUE(m.primero_hecho) << "the child ended before its first save was read back whole, intento " << intento;
+        ASSERT_TRUE(m.con_temporal) << "the saving child wrote no temporary in a minute";
+        const std::string marca = ".tmp-" + std::to_string(m.pid) + "@";
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
         for (const auto& e : fs::directory_iterator(d.path()))

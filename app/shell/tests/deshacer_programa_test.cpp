@@ -10,7 +10,7 @@
 #include "app/core/model/transformadas.h"
 #include "app/exchange/cad/importa_cad.h"
 #include "app/project/ordenes_fichero.h"
-#include "app/shell/tests/programa_comun.h"
+#include "app/shell/tests/punto_por_clic.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
@@ -23,16 +23,6 @@ std::string lee(const std::string& ruta) {
 }
 
 struct Deshacer_Programa : Programa_Fixture {
-    // One point by the point command and a click on the view, (dx, dy)
-    // pixels from its centre; Esc ends the command.
-    void añade_punto(int dx, int dy) {
-        orden("2111");
-        vlm::ordenes::interaccion().Snap_Punto = false;
-        const QPoint c = w->draw->rect().center();
-        clic(*w, Pantalla_a_X(static_cast<float>(c.x() + dx)), Pantalla_a_Y(static_cast<float>(c.y() + dy)));
-        vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
-        pinta();
-    }
     // The project saved to its file (1202), as the file holds it.
     std::string guardado() {
         orden("1202");
@@ -47,8 +37,8 @@ TEST_F(Deshacer_Programa, DeshacerDeMasNoPierdeLoQueRehacerDevuelveYLosBytesVuel
     auto& d = Dibujo_Actual;
     const std::int32_t n = d.Pt.nPtos;
     const std::string sin_puntos = guardado();
-    añade_punto(-40, 0);
-    añade_punto(40, 0);
+    añade_punto(*w, -40, 0);
+    añade_punto(*w, 40, 0);
     ASSERT_EQ(d.Pt.nPtos, n + 2);
     const double x2 = d.Pt.X[static_cast<std::size_t>(n + 2)];
     const std::string con_dos = guardado();
@@ -79,7 +69,7 @@ TEST_F(Deshacer_Programa, LasCurvasDeNivelVuelvenConDeshacerYRehacer) {
     ASSERT_GT(d.Cv.NoCurvas, 0);
     const udt_Curvas curvas = d.Cv;
     const std::int32_t n = d.Pt.nPtos;
-    añade_punto(0, 40);
+    añade_punto(*w, 0, 40);
     ASSERT_EQ(d.Pt.nPtos, n + 1);
     orden("1831");
     EXPECT_EQ(d.Pt.nPtos, n);
@@ -103,7 +93,7 @@ TEST_F(Deshacer_Programa, SoloElTrabajoPideGuardar) {
         orden(n);
         EXPECT_FALSE(vlm::Proyecto_Con_Cambios()) << n;
     }
-    añade_punto(0, 0);
+    añade_punto(*w, 0, 0);
     EXPECT_TRUE(vlm::Proyecto_Con_Cambios());
 }
 
@@ -151,7 +141,7 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
         SCOPED_TRACE(c.nombre);
         ASSERT_NO_FATAL_FAILURE(reinicia());
         const std::int32_t previo = Dibujos.a, dibujos = Dibujos.N;
-        añade_punto(-40, 0);
+        añade_punto(*w, -40, 0);
         guardado();
         const std::int32_t puntos_previo = Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos;
         const std::string nombre_previo = Dibujos.D[static_cast<std::size_t>(previo)].Nombre;

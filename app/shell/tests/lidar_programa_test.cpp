@@ -930,21 +930,8 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     std::ofstream(datos / "Conversion_Lidar-1.txt") << de_numero_vivo.string() << '\n';
     const auto nota_en_curso = datos / ("Conversion_Lidar-" + std::to_string(muerto) + "0.txt");
     std::ofstream(nota_en_curso) << en_curso.string() << '\n';
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    vlm::test::Hijo conversion([&] {
-        ::close(tubo[0]);
-        const int fd = ::open(nota_en_curso.c_str(), O_RDONLY);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
-        const char listo = 1;
-        (void)!::write(tubo[1], &listo, 1);
-        for (;;) ::pause();
-    });
-    ::close(tubo[1]);
-    char listo = 0;
-    if (conversion.empezado()) (void)!::read(tubo[0], &listo, 1);
-    ::close(tubo[0]);
-    ASSERT_EQ(listo, 1) << conversion.error();
+    vlm::test::Cerrojo_En_Otro_Proceso conversion(nota_en_curso.string());
+    ASSERT_TRUE(conversion.tomado()) << conversion.error();
     guion.cajas.llamadas.clear();
     orden("1422");  // the file choice cancelled
     // Nothing came in: no summary, not the last import's either.
@@ -956,7 +943,7 @@ TEST_F(Programa, LidarCabeceraQueAnunciaMenosYConversionDeUnProgramaMuerto) {
     EXPECT_FALSE(std::filesystem::exists(datos / "Conversion_Lidar-1.txt"));
     EXPECT_TRUE(std::filesystem::exists(en_curso));
     EXPECT_TRUE(std::filesystem::exists(nota_en_curso));
-    conversion.mata();
+    conversion.suelta();
     std::filesystem::remove(nota_en_curso);
     std::filesystem::remove(en_curso);
     EXPECT_EQ(Dibujos.N, N0 + 1);

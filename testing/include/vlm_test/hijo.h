@@ -66,4 +66,34 @@ private:
 // whether it came.
 bool espera_fichero_con(const std::string& carpeta, const std::string& trozo, std::chrono::milliseconds limite);
 
+// A file held locked (flock, exclusive) by another process, as a running instance or a save running
+// elsewhere holds it, until this is destroyed or `suelta` kills that process. The file is made when it
+// is not there. `tomado`: the lock was taken before the constructor returned.
+class Cerrojo_En_Otro_Proceso {
+public:
+    explicit Cerrojo_En_Otro_Proceso(const std::string& fichero);
+    bool tomado() const { return tomado_; }
+    const std::string& error() const { return hijo_.error(); }
+    void suelta() { hijo_.mata(); }
+
+private:
+    int tubo_[2] = {-1, -1};
+    bool tomado_ = false;
+    Hijo hijo_;
+};
+
+// A child that runs `primero` once and then `siempre` over and over (a save again and again), killed
+// (SIGKILL) while a temporary of its own, a name holding ".tmp-<pid>@", is on disk in `carpeta`:
+// killed in the middle of a save however slow the machine, where a fixed sleep may land between two.
+struct Matado_A_Medias {
+    pid_t pid = -1;              // the child's number, now free
+    bool empezado = false;       // the fork gave a child
+    bool primero_hecho = false;  // `primero` ended before the kill
+    bool con_temporal = false;   // killed with its temporary on disk, within `limite`
+    std::string error;
+};
+Matado_A_Medias mata_con_temporal_en_disco(const std::string& carpeta, const std::function<void()>& primero,
+                                           const std::function<void()>& siempre,
+                                           std::chrono::milliseconds limite = std::chrono::seconds(60));
+
 }  // namespace vlm::test
