@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,7 +23,7 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/model/transformadas.h"
 #include "app/project/autoguardado.h"
-#include "app/shell/tests/programa_comun.h"
+#include "app/shell/tests/punto_por_clic.h"
 #include "common/fichero_atomico.h"
 #include "types/fichero_vel.h"
 #include "vlm_test/hijo.h"
@@ -41,16 +42,6 @@ std::string lee(const fs::path& p) {
 }
 
 struct Autoguardado_Programa : Programa_Fixture {
-    // One point by the point command and a click on the view, (dx, dy)
-    // pixels from its centre; Esc ends the command.
-    void añade_punto(int dx, int dy) {
-        orden("2111");
-        vlm::ordenes::interaccion().Snap_Punto = false;
-        const QPoint c = w->draw->rect().center();
-        clic(*w, Pantalla_a_X(static_cast<float>(c.x() + dx)), Pantalla_a_Y(static_cast<float>(c.y() + dy)));
-        vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
-        pinta();
-    }
     // The clock's minute made short, the interval one minute.
     void minuto_corto() {
         Estado_Proyecto.Minutos_Autoguardado = 1;
@@ -149,17 +140,57 @@ TEST_F(Autoguardado_Aparte, DISABLED_Trabaja) {
     std::string proyecto = obra;
     if (caso == "a") {
         // Work, copied; more work after that copy, copied by a later interval.
-        añade_punto(-40, 0);
+        añade_punto(*w, -40, 0);
         espera_copia(con(n0 + 1));
-        añade_punto(40, 0);
+        añade_punto(*w, 40, 0);
         espera_copia(con(n0 + 2));
         proyecto = std::to_string(n0 + 2) + " 1 " + obra;
     } else if (caso == "b") {
         // Saved, then work after the save.
         orden("1202");
-        añade_punto(-40, 0);
+        añade_punto(*w, -40, 0);
         espera_copia(con(n0 + 1));
         proyecto = std::to_string(n0 + 1) + " 1 " + obra;
+    } else if (caso == "como" || caso == "como-y-vuelve") {
+        // Work copied, then "Guardar como" from the file menu to a second
+        // name typed into the file dialog, and more work after it; or, the
+        // other way round, the first file opened again and worked on.
+        añade_punto(*w, -40, 0);
+        espera_copia(con(n0 + 1));
+        // In the parent's folders, which outlive this killed run.
+        const std::string nueva = (fs::path(std::getenv("VLM_PRUEBA_DATOS")) / "Otra obra.vel").string();
+        auto& p = *w->Paneles;
+        p.Menu011_MenuP(1, 500);
+        Ico1* como = entrada_visible(p.IcoM, "1203");
+        if (!como) return;  // the parent sees no note
+        // Typed into the dialog's name box as a user types it, the box
+        // holding the focus: the file the dialog had chosen is let go.
+        en_el_dialogo_de_ficheros(
+            nueva, [como] { QTest::mouseClick(como, Qt::LeftButton, {}, QPoint(3, 3)); },
+            [&](QFileDialog& f) {
+                auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!nombre) return;
+                QApplication::setActiveWindow(&f);
+                nombre->setFocus();
+                nombre->selectAll();
+                vlm::test::teclea(nombre, QString::fromStdString(nueva));
+            });
+        pinta();
+        if (!fs::exists(nueva) || vlm::Ruta_del_Titulo() != nueva) return;
+        proyecto = nueva;
+        if (caso == "como-y-vuelve") {
+            guion.cajas.respuestas.assign({vlm::platform::resp::No, vlm::platform::resp::No});
+            guion.ficheros.push_back(obra);
+            orden("1201");
+            minuto_corto();
+            proyecto = obra;
+        }
+        const std::int32_t m = Dibujo_Actual.Pt.nPtos + 1;
+        añade_punto(*w, 40, 0);
+        espera_copia([&](const vlm::Contenido_Vel& c) {
+            return c.almacen.D.UBound() >= 1 && vlm::Trim(c.almacen.D[1].OT) == proyecto && puntos_de(c.almacen.D[1]) == m;
+        });
+        proyecto = std::to_string(m) + " 1 " + proyecto;
     } else {
         // Another project opened over the first one, and worked on.
         const fs::path otra = carpeta.path() / "Bloques.vel";
@@ -169,7 +200,7 @@ TEST_F(Autoguardado_Aparte, DISABLED_Trabaja) {
         orden("1201");
         const std::int32_t m0 = Dibujos.D[1].Entidades().Pt.nPtos;
         minuto_corto();
-        añade_punto(-40, 0);
+        añade_punto(*w, -40, 0);
         const std::int32_t m = Dibujo_Actual.Pt.nPtos;
         espera_copia([&](const vlm::Contenido_Vel& c) {
             return c.almacen.D.UBound() >= 1 && vlm::Trim(c.almacen.D[1].OT) == otra.string() &&
@@ -234,6 +265,73 @@ TEST_F(Autoguardado_Programa, UnaCopiaTrasCadaIntervaloConCambiosSobreviveAUnKil
     }
 }
 
+// Two projects and a "Guardar como" between them: work on the first one,
+// saved as a second name from the file menu, more work, and the program
+// killed (kill -9). The next start asks about the copy by the project it
+// holds, the second one, and when the copy was written; "Sí" brings the work
+// back under that project's path, which heads the recent files (never the
+// copy's). The other way round, the first file opened again after the
+// "Guardar como" and worked on, the question names the first one.
+TEST_F(Autoguardado_Programa, TrasGuardarComoLaCopiaNombraElProyectoQueTiene) {
+    QObject dueño;
+    for (const char* caso : {"como", "como-y-vuelve"}) {
+        SCOPED_TRACE(caso);
+        ASSERT_NO_FATAL_FAILURE(reinicia());
+        for (const auto& c : copias_ajenas()) fs::remove(c);
+        const fs::path nueva = fs::path(std::getenv("XDG_DATA_HOME")) / "Otra obra.vel";
+        std::error_code ec;
+        fs::remove(nueva, ec);
+        const fs::path listo = fs::path(vlm::Carpeta_Datos_Usuario()) / (std::string("listo-") + caso);
+        QProcess* hijo = programa_aparte(caso, &dueño);
+        ASSERT_TRUE(hijo->waitForStarted(30000));
+        for (int i = 0; i < 1200 && !fs::exists(listo) && hijo->state() == QProcess::Running; ++i) QTest::qWait(100);
+        ASSERT_TRUE(fs::exists(listo)) << hijo->readAll().toStdString();
+        QTest::qWait(100);  // the note written whole
+        vlm::test::mata_hijo(static_cast<pid_t>(hijo->processId()), SIGKILL);
+        ASSERT_TRUE(hijo->waitForFinished(30000));
+        std::string proyecto;
+        std::int32_t puntos = 0, dibujo = 1;
+        {
+            std::ifstream f(listo);
+            f >> puntos >> dibujo;
+            std::getline(f >> std::ws, proyecto);
+        }
+        fs::remove(listo);
+        // The second name, or the first file (the child's own copy of the example).
+        if (std::string(caso) == "como") ASSERT_EQ(proyecto, nueva.string());
+        else ASSERT_EQ(fs::path(proyecto).filename(), fs::path(obra).filename()) << proyecto;
+        const std::string esperado = proyecto;
+        const auto copias = copias_ajenas();
+        ASSERT_EQ(copias.size(), 1u);
+        // When the copy was written, as the file's time says, to the minute.
+        const std::time_t t = std::chrono::system_clock::to_time_t(
+            std::chrono::file_clock::to_sys(fs::last_write_time(copias[0])));
+        std::tm tm{};
+        ::localtime_r(&t, &tm);
+        char hora[64];
+        std::strftime(hora, sizeof hora, "%d/%m/%Y %H:%M", &tm);
+
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::No});
+        orden("1102");
+        std::vector<std::string> preguntas;
+        for (const auto& l : guion.cajas.llamadas)
+            if (l.prompt.find("¿Quieres recuperar") != std::string::npos) preguntas.push_back(l.prompt);
+        ASSERT_EQ(preguntas.size(), 1u);
+        EXPECT_EQ(preguntas[0], "¿Quieres recuperar el último archivo no guardado?\n" + esperado + "\nCopia del " + hora);
+        EXPECT_EQ(vlm::Ruta_del_Titulo(), esperado);
+        EXPECT_NE(w->windowTitle().toStdString().find(esperado), std::string::npos) << w->windowTitle().toStdString();
+        EXPECT_EQ(puntos_de(Dibujos.D[1]), puntos);
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", ""), esperado);
+        for (int i = 1; i <= 3; ++i) {
+            const std::string r = R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad " + std::to_string(i), "");
+            EXPECT_EQ(r.find("Bak"), std::string::npos) << i << ": " << r;
+        }
+        vlm::Autoguardado_Cierre();
+        EXPECT_TRUE(copias_ajenas().empty());
+    }
+}
+
 // " Desactivar" is stored and read back at the next start, shown chosen when
 // the window opens again; a chosen interval then takes effect at once, the
 // clock copying the next work after one interval.
@@ -251,7 +349,7 @@ TEST_F(Autoguardado_Programa, ElIntervaloElegidoSeGuardaYValeEnSeguida) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", ""), "600");
     // Switched off, no copy comes however many minutes pass.
     w->timerAutoG.setInterval(kMinuto_ms);
-    añade_punto(-40, 0);
+    añade_punto(*w, -40, 0);
     QTest::qWait(10 * kMinuto_ms);
     EXPECT_FALSE(fs::exists(vlm::Ruta_Autoguardado()));
     // "  1 minuto": the work is copied after the next minute.
@@ -259,7 +357,7 @@ TEST_F(Autoguardado_Programa, ElIntervaloElegidoSeGuardaYValeEnSeguida) {
     orden("1204");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", ""), "1");
     const std::int32_t n = Dibujo_Actual.Pt.nPtos;
-    añade_punto(40, 0);
+    añade_punto(*w, 40, 0);
     EXPECT_TRUE(espera_copia([&](const vlm::Contenido_Vel& c) {
         return c.almacen.D.UBound() >= 1 && puntos_de(c.almacen.D[static_cast<std::size_t>(Dibujos.a)]) == n + 1;
     }));
@@ -338,7 +436,7 @@ TEST_F(Autoguardado_Programa, UnCierreLimpioQuitaSuCopiaYSuCerrojoYDejaLosDeOtra
     const std::string antes = lee(otra);
     minuto_corto();
     const std::int32_t n = Dibujo_Actual.Pt.nPtos;
-    añade_punto(-40, 0);
+    añade_punto(*w, -40, 0);
     ASSERT_TRUE(espera_copia([&](const vlm::Contenido_Vel& c) {
         return c.almacen.D.UBound() >= 1 && puntos_de(c.almacen.D[static_cast<std::size_t>(Dibujos.a)]) == n + 1;
     }));
