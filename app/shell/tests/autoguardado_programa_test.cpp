@@ -19,9 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/motor/estado_interaccion.h"
-#include "app/commands/motor/teclas_orden.h"
-#include "app/core/model/transformadas.h"
 #include "app/project/autoguardado.h"
 #include "app/shell/tests/punto_por_clic.h"
 #include "common/fichero_atomico.h"

@@ -2,16 +2,17 @@
 // point command, undo and redo (Ctrl+Z, Ctrl+Y) through the dispatcher, the
 // bytes the project saves after a walk back and forth, the contour lines
 // through undo, and what counts as a change to save.
+#include <QGraphicsView>
+#include <QPushButton>
 #include <fstream>
 #include <iterator>
 
-#include "app/commands/motor/estado_interaccion.h"
-#include "app/commands/motor/teclas_orden.h"
-#include "app/core/model/transformadas.h"
+#include "app/exchange/cad/eleccion_cad.h"
 #include "app/exchange/cad/importa_cad.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/punto_por_clic.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "types/fichero_vel.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -101,14 +102,41 @@ namespace {
 std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
 }  // namespace
 
+namespace {
+// A saved project's bytes with every drawing's stored view left out.
+std::string sin_vistas(const std::string& bytes) {
+    auto c = vlm::Decodifica_Fichero_Vel(bytes);
+    for (std::int32_t i = 0; i <= c.almacen.D.UBound(); ++i) c.almacen.D[static_cast<std::size_t>(i)].Pr.Zm = {};
+    return vlm::Bytes_Fichero_Vel(c.almacen);
+}
+// The drawing ezdxf makes for the CAD reader's tests, written into the
+// test's folder and typed into the file dialog of CAD command `numero`;
+// `antes` runs inside the dialog's command, before it opens.
+void lee_de_cad(Deshacer_Programa& t, const char* numero, const std::function<void(const char*)>& corre = {}) {
+    const std::string dxf = (t.carpeta.path() / "lectura.dxf").string();
+    const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
+    ASSERT_TRUE(salida.empty()) << salida;
+    vlm::cad_lectura::Sesion_Cierra();
+    t.guion.cajas.respuestas.clear();
+    en_el_dialogo_de_ficheros(dxf, [&] {
+        if (corre) corre(numero);
+        else Programa_Fixture::orden(numero);
+    });
+    vlm::cad_lectura::Sesion_Cierra();
+}
+}  // namespace
+
 // A command that makes or switches the current drawing, right after an edit
 // of the drawing that was current: undo then never puts that drawing's level
 // into the one now current. The project after the undo is the project the
-// command left, and the drawing edited before it is as it was.
+// command left, and the drawing edited before it is as it was. A command that
+// adds to the current drawing (the line picked in the CAD's preview) is
+// itself undone: the project comes back as it was before it.
 TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAnterior) {
     struct Caso {
         const char* nombre;
         std::function<void(Deshacer_Programa&)> orden;
+        bool hace_dibujo = true;
     };
     const std::vector<Caso> casos = {
         {"DXF import (1311)",
@@ -126,34 +154,54 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
          }},
         // Its drawings go before the project's, the first of them current:
         // the drawing edited moves to another place.
-        {"CAD drawing read (7302)",
+        {"CAD drawing read (7302)", [](Deshacer_Programa& t) { lee_de_cad(t, "7302"); }},
+        // Every document after the project, the last plan current.
+        {"CAD documents read (7303)", [](Deshacer_Programa& t) { lee_de_cad(t, "7303"); }},
+        // The blocks after the project, the first of them current.
+        {"CAD blocks read (7305)", [](Deshacer_Programa& t) { lee_de_cad(t, "7305"); }},
+        // A line picked in the CAD's preview joins the current drawing.
+        {"CAD line picked (7301)",
          [](Deshacer_Programa& t) {
-             const std::string dxf = (t.carpeta.path() / "lectura.dxf").string();
-             const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
-             ASSERT_TRUE(salida.empty()) << salida;
-             vlm::cad_lectura::Sesion_Cierra();
-             t.guion.cajas.respuestas.clear();
-             en_el_dialogo_de_ficheros(dxf, [] { Programa_Fixture::orden("7302"); });
-             vlm::cad_lectura::Sesion_Cierra();
-         }},
+             lee_de_cad(t, "7301", [](const char* n) {
+                 vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(
+                     [](vlm::cad_lectura::Eleccion_Cad& d) {
+                         const QPoint p = d.vista->mapFromScene(QPointF(5.5, -5.5));
+                         QTest::mouseClick(d.vista->viewport(), Qt::LeftButton, {}, p);
+                         ASSERT_NE(d.Elegida(), nullptr);
+                         QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+                     },
+                     [n] { Programa_Fixture::orden(n); });
+             });
+         },
+         false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         ASSERT_NO_FATAL_FAILURE(reinicia());
         const std::int32_t previo = Dibujos.a, dibujos = Dibujos.N;
         añade_punto(*w, -40, 0);
-        guardado();
+        const std::string antes = guardado();
         const std::int32_t puntos_previo = Dibujos.D[static_cast<std::size_t>(previo)].Entidades().Pt.nPtos;
         const std::string nombre_previo = Dibujos.D[static_cast<std::size_t>(previo)].Nombre;
         c.orden(*this);
         const std::int32_t actual = Dibujos.a, puntos_actual = Dibujo_Actual.Pt.nPtos;
+        const std::string tras = guardado();
+        if (!c.hace_dibujo) {
+            ASSERT_EQ(Dibujos.N, dibujos);
+            ASSERT_EQ(actual, previo);
+            ASSERT_GT(puntos_actual, puntos_previo) << "nothing was picked";
+            orden("1831");
+            // Undo keeps the view the command fitted: the view is no work.
+            EXPECT_TRUE(sin_vistas(guardado()) == sin_vistas(antes)) << "undo did not give back the project before the pick";
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_previo);
+            continue;
+        }
         ASSERT_GT(Dibujos.N, dibujos);
         // Where the drawing edited stands now, by its name.
         std::int32_t donde = 0;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i)
             if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre_previo && i != Dibujos.a) donde = i;
         ASSERT_GT(donde, 0);
-        const std::string tras = guardado();
         orden("1831");
         EXPECT_TRUE(guardado() == tras) << "undo wrote into the drawing the command made";
         EXPECT_EQ(Dibujos.a, actual);
