@@ -4,13 +4,19 @@
 // nothing.
 #include <QPushButton>
 #include <QTest>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QRadioButton>
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "app/commands/motor/despachador.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "platform/errorwin/ventana_error_guion.h"
 
@@ -247,6 +253,165 @@ TEST_F(Dxf_Programa, ElDibujoLeidoSeVeEnLaVista) {
     EXPECT_TRUE(rojo(50, 50));
     EXPECT_TRUE(rojo(25, 25));
     EXPECT_FALSE(rojo(10, 90));
+}
+
+// What ezdxf wrote and read back (libs/Vlm4_Dxf_I/tests/data/textos_embebidos.py):
+// "LAYER KIND" -> its numbers, "LAYER" -> its plain text.
+struct Escrito_Por_Ezdxf {
+    std::map<std::string, std::vector<double>> numeros;
+    std::map<std::string, std::string> cadenas;
+};
+Escrito_Por_Ezdxf escribe_textos_embebidos(const std::string& ruta) {
+    Escrito_Por_Ezdxf r;
+    const std::string salida = vlm::test::salida_de_programa(
+        {"/usr/bin/python3", std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/textos_embebidos.py", ruta});
+    std::istringstream in(salida);
+    for (std::string l; std::getline(in, l);) {
+        const auto b = l.find('|'), e = l.find(' ');
+        if (b == std::string::npos || e > b) continue;
+        const std::string capa = l.substr(0, e), tipo = l.substr(e + 1, b - e - 1), resto = l.substr(b + 1);
+        if (tipo == "CADENA") r.cadenas[capa] = resto;
+        else
+            for (const auto& t : vlm::test::trozos(resto, ' ')) r.numeros[capa + " " + tipo].push_back(vlm::test::numero(t));
+    }
+    return r;
+}
+
+// A counter-clockwise rotation in degrees as the drawing's text angle
+// (grads, clockwise from north).
+double angulo_del_dibujo(double grados) { return (360.0 - grados + 90) * 400 / 360 - 100; }
+double diferencia_de_angulo(double a, double b, double vuelta) {
+    const double d = std::fmod(std::fabs(a - b), vuelta);
+    return std::min(d, vuelta - d);
+}
+
+// A DXF from another writer whose paragraph texts carry an embedded object
+// (columns: a direction, a copy of the insertion point, the column width
+// after "101 Embedded Object"), caret codes and escapes, another
+// application's "102 {…}" groups, a multi-line attribute and a constant
+// one, read by the file menu's row: every text of the plan at the place,
+// height, angle and string ezdxf gives, the line and the polyline beside
+// them where ezdxf has them; the attributes are texts of their block. Then
+// exported in 3D by 1411 and read back by ezdxf: the same texts, heights
+// and vertices.
+TEST_F(Dxf_Programa, LosTextosConUnObjetoDentroLleganYSalenDondeEzdxfLosLee) {
+    constexpr double kTol = 1e-6;
+    const std::string ruta = (carpeta.path() / "textos embebidos.dxf").string();
+    const Escrito_Por_Ezdxf e = escribe_textos_embebidos(ruta);
+    ASSERT_FALSE(e.numeros.empty());
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    importa(ruta);
+    ASSERT_GT(Dibujos.N, antes);
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "textos embebidos.dxf");
+    auto capa = [&](std::int32_t c) { return d.Cp.Capas[static_cast<std::size_t>(c)].Nombre; };
+    const char* capas[] = {"COLUMNAS", "DIRECCION", "GIRADA", "SIMPLE", "GRUPO_M", "GRUPO_T"};
+    ASSERT_EQ(d.TeX.NoTex, 6);
+    for (const char* c : capas) {
+        SCOPED_TRACE(c);
+        const auto& v = e.numeros.at(std::string(c) + " TEXTO");
+        ASSERT_EQ(v.size(), 4u);
+        int hallados = 0;
+        for (std::int32_t i = 1; i <= d.TeX.NoTex; ++i) {
+            const T_Texto& t = d.TeX.TeX[static_cast<std::size_t>(i)];
+            if (capa(t.CAP) != c) continue;
+            ++hallados;
+            EXPECT_NEAR(t.X1, v[0], kTol);
+            EXPECT_NEAR(t.Y1, v[1], kTol);
+            EXPECT_NEAR(t.Alto, v[2], kTol);
+            EXPECT_LT(diferencia_de_angulo(t.Angl, angulo_del_dibujo(v[3]), 400), kTol) << t.Angl;
+            EXPECT_EQ(t.Text, e.cadenas.at(c));
+        }
+        EXPECT_EQ(hallados, 1);
+    }
+    // The line and the light polyline, their groups of another application
+    // left out: each a polyline of the drawing through points where ezdxf
+    // has its vertices.
+    auto vertices_en = [&](const std::string& c) {
+        std::vector<double> r;
+        for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+            const auto& l = d.Cn.Cn[static_cast<std::size_t>(i)];
+            if (capa(l.Capa) != c) continue;
+            for (std::int32_t k = 1; k <= l.nVer; ++k) {
+                const auto p = static_cast<std::size_t>(l.Ver[static_cast<std::size_t>(k)]);
+                r.insert(r.end(), {d.Pt.X[p], d.Pt.Y[p], d.Pt.z[p]});
+            }
+        }
+        return r;
+    };
+    for (const auto& [c, clave] : {std::pair{"GRUPO_L", "GRUPO_L LINEA"}, std::pair{"GRUPO_P", "GRUPO_P POLI"}}) {
+        SCOPED_TRACE(c);
+        const auto leido = vertices_en(c);
+        const auto& v = e.numeros.at(clave);
+        ASSERT_EQ(leido.size(), v.size());
+        for (std::size_t k = 0; k < v.size(); ++k) EXPECT_NEAR(leido[k], v[k], kTol) << k;
+    }
+    // The multi-line attribute and the constant one, texts of the block
+    // that holds the insert.
+    const u_Velmora1* plano = nullptr;
+    for (std::int32_t i = antes + 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "PLANO") plano = &Dibujos.D[static_cast<std::size_t>(i)];
+    ASSERT_NE(plano, nullptr);
+    const auto& bt = plano->Entidades().TeX;
+    const auto& a = e.numeros.at("ATRIBUTO NOTA");
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(e.cadenas.at("ATRIBUTO"), "linea1 linea2");
+    const T_Texto *varias = nullptr, *fijo = nullptr;
+    for (std::int32_t i = 1; i <= bt.NoTex; ++i) {
+        const T_Texto& t = bt.TeX[static_cast<std::size_t>(i)];
+        if (t.Text == e.cadenas.at("ATRIBUTO")) varias = &t;
+        if (t.Text == "fijo") fijo = &t;
+    }
+    ASSERT_NE(varias, nullptr);
+    EXPECT_NEAR(varias->X1, a[0], kTol);
+    EXPECT_NEAR(varias->Y1, a[1], kTol);
+    EXPECT_NEAR(varias->Alto, a[2], kTol);
+    ASSERT_NE(fijo, nullptr);
+    EXPECT_NEAR(fijo->X1, 1 + 5, kTol);  // its place in MARCA plus the insert's
+    EXPECT_NEAR(fijo->Y1, 2 + 6, kTol);
+    EXPECT_NEAR(fijo->Alto, 0.8, kTol);
+
+    // Written again by 1411 in 3D, read back by ezdxf.
+    const std::string salida = (carpeta.path() / "de nuevo.dxf").string();
+    vlm::test::responde<f_Dxf_e>(
+        [](f_Dxf_e& w) {
+            w.chkText->setChecked(true);
+            w.chkPoli->setChecked(true);
+            w.Op3D[1]->setChecked(true);
+            w.cmdDatosaceptar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(salida, [] { Programa_Fixture::orden("1411"); }); });
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, salida);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    for (const char* c : capas) {
+        SCOPED_TRACE(std::string("written: ") + c);
+        const auto& v = e.numeros.at(std::string(c) + " TEXTO");
+        int hallados = 0;
+        for (const auto* t : l.de("TEXT")) {
+            if (t->campos[0] != c) continue;
+            ++hallados;
+            const auto p = vlm::test::coordenadas(t->campos[2]);
+            ASSERT_EQ(p.size(), 3u);
+            EXPECT_NEAR(p[0], v[0], kTol);
+            EXPECT_NEAR(p[1], v[1], kTol);
+            EXPECT_NEAR(vlm::test::numero(t->campos[3]), v[2], kTol);
+            EXPECT_LT(diferencia_de_angulo(vlm::test::numero(t->campos[4]), v[3], 360), kTol) << t->campos[4];
+            EXPECT_EQ(t->campos[6], e.cadenas.at(c));
+        }
+        EXPECT_EQ(hallados, 1);
+    }
+    for (const auto& [c, clave] : {std::pair{"GRUPO_L", "GRUPO_L LINEA"}, std::pair{"GRUPO_P", "GRUPO_P POLI"}}) {
+        SCOPED_TRACE(std::string("written: ") + c);
+        std::vector<double> escrito;
+        for (const auto* t : l.de("POLYLINE"))
+            if (t->campos[0] == c)
+                for (const auto& v : vlm::test::trozos(t->campos[5], ';'))
+                    for (double x : vlm::test::coordenadas(v)) escrito.push_back(x);
+        const auto& v = e.numeros.at(clave);
+        ASSERT_EQ(escrito.size(), v.size());
+        for (std::size_t k = 0; k < v.size(); ++k) EXPECT_NEAR(escrito[k], v[k], kTol) << k;
+    }
 }
 
 }  // namespace
