@@ -251,6 +251,11 @@ void vlm::Pon_Indice(std::int32_t n, Cambio c) {
 #else
     (void)c;
 #endif
+    // The selection lists index the entities of the drawing they were made
+    // in: another drawing made current (a new record for the arrays shown,
+    // a load that follows) starts with none. A record moved along with the
+    // drawing it lends to is that same drawing, and keeps it.
+    if (n != S.a && !(n >= 0 && n <= S.D.UBound() && prestado_al_actual(S.D[static_cast<std::size_t>(n)]))) Sel_Anula();
     S.a = n;
 }
 
