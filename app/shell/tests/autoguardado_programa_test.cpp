@@ -98,6 +98,38 @@ QProcess* programa_aparte(const std::string& caso, QObject* dueño, const QStrin
     return p;
 }
 
+// What the program run apart noted of its work before it was killed: the
+// points it must get back, in which drawing, and the project's path.
+struct Nota_Del_Hijo {
+    std::int32_t puntos = 0, dibujo = 1;
+    std::string proyecto;
+};
+
+// The program run apart on case `caso` until its work is done, then killed
+// (kill -9) between two intervals; its note.
+Nota_Del_Hijo trabaja_y_muere(const std::string& caso, QObject& dueño) {
+    Nota_Del_Hijo r;
+    const fs::path listo = fs::path(vlm::Carpeta_Datos_Usuario()) / ("listo-" + caso);
+    QProcess* hijo = programa_aparte(caso, &dueño);
+    EXPECT_TRUE(hijo->waitForStarted(30000));
+    for (int i = 0; i < 1200 && !fs::exists(listo) && hijo->state() == QProcess::Running; ++i) QTest::qWait(100);
+    if (!fs::exists(listo)) {
+        ADD_FAILURE() << "no note from the program run apart: " << hijo->readAll().toStdString();
+        return r;
+    }
+    QTest::qWait(100);  // the note written whole
+    // Through mata_hijo: a process already ended gives pid 0, and kill(0, ...) is the whole group.
+    vlm::test::mata_hijo(static_cast<pid_t>(hijo->processId()), SIGKILL);
+    EXPECT_TRUE(hijo->waitForFinished(30000));
+    {
+        std::ifstream f(listo);
+        f >> r.puntos >> r.dibujo;
+        std::getline(f >> std::ws, r.proyecto);
+    }
+    fs::remove(listo);
+    return r;
+}
+
 // The copies in the data folder that this process did not write.
 std::vector<fs::path> copias_ajenas() {
     std::vector<fs::path> r;
@@ -223,23 +255,10 @@ TEST_F(Autoguardado_Programa, UnaCopiaTrasCadaIntervaloConCambiosSobreviveAUnKil
     for (const char* caso : {"a", "b", "c"}) {
         SCOPED_TRACE(caso);
         for (const auto& c : copias_ajenas()) fs::remove(c);
-        const fs::path listo = fs::path(vlm::Carpeta_Datos_Usuario()) / (std::string("listo-") + caso);
-        QProcess* hijo = programa_aparte(caso, &dueño);
-        ASSERT_TRUE(hijo->waitForStarted(30000));
-        for (int i = 0; i < 1200 && !fs::exists(listo) && hijo->state() == QProcess::Running; ++i) QTest::qWait(100);
-        ASSERT_TRUE(fs::exists(listo)) << hijo->readAll().toStdString();
-        QTest::qWait(100);  // the note written whole
-        // Through mata_hijo: a process already ended gives pid 0, and kill(0, ...) is the whole group.
-        vlm::test::mata_hijo(static_cast<pid_t>(hijo->processId()), SIGKILL);
-        ASSERT_TRUE(hijo->waitForFinished(30000));
-        std::string proyecto;
-        std::int32_t puntos = 0, dibujo = 1;
-        {
-            std::ifstream f(listo);
-            f >> puntos >> dibujo;
-            std::getline(f >> std::ws, proyecto);
-        }
-        fs::remove(listo);
+        Nota_Del_Hijo nota;
+        ASSERT_NO_FATAL_FAILURE(nota = trabaja_y_muere(caso, dueño));
+        const std::string proyecto = nota.proyecto;
+        const std::int32_t puntos = nota.puntos, dibujo = nota.dibujo;
         ASSERT_FALSE(proyecto.empty());
         // The copy left, read whole: the last work is in it.
         const auto copias = copias_ajenas();
@@ -278,22 +297,11 @@ TEST_F(Autoguardado_Programa, TrasGuardarComoLaCopiaNombraElProyectoQueTiene) {
         const fs::path nueva = fs::path(std::getenv("XDG_DATA_HOME")) / "Otra obra.vel";
         std::error_code ec;
         fs::remove(nueva, ec);
-        const fs::path listo = fs::path(vlm::Carpeta_Datos_Usuario()) / (std::string("listo-") + caso);
-        QProcess* hijo = programa_aparte(caso, &dueño);
-        ASSERT_TRUE(hijo->waitForStarted(30000));
-        for (int i = 0; i < 1200 && !fs::exists(listo) && hijo->state() == QProcess::Running; ++i) QTest::qWait(100);
-        ASSERT_TRUE(fs::exists(listo)) << hijo->readAll().toStdString();
-        QTest::qWait(100);  // the note written whole
-        vlm::test::mata_hijo(static_cast<pid_t>(hijo->processId()), SIGKILL);
-        ASSERT_TRUE(hijo->waitForFinished(30000));
-        std::string proyecto;
-        std::int32_t puntos = 0, dibujo = 1;
-        {
-            std::ifstream f(listo);
-            f >> puntos >> dibujo;
-            std::getline(f >> std::ws, proyecto);
-        }
-        fs::remove(listo);
+        Nota_Del_Hijo nota;
+        ASSERT_NO_FATAL_FAILURE(nota = trabaja_y_muere(caso, dueño));
+        const std::string proyecto = nota.proyecto;
+        const std::int32_t puntos = nota.puntos;
+        ASSERT_EQ(nota.dibujo, 1);  // the work went into the plan drawing
         // The second name, or the first file (the child's own copy of the example).
         if (std::string(caso) == "como") ASSERT_EQ(proyecto, nueva.string());
         else ASSERT_EQ(fs::path(proyecto).filename(), fs::path(obra).filename()) << proyecto;

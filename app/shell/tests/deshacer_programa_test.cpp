@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "app/exchange/cad/eleccion_cad.h"
-#include "app/exchange/cad/importa_cad.h"
+#include "app/shell/tests/dibujo_de_cad.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/punto_por_clic.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
@@ -108,21 +108,6 @@ std::string sin_vistas(const std::string& bytes) {
     auto c = vlm::Decodifica_Fichero_Vel(bytes);
     for (std::int32_t i = 0; i <= c.almacen.D.UBound(); ++i) c.almacen.D[static_cast<std::size_t>(i)].Pr.Zm = {};
     return vlm::Bytes_Fichero_Vel(c.almacen);
-}
-// The drawing ezdxf makes for the CAD reader's tests, written into the
-// test's folder and typed into the file dialog of CAD command `numero`;
-// `antes` runs inside the dialog's command, before it opens.
-void lee_de_cad(Deshacer_Programa& t, const char* numero, const std::function<void(const char*)>& corre = {}) {
-    const std::string dxf = (t.carpeta.path() / "lectura.dxf").string();
-    const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
-    ASSERT_TRUE(salida.empty()) << salida;
-    vlm::cad_lectura::Sesion_Cierra();
-    t.guion.cajas.respuestas.clear();
-    en_el_dialogo_de_ficheros(dxf, [&] {
-        if (corre) corre(numero);
-        else Programa_Fixture::orden(numero);
-    });
-    vlm::cad_lectura::Sesion_Cierra();
 }
 }  // namespace
 

@@ -10,11 +10,13 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 
-#include "app/exchange/cad/importa_cad.h"
+#include "app/shell/tests/dibujo_de_cad.h"
 #include "app/shell/tests/punto_por_clic.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -22,16 +24,6 @@ namespace {
 using Dibujo_Actual_Programa = Programa_Fixture;
 
 std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
-
-void lee_de_cad(Programa_Fixture& t, const char* numero) {
-    const std::string dxf = (t.carpeta.path() / "lectura.dxf").string();
-    const std::string salida = vlm::test::salida_de_programa({"/usr/bin/python3", VLM_DIBUJO_LECTURA, dxf});
-    ASSERT_TRUE(salida.empty()) << salida;
-    vlm::cad_lectura::Sesion_Cierra();
-    t.guion.cajas.respuestas.clear();
-    en_el_dialogo_de_ficheros(dxf, [numero] { Programa_Fixture::orden(numero); });
-    vlm::cad_lectura::Sesion_Cierra();
-}
 
 // An entry of the tree's menu.
 void arbol(Dibujo_Actual_Programa& t, const char* entrada) {
@@ -118,6 +110,30 @@ TEST_F(Dibujo_Actual_Programa, TrasCadaOrdenQueCambiaElDibujoLaSeleccionLaCabece
                      w.bt_importar_Click();
                  },
                  [] { Programa_Fixture::orden("1312"); });
+         }},
+        // A cloud far from the drawing's points, in a new plan drawing.
+        {"LiDAR import (1422)",
+         [](Dibujo_Actual_Programa& t) {
+             const auto las = t.carpeta.path() / "vuelo.las";
+             const std::string pts = las.string() + ".pts";
+             {
+                 std::ofstream f(pts);
+                 f.imbue(std::locale::classic());
+                 for (int k = 0; k < 20; ++k)
+                     f << 451000 + 3.0 * (k % 5) + 0.125 << ' ' << 4612000 + 2.0 * k + 0.5 << ' ' << 600 + 0.25 * k
+                       << " 2 0 0 0\n";
+             }
+             const auto r = vlm::test::ejecuta({"/usr/bin/python3", VLM_ESCRIBE_LAS, las.string(), "4", "7",
+                                                "0.001,0.001,0.001", "451000,4612000,0"},
+                                               vlm::test::opciones().entrada(pts));
+             ASSERT_EQ(r.estado, 0) << r.salida;
+             vlm::test::responde<f_Laz1>(
+                 [](f_Laz1& w) {
+                     for (int i = 0; i < 500 && !w.Primera_Vista; ++i) QTest::qWait(10);
+                     ASSERT_TRUE(w.Primera_Vista);
+                     QTest::keyClick(&w, Qt::Key_Return);
+                 },
+                 [&] { en_el_dialogo_de_ficheros(las.string(), [] { Programa_Fixture::orden("1422"); }); });
          }},
     };
     for (const auto& c : casos) {
