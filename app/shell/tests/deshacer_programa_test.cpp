@@ -99,10 +99,6 @@ TEST_F(Deshacer_Programa, SoloElTrabajoPideGuardar) {
 }
 
 namespace {
-std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
-}  // namespace
-
-namespace {
 // A saved project's bytes with every drawing's stored view left out.
 std::string sin_vistas(const std::string& bytes) {
     auto c = vlm::Decodifica_Fichero_Vel(bytes);
@@ -127,10 +123,7 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
         {"DXF import (1311)",
          [](Deshacer_Programa& t) {
              t.guion.cajas.respuestas.assign({vlm::platform::resp::No});  // keep the repeated points
-             en_el_dialogo_de_ficheros(obra_dxf(), [] {
-                 vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
-                                            [] { Programa_Fixture::orden("1311"); });
-             });
+             importa_dxf(obra_dxf());
          }},
         {"tree: new empty plan",
          [](Deshacer_Programa& t) {

@@ -23,7 +23,6 @@ namespace {
 
 using Dibujo_Actual_Programa = Programa_Fixture;
 
-std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
 
 // An entry of the tree's menu.
 void arbol(Dibujo_Actual_Programa& t, const char* entrada) {
@@ -54,10 +53,7 @@ TEST_F(Dibujo_Actual_Programa, TrasCadaOrdenQueCambiaElDibujoLaSeleccionLaCabece
         {"DXF import (1311)",
          [](Dibujo_Actual_Programa& t) {
              t.guion.cajas.respuestas.assign({vlm::platform::resp::No});
-             en_el_dialogo_de_ficheros(obra_dxf(), [] {
-                 vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
-                                            [] { Programa_Fixture::orden("1311"); });
-             });
+             importa_dxf(obra_dxf());
          }},
         {"tree: new empty plan",
          [](Dibujo_Actual_Programa& t) {

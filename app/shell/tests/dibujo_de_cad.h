@@ -1,11 +1,14 @@
 #pragma once
-// The drawing ezdxf makes for the CAD reader's tests, read by a command of
-// the CAD menu in the running program.
+// CAD drawings read in the running program: a DXF by the file menu's row,
+// and the drawing ezdxf makes for the CAD reader's tests by a command of the
+// CAD menu.
 #include <functional>
 #include <string>
 
 #include "app/exchange/cad/importa_cad.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "vlm_test/modal.h"
 
 // Written into the test's folder and typed into the file dialog of CAD
 // command `numero`; `corre`, when given, runs the command in its place (to
@@ -21,4 +24,16 @@ inline void lee_de_cad(Programa_Fixture& t, const char* numero, const std::funct
         else Programa_Fixture::orden(numero);
     });
     vlm::cad_lectura::Sesion_Cierra();
+}
+
+// The DXF of the reader's tests with a survey, its faces and blocks.
+inline std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
+
+// A DXF read by the file menu's row (1311): its name typed into the file
+// dialog, the layer window accepted by its button.
+inline void importa_dxf(const std::string& ruta) {
+    en_el_dialogo_de_ficheros(ruta, [] {
+        vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
+                                   [] { Programa_Fixture::orden("1311"); });
+    });
 }

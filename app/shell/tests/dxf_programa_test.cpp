@@ -10,12 +10,11 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
-#include <map>
-#include <sstream>
 
 #include "app/commands/motor/despachador.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "libs/Vlm4_Dxf_I/tests/textos_embebidos.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "platform/errorwin/ventana_error_guion.h"
@@ -255,28 +254,6 @@ TEST_F(Dxf_Programa, ElDibujoLeidoSeVeEnLaVista) {
     EXPECT_FALSE(rojo(10, 90));
 }
 
-// What ezdxf wrote and read back (libs/Vlm4_Dxf_I/tests/data/textos_embebidos.py):
-// "LAYER KIND" -> its numbers, "LAYER" -> its plain text.
-struct Escrito_Por_Ezdxf {
-    std::map<std::string, std::vector<double>> numeros;
-    std::map<std::string, std::string> cadenas;
-};
-Escrito_Por_Ezdxf escribe_textos_embebidos(const std::string& ruta) {
-    Escrito_Por_Ezdxf r;
-    const std::string salida = vlm::test::salida_de_programa(
-        {"/usr/bin/python3", std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/textos_embebidos.py", ruta});
-    std::istringstream in(salida);
-    for (std::string l; std::getline(in, l);) {
-        const auto b = l.find('|'), e = l.find(' ');
-        if (b == std::string::npos || e > b) continue;
-        const std::string capa = l.substr(0, e), tipo = l.substr(e + 1, b - e - 1), resto = l.substr(b + 1);
-        if (tipo == "CADENA") r.cadenas[capa] = resto;
-        else
-            for (const auto& t : vlm::test::trozos(resto, ' ')) r.numeros[capa + " " + tipo].push_back(vlm::test::numero(t));
-    }
-    return r;
-}
-
 // A counter-clockwise rotation in degrees as the drawing's text angle
 // (grads, clockwise from north).
 double angulo_del_dibujo(double grados) { return (360.0 - grados + 90) * 400 / 360 - 100; }
@@ -297,7 +274,8 @@ double diferencia_de_angulo(double a, double b, double vuelta) {
 TEST_F(Dxf_Programa, LosTextosConUnObjetoDentroLleganYSalenDondeEzdxfLosLee) {
     constexpr double kTol = 1e-6;
     const std::string ruta = (carpeta.path() / "textos embebidos.dxf").string();
-    const Escrito_Por_Ezdxf e = escribe_textos_embebidos(ruta);
+    const auto e = vlm::test::escribe_textos_embebidos(
+        std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/textos_embebidos.py", ruta);
     ASSERT_FALSE(e.numeros.empty());
     const std::int32_t antes = Dibujos.N;
     guion.cajas.respuestas.clear();

@@ -7,15 +7,13 @@
 // constant attribute is a text of the block.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
+#include "libs/Vlm4_Dxf_I/tests/textos_embebidos.h"
 #include "vlm_test/programa.h"
 #include "vlm_test/support.h"
 
@@ -25,10 +23,8 @@ using namespace vlm::dxf;
 
 constexpr double kTol = 1e-9;
 
-struct Escrito {
+struct Escrito : vlm::test::Textos_De_Ezdxf {
     Dxf_Leido L;
-    std::map<std::string, std::vector<double>> numeros;  // "LAYER KIND" -> ezdxf's numbers
-    std::map<std::string, std::string> cadenas;         // layer -> ezdxf's plain text
 };
 
 const Escrito& escrito() {
@@ -36,25 +32,8 @@ const Escrito& escrito() {
         Escrito r;
         vlm::test::TempDir t;
         const std::string ruta = (t.path() / "textos.dxf").string();
-        const std::string salida = vlm::test::salida_de_programa(
-            {"/usr/bin/python3", std::string(VLM_DATOS_DXF) + "/textos_embebidos.py", ruta});
-        std::istringstream in(salida);
-        for (std::string l; std::getline(in, l);) {
-            const auto b = l.find('|'), e = l.find(' ');
-            if (b == std::string::npos || e > b) continue;
-            const std::string capa = l.substr(0, e), tipo = l.substr(e + 1, b - e - 1), resto = l.substr(b + 1);
-            if (tipo == "CADENA") {
-                r.cadenas[capa] = resto;
-                continue;
-            }
-            std::istringstream n(resto);
-            auto& v = r.numeros[capa + " " + tipo];
-            for (std::string s; n >> s;) {
-                double y = 0;
-                std::from_chars(s.data(), s.data() + s.size(), y);  // whatever the locale
-                v.push_back(y);
-            }
-        }
+        static_cast<vlm::test::Textos_De_Ezdxf&>(r) =
+            vlm::test::escribe_textos_embebidos(std::string(VLM_DATOS_DXF) + "/textos_embebidos.py", ruta);
         Lee_Texto_Dxf(vlm::Lee_Fichero_Entero(ruta), r.L);
         return r;
     }();
