@@ -4,10 +4,13 @@
 // another process's by then).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -150,6 +153,50 @@ TEST(Hijo, EsperaElFicheroDelHijo) {
                                               std::chrono::seconds(60)));
     EXPECT_FALSE(vlm::test::espera_fichero_con(d.path().string(), "nunca", std::chrono::milliseconds(20)));
     h.mata();
+}
+
+// A lock another process holds: taken before the constructor returns, held
+// (this process cannot take it) until `suelta`, then free.
+TEST(Hijo, ElCerrojoDeOtroProcesoSeTieneHastaSoltarlo) {
+    vlm::test::TempDir d;
+    const std::string f = (d.path() / "copia.cerrojo").string();
+    auto libre = [&] {
+        const int fd = ::open(f.c_str(), O_RDONLY);
+        const bool r = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return r;
+    };
+    vlm::test::Cerrojo_En_Otro_Proceso otro(f);
+    ASSERT_TRUE(otro.tomado()) << otro.error();
+    EXPECT_FALSE(libre());
+    otro.suelta();
+    EXPECT_TRUE(libre());
+}
+
+// The child is killed with its temporary on disk, after what it does first;
+// a child that ends before that is told, and not waited for a minute.
+TEST(Hijo, MatadoConSuTemporalEnDisco) {
+    vlm::test::TempDir d;
+    const std::string carpeta = d.path().string();
+    const auto m = vlm::test::mata_con_temporal_en_disco(
+        carpeta, [&] { std::ofstream(d.path() / "primero") << 1; },
+        [&] {
+            ::usleep(50'000);  // a save that takes a while before its temporary is there
+            std::ofstream(d.path() / (".a.tmp-" + std::to_string(::getpid()) + "@x")) << 1;
+            ::usleep(1000);
+        });
+    ASSERT_TRUE(m.empezado) << m.error;
+    EXPECT_TRUE(m.primero_hecho);
+    EXPECT_TRUE(m.con_temporal);
+    EXPECT_TRUE(std::filesystem::exists(d.path() / "primero"));
+    EXPECT_TRUE(vlm::test::espera_fichero_con(carpeta, ".tmp-" + std::to_string(m.pid) + "@", std::chrono::seconds(0)));
+    EXPECT_FALSE(vlm::test::es_descendiente(m.pid));  // killed and waited for
+    const auto antes = std::chrono::steady_clock::now();
+    const auto n = vlm::test::mata_con_temporal_en_disco(carpeta, [] { ::_exit(3); }, [] {});
+    EXPECT_TRUE(n.empezado);
+    EXPECT_FALSE(n.primero_hecho);
+    EXPECT_FALSE(n.con_temporal);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(30));
 }
 
 }  // namespace
