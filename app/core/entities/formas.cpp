@@ -363,6 +363,25 @@ bool Pol_Curva_a_Vertices(std::int32_t p) {
     return true;
 }
 
+bool vlm::Circulo_de_Registro(std::int32_t p, double& Xc, double& Yc, double& R) {
+    const auto& d = Dibujo_Actual;
+    if (p < 1 || p > d.Cn.NoPoli) return false;
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (t != 2 && t != 4 && t != 5) return false;
+    if (r.nVer != (t == 5 ? 3 : 2)) return false;
+    for (std::int32_t k = 1; k <= r.nVer; ++k) {
+        const std::int32_t q = en(r.Ver, k);
+        if (q < 1 || q > d.Pt.nPtos) return false;
+    }
+    auto X = [&](std::int32_t k) { return en(d.Pt.X, en(r.Ver, k)); };
+    auto Y = [&](std::int32_t k) { return en(d.Pt.Y, en(r.Ver, k)); };
+    if (t == 5) return Circulo_Por_3_Puntos(X(1), Y(1), X(2), Y(2), X(3), Y(3), Xc, Yc, R);
+    if (t == 2) Xc = X(1), Yc = Y(1), R = std::hypot(X(2) - X(1), Y(2) - Y(1));
+    else Xc = (X(1) + X(2)) / 2, Yc = (Y(1) + Y(2)) / 2, R = std::hypot(X(2) - X(1), Y(2) - Y(1)) / 2;
+    return R > 0;
+}
+
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
     auto& d = Dibujo_Actual;
     const udt_Conexion copia = en(d.Cn.Cn, p);

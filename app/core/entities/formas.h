@@ -77,3 +77,9 @@ bool Pol_Curva_a_Vertices(std::int32_t p);
 // record's vertex polyline (built, read and taken away again: the drawing
 // keeps the record), else its vertices.
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
+namespace vlm {
+// The circle a closed curve record draws (type 2, 4 or 5 with its defining
+// points): its centre and radius. False for any other polyline, an arc
+// (type 3) or points that define no circle.
+bool Circulo_de_Registro(std::int32_t p, double& Xc, double& Yc, double& R);
+}  // namespace vlm

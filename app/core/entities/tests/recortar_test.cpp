@@ -1,5 +1,6 @@
 #include "app/core/entities/recortar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -375,6 +376,86 @@ TEST_F(Recorte, ArcosYCirculosSeRecortanPorSuCurva) {
                 EXPECT_LT(mejor, 0.062) << x << " " << y;
             }
         }
+}
+
+// A circle record is a closed outline: a line at distance h from its
+// centre keeps what lies outside the circle, ending on the chord's ends
+// (x = ±sqrt(R² - h²)), swept across h = R; the points inside go, the
+// circle keeps its defining points (a centre too) and its record.
+TEST_F(Recorte, UnCirculoRecortaPorSuCurva) {
+    const double R = 20;
+    struct Tipo { int tipo; std::vector<std::pair<double, double>> def; };
+    const std::vector<Tipo> tipos = {
+        {2, {{0, 0}, {20, 0}}}, {4, {{-20, 0}, {20, 0}}}, {5, {{0, 20}, {20, 0}, {0, -20}}}};
+    for (const double lejos : {0.0, 1.0})
+        for (const Tipo& c : tipos)
+            for (const double h : {0.0, 7.5, 19.0, 19.999, 20.001, 25.0}) {
+                SCOPED_TRACE("type " + std::to_string(c.tipo) + " h " + std::to_string(h) + (lejos ? " far" : ""));
+                const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                vlm::Estado_Reinicia();
+                puntos(0, 1);
+                auto& d = Dibujo_Actual;
+                int circulo = 0;
+                if (c.def.size() == 2)
+                    circulo = linea({{X0 + c.def[0].first, Y0 + c.def[0].second}, {X0 + c.def[1].first, Y0 + c.def[1].second}});
+                else
+                    circulo = linea({{X0 + c.def[0].first, Y0 + c.def[0].second},
+                                     {X0 + c.def[1].first, Y0 + c.def[1].second},
+                                     {X0 + c.def[2].first, Y0 + c.def[2].second}});
+                d.Cn.Cn[circulo].Ver[0] = c.tipo;
+                const udt_Conexion registro = d.Cn.Cn[circulo];
+                const int cruza = linea({{X0 - 30, Y0 + h}, {X0 + 30, Y0 + h}});
+                const int dentro = punto(X0 + 3, Y0 - 4);
+                const int fuera = punto(X0 + 18, Y0 - 18);
+                std::int32_t p = circulo;
+                Recorta_Elimina_Interior_Pol(p, false);
+                ASSERT_TRUE(informes.empty()) << informes.front();
+                const std::vector<double> cortes = h < R ? std::vector<double>{-std::sqrt(R * R - h * h), std::sqrt(R * R - h * h)}
+                                                       : std::vector<double>{};
+                // The circle: its record as it was.
+                int registros = 0;
+                std::vector<std::pair<double, double>> tramos;  // each line's x from, x to
+                for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                    const auto& l = d.Cn.Cn[i];
+                    if (l.Ver[0] == c.tipo) {
+                        ++registros;
+                        ASSERT_EQ(l.nVer, registro.nVer);
+                        for (int k = 1; k <= l.nVer; ++k) {
+                            EXPECT_DOUBLE_EQ(d.Pt.X[l.Ver[k]], d.Pt.X[registro.Ver[k]]);
+                            EXPECT_DOUBLE_EQ(d.Pt.Y[l.Ver[k]], d.Pt.Y[registro.Ver[k]]);
+                        }
+                        continue;
+                    }
+                    ASSERT_EQ(l.nVer, 2) << i;
+                    double a = d.Pt.X[l.Ver[1]] - X0, b = d.Pt.X[l.Ver[2]] - X0;
+                    EXPECT_NEAR(d.Pt.Y[l.Ver[1]] - Y0, h, 1e-6);
+                    EXPECT_NEAR(d.Pt.Y[l.Ver[2]] - Y0, h, 1e-6);
+                    tramos.push_back({std::min(a, b), std::max(a, b)});
+                }
+                EXPECT_EQ(registros, 1);
+                std::sort(tramos.begin(), tramos.end());
+                if (cortes.empty()) {
+                    ASSERT_EQ(tramos.size(), 1u);
+                    EXPECT_DOUBLE_EQ(tramos[0].first, -30);
+                    EXPECT_DOUBLE_EQ(tramos[0].second, 30);
+                } else {
+                    ASSERT_EQ(tramos.size(), 2u);
+                    EXPECT_NEAR(tramos[0].first, -30, 1e-9);
+                    EXPECT_NEAR(tramos[0].second, cortes[0], 1e-6);
+                    EXPECT_NEAR(tramos[1].first, cortes[1], 1e-6);
+                    EXPECT_NEAR(tramos[1].second, 30, 1e-9);
+                }
+                (void)cruza;
+                // The loose point inside went, the one outside stayed.
+                int quedan_dentro = 0, quedan_fuera = 0;
+                for (int g = 1; g <= d.Pt.nPtos; ++g) {
+                    if (d.Pt.X[g] == X0 + 3 && d.Pt.Y[g] == Y0 - 4) ++quedan_dentro;
+                    if (d.Pt.X[g] == X0 + 18 && d.Pt.Y[g] == Y0 - 18) ++quedan_fuera;
+                }
+                (void)dentro, (void)fuera;
+                EXPECT_EQ(quedan_dentro, 0);
+                EXPECT_EQ(quedan_fuera, 1);
+            }
 }
 
 // A record whose curve is nowhere inside the outline, though its defining
