@@ -296,16 +296,9 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
     // The circle as a ring whose chords lie within 0.1 mm of it; the
     // crossings found on them are then put on the circle itself.
     auto anillo = [&](std::vector<double>& cx, std::vector<double>& cy, std::vector<double>& cz) {
-        const udt_Conexion& rc = en(d.Cn.Cn, p);
-        const double sag = std::min(1e-4, Ro / 2);
-        const double paso = 2 * std::acos(1 - sag / Ro);
-        const int lados = std::clamp(static_cast<int>(std::ceil(2 * std::acos(-1.0) / paso)), 16, 1 << 16);
-        const double zc = en(d.Pt.z, en(rc.Ver, rc.nVer));
         cx.clear(), cy.clear(), cz.clear();
-        for (int j = 0; j <= lados; ++j) {
-            const double a = 2 * std::acos(-1.0) * (j % lados) / lados;
-            cx.push_back(Xo + Ro * std::cos(a)), cy.push_back(Yo + Ro * std::sin(a)), cz.push_back(zc);
-        }
+        for (const auto& q : vlm::Curva_de_Registro(d.Pt, en(d.Cn.Cn, p), 1e-4))
+            cx.push_back(q.X), cy.push_back(q.Y), cz.push_back(q.Z);
     };
     // The way back on an abort or a failure.
     const u_Puntos pt0 = d.Pt;
@@ -386,7 +379,8 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 const double e = std::hypot(x - X, y - Y);
                 if (e < mejor) mejor = e, bx = x, by = y;
             }
-            if (mejor < 0.01) X = bx, Y = by;
+            // A line nearly touching meets a chord far along from the curve.
+            if (mejor < 0.01 + 2 * std::sqrt(2 * Ro * 1e-4)) X = bx, Y = by;
         };
         etapa = "3";
         std::vector<char> borrar(static_cast<std::size_t>(N0) + 1, 0);
