@@ -473,6 +473,39 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             // Without a crossing it is wholly outside or wholly inside: it
             // stays as it is (its points inside go with the marked ones).
             if (std::none_of(lista.begin(), lista.end(), es_cruce)) continue;
+            // A stretch that runs along the outline and leaves it past a
+            // corner, where no crossing is, is split where it leaves: else
+            // its midpoint near the outline takes the whole of it inside.
+            {
+                std::vector<std::int32_t> partida{lista.front()};
+                for (std::size_t j = 1; j < lista.size(); ++j) {
+                    const std::int32_t a = lista[j - 1], b = lista[j];
+                    const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
+                    auto junto = [&](double t) { return aristas.Cerca(xa + t * (xb - xa), ya + t * (yb - ya), 0.005); };
+                    constexpr int kMuestras = 16;
+                    if (region.valido() && a != b && std::hypot(xb - xa, yb - ya) > 0.02 && junto(0.5)) {
+                        bool antes = junto(0);
+                        for (int k = 1; k <= kMuestras; ++k) {
+                            const double t1 = static_cast<double>(k) / kMuestras;
+                            const bool ahora = junto(t1);
+                            if (ahora == antes) continue;
+                            double lo = static_cast<double>(k - 1) / kMuestras, hi = t1;
+                            for (int it = 0; it < 40; ++it) {
+                                const double m = (lo + hi) / 2;
+                                (junto(m) == antes ? lo : hi) = m;
+                            }
+                            const double x = xa + hi * (xb - xa), y = ya + hi * (yb - ya);
+                            const double z = Cota_Interpola_Segmento(xa, ya, en(d.Pt.z, a), xb, yb, en(d.Pt.z, b), x, y);
+                            Punto_Añade(d.Pt.nPtos, "", x, y, z, "Rec", "Recortado", r.Capa);
+                            marca_cruce(d.Pt.nPtos);
+                            partida.push_back(d.Pt.nPtos);
+                            antes = ahora;
+                        }
+                    }
+                    partida.push_back(b);
+                }
+                lista = std::move(partida);
+            }
             std::vector<Pieza> piezas;
             Pieza actual{{}, r.col, r.Capa};
             for (std::size_t j = 1; j < lista.size(); ++j) {

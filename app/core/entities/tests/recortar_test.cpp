@@ -779,6 +779,46 @@ TEST_F(Recorte, ContornosQueSeTocanASiMismosComoShapely) {
     EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
 }
 
+// A line running within 5 mm along an L-shaped outline's edge, from its
+// outer corner (0, 10) to its inner one (10, 10), above it, on it or below
+// it: it is on the outline there, and what is left outside is the 5 m
+// before the corner and the 5 m past (20, y), worked by hand, near the origin
+// and far from it. A stretch judged by its midpoint alone, near the edge,
+// took the 5 m before the corner inside with it.
+TEST_F(Recorte, UnaLineaQueDejaElContornoEnUnaEsquina) {
+    for (const double lejos : {0.0, 1.0})
+        for (const double e : {-0.004, -1e-7, 0.0, 1e-7, 0.004}) {
+            SCOPED_TRACE(std::to_string(e) + (lejos ? " far" : ""));
+            const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+            vlm::Estado_Reinicia();
+            puntos(0, 1);
+            auto& d = Dibujo_Actual;
+            const int l = linea({{X0, Y0}, {X0 + 20, Y0}, {X0 + 20, Y0 + 20}, {X0 + 10, Y0 + 20}, {X0 + 10, Y0 + 10},
+                                 {X0, Y0 + 10}});
+            auto& r = d.Cn.Cn[l];
+            r.nVer = 7;
+            r.Ver.ReDimPreserve(7);
+            r.Ver[7] = r.Ver[1];
+            linea({{X0 - 5, Y0 + 10 + e}, {X0 + 25, Y0 + 10 + e}});
+            std::int32_t p = l, recortadora = 0;
+            Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+            ASSERT_TRUE(informes.empty()) << informes.front();
+            std::vector<std::pair<double, double>> tramos;
+            for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                if (i == recortadora) continue;
+                const auto& v = d.Cn.Cn[i];
+                tramos.push_back({d.Pt.X[v.Ver[1]] - X0, d.Pt.X[v.Ver[v.nVer]] - X0});
+                if (tramos.back().first > tramos.back().second) std::swap(tramos.back().first, tramos.back().second);
+            }
+            std::sort(tramos.begin(), tramos.end());
+            ASSERT_EQ(tramos.size(), 2u);
+            EXPECT_NEAR(tramos[0].first, -5, 1e-9);
+            EXPECT_NEAR(tramos[0].second, 0, 0.005);
+            EXPECT_NEAR(tramos[1].first, 20, 0.005);
+            EXPECT_NEAR(tramos[1].second, 25, 1e-9);
+        }
+}
+
 // ---- Regions ----------------------------------------------------------------------
 
 // The random lines of data/region_shapely.py; the areas are those of the
