@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 #include "common/errores.h"
 #include "common/registro.h"
@@ -98,6 +99,14 @@ F_Pol_Edt::F_Pol_Edt(QWidget* padre) : QDialog(padre) {
     z_reduce->setObjectName("z_reduce");
     arriba->addWidget(z_amplia);
     arriba->addWidget(z_reduce);
+    for (auto [b, clave] : {std::pair{&Z_todo, "Z_todo"}, std::pair{&Elim_vert, "Elim_vert"},
+                            std::pair{&elim_ptos, "elim_ptos"}, std::pair{&eli_pol, "eli_pol"}}) {
+        *b = new QToolButton(this);
+        (*b)->setText(clave);
+        (*b)->setObjectName(clave);
+        (*b)->setEnabled(false);
+        arriba->addWidget(*b);
+    }
     arriba->addStretch();
     tblPol = new Tabla0(this);
     tblPol->setObjectName("tblPol");

@@ -75,6 +75,12 @@ public:
     QPushButton* cmdColor = nullptr;
     QToolButton* z_amplia = nullptr;
     QToolButton* z_reduce = nullptr;
+    // The toolbar's other four keys; they act on nothing in this window and
+    // are shown disabled, so a click is seen to do nothing.
+    QToolButton* Z_todo = nullptr;
+    QToolButton* Elim_vert = nullptr;
+    QToolButton* elim_ptos = nullptr;
+    QToolButton* eli_pol = nullptr;
     Tabla0* tblPol = nullptr;
     QLabel* Label4 = nullptr;
     QPushButton* cmdCancelar = nullptr;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -103,7 +104,8 @@ QVariant Modelo_Tablero::headerData(int s, Qt::Orientation o, int role) const {
 }
 
 void Modelo_Tablero::celda_cambiada(std::int32_t r, std::int32_t c) {
-    if (r == 0 && c >= 1) emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
+    if (r == 0 && c == 0 && columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, 0);  // the corner
+    else if (r == 0 && c >= 1) emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
     else if (c == 0 && r >= 1) emit headerDataChanged(Qt::Vertical, r - 1, r - 1);
     else if (r >= 1 && c >= 1) emit dataChanged(index(r - 1, c - 1), index(r - 1, c - 1));
 }
@@ -168,6 +170,22 @@ void Tabla0::crea_controles() {
     Tablero->setStyleSheet("QTableView { selection-background-color: #0000FF; }");
     Tablero->installEventFilter(this);
     Tablero->viewport()->installEventFilter(this);
+    // The corner above the row labels shows cell (0, 0), their heading; a
+    // click still goes to the corner button beneath (select all).
+    if (auto* boton = Tablero->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        esquina = new QLabel(boton);
+        esquina->setObjectName("esquina");
+        esquina->setAttribute(Qt::WA_TransparentForMouseEvents);
+        esquina->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        esquina->setContentsMargins(3, 0, 0, 0);
+        boton_esquina_ = boton;
+        boton->installEventFilter(this);
+    }
+    auto pon_esquina = [this] {
+        if (esquina) esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
+    };
+    connect(modelo_.get(), &QAbstractItemModel::headerDataChanged, this, pon_esquina);
+    connect(modelo_.get(), &QAbstractItemModel::modelReset, this, pon_esquina);
     connect(Tablero->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { lee_seleccion_de_vista(); });
     connect(Tablero->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { lee_seleccion_de_vista(); });
     connect(modelo_.get(), &QAbstractItemModel::modelReset, this, [this] {

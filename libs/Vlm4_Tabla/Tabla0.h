@@ -8,6 +8,8 @@
 //
 // Row 0 is the heading row and column 0 the row-number column, addressed
 // like any other cell; the view shows them as its headers.
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -183,6 +185,9 @@ public:
     QComboBox* cobLista = nullptr;
     QToolBar* toolBar = nullptr;
     QLabel* labNumeroFilas = nullptr;
+    // Cell (0, 0), the heading of the row-label column, in the view's corner.
+    QPointer<QLabel> esquina;
+    const QObject* boton_esquina_ = nullptr;  // compared only: it goes with the view
     QLabel* labMensaje = nullptr;
     MWheel0* MWheel1 = nullptr;
     QMenu* mn_raton = nullptr;
@@ -234,6 +239,9 @@ private:
     // Pastes the clipboard; true only when its block was refused for a field
     // that is no number (nothing changed).
     bool pega_rechazado();
+    // The formats again after the grid's own edit (a paste, a table read):
+    // a row-number column the host hid stays hidden.
+    void reaplica_formatos();
     void Graba_Lista();
     void abre_casilla(const std::string& texto, bool selecciona_todo);
     void casilla_tecla(QKeyEvent* k, bool& consumida);

@@ -66,6 +66,10 @@ int filtra_tablero(int k, char signo, int decimales) {
 // ---- Keys and mouse -----------------------------------------------------------
 
 bool Tabla0::eventFilter(QObject* o, QEvent* e) {
+    if (o == boton_esquina_) {
+        if (esquina && e->type() == QEvent::Resize) esquina->setGeometry(static_cast<QWidget*>(o)->rect());
+        return false;
+    }
     if (o == Casilla) {
         if (e->type() == QEvent::KeyPress) {
             bool consumida = false;
@@ -582,8 +586,14 @@ bool Tabla0::pega_rechazado() {
         Numera_Filas();
     }
     Actualiza_Cuenta_Filas();
-    Tablero_establece_Formato();
+    reaplica_formatos();
     return false;
+}
+
+void Tabla0::reaplica_formatos() {
+    const bool oculta = Tablero->verticalHeader()->isHidden();
+    Tablero_establece_Formato();
+    if (oculta) Tablero->verticalHeader()->hide();
 }
 
 void Tabla0::Pegar_al_Final() {
@@ -815,7 +825,7 @@ void Tabla0::Tablero_Leer(const std::string& nombreFichero) {
     formatos_[25] = h.Formato25;
     n.numera();
     Pon_Celdas(std::move(n));
-    Tablero_establece_Formato();
+    reaplica_formatos();
 }
 
 void Tabla0::Tabla_Lee_Menu(const std::string& ruta) {

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -122,6 +125,12 @@ void f_Imput::showEvent(QShowEvent* e) {
     if (ancho_ > 0) v.SetWidth(ancho_);
     if (alto_ > 0) v.SetHeight(alto_);
     ancho_ = alto_ = 0;
+    // The title bar cuts a caption longer than itself: the window widens to
+    // hold its caption beside the bar's icon and buttons, within the screen.
+    const QFontMetrics fm(QApplication::font());
+    int ancho = fm.horizontalAdvance(windowTitle()) + 4 * (fm.height() + 8);
+    if (const QScreen* pantalla = screen()) ancho = std::min(ancho, pantalla->availableGeometry().width());
+    if (width() < ancho) resize(ancho, height());
     TxtInput->setFocus();
 }
 

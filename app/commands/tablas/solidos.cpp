@@ -1,9 +1,11 @@
 #include "app/commands/tablas/solidos.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "app/core/entities/formas.h"
 #include "app/core/entities/paralelas.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/polilineas_registros.h"
@@ -162,6 +164,18 @@ void Solido_Crear(std::int32_t& pol, bool muro) {
     if (pol == 0) return;
     // 6. The layer of the picked polyline.
     const std::int32_t capa = D.Cn.Cn[std::size_t(pol)].Capa;
+    // An arc or circle record stands on its curve: the solid is built on its
+    // vertex polyline, whose points it keeps, and the record is put back as
+    // it was (its defining points, a centre among them, are no outline).
+    const std::int32_t base_pol = pol;
+    const udt_Conexion registro = D.Cn.Cn[std::size_t(pol)];
+    const bool curva = Pol_Curva_a_Vertices(pol);
+    struct Repone {
+        std::function<void()> f;
+        ~Repone() { f(); }
+    } repone{[&] {
+        if (curva) D.Cn.Cn[std::size_t(base_pol)] = registro;
+    }};
     // 7. A wall's ring: the parallel at the signed width, back along the
     // picked polyline, closed.
     if (muro) {

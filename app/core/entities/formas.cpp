@@ -363,6 +363,77 @@ bool Pol_Curva_a_Vertices(std::int32_t p) {
     return true;
 }
 
+bool vlm::Circulo_de_Registro(const u_Puntos& Pt, const udt_Conexion& r, double& Xc, double& Yc, double& R) {
+    const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (t != 2 && t != 4 && t != 5) return false;
+    if (r.nVer != (t == 5 ? 3 : 2) || r.Ver.UBound() < r.nVer) return false;
+    for (std::int32_t k = 1; k <= r.nVer; ++k) {
+        const std::int32_t q = r.Ver[static_cast<std::size_t>(k)];
+        if (q < 1 || q > Pt.nPtos || q > Pt.X.UBound() || q > Pt.Y.UBound()) return false;
+    }
+    auto X = [&](std::int32_t k) { return Pt.X[static_cast<std::size_t>(r.Ver[static_cast<std::size_t>(k)])]; };
+    auto Y = [&](std::int32_t k) { return Pt.Y[static_cast<std::size_t>(r.Ver[static_cast<std::size_t>(k)])]; };
+    if (t == 5) return Circulo_Por_3_Puntos(X(1), Y(1), X(2), Y(2), X(3), Y(3), Xc, Yc, R);
+    if (t == 2) Xc = X(1), Yc = Y(1), R = std::hypot(X(2) - X(1), Y(2) - Y(1));
+    else Xc = (X(1) + X(2)) / 2, Yc = (Y(1) + Y(2)) / 2, R = std::hypot(X(2) - X(1), Y(2) - Y(1)) / 2;
+    return R > 0;
+}
+
+bool vlm::Circulo_de_Registro(std::int32_t p, double& Xc, double& Yc, double& R) {
+    const auto& d = Dibujo_Actual;
+    if (p < 1 || p > d.Cn.NoPoli) return false;
+    return Circulo_de_Registro(d.Pt, en(d.Cn.Cn, p), Xc, Yc, R);
+}
+
+std::vector<vlm::Punto_Curva> vlm::Curva_de_Registro(const u_Puntos& Pt, const udt_Conexion& r, double sag) {
+    std::vector<Punto_Curva> v;
+    const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (t < 2 || t > 5 || r.nVer != (t == 2 || t == 4 ? 2 : 3) || r.Ver.UBound() < r.nVer) return v;
+    std::vector<Punto_Curva> def;
+    for (std::int32_t k = 1; k <= r.nVer; ++k) {
+        const std::int32_t q = r.Ver[static_cast<std::size_t>(k)];
+        if (q < 1 || q > Pt.nPtos || q > Pt.X.UBound() || q > Pt.Y.UBound() || q > Pt.z.UBound()) return v;
+        const auto u = static_cast<std::size_t>(q);
+        def.push_back({Pt.X[u], Pt.Y[u], Pt.z[u]});
+    }
+    double Xc = 0, Yc = 0, R = 0;
+    if (t == 3) {
+        if (!Circulo_Por_3_Puntos(def[0].X, def[0].Y, def[1].X, def[1].Y, def[2].X, def[2].Y, Xc, Yc, R)) return v;
+    } else if (!Circulo_de_Registro(Pt, r, Xc, Yc, R)) {
+        return v;
+    }
+    double Z = 0;
+    if (t == 2) Z = def[0].Z;
+    else {
+        for (const auto& q : def) Z += q.Z;
+        Z /= static_cast<double>(def.size());
+    }
+    const double vuelta = 2 * std::acos(-1.0);
+    auto angulo = [&](const Punto_Curva& q) { return std::atan2(q.Y - Yc, q.X - Xc); };
+    auto desde = [&](double a, double b) { return std::fmod(std::fmod(b - a, vuelta) + vuelta, vuelta); };
+    // Where it starts, and its signed sweep (counter-clockwise positive).
+    const Punto_Curva& S = t == 2 ? def[1] : def[0];
+    const double a0 = angulo(S);
+    double barrido = vuelta;
+    if (t == 3 || t == 5) {
+        const double m = desde(a0, angulo(def[1])), e = desde(a0, angulo(def[2]));
+        const bool directo = m <= e;  // counter-clockwise meets the middle point first
+        if (t == 3) barrido = directo ? e : e - vuelta;
+        else barrido = directo ? vuelta : -vuelta;
+    }
+    const double h = std::clamp(sag, 1e-9, R);
+    const double paso = 2 * std::acos(1 - h / R);
+    const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(barrido) / paso)), t == 3 ? 1 : 8, 1 << 16);
+    v.push_back({S.X, S.Y, Z});
+    for (int j = 1; j < n; ++j) {
+        const double a = a0 + barrido * j / n;
+        v.push_back({Xc + R * std::cos(a), Yc + R * std::sin(a), Z});
+    }
+    if (t == 3) v.push_back({def[2].X, def[2].Y, Z});
+    else v.push_back({S.X, S.Y, Z});
+    return v;
+}
+
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
     auto& d = Dibujo_Actual;
     const udt_Conexion copia = en(d.Cn.Cn, p);

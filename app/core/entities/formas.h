@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "types/records.h"
+
 // The lowest-index point on a layer that is on whose X and Y both lie
 // strictly within 0.005 of (X, Y); 0 when none.
 std::int32_t Busca_Punto_XY(double X, double Y);
@@ -77,3 +79,21 @@ bool Pol_Curva_a_Vertices(std::int32_t p);
 // record's vertex polyline (built, read and taken away again: the drawing
 // keeps the record), else its vertices.
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
+namespace vlm {
+// The circle a closed curve record draws (type 2, 4 or 5 with its defining
+// points): its centre and radius. False for any other polyline, an arc
+// (type 3) or points that define no circle.
+bool Circulo_de_Registro(const u_Puntos& Pt, const udt_Conexion& r, double& Xc, double& Yc, double& R);
+bool Circulo_de_Registro(std::int32_t p, double& Xc, double& Yc, double& R);
+struct Punto_Curva {
+    double X = 0, Y = 0, Z = 0;
+};
+// The line an arc or circle record draws, in order, its chords within `sag`
+// metres of the curve (at most 65536 of them): an arc from its first point
+// through its middle one to its last, a circle from its first point on the
+// rim (a centre's point for type 2) round through its second point (type 5)
+// and closed there. One height, as the DXF export gives the curve: the
+// centre's point's for type 2, else its defining points' mean. Empty for
+// any other polyline or points that define no curve. Nothing is changed.
+std::vector<Punto_Curva> Curva_de_Registro(const u_Puntos& Pt, const udt_Conexion& r, double sag);
+}  // namespace vlm

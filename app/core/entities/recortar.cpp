@@ -285,11 +285,21 @@ bool Pto_Dentro_de_Pol(double X, double Y, std::int32_t pol) {
 void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* recortadora) {
     auto& d = Dibujo_Actual;
     const std::int32_t p = pol;
-    if (Pol_Cerrada_Comprueba(p) == 0) {
+    // A circle record is a closed outline: it clips along its curve.
+    double Xo = 0, Yo = 0, Ro = 0;
+    const bool circular = vlm::Circulo_de_Registro(p, Xo, Yo, Ro);
+    if (!circular && Pol_Cerrada_Comprueba(p) == 0) {
         vlm::platform::dialogos().MsgBox("La polilinea nº " + std::to_string(p) + " no está cerrada ",
                                          vlm::platform::msg::Critical, "Eliminar interior polilínea:");
         return;
     }
+    // The circle as a ring whose chords lie within 0.1 mm of it; the
+    // crossings found on them are then put on the circle itself.
+    auto anillo = [&](std::vector<double>& cx, std::vector<double>& cy, std::vector<double>& cz) {
+        cx.clear(), cy.clear(), cz.clear();
+        for (const auto& q : vlm::Curva_de_Registro(d.Pt, en(d.Cn.Cn, p), 1e-4))
+            cx.push_back(q.X), cy.push_back(q.Y), cz.push_back(q.Z);
+    };
     // The way back on an abort or a failure.
     const u_Puntos pt0 = d.Pt;
     const u_Conexiones cn0 = d.Cn;
@@ -310,7 +320,8 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
         std::vector<char> entera(static_cast<std::size_t>(d.Cn.NoPoli) + 1, 0);
         {
             std::vector<double> cx, cy, cz;
-            coordenadas_de(p, cx, cy, cz);
+            if (circular) anillo(cx, cy, cz);
+            else coordenadas_de(p, cx, cy, cz);
             const std::size_t esquinas = cx.size() >= 2 && cx.front() == cx.back() && cy.front() == cy.back()
                                              ? cx.size() - 1 : cx.size();
             const vlm::Poligono_Rejilla region(cx.data(), cy.data(), esquinas);
@@ -344,6 +355,7 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
         for (std::int32_t k = 1; k <= rc.nVer; ++k) {
             const std::int32_t q = en(rc.Ver, k);
             if (q >= 1 && q <= N0) es_vertice[static_cast<std::size_t>(q)] = 1;
+            if (circular) continue;
             const double x = en(d.Pt.X, q), y = en(d.Pt.Y, q);
             if (!cx.empty() && x == cx.back() && y == cy.back()) {
                 // A repeated vertex: the crossings on the edge leaving it go
@@ -353,6 +365,23 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             }
             cx.push_back(x), cy.push_back(y), cz.push_back(en(d.Pt.z, q)), cver.push_back(k);
         }
+        if (circular) anillo(cx, cy, cz);
+        // Where the segment A-B meets the circle nearest to (X, Y).
+        auto al_circulo = [&](double XA, double YA, double XB, double YB, double& X, double& Y) {
+            const double dx = XB - XA, dy = YB - YA, fx = XA - Xo, fy = YA - Yo;
+            const double a = dx * dx + dy * dy, b = fx * dx + fy * dy, c = fx * fx + fy * fy - Ro * Ro;
+            const double disc = b * b - a * c;
+            if (!(a > 0) || disc < 0) return;
+            const double r = std::sqrt(disc);
+            double mejor = 1e300, bx = X, by = Y;
+            for (const double t : {(-b - r) / a, (-b + r) / a}) {
+                const double x = XA + t * dx, y = YA + t * dy;
+                const double e = std::hypot(x - X, y - Y);
+                if (e < mejor) mejor = e, bx = x, by = y;
+            }
+            // A line nearly touching meets a chord far along from the curve.
+            if (mejor < 0.01 + 2 * std::sqrt(2 * Ro * 1e-4)) X = bx, Y = by;
+        };
         etapa = "3";
         std::vector<char> borrar(static_cast<std::size_t>(N0) + 1, 0);
         const std::size_t esquinas = cx.size() >= 2 && cx.front() == cx.back() && cy.front() == cy.back()
@@ -405,7 +434,8 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             for (std::int32_t k = 2; k <= r.nVer; ++k) {
                 const std::int32_t A = en(r.Ver, k - 1), B = en(r.Ver, k);
                 const double XA = en(d.Pt.X, A), YA = en(d.Pt.Y, A), XB = en(d.Pt.X, B), YB = en(d.Pt.Y, B);
-                for (const auto& c : aristas.Cortes(XA, YA, XB, YB, tres_d ? 0.005 : 0.001)) {
+                for (auto c : aristas.Cortes(XA, YA, XB, YB, tres_d ? 0.005 : 0.001)) {
+                    if (circular) al_circulo(XA, YA, XB, YB, c.X, c.Y);
                     if (d.Pt.nPtos > Nq) {
                         const auto u = static_cast<std::size_t>(d.Pt.nPtos);
                         if (std::fabs(c.X - d.Pt.X[u]) < 0.005 && std::fabs(c.Y - d.Pt.Y[u]) < 0.005) continue;
@@ -443,6 +473,39 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             // Without a crossing it is wholly outside or wholly inside: it
             // stays as it is (its points inside go with the marked ones).
             if (std::none_of(lista.begin(), lista.end(), es_cruce)) continue;
+            // A stretch that runs along the outline and leaves it past a
+            // corner, where no crossing is, is split where it leaves: else
+            // its midpoint near the outline takes the whole of it inside.
+            {
+                std::vector<std::int32_t> partida{lista.front()};
+                for (std::size_t j = 1; j < lista.size(); ++j) {
+                    const std::int32_t a = lista[j - 1], b = lista[j];
+                    const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
+                    auto junto = [&](double t) { return aristas.Cerca(xa + t * (xb - xa), ya + t * (yb - ya), 0.005); };
+                    constexpr int kMuestras = 16;
+                    if (region.valido() && a != b && std::hypot(xb - xa, yb - ya) > 0.02 && junto(0.5)) {
+                        bool antes = junto(0);
+                        for (int k = 1; k <= kMuestras; ++k) {
+                            const double t1 = static_cast<double>(k) / kMuestras;
+                            const bool ahora = junto(t1);
+                            if (ahora == antes) continue;
+                            double lo = static_cast<double>(k - 1) / kMuestras, hi = t1;
+                            for (int it = 0; it < 40; ++it) {
+                                const double m = (lo + hi) / 2;
+                                (junto(m) == antes ? lo : hi) = m;
+                            }
+                            const double x = xa + hi * (xb - xa), y = ya + hi * (yb - ya);
+                            const double z = Cota_Interpola_Segmento(xa, ya, en(d.Pt.z, a), xb, yb, en(d.Pt.z, b), x, y);
+                            Punto_Añade(d.Pt.nPtos, "", x, y, z, "Rec", "Recortado", r.Capa);
+                            marca_cruce(d.Pt.nPtos);
+                            partida.push_back(d.Pt.nPtos);
+                            antes = ahora;
+                        }
+                    }
+                    partida.push_back(b);
+                }
+                lista = std::move(partida);
+            }
             std::vector<Pieza> piezas;
             Pieza actual{{}, r.col, r.Capa};
             for (std::size_t j = 1; j < lista.size(); ++j) {
@@ -481,8 +544,9 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             }
         }
         etapa = "9";
-        // The new crossings go into the clipping polyline, along each edge in order.
-        if (!en_borde.empty()) {
+        // The new crossings go into the clipping polyline, along each edge in
+        // order; a circle record draws its curve through them as it is.
+        if (!en_borde.empty() && !circular) {
             udt_Conexion& c = en(d.Cn.Cn, p);
             std::stable_sort(en_borde.begin(), en_borde.end(), [&](const auto& a, const auto& b) {
                 if (a.first.lado != b.first.lado) return a.first.lado < b.first.lado;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/core/entities/capas.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -121,6 +122,25 @@ std::string geo(double X, double Y, double z, std::int16_t zona, int decimales) 
     return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(z, decimales);
 }
 
+// The coordinates of the line polyline pl draws: an arc or circle record's
+// curve within 1 mm (KML has no curves), else its vertices.
+std::vector<std::string> coordenadas_de(const u_Puntos& Pt, const udt_Conexion& pl, std::int16_t zona, int decimales) {
+    std::vector<std::string> c;
+    for (const auto& q : Curva_de_Registro(Pt, pl, 0.001)) c.push_back(geo(q.X, q.Y, q.Z, zona, decimales));
+    if (!c.empty()) return c;
+    const std::int32_t n = std::min<std::int32_t>(pl.nVer, pl.Ver.UBound());
+    for (std::int32_t v = 1; v <= n; ++v) c.push_back(coordenada(Pt, pl.Ver[static_cast<std::size_t>(v)], zona, decimales));
+    return c;
+}
+
+// A closed line: its last vertex its first, or a circle record.
+bool cerrada_kml(const u_Puntos& Pt, const udt_Conexion& pl) {
+    double Xc = 0, Yc = 0, R = 0;
+    if (Circulo_de_Registro(Pt, pl, Xc, Yc, R)) return true;
+    const std::int32_t n = std::min<std::int32_t>(pl.nVer, pl.Ver.UBound());
+    return n >= 2 && pl.Ver[1] == pl.Ver[static_cast<std::size_t>(n)];
+}
+
 }  // namespace
 
 std::string Texto_Kml_Caras(const std::vector<Cara_Color>& caras, const std::string& nombre, const Opciones_Kml& o) {
@@ -217,8 +237,7 @@ std::string Texto_Kml_Polilinea(const u_Puntos& Pt, const u_Conexiones& Cn, cons
     l(19, "<outerBoundaryIs>");
     l(22, "<LinearRing>");
     l(25, "<coordinates>");
-    const std::int32_t n = std::min<std::int32_t>(pl.nVer, pl.Ver.UBound());
-    for (std::int32_t v = 1; v <= n; ++v) l(25, coordenada(Pt, pl.Ver[static_cast<std::size_t>(v)], zona, 14));
+    for (const auto& c : coordenadas_de(Pt, pl, zona, 14)) l(25, c);
     l(25, "</coordinates>");
     l(21, "</LinearRing>");
     l(19, "</outerBoundaryIs>");
@@ -255,7 +274,6 @@ std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u
     const std::int32_t grosor = o.grosor < 1 ? 1 : o.grosor;
     const std::int32_t ncapas = std::min<std::int32_t>(Cp.nocap, Cp.Capas.UBound());
     auto capa = [&](std::int32_t k) { return Escapa_XML(Cp.Capas[static_cast<std::size_t>(k)].Nombre); };
-    auto coordenada = [&](std::int32_t i, int decimales) { return vlm::coordenada(Pt, i, o.zona, decimales); };
 
     l(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     l(0, kKml22);
@@ -271,7 +289,7 @@ std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u
             const auto& pl = Cn.Cn[static_cast<std::size_t>(p)];
             const std::int32_t n = std::min<std::int32_t>(pl.nVer, pl.Ver.UBound());
             if (pl.Capa != k || n < 2) continue;
-            const bool poligono = pl.Ver[1] == pl.Ver[static_cast<std::size_t>(n)];
+            const bool poligono = cerrada_kml(Pt, pl);
             l(15, "<Placemark>");
             l(15, "<name> Po" + std::to_string(p) + "   </name>");
             l(15, "<styleUrl>#" + capa(k) + "</styleUrl>");
@@ -279,7 +297,7 @@ std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u
             if (o.cotas == 2) l(17, "<altitudeMode>absolute</altitudeMode>");
             if (poligono) l(17, "<outerBoundaryIs>"), l(19, "<LinearRing>");
             l(23, "<coordinates>");
-            for (std::int32_t v = 1; v <= n; ++v) l(25, coordenada(pl.Ver[static_cast<std::size_t>(v)], poligono ? 14 : 2));
+            for (const auto& c : coordenadas_de(Pt, pl, o.zona, poligono ? 14 : 2)) l(25, c);
             l(poligono ? 23 : 22, "</coordinates>");
             if (poligono) l(21, "</LinearRing>"), l(18, "</outerBoundaryIs>");
             l(poligono ? 15 : 17, poligono ? "</Polygon>  " : "</LineString>");

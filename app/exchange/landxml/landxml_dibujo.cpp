@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/entities/capas.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arbol.h"
@@ -209,6 +210,12 @@ Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombr
         if (v1 < 1 || v1 > n || P.z[static_cast<std::size_t>(v1)] == 0) continue;
         Linea_Rotura b;
         b.desc = "Pol N" + std::to_string(p);
+        // An arc or circle record breaks the surface along the curve it draws.
+        for (const auto& q : Curva_de_Registro(P, pl, 0.001)) b.vertices.push_back({q.Y, q.X, q.Z});
+        if (!b.vertices.empty()) {
+            s.roturas.push_back(std::move(b));
+            continue;
+        }
         for (std::int32_t v = 1; v <= nv; ++v) {
             const std::int32_t i = pl.Ver[static_cast<std::size_t>(v)];
             if (i >= 1 && i <= n)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -726,4 +727,57 @@ TEST_F(Editores_Programa, UnaFilaPegadaDeUnaHojaEspañolaSeLeeEnteraOSeRechaza) 
     EXPECT_EQ(d.Pt.Y[1], 4400000.25);
     EXPECT_EQ(d.Pt.z[1], 1234.5);
     EXPECT_EQ(d.Pt.nPtos, antes.nPtos);
+}
+
+// The point table hides the grid's row-number column (its points carry
+// their own number in "N"): after a paste at the end, a paste into the cells
+// and a row deleted, each through the real menu, the rows are still
+// numbered once, by "N" alone, and the header column stays out of sight.
+TEST_F(Editores_Programa, LaTablaDePuntosNumeraSusFilasUnaVezTrasPegarYBorrar) {
+    auto& pp = vlm::platform::portapapeles();
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        Tabla0& t = *f.tabla;
+        auto menu_en = [&](std::vector<QString> ruta, int fila, int col) {
+            Elige_En_Menu menu(std::move(ruta));
+            const QRect q = t.Tablero->visualRect(t.Tablero->model()->index(fila, col));
+            QTest::mouseClick(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
+            return menu.elegidas;
+        };
+        auto una_vez = [&](const char* cuando) {
+            SCOPED_TRACE(cuando);
+            EXPECT_FALSE(t.Tablero->verticalHeader()->isVisible());
+            // What the user sees at each row's left: "N", its point's number.
+            const QRect izquierda = t.Tablero->visualRect(t.Tablero->model()->index(0, 0));
+            EXPECT_EQ(t.Tablero->viewport()->mapTo(t.Tablero, izquierda.topLeft()).x(), t.Tablero->frameWidth());
+        };
+        una_vez("opened");
+        pp.pon_texto("Q1\t700001.5\t4400001.5\t10\r\nQ2\t700002.5\t4400002\t11\r\n");
+        EXPECT_EQ(menu_en({"Especiales", "Pegar al final"}, 0, 2), 2);
+        una_vez("pasted at the end");
+        pp.pon_texto("R1\r\n");
+        EXPECT_EQ(menu_en({"Pegar"}, 1, 1), 1);
+        una_vez("pasted");
+        EXPECT_EQ(menu_en({"Eliminar Filas"}, 1, 4), 1);
+        una_vez("deleted");
+        f.cmdCancelar->click();
+    }, [] { orden("2141"); });
+}
+
+// The analytic polyline editor's row labels are the polyline numbers, under
+// the heading "Numero" in the view's corner, read from the real view.
+TEST_F(Editores_Programa, ElEditorAnaliticoTitulaSusFilasNumero) {
+    pon_polilineas({{1, 2, 3}, {2, 3, 4}});
+    vlm::test::responde<vlm::pol_edit::f_Pol>([&](vlm::pol_edit::f_Pol& f) {
+        QTableView* vista = f.tblPol->Tablero;
+        EXPECT_TRUE(vista->verticalHeader()->isVisible());
+        auto* esquina = vista->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(esquina, nullptr);
+        EXPECT_EQ(f.childAt(esquina->mapTo(&f, esquina->rect().center())), esquina);
+        auto* rotulo = esquina->findChild<QLabel*>("esquina");
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_TRUE(rotulo->isVisible());
+        EXPECT_EQ(rotulo->text().toStdString(), "Numero");
+        EXPECT_EQ(vista->model()->headerData(1, Qt::Vertical).toString().trimmed().toStdString(), "2");
+        f.cmdCancelar->click();
+    }, [] { orden("2243"); });
 }

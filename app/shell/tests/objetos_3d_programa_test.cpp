@@ -246,6 +246,57 @@ TEST_F(Objetos3D, ElAnilloDelMuroDeUnaBaseCerradaCruzaElMuroEnSuPrimerVertice) {
         }
 }
 
+// A wall on a circle record (centre and point, three points) stands on the
+// circle drawn: its ring runs along the curve and along its parallel at the
+// width (the chords' mitres within 1 cm of the circle of R ± 0.5), crossing
+// the wall where the curve starts; no point of the wall is the centre, and
+// the circle stays the record it was.
+TEST_F(Objetos3D, UnMuroSobreUnCirculoSigueSuCurva) {
+    auto& D = Dibujo_Actual;
+    const double R = 10;
+    for (const int tipo : {2, 5})
+        for (const char* lado : {"1", "2"}) {
+            SCOPED_TRACE("type " + std::to_string(tipo) + " side " + lado);
+            M_Añade_planta(std::string("Muro circular ") + std::to_string(tipo) + lado, false);
+            const std::int32_t base =
+                tipo == 2 ? polilinea({{{0, 0, 10}, {R, 0, 10}}}, false)
+                          : polilinea({{{0, R, 10}, {R, 0, 10}, {0, -R, 10}}}, false);
+            D.Cn.Cn[base].Ver[0] = tipo;
+            const udt_Conexion registro = D.Cn.Cn[base];
+            zoom();
+            const std::int32_t pol0 = D.Cn.NoPoli;
+            vlm::Servicio_Guionado::Respuesta_Prop r;
+            r.textos = {{1, "3"}, {2, "0.5"}};
+            r.elegidos = {{3, lado[0] - '0'}};
+            guion.propiedades.push_back(r);
+            orden("5131");
+            ASSERT_EQ(interaccion().Orden_Actual, "Crear_Muro_Solido");
+            clic(*w, -R * std::sqrt(0.5), -R * std::sqrt(0.5));  // on the curve
+            ASSERT_GT(D.Cn.NoPoli, pol0);
+            EXPECT_TRUE(D.Cn.Cn[base] == registro);
+            const auto& anillo = D.Cn.Cn[pol0 + 1];
+            ASSERT_GT(anillo.nVer, 20);
+            EXPECT_EQ(anillo.Ver[anillo.nVer], anillo.Ver[1]);
+            int sobre = 0, paralela = 0;
+            for (std::int32_t k = 1; k <= anillo.nVer; ++k) {
+                const auto q = std::size_t(anillo.Ver[std::size_t(k)]);
+                const double e = std::hypot(D.Pt.X[q], D.Pt.Y[q]);
+                if (std::fabs(e - R) < 1e-9) ++sobre;
+                else if (std::fabs(e - R - 0.5) < 0.01 || std::fabs(e - R + 0.5) < 0.01) ++paralela;
+                else ADD_FAILURE() << k << " at " << e << " from the centre";
+            }
+            EXPECT_EQ(sobre + paralela, anillo.nVer);
+            EXPECT_GT(paralela, 20);
+            // Every face of the wall keeps off the centre.
+            for (std::int32_t p = pol0 + 1; p <= D.Cn.NoPoli; ++p)
+                for (std::int32_t k = 1; k <= D.Cn.Cn[p].nVer; ++k) {
+                    const auto q = std::size_t(D.Cn.Cn[p].Ver[std::size_t(k)]);
+                    EXPECT_GT(std::hypot(D.Pt.X[q], D.Pt.Y[q]), R - 0.6) << p << " " << k;
+                }
+            Orden_Anula(0);
+        }
+}
+
 std::vector<double> cotas_de(std::int32_t pol) {
     const auto& c = Dibujo_Actual.Cn.Cn[pol];
     std::vector<double> z;

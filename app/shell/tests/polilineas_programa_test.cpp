@@ -418,6 +418,64 @@ TEST_F(Polilineas_Programa, AlargarHastaUnCirculoLlegaASuCurva) {
     Orden_Anula(0);
 }
 
+// The single-segment commands picked on an arc or a circle record: it has
+// no straight segment, so each says so and changes nothing, neither the
+// curve's defining points (its centre would move or its radius become a
+// line) nor the line; the command waits for another pick where it has one.
+TEST_F(Polilineas_Programa, UnArcoOUnCirculoNoEsUnSegmentoQueAlargarOIntersecar) {
+    auto& d = Dibujo_Actual;
+    struct Caso {
+        const char* orden;
+        bool linea_antes;   // the line picked first, the curve second
+        const char* espera;  // the step left waiting (the intersection ends at its second pick)
+    };
+    const Caso casos[] = {
+        {"3163", true, "Pol_alargar1"},   {"3165", false, "Rayo_alargar"}, {"3165", true, "Rayo_alargar1"},
+        {"3166", false, "Intercc_2_Segem"}, {"3166", true, ""}, {"3167", false, ""},
+    };
+    for (const int tipo : {2, 3})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.orden) + (c.linea_antes ? " second" : " first") + " type " + std::to_string(tipo));
+            d.Cn = {};
+            d.Capa_Actual = 1;
+            auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int t = 0) {
+                const std::int32_t n0 = d.Pt.nPtos;
+                for (auto [x, y] : px) {
+                    double X = 0, Y = 0;
+                    mundo(x, y, X, Y);
+                    Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+                }
+                VArray<std::int32_t> l;
+                l.ReDim(static_cast<std::int32_t>(px.size()));
+                for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+                Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+                d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
+                return d.Cn.NoPoli;
+            };
+            polilinea({{-60, 0}, {0, 0}});
+            if (tipo == 2) polilinea({{60, 0}, {60, -20}}, 2);
+            else polilinea({{60, -20}, {46, -14}, {40, 0}}, 3);
+            pinta();
+            const auto pt = d.Pt;
+            const auto cn = d.Cn;
+            guion.cajas.llamadas.clear();
+            orden(c.orden);
+            sin_iman();
+            double X = 0, Y = 0;
+            if (c.linea_antes) {
+                mundo(-30, 0, X, Y);
+                clic(X, Y);
+            }
+            mundo(46, -14, X, Y);  // on the curve
+            clic(X, Y);
+            EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+            EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, c.espera);
+            Orden_Anula(0);
+            EXPECT_TRUE(d.Pt == pt);
+            EXPECT_TRUE(d.Cn == cn);
+        }
+}
+
 TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     auto& d = Dibujo_Actual;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xc = 0, Yc = 0;

@@ -346,3 +346,70 @@ TEST(PoliEdit, ElPerimetroYLaSuperficieSiguenALaEdicion) {
                                                 "Perimetro=  54.142 m,   , Superf.= 150.00 m2",
                                                 "Perimetro=  40.000 m,   , Superf.= 100.00 m2"}));
 }
+
+#include <QAbstractButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The toolbar holds its six keys in order after the vertex strip, each where
+// the user sees it; the four beyond the zooms do nothing when clicked: no
+// event goes to the host and the table is as it was. The corner above the
+// row labels reads the heading "Vertice".
+TEST(PoliEdit, LasSeisTeclasDeLaBarraYLaCabeceraVertice) {
+    Puntos_Pol p = cuadrado();
+    VArray<std::int32_t> ver = lista({1, 1, 2, 3, 4, 1});
+    auto c = std::make_shared<C_Enf_Pol1>();
+    int eventos = 0;
+    vlm::test::responde<F_Pol_Edt>([&](F_Pol_Edt& f) {
+        auto& e = c->eventos;
+        e.EnfocaPol = [&](auto&...) { ++eventos; };
+        e.EnfocaPuntito = [&](auto&...) { ++eventos; };
+        e.Zoom = [&](bool, std::int32_t, std::int32_t) { ++eventos; };
+        e.CancelarEnfoca = [&] { ++eventos; };
+        e.newPolCambiala = [&](auto&...) { ++eventos; };
+        std::vector<std::vector<std::string>> antes;
+        for (int r = 0; r < f.tblPol->Rows(); ++r) {
+            antes.emplace_back();
+            for (int k = 0; k < f.tblPol->Cols(); ++k) antes.back().push_back(f.tblPol->TextMatrix(r, k));
+        }
+        int x_anterior = -1;
+        for (const char* clave : {"z_amplia", "z_reduce", "Z_todo", "Elim_vert", "elim_ptos", "eli_pol"}) {
+            SCOPED_TRACE(clave);
+            auto* b = f.findChild<QToolButton*>(clave);
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(b->isVisible());
+            const QPoint centro = b->mapTo(&f, b->rect().center());
+            EXPECT_EQ(f.childAt(centro), b);
+            EXPECT_GT(centro.x(), x_anterior);  // in the order of the keys
+            EXPECT_GT(centro.x(), f.labPol->mapTo(&f, f.labPol->rect().center()).x());
+            x_anterior = centro.x();
+            if (std::string(clave).rfind("z_", 0) == 0) continue;
+            EXPECT_EQ(b->text().toStdString(), clave);
+            const int vistos = eventos;
+            QTest::mouseClick(f.childAt(centro), Qt::LeftButton, {}, b->rect().center());
+            EXPECT_EQ(eventos, vistos);
+            EXPECT_TRUE(f.isVisible());
+        }
+        for (int r = 0; r < f.tblPol->Rows(); ++r)
+            for (int k = 0; k < f.tblPol->Cols(); ++k) EXPECT_EQ(f.tblPol->TextMatrix(r, k), antes[r][k]) << r << " " << k;
+        // The corner of the real view: its button, with the heading over it.
+        QTableView* vista = f.tblPol->Tablero;
+        auto* esquina = vista->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(esquina, nullptr);
+        ASSERT_TRUE(esquina->isVisible());
+        EXPECT_GT(esquina->width(), 0);
+        const QPoint punto = esquina->mapTo(&f, esquina->rect().center());
+        EXPECT_EQ(f.childAt(punto), esquina);
+        auto* rotulo = esquina->findChild<QLabel*>("esquina");
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_TRUE(rotulo->isVisible());
+        EXPECT_EQ(rotulo->text().toStdString(), "Vertice");
+        EXPECT_EQ(rotulo->geometry(), esquina->rect());
+        f.cmdCancelar->click();
+    }, [&] { c->PasaDatos(1, nullptr, 0, p, 1, ver, 1, 1, 16777215); });
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -87,6 +89,28 @@ TEST(Imput, VentanaAceptarCancelarYCierre) {
         w.close();
     }, [&] { EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(1, "Cota"), -0.0007); });
     EXPECT_FALSE(vlm::platform::settings_get("Velmora", "Input Cota", "Left").has_value());  // close box saves nothing
+}
+
+// A caption longer than the window's default width widens the window to
+// hold it whole in the machine's font (the title bar would cut it short);
+// a short one keeps the width it had.
+TEST(Imput, ElTituloCabeEnLaVentana) {
+    vlm::test::FreshProfile perfil;
+    c_imput1 c;
+    for (const std::string titulo : {"Crear Polilínea por números. Ejemplo <1 - 100 1>",
+                                     "Editor de Vértices de Polilínea: una lista bastante más larga que la ventana"}) {
+        SCOPED_TRACE(titulo);
+        vlm::test::responde<f_Imput>([&](f_Imput& w) {
+            EXPECT_EQ(w.windowTitle().toStdString(), titulo);
+            const QFontMetrics fm(QApplication::font());
+            EXPECT_GT(w.width(), fm.horizontalAdvance(QString::fromStdString(titulo)));
+            QTest::keyClick(w.TxtInput, Qt::Key_Escape);
+        }, [&] { c.A_Imput1("1 - 100 1", titulo); });
+    }
+    vlm::test::responde<f_Imput>([](f_Imput& w) {
+        EXPECT_NEAR(w.frameGeometry().width() * 15, 4300, 15);
+        QTest::keyClick(w.TxtInput, Qt::Key_Escape);
+    }, [&] { c.A_Imput1("x", "Cota"); });
 }
 
 TEST(Imput, Ayuda) {

@@ -1,12 +1,21 @@
 #include "app/core/entities/recortar.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <locale>
+#include <memory>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/core/entities/tests/fixture_dibujo.h"
 #include "app/core/servicios/proceso.h"
+#include "vlm_test/programa.h"
 
 using vlm::test_dibujo::Dibujo;
 
@@ -377,6 +386,86 @@ TEST_F(Recorte, ArcosYCirculosSeRecortanPorSuCurva) {
         }
 }
 
+// A circle record is a closed outline: a line at distance h from its
+// centre keeps what lies outside the circle, ending on the chord's ends
+// (x = ±sqrt(R² - h²)), swept across h = R; the points inside go, the
+// circle keeps its defining points (a centre too) and its record.
+TEST_F(Recorte, UnCirculoRecortaPorSuCurva) {
+    const double R = 20;
+    struct Tipo { int tipo; std::vector<std::pair<double, double>> def; };
+    const std::vector<Tipo> tipos = {
+        {2, {{0, 0}, {20, 0}}}, {4, {{-20, 0}, {20, 0}}}, {5, {{0, 20}, {20, 0}, {0, -20}}}};
+    for (const double lejos : {0.0, 1.0})
+        for (const Tipo& c : tipos)
+            for (const double h : {0.0, 7.5, 19.0, 19.999, 20.001, 25.0}) {
+                SCOPED_TRACE("type " + std::to_string(c.tipo) + " h " + std::to_string(h) + (lejos ? " far" : ""));
+                const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                vlm::Estado_Reinicia();
+                puntos(0, 1);
+                auto& d = Dibujo_Actual;
+                int circulo = 0;
+                if (c.def.size() == 2)
+                    circulo = linea({{X0 + c.def[0].first, Y0 + c.def[0].second}, {X0 + c.def[1].first, Y0 + c.def[1].second}});
+                else
+                    circulo = linea({{X0 + c.def[0].first, Y0 + c.def[0].second},
+                                     {X0 + c.def[1].first, Y0 + c.def[1].second},
+                                     {X0 + c.def[2].first, Y0 + c.def[2].second}});
+                d.Cn.Cn[circulo].Ver[0] = c.tipo;
+                const udt_Conexion registro = d.Cn.Cn[circulo];
+                const int cruza = linea({{X0 - 30, Y0 + h}, {X0 + 30, Y0 + h}});
+                const int dentro = punto(X0 + 3, Y0 - 4);
+                const int fuera = punto(X0 + 18, Y0 - 18);
+                std::int32_t p = circulo;
+                Recorta_Elimina_Interior_Pol(p, false);
+                ASSERT_TRUE(informes.empty()) << informes.front();
+                const std::vector<double> cortes = h < R ? std::vector<double>{-std::sqrt(R * R - h * h), std::sqrt(R * R - h * h)}
+                                                       : std::vector<double>{};
+                // The circle: its record as it was.
+                int registros = 0;
+                std::vector<std::pair<double, double>> tramos;  // each line's x from, x to
+                for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                    const auto& l = d.Cn.Cn[i];
+                    if (l.Ver[0] == c.tipo) {
+                        ++registros;
+                        ASSERT_EQ(l.nVer, registro.nVer);
+                        for (int k = 1; k <= l.nVer; ++k) {
+                            EXPECT_DOUBLE_EQ(d.Pt.X[l.Ver[k]], d.Pt.X[registro.Ver[k]]);
+                            EXPECT_DOUBLE_EQ(d.Pt.Y[l.Ver[k]], d.Pt.Y[registro.Ver[k]]);
+                        }
+                        continue;
+                    }
+                    ASSERT_EQ(l.nVer, 2) << i;
+                    double a = d.Pt.X[l.Ver[1]] - X0, b = d.Pt.X[l.Ver[2]] - X0;
+                    EXPECT_NEAR(d.Pt.Y[l.Ver[1]] - Y0, h, 1e-6);
+                    EXPECT_NEAR(d.Pt.Y[l.Ver[2]] - Y0, h, 1e-6);
+                    tramos.push_back({std::min(a, b), std::max(a, b)});
+                }
+                EXPECT_EQ(registros, 1);
+                std::sort(tramos.begin(), tramos.end());
+                if (cortes.empty()) {
+                    ASSERT_EQ(tramos.size(), 1u);
+                    EXPECT_DOUBLE_EQ(tramos[0].first, -30);
+                    EXPECT_DOUBLE_EQ(tramos[0].second, 30);
+                } else {
+                    ASSERT_EQ(tramos.size(), 2u);
+                    EXPECT_NEAR(tramos[0].first, -30, 1e-9);
+                    EXPECT_NEAR(tramos[0].second, cortes[0], 1e-6);
+                    EXPECT_NEAR(tramos[1].first, cortes[1], 1e-6);
+                    EXPECT_NEAR(tramos[1].second, 30, 1e-9);
+                }
+                (void)cruza;
+                // The loose point inside went, the one outside stayed.
+                int quedan_dentro = 0, quedan_fuera = 0;
+                for (int g = 1; g <= d.Pt.nPtos; ++g) {
+                    if (d.Pt.X[g] == X0 + 3 && d.Pt.Y[g] == Y0 - 4) ++quedan_dentro;
+                    if (d.Pt.X[g] == X0 + 18 && d.Pt.Y[g] == Y0 - 18) ++quedan_fuera;
+                }
+                (void)dentro, (void)fuera;
+                EXPECT_EQ(quedan_dentro, 0);
+                EXPECT_EQ(quedan_fuera, 1);
+            }
+}
+
 // A record whose curve is nowhere inside the outline, though its defining
 // points are a line across it: a circle by centre and point about the
 // outline (its centre inside, its radius crossing), a circle through three
@@ -571,6 +660,163 @@ TEST_F(Recorte, UnPuntoCompartidoNoSeBorra) {
     Recortar(B, P, 2, 0, 1);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes + 1);  // the crossing made, nothing deleted
     EXPECT_TRUE(Punto_en_Otra_Polilinea(P, Dibujo_Actual.Cn.Cn[otra].Ver[1]));
+}
+
+// Outlines whose boundary touches itself: two squares meeting at a corner,
+// a bow-tie (its edges crossing), a square with a hole that touches its outer
+// ring at a vertex. Lines across each swept over every vertex's height, and
+// diagonals and verticals through the touching vertex, near the origin and
+// 700 km east: what is left outside is shapely's difference of the line and
+// the outline's valid area (its even-odd faces), by length and to a
+// micrometre by Hausdorff distance.
+TEST_F(Recorte, ContornosQueSeTocanASiMismosComoShapely) {
+    using P2 = std::array<double, 2>;
+    using Linea = std::vector<P2>;
+    const std::vector<std::pair<const char*, Linea>> contornos = {
+        {"corner", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}},
+        {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
+        {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
+    };
+    // Lines across at heights between the vertices' and at 2 and 5 cm either
+    // side of each vertex's height (within 5 mm a line runs along the
+    // outline by the program's tolerance, and is not shapely's question).
+    std::vector<Linea> lineas;
+    for (const double y : {-1.0, 2.5, 7.5, 15.0, 21.0}) lineas.push_back({{-5, y}, {25, y}});
+    for (const double y0 : {0.0, 5.0, 10.0, 20.0})
+        for (const double e : {0.0, 0.02, -0.02, 0.05, -0.05}) lineas.push_back({{-5, y0 + e}, {25, y0 + e}});
+    for (const Linea& l : std::vector<Linea>{{{-5, -5}, {25, 25}},    // through the corner and the bow-tie's middle
+                                             {{0, 20}, {20, 0}},      // the other diagonal
+                                             {{10, -5}, {10, 25}},    // the touching vertex's vertical
+                                             {{5, -5}, {5, 25}}, {{10.02, -5}, {10.02, 25}}})
+        lineas.push_back(l);
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    auto py_lista = [&](const Linea& v) {
+        std::string r = "[";
+        for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
+        return r + "]";
+    };
+    std::string py =
+        "from shapely.geometry import Polygon, LineString, MultiLineString\n"
+        "from shapely.validation import make_valid\n"
+        "from shapely.ops import unary_union\n"
+        "def area(o):\n"
+        "    v = make_valid(Polygon(o))\n"
+        "    partes = getattr(v, 'geoms', [v])\n"
+        "    return unary_union([g for g in partes if g.geom_type in ('Polygon', 'MultiPolygon')])\n"
+        "def caso(o, l, nuestras):\n"
+        "    e = LineString(l).difference(area(o))\n"
+        "    n = MultiLineString(nuestras) if nuestras else None\n"
+        "    if e.is_empty or n is None: h = 0 if (e.is_empty and n is None) else 1e9\n"
+        "    else: h = e.hausdorff_distance(n)\n"
+        "    print('%.9f %.9f' % (e.length, h))\n";
+    std::vector<std::string> nombres;
+    std::vector<double> largos;
+    for (const double lejos : {0.0, 1.0})
+        for (const auto& [nombre, o] : contornos)
+            for (const Linea& l : lineas) {
+                const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                vlm::Estado_Reinicia();
+                puntos(0, 1);
+                auto& d = Dibujo_Actual;
+                // The outline's own points, shared where it touches itself.
+                auto& c = d.Cn;
+                c.NoPoli++;
+                c.Cn.ReDimPreserve(c.NoPoli);
+                const int contorno = c.NoPoli;
+                auto& r = c.Cn[contorno];
+                r.nVer = static_cast<int>(o.size());
+                r.Ver.ReDim(r.nVer);
+                for (std::size_t k = 0; k < o.size(); ++k) {
+                    int q = 0;
+                    for (std::size_t j = 0; j < k && q == 0; ++j)
+                        if (o[j] == o[k]) q = r.Ver[j + 1];
+                    r.Ver[k + 1] = q ? q : punto(X0 + o[k][0], Y0 + o[k][1]);
+                }
+                r.Capa = 1;
+                linea({{X0 + l[0][0], Y0 + l[0][1]}, {X0 + l[1][0], Y0 + l[1][1]}});
+                std::int32_t p = contorno, recortadora = 0;
+                Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                ASSERT_TRUE(informes.empty()) << informes.front();
+                std::vector<Linea> nuestras;
+                double largo = 0;
+                for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                    const auto& v = d.Cn.Cn[i];
+                    if (v.nVer == 0) continue;
+                    if (i == recortadora) continue;
+                    Linea t;
+                    for (int k = 1; k <= v.nVer; ++k) t.push_back({d.Pt.X[v.Ver[k]] - X0, d.Pt.Y[v.Ver[k]] - Y0});
+                    for (std::size_t k = 1; k < t.size(); ++k) largo += std::hypot(t[k][0] - t[k - 1][0], t[k][1] - t[k - 1][1]);
+                    nuestras.push_back(t);
+                }
+                std::string n = "[";
+                for (const auto& t : nuestras) n += py_lista(t) + ",";
+                py += "caso(" + py_lista(o) + "," + py_lista(l) + "," + n + "])\n";
+                nombres.push_back(std::string(nombre) + " line (" + num(l[0][0]) + "," + num(l[0][1]) + ")-(" + num(l[1][0]) +
+                                  "," + num(l[1][1]) + ")" + (lejos ? " far" : ""));
+                largos.push_back(largo);
+            }
+    const std::string guion = ::testing::TempDir() + "contornos_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    e.imbue(std::locale::classic());
+    std::size_t i = 0;
+    for (double largo = 0, h = 0; e >> largo >> h; ++i) {
+        ASSERT_LT(i, nombres.size());
+        EXPECT_NEAR(largos[i], largo, 1e-6) << nombres[i];
+        EXPECT_LT(h, 1e-6) << nombres[i];
+    }
+    EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
+}
+
+// A line running within 5 mm along an L-shaped outline's edge, from its
+// outer corner (0, 10) to its inner one (10, 10), above it, on it or below
+// it: it is on the outline there, and what is left outside is the 5 m
+// before the corner and the 5 m past (20, y), worked by hand, near the origin
+// and far from it. A stretch judged by its midpoint alone, near the edge,
+// took the 5 m before the corner inside with it.
+TEST_F(Recorte, UnaLineaQueDejaElContornoEnUnaEsquina) {
+    for (const double lejos : {0.0, 1.0})
+        for (const double e : {-0.004, -1e-7, 0.0, 1e-7, 0.004}) {
+            SCOPED_TRACE(std::to_string(e) + (lejos ? " far" : ""));
+            const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+            vlm::Estado_Reinicia();
+            puntos(0, 1);
+            auto& d = Dibujo_Actual;
+            const int l = linea({{X0, Y0}, {X0 + 20, Y0}, {X0 + 20, Y0 + 20}, {X0 + 10, Y0 + 20}, {X0 + 10, Y0 + 10},
+                                 {X0, Y0 + 10}});
+            auto& r = d.Cn.Cn[l];
+            r.nVer = 7;
+            r.Ver.ReDimPreserve(7);
+            r.Ver[7] = r.Ver[1];
+            linea({{X0 - 5, Y0 + 10 + e}, {X0 + 25, Y0 + 10 + e}});
+            std::int32_t p = l, recortadora = 0;
+            Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+            ASSERT_TRUE(informes.empty()) << informes.front();
+            std::vector<std::pair<double, double>> tramos;
+            for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                if (i == recortadora) continue;
+                const auto& v = d.Cn.Cn[i];
+                tramos.push_back({d.Pt.X[v.Ver[1]] - X0, d.Pt.X[v.Ver[v.nVer]] - X0});
+                if (tramos.back().first > tramos.back().second) std::swap(tramos.back().first, tramos.back().second);
+            }
+            std::sort(tramos.begin(), tramos.end());
+            ASSERT_EQ(tramos.size(), 2u);
+            EXPECT_NEAR(tramos[0].first, -5, 1e-9);
+            EXPECT_NEAR(tramos[0].second, 0, 0.005);
+            EXPECT_NEAR(tramos[1].first, 20, 0.005);
+            EXPECT_NEAR(tramos[1].second, 25, 1e-9);
+        }
 }
 
 // ---- Regions ----------------------------------------------------------------------

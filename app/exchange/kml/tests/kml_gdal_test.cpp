@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -170,6 +171,78 @@ TEST(Kml_Gdal, LeeLoQueEscribeOgr2ogr) {
         ASSERT_TRUE(proj >> x >> y >> h);
         vlm::Geo_a_UTM_Precisa(lon, lat, X, Y, 30);
         EXPECT_LT(std::hypot(X - x, Y - y), 0.001) << lon;
+    }
+}
+
+// Arc and circle records go out as the curve the drawing shows, not as
+// their defining points: GDAL reads each one back and PROJ takes it into the
+// zone again, where every position lies on the circle (to the millimetre of
+// the densification and the projection), a circle as a closed polygon, an
+// arc from its first point to its last through its middle one, each as
+// long as the curve.
+TEST(Kml_Gdal, ArcosYCirculosSalenComoSuCurva) {
+    const double X0 = 440000, Y0 = 4474000, R = 20, q = R / std::sqrt(2.0), pi = std::acos(-1.0);
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        std::vector<std::array<double, 3>> puntos;
+        const char* geometria;
+        double largo;
+    };
+    const Caso casos[] = {
+        {"centre and point", 2, {{X0, Y0, 5}, {X0 + R, Y0, 7}}, "POLYGON", 2 * pi * R},
+        {"diameter", 4, {{X0 - R, Y0, 5}, {X0 + R, Y0, 5}}, "POLYGON", 2 * pi * R},
+        {"three points", 5, {{X0, Y0 + R, 5}, {X0 + R, Y0, 5}, {X0, Y0 - R, 5}}, "POLYGON", 2 * pi * R},
+        {"arc", 3, {{X0, Y0 + R, 5}, {X0 + q, Y0 + q, 5}, {X0 + R, Y0, 5}}, "LINESTRING", pi * R / 2},
+        {"arc the long way", 3, {{X0, Y0 + R, 5}, {X0 - q, Y0 - q, 5}, {X0 + R, Y0, 5}}, "LINESTRING", 3 * pi * R / 2},
+    };
+    Carpeta c;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        std::vector<std::int32_t> v;
+        for (std::size_t i = 1; i <= k.puntos.size(); ++i) v.push_back(static_cast<std::int32_t>(i));
+        Dibujo d(k.puntos, {v});
+        d.Cn.Cn[1].Ver[0] = k.tipo;
+        vlm::Opciones_Kml o;
+        o.zona = 30;
+        const fs::path f = c.p / "curva.kml";
+        escribe(f, vlm::Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, "Curvas", o));
+        const std::string gdal = salida_de(
+            {"/usr/bin/python3", "-c",
+             "import sys\nfrom osgeo import ogr, osr\n"
+             "geo = osr.SpatialReference(); geo.ImportFromEPSG(4326)\n"
+             "geo.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)\n"
+             "utm = osr.SpatialReference(); utm.ImportFromEPSG(32630)\n"
+             "t = osr.CoordinateTransformation(geo, utm)\n"
+             "for l in ogr.Open(sys.argv[1]):\n  for f in l:\n"
+             "    g = f.GetGeometryRef(); print(g.GetGeometryName())\n"
+             "    r = g.GetGeometryRef(0) if g.GetGeometryName() == 'POLYGON' else g\n"
+             "    for i in range(r.GetPointCount()):\n"
+             "      x, y, z = t.TransformPoint(r.GetX(i), r.GetY(i), r.GetZ(i)); print('%.6f %.6f' % (x, y))\n",
+             f.string()});
+        std::istringstream s(gdal);
+        s.imbue(std::locale::classic());
+        std::string geometria;
+        ASSERT_TRUE(s >> geometria) << gdal;
+        EXPECT_EQ(geometria, k.geometria);
+        std::vector<std::array<double, 2>> p;
+        for (double x, y; s >> x >> y;) p.push_back({x - X0, y - Y0});
+        ASSERT_GT(p.size(), 8u) << gdal;  // not the defining points
+        double largo = 0;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            EXPECT_NEAR(std::hypot(p[i][0], p[i][1]), R, 0.002) << i;
+            if (i > 0) largo += std::hypot(p[i][0] - p[i - 1][0], p[i][1] - p[i - 1][1]);
+        }
+        EXPECT_NEAR(largo, k.largo, 0.002 * k.largo);
+        const auto& a = k.puntos.front();
+        const auto& e = k.tipo == 3 ? k.puntos.back() : (k.tipo == 2 ? k.puntos[1] : k.puntos.front());
+        EXPECT_LT(std::hypot(p.front()[0] - (k.tipo == 2 ? e[0] : a[0]) + X0, p.front()[1] - (k.tipo == 2 ? e[1] : a[1]) + Y0), 0.002);
+        EXPECT_LT(std::hypot(p.back()[0] - e[0] + X0, p.back()[1] - e[1] + Y0), 0.002);
+        if (k.tipo == 3) {  // through its middle point
+            double cerca = 1e300;
+            for (const auto& r : p) cerca = std::min(cerca, std::hypot(r[0] - k.puntos[1][0] + X0, r[1] - k.puntos[1][1] + Y0));
+            EXPECT_LT(cerca, 0.5);
+        }
     }
 }
 
