@@ -130,7 +130,10 @@ void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
         auto& tx = Dibujo_Actual.TeX;
         if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
         if (indice < 0 || indice > tx.NoTex || indice > tx.TeX.UBound()) return;
-        T_Texto& t = tx.TeX[static_cast<std::size_t>(indice)];
+        // The kinds derive what they draw (a leader's underline end, a
+        // dimension's measured text, angle and text position, an empty
+        // face) on a copy: a redraw never writes the drawing.
+        T_Texto t = tx.TeX[static_cast<std::size_t>(indice)];
         s.t = &t;
         const auto& mdt = Dibujo_Actual.Tri;
         if ((mdt.EstiloCurvas == 0 || mdt.DibujarCurvado == 0) && t.JustV == 1) return;
@@ -194,17 +197,9 @@ void Dibuja_Textos() {
         comprueba_texto(t);
         if (t.CAP > Dibujo_Actual.Cp.nocap) t.CAP = static_cast<std::int16_t>(Dibujo_Actual.Cp.nocap);
         if (!capa_visible(t.CAP)) continue;
-        std::int32_t modo = 1;
-        if (Pdf_Salida.ON) {
-            // The copy is drawn, so what drawing writes back stays off the record.
-            tx.TeX[0] = t;
-            std::int32_t cero = 0;
-            modo = -8;
-            dibuja(cero, modo);
-        } else {
-            ++Textos_Dibujados;
-            dibuja(i, modo);
-        }
+        std::int32_t modo = Pdf_Salida.ON ? -8 : 1;
+        if (!Pdf_Salida.ON) ++Textos_Dibujados;
+        dibuja(i, modo);
     }
 }
 

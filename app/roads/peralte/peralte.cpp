@@ -8,6 +8,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/textos.h"
+#include "app/core/model/ranura_cero.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
@@ -1153,8 +1154,9 @@ void Clo_Pte_Máxima(bool crea_etiquetas, double& pte_dcha) {
                 Crea_Texto(texto, X, Y, A - 100, H, "", 0, 0);
                 return;
             }
-            if (d.TeX.TeX.UBound() < 0) d.TeX.TeX.ReDim(0);
-            auto& t = d.TeX.TeX[0];
+            // Drawn through slot 0, put back after: a redraw never writes the drawing.
+            Ranura_Cero_Prestada prestada;
+            auto& t = prestada.ranura();
             t = T_Texto{};
             t.Text = texto;
             t.CAP = 3;
