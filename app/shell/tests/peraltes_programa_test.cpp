@@ -17,6 +17,7 @@
 #include "app/core/entities/capas.h"
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/obra_lineal.h"
 #include "app/core/util/textos_valor.h"
@@ -958,4 +959,71 @@ TEST_F(Arcos_Programa, UnEjeCerradoConCurvaEnV1CajeaIgualSusDosExtremos) {
         EXPECT_NEAR(std::fabs(fuera.first), borde, 1e-3);
         EXPECT_NEAR(fuera.second, exterior / 100 * borde, 1e-3);
     }
+}
+
+// "Distancia de transición (si no hay Clotoide)" typed 50 in the linear-works
+// window is kept as typed (text 120 X3) and builds nothing: a plain curve
+// turns the platform over the fixed 30 m, 9 m before its T.E. and 21 m into
+// the arc, so after "Cubicar" (5113) the report still reads "Transición 30", lists the
+// plain curve's entry and full point at T.E. - 9 and T.E. + 21, and the law
+// the sections take has there the outer half level and the full
+// superelevation; the law, metre by metre, and the whole report are as
+// with 22.
+TEST_F(Peraltes_Programa, LaDistanciaDeTransicionSeGuardaYLasSeccionesYElInformeSiguenLos30m) {
+    // The law the sections take, metre by metre along the axis.
+    auto leyes = [] {
+        const auto& o = vlm::roads::Obra_Actual();
+        std::vector<std::pair<double, std::pair<double, double>>> r;
+        for (double x = o.P.PK_Origen; x <= o.PK_Final; x += 1) r.push_back({x, pendiente(x)});
+        return r;
+    };
+    auto informe = [&] {
+        guion.mensajes.clear();
+        QTest::keyClick(w.get(), Qt::Key_X);
+        pinta();
+        return guion.mensajes.empty() ? std::string() : guion.mensajes.back().mensaje;
+    };
+    const auto antes = leyes();
+    const std::string informe_antes = informe();
+    ASSERT_GT(antes.size(), 5u);
+    ASSERT_NE(informe_antes.find("\r\nTransición 30\r\n"), std::string::npos) << informe_antes;
+    const std::int32_t planta = Dibujos.a;
+    seccion_tipo();
+    elige(planta);
+    bool visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            ASSERT_GE(f.Text1.size(), 4u);
+            f.Text1[3]->setFocus();
+            f.Text1[3]->selectAll();
+            QTest::keyClicks(f.Text1[3], "50");
+            f.IcoN1[5]->click();
+        },
+        [] { orden("5113"); });
+    ASSERT_TRUE(visto);
+    elige(planta);
+    Busca_Datos1("");
+    ASSERT_GT(Indice_Datos1, 0);
+    const auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+    EXPECT_EQ(t120.X1, -1);
+    EXPECT_EQ(t120.X3, 50);
+    EXPECT_EQ(leyes(), antes);
+    const std::string despues = informe();
+    EXPECT_EQ(despues, informe_antes);
+    // The plain curve's (the one to the right) transition points, by hand.
+    const auto& o = vlm::roads::Obra_Actual();
+    double te = -1;
+    for (std::size_t i = 0; i + 1 < o.Sing_Rotulo.size(); ++i)
+        if (o.Sing_Rotulo[i].find("T.E. DCHA") != std::string::npos && o.Sing_Rotulo[i + 1].find("T.S.") != std::string::npos)
+            te = o.Sing_PK[i];
+    ASSERT_GT(te, 9);
+    EXPECT_NE(despues.find("\n" + S_FM(te - 9, 3, 5) + " "), std::string::npos) << despues;
+    EXPECT_NE(despues.find("\n" + S_FM(te + 21, 3, 5) + " "), std::string::npos) << despues;
+    const auto& P = vlm::roads::Peraltes().P;
+    // A curve to the right: the left half is the outer one.
+    EXPECT_NEAR(pendiente(te - 9).first, 0, 1e-6);
+    EXPECT_NEAR(pendiente(te - 9).second, -P.b, 1e-6);
+    EXPECT_NEAR(pendiente(te + 21).first, P.p, 1e-6);
+    EXPECT_NEAR(pendiente(te + 21).second, -P.p, 1e-6);
 }
