@@ -123,17 +123,11 @@ void colores_del_modo(Pasos& s, std::int32_t& modo_llamador) {
     }
 }
 
-void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
+// Text t in the caller's mode; what its kind derives is written into t.
+void pinta(T_Texto& t, std::int32_t& modo_llamador) {
     Pasos s;
     s.modo = modo_llamador;
     try {
-        auto& tx = Dibujo_Actual.TeX;
-        if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
-        if (indice < 0 || indice > tx.NoTex || indice > tx.TeX.UBound()) return;
-        // The kinds derive what they draw (a leader's underline end, a
-        // dimension's measured text, angle and text position, an empty
-        // face) on a copy: a redraw never writes the drawing.
-        T_Texto t = tx.TeX[static_cast<std::size_t>(indice)];
         s.t = &t;
         const auto& mdt = Dibujo_Actual.Tri;
         if ((mdt.EstiloCurvas == 0 || mdt.DibujarCurvado == 0) && t.JustV == 1) return;
@@ -183,6 +177,14 @@ void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
     }
 }
 
+// Text record `indice` of the current drawing.
+void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
+    auto& tx = Dibujo_Actual.TeX;
+    if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
+    if (indice < 0 || indice > tx.NoTex || indice > tx.TeX.UBound()) return;
+    pinta(tx.TeX[static_cast<std::size_t>(indice)], modo_llamador);
+}
+
 }  // namespace
 
 void Dibuja_1_texto(std::int32_t& indice, std::int32_t& modo, std::int32_t) { dibuja(indice, modo); }
@@ -199,7 +201,11 @@ void Dibuja_Textos() {
         if (!capa_visible(t.CAP)) continue;
         std::int32_t modo = Pdf_Salida.ON ? -8 : 1;
         if (!Pdf_Salida.ON) ++Textos_Dibujados;
-        dibuja(i, modo);
+        // What the kinds derive (a leader's underline end, a dimension's
+        // measured text, angle and text position, an empty face) is worked
+        // on a copy: a redraw never writes the drawing.
+        T_Texto copia = t;
+        pinta(copia, modo);
     }
 }
 

@@ -842,11 +842,12 @@ TEST_F(TextoCapa, PdfCopyFromTheScratchRecordInItsOwnColour) {
     Dibuja_Textos();
     EXPECT_EQ(Textos_Dibujados, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(tx.TeX[i], antes.TeX[i]) << i;
-    EXPECT_EQ(tx.TeX[0].Text, "5.00");  // the copy was measured
+    EXPECT_EQ(tx.TeX[0], antes.TeX[0]);  // nor is slot 0 written
     std::vector<const gdi::Trazo*> textos;
     for (auto& t : papel.trazos)
         if (t.orden == "texto") textos.push_back(&t);
     ASSERT_EQ(textos.size(), 3u);
+    EXPECT_EQ(textos[2]->texto, "5.00");  // the copy was measured
     EXPECT_EQ(textos[0]->color, 0x123456);
     EXPECT_EQ(textos[1]->color, 0x00AA00);
     // The same view position as on the drawing area.
