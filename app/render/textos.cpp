@@ -177,12 +177,21 @@ void pinta(T_Texto& t, std::int32_t& modo_llamador) {
     }
 }
 
-// Text record `indice` of the current drawing.
+// Text record `indice` of the current drawing. A stored text (1 on) is
+// drawn from a copy: a redraw, a highlight or a preview never writes the
+// drawing. The scratch record 0 gets what its kind derives, which the
+// previews that fill it read back.
 void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
     auto& tx = Dibujo_Actual.TeX;
     if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
     if (indice < 0 || indice > tx.NoTex || indice > tx.TeX.UBound()) return;
-    pinta(tx.TeX[static_cast<std::size_t>(indice)], modo_llamador);
+    T_Texto& registro = tx.TeX[static_cast<std::size_t>(indice)];
+    if (indice == 0) {
+        pinta(registro, modo_llamador);
+        return;
+    }
+    T_Texto copia = registro;
+    pinta(copia, modo_llamador);
 }
 
 }  // namespace
@@ -201,11 +210,7 @@ void Dibuja_Textos() {
         if (!capa_visible(t.CAP)) continue;
         std::int32_t modo = Pdf_Salida.ON ? -8 : 1;
         if (!Pdf_Salida.ON) ++Textos_Dibujados;
-        // What the kinds derive (a leader's underline end, a dimension's
-        // measured text, angle and text position, an empty face) is worked
-        // on a copy: a redraw never writes the drawing.
-        T_Texto copia = t;
-        pinta(copia, modo);
+        dibuja(i, modo);
     }
 }
 

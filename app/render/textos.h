@@ -9,8 +9,9 @@
 //
 // What the kinds derive (a leader's underline end, a dimension's measured
 // text, angle and text position, "*Cuadricula*", "*Escala*", an empty face)
-// is written into the record Dibuja_1_texto is given; the text layer's
-// redraw works it on a copy, so a redraw never writes the drawing.
+// is worked on a copy of a stored text, so a redraw never writes the
+// drawing; only the scratch record 0 is given it, for the previews that fill
+// it and read it back.
 #include "app/render/escape_texto.h"
 #include <cstdint>
 #include <string>
@@ -23,9 +24,8 @@ extern std::int32_t Textos_Dibujados;
 // included.
 extern double Dxf_Texto_X, Dxf_Texto_Y;
 
-// Every text of the current drawing whose layer is on, each drawn from a
-// copy of its record; while the PDF output runs, in the colour the screen
-// gives it.
+// Every text of the current drawing whose layer is on; while the PDF output
+// runs, in the colour the screen gives it.
 void Dibuja_Textos();
 // The selected texts (Sel_Tex) turned by -Angulo grads; Conservar keeps the
 // turn in the records. Always on the drawing area; the surface is not read.
