@@ -9,6 +9,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/util/topografia.h"
 #include "app/render/servicios_render.h"
+#include "app/core/model/ranura_cero.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -224,7 +225,8 @@ void Dibuja_Tex_Bloq(gdi::Superficie& caja, bool) {
         auto& T = Dibujo_Bloque.TeX;
         if (T.NoTex <= 0) return;
         auto& actual = Dibujo_Actual.TeX;
-        if (actual.NoTex == 0 || actual.TeX.UBound() < 0) actual.TeX.ReDimPreserve(std::max(actual.TeX.UBound(), 0));
+        // Each of the block's texts is drawn from the drawing's slot 0, put back after.
+        const Ranura_Cero_Prestada prestada;
         const auto& capas = Dibujo_Bloque.Cp;
         for (std::int32_t j = 1; j <= T.NoTex && j <= T.TeX.UBound(); ++j) {
             T_Texto& t = T.TeX[static_cast<std::size_t>(j)];

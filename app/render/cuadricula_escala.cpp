@@ -10,6 +10,7 @@
 #include "app/render/escape_texto.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/core/model/ranura_cero.h"
 #include "common/texto.h"
 
 namespace gdi = vlm::platform;
@@ -65,6 +66,7 @@ void Texto_Solo_Basico(std::int32_t indice, double X, double Y, std::int32_t col
 
 void Dibuja_Marco_Cuadricula(double& X1, double& Y1, double& X2, double& Y2, double& Alto, std::int32_t& color,
                              std::int32_t& capa) {
+    const Ranura_Cero_Prestada prestada;  // the figures' labels pass through slot 0
     if (Y1 > Y2) std::swap(Y1, Y2);
     if (X1 > X2) std::swap(X1, X2);
     const double dx = Insercion.X, dy = Insercion.Y;
@@ -119,6 +121,7 @@ void Dibuja_Marco_Cuadricula(double& X1, double& Y1, double& X2, double& Y2, dou
 
 void Dibuja_Escala_Grafica(double& X1, double& Y1, double& X2, double& Y2, double& Alto, std::int32_t& color,
                            std::int32_t&) {
+    const Ranura_Cero_Prestada prestada;  // the bar's labels pass through slot 0
     const double dx = Insercion.X, dy = Insercion.Y;
     const double EE = Dibujo_Actual.Zm.EE;
     const double t = EE != 0 ? 0.5 * Alto / EE : 0;

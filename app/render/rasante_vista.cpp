@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/model/ranura_cero.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/render.h"
@@ -189,6 +190,8 @@ bool dibuja(platform::Superficie& caja, std::int32_t p, std::int16_t tipo, std::
     if (tipo != -2 && tipo != -400 && tipo != -401) return false;
     // Erasing leaves the curves and labels to the redraw that follows.
     if (modo == 2) return true;
+    // The labels pass through the drawing's slot 0, put back after.
+    const Ranura_Cero_Prestada prestada;
     if (tipo == -401) {
         rotulos_pendientes(p);
         return true;

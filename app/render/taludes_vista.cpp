@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/model/ranura_cero.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
@@ -41,11 +42,12 @@ void linea(vlm::platform::Superficie& caja, P a, P b, std::int32_t ancho_pdf) {
 }
 
 void texto(const std::string& t, P en, double angulo) {
-    auto& r = Dibujo_Actual.TeX.TeX;
-    if (r.UBound() < 0) r.ReDim(0);
-    r[0].Text = t;
-    r[0].Alto = kAlto;
-    r[0].Angl = angulo;
+    // Drawn through slot 0, put back after: a redraw never writes the drawing.
+    Ranura_Cero_Prestada prestada;
+    T_Texto& r = prestada.ranura();
+    r.Text = t;
+    r.Alto = kAlto;
+    r.Angl = angulo;
     if (auto& f = vlm::render::servicios_render().Texto_solo) f(0, en.x, en.y, kRojo);
 }
 

@@ -123,14 +123,11 @@ void colores_del_modo(Pasos& s, std::int32_t& modo_llamador) {
     }
 }
 
-void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
+// Text t in the caller's mode; what its kind derives is written into t.
+void pinta(T_Texto& t, std::int32_t& modo_llamador) {
     Pasos s;
     s.modo = modo_llamador;
     try {
-        auto& tx = Dibujo_Actual.TeX;
-        if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
-        if (indice < 0 || indice > tx.NoTex || indice > tx.TeX.UBound()) return;
-        T_Texto& t = tx.TeX[static_cast<std::size_t>(indice)];
         s.t = &t;
         const auto& mdt = Dibujo_Actual.Tri;
         if ((mdt.EstiloCurvas == 0 || mdt.DibujarCurvado == 0) && t.JustV == 1) return;
@@ -180,6 +177,23 @@ void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
     }
 }
 
+// Text record `indice` of the current drawing. A stored text (1 on) is
+// drawn from a copy: a redraw, a highlight or a preview never writes the
+// drawing. The scratch record 0 gets what its kind derives, which the
+// previews that fill it read back.
+void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
+    auto& tx = Dibujo_Actual.TeX;
+    if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
+    if (indice < 0 || indice > tx.NoTex || indice > tx.TeX.UBound()) return;
+    T_Texto& registro = tx.TeX[static_cast<std::size_t>(indice)];
+    if (indice == 0) {
+        pinta(registro, modo_llamador);
+        return;
+    }
+    T_Texto copia = registro;
+    pinta(copia, modo_llamador);
+}
+
 }  // namespace
 
 void Dibuja_1_texto(std::int32_t& indice, std::int32_t& modo, std::int32_t) { dibuja(indice, modo); }
@@ -194,17 +208,9 @@ void Dibuja_Textos() {
         comprueba_texto(t);
         if (t.CAP > Dibujo_Actual.Cp.nocap) t.CAP = static_cast<std::int16_t>(Dibujo_Actual.Cp.nocap);
         if (!capa_visible(t.CAP)) continue;
-        std::int32_t modo = 1;
-        if (Pdf_Salida.ON) {
-            // The copy is drawn, so what drawing writes back stays off the record.
-            tx.TeX[0] = t;
-            std::int32_t cero = 0;
-            modo = -8;
-            dibuja(cero, modo);
-        } else {
-            ++Textos_Dibujados;
-            dibuja(i, modo);
-        }
+        std::int32_t modo = Pdf_Salida.ON ? -8 : 1;
+        if (!Pdf_Salida.ON) ++Textos_Dibujados;
+        dibuja(i, modo);
     }
 }
 

@@ -7,9 +7,11 @@
 // without one), repeats its strokes and texts on the PDF page while the PDF
 // output runs and hands its symbols to the DXF capture while it is on.
 //
-// Drawing writes back what the kinds derive (a leader's underline end, a
-// dimension's measured text, angle and text position, "*Cuadricula*",
-// "*Escala*", an empty face), as stored drawings expect.
+// What the kinds derive (a leader's underline end, a dimension's measured
+// text, angle and text position, "*Cuadricula*", "*Escala*", an empty face)
+// is worked on a copy of a stored text, so a redraw never writes the
+// drawing; only the scratch record 0 is given it, for the previews that fill
+// it and read it back.
 #include "app/render/escape_texto.h"
 #include <cstdint>
 #include <string>
@@ -22,9 +24,8 @@ extern std::int32_t Textos_Dibujados;
 // included.
 extern double Dxf_Texto_X, Dxf_Texto_Y;
 
-// Every text of the current drawing whose layer is on. While the PDF output
-// runs each is drawn from the scratch record 0, so the records stay as they
-// are, in the colour the screen gives it.
+// Every text of the current drawing whose layer is on; while the PDF output
+// runs, in the colour the screen gives it.
 void Dibuja_Textos();
 // The selected texts (Sel_Tex) turned by -Angulo grads; Conservar keeps the
 // turn in the records. Always on the drawing area; the surface is not read.

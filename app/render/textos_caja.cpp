@@ -10,6 +10,7 @@
 #include "app/core/model/extension_dibujo.h"
 #include "app/core/util/topografia.h"
 #include "app/render/servicios_render.h"
+#include "app/core/model/ranura_cero.h"
 
 namespace gdi = vlm::platform;
 
@@ -84,27 +85,18 @@ void Texto_Fondo_Pinta(bool salida, double X1, double Y1, double X2, double Y2, 
     if (salida) Api_Poligono_Relleno(p, 5, fondo, -2);
 }
 
-void Texto_Pinta_XY(const std::string& texto, double X, double Y, double alto, double angulo, std::string& fuente,
+void Texto_Pinta_XY(const std::string& texto, double X, double Y, double alto, double angulo, const std::string& fuente,
                     std::int32_t tipo, std::int32_t color) {
-    auto& tx = Dibujo_Actual.TeX;
-    if (tx.NoTex == 0 || tx.TeX.UBound() < 0) tx.TeX.ReDimPreserve(std::max(tx.TeX.UBound(), 0));
-    if (fuente.empty()) fuente = "Courier New";
     // Slot 0 only carries the text to the painter: an overlay (scale bar,
-    // legend) never writes the drawing, so it is put back after the paint.
-    struct Repone {
-        u_Texto& tx;
-        T_Texto antes;
-        ~Repone() {
-            if (tx.TeX.UBound() >= 0) tx.TeX[0] = std::move(antes);
-        }
-    } repone{tx, tx.TeX[0]};
-    T_Texto& t = tx.TeX[0];
+    // legend) never writes the drawing.
+    Ranura_Cero_Prestada prestada;
+    T_Texto& t = prestada.ranura();
     t.Text = texto;
     t.X1 = X;
     t.Y1 = Y;
     t.Alto = alto;
     t.Angl = angulo;
-    t.estilo = fuente;
+    t.estilo = fuente.empty() ? "Courier New" : fuente;
     t.Tipo = std::to_string(tipo);
     t.Color = color;
     t.CAP = 0;  // of no layer: the overlay's own colour

@@ -23,9 +23,9 @@ void Rectangulo_Pinta(double X1, double Y1, double X2, double Y2, std::int32_t r
 void Texto_Fondo_Pinta(bool salida, double X1, double Y1, double X2, double Y2, double H);
 // The box's corners C, D, B, A, C in world units.
 void Texto_Fondo_Esquinas(double X1, double Y1, double X2, double Y2, double H, double Xs[5], double Ys[5]);
-// A text at a world point through the text renderer (text slot 0). An empty
-// font becomes "Courier New", in the caller's variable too.
-void Texto_Pinta_XY(const std::string& texto, double X, double Y, double alto, double angulo, std::string& fuente,
+// A text at a world point through the text renderer (text slot 0, lent and
+// put back). An empty font is drawn in "Courier New".
+void Texto_Pinta_XY(const std::string& texto, double X, double Y, double alto, double angulo, const std::string& fuente,
                     std::int32_t tipo, std::int32_t color);
 // Prepares the view for printing the current drawing on an A4 sheet: one
 // scale for all the drawings of the kind, fixed on page 1.

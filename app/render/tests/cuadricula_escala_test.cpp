@@ -36,6 +36,9 @@ protected:
 
 TEST_F(Cuadricula, CrossesAndLabelsOfTheFrame) {
     hdcSalida = &papel;
+    if (Dibujo_Actual.TeX.TeX.UBound() < 0) Dibujo_Actual.TeX.TeX.ReDim(0);
+    Dibujo_Actual.TeX.TeX[0].Text = "propio";
+    const T_Texto cero = Dibujo_Actual.TeX.TeX[0];
     Pdf_Salida.ON = true;
     vlm::render::Dxf_Captura_Prepara(20, 0);
     // Corners given north-east first come back swapped.
@@ -66,11 +69,8 @@ TEST_F(Cuadricula, CrossesAndLabelsOfTheFrame) {
     EXPECT_EQ(etiquetas[4].Angl, 0);
     EXPECT_DOUBLE_EQ(etiquetas[4].Y, 154);
     EXPECT_EQ(etiquetas[7].texto, "Y=50.000");
-    const auto& T0 = Dibujo_Actual.TeX.TeX[0];
-    EXPECT_EQ(T0.Tipo, "11");
-    EXPECT_EQ(T0.estilo, "Arial");
-    EXPECT_EQ(T0.Text, "Y=50.000");
-    EXPECT_EQ(T0.Angl, 0);
+    // The labels passed through slot 0, which is given back as it was.
+    EXPECT_EQ(Dibujo_Actual.TeX.TeX[0], cero);
     // With the display offset the values and the crosses move 5 east.
     etiquetas.clear();
     area.Borra_Trazos();
@@ -82,6 +82,9 @@ TEST_F(Cuadricula, CrossesAndLabelsOfTheFrame) {
 
 TEST_F(Cuadricula, ScaleBarAndItsLength) {
     hdcSalida = &papel;
+    if (Dibujo_Actual.TeX.TeX.UBound() < 0) Dibujo_Actual.TeX.TeX.ReDim(0);
+    Dibujo_Actual.TeX.TeX[0].Text = "propio";
+    const T_Texto cero = Dibujo_Actual.TeX.TeX[0];
     Pdf_Salida.ON = true;
     double X1 = 0, Y1 = 0, X2 = 100, Y2 = 0, alto = 2;
     std::int32_t color = 255, capa = 1;
@@ -106,7 +109,7 @@ TEST_F(Cuadricula, ScaleBarAndItsLength) {
     etiquetas.clear();
     Dibuja_Escala_Grafica(X1, Y1, X2, Y2, alto, color, capa);
     EXPECT_EQ(etiquetas[1].texto, "50.0");
-    EXPECT_EQ(Dibujo_Actual.TeX.TeX[0].Tipo, "12");
+    EXPECT_EQ(Dibujo_Actual.TeX.TeX[0], cero);  // slot 0 given back
 }
 
 TEST_F(Cuadricula, PlainWriterWithoutTheTextRenderer) {

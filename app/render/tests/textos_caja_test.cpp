@@ -50,9 +50,9 @@ TEST_F(Textos, TextAtAWorldPointUsesSlotZeroAndGivesItBack) {
         pintados = i;
         visto = Dibujo_Actual.TeX.TeX[0];
     };
-    std::string fuente;
+    const std::string fuente;
     Texto_Pinta_XY("Eje 1", 5, 6, 0.5, 50, fuente, 3, 255);
-    EXPECT_EQ(fuente, "Courier New");
+    EXPECT_EQ(visto.estilo, "Courier New");  // an empty font is drawn in it
     EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 0);
     EXPECT_EQ(pintados, 0);
     EXPECT_EQ(visto.Text, "Eje 1");

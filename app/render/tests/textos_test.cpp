@@ -58,7 +58,9 @@ protected:
         Render::TearDown();
     }
 
-    // Text 1 of the drawing (the table 0..1).
+    // Text 1 of the drawing (the table 0..1), also in the scratch record 0,
+    // which is the one drawn: a stored text is drawn from a copy, so only
+    // the scratch record shows what the kind derives.
     T_Texto& pon(const std::string& texto, const std::string& tipo = "0", double alto = 1, double X = 10,
                  double Y = 10) {
         auto& tx = Dibujo_Actual.TeX;
@@ -72,10 +74,11 @@ protected:
         t.Y1 = Y;
         t.CAP = 1;
         t.estilo = "Arial";
-        return t;
+        tx.TeX[0] = t;
+        return tx.TeX[0];
     }
-    T_Texto& t1() { return Dibujo_Actual.TeX.TeX[1]; }
-    void dibuja(std::int32_t i = 1, std::int32_t modo = 1) { Dibuja_1_texto(i, modo); }
+    T_Texto& t1() { return Dibujo_Actual.TeX.TeX[0]; }
+    void dibuja(std::int32_t i = 0, std::int32_t modo = 1) { Dibuja_1_texto(i, modo); }
 
     std::vector<const gdi::Trazo*> de(const std::string& orden) const {
         std::vector<const gdi::Trazo*> r;
@@ -185,7 +188,7 @@ TEST_F(TextoUno, PenColourOfEachMode) {
         T_Texto& t = pon("X");
         t.Color = c.color;
         t.CAP = c.capa;
-        dibuja(1, c.modo);
+        dibuja(0, c.modo);
         EXPECT_EQ(area.ForeColor, c.pluma) << "mode " << c.modo << " colour " << c.color;
         if (c.modo != 6) {
             ASSERT_EQ(de("texto").size(), 1u) << c.modo;
@@ -193,7 +196,7 @@ TEST_F(TextoUno, PenColourOfEachMode) {
         }
     }
     EXPECT_EQ(area.DrawMode, gdi::vbCopyPen);
-    dibuja(1, 5);
+    dibuja(0, 5);
     EXPECT_EQ(area.DrawMode, gdi::vbXorPen);  // mode 5 leaves XOR on
     EXPECT_TRUE(informes.empty());
 }
@@ -213,7 +216,7 @@ TEST_F(TextoUno, ContrastExceptWhenErasing) {
         area.BackColor = c.fondo;
         Dibujo_Actual.Cp.Capas[1].Color = c.capa_color;
         pon("X");
-        dibuja(1, c.modo);
+        dibuja(0, c.modo);
         EXPECT_EQ(area.ForeColor, c.pluma) << c.fondo << " " << c.capa_color << " " << c.modo;
     }
 }
@@ -222,7 +225,7 @@ TEST_F(TextoUno, ModeMinusSevenCarriesAColour) {
     Dibujo_Bloque.Cp = Dibujo_Actual.Cp;
     T_Texto& t = pon("X");
     t.Anch_R = -255.4;
-    std::int32_t i = 1, modo = -7;
+    std::int32_t i = 0, modo = -7;
     Dibuja_1_texto(i, modo);
     EXPECT_EQ(area.ForeColor, 255);
     EXPECT_EQ(modo, 1);
@@ -307,7 +310,7 @@ TEST_F(TextoUno, PlainTextStandsOnItsPoint) {
 TEST_F(TextoUno, ModeSixDrawsSymbolsButNoCharacters) {
     T_Texto& t = pon("x", "3");
     t.Angl = 0;
-    dibuja(1, 6);
+    dibuja(0, 6);
     EXPECT_TRUE(de("texto").empty());
     EXPECT_EQ(de("lineas").size(), 2u);  // leader and underline
     EXPECT_EQ(de("region").size(), 1u);  // arrowhead
@@ -394,6 +397,32 @@ TEST_F(TextoUno, OneFontForManyTexts) {
 }
 
 // ---- Leaders -------------------------------------------------------------------
+
+// A stored text is drawn from a copy: what its kind derives (a leader's
+// underline end, a dimension's measured text and angle, an empty face)
+// shows in what is drawn and stays off the record; the scratch record 0
+// is given it.
+TEST_F(TextoClases, AStoredTextIsDrawnFromACopyAndTheScratchRecordGetsWhatItsKindDerives) {
+    const struct {
+        const char* tipo;
+        const char* estilo;
+    } casos[] = {{"3", "Arial"}, {"1", "Arial"}, {"5", "Arial"}, {"8", "Arial"}, {"0", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        area.Borra_Trazos();
+        pon("12", c.tipo, 1, 0, 0);
+        auto& tx = Dibujo_Actual.TeX;
+        tx.TeX[1].estilo = tx.TeX[0].estilo = c.estilo;
+        tx.TeX[1].X2 = tx.TeX[0].X2 = 4;
+        tx.TeX[1].Y2 = tx.TeX[0].Y2 = 3;
+        const T_Texto antes = tx.TeX[1];
+        dibuja(1, 1);
+        EXPECT_EQ(tx.TeX[1], antes);
+        EXPECT_FALSE(de("texto").empty());
+        dibuja(0, 1);
+        EXPECT_FALSE(tx.TeX[0] == antes);
+    }
+}
 
 TEST_F(TextoClases, LeaderKindThreeWritesTheUnderlineEnd) {
     T_Texto& t = pon("ABCD", "3", 1, 0, 0);
@@ -701,7 +730,7 @@ TEST_F(TextoClases, GridAndScaleTexts) {
         ++escalas;
     };
     pon("anything", "11", 1, 3, 4);
-    dibuja(1, 6);
+    dibuja(0, 6);
     EXPECT_EQ(t1().Text, "*Cuadricula*");
     EXPECT_EQ(marcos, 1);
     EXPECT_EQ(esquina, 3);
@@ -842,11 +871,12 @@ TEST_F(TextoCapa, PdfCopyFromTheScratchRecordInItsOwnColour) {
     Dibuja_Textos();
     EXPECT_EQ(Textos_Dibujados, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(tx.TeX[i], antes.TeX[i]) << i;
-    EXPECT_EQ(tx.TeX[0].Text, "5.00");  // the copy was measured
+    EXPECT_EQ(tx.TeX[0], antes.TeX[0]);  // nor is slot 0 written
     std::vector<const gdi::Trazo*> textos;
     for (auto& t : papel.trazos)
         if (t.orden == "texto") textos.push_back(&t);
     ASSERT_EQ(textos.size(), 3u);
+    EXPECT_EQ(textos[2]->texto, "5.00");  // the copy was measured
     EXPECT_EQ(textos[0]->color, 0x123456);
     EXPECT_EQ(textos[1]->color, 0x00AA00);
     // The same view position as on the drawing area.

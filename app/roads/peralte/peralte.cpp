@@ -8,6 +8,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/textos.h"
+#include "app/core/model/ranura_cero.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
@@ -77,6 +78,13 @@ Hecho& hecho() {
 }
 
 bool aplica(const T_Peralte_Parametros& P) { return P.Aplicar != 0 && P.p > P.b; }
+
+// A curve without clothoids turns the platform over one fixed transition:
+// its part on the straight and its part inside the arc. The sections are
+// built with it and the report prints it; the stored "Distancia de
+// transición" (text 120 X3) builds nothing, so the two never disagree.
+constexpr double kTransicion_Recta = 9, kTransicion_Curva = 21;
+constexpr double kTransicion = kTransicion_Recta + kTransicion_Curva;
 
 using Paso = Paso_Transicion;
 using Transiciones = std::vector<Punto_Transicion>;  // 1-based, element 0 unused
@@ -237,7 +245,7 @@ Transiciones transiciones(const std::vector<double>& pk, const std::vector<std::
     const std::int32_t n = sp.n();
     Transiciones T{Punto_Transicion{}};
     if (n == 0) return T;
-    constexpr double a = 9, c = 21;
+    constexpr double a = kTransicion_Recta, c = kTransicion_Curva;
     auto ultimo = [&] { return T.back().pk; };
     auto pon = [&](double x, Paso paso, bool izq, std::string rotulo, double f = 0, double largo = 0) {
         T.push_back({x, paso, izq, f, largo, std::move(rotulo)});
@@ -815,7 +823,7 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
     const auto& o = Obra_Actual();
     if (std::min(o.Sing_PK.size(), o.Sing_Rotulo.size()) == 0) return;
     vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
-        transicion = 30;
+        transicion = kTransicion;
         std::string rep;
         const auto pk = juntas(o.Sing_PK, o.Sing_Rotulo);
         for (std::size_t i = 0; i < std::min(pk.size(), o.Sing_Rotulo.size()); ++i)
@@ -830,7 +838,7 @@ void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
         const std::size_t n = std::min(o.Sing_PK.size(), o.Sing_Rotulo.size());
         pon_transiciones(s, cpk.empty() ? transiciones(o.Sing_PK, o.Sing_Rotulo) : transiciones(cpk, crot),
                          o.Sing_PK[0], o.Sing_PK[n - 1], o.Sing_Rotulo[n - 1]);
-        rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
+        rep += "\r\nTransición " + std::to_string(static_cast<long>(kTransicion)) + "\r\n\r\n";
         for (std::int32_t j = 1; j <= s.m(); ++j) {
             const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];
             rep += S_FM(s.PK[static_cast<std::size_t>(j)], 3, 5) + " " + S_FM(d, 3, 5) + " " +
@@ -1153,8 +1161,9 @@ void Clo_Pte_Máxima(bool crea_etiquetas, double& pte_dcha) {
                 Crea_Texto(texto, X, Y, A - 100, H, "", 0, 0);
                 return;
             }
-            if (d.TeX.TeX.UBound() < 0) d.TeX.TeX.ReDim(0);
-            auto& t = d.TeX.TeX[0];
+            // Drawn through slot 0, put back after: a redraw never writes the drawing.
+            Ranura_Cero_Prestada prestada;
+            auto& t = prestada.ranura();
             t = T_Texto{};
             t.Text = texto;
             t.CAP = 3;

@@ -22,7 +22,7 @@ struct T_Peralte_Parametros {
     double b = 2;               // "Bombeo", the existing crown
     double W = 1.5;             // "Sobreancho"
     std::int32_t Sobreancho_Dbl = 0;
-    double T = 30;              // "Trancision", where there are no clothoids
+    double T = 30;              // "Trancision": kept and stored, builds nothing (the fixed 30 m does)
     std::int32_t Trasv_pSing = 1;
     double Desbroce = 0.30;
     bool operator==(const T_Peralte_Parametros&) const = default;

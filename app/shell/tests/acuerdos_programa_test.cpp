@@ -106,6 +106,7 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
     EXPECT_TRUE(interaccion().Orden_Actual.empty());
     EXPECT_EQ(codigo(r, 2), "Kv= " + S_FM0(40, 3));  // as the table wrote it; the redraw writes nothing
     EXPECT_EQ(pol(r).Ver[0], -2);  // fitted first, so drawn with its curves
+    const u_Texto textos = Dibujo_Actual.TeX;
     redibuja();
     const QImage img = imagen();
     const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 106, 0.15, -0.15, L);
@@ -113,12 +114,9 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
     EXPECT_TRUE(rojo_cerca(img, 7, 104.05));   // the whole grade line with its curve
     EXPECT_FALSE(rojo_cerca(img, 20, 106));    // but not the vertex the curve passes under
     EXPECT_EQ(vlm::rasante::Curvas_Verticales().Pol, r);
-    // The labels went through the scratch text: the last one is the grade
-    // of the last segment, written along it.
-    const T_Texto& t0 = Dibujo_Actual.TeX.TeX[0];
-    EXPECT_EQ(t0.Text, "-15.00%");
-    EXPECT_EQ(t0.Tipo, "0");
-    EXPECT_DOUBLE_EQ(t0.X1, 30);
+    // The labels went through the scratch text, given back as it was: the
+    // redraw writes nothing.
+    EXPECT_EQ(Dibujo_Actual.TeX, textos);
     EXPECT_NEAR(vlm::rasante::Kv_Ras(20, r, 0), 106 - 0.45, 1e-9);
 
     // Outside a longitudinal the pick gets the message and nothing changes.

@@ -1394,6 +1394,42 @@ TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto
     }
 }
 
+// A project only looked at is saved as it was opened: each plan, the grade
+// profile with its labels, the typical section "Camino rural" with its
+// crossfall and slope labels and the sheets, each chosen in the drawings
+// tree and redrawn, then "Guardar" (1202). After each view the file is the
+// shipped one byte for byte; where it is not, the first differing byte and
+// the drawing just viewed are named.
+TEST_F(Carretera_Enviada_Obra, MirarCadaDibujoYGuardarDejaElFicheroComoEra) {
+    const std::string enviado = lee(obra);
+    ASSERT_FALSE(enviado.empty());
+    std::vector<std::int32_t> vistos;
+    std::map<std::string, int> por_clase;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        const bool mirado = d.CLASE == "PLANTA" || d.CLASE == "LONGITUDINAL" || d.CLASE == "PLANOS" ||
+                            (d.CLASE == "SECCION" && vlm::Trim(d.Nombre) == "Camino rural");
+        if (!mirado) continue;
+        vistos.push_back(i);
+        ++por_clase[d.CLASE];
+    }
+    for (const char* clase : {"PLANTA", "LONGITUDINAL", "SECCION", "PLANOS"}) ASSERT_GT(por_clase[clase], 0) << clase;
+    for (const std::int32_t i : vistos) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        const std::string nombre = d.CLASE + " " + vlm::Trim(d.Nombre);
+        SCOPED_TRACE(nombre);
+        elige(i);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        elige(planta);
+        const std::string ahora = guardado();
+        const auto m = std::mismatch(enviado.begin(), enviado.end(), ahora.begin(), ahora.end());
+        EXPECT_TRUE(ahora == enviado) << "after viewing " << nombre << ": " << ahora.size() << " bytes against "
+                                      << enviado.size() << ", first difference at byte "
+                                      << (m.first - enviado.begin());
+    }
+}
+
 // A run from the dialog as it opens (its "Cubica" pressed, nothing else
 // touched), saved and compared with the save before: the shipped project
 // holds that same run's results, so it comes back with the same drawings,

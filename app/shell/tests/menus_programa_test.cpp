@@ -1,6 +1,7 @@
 // What the menus, the icon bars and the keys offer in the installed program:
 // an entry is enabled exactly when its command runs a routine, and the key of
 // a command the program does not hold does nothing and logs nothing.
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/menus/ayuda.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"
@@ -8,6 +9,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/f_foto1.h"
 #include "common/errores.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
@@ -18,6 +20,7 @@
 #include "platform/shell/shell_grabador.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +31,9 @@
 #include <set>
 
 namespace {
+
+// The middle row of a small icon button's picture.
+int px_medio(const QWidget* b) { return std::min(b->height(), b->width()) / 2; }
 
 using Menus = Programa_Fixture;
 using namespace vlm::ordenes;
@@ -253,4 +259,66 @@ TEST_F(Menus, ElBuscadorSeAbreListoParaEscribirYSusRutasSonLasDelMenu) {
     EXPECT_EQ(elegida, "9892");
     EXPECT_GT(con_ruta, 200);
     EXPECT_TRUE(ajenas.isEmpty()) << ajenas.toStdString();
+}
+
+
+// The photo toolbar (6028) as it opens: each of the twelve buttons of its
+// daz row shows its picture, the button found by its place (childAt) over
+// its picture's middle, where the window's own picture is not a flat
+// background; none of the step groups' captions shows under the row. "Ver
+// más Iconos", clicked where it stands, opens the step groups with their
+// captions and twenty pictures; clicked again, they are hidden again.
+TEST_F(Menus, LaBarraDeFotosMuestraSusDoceImagenesYSoloSusGruposAbiertos) {
+    orden("6028");
+    pinta();
+    auto* barra = w->findChild<f_Foto1*>();
+    ASSERT_TRUE(barra && barra->isVisible());
+    auto se_ve = [&](IcoN* b, const QImage& im) {
+        // The picture's box of a large button: 640 x 520 twips centred, 50 down.
+        const int ancho = b->height() * 640 / 1080, alto = b->height() * 520 / 1080;
+        const QPoint o = b->mapTo(barra, QPoint((b->width() - ancho) / 2, b->height() * 50 / 1080));
+        if (barra->childAt(o + QPoint(ancho / 2, alto / 2)) != b) return false;
+        std::set<QRgb> colores;
+        for (int x = 0; x < ancho; ++x)
+            for (int y = 0; y < alto; ++y)
+                if (im.valid(o.x() + x, o.y() + y)) colores.insert(im.pixel(o.x() + x, o.y() + y));
+        return colores.size() > 2;
+    };
+    auto captions_visibles = [&] {
+        int n = 0;
+        for (auto* l : barra->Frame2->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(barra, QPoint(0, 0)), l->size());
+            n += l->isVisible() && barra->rect().intersects(r) && barra->childAt(r.center()) == l;
+        }
+        return n;
+    };
+    QImage im = barra->grab().toImage();
+    for (const int i : vlm::foto_barra::Fila_Superior()) {
+        auto* b = barra->IcoN1[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(se_ve(b, im)) << i;
+    }
+    EXPECT_EQ(captions_visibles(), 0);
+    auto* mas = barra->IcoN1[30];
+    const QPoint en_mas = mas->mapTo(barra, QPoint(mas->width() / 2, mas->height() / 3));
+    ASSERT_EQ(barra->childAt(en_mas), mas);
+    QTest::mouseClick(barra->childAt(en_mas), Qt::LeftButton, {}, mas->mapFrom(barra, en_mas));
+    pinta();
+    EXPECT_EQ(captions_visibles(), 5);
+    im = barra->grab().toImage();
+    int pasos = 0;
+    for (int i = 0; i < 23; ++i) {
+        if (i == 4 || i == 9 || i == 14) continue;  // of the daz row
+        auto* b = barra->IcoN1[static_cast<std::size_t>(i)];
+        const QPoint c = b->mapTo(barra, QPoint(b->width() / 2, px_medio(b)));
+        std::set<QRgb> colores;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy)
+                if (im.valid(c.x() + dx, c.y() + dy)) colores.insert(im.pixel(c.x() + dx, c.y() + dy));
+        pasos += barra->childAt(c) == b && colores.size() > 2;
+    }
+    EXPECT_EQ(pasos, 20);
+    QTest::mouseClick(barra->childAt(en_mas), Qt::LeftButton, {}, mas->mapFrom(barra, en_mas));
+    pinta();
+    EXPECT_EQ(captions_visibles(), 0);
+    barra->close();
 }

@@ -17,6 +17,7 @@
 #include "app/core/entities/capas.h"
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/obra_lineal.h"
 #include "app/core/util/textos_valor.h"
@@ -841,4 +842,188 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoAyudaEnSusIconosYSuTextoEsUnBoto
         pinta();
         EXPECT_EQ(guion.prop_pedidas.size(), vistas);
     }
+}
+
+// The closed squares of 250 m with a curve at every vertex, V1's among them,
+// boxed with the shipped "Carretera convencional" (5114, then 5113): the
+// section at 0+000 and its twin at the end lie at one place, so their placed
+// sections (-505) are one line, vertex for vertex within 1 mm. The axis
+// starts at the T.S. of V1's curve (80 m along the first leg for R 80, the
+// clothoid curve's tangent length with L 30). By hand from the law: a plain
+// arc's exit runs 21 m inside it and 9 m on the straight, so at its T.S. 9/30
+// of the superelevation is left; a clothoid's exit ends at its T.S. With a
+// share s left, the outer half slopes p s, the inner one -(b + (p - b) s) and
+// is widened by W s; the crown edges of the section lie 5.5 m out. So at
+// 0+000: the outer edge at 5.5 m, 0.055 p s above the axis; the inner one at
+// 5.5 + 1.5 s, that far times its slope.
+TEST_F(Arcos_Programa, UnEjeCerradoConCurvaEnV1CajeaIgualSusDosExtremos) {
+    struct Caso {
+        const char* nombre;
+        bool izquierda;
+        const char* codigo;
+    };
+    const Caso casos[] = {{"izq R80", true, "EJE R=80"},
+                          {"dch R80", false, "EJE R=80"},
+                          {"izq clotoide", true, "EJE R=80 L=30"},
+                          {"dch clotoide", false, "EJE R=80 L=30"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+        vlm::Servicio_Guionado::Respuesta_Prop peralte;
+        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "1.5"}};
+        guion.propiedades.push_back(peralte);
+        orden("5119");
+        const auto c = static_cast<double>(&k - casos);
+        const double x0 = -50 + 300 * std::fmod(c, 3.0), y0 = -50 + 350 * std::floor(c / 3);
+        std::vector<std::pair<double, double>> v{{x0, y0}, {x0 + 250, y0}, {x0 + 250, y0 + 250}, {x0, y0 + 250}};
+        if (!k.izquierda) std::swap(v[1], v[3]);
+        auto& d = Dibujo_Actual;
+        d.Cp.nocap = std::max(d.Cp.nocap, 1);
+        d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+        VArray<std::int32_t> l;
+        l.ReDim(5);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Punto_crea("", v[i].first, v[i].second, 0, k.codigo, 1);
+            l[i + 1] = d.Pt.nPtos;
+        }
+        l[5] = l[1];
+        Pol_crea_Indices(5, l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
+        d.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(-100, -100, 900, 900);
+        pinta();
+        const std::int32_t planta = Dibujos.a;
+        crea_obra_tecleada(*w, (v[0].first + v[1].first) / 2, (v[0].second + v[1].second) / 2, "20", "8", "6");
+        ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
+        ASSERT_TRUE(vlm::roads::Obra_Actual().Cerrado);
+        seccion_de_la_galeria("Carretera convencional");
+        elige(planta);
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); },
+                                                [] { orden("5113"); });
+        const auto& o = vlm::roads::Obra_Actual();
+        std::vector<std::int32_t> s;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            const auto& q = Dibujos.D[static_cast<std::size_t>(i)];
+            if (q.CLASE == "PERFIL" && q.Cb.CLASE == o.Numero && q.Cb.Otro.rfind("Seccion", 0) == 0) s.push_back(i);
+        }
+        ASSERT_GT(s.size(), 20u);
+        // The placed section's vertices, relative to the axis point.
+        auto colocada = [](std::int32_t i) {
+            const Entidades_Ref e = vlm::Entidades_de(i);
+            const auto& cb = Dibujos.D[static_cast<std::size_t>(i)].Cb;
+            std::vector<std::pair<double, double>> r;
+            for (std::int32_t j = 1; j <= e.Cn.NoPoli; ++j) {
+                const auto& p = e.Cn.Cn[static_cast<std::size_t>(j)];
+                if (p.Ver[0] != -505) continue;
+                for (std::int32_t m = 1; m <= p.nVer; ++m) {
+                    const auto q = static_cast<std::size_t>(p.Ver[static_cast<std::size_t>(m)]);
+                    r.emplace_back(e.Pt.X[q], e.Pt.Y[q] - cb.ZTerr);
+                }
+            }
+            return r;
+        };
+        const auto& a = Dibujos.D[static_cast<std::size_t>(s.front())].Cb;
+        const auto& z = Dibujos.D[static_cast<std::size_t>(s.back())].Cb;
+        EXPECT_NEAR(a.Pk, 0, 1e-9);
+        EXPECT_NEAR(z.Pk, o.PK_Final, 1e-9);
+        const auto ca = colocada(s.front()), cz = colocada(s.back());
+        ASSERT_EQ(ca.size(), cz.size());
+        ASSERT_GE(ca.size(), 5u);
+        for (std::size_t j = 0; j < ca.size(); ++j) {
+            EXPECT_NEAR(ca[j].first, cz[j].first, 1e-3) << j;
+            EXPECT_NEAR(ca[j].second, cz[j].second, 1e-3) << j;
+        }
+        // Where 0+000 is: the T.S. of V1's curve on the first leg.
+        const bool clotoide = std::string(k.codigo).find("L=") != std::string::npos;
+        const double T = curva(v[3].first, v[3].second, v[0].first, v[0].second, v[1].first, v[1].second, 80,
+                               clotoide ? 30 : 0)
+                             .T;
+        const double ux = (v[1].first - v[0].first) / 250, uy = (v[1].second - v[0].second) / 250;
+        EXPECT_NEAR(a.Xeje, v[0].first + T * ux, 1e-3);
+        EXPECT_NEAR(a.Yeje, v[0].second + T * uy, 1e-3);
+        constexpr double p = 7, b = 2, W = 1.5, borde = 5.5;
+        const double sh = clotoide ? 0 : 9.0 / 30;
+        const double exterior = p * sh, interior = -(b + (p - b) * sh), ancho = borde + W * sh;
+        // The crown edges: the vertices nearest the axis on either side.
+        std::pair<double, double> izq{-1e9, 0}, dch{1e9, 0};
+        for (const auto& q : ca) {
+            if (q.first < -0.01 && q.first > izq.first) izq = q;
+            if (q.first > 0.01 && q.first < dch.first) dch = q;
+        }
+        const auto& dentro = k.izquierda ? izq : dch;
+        const auto& fuera = k.izquierda ? dch : izq;
+        EXPECT_NEAR(std::fabs(dentro.first), ancho, 1e-3);
+        EXPECT_NEAR(dentro.second, interior / 100 * ancho, 1e-3);
+        EXPECT_NEAR(std::fabs(fuera.first), borde, 1e-3);
+        EXPECT_NEAR(fuera.second, exterior / 100 * borde, 1e-3);
+    }
+}
+
+// "Distancia de transición (si no hay Clotoide)" typed 50 in the linear-works
+// window is kept as typed (text 120 X3) and builds nothing: a plain curve
+// turns the platform over the fixed 30 m, 9 m before its T.E. and 21 m into
+// the arc, so after "Cubicar" (5113) the report still reads "Transición 30", lists the
+// plain curve's entry and full point at T.E. - 9 and T.E. + 21, and the law
+// the sections take has there the outer half level and the full
+// superelevation; the law, metre by metre, and the whole report are as
+// with 22.
+TEST_F(Peraltes_Programa, LaDistanciaDeTransicionSeGuardaYLasSeccionesYElInformeSiguenLos30m) {
+    // The law the sections take, metre by metre along the axis.
+    auto leyes = [] {
+        const auto& o = vlm::roads::Obra_Actual();
+        std::vector<std::pair<double, std::pair<double, double>>> r;
+        for (double x = o.P.PK_Origen; x <= o.PK_Final; x += 1) r.push_back({x, pendiente(x)});
+        return r;
+    };
+    auto informe = [&] {
+        guion.mensajes.clear();
+        QTest::keyClick(w.get(), Qt::Key_X);
+        pinta();
+        return guion.mensajes.empty() ? std::string() : guion.mensajes.back().mensaje;
+    };
+    const auto antes = leyes();
+    const std::string informe_antes = informe();
+    ASSERT_GT(antes.size(), 5u);
+    ASSERT_NE(informe_antes.find("\r\nTransición 30\r\n"), std::string::npos) << informe_antes;
+    const std::int32_t planta = Dibujos.a;
+    seccion_tipo();
+    elige(planta);
+    bool visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            ASSERT_GE(f.Text1.size(), 4u);
+            f.Text1[3]->setFocus();
+            f.Text1[3]->selectAll();
+            QTest::keyClicks(f.Text1[3], "50");
+            f.IcoN1[5]->click();
+        },
+        [] { orden("5113"); });
+    ASSERT_TRUE(visto);
+    elige(planta);
+    Busca_Datos1("");
+    ASSERT_GT(Indice_Datos1, 0);
+    const auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+    EXPECT_EQ(t120.X1, -1);
+    EXPECT_EQ(t120.X3, 50);
+    EXPECT_EQ(leyes(), antes);
+    const std::string despues = informe();
+    EXPECT_EQ(despues, informe_antes);
+    // The plain curve's (the one to the right) transition points, by hand.
+    const auto& o = vlm::roads::Obra_Actual();
+    double te = -1;
+    for (std::size_t i = 0; i + 1 < o.Sing_Rotulo.size(); ++i)
+        if (o.Sing_Rotulo[i].find("T.E. DCHA") != std::string::npos && o.Sing_Rotulo[i + 1].find("T.S.") != std::string::npos)
+            te = o.Sing_PK[i];
+    ASSERT_GT(te, 9);
+    EXPECT_NE(despues.find("\n" + S_FM(te - 9, 3, 5) + " "), std::string::npos) << despues;
+    EXPECT_NE(despues.find("\n" + S_FM(te + 21, 3, 5) + " "), std::string::npos) << despues;
+    const auto& P = vlm::roads::Peraltes().P;
+    // A curve to the right: the left half is the outer one.
+    EXPECT_NEAR(pendiente(te - 9).first, 0, 1e-6);
+    EXPECT_NEAR(pendiente(te - 9).second, -P.b, 1e-6);
+    EXPECT_NEAR(pendiente(te + 21).first, P.p, 1e-6);
+    EXPECT_NEAR(pendiente(te + 21).second, -P.p, 1e-6);
 }

@@ -161,10 +161,10 @@ TEST_F(Programa, ElRedibujoDeUnaSeccionTipoPintaLasPendientesDeSuCorona) {
         pinta();
         return imagen();
     };
-    const std::int32_t textos = Dibujo_Actual.TeX.NoTex;
+    const u_Texto textos = Dibujo_Actual.TeX;
     const QImage con = vista(0);
-    EXPECT_EQ(Dibujo_Actual.TeX.NoTex, textos);
-    EXPECT_EQ(Dibujo_Actual.TeX.TeX[0].Text, "-2.00%");
+    // The labels pass through text slot 0, given back as it was.
+    EXPECT_EQ(Dibujo_Actual.TeX, textos);
     const QImage sin = vista(0.05);
     ASSERT_FALSE(con.isNull());
     ASSERT_FALSE(sin.isNull());

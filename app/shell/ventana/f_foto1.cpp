@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/commands/menus/IcoN.h"
@@ -73,7 +74,9 @@ f_Foto1::f_Foto1(QWidget* padre) : QWidget(padre, Qt::Tool | Qt::WindowCloseButt
         auto* c = new IcoN(this);
         c->Prop(static_cast<std::int16_t>(b[static_cast<std::size_t>(i)].tipo), QString::number(b[static_cast<std::size_t>(i)].imagen),
                 QString::fromUtf8(b[static_cast<std::size_t>(i)].texto), true);
-        c->resize(px(360), px(i == 22 ? 480 : 360));
+        // The step buttons take the toolbar's own size; the daz row's keep
+        // the large layout their kind gives them, picture over caption.
+        if (b[static_cast<std::size_t>(i)].tipo == 21) c->resize(px(360), px(i == 22 ? 480 : 360));
         connect(c, &IcoN::Tocado, this, [this, i](const QString&) { IcoN1_Tocado(i); });
         IcoN1.push_back(c);
     }
@@ -81,14 +84,15 @@ f_Foto1::f_Foto1(QWidget* padre) : QWidget(padre, Qt::Tool | Qt::WindowCloseButt
     // theirs under it; each button where it stands in the window.
     Frame15 = new QFrame(this);
     Frame2 = new QFrame(this);
-    int x = px(60);
+    int x = px(60), fila = 0;
     for (int i : fb::Fila_Superior()) {
         IcoN1[static_cast<std::size_t>(i)]->setParent(Frame15);
         IcoN1[static_cast<std::size_t>(i)]->move(x, 0);
         x += IcoN1[static_cast<std::size_t>(i)]->width();
+        fila = std::max(fila, IcoN1[static_cast<std::size_t>(i)]->height());
     }
     const int ancho = IcoN1[30]->x() + IcoN1[30]->width() + px(300);
-    Frame15->setGeometry(0, px(300), ancho, px(480));
+    Frame15->setGeometry(0, px(60), ancho, fila);
     Frame2->setGeometry(0, px(1365), ancho, px(2450) - px(1365));
     const char* grupos[] = {"Girar", "Desplaza enr X", "Desplazar en Y", "Escalar en X", "Escalar en Y"};
     const int primeros[] = {0, 15, 19, 5, 10};
@@ -135,7 +139,9 @@ f_Foto1::~f_Foto1() = default;
 
 void f_Foto1::pon_alto(int twips) {
     alto_ = twips;
-    setFixedHeight(px(twips));
+    // Short, the window ends where the step groups begin, so none of them
+    // peeks in under the daz row.
+    setFixedHeight(twips > fb::kAlto_Corto || !Frame2 ? px(twips) : std::min(px(twips), Frame2->y()));
 }
 
 void f_Foto1::CargaBarra(QWidget* propietario) {
