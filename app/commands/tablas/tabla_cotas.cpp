@@ -33,8 +33,8 @@ void arma_cota(const std::string& nombre, const char* tipo) {
     if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
     tx.TeX[0].Tipo = tipo;
     Estado_Orden.Dos_Puntos_En_Curso = true;
+    Entrada_Dinamica_Apaga();
     Vista_Guarda_Imagen();
-    interaccion().Ver_Datos_Pol = 1;
 }
 
 // The dialog only while no height is set; a cancelled one (height 0)

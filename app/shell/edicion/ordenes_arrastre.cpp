@@ -97,8 +97,8 @@ void ramas() {
             auto& tx = Dibujo_Actual.TeX;
             if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
             tx.TeX[0].Tipo = "8";
+            vlm::ordenes::Entrada_Dinamica_Apaga();
             Vista_Guarda_Imagen();
-            interaccion().Ver_Datos_Pol = 1;
         },
         Modifica::Si);
 }
