@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/tests/mirador_ventanas.h"
 #include "app/shell/tests/ordenes_menu.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
