@@ -29,11 +29,12 @@ bool inicia(const std::string& nombre, const char* primera, const char* segunda)
 void arma_cota(const std::string& nombre, const char* tipo) {
     if (Rotulo.Altura <= 0) return;
     if (!inicia(nombre, "1", "2")) return;
+    // First, as its redraw uses the scratch text the dimension is armed in.
+    Entrada_Dinamica_Apaga();
     auto& tx = Dibujo_Actual.TeX;
     if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
     tx.TeX[0].Tipo = tipo;
     Estado_Orden.Dos_Puntos_En_Curso = true;
-    Entrada_Dinamica_Apaga();
     Vista_Guarda_Imagen();
 }
 
