@@ -1,9 +1,10 @@
 # Sourced by scripts/test.sh and .ci/run: the temporary folder and the home
-# the tests run with, named with a blank, an accent, an apostrophe, '&', ';'
-# and '$': a path quoted into a shell line, cut at a blank or handed to a
+# the tests run with, named with a blank, an accent, an apostrophe, '"', '&',
+# ';' and '$': a path quoted into a shell line, cut at a blank or handed to a
 # tool that refuses such names fails here, whatever the machine's folders are
-# called. No '"': Qt's file dialog reads a typed name holding one as a list
-# of quoted names, and the tests type whole paths into it. Both builds' tests run under the same two folders: a caller that
+# called. (Qt's file dialog reads a typed name holding '"' as a list of quoted
+# names: the tests go to a file's folder through the dialog and type its name
+# alone, as a user must.) Both builds' tests run under the same two folders: a caller that
 # made them (.ci/run) passes them on to scripts/test.sh, which then keeps
 # them for its caller to remove.
 #
@@ -20,8 +21,8 @@ carpetas_de_prueba_crea() {
   VLM_PRUEBAS_PROPIAS=$(TMPDIR=/tmp mktemp -d -t vlm-pruebas.XXXXXX)
   # Kept short: a child program's fontconfig leaks under a longer temporary folder (a 27-character
   # name here), which the sanitizer build reports as a failure.
-  export VLM_PRUEBAS_TMPDIR="$VLM_PRUEBAS_PROPIAS/tmp l'obra ñ & c; \$1"
-  export VLM_PRUEBAS_HOME="$VLM_PRUEBAS_PROPIAS/casa de l'usuario ñ & ana; \$HOME"
+  export VLM_PRUEBAS_TMPDIR="$VLM_PRUEBAS_PROPIAS/tmp l'obra \"ñ & c; \$1"
+  export VLM_PRUEBAS_HOME="$VLM_PRUEBAS_PROPIAS/casa de l'usuario \"ñ & ana; \$HOME"
   mkdir -p "$VLM_PRUEBAS_TMPDIR" "$VLM_PRUEBAS_HOME"
 }
 

@@ -17,7 +17,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/abridores.h"
 #include "app/commands/motor/caja_ordenes.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/ayuda.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/ordenes_lenguas.h"

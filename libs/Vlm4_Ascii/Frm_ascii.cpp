@@ -138,7 +138,12 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     centro->addWidget(tabla, 3);
     auto* dibujo = new QVBoxLayout;
     Draw = new QLabel(this);
-    Draw->setFixedSize(360, 360);
+    // Its design size where the screen has room; on a short screen, or with
+    // a larger font, it gives up height before its buttons go under the
+    // window's button row (the view is drawn at whatever size it has).
+    Draw->setMinimumSize(160, 160);
+    Draw->setMaximumSize(360, 360);
+    Draw->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Draw->setStyleSheet(QStringLiteral("background: black"));
     cmdVer = new QPushButton(QStringLiteral("Ver todo"), this);
     dibujo->addWidget(Draw);

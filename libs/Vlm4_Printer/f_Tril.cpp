@@ -15,6 +15,7 @@
 
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
@@ -115,13 +116,20 @@ f_Tril::f_Tril(QWidget* parent) : QDialog(parent) {
     Label2 = new QLabel(QString::fromUtf8("* Solo se triangulan los puntos y líneas que estan en las capas activas."));
     Label2->setWordWrap(true);
     g->addWidget(Label2, fila++, 0, 1, 2);
-    Cancelar_Boton = new QPushButton("Cancelar");
-    Aceptar_Boton = new QPushButton("Aceptar");
-    for (auto* b : {Cancelar_Boton, Aceptar_Boton}) b->setAutoDefault(false);
+    // Accept keeps the right edge; Cancel stands just left of it.
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    botones->addWidget(Cancelar_Boton);
-    botones->addWidget(Aceptar_Boton);
+    const char* imagenes[] = {"1031", "1030"};
+    const char* textos[] = {"Cancelar", "Aceptar"};
+    for (int i = 0; i < 2; ++i) {
+        IcoN1[i] = new IcoN(this);
+        IcoN1[i]->setObjectName(QStringLiteral("IcoN1_%1").arg(i));
+        IcoN1[i]->Index1 = static_cast<std::int16_t>(i);
+        IcoN1[i]->Prop(22, imagenes[i], textos[i], true);
+        // The button sizes itself by its type and caption; the row keeps that size.
+        IcoN1[i]->setFixedSize(IcoN1[i]->size());
+        botones->addWidget(IcoN1[i]);
+    }
     auto* v = new QVBoxLayout(this);
     v->addLayout(g);
     v->addLayout(botones);
@@ -133,8 +141,8 @@ f_Tril::f_Tril(QWidget* parent) : QDialog(parent) {
     });
     connect(txtEqui, &QLineEdit::textChanged, this, [this] { txtEqui_Change(); });
     connect(cmbColorF, &QPushButton::clicked, this, [this] { cmbColorF_Click(); });
-    connect(Aceptar_Boton, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(Cancelar_Boton, &QPushButton::clicked, this, [this] { Cancelar(); });
+    connect(IcoN1[1], &IcoN::Tocado, this, [this](const QString&) { Aceptar(); });
+    connect(IcoN1[0], &IcoN::Tocado, this, [this](const QString&) { Cancelar(); });
     Carga();
     VLM_NOMBRA_CONTROLES("f_Tril", txtDistMax, cmbColorF, TxtPuntos, txtCotaMax, txtCotaMin, chkSinCota0, chkfiltrar,
                          txtEqui, Label1, chkTriForm, chkTriVerZona, Label2);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class IcoN;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -56,8 +57,7 @@ public:
     QCheckBox* chkTriForm = nullptr;
     QCheckBox* chkTriVerZona = nullptr;
     QLabel* Label2 = nullptr;
-    QPushButton* Cancelar_Boton = nullptr;  // IcoN1(0)
-    QPushButton* Aceptar_Boton = nullptr;   // IcoN1(1)
+    IcoN* IcoN1[2] = {};  // the icon buttons Cancel (0) and Accept (1)
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -11,7 +11,7 @@ unset VLM_PRUEBAS_TMPDIR VLM_PRUEBAS_HOME
 . "$raiz/scripts/carpetas_de_prueba.sh"
 carpetas_de_prueba_crea
 trap 'carpetas_de_prueba_quita' EXIT
-for c in ' ' 'ñ' "'" '&' ';' '$'; do
+for c in ' ' 'ñ' "'" '"' '&' ';' '$'; do
   case "$(basename "$VLM_PRUEBAS_TMPDIR")" in *"$c"*) ;; *) falla "TMPDIR's name has no '$c': $VLM_PRUEBAS_TMPDIR" ;; esac
   case "$(basename "$VLM_PRUEBAS_HOME")" in *"$c"*) ;; *) falla "HOME's name has no '$c': $VLM_PRUEBAS_HOME" ;; esac
 done

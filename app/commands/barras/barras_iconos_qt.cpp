@@ -15,7 +15,7 @@
 #include <set>
 
 #include "app/commands/barras/clic_barra_menu.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/estilos_iconos.h"
 #include "app/commands/barras/ficheros_barras.h"

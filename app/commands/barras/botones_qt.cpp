@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 

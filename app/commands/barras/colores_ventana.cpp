@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/Ico1.h"

@@ -84,4 +84,8 @@ struct Estado_Interaccion {
 Estado_Interaccion& interaccion();
 void Interaccion_Reinicia();
 
+// The dynamic input switched off by a command that places its own points
+// (the dimensions): the window's icon and boxes follow at once.
+void Entrada_Dinamica_Apaga();
+
 }  // namespace vlm::ordenes

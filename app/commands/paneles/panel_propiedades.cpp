@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/error_informe.h"
 #include "common/colores_interfaz.h"

@@ -29,12 +29,13 @@ bool inicia(const std::string& nombre, const char* primera, const char* segunda)
 void arma_cota(const std::string& nombre, const char* tipo) {
     if (Rotulo.Altura <= 0) return;
     if (!inicia(nombre, "1", "2")) return;
+    // First, as its redraw uses the scratch text the dimension is armed in.
+    Entrada_Dinamica_Apaga();
     auto& tx = Dibujo_Actual.TeX;
     if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
     tx.TeX[0].Tipo = tipo;
     Estado_Orden.Dos_Puntos_En_Curso = true;
     Vista_Guarda_Imagen();
-    interaccion().Ver_Datos_Pol = 1;
 }
 
 // The dialog only while no height is set; a cancelled one (height 0)

@@ -11,7 +11,7 @@ constexpr std::size_t F = sizeof(Fn), P = sizeof(void*);
 static_assert(sizeof(Interfaz_3D) == 11 * F);
 static_assert(sizeof(Interfaz_Escalas) == 3 * F);
 static_assert(sizeof(Controles_Puntos) == 4 * F);
-static_assert(sizeof(Servicio_Vista) == 2 * P + 83 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
+static_assert(sizeof(Servicio_Vista) == 2 * P + 84 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
                                             sizeof(Controles_Puntos));
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 61 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
@@ -81,6 +81,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Cercano_Pon),
             VLM_GANCHO(s, Cursor_Cruz_Pon),
             VLM_GANCHO(s, Cercano_Activa),
+            VLM_GANCHO(s, Entrada_Dinamica_Apaga),
             VLM_GANCHO(s, Puntero_Area),
             VLM_GANCHO(s, Puntero_Mano_Repon),
             VLM_GANCHO(s, Puntero_Agarre),

@@ -138,6 +138,7 @@ struct Servicio_Vista {
     std::function<void()> Cercano_Pon;         // point pick mode
     std::function<void()> Cursor_Cruz_Pon;     // text pick mode
     std::function<void(bool)> Cercano_Activa;  // nearest-point snap on or off (status panel, menu check)
+    std::function<void()> Entrada_Dinamica_Apaga;  // dynamic input off: its boxes hidden, its icon released, window
     std::function<void(std::int32_t)> Puntero_Area;  // the drawing area's pointer (saved value)
     std::function<void(std::int32_t cur)> Puntero_Mano_Repon;  // pointer kept when the hand tool started
     std::function<void()> Puntero_Agarre;       // the grabbing hand of a pan drag

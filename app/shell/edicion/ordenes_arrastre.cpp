@@ -94,11 +94,12 @@ void ramas() {
             if (Rotulo.Altura == 0) Rotular_Datos_Cota("A");
             if (Rotulo.Altura <= 0) return;
             if (!inicia("POL", "Crear_Acotar_Ang", "Pol", 0, "1R", "2R")) return;
+            // First, as its redraw uses the scratch text the dimension is armed in.
+            vlm::ordenes::Entrada_Dinamica_Apaga();
             auto& tx = Dibujo_Actual.TeX;
             if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
             tx.TeX[0].Tipo = "8";
             Vista_Guarda_Imagen();
-            interaccion().Ver_Datos_Pol = 1;
         },
         Modifica::Si);
 }

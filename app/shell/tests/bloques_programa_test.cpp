@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "app/commands/entidades/bloques.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"

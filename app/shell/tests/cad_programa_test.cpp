@@ -21,7 +21,7 @@
 #include <set>
 
 #include "app/commands/barras/barras_iconos_qt.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"

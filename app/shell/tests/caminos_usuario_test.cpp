@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/project/gestion_dibujos.h"
 #include "libs/Vlm4_Ico1/Ico1.h"

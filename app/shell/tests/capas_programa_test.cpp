@@ -22,7 +22,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model_ui/paneles_qt.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/project/proyecto.h"
 #include "app/commands/entidades/propiedades_ordenes.h"
 #include "app/core/entities/polilineas_registros.h"

@@ -1,10 +1,15 @@
 // The census of the windows' controls, shared by the tests that walk the
 // windows: each window met is dumped (by its form's object name, each control
-// by its own, with whether an icon button shows a picture), and the shared
-// census of the design's controls reads the dump. A named control the window
-// lacks is a fault unless the table of exceptions gives its reason; so is an
-// icon button shown without a picture, and a reason naming another window
-// that holds the control ("(X), which holds it") when X, dumped, does not.
+// by its own, whether it shows, whether an icon button shows a picture and
+// which, and its named frames), and the shared census of the design's
+// controls reads the dump, and controles_a_la_vista.py how they show. A named
+// control the window lacks is a fault unless the table of exceptions gives
+// its reason; so is an element of a named range lost, a control hidden that
+// its design does not hide, one outside the frame its design puts it in, an
+// icon button with another picture than its design's or none, and a reason
+// naming another window that holds the control ("(X), which holds it", or
+// "which holds it (X)") when X, dumped, does not. A table row excuses a kind
+// of fault when its control bears it: "IcoN1(2) (frame)".
 #pragma once
 
 #include <QAbstractButton>
@@ -28,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/tests/mirador_ventanas.h"
 #include "app/shell/tests/ordenes_menu.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
@@ -94,6 +99,14 @@ Icono icono_de(const QWidget& c) {
     return {};
 }
 
+// The picture's number an icon button loaded (its command's, or the file's
+// name the library's button was given); none for another widget.
+QString numero_imagen(const QWidget& c) {
+    if (const auto* b = qobject_cast<const IcoN*>(&c)) return b->Infomacion;
+    if (const auto* b = qobject_cast<const vlm::printer::IcoN*>(&c)) return QString::fromStdString(b->Icono());
+    return {};
+}
+
 QJsonObject vuelca(const QWidget& v) {
     QJsonArray controles;
     for (const QObject* o : v.findChildren<QObject*>()) {
@@ -101,9 +114,17 @@ QJsonObject vuelca(const QWidget& v) {
         QJsonObject c{{"name", o->objectName()}};
         if (const auto* q = qobject_cast<const QWidget*>(o)) {
             c["visible"] = q->isVisibleTo(&v);
+            // Hidden by itself, not with a frame that holds it.
+            c["hidden"] = q->parentWidget() && !q->isVisibleTo(q->parentWidget());
             const Icono i = icono_de(*q);
             c["icon"] = i.es;
             if (i.es) c["picture"] = i.imagen;
+            if (const QString n = numero_imagen(*q); !n.isEmpty()) c["image"] = n;
+            // Its named frames and panels, nearest first, up to the window.
+            QJsonArray padres;
+            for (const QWidget* p = q->parentWidget(); p && p != &v; p = p->parentWidget())
+                if (!p->objectName().isEmpty()) padres.append(p->objectName());
+            c["parents"] = padres;
         }
         controles.append(c);
     }
@@ -170,12 +191,27 @@ bool tiene(const std::map<std::string, std::set<std::string>>& dueños, const st
     return false;
 }
 
-// The window a reason says holds the control: "... (X), which holds it".
+// The window a reason says holds the control, in either wording: "... (X),
+// which holds it" and "..., which holds it (X)".
 std::string dueño_dicho(const std::string& razon) {
-    const auto f = razon.find("), which holds");
-    if (f == std::string::npos) return {};
-    const auto a = razon.rfind('(', f);
-    return a == std::string::npos ? std::string() : razon.substr(a + 1, f - a - 1);
+    if (const auto f = razon.find("), which holds"); f != std::string::npos) {
+        const auto a = razon.rfind('(', f);
+        return a == std::string::npos ? std::string() : razon.substr(a + 1, f - a - 1);
+    }
+    constexpr std::string_view tras = "which holds it (";
+    if (const auto f = razon.find(tras); f != std::string::npos) {
+        const auto a = f + tras.size(), b = razon.find(')', a);
+        return b == std::string::npos ? std::string() : razon.substr(a, b - a);
+    }
+    return {};
+}
+
+// A table row's control less the kind of fault it excuses ("IcoN1(2)
+// (frame)" is IcoN1(2)).
+std::string sin_clase(const std::string& c) {
+    for (const char* k : {" (picture)", " (hidden)", " (frame)", " (element)"})
+        if (c.ends_with(k)) return c.substr(0, c.size() - std::string_view(k).size());
+    return c;
 }
 
 bool exceptuado(const std::string& v, const std::string& c) {
@@ -198,6 +234,30 @@ struct Controles : Ventanas_Reales {
     void guarda(QWidget& v) {
         ventanas_vistas.append(vuelca(v));
         nombres.insert(nombre_de(v));
+    }
+
+    // A reason that names the window holding the control is held to it
+    // when that window was dumped too. `dueños`: each control's name with the
+    // windows that hold it.
+    std::vector<std::string> dueños_falsos(const Excepcion* desde, const Excepcion* hasta,
+                                           const std::map<std::string, std::set<std::string>>& dueños) const {
+        std::vector<std::string> r;
+        for (const Excepcion* e = desde; e != hasta; ++e) {
+            const std::string d = dueño_dicho(e->razon);
+            if (!nombres.count(e->ventana) || d.empty() || !nombres.count(d)) continue;
+            if (!tiene(dueños, d, sin_clase(e->control)))
+                r.push_back(std::string(e->ventana) + ": " + e->control + ": its reason says " + d + " holds it, and " +
+                            d + " does not");
+        }
+        return r;
+    }
+    std::map<std::string, std::set<std::string>> dueños_vistos() const {
+        std::map<std::string, std::set<std::string>> dueños;
+        for (const auto& vv : ventanas_vistas)
+            for (const auto& cc : vv.toObject()["widgets"].toArray())
+                dueños[cc.toObject()["name"].toString().toStdString()].insert(
+                    vv.toObject()["name"].toString().toStdString());
+        return dueños;
     }
 
     // The census run over the dump: what it says and the faults it finds
@@ -236,11 +296,7 @@ struct Controles : Ventanas_Reales {
         EXPECT_FALSE(inf.resumen.empty()) << r.salida;
         // Which other window holds a control of that name (the census's own
         // spellings of an element: "A(1)" as "A_1" or "A1"), told beside a fault.
-        std::map<std::string, std::set<std::string>> dueños;
-        for (const auto& vv : ventanas_vistas)
-            for (const auto& cc : vv.toObject()["widgets"].toArray())
-                dueños[cc.toObject()["name"].toString().toStdString()].insert(
-                    vv.toObject()["name"].toString().toStdString());
+        const auto dueños = dueños_vistos();
         auto otras = [&](const std::string& v, std::string c) {
             std::set<std::string> r;
             std::vector<std::string> formas{c};
@@ -258,25 +314,38 @@ struct Controles : Ventanas_Reales {
         std::vector<std::string> fallos;
         for (const auto& [v, c] : inf.faltan)
             if (!exceptuado(v, c)) fallos.push_back(v + ": " + c + " is not there" + otras(v, c));
-        // A reason that names the window holding the control is held to it
-        // when that window was dumped too.
-        for (const auto& e : kExcepciones) {
-            const std::string d = dueño_dicho(e.razon);
-            if (!nombres.count(e.ventana) || d.empty() || !nombres.count(d)) continue;
-            if (!tiene(dueños, d, e.control))
-                fallos.push_back(std::string(e.ventana) + ": " + e.control + ": its reason says " + d +
-                                 " holds it, and " + d + " does not");
-        }
+        for (auto& f : dueños_falsos(std::begin(kExcepciones), std::end(kExcepciones), dueños)) fallos.push_back(f);
         // A reason for a window this walk dumped whose control is there now
         // may be stale: told, not failed (two forms share a design's name,
         // F_color, and a walk may meet only one of them).
         for (const auto& e : kExcepciones) {
             const std::string c = e.control;
-            if (!nombres.count(e.ventana) || c.ends_with(" (picture)")) continue;
+            if (!nombres.count(e.ventana) || sin_clase(c) != c) continue;
             const bool dicho = std::any_of(inf.faltan.begin(), inf.faltan.end(), [&](const auto& f) {
                 return f.first == e.ventana && f.second == c;
             });
             if (!dicho) std::cout << e.ventana << ": " << c << " is there: its reason may be stale\n";
+        }
+        // How the named controls show: every element of a named range there,
+        // each shown unless its design hides it, in the frame its design puts
+        // it in, with the picture its design gives it.
+        {
+            const fs::path vista = fs::path(VLM_FUENTES) / "app" / "shell" / "tests" / "controles_a_la_vista.py";
+            const auto a = vlm::test::ejecuta({"/usr/bin/python3", vista.string(), h.string(),
+                                               (h.parent_path() / "spec").string(), volcado.string()});
+            EXPECT_EQ(a.estado, 0) << a.salida;
+            std::istringstream in(a.salida);
+            for (std::string l; std::getline(in, l);) {
+                std::vector<std::string> campos;
+                std::istringstream cs(l);
+                for (std::string x; std::getline(cs, x, '\t');) campos.push_back(x);
+                if (campos.size() != 4) {
+                    ADD_FAILURE() << "the controls' looks: a line not read: " << l;
+                    continue;
+                }
+                if (!exceptuado(campos[0], campos[1] + " (" + campos[2] + ")"))
+                    fallos.push_back(campos[0] + ": " + campos[1] + " (" + campos[2] + "): " + campos[3]);
+            }
         }
         // Every icon button in sight shows its picture.
         for (const auto& vv : ventanas_vistas)

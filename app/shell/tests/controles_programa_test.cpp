@@ -3,6 +3,8 @@
 // open and those that need a model or a file, through the shared census.
 #include <QToolButton>
 
+#include <functional>
+
 #include "app/shell/tests/censo_controles.h"
 
 // The main window and each window the menu's commands open (a quarter of
@@ -41,7 +43,94 @@ TEST_F(Controles, VeUnControlQueFalta) {
         << lineas(fallos);
 }
 
+// The census sees what the user sees of a named control, not only its name:
+// the triangulation window with its Cancel renamed (an element of its pair
+// lost), its maximum side box hidden, its Cancel showing Accept's picture;
+// the main window with the PDF frame's Contraer taken out of its frame. As
+// they are, none of these is told.
+TEST_F(Controles, VeComoSeMuestraCadaControl) {
+    pinta();
+    const auto fallos_con = [this](QWidget& v, const std::function<void()>& planta, const std::function<void()>& quita) {
+        ventanas_vistas = {};
+        nombres.clear();
+        planta();
+        guarda(v);
+        quita();
+        std::string resumen;
+        return censo(resumen);
+    };
+    struct Visto {
+        std::string caso, esperado;
+        std::vector<std::string> fallos;
+    };
+    std::vector<Visto> vistos;
+    const auto nada = [] {};
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    vlm::test::responde<f_Tril>(
+        [&](f_Tril& f) {
+            vistos.push_back({"as it is", "", fallos_con(f, nada, nada)});
+            vistos.push_back({"Cancel renamed", "f_Tril: IcoN1(0) (element)",
+                              fallos_con(f, [&] { f.IcoN1[0]->setObjectName("otro"); },
+                                         [&] { f.IcoN1[0]->setObjectName("IcoN1_0"); })});
+            vistos.push_back({"the maximum side hidden", "f_Tril: txtDistMax (hidden)",
+                              fallos_con(f, [&] { f.txtDistMax->hide(); }, [&] { f.txtDistMax->show(); })});
+            vistos.push_back({"Cancel with Accept's picture", "f_Tril: IcoN1(0) (picture)",
+                              fallos_con(f, [&] { f.IcoN1[0]->Prop(22, "1030", "Cancelar", true); },
+                                         [&] { f.IcoN1[0]->Prop(22, "1031", "Cancelar", true); })});
+            f.Aceptar();
+        },
+        [] { orden("2611"); });
+    vlm::platform::set_dialogos(nullptr);
+    vlm::set_servicio_dialogos(nullptr);
+    ASSERT_EQ(vistos.size(), 4u) << "the triangulation window did not open";
+    QWidget* contraer = w->FraPDF->findChild<QWidget*>("IcoN1_1");
+    ASSERT_NE(contraer, nullptr);
+    vistos.push_back({"the main window as it is", "", fallos_con(*w, nada, nada)});
+    vistos.push_back({"Contraer out of its frame", "F_vlm: IcoN1(1) (frame)",
+                      fallos_con(*w, [&] { contraer->setParent(w->FraPDF->parentWidget()); },
+                                 [&] { contraer->setParent(w->FraPDF); })});
+    for (const Visto& v : vistos) {
+        const auto hay = [&](const std::string& p) {
+            return std::any_of(v.fallos.begin(), v.fallos.end(), [&](const std::string& f) { return f.rfind(p, 0) == 0; });
+        };
+        if (v.esperado.empty()) {
+            for (const char* p : {"f_Tril: IcoN1(0)", "f_Tril: txtDistMax", "F_vlm: IcoN1(1)"})
+                EXPECT_FALSE(hay(p)) << v.caso << lineas(v.fallos);
+        } else {
+            EXPECT_TRUE(hay(v.esperado)) << v.caso << ": " << v.esperado << lineas(v.fallos);
+        }
+    }
+}
+
+// A reason says which window holds the control in either wording, and one
+// that names a window holding no such control is told.
+TEST_F(Controles, VeUnaRazonQueDiceQuienLoTieneEnFalso) {
+    EXPECT_EQ(dueño_dicho("a control of the ASCII import window (Frm_ascii), which holds it: the census"), "Frm_ascii");
+    EXPECT_EQ(dueño_dicho("a control of the main window, which holds it (F_vlm): the design"), "F_vlm");
+    EXPECT_EQ(dueño_dicho("the icon button's class, not a control"), "");
+    pinta();
+    guarda(*w);
+    vlm::platform::set_dialogos(cajas_);
+    vlm::set_servicio_dialogos(guionado_);
+    vlm::test::responde<f_Tril>([&](f_Tril& f) { guarda(f); f.Cancelar(); }, [] { orden("2611"); });
+    vlm::platform::set_dialogos(nullptr);
+    vlm::set_servicio_dialogos(nullptr);
+    ASSERT_TRUE(nombres.count("f_Tril"));
+    const Excepcion sembradas[] = {
+        {"f_Tril", "labInforma", "a control of the main window, which holds it (F_vlm): true"},
+        {"f_Tril", "labNoHay", "a control of the main window, which holds it (F_vlm): false"},
+        {"F_vlm", "txtDistMax", "a control of the triangulation window (f_Tril), which holds it"},
+        {"F_vlm", "txtNoHay", "a control of the triangulation window (f_Tril), which holds it"},
+    };
+    const auto f = dueños_falsos(std::begin(sembradas), std::end(sembradas), dueños_vistos());
+    EXPECT_EQ(f, (std::vector<std::string>{"f_Tril: labNoHay: its reason says F_vlm holds it, and F_vlm does not",
+                                            "F_vlm: txtNoHay: its reason says f_Tril holds it, and f_Tril does not"}))
+        << lineas(f);
+}
+
 namespace {
+// The first named icon of the main window's bars in sight that shows a picture.namespace {
 // The first named icon of the main window's bars in sight that shows a picture.
 vlm::ico::BotonIcono* primer_icono(QWidget& w) {
     for (auto* i : w.findChildren<vlm::ico::BotonIcono*>())

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_3d_ventana.h"
 

@@ -29,7 +29,7 @@
 #include "app/commands/barras/ficheros_barras.h"
 #include "libs/Vlm4_Ico1/boton_icono.h"
 #include "app/commands/barras/barras_iconos_qt.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/arranque_menus.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"

@@ -21,7 +21,7 @@
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/cercania/tri_cercano.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/marcas_vista.h"
 #include "app/shell/ventana/panel_entidades_qt.h"

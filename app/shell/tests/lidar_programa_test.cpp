@@ -307,7 +307,7 @@ TEST_F(Programa, DosLidarElegidosJuntosSeLeenFundidos) {
     const std::string a = escribe_las(carpeta.path() / "norte.las", nube());
     const std::string b = escribe_las(carpeta.path() / "sur.las", otra);
     vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); QTest::keyClick(&w, Qt::Key_Return); },
-                                [&] { en_el_dialogo_de_ficheros("\"" + a + "\" \"" + b + "\"", [] { orden("1422"); }); });
+                                [&] { en_el_dialogo_de_ficheros(carpeta.path(), {"norte.las", "sur.las"}, [] { orden("1422"); }); });
     EXPECT_TRUE(std::filesystem::exists(carpeta.path() / "norte_M2.TXT"));
     const auto& D = Dibujo_Actual;
     ASSERT_EQ(D.Pt.nPtos, 50);

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"

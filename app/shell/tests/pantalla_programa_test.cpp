@@ -13,7 +13,7 @@
 
 #include <fstream>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/shell/tests/programa_comun.h"

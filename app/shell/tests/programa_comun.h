@@ -139,11 +139,30 @@ private:
 };
 
 // The running program has no dialog service: `accion` runs without the
-// scripted one, and the program's file dialog it opens gets `ruta` typed
-// into its name box. `mira` sees the dialog first. The script is back before
-// the dialog is accepted, so what follows the choice is answered by it.
+// scripted one, and the program's file dialog it opens is led to `ruta`'s
+// folder, as a user goes there through the dialog's folders, and gets the
+// file's name typed into its name box: Qt's dialog reads a typed name that
+// holds a '"' as a list of quoted names, so a folder's path holding one
+// cannot be typed. A path whose folder is not there is typed whole. `mira`
+// sees the dialog first. The script is back before the dialog is accepted,
+// so what follows the choice is answered by it.
 inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::function<void()>& accion,
-                                      const std::function<void(QFileDialog&)>& mira = {}) {
+                                      const std::function<void(QFileDialog&)>& mira = {});
+
+// Several files of one folder chosen together: the dialog led to the folder
+// and their names typed into its name box as the dialog reads a list, each
+// between quotes.
+inline void en_el_dialogo_de_ficheros(const std::filesystem::path& carpeta, const std::vector<std::string>& nombres,
+                                      const std::function<void()>& accion) {
+    std::string lista;
+    for (const auto& n : nombres) lista += (lista.empty() ? "\"" : " \"") + n + "\"";
+    en_el_dialogo_de_ficheros(lista, accion, [&](QFileDialog& f) {
+        f.setDirectory(QString::fromStdString(carpeta.string()));
+    });
+}
+
+inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::function<void()>& accion,
+                                      const std::function<void(QFileDialog&)>& mira) {
     auto* servicio = vlm::set_servicio_dialogos(nullptr);
     vlm::test::Opciones_Respuesta otra_vez;
     otra_vez.reintenta = true;  // the dialog may still be loading its folder
@@ -152,7 +171,14 @@ inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::functi
             if (mira) mira(f);
             auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
-            nombre->setText(QString::fromStdString(ruta));
+            const std::filesystem::path p(ruta);
+            std::error_code e;
+            if (p.is_absolute() && p.has_filename() && std::filesystem::is_directory(p.parent_path(), e)) {
+                f.setDirectory(QString::fromStdString(p.parent_path().string()));
+                nombre->setText(QString::fromStdString(p.filename().string()));
+            } else {
+                nombre->setText(QString::fromStdString(ruta));
+            }
             vlm::set_servicio_dialogos(servicio);
             static_cast<QDialog&>(f).accept();
         },

@@ -25,9 +25,10 @@
 #include <tuple>
 
 #include "app/commands/barras/barras_iconos_qt.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/rotular.h"
 #include "app/shell/edicion/f_polcrea.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/model/capas.h"
@@ -395,6 +396,55 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
     EXPECT_EQ(ico(66)->fijado(), 1);
     ASSERT_NE(barra(), nullptr);
     EXPECT_EQ(barra()->fijado(), 1) << "at the start";
+}
+
+// A dimension command places its two points without the dynamic input, and
+// switches it off: both its icons, the status strip's and the bar's, are
+// released at once, as the user sees them drawn, not at their next refresh.
+TEST_F(Ventana_Principal, UnaCotaApagaLaEntradaDinamicaYSusIconosLoMuestranEnSeguida) {
+    w->resize(1280, 800);
+    pinta();
+    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
+    w->Paneles->Menu011_Clic(2, 0);
+    w->Paneles->QuitaMenu();
+    pinta();
+    auto barra = [this]() -> IcoN* {
+        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
+            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
+        return nullptr;
+    };
+    ASSERT_NE(barra(), nullptr);
+    auto* caja = w->draw->findChild<QWidget*>(QStringLiteral("TxtDist"));
+    ASSERT_NE(caja, nullptr);
+    const auto& s = vlm::ordenes::interaccion();
+    ASSERT_EQ(s.Ver_Datos_Pol, 1);
+    // The released looks, as the icons draw themselves when the user releases them.
+    const QImage suelto = ico(66)->grab().toImage(), suelto_barra = barra()->grab().toImage();
+    Rotulo.Altura = 0.5;  // a height already set: the dimensions start without their dialog
+    // Linear (aligned, horizontal, vertical, chained) and angular dimensions.
+    for (const char* cota : {"2391", "2392", "2393", "2395", "2396", "2514"}) {
+        SCOPED_TRACE(cota);
+        clic(ico(66));
+        ASSERT_EQ(s.Ver_Datos_Pol, 0);
+        ASSERT_EQ(ico(66)->fijado(), 1);
+        ASSERT_NE(ico(66)->grab().toImage(), suelto) << "the pressed icon looks released";
+        orden(cota);
+        // The angular one picks its polyline first.
+        if (std::string_view(cota) != "2514") {
+            ASSERT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "the dimension did not start";
+        }
+        EXPECT_EQ(s.Ver_Datos_Pol, 1);
+        EXPECT_EQ(ico(66)->fijado(), 0) << "the strip's icon stays pressed";
+        EXPECT_EQ(ico(66)->grab().toImage(), suelto) << "the strip's icon is not drawn released";
+        ASSERT_NE(barra(), nullptr);
+        EXPECT_EQ(barra()->fijado(), 0) << "the bar's icon stays pressed";
+        EXPECT_EQ(barra()->grab().toImage(), suelto_barra) << "the bar's icon is not drawn released";
+        QTest::mouseMove(w->draw, w->draw->rect().center() + QPoint(40, 30));
+        pinta();
+        EXPECT_FALSE(caja->isVisibleTo(w.get())) << "the boxes show during a dimension";
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+    }
 }
 
 struct Ventana_Zanjas : Programa_Fixture {

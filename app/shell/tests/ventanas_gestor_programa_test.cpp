@@ -625,7 +625,28 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
         guion.ficheros.push_back(dxf.string());
         vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); }, kCon_Plazo);
         guion.ficheros.push_back(txt.string());
-        vlm::test::responde<Frm_ascii>([&](Frm_ascii& f) { mira("1312", f); }, [] { orden("1312"); }, kCon_Plazo);
+        vlm::test::responde<Frm_ascii>(
+            [&](Frm_ascii& f) {
+                // Its picture's buttons above the window's bottom, none under the
+                // button row or another control. (With a wider face the window
+                // may reach past the screen's right edge: told, not failed.)
+                for (QPushButton* b : {f.cmdVer, f.cmdJPG}) {
+                    SCOPED_TRACE(b->text().toStdString());
+                    const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
+                    EXPECT_TRUE(r.top() >= 0 && r.bottom() < f.height()) << rect(r) << " in " << rect(f.rect());
+                    if (r.right() >= f.width())
+                        std::cout << "1312 " << b->text().toStdString() << " past the right edge: " << rect(r) << " in "
+                                  << rect(f.rect()) << std::endl;
+                    for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)})
+                        if (f.rect().contains(p)) {
+                            EXPECT_EQ(f.childAt(p), b)
+                                << "at " << p.x() << "," << p.y() << " stands "
+                                << (f.childAt(p) ? f.childAt(p)->metaObject()->className() : "nothing");
+                        }
+                }
+                mira("1312", f);
+            },
+            [] { orden("1312"); }, kCon_Plazo);
         vlm::test::responde<vlm::cmd::f_cmd>([&](vlm::cmd::f_cmd& f) { mira("1861", f); }, [] { orden("1861"); }, kCon_Plazo);
         vlm::test::responde<f_Laz1>(
             [&](f_Laz1& f) {

@@ -42,7 +42,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/core/servicios/vista.h"
 #include "app/commands/menus/paneles_menu.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/colores_ventana.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/tablas/fotos.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "app/commands/barras/colores_ventana.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/core/servicios/proceso.h"
 #include "app/profiles/perfil_rapido_ventana.h"
 #include "app/profiles/servicio_perfil.h"

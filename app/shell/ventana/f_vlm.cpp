@@ -46,7 +46,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/abridores.h"
 #include "app/commands/menus/arranque_menus.h"
 #include "app/commands/barras/barras_iconos_qt.h"
@@ -805,6 +805,11 @@ void F_vlm::Load_6_Barras() {
         const std::int16_t g = yo->Barras->Grupo_3D();
         if (on && yo->Paneles && g > 0 && yo->Barras->Grupos.Grupo_Iconos != g) yo->Paneles->Menu011_Clic(g, 9880);
         if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
+    };
+    // A command that switches the dynamic input off hides its boxes and releases its icon at once.
+    vlm::servicio_vista().Entrada_Dinamica_Apaga = [yo] {
+        Entrada_Dinamica_Muestra(false);
+        if (yo) yo->Entrada_Dinamica_Icono();
     };
     // The 3D options' icons: the looks of the 3D group when the bar shows it.
     vlm::servicio_vista().Ventana_3D.Iconos_Refresca = [yo] {

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/etiqueta_rica.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/model/estado.h"

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPointer>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/motor/despacho.h"
 #include "app/core/servicios/ventana.h"

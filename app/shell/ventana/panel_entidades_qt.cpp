@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model_ui/arbol_qt.h"

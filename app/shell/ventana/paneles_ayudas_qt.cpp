@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/motor/despacho.h"
 #include "app/shell/cercania/ayudas_dibujo.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/servicios/reinicio.h"

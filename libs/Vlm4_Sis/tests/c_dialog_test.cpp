@@ -140,7 +140,8 @@ TEST(CDialog, DialogoRealOffscreen) {
             carpeta_vista = d.directory().absolutePath();
             auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
-            nombre->setText(QString::fromStdString(existe));
+            // Typed as a user types it in the folder the dialog opened in: the name alone.
+            nombre->setText(QStringLiteral("b.lon"));
             static_cast<QDialog&>(d).accept();  // QFileDialog::accept, through the public base
         },
         [&] { return c.Fich_NonbreRuta_a_Leer(); }, otra_vez);

@@ -1063,6 +1063,64 @@ TEST(Conversor_Las, UnLazDeCapasDaLosMismosRegistrosQueSuGemeloLas) {
     }
 }
 
+// A LAZ of point format 8 whose records carry extra bytes past the format's
+// (item BYTE14, a layer for each byte), as another writer's extra
+// dimensions: the LASzip decoder under Node gives every record as its LAS
+// twin holds it, extra bytes included, and the converter the twin's text,
+// in one chunk and many, of a fixed count and of varying counts.
+TEST(Conversor_Las, UnLazDeCapasConBytesDeMasDaLosRegistrosDeSuGemeloLas) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    std::ostringstream pts;
+    pts.imbue(std::locale::classic());
+    const std::size_t n = 3'001;
+    // Colour, near infrared and the four channels changing as the points go.
+    for (std::size_t k = 0; k < n; ++k)
+        pts << 451000 + (k % 97) * 0.731 << ' ' << 4612000 + (k / 97) * 0.413 << ' ' << 560 + (k % 311) * 0.057 << ' '
+            << (k % 5 ? 2 : 6) << ' ' << k * 37 % 65536 << ' ' << k * 101 % 65536 << ' ' << k * 7 % 65536 << ' '
+            << 100 + k % 50 << " 1 1 0 " << (k / 40) % 4 << " 0 " << k % 60 << ' ' << k % 3 << ' ' << 1000 + k * 0.01
+            << ' ' << k * 13 % 65536 << '\n';
+    const std::string txt = (t.path() / "p.txt").string();
+    std::ofstream(txt) << pts.str();
+    for (const int extra : {1, 3}) {
+        const std::size_t largo = 38 + static_cast<std::size_t>(extra);
+        const std::string las = (t.path() / ("e" + std::to_string(extra) + ".las")).string();
+        auto r = vlm::test::ejecuta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las, "4", "8", "0.001,0.001,0.001",
+                                     "451000,4612000,0", "--extra", std::to_string(extra)},
+                                    vlm::test::opciones().entrada(txt));
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        ASSERT_EQ(vlm::test::ejecuta({VLM_LAS2TXT, "-i", las, "-o", las + ".txt", "-parse", "xyzcRGB"}).estado, 0);
+        const auto l_las = lineas(las + ".txt");
+        ASSERT_EQ(l_las.size(), 19 + n);
+        for (const char* bloque : {"50000", "7", "100", "v60"}) {
+            SCOPED_TRACE(std::to_string(extra) + " bytes, chunks " + bloque);
+            const std::string laz = las + "." + bloque + ".laz", vuelta = laz + ".las";
+            r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, bloque});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            r = vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, vuelta, VLM_LAZ_MODULOS});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            std::ifstream a(las, std::ios::binary), b(vuelta, std::ios::binary);
+            const std::string de_las((std::istreambuf_iterator<char>(a)), {}), de_vuelta((std::istreambuf_iterator<char>(b)), {});
+            std::uint32_t i_las = 0, i_vuelta = 0;
+            ASSERT_GE(de_las.size(), 375u);
+            ASSERT_GE(de_vuelta.size(), 375u);
+            std::memcpy(&i_las, de_las.data() + 96, 4);
+            std::memcpy(&i_vuelta, de_vuelta.data() + 96, 4);
+            const std::string p_las = de_las.substr(i_las), p_vuelta = de_vuelta.substr(i_vuelta);
+            ASSERT_EQ(p_las.size(), n * largo);
+            ASSERT_EQ(p_vuelta.size(), p_las.size());
+            const auto [x, y] = std::mismatch(p_las.begin(), p_las.end(), p_vuelta.begin());
+            EXPECT_TRUE(x == p_las.end()) << "the first record that differs: "
+                                          << static_cast<std::size_t>(x - p_las.begin()) / largo << ", its byte "
+                                          << static_cast<std::size_t>(x - p_las.begin()) % largo;
+            r = vlm::test::ejecuta({VLM_LAS2TXT, "-i", laz, "-o", laz + ".txt", "-parse", "xyzcRGB"});
+            ASSERT_EQ(r.estado, 0) << r.salida;
+            const auto l_laz = lineas(laz + ".txt");
+            EXPECT_TRUE(l_laz.size() == l_las.size() && std::equal(l_las.begin() + 19, l_las.end(), l_laz.begin() + 19));
+        }
+    }
+}
+
 // What las2txt says and whether it wrote its text.
 struct Dicho {
     int estado;

@@ -16,7 +16,7 @@
 #include <fstream>
 
 #include "common/errores.h"
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/colores_ventana.h"

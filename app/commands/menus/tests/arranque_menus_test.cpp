@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/arranque_menus.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "libs/Vlm4_Ico1/Ico1.h"

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/despacho.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "common/registro.h"
 #include "vlm_test/support.h"
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/tests/motor_comun.h"
 #include "app/core/model/foto_mundo.h"

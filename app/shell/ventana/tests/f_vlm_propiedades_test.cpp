@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/etiqueta_rica.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/paneles/panel_propiedades.h"

@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/cercania/enfoque.h"
 #include "app/render/colores_cota.h"

@@ -18,7 +18,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/motor_ventana.h"

@@ -37,7 +37,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/edicion/f_polcrea.h"
 #include <QAction>
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "app/core/entities/capas.h"

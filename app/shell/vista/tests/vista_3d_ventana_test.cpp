@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/tests/comun.h"

@@ -1,11 +1,12 @@
 // An independent LAZ writer after the public LASzip compressed format, as
 // LiDAR software writes it: the points of a LAS (formats 0 to 3, and 6 to 8
-// of LAS 1.4, no extra bytes) compressed in chunks of a fixed count with the
+// of LAS 1.4) compressed in chunks of a fixed count with the
 // arithmetic coder, items POINT10, GPSTIME11 and RGB12 of version 2 point
 // after point, or POINT14, RGB14 and RGBNIR14 of version 3 in layers (punto14_laz.h),
 // and the chunk table at the end, its sizes compressed as LASzip does.
-// A record longer than its format 0 to 3 holds extra bytes, written as the
-// item BYTE of version 2 after the format's.
+// A record longer than its format holds extra bytes, written as the item
+// BYTE of version 2 after the format's (formats 0 to 3), or BYTE14 of
+// version 3, a layer for each byte (formats 6 to 8).
 // usage: escribe_laz in.las out.laz [points a chunk, 50000 unless given] [cero] [v1]
 // "cero" adds an item of no bytes to the record; "v1" writes the items of
 // formats 0 to 3 (and the extra bytes) as their version 1; a chunk given "p" writes
@@ -274,7 +275,7 @@ int main(int argc, char** argv) {
     const u16 L = lee<u16>(&las[105]);
     static const u16 kLargo[] = {20, 28, 26, 34, 0, 0, 30, 36, 38};
     const bool capas = formato >= 6;
-    if (formato > 8 || L < kLargo[formato] || kLargo[formato] == 0 || (capas && L != kLargo[formato]) || (capas && las[25] < 4))
+    if (formato > 8 || L < kLargo[formato] || kLargo[formato] == 0 || (capas && las[25] < 4))
         return falla("formato de puntos que no escribe");
     const std::size_t extra = L - kLargo[formato];
     if (seguidos && capas) return falla("puntos seguidos de un formato en capas");
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
         anade<u16>(cuerpo, static_cast<u16>(1 + color + mas));
         for (const auto& [tipo, largo, si] : {std::tuple{10, 30, true}, {11, 6, formato == 7}, {12, 8, formato == 8}})
             if (si) anade<u16>(cuerpo, u16(tipo)), anade<u16>(cuerpo, u16(largo)), anade<u16>(cuerpo, 3);
+        if (extra > 0) anade<u16>(cuerpo, 14), anade<u16>(cuerpo, static_cast<u16>(extra)), anade<u16>(cuerpo, 3);
     } else {
         anade<u16>(cuerpo, static_cast<u16>(1 + tiempo + color + mas));
         for (const auto& [tipo, largo, si] : {std::tuple{6, 20, true}, {7, 8, tiempo}, {8, 6, color}})
@@ -335,18 +337,23 @@ int main(int argc, char** argv) {
             Punto14 p14(p);
             std::optional<Color14> c14;
             if (color) c14.emplace(p + 30, p14.contexto(), formato == 8);
+            Bytes14 b14(p + kLargo[formato], extra, p14.contexto());
             for (u64 j = i + 1; j < fin; ++j) {
                 const u8* q = &las[inicio + j * L];
                 p14.escribe(q);
                 if (c14) c14->escribe(q + 30, p14.contexto());
+                b14.escribe(q + kLargo[formato], p14.contexto());
             }
             p14.cierra();
             if (c14) c14->cierra();
+            b14.cierra();
             anade<u32>(out, static_cast<u32>(fin - i));
             anade_cuentas(out, p14.capas());
             if (c14) anade_cuentas(out, c14->capas());
+            anade_cuentas(out, b14.capas());
             anade_capas(out, p14.capas());
             if (c14) anade_capas(out, c14->capas());
+            anade_capas(out, b14.capas());
             tamanos.push_back(static_cast<u32>(out.size() - antes));
             continue;
         }

@@ -233,4 +233,49 @@ private:
     std::deque<Capa> capas_;
 };
 
+// BYTE14, version 3: each extra byte a layer of its own, with the models of
+// the context POINT14 hands over (Punto14::contexto), a model for each byte.
+// As RGB14 does, and LASzip's readers and writers with it: a context met
+// again lends its models, but the bytes are still coded against, and kept
+// as, the last ones of the point before; a context met first starts from
+// those and keeps its own.
+class Bytes14 {
+public:
+    Bytes14(const u8* primero, std::size_t n, u32 contexto) : actual_(contexto), capas_(n) {
+        canales_[actual_] = std::make_unique<Canal>(primero, n);
+    }
+    void escribe(const u8* p, u32 contexto) {
+        std::vector<u8>* ultimo = &canales_[actual_]->ultimo;
+        if (contexto != actual_) {
+            actual_ = contexto;
+            if (!canales_[actual_]) {
+                canales_[actual_] = std::make_unique<Canal>(ultimo->data(), ultimo->size());
+                ultimo = &canales_[actual_]->ultimo;
+            }
+        }
+        Canal& k = *canales_[actual_];
+        for (std::size_t i = 0; i < ultimo->size(); ++i) {
+            const u8 d = static_cast<u8>(p[i] - (*ultimo)[i]);
+            capas_[i].c().simbolo(k.modelos[i], d);
+            if (d) capas_[i].cambia(), (*ultimo)[i] = p[i];
+        }
+    }
+    void cierra() {
+        for (auto& c : capas_) c.cierra();
+    }
+    const std::deque<Capa>& capas() const { return capas_; }
+
+private:
+    struct Canal {
+        Canal(const u8* p, std::size_t n) : ultimo(p, p + n) {
+            for (std::size_t i = 0; i < n; ++i) modelos.emplace_back(256);
+        }
+        std::vector<u8> ultimo;
+        std::vector<Modelo_Simbolos> modelos;
+    };
+    u32 actual_;
+    std::unique_ptr<Canal> canales_[4];
+    std::deque<Capa> capas_;
+};
+
 }  // namespace vlm::lidar::laz

@@ -1,4 +1,4 @@
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""controles_a_la_vista.py - what the shared census of the controls does not see: how each named control shows.
+
+Usage: controles_a_la_vista.py TOOLS SPEC DUMP.json
+
+TOOLS is the shared tools' folder (its controls_census.py reads the Parts and says which window each
+Part builds and how a control's name is found); SPEC the design's folder; DUMP the windows' census
+dump, each widget with "visible", "hidden" (by itself, not with a frame that holds it), "icon", "picture", "image" (the picture's number an icon button
+loaded) and "parents" (the names of its named ancestors inside the window, nearest first).
+
+For every dumped window and each Part that window builds, one line per fault:
+    <window>\t<control>\t<kind>\t<what>
+kind is
+  element  an element of a named range (`A(0)` to `A(3)`, `A` (elements 0 and 1)) the window lacks;
+  hidden   a control of the Part's tables that the window holds hidden (by itself, not with its
+           frame), while its Part says nothing of its being hidden or shown;
+  frame    a control the window holds outside the frame its Part puts it in ("`F` ... holds `C`",
+           "`F` ... carries ... `C`", "the frame `F` with its ... `C`");
+  picture  an icon button whose picture is not the one its Part gives it.
+Always exits 0.
+"""
+import importlib.util
+import json
+import os
+import re
+import sys
+
+NAME = r'[A-Za-z][A-Za-z0-9]*'
+RANGE_TO = re.compile(r'`(' + NAME + r')\((\d+)\)` (?:to|through) `\1\((\d+)\)`')
+RANGE_OF = re.compile(r'`(' + NAME + r')`[^`|.;]{0,40}?\((?:elements?|items?) (\d+) (and|to|-) (\d+)\)')
+ELEMENT_OF = re.compile(r'elements? (\d+) of `(' + NAME + r')`')
+# "element 0 of `IcoN1` gets type 22, image "1031"" and "`IcoN1(1)` as type 14 for command "9352""
+PICTURE_OF = re.compile(r'element (\d+)(?: of `(' + NAME + r')`)?(?: gets)? type \d+, image "(\d+)"')
+PICTURE_AS = re.compile(r'`(' + NAME + r')\((\d+)\)` as type \d+ for command "(\d+)"')
+FRAME = re.compile(r'^(?:Fra|fra|Frame|FRA|Picture|pic)')
+HOLDS = re.compile(r'\b(holds|carries|with its)\b')
+TICKED = re.compile(r'`(' + NAME + r'(?:\(\d+\))?)`')
+# A Part that speaks of a control's being shown or hidden leaves its visibility to the program.
+SHOWN = re.compile(r'\bhidden\b|\bhides?\b|invisible|\bvisible\b|\bshown\b', re.I)
+# "shows `labInforma`", "showing its `FraInf`": a control the program shows when it needs it.
+SHOWS = re.compile(r'\b(?:shows?|showing|displays?)\b[^`.;]{0,30}`(' + NAME + r'(?:\(\d+\))?)`', re.I)
+
+
+def census(tools):
+    spec = importlib.util.spec_from_file_location('controls_census', os.path.join(tools, 'controls_census.py'))
+    m = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(m)
+    return m
+
+
+def part_texts(spec_dir, pattern):
+    texts = {}
+    for name in sorted(os.listdir(spec_dir)):
+        if not (name.startswith('piece-') and name.endswith('.md')):
+            continue
+        cur = None
+        for line in open(os.path.join(spec_dir, name), encoding='utf-8'):
+            m = pattern.match(line)
+            if m:
+                cur = m.group(1)
+                texts.setdefault(cur, [])
+            elif cur is not None:
+                texts[cur].append(line.rstrip('\n'))
+    return texts
+
+
+def base_of(c):
+    return c.split('(')[0]
+
+
+def index_of(c):
+    m = re.match(r'\w+\((\d+)\)$', c)
+    return int(m.group(1)) if m else None
+
+
+def ranges(lines):
+    """Each named range's elements, as "A(i)"."""
+    out = set()
+    for line in lines:
+        for b, i, j in RANGE_TO.findall(line):
+            if int(j) - int(i) <= 64:
+                out |= {f'{b}({k})' for k in range(int(i), int(j) + 1)}
+        for b, i, how, j in RANGE_OF.findall(line):
+            ks = [int(i), int(j)] if how == 'and' else range(int(i), int(j) + 1)
+            if int(j) - int(i) <= 64:
+                out |= {f'{b}({k})' for k in ks}
+        for i, b in ELEMENT_OF.findall(line):
+            out.add(f'{b}({i})')
+    return out
+
+
+def frames(lines, named):
+    """(frame, control) pairs: a frame's row or sentence that holds, carries or comes with the control."""
+    out = set()
+    for line in lines:
+        if line.startswith('|'):
+            cells = line.split('|')
+            first = TICKED.findall(cells[1]) if len(cells) > 1 else []
+            if len(first) == 1 and FRAME.match(first[0]):
+                m = HOLDS.search(line)
+                if m:
+                    for c in TICKED.findall(line[m.end():]):
+                        if c in named or base_of(c) in named:
+                            out.add((first[0], c))
+            continue
+        for sentence in re.split(r'(?<=[.;])\s', line):
+            ticks = [(m.start(), m.group(1)) for m in TICKED.finditer(sentence)]
+            for k, (pos, f) in enumerate(ticks):
+                if not FRAME.match(f):
+                    continue
+                m = HOLDS.search(sentence, pos)
+                if not m:
+                    continue
+                # Only what the verb governs: up to the next frame named in the sentence.
+                for p2, c in ticks[k + 1:]:
+                    if FRAME.match(c):
+                        break
+                    if p2 > m.start() and c != f and (c in named or base_of(c) in named):
+                        out.add((f, c))
+    return out
+
+
+def pictures(lines):
+    out = {}
+    for line in lines:
+        base = None  # "element 0 of `A` gets ..., and element 1 type ...": the last array named
+        for i, b, img in PICTURE_OF.findall(line):
+            base = b or base
+            if base:
+                out[f'{base}({i})'] = img
+        for b, i, img in PICTURE_AS.findall(line):
+            out[f'{b}({i})'] = img
+    return out
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__)
+        return 0
+    tools, spec_dir, dump_path = argv[1:]
+    cc = census(tools)
+    parts = cc.read_parts(spec_dir)
+    texts = part_texts(spec_dir, cc.PART)
+    dump = json.load(open(dump_path, encoding='utf-8'))
+    faults = set()
+    for w in dump.get('windows', []):
+        wname = w['name']
+        widgets = [x for x in w.get('widgets', []) if x.get('name')]
+        names = {x['name'] for x in widgets}
+
+        def matches(c):
+            """The dumped widgets that are control c (an element, or every element of an array)."""
+            forms = set(cc.forms_of(c))
+            if '(' in c:
+                return [x for x in widgets if x['name'] in forms]
+            pat = re.compile(re.escape(c) + r'(?:\(\d+\)|_\d+|\[\d+\]|\d+)?$')
+            return [x for x in widgets if pat.match(x['name'])]
+
+        speaks = {}
+        for p, v in parts.items():
+            if wname not in v['windows']:
+                continue
+            for line in texts.get(p, []):
+                for sentence in [line] if line.startswith('|') else re.split(r'(?<=[.;])\s', line):
+                    if SHOWN.search(sentence):
+                        for c in TICKED.findall(sentence):
+                            speaks[c] = speaks[base_of(c)] = True
+                    for c in SHOWS.findall(sentence):
+                        speaks[c] = speaks[base_of(c)] = True
+        for p, v in parts.items():
+            if wname not in v['windows']:
+                continue
+            lines = texts.get(p, [])
+            named = v['controls']
+            for c in sorted(ranges(lines)):
+                # An element of a range the window has none of is the census's miss, not a lost element.
+                if not cc.found(c, names) and cc.found(base_of(c), names):
+                    faults.add((wname, c, 'element', 'an element of a named range is not there'))
+            # The controls of the Part's tables of its window's controls, as
+            # the window is built: those that no sentence or row of a Part of
+            # this window says are hidden or shown on a condition.
+            rows = set()
+            for line in lines:
+                if line.startswith('|'):
+                    cells = line.split('|')
+                    if len(cells) > 2:
+                        rows.update(c for c in TICKED.findall(cells[1]) if c in named or base_of(c) in named)
+            for c in sorted(rows):
+                if speaks.get(c) or speaks.get(base_of(c)):
+                    continue
+                for x in matches(c):
+                    if x.get('hidden'):
+                        faults.add((wname, c, 'hidden', f'{x["name"]} is hidden'))
+            # A namesake elsewhere in the window is not the control: one of
+            # that name must be in the frame. A window without the frame has
+            # only namesakes of what the frame holds.
+            for f, c in sorted(frames(lines, named)):
+                xs = matches(c)
+                if not xs or any(any(a in cc.forms_of(f) for a in x.get('parents', [])) for x in xs):
+                    continue
+                inside = ', '.join(sorted({(x.get('parents') or ['the window itself'])[0] for x in xs}))
+                where = f'not in {f}' if cc.found(f, names) else f'and the window has no {f}'
+                faults.add((wname, c, 'frame', f'{xs[0]["name"]} is in {inside}, {where}'))
+            for c, img in sorted(pictures(lines).items()):
+                for x in matches(c):
+                    if x.get('icon') and x.get('image') is not None and x['image'] != img:
+                        faults.add((wname, c, 'picture', f'{x["name"]} shows picture {x["image"]}, not {img}'))
+    for f in sorted(faults):
+        print('\t'.join(f))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
