@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/errores.h"
+#include "libs/Vlm4_Geo/malla_01mm.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "libs/Vlm4_Trilat/m_dibuja.h"
@@ -104,11 +105,10 @@ void c_Rotura1::pon_puntos(std::int32_t nPt, const VArray<double>& X1, const VAr
     X_.assign(static_cast<std::size_t>(nPt) + 1, 0);
     Y_.assign(static_cast<std::size_t>(nPt) + 1, 0);
     for (std::int32_t i = 1; i <= nPt; ++i) X_[i] = X1.vec().at(i), Y_[i] = Y1.vec().at(i);
-    // Metres to 0.1 mm units, nearest and halves to even, as the model's builds round.
     MX_.resize(X_.size());
     MY_.resize(Y_.size());
     for (std::size_t i = 0; i < X_.size(); ++i)
-        MX_[i] = double(std::llrint(X_[i] * 10000.0)), MY_[i] = double(std::llrint(Y_[i] * 10000.0));
+        MX_[i] = double(vlm::geo::Escala_01mm(X_[i])), MY_[i] = double(vlm::geo::Escala_01mm(Y_[i]));
 }
 
 bool c_Rotura1::Pto_en_Triangulacion(std::int32_t& P) const {
