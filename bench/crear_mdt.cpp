@@ -10,7 +10,11 @@
 // (bandas_ms), so the build's share is the difference. Args 2 and 3: the
 // same lattice with one break polyline of 1 and of 100 segments across it
 // (the fast method still: one polyline), held against Arg 0, the drawing
-// without (goal: at most 10 % more).
+// without (goal: at most 10 % more). Args 4 to 7: the lattice without its
+// jitter, so every row is collinear: without break lines (4, the reference);
+// with one break line along a whole row, one segment over its 3163 points,
+// drawn from its high-numbered end (5) or its low-numbered end (6); and with
+// two such lines, one each way (7: two polylines, so the classic method).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -76,6 +80,27 @@ struct Programa : vlm::bench::Programa_Lidar {
         C.NoPoli = 1;
         Dibujo_Actual.Pols.DibujaPol = 1;
     }
+    // Break lines along rows j1 (from its first point) and j2 (from its last;
+    // none when negative): one segment each, through every point of the row.
+    static void pon_filas(int j1, int j2) {
+        auto& C = Dibujo_Actual.Cn;
+        C.Cn.ReDim(0);
+        C.NoPoli = 0;
+        for (const auto& [j, al_reves] : {std::pair{j1, false}, std::pair{j2, true}}) {
+            if (j < 0) continue;
+            udt_Conexion c;
+            c.nVer = 2;
+            c.Ver.ReDim(2);
+            c.Ver[0] = 0;
+            const std::int32_t primero = j * Lado + 1, ultimo = j * Lado + Lado;
+            c.Ver[1] = al_reves ? ultimo : primero;
+            c.Ver[2] = al_reves ? primero : ultimo;
+            c.Capa = 1;
+            C.Cn.push_back(c);
+            ++C.NoPoli;
+        }
+        Dibujo_Actual.Pols.DibujaPol = 1;
+    }
 };
 
 Programa& programa() {
@@ -98,7 +123,12 @@ void BM_Crear_MDT(benchmark::State& st) {
     auto& T = vlm::render::Teselas_Planta;
     const auto umbral = T.Umbral;
     if (st.range(0) == 1) T.Umbral = std::int64_t{1} << 40;
+    const bool filas = st.range(0) >= 4;
+    if (filas) Programa::pon_malla(Lado, false);
     Programa::pon_rotura(st.range(0) == 2 ? 1 : st.range(0) == 3 ? 100 : 0);
+    if (st.range(0) == 5) Programa::pon_filas(-1, Lado / 2);
+    if (st.range(0) == 6) Programa::pon_filas(Lado / 2, -1);
+    if (st.range(0) == 7) Programa::pon_filas(Lado / 3, 2 * Lado / 3);
     using reloj = std::chrono::steady_clock;
     double pico = 0, antes = 0, bandas = 0;  // of the iteration
     std::int32_t triangulos = 0;
@@ -121,6 +151,7 @@ void BM_Crear_MDT(benchmark::State& st) {
     }
     T.Umbral = umbral;
     Programa::pon_rotura(0);
+    if (filas) Programa::pon_malla(Lado, true);
     (void)p;
     // Each step's wall time: what a break line or the tie-break adds shows in its own step.
     for (const auto& q : vlm::terreno::Ultimos_Pasos_MDT()) {
@@ -133,7 +164,7 @@ void BM_Crear_MDT(benchmark::State& st) {
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice loaded, before the command
     st.counters["bandas_ms"] = bandas;
 }
-BENCHMARK(BM_Crear_MDT)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_Crear_MDT)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 

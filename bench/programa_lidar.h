@@ -73,14 +73,16 @@ struct Programa_Lidar {
         eventos(200);
         if (lado > 0) pon_malla(lado);
     }
-    // The current drawing becomes the lattice, the whole of it in view.
-    static void pon_malla(int lado) {
+    // The current drawing becomes the lattice, the whole of it in view;
+    // without the jitter (`mueve` false) its rows and columns are collinear.
+    static void pon_malla(int lado, bool mueve = true) {
         auto& D = Dibujo_Actual;
         auto& P = D.Pt;
         Malla_Lidar(lado, [&](std::size_t k, int i, int j) {
             // A fixed jitter of a few centimetres, as a scanner's returns.
             const auto h = static_cast<std::uint32_t>(k * 2654435761u);
-            const double jx = ((h & 1023) / 1023.0 - 0.5) * 0.1, jy = (((h >> 10) & 1023) / 1023.0 - 0.5) * 0.1;
+            const double f = mueve ? 0.1 : 0;
+            const double jx = ((h & 1023) / 1023.0 - 0.5) * f, jy = (((h >> 10) & 1023) / 1023.0 - 0.5) * f;
             const double x = 0.5 * i + jx, y = 0.5 * j + jy;
             P.Nmb[k].clear(), P.Codigo[k].clear();
             P.X[k] = x, P.Y[k] = y, P.z[k] = 50 + 20 * std::sin(x / 80) * std::cos(y / 60) + 0.02 * x;

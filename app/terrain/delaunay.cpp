@@ -13,6 +13,7 @@
 #include "app/terrain/interno.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
+#include "libs/Vlm4_Geo/malla_01mm.h"
 #include "libs/Vlm4_Geo/predicados.h"
 
 namespace vlm::terreno {
@@ -114,7 +115,7 @@ std::uint64_t clave_double(double v) {
     return (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
 }
 
-std::int64_t escala_01mm(double metros) { return std::llrint(metros * 10000.0); }
+std::int64_t escala_01mm(double metros) { return vlm::geo::Escala_01mm(metros); }
 
 int orienta_01mm(double ax, double ay, double bx, double by, double cx, double cy) {
     return vlm::geo::pred::orient2d(escala_01mm(ax), escala_01mm(ay), escala_01mm(bx), escala_01mm(by),

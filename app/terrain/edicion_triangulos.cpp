@@ -9,9 +9,9 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
-#include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos.h"
 
 using vlm::platform::dialogos;
@@ -109,24 +109,53 @@ void MDT_pto_inserta(std::int32_t& Pn, double X, double Y) {
             X = D.Pt.X[std::size_t(Pn)];
             Y = D.Pt.Y[std::size_t(Pn)];
         }
-        const std::int32_t t = MDT_Triangulo_en(X, Y, 0);
+        std::int32_t t = MDT_Triangulo_en(X, Y, 0);
         if (t < 0) return;
         auto& T = D.Tr;
         auto& P = D.Pt;
-        const std::array<std::int32_t, 3> v = {T.V1[std::size_t(t)], T.V2[std::size_t(t)], T.V3[std::size_t(t)]};
-        // A point on a vertex of the model is in it already.
-        for (const std::int32_t k : v)
-            if (k == Pn || (P.X[std::size_t(k)] == X && P.Y[std::size_t(k)] == Y)) return;
-        P.z[std::size_t(Pn)] = cota_en(t, X, Y);
-        // Exactly on a side: a rounded cross product would call the point
-        // inside and leave a flat triangle beside an unsplit neighbour.
-        auto lado = [&](std::int32_t a, std::int32_t b) {
-            return vlm::geo::pred::orient2d(P.X[std::size_t(a)], P.Y[std::size_t(a)], P.X[std::size_t(b)],
-                                            P.Y[std::size_t(b)], X, Y);
+        // Where the point stands is decided on the 0.1 mm lattice the model
+        // is laid out on: in doubles a point a hair from a side is inside,
+        // and the triangle it makes would be flat, or turned the other way,
+        // where the model's later edits and break lines look.
+        const auto orienta = [&](std::int32_t a, std::int32_t b) {
+            return orienta_01mm(P.X[std::size_t(a)], P.Y[std::size_t(a)], P.X[std::size_t(b)], P.Y[std::size_t(b)], X,
+                                Y);
         };
+        const auto vecino = [&](std::int32_t desde, std::int32_t a, std::int32_t b) {
+            for (std::int32_t s = 0; s <= T.NoTri; ++s) {
+                if (s == desde) continue;
+                const std::int32_t w[3] = {T.V1[std::size_t(s)], T.V2[std::size_t(s)], T.V3[std::size_t(s)]};
+                for (int k = 0; k < 3; ++k)
+                    if ((w[k] == a && w[(k + 1) % 3] == b) || (w[k] == b && w[(k + 1) % 3] == a)) return s;
+            }
+            return std::int32_t(-1);
+        };
+        std::array<std::int32_t, 3> v{};
         int en_arista = -1;
-        for (int k = 0; k < 3; ++k)
-            if (lado(v[std::size_t(k)], v[std::size_t((k + 1) % 3)]) == 0) en_arista = k;
+        // A point across a side on the lattice belongs to the triangle there:
+        // a few steps at most, as the doubles put it within 0.1 mm of it.
+        for (int paso = 0;; ++paso) {
+            v = {T.V1[std::size_t(t)], T.V2[std::size_t(t)], T.V3[std::size_t(t)]};
+            // A point on a vertex of the model is in it already.
+            for (const std::int32_t k : v)
+                if (k == Pn || (escala_01mm(P.X[std::size_t(k)]) == escala_01mm(X) &&
+                                escala_01mm(P.Y[std::size_t(k)]) == escala_01mm(Y)))
+                    return;
+            const int giro = orienta_01mm(P.X[std::size_t(v[0])], P.Y[std::size_t(v[0])], P.X[std::size_t(v[1])],
+                                          P.Y[std::size_t(v[1])], P.X[std::size_t(v[2])], P.Y[std::size_t(v[2])]);
+            int fuera = -1;
+            en_arista = -1;
+            for (int k = 0; k < 3; ++k) {
+                const int o = orienta(v[std::size_t(k)], v[std::size_t((k + 1) % 3)]);
+                if (o == 0) en_arista = k;
+                else if (o == -giro) fuera = k;
+            }
+            if (fuera < 0 || giro == 0) break;
+            const std::int32_t s = vecino(t, v[std::size_t(fuera)], v[std::size_t((fuera + 1) % 3)]);
+            if (s < 0 || paso == 8) return;  // off the model on the lattice
+            t = s;
+        }
+        P.z[std::size_t(Pn)] = cota_en(t, X, Y);
         if (en_arista < 0) {
             const std::int32_t a = v[0], b = v[1], c = v[2];
             crece(2);
@@ -139,13 +168,13 @@ void MDT_pto_inserta(std::int32_t& Pn, double X, double Y) {
             const std::int32_t a = v[std::size_t(en_arista)], b = v[std::size_t((en_arista + 1) % 3)],
                                c = v[std::size_t((en_arista + 2) % 3)];
             // The neighbour's corners in its own order: x, y the edge, d the third.
-            std::int32_t u = -1, x = 0, y = 0, d = 0;
-            for (std::int32_t s = 0; s <= T.NoTri && u < 0; ++s) {
-                if (s == t) continue;
-                const std::int32_t w[3] = {T.V1[std::size_t(s)], T.V2[std::size_t(s)], T.V3[std::size_t(s)]};
-                for (int k = 0; k < 3 && u < 0; ++k) {
+            const std::int32_t u = vecino(t, a, b);
+            std::int32_t x = 0, y = 0, d = 0;
+            if (u >= 0) {
+                const std::int32_t w[3] = {T.V1[std::size_t(u)], T.V2[std::size_t(u)], T.V3[std::size_t(u)]};
+                for (int k = 0; k < 3; ++k) {
                     const std::int32_t p = w[k], q = w[(k + 1) % 3];
-                    if ((p == a && q == b) || (p == b && q == a)) u = s, x = p, y = q, d = w[(k + 2) % 3];
+                    if ((p == a && q == b) || (p == b && q == a)) x = p, y = q, d = w[(k + 2) % 3];
                 }
             }
             crece(u >= 0 ? 2 : 1);

@@ -12,9 +12,11 @@
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/recorte_poligono.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi.h"
 #include "platform/progress/progreso.h"
@@ -59,6 +61,13 @@ void mide(const udt_Conexion& c, const VArray<double>& X, const VArray<double>& 
 
 }  // namespace
 
+double Signo_en_la_Malla(std::int32_t a, std::int32_t b, std::int32_t c) {
+    const auto& P = Dibujo_Actual.Pt;
+    const int malla = orienta_01mm(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[c], P.Y[c]);
+    if (malla == 0) return 1;
+    return vlm::geo::pred::orient2d(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[c], P.Y[c]) == -malla ? -1 : 1;
+}
+
 void Areas_Triangulo(std::int32_t t, double& a2d, double& a3d) {
     const auto& P = Dibujo_Actual.Pt;
     const auto& T = Dibujo_Actual.Tr;
@@ -66,8 +75,9 @@ void Areas_Triangulo(std::int32_t t, double& a2d, double& a3d) {
     const double ux = P.X[b] - P.X[a], uy = P.Y[b] - P.Y[a], uz = P.z[b] - P.z[a];
     const double vx = P.X[c] - P.X[a], vy = P.Y[c] - P.Y[a], vz = P.z[c] - P.z[a];
     const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    a2d = std::fabs(nz) / 2;
-    a3d = std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
+    const double signo = Signo_en_la_Malla(a, b, c);
+    a2d = signo * std::fabs(nz) / 2;
+    a3d = signo * std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
 }
 
 Volumen_Poligono Volumen_en_Poligono(const double* xs, const double* ys, std::size_t n, double plano,
@@ -94,6 +104,8 @@ Volumen_Poligono Volumen_en_Poligono(const double* xs, const double* ys, std::si
         const double doble = cruz(tri[0], tri[1], tri[2]);
         if (doble == 0) continue;
         if (doble < 0) std::swap(tri[1], tri[2]);
+        // A sliver inverted in the doubles takes back the ground it overlaps.
+        const double malla = Signo_en_la_Malla(a, b, c);
         // The terrain's height above the plane is linear over the triangle.
         const double za = P.z[a] - plano, zb = P.z[b] - plano, zc = P.z[c] - plano;
         const P2 pa{P.X[a] - ox, P.Y[a] - oy}, pb{P.X[b] - ox, P.Y[b] - oy}, pc{P.X[c] - ox, P.Y[c] - oy};
@@ -111,9 +123,9 @@ Volumen_Poligono Volumen_en_Poligono(const double* xs, const double* ys, std::si
         if (!(area > 0)) continue;
         const double arriba = s * integral(corta(pieza, h), h);
         const double abajo = s * integral(corta(pieza, [&](const P2& q) { return -h(q); }), h);
-        r.desmonte += arriba;
-        r.terraplen += abajo;
-        r.area += area;
+        r.desmonte += malla * arriba;
+        r.terraplen += malla * abajo;
+        r.area += malla * area;
         ++r.triangulos;
         if (tomado) tomado(t);
     }

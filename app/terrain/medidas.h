@@ -41,7 +41,12 @@ struct Volumen_Poligono {
 };
 Volumen_Poligono Volumen_en_Poligono(const double* xs, const double* ys, std::size_t n, double plano,
                                      const std::function<void(std::int32_t)>& tomado = {});
-// Plan and true areas of triangle t.
+// +1, or -1 for a triangle the points' doubles show the other way round
+// from the 0.1 mm lattice the model was laid out on: a sliver thinner than
+// that lattice can overlap its neighbour in doubles, and counted negative it
+// takes back what it overlaps, so areas and volumes add up to the ground.
+double Signo_en_la_Malla(std::int32_t a, std::int32_t b, std::int32_t c);
+// Plan and 3D areas of triangle t, with that sign.
 void Areas_Triangulo(std::int32_t t, double& a2d, double& a3d);
 
 }  // namespace vlm::terreno

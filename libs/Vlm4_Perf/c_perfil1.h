@@ -253,6 +253,10 @@ public:
     // start of the profile only, for the screen, never to be kept.
     bool Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                      VArray<double>& dx1, VArray<double>& Cz1, VArray<std::string>& Cd1, T_Perfiles& P);
+    // The samples of the profile over the model along a polyline, sorted and
+    // without repeats; false when Esc cut the walk (only with atiende_esc).
+    bool Muestras_POL(std::int32_t Poli, std::int32_t& PuO, VArray<double>& dx1, VArray<double>& Cz1,
+                      VArray<std::string>& Cd1, bool atiende_esc);
     bool Perfil_POL1(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
                      VArray<double>& dx1, VArray<double>& Cz1, T_Perfiles& P);
     void Perfil_POL_SIN_MDT(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,

@@ -55,12 +55,10 @@ std::int32_t vertices_recorridos(const c_Perfil1& p, const udt_Conexion& pol) {
 
 }  // namespace
 
-bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
-                            VArray<double>& dx1, VArray<double>& Cz1, VArray<std::string>& Cd1, T_Perfiles& P) {
-    if (Poli == 0) return true;
-    std::string paso;
+bool c_Perfil1::Muestras_POL(std::int32_t Poli, std::int32_t& PuO, VArray<double>& dx1, VArray<double>& Cz1,
+                             VArray<std::string>& Cd1, bool atiende_esc) {
     bool entero = true;
-    try {
+    {
         cgeo_Algorismos1 alg;
         double base = 0;
         PuO = 0;
@@ -71,11 +69,10 @@ bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
         const udt_Conexion& pol = en(Cn, Poli);
         const std::int32_t n = vertices_recorridos(*this, pol);
         const std::int32_t q = Progreso_Inicia_intervalo(n, 100);
-        vlm::perf::Pon_Aborto("No");
+        if (atiende_esc) vlm::perf::Pon_Aborto("No");
         Muestras_Tramo s;
-        std::size_t capacidad = 1000;
         for (std::int32_t i = 2; i <= n; ++i) {
-            if (tick(i, q, true) && vlm::perf::Aborto_Pedido()) {
+            if (tick(i, q, atiende_esc) && atiende_esc && vlm::perf::Aborto_Pedido()) {
                 vlm::perf::Pon_Aborto("No");
                 entero = false;
                 break;
@@ -96,10 +93,6 @@ bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
             }
             auto registra = [&](double d, double h) {
                 s.mete(d, h);
-                if (static_cast<std::size_t>(s.m) > capacidad) {
-                    paso = "38";
-                    capacidad += 1000;
-                }
                 if (d - 0.0009 > L || d <= 0.0009 || (L > 0.0009 && d > L - 0.0009 && d < L + 0.0009)) s.quita();
             };
             // Crossing scan. A triangle vertex on either end records a sample
@@ -150,6 +143,16 @@ bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
             Cd1[static_cast<std::size_t>(PuO)] = codigo_vertice(i, en(z, B));
         }
         Ordena_terreno_e_Inf_y_quita_repetidos(PuO, dx1, Cz1, Cd1);
+    }
+    return entero;
+}
+
+bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+                            VArray<double>& dx1, VArray<double>& Cz1, VArray<std::string>& Cd1, T_Perfiles& P) {
+    if (Poli == 0) return true;
+    bool entero = true;
+    try {
+        entero = Muestras_POL(Poli, PuO, dx1, Cz1, Cd1, true);
         Coordenadas.clear();
         for (std::int32_t j = 1; j <= PuO; ++j)
             Coordenadas += Num_Texto_Perfil(j, 0, 4) + "\t" + Num_Texto_Perfil(dx1[static_cast<std::size_t>(j)], 3, 6) +
@@ -159,7 +162,7 @@ bool c_Perfil1::Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coo
         Dibuja_Perfil_rapido0(PuO, dx1, Cz1, OLDperf, P);
         barra_oculta();
     } catch (...) {
-        vlm::perf::detail::informa("*Perfil Polilínea en " + paso + " - Error nº ");
+        vlm::perf::detail::informa("*Perfil Polilínea en  - Error nº ");
     }
     return entero;
 }
@@ -222,55 +225,18 @@ void c_Perfil1::Perfil_POL_SIN_MDT(std::int32_t Poli, Lienzo* OLDperf, std::stri
     }
 }
 
+// The height range under a polyline is the range of its profile over the
+// model: the same samples, so both tell the same ground.
 void c_Perfil1::Perfil_Pol_cotas(std::int32_t& Poli, double& Zmin, double& Zmax, double& Zmed) {
     if (Poli == 0) return;
     try {
-        cgeo_Algorismos1 alg;
         if (Poli < 0 || Poli > NoPoli) vlm::perf::detail::fuera_de_intervalo();
-        const udt_Conexion& pol = en(Cn, Poli);
-        const std::int32_t n = vertices_recorridos(*this, pol);
-        double L = 0;
-        VArray<double> td, th;
-        td.ReDim(0);
-        th.ReDim(0);
         std::int32_t m = 0;
-        for (std::int32_t j = 2; j <= n; ++j) {
-            double x1 = en(X, en(pol.Ver, j - 1)), y1 = en(Y, en(pol.Ver, j - 1));
-            const double x2 = en(X, en(pol.Ver, j)), y2 = en(Y, en(pol.Ver, j));
-            vlm::perf::detail::empuja(x1, y1, x2, y2);
-            Muestras_Tramo s;
-            s.limpia();
-            auto mete = [&](double x, double y, double h) { s.mete(dist(x1, y1, x, y), h); };
-            bool vertice = false;
-            const double h1 = Cota_en_Punto_MDT(x1, y1, vertice, false);
-            if (j == 2 && h1 != kSinTerreno) mete(x1, y1, h1);
-            if (!vertice) {
-                const std::int32_t q = Progreso_Inicia_intervalo(Rt, 100);
-                for (std::int32_t k0 : aristas_indice().Cerca_Segmento(x1, y1, x2, y2)) {
-                    const std::int32_t k = k0 + 1;
-                    tick(k, q, false);
-                    const std::int32_t a = en(R1, k), b = en(R2, k);
-                    const double xa = en(X, a), ya = en(Y, a), xb = en(X, b), yb = en(Y, b);
-                    double xi = 0, yi = 0;
-                    if (alg.Cruce_XY_2lineas(x1, y1, x2, y2, xa, ya, xb, yb, xi, yi))
-                        mete(xi, yi, Cota_en_Segmento(xa, ya, en(z, a), xb, yb, en(z, b), xi, yi));
-                }
-            }
-            barra_oculta();
-            const double h2 = Cota_en_Punto_MDT(x2, y2, vertice, false);
-            // An intermediate vertex off the model gives no sample: a height of
-            // 0 there would spoil the maximum, the minimum and the mean.
-            if (h2 != kSinTerreno) mete(x2, y2, h2);
-            vlm::perf::Ordena_Muestras(s.m, s.d, s.h, nullptr, 0);
-            for (std::int32_t k = 1; k <= s.m; ++k) {
-                td.push_back(L + s.d[static_cast<std::size_t>(k)]);
-                th.push_back(s.h[static_cast<std::size_t>(k)]);
-            }
-            m += s.m;
-            L += dist(x1, y1, x2, y2);
-        }
-        vlm::perf::Ordena_Muestras(m, td, th, nullptr, 0);
-        double zmin = en(th, 1), zmax = zmin, suma = Zmed;
+        VArray<double> td, th;
+        VArray<std::string> codigos;
+        Muestras_POL(Poli, m, td, th, codigos, false);
+        barra_oculta();
+        double zmin = en(th, 1), zmax = zmin, suma = 0;
         for (std::int32_t k = 1; k <= m; ++k) {
             const double h = th[static_cast<std::size_t>(k)];
             if (zmin < h) zmin = h;

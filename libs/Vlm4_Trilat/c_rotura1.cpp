@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/errores.h"
+#include "libs/Vlm4_Geo/malla_01mm.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "libs/Vlm4_Trilat/m_dibuja.h"
@@ -52,7 +53,7 @@ std::int32_t c_Rotura1::Relacion_2Segmentos(double X1, double Y1, double X2, dou
 }
 
 std::int32_t c_Rotura1::rel(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const {
-    return Relacion_2Segmentos(X_.at(a), Y_.at(a), X_.at(b), Y_.at(b), X_.at(c), Y_.at(c), X_.at(d), Y_.at(d));
+    return Relacion_2Segmentos(MX_.at(a), MY_.at(a), MX_.at(b), MY_.at(b), MX_.at(c), MY_.at(c), MX_.at(d), MY_.at(d));
 }
 
 bool c_Rotura1::Pto_en_Poligono(const std::vector<std::int32_t>& Vert, std::int32_t nVrt, double xPt, double yTt,
@@ -96,10 +97,18 @@ bool c_Rotura1::tablas(std::int32_t nPt, const VArray<double>& X1, const VArray<
             if (lado(t.V1, t.V2) || lado(t.V1, t.V3) || lado(t.V2, t.V3)) return false;
         }
     }
+    pon_puntos(nPt, X1, Y1);
+    return true;
+}
+
+void c_Rotura1::pon_puntos(std::int32_t nPt, const VArray<double>& X1, const VArray<double>& Y1) {
     X_.assign(static_cast<std::size_t>(nPt) + 1, 0);
     Y_.assign(static_cast<std::size_t>(nPt) + 1, 0);
     for (std::int32_t i = 1; i <= nPt; ++i) X_[i] = X1.vec().at(i), Y_[i] = Y1.vec().at(i);
-    return true;
+    MX_.resize(X_.size());
+    MY_.resize(Y_.size());
+    for (std::size_t i = 0; i < X_.size(); ++i)
+        MX_[i] = double(vlm::geo::Escala_01mm(X_[i])), MY_[i] = double(vlm::geo::Escala_01mm(Y_[i]));
 }
 
 bool c_Rotura1::Pto_en_Triangulacion(std::int32_t& P) const {
@@ -124,12 +133,12 @@ bool c_Rotura1::Pto_en_Triangulacion(std::int32_t& P) const {
 void c_Rotura1::parte_en_puntos(std::int32_t a, std::int32_t b) {
     std::set<std::int32_t> vistos;
     std::vector<std::pair<double, std::int32_t>> en;
-    const double ax = X_[a], ay = Y_[a], bx = X_[b], by = Y_[b];
+    const double ax = MX_[a], ay = MY_[a], bx = MX_[b], by = MY_[b];
     for (std::size_t t = 1; t < tab_.size(); ++t) {
         if (tab_[t].Anulado) continue;
         for (std::int32_t W : {tab_[t].V1, tab_[t].V2, tab_[t].V3}) {
             if (W == a || W == b || !vistos.insert(W).second) continue;
-            const double wx = X_.at(W), wy = Y_.at(W);
+            const double wx = MX_.at(W), wy = MY_.at(W);
             if (pred::en_segmento(ax, ay, bx, by, wx, wy) && !(wx == ax && wy == ay) && !(wx == bx && wy == by))
                 en.emplace_back(std::hypot(wx - ax, wy - ay), W);
         }
@@ -228,8 +237,8 @@ void c_Rotura1::Ruptura_Forma_Triangulos(std::int32_t nLados, const std::vector<
     std::vector<T3> NT;
     // Points n, m on one ray from v: collinear with it and on the same side.
     auto mismo_rayo = [&](std::int32_t v, std::int32_t n, std::int32_t m) {
-        if (pred::orient2d(X_[v], Y_[v], X_[n], Y_[n], X_[m], Y_[m]) != 0) return false;
-        return (X_[n] - X_[v]) * (X_[m] - X_[v]) + (Y_[n] - Y_[v]) * (Y_[m] - Y_[v]) > 0;
+        if (pred::orient2d(MX_[v], MY_[v], MX_[n], MY_[n], MX_[m], MY_[m]) != 0) return false;
+        return (MX_[n] - MX_[v]) * (MX_[m] - MX_[v]) + (MY_[n] - MY_[v]) * (MY_[m] - MY_[v]) > 0;
     };
     for (std::int32_t i = 1; i <= nLados; ++i) {
         const std::int32_t a = A[i], b = B[i];
@@ -256,7 +265,7 @@ void c_Rotura1::Ruptura_Forma_Triangulos(std::int32_t nLados, const std::vector<
             for (std::int32_t nb : NB) {
                 if (na != nb || na < 1) continue;
                 const std::int32_t c = na;
-                if (pred::orient2d(X_[a], Y_[a], X_[b], Y_[b], X_[c], Y_[c]) == 0) continue;
+                if (pred::orient2d(MX_[a], MY_[a], MX_[b], MY_[b], MX_[c], MY_[c]) == 0) continue;
                 if (std::find(excluidos.begin(), excluidos.end(), c) != excluidos.end()) continue;
                 NT.push_back({a, b, c});
             }
@@ -279,7 +288,7 @@ void c_Rotura1::Ruptura_Forma_Triangulos(std::int32_t nLados, const std::vector<
 // segment as base is filled by the corner whose circle through the base holds
 // no other corner of the chain, recursively on both sides of it.
 bool c_Rotura1::rellena_por_lados(std::int32_t P1, std::int32_t P2, std::int32_t nT, std::vector<Tri>& Tq) const {
-    const double ax = X_[P1], ay = Y_[P1], bx = X_[P2], by = Y_[P2];
+    const double ax = MX_[P1], ay = MY_[P1], bx = MX_[P2], by = MY_[P2];
     struct Corte {
         double t;
         std::int32_t izq, der;
@@ -292,15 +301,15 @@ bool c_Rotura1::rellena_por_lados(std::int32_t P1, std::int32_t P2, std::int32_t
         for (int i = 0; i < 3; ++i) {
             std::int32_t u = v[i], w = v[(i + 1) % 3];
             if (!vistos.insert({std::min(u, w), std::max(u, w)}).second) continue;
-            const int ou = pred::orient2d(ax, ay, bx, by, X_[u], Y_[u]);
-            const int ow = pred::orient2d(ax, ay, bx, by, X_[w], Y_[w]);
+            const int ou = pred::orient2d(ax, ay, bx, by, MX_[u], MY_[u]);
+            const int ow = pred::orient2d(ax, ay, bx, by, MX_[w], MY_[w]);
             if (ou * ow >= 0) continue;
-            if (pred::cruce_segmentos(ax, ay, bx, by, X_[u], Y_[u], X_[w], Y_[w]) != pred::Cruce::Propio) continue;
+            if (pred::cruce_segmentos(ax, ay, bx, by, MX_[u], MY_[u], MX_[w], MY_[w]) != pred::Cruce::Propio) continue;
             if (ou < 0) std::swap(u, w);
             // Parameter along the segment, for ordering only.
-            const double dx = bx - ax, dy = by - ay, ex = X_[w] - X_[u], ey = Y_[w] - Y_[u];
+            const double dx = bx - ax, dy = by - ay, ex = MX_[w] - MX_[u], ey = MY_[w] - MY_[u];
             const double den = dx * ey - dy * ex;
-            const double t = ((X_[u] - ax) * ey - (Y_[u] - ay) * ex) / den;
+            const double t = ((MX_[u] - ax) * ey - (MY_[u] - ay) * ex) / den;
             cortes.push_back({t, u, w});
         }
     }
@@ -311,11 +320,11 @@ bool c_Rotura1::rellena_por_lados(std::int32_t P1, std::int32_t P2, std::int32_t
         if (izq.empty() || izq.back() != c.izq) izq.push_back(c.izq);
         if (der.empty() || der.back() != c.der) der.push_back(c.der);
     }
-    // The shared exact predicates, on the points as they are: d strictly
-    // inside the circle through a, b and c.
+    // The shared exact predicates, on the lattice: d strictly inside the
+    // circle through a, b and c.
     auto dentro = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-        if (pred::orient2d(X_[a], Y_[a], X_[b], Y_[b], X_[c], Y_[c]) < 0) std::swap(a, b);
-        return pred::incircle(X_[a], Y_[a], X_[b], Y_[b], X_[c], Y_[c], X_[d], Y_[d]) > 0;
+        if (pred::orient2d(MX_[a], MY_[a], MX_[b], MY_[b], MX_[c], MY_[c]) < 0) std::swap(a, b);
+        return pred::incircle(MX_[a], MY_[a], MX_[b], MY_[b], MX_[c], MY_[c], MX_[d], MY_[d]) > 0;
     };
     std::vector<std::array<std::int32_t, 3>> nuevos;
     std::function<void(const std::int32_t*, std::size_t, std::int32_t, std::int32_t)> llena =
@@ -400,7 +409,7 @@ bool c_Rotura1::fuerza(std::int32_t P1, std::int32_t P2) {
             const Tri& t = n[k];
             if (t.V1 < 0) continue;
             ++llenos;
-            if (pred::orient2d(X_[t.V1], Y_[t.V1], X_[t.V2], Y_[t.V2], X_[t.V3], Y_[t.V3]) == 0) return false;
+            if (pred::orient2d(MX_[t.V1], MY_[t.V1], MX_[t.V2], MY_[t.V2], MX_[t.V3], MY_[t.V3]) == 0) return false;
             a1 += area(t);
             auto es = [&](std::int32_t p, std::int32_t q) { return (p == P1 && q == P2) || (p == P2 && q == P1); };
             if (es(t.V1, t.V2) || es(t.V1, t.V3) || es(t.V2, t.V3)) lado = true;
@@ -560,9 +569,7 @@ void c_Rotura1::Mete_Triang_con_Rotura(std::int32_t nPt, const VArray<double>& X
                                        const VArray<double>&, std::int32_t, const VArray<std::int32_t>&,
                                        const VArray<std::int32_t>&, const VArray<std::int32_t>&) {
     if (nPt >= 3) {
-        X_.assign(static_cast<std::size_t>(nPt) + 1, 0);
-        Y_.assign(static_cast<std::size_t>(nPt) + 1, 0);
-        for (std::int32_t i = 1; i <= nPt; ++i) X_[i] = X1.vec().at(i), Y_[i] = Y1.vec().at(i);
+        pon_puntos(nPt, X1, Y1);
     } else {
         vlm::platform::dialogos().MsgBox("No hay Puntos", vlm::platform::msg::Critical, "");
     }

@@ -93,8 +93,14 @@ private:
                  VArray<std::int32_t>& V3) const;
     void no_forzada(std::int32_t a, std::int32_t b, const std::string& porque);
     std::int32_t rel(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const;
+    void pon_puntos(std::int32_t nPt, const VArray<double>& X1, const VArray<double>& Y1);
 
     std::vector<double> X_, Y_;  // point table 1..nPt
+    // The same points on the 0.1 mm lattice the model is laid out on (whole
+    // numbers of 0.1 mm): every geometric question of the forcing is asked
+    // there, so it meets the model's sides and its points on a segment as the
+    // model's builds and its check see them.
+    std::vector<double> MX_, MY_;
     std::vector<Tri> tab_;       // triangle table 1..nTab
     std::vector<std::pair<std::int32_t, std::int32_t>> seg_;
     std::int32_t tricolor_ = 0;

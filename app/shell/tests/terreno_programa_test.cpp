@@ -30,6 +30,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/medidas.h"
@@ -615,6 +616,68 @@ TEST_F(Terreno, UnaRoturaQueCruzaOtraYaForzadaDiceCualRompe) {
     EXPECT_EQ(D.Cn.NoPoli, polilineas + 2);
     EXPECT_TRUE(visto("Líneas de rotura no respetadas en el MDT: 1\r\n  Polilínea " + std::to_string(polilineas + 1) +
                       ", tramo 1-2: se cruza con otra línea de rotura"));
+}
+
+// A break line drawn with the command into a made model of a survey given
+// to the mm at UTM size (an affine image of a square lattice: its lines are
+// straight to the 0.1 mm the model is laid out on, seldom in doubles), along
+// a diagonal of the lattice that no side follows, from either end: every
+// step of it becomes a side and no line is told broken or lost.
+TEST_F(Terreno, UnaRoturaPorUnaLineaDeUnLevantamientoAlMmSeFuerzaPorCadaPunto) {
+    auto& D = Dibujo_Actual;
+    constexpr int L = 30;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+    const auto lados = [&] {
+        std::set<std::pair<std::int32_t, std::int32_t>> l;
+        const auto& T = D.Tr;
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+            for (int k = 0; k < 3; ++k) l.insert({std::min(t[k], t[(k + 1) % 3]), std::max(t[k], t[(k + 1) % 3])});
+        }
+        return l;
+    };
+    for (const bool al_reves : {false, true}) {
+        SCOPED_TRACE(al_reves ? "from its high end" : "from its low end");
+        auto& P = D.Pt;
+        const int n = L * L;
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+        P.CapaP.ReDim(n);
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < L; ++j) {
+                const auto k = std::size_t(id(i, j));
+                P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
+                P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
+                P.z[k] = 100 + 0.01 * i + 0.02 * j;
+                P.CapaP[k] = 1;
+            }
+        D.Cp.Capas[1].activa = VTrue;
+        D.Cn.NoPoli = 0;
+        D.Tr.NoTri = -1;
+        guion.cajas.respuestas.clear();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        ASSERT_GT(D.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+        // The view on the survey, as a zoom window drawn about it.
+        Zoom_Ventana(P.X[id(0, 0)], P.Y[id(0, 0)], P.X[id(L - 1, L - 1)], P.Y[id(L - 1, L - 1)]);
+        pinta();
+        // The diagonal (i, i) is no side of the model yet: its cells are split the other way.
+        const auto antes = lados();
+        ASSERT_FALSE(antes.count({id(5, 5), id(6, 6)}));
+        guion.cajas.llamadas.clear();
+        std::int16_t esc = 27, sh = 0;
+        const std::int32_t a = id(3, 3), b = id(26, 26);
+        orden("2655");
+        clic(P.X[al_reves ? b : a], P.Y[al_reves ? b : a]);
+        clic(P.X[al_reves ? a : b], P.Y[al_reves ? a : b]);
+        Form_KeyDown(esc, sh);
+        ASSERT_EQ(D.Cn.NoPoli, 1) << "the command drew its break line";
+        EXPECT_FALSE(visto("Líneas de rotura"));
+        EXPECT_FALSE(visto("no respetadas"));
+        const auto despues = lados();
+        int faltan = 0;
+        for (int i = 3; i < 26; ++i) faltan += !despues.count({id(i, i), id(i + 1, i + 1)});
+        EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
+    }
 }
 
 // A break line drawn with the command across two lines forced before names

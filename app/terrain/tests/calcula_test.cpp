@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include <random>
@@ -15,6 +16,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "app/terrain/medidas.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "common/errores.h"
 #include "common/informes_dados.h"
@@ -481,6 +483,87 @@ TEST_F(Construccion, UnaRoturaPerdidaSeDiceEnCualquierSentido) {
 // The whole fast build with the core on worker threads gives the serial
 // build's model, slot for slot: repeats filtered, break polylines forced
 // (some on copies of points), a perimeter cut.
+// A 40 x 40 grid at 5 m, each point moved up to 0.1 mm, at X 700 000, over
+// the plane z = 100 + x / 100 + y / 50 (local metres). The model is laid out
+// on the 0.1 mm lattice, where every triangle turns one way; in the points'
+// doubles some slivers thinner than that read the other way round and overlap
+// a neighbour. What the user is told adds up to the ground all the same: the
+// plan area to the area the outline encloses (its directed sides, Green's
+// theorem), the volume inside an inner rectangle to its area times the
+// plane's height at its centre, and every height to the plane.
+TEST_F(Construccion, LasAstillasInvertidasEnDoblesNoCambianAreasNiVolumenes) {
+    constexpr int L = 40;
+    constexpr double x0 = 700000, y0 = 4500000;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
+    const auto plano = [&](double x, double y) { return 100 + (x - x0) / 100 + (y - y0) / 50; };
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) {
+            const double x = x0 + 5 * i + mueve(g), y = y0 + 5 * j + mueve(g);
+            pon_punto(x, y, plano(x, y));
+        }
+    Calcula_MDT(false, false);
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    int invertidos = 0;
+    std::map<std::pair<std::int32_t, std::int32_t>, int> lados;
+    std::vector<std::pair<double, double>> astillas;
+    double a2 = 0;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const std::int32_t v[3] = {T.V1[t], T.V2[t], T.V3[t]};
+        const int malla = orienta_01mm(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]);
+        ASSERT_NE(malla, 0);
+        if (vlm::geo::pred::orient2d(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]) == -malla) {
+            ++invertidos;
+            astillas.push_back({(P.X[v[0]] + P.X[v[1]] + P.X[v[2]]) / 3, (P.Y[v[0]] + P.Y[v[1]] + P.Y[v[2]]) / 3});
+        }
+        for (int k = 0; k < 3; ++k) ++lados[{v[k], v[(k + 1) % 3]}];
+        double x = 0, y = 0;
+        Areas_Triangulo(t, x, y);
+        a2 += x;
+    }
+    // The case holds what it is about: slivers inverted in doubles.
+    ASSERT_GT(invertidos, 0);
+    // The outline's area and centroid from its directed sides.
+    long double doble = 0, mx = 0, my = 0;
+    for (const auto& [l, n] : lados) {
+        if (lados.count({l.second, l.first})) continue;
+        const long double xa = P.X[l.first] - x0, ya = P.Y[l.first] - y0, xb = P.X[l.second] - x0,
+                          yb = P.Y[l.second] - y0;
+        const long double c = n * (xa * yb - xb * ya);
+        doble += c;
+        mx += (xa + xb) * c;
+        my += (ya + yb) * c;
+    }
+    const double contorno = double(std::fabs(doble) / 2);
+    const double cx = x0 + double(mx / (3 * doble)), cy = y0 + double(my / (3 * doble));
+    EXPECT_NEAR(a2, contorno, 1e-6) << invertidos << " inverted";
+    // An inner rectangle, which the triangles about it tile, and one holding
+    // the whole model, where the slivers on its outline lie.
+    struct Caso {
+        std::array<double, 4> xs, ys;
+        double area, cx, cy;
+    } casos[] = {
+        {{x0 + 12.3, x0 + 181.9, x0 + 181.9, x0 + 12.3}, {y0 + 7.1, y0 + 7.1, y0 + 190.4, y0 + 190.4},
+         (181.9 - 12.3) * (190.4 - 7.1), x0 + (12.3 + 181.9) / 2, y0 + (7.1 + 190.4) / 2},
+        {{x0 - 10, x0 + 210, x0 + 210, x0 - 10}, {y0 - 10, y0 - 10, y0 + 210, y0 + 210}, contorno, cx, cy},
+    };
+    for (const auto& c : casos)
+        for (const double base : {90.0, 105.0}) {
+            SCOPED_TRACE(testing::Message() << c.area << " base " << base);
+            const auto r = Volumen_en_Poligono(c.xs.data(), c.ys.data(), 4, base);
+            EXPECT_NEAR(r.area, c.area, 1e-6);
+            EXPECT_NEAR(r.desmonte + r.terraplen, c.area * (plano(c.cx, c.cy) - base), 1e-4);
+        }
+    astillas.push_back({x0 + 97.5, y0 + 33.3});
+    for (const auto& [x, y] : astillas) {
+        std::int16_t fuera = 0;
+        EXPECT_NEAR(MDT_Cota_en_XY(x, y, fuera), plano(x, y), 1e-6) << x << "," << y;
+        EXPECT_EQ(fuera, 0);
+    }
+}
+
 TEST_F(Construccion, EnHilosElMismoModeloQueEnSerie) {
     const auto construye = [&](int hilos) {
         dibujo_vacio();

@@ -11,6 +11,7 @@
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
 #include "app/terrain/bordes.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/localiza.h"
 #include "app/terrain/mdt.h"
@@ -206,6 +207,54 @@ TEST_F(CalculosMDT, InsertarUnPuntoDejaUnaMallaValida) {
     std::int32_t v = 6;
     MDT_pto_inserta(v, 0, 0);
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, n);
+}
+
+// Two triangles at UTM size on either side of a-b (3 m east, 1 m north):
+// a b c to its left, a d b to its right, over z = 100 + x + 2 y (local). A
+// point inserted a hair from a-b or from a corner goes where the 0.1 mm
+// lattice puts it, so every triangle keeps its turn on that lattice and no
+// side is used twice one way. Lattice positions worked by hand.
+TEST_F(CalculosMDT, InsertarUnPuntoLoSituaEnLaMallaDelModelo) {
+    constexpr double x0 = 700000, y0 = 4500000;
+    struct Caso {
+        const char* nombre;
+        double x, y;
+        int triangulos;  // NoTri after
+    } casos[] = {
+        // 15000.6, 5000.3: left of a-b in doubles, (15001, 5000) right of it on the lattice.
+        {"across a-b on the lattice", 1.50006, 0.50003, 3},
+        // 15000.4, 5000.2: left in doubles, (15000, 5000) on a-b on the lattice.
+        {"on a-b on the lattice", 1.50004, 0.50002, 3},
+        // (0.3, 0.4) lattice units from a, inside a b c in doubles.
+        {"on corner a on the lattice", 0.00003, 0.00004, 1},
+        {"inside a b c", 1.0, 1.0, 3},
+        {"inside a d b", 2.0, 0.1, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dibujo_vacio();
+        const auto z = [&](double x, double y) { return 100 + (x - x0) + 2 * (y - y0); };
+        for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {3, 1}, {0, 2}, {3, -1}})
+            pon_punto(x0 + x, y0 + y, z(x0 + x, y0 + y));
+        pon_triangulos({{1, 2, 3}, {1, 4, 2}});
+        std::int32_t p = -1;
+        MDT_pto_inserta(p, x0 + c.x, y0 + c.y);
+        const auto& P = Dibujo_Actual.Pt;
+        const auto& T = Dibujo_Actual.Tr;
+        EXPECT_EQ(T.NoTri, c.triangulos);
+        std::map<std::pair<int, int>, int> uso;
+        for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+            const std::int32_t v[3] = {T.V1[t], T.V2[t], T.V3[t]};
+            EXPECT_EQ(orienta_01mm(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]), 1)
+                << "triangle " << v[0] << " " << v[1] << " " << v[2];
+            for (int k = 0; k < 3; ++k) ++uso[{v[k], v[(k + 1) % 3]}];
+        }
+        for (const auto& [e, n] : uso) EXPECT_EQ(n, 1) << e.first << "-" << e.second;
+        // The plane's height, to the millimetre Cota_en_Triangulo snaps to near a side.
+        if (c.triangulos > 1) {
+            EXPECT_NEAR(P.z[p], z(x0 + c.x, y0 + c.y), 1e-3);
+        }
+    }
 }
 
 TEST_F(CalculosMDT, UnModeloDeUnTrianguloSeBuscaYSeEdita) {

@@ -284,13 +284,72 @@ TEST(Perfiles, RangoDeCotasBajoUnaPolilinea) {
     EXPECT_DOUBLE_EQ(zmax, 104.5);
     EXPECT_DOUBLE_EQ(zmin, 102.0);
     EXPECT_NEAR(zmed, 103.2, 1e-12);
-    // An intermediate vertex off the model gives no sample (no height 0).
+    // An intermediate vertex off the model gives no sample (no height 0). The
+    // way out from vertex 1 crosses side 2-3 at (5, 5), height 103.8.
     const auto fuera = Añade_Punto(p, 50, 50, 0);
     pol = Añade_Polilinea(p, {1, fuera, 3});
     zmed = 0;
     p.Perfil_Pol_cotas(pol, zmax, zmin, zmed);
-    EXPECT_DOUBLE_EQ(zmax, 103.1);
+    EXPECT_DOUBLE_EQ(zmax, 103.8);
     EXPECT_DOUBLE_EQ(zmin, 102.0);
+}
+
+// A ridge B-C at 120 between A and D at 100: triangles A B C and B D C. A
+// polyline leaving A crosses B-C at (10, 0), height 120, worked by hand; the
+// height range and the profile over the model see that crossing whether the
+// polyline starts on a model vertex or not.
+TEST(Perfiles, ElRangoDeCotasVeLosCrucesDesdeUnVerticeDelModelo) {
+    c_Perfil1 p;
+    p.nPtos = 4;
+    p.X.assign({0, 0, 10, 10, 20});
+    p.Y.assign({0, 0, -3, 3, 0});
+    p.z.assign({0, 100, 120, 120, 100});
+    VArray<std::int32_t> a, b, c;
+    a.assign({1, 2});
+    b.assign({2, 4});
+    c.assign({3, 3});
+    p.Meter_Pol(0, {}, 1, a, b, c);
+    p.Rectas_Mdt();
+    const auto dentro = Añade_Punto(p, 15, 0, 0);   // inside B D C: 110 there
+    const auto antes = Añade_Punto(p, 2, 0, 0);     // inside A B C: 104 there
+    struct Fila {
+        std::vector<std::int32_t> v;
+        std::vector<Muestra> perfil;
+    } filas[] = {
+        {{1, 4}, {{0, 100}, {10, 120}, {20, 100}}},
+        {{1, dentro}, {{0, 100}, {10, 120}, {15, 110}}},
+        {{antes, 4}, {{0, 104}, {8, 120}, {18, 100}}},
+        {{4, 1}, {{0, 100}, {10, 120}, {20, 100}}},
+        {{2, 3}, {{0, 120}, {6, 120}}},
+        {{1, 4, 2}, {{0, 100}, {10, 120}, {20, 100}, {20 + std::hypot(10, 3), 120}}},
+    };
+    for (const auto& f : filas) {
+        const auto pol = Añade_Polilinea(p, f.v);
+        const std::string caso = "polyline " + std::to_string(f.v.front()) + "-" + std::to_string(f.v.back()) +
+                                 " of " + std::to_string(f.v.size());
+        std::string listado;
+        std::int32_t n = 0;
+        VArray<double> d, h;
+        VArray<std::string> cd;
+        T_Perfiles P;
+        p.Perfil_POL2(pol, nullptr, listado, n, d, h, cd, P);
+        ASSERT_EQ(n, static_cast<std::int32_t>(f.perfil.size())) << caso;
+        double mayor = -1e300, menor = 1e300, suma = 0;
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const auto& e = f.perfil[static_cast<std::size_t>(k - 1)];
+            EXPECT_NEAR(d[k], e.d, 1e-9) << caso << " sample " << k;
+            EXPECT_NEAR(h[k], e.h, 1e-9) << caso << " sample " << k;
+            mayor = std::max(mayor, e.h);
+            menor = std::min(menor, e.h);
+            suma += e.h;
+        }
+        std::int32_t q = pol;
+        double zmax = 0, zmin = 0, zmed = 0;
+        p.Perfil_Pol_cotas(q, zmax, zmin, zmed);
+        EXPECT_NEAR(zmax, mayor, 1e-9) << caso;
+        EXPECT_NEAR(zmin, menor, 1e-9) << caso;
+        EXPECT_NEAR(zmed, suma / n, 1e-9) << caso;
+    }
 }
 
 // A plane rising 0.15625 per metre eastwards: the section from x -8 to 8

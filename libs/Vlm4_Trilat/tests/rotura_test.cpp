@@ -3,10 +3,12 @@
 // corners on the segment, and validity over many random segments.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Trilat/c_rotura1.h"
@@ -220,6 +222,47 @@ TEST_F(RoturaTest, CornersOnTheSegmentSplitIt) {
     EXPECT_TRUE(cajas_.llamadas.empty());
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(es_lado(m, k * 7 + 1, (k + 1) * 7 + 1)) << k;
     valida(m, a0, p0);
+}
+
+// A lattice given to the mm at UTM size (an affine image of a square grid,
+// so the points of a line of it are collinear to the 0.1 mm the model is
+// laid out on but seldom in doubles), its cells split by their other
+// diagonal: a segment along a diagonal line of the lattice, drawn from
+// either end, passes through every point of that line and leaves each gap
+// between two of them a side.
+TEST_F(RoturaTest, ALineOfAMillimetreLatticeAtUtmSizeSplitsAtEachOfItsPoints) {
+    constexpr int L = 9;
+    const auto id = [](int i, int j) { return 1 + j * L + i; };
+    for (const bool al_reves : {false, true}) {
+        for (const int f : {0, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << "line j = i + " << f << (al_reves ? " from its end" : " from its start"));
+            cajas_.llamadas.clear();
+            Modelo m;
+            m.nPun = L * L;
+            m.X.ReDim(m.nPun), m.Y.ReDim(m.nPun), m.Z.ReDim(m.nPun);
+            for (int j = 0; j < L; ++j)
+                for (int i = 0; i < L; ++i) {
+                    m.X[id(i, j)] = double(500000123 + 123 * i + 37 * j) / 1000;
+                    m.Y[id(i, j)] = double(4000000456 + 41 * i + 97 * j) / 1000;
+                }
+            std::vector<std::array<int, 3>> t;
+            for (int j = 0; j + 1 < L; ++j)
+                for (int i = 0; i + 1 < L; ++i) {
+                    t.push_back({id(i, j), id(i + 1, j), id(i, j + 1)});
+                    t.push_back({id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
+                }
+            m.nTri = int(t.size()) - 1;
+            m.V1.ReDim(m.nTri), m.V2.ReDim(m.nTri), m.V3.ReDim(m.nTri);
+            for (std::size_t k = 0; k < t.size(); ++k) m.V1[k] = t[k][0], m.V2[k] = t[k][1], m.V3[k] = t[k][2];
+            std::set<int> p0;
+            const double a0 = area_de(m, &p0);
+            const int a = id(0, f), b = id(L - 1 - f, L - 1);
+            fuerza(m, al_reves ? b : a, al_reves ? a : b);
+            EXPECT_TRUE(cajas_.llamadas.empty());
+            for (int i = 0; i + 1 < L - f; ++i) EXPECT_TRUE(es_lado(m, id(i, i + f), id(i + 1, i + f + 1))) << i;
+            valida(m, a0, p0);
+        }
+    }
 }
 
 TEST_F(RoturaTest, ManyRandomSegmentsKeepAValidModel) {
