@@ -274,9 +274,12 @@ void f_Minimos::Calcula() {
                     platform::dialogos().MsgBox(m, platform::msg::Exclamation, windowTitle().toStdString());
                     return;
                 }
-            const bool con_fin = !Trim(txtXf->text().toStdString()).empty() || !Trim(txtYf->text().toStdString()).empty();
-            if (!sis::Cajas_Con_Numero(*this, {{txtX, "X="}, {txtY, "Y="}}) ||
-                (optTipo[1]->isChecked() && con_fin && !sis::Cajas_Con_Numero(*this, {{txtXf, "X fin="}, {txtYf, "Y fin="}})))
+            // The start's coordinates, and the end's once one of them is typed.
+            const bool con_fin =
+                !Trim(txtXf->text().toStdString()).empty() || !Trim(txtYf->text().toStdString()).empty();
+            if (!sis::Cajas_Con_Numero(*this, {{txtX, "X="}, {txtY, "Y="}})) return;
+            if (optTipo[1]->isChecked() && con_fin &&
+                !sis::Cajas_Con_Numero(*this, {{txtXf, "X fin="}, {txtYf, "Y fin="}}))
                 return;
             std::vector<Lado> l;
             for (std::int32_t i = 1; i <= n; ++i) {
