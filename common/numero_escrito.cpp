@@ -126,4 +126,8 @@ std::optional<double> Numero_Escrito(std::string_view texto) {
 
 bool Es_Entero(double v) { return std::isfinite(v) && v == std::trunc(v) && std::fabs(v) <= 2147483647.0; }
 
+std::string Aviso_No_Numero(std::string_view texto, std::string_view campo) {
+    return "El valor < " + std::string(texto) + " > de < " + std::string(campo) + " > no es un número.";
+}
+
 }  // namespace vlm

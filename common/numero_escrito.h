@@ -22,6 +22,9 @@ std::optional<double> Numero_Escrito(std::string_view texto);
 // empty group reads only the plain form.
 std::optional<double> Numero_Escrito(std::string_view texto, std::string_view grupo, std::string_view decimal);
 
+// What a refused field says: "El valor < 12abc > de < X > no es un número."
+std::string Aviso_No_Numero(std::string_view texto, std::string_view campo);
+
 // True when v is a whole number that fits a 32-bit integer.
 bool Es_Entero(double v);
 

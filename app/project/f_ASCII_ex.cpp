@@ -23,6 +23,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
@@ -231,6 +232,9 @@ void f_ASCII_ex::Genera_Texto() {
             vlm::platform::dialogos().MsgBox("Debes señalar algún Elemento", msg::OK | msg::Critical, "Elementos");
             return;
         }
+        // The start of the sequence read whole when it is asked for ("12abc"
+        // is said, not begun at 12).
+        if (!vlm::sis::Cajas_Con_Numero(*this, {{Text2, "Nº  secuencial empezando por el"}})) return;
         // Halves go to the even number, as the start text always has.
         const auto inicio = static_cast<std::int64_t>(std::nearbyint(S_Val(Text2->text().toStdString())));
         const auto& d = Dibujo_Actual;

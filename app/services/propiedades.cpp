@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/entities/cuadricula.h"
+#include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
 #include "common/errores.h"
@@ -74,9 +75,10 @@ void Crear_cuadricula() {
         p.Show();
         Propiedades_Aceptadas = false;
         if (!p.Cambios) return;
-        const double h = S_Val(vlm::texto_de_variante(p.PropertyGet(7)));
-        const double v = S_Val(vlm::texto_de_variante(p.PropertyGet(8)));
-        if (!intervalo_valido(h, "horizontal") || !intervalo_valido(v, "vertical")) return;
+        // The intervals read whole: one that is no number changes nothing.
+        const auto h = Numero_de_Campo(vlm::texto_de_variante(p.PropertyGet(7)), "Horizontal");
+        const auto v = h ? Numero_de_Campo(vlm::texto_de_variante(p.PropertyGet(8)), "Vertical") : std::nullopt;
+        if (!v || !intervalo_valido(*h, "horizontal") || !intervalo_valido(*v, "vertical")) return;
         Propiedades_Aceptadas = true;
         c.ControlAutomat = 1;
         c.DibujarCuadricula = 0;
@@ -86,8 +88,8 @@ void Crear_cuadricula() {
         Cuadricula_Altura = numero(p.PropertyGet(3));
         c.DecimalesText = static_cast<std::int16_t>(S_Val(vlm::texto_de_variante(p.PropertyGet(4))));
         c.TipoMarca = entero(p.PropertyGet(5));
-        c.IntervH = h;
-        c.IntervV = v;
+        c.IntervH = *h;
+        c.IntervV = *v;
         c.DibujarTextos = 1;
         if (Cuadricula_Altura <= 0) Cuadricula_Altura = 0.5;
         if (vlm::Trim(Cuadricula_Capa).empty()) Cuadricula_Capa = "Cuadricula";
@@ -124,16 +126,16 @@ void Propiedades_cuadricula() {
         p.Show();
         Propiedades_Aceptadas = false;
         if (!p.Cambios) return;
-        const double h = S_Val(vlm::texto_de_variante(p.PropertyGet(5)));
-        const double v = S_Val(vlm::texto_de_variante(p.PropertyGet(6)));
-        if (!intervalo_valido(h, "horizontal") || !intervalo_valido(v, "vertical")) return;
+        const auto h = Numero_de_Campo(vlm::texto_de_variante(p.PropertyGet(5)), "Horizontal");
+        const auto v = h ? Numero_de_Campo(vlm::texto_de_variante(p.PropertyGet(6)), "Vertical") : std::nullopt;
+        if (!v || !intervalo_valido(*h, "horizontal") || !intervalo_valido(*v, "vertical")) return;
         Propiedades_Aceptadas = true;
         c.DibujarCuadricula = entero(p.PropertyGet(1));
         c.ColorLineas = entero(p.PropertyGet(2));
         c.ColorTextos = c.ColorLineas;
         c.TipoMarca = entero(p.PropertyGet(3));
-        c.IntervH = h;
-        c.IntervV = v;
+        c.IntervH = *h;
+        c.IntervV = *v;
         c.DibujarTextos = entero(p.PropertyGet(8));
         c.DecimalesText = static_cast<std::int16_t>(S_Val(vlm::texto_de_variante(p.PropertyGet(9))));
         c.añadir_Iqui = static_cast<std::int32_t>(S_Val(vlm::texto_de_variante(p.PropertyGet(11))));

@@ -1,6 +1,7 @@
 #include "app/terrain/comparacion_cotas.h"
 
 #include "app/core/model/almacen.h"
+#include "app/core/model/arrastre.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
@@ -127,7 +128,7 @@ void Ptos_compara_Z_2MDT_por_capa() {
         M_Dibujo_Pon(origen, false);
         const std::string r = dialogos().InputBox("Diferencia media de Z =" + media + "\r\n" + "Incremento en Z ",
                                                   "Traslacion de cotas:", media);
-        const double inc = S_Val(r);
+        const double inc = Numero_Respondido(r, "Traslacion de cotas:").value_or(0);
         if (inc != 0) {
             auto& z = Dibujo_Actual.Pt.z;
             for (const auto& q : puntos) z[std::size_t(q.i)] += inc;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -26,9 +27,17 @@ void Cotas_a_Textos(double& DesfaseX, double& DesfaseY, double& Tolerancia, std:
             Cancelado = -1;
             return;
         }
-        DesfaseX = S_Val(vlm::texto_de_variante(Prop.PropertyGet(1)));
-        DesfaseY = S_Val(vlm::texto_de_variante(Prop.PropertyGet(2)));
-        Tolerancia = S_Val(vlm::texto_de_variante(Prop.PropertyGet(3)));
+        // Each row read whole; one that is no number changes nothing.
+        const auto x = Numero_de_Campo(vlm::texto_de_variante(Prop.PropertyGet(1)), "Desfase en X");
+        const auto y = x ? Numero_de_Campo(vlm::texto_de_variante(Prop.PropertyGet(2)), "Desfase en Y") : std::nullopt;
+        const auto tol = y ? Numero_de_Campo(vlm::texto_de_variante(Prop.PropertyGet(3)), "Tolerancia") : std::nullopt;
+        if (!tol) {
+            Cancelado = -1;
+            return;
+        }
+        DesfaseX = *x;
+        DesfaseY = *y;
+        Tolerancia = *tol;
         R_Grabar_un_dato_en_Win("Velmora", "Cotas", "T", std::string_view(vlm::texto_de(Tolerancia)));
     }, [](const std::string& m, const std::string& l) { vlm::informe_errores(m, l); });
 }

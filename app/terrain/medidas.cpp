@@ -294,8 +294,9 @@ void Volumen_de_una_Polilinea(std::int32_t k, std::string& informe) {
         std::string propuesto = S_FM0(Plano_Comparacion, 2);
         std::string titulo = "Volumen: Plano de Comparación";
         const std::string respuesta = Pide_Texto(propuesto, titulo);
-        if (respuesta.empty()) return;
-        Plano_Comparacion = S_Val(respuesta);
+        const auto leido = Numero_Respondido(respuesta, titulo);
+        if (!leido) return;
+        Plano_Comparacion = *leido;
         const auto r = t::Volumen_en_Poligono(xs.data(), ys.data(), xs.size(), Plano_Comparacion);
         const double total = r.desmonte + r.terraplen;
         const auto linea = [](const char* etiqueta, double v, int dec, int ancho, const char* unidad) {

@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 #include "common/errores.h"
 #include "common/registro.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
@@ -163,9 +166,17 @@ void F_Enfocar::Guarda_Punto(std::int32_t p) {
     if (p < 1 || p > d_.Nuput) return;
     const auto k = static_cast<std::size_t>(p);
     d_.Nombre[k] = txtNom->text().toStdString();
-    d_.X[k] = S_Val(txtX->text().toStdString());
-    d_.Y[k] = S_Val(txtY->text().toStdString());
-    d_.Z[k] = S_Val(txtZ->text().toStdString());
+    // A coordinate box is read whole: one holding no number (or nothing)
+    // keeps the point's value, and says so naming the box.
+    const std::pair<QLineEdit*, double*> cajas[] = {{txtX, &d_.X[k]}, {txtY, &d_.Y[k]}, {txtZ, &d_.Z[k]}};
+    const char* const nombres[] = {"X", "Y", "Z"};
+    for (int c = 0; c < 3; ++c) {
+        const std::string t = cajas[c].first->text().toStdString();
+        if (const auto v = vlm::Numero_Escrito(t)) *cajas[c].second = *v;
+        else
+            vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(t, nombres[c]), vlm::platform::msg::Exclamation,
+                                             windowTitle().toStdString());
+    }
     d_.Codigo[k] = txtcod->text().toStdString();
     d_.CapaPuntos[k] = static_cast<std::int16_t>(cmbCapa->currentIndex() < 0 ? 1 : cmbCapa->currentIndex() + 1);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/numero_escrito.h"
 #include "libs/Vlm4_Perf/ajustes.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/interno.h"
@@ -57,14 +58,22 @@ void c_Perfil1::Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos
             Prop.Add(p1_Colores, "Desmonte", std::string(), 0, col_desmonte);
             Prop.Add(p1_Colores, "Terraplen", std::string(), 0, col_terraplen);
             Prop.Show();
+            std::string no_numero;
             if (Prop.Cambios) {
                 compensar = entero(Prop.PropertyGet(2)) == 1;
-                // Typed numbers are read with either separator.
-                cTolerancia = S_Val(vlm::texto_de_variante(Prop.PropertyGet(3)));
-                cIntentos = static_cast<std::int32_t>(
-                    std::clamp(std::nearbyint(S_Val(vlm::texto_de_variante(Prop.PropertyGet(4)))), -1.0, 1.0e6));
+                // The typed rows read whole, with either separator; one that is
+                // no number keeps its value and the list opens again, naming it.
+                auto lee = [&](int fila, const char* nombre, double& v) {
+                    const std::string t = vlm::texto_de_variante(Prop.PropertyGet(fila));
+                    if (const auto n = vlm::Numero_Escrito(t)) v = *n;
+                    else if (no_numero.empty()) no_numero = vlm::Aviso_No_Numero(t, nombre);
+                };
+                double intentos = cIntentos;
+                lee(3, "Diferencia máx. (m3)", cTolerancia);
+                lee(4, "Nº máx. de intentos", intentos);
+                cIntentos = static_cast<std::int32_t>(std::clamp(std::nearbyint(intentos), -1.0, 1.0e6));
                 intervalo = real(Prop.PropertyGet(5));
-                cEsponj = S_Val(vlm::texto_de_variante(Prop.PropertyGet(6)));
+                lee(6, "Esponjamiento en %", cEsponj);
                 h_rotulo = real(Prop.PropertyGet(7));
                 distancia = real(Prop.PropertyGet(9));
                 talud_h = real(Prop.PropertyGet(10));
@@ -77,8 +86,9 @@ void c_Perfil1::Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos
                 cIntentos = -1;
                 return;
             }
-            std::string defecto;
-            if (!(intervalo >= 0.01) || !(distancia >= 0.01) || !std::isfinite(intervalo + distancia))
+            std::string defecto = no_numero;
+            if (!defecto.empty()) {
+            } else if (!(intervalo >= 0.01) || !(distancia >= 0.01) || !std::isfinite(intervalo + distancia))
                 defecto = "El paso de malla y la equidistancia de cálculo deben ser de al menos 0.01 m.";
             else if (!(talud_h > 0) || !(talud_v > 0) || !std::isfinite(talud_h + talud_v))
                 defecto = "Los taludes deben ser mayores que 0.";

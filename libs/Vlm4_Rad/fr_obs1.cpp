@@ -24,6 +24,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Rad/ostrak.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/dialogs/dialogos.h"
@@ -127,10 +128,14 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
                          txtFactoEsca, fraRad, Frame1, ChkGenera, chkPromediar, labToleranc, Text1, botRadiacion, BT_cancelar,
                          CmdAceptar);
 
-    connect(botRadiacion, &QPushButton::clicked, this, [this] { Calcula(); });
+    // The scale factor is read whole before a computation the user asks for.
+    auto factor_leido = [this] { return vlm::sis::Cajas_Con_Numero(*this, {{txtFactoEsca, "Factor Escala :"}}); };
+    connect(botRadiacion, &QPushButton::clicked, this, [this, factor_leido] {
+        if (factor_leido()) Calcula();
+    });
     connect(BT_cancelar, &QPushButton::clicked, this, [this] { reject(); });
-    connect(CmdAceptar, &QPushButton::clicked, this, [this] {
-        if (!Calcula()) return;  // a failed computation hands back nothing
+    connect(CmdAceptar, &QPushButton::clicked, this, [this, factor_leido] {
+        if (!factor_leido() || !Calcula()) return;  // a failed computation hands back nothing
         Graba_Opciones();
         aceptado_ = true;
         accept();

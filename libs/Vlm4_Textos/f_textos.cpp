@@ -7,7 +7,9 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/valores_requeridos.h"
 #include "libs/Vlm4_Textos/editor_textos.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::textos {
@@ -45,7 +47,17 @@ f_Textos::f_Textos(QWidget* parent) : QDialog(parent) {
     tblPol = new Tabla0(this);
     raiz->addWidget(tblPol, 1);
     botones(this, raiz, Aceptar, Cancelar);
+    // A text the rebuild keeps needs its height, orientation and place: an
+    // emptied cell is no 0.
     connect(Aceptar, &QPushButton::clicked, this, [this] {
+        const auto& c = tblPol->Celdas();
+        for (std::int32_t r = 1; r < c.filas(); ++r) {
+            if (c.texto(r, 1).empty() || c.texto(r, 1) == " ") continue;
+            if (const std::string m = tabla::Falta_Valor(*tblPol, r, {2, 3, 5, 6}); !m.empty()) {
+                platform::dialogos().MsgBox(m, platform::msg::Exclamation, windowTitle().toStdString());
+                return;
+            }
+        }
         A_Haz = true;
         graba_lugar(*this, "Editor de Textos", "Editar Tex");
         accept();

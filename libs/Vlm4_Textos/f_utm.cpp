@@ -12,6 +12,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/valores_requeridos.h"
 #include "libs/Vlm4_Textos/conversion_utm.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
@@ -79,7 +80,16 @@ f_Utm::f_Utm(QWidget* parent) : QDialog(parent) {
     connect(Recalcula, &QPushButton::clicked, this, [this] { Recalcula_Geograficas(); });
     connect(txtHuso1, &QComboBox::currentTextChanged, this, [this] { Recalcula_Geograficas(); });
     connect(tblAutocro, &Tabla0::CambiaCasilla, this, [this] { Recalcula_Geograficas(); });
+    // A kept row needs its X and Y: an emptied cell is no coordinate 0.
     connect(Aceptar, &QPushButton::clicked, this, [this] {
+        const auto& c = tblAutocro->Celdas();
+        for (std::int32_t r = 1; r < c.filas(); ++r) {
+            if (r > n_ && c.texto(r, 3).empty() && c.texto(r, 4).empty() && c.texto(r, 5).empty()) continue;
+            if (const std::string m = tabla::Falta_Valor(*tblAutocro, r, {3, 4}); !m.empty()) {
+                platform::dialogos().MsgBox(m, platform::msg::Exclamation, windowTitle().toStdString());
+                return;
+            }
+        }
         A_Haz1 = true;
         accept();
     });
@@ -187,7 +197,17 @@ f_Geograf::f_Geograf(QWidget* parent) : QDialog(parent) {
     connect(Crear_Punto, &QPushButton::clicked, this, [this] { Crea_Punto(); });
     connect(tblAutocro, &Tabla0::CambiaCasilla, this, [this] { Calcula_UTM(); });
     // A row that is no place on the Earth keeps the window open.
+    // A row with one of its latitude and longitude is no place: the other is
+    // not 0.
     connect(Aceptar, &QPushButton::clicked, this, [this] {
+        const auto& c = tblAutocro->Celdas();
+        for (std::int32_t r = 1; r < c.filas(); ++r) {
+            if (Trim(c.texto(r, 2)).empty() && Trim(c.texto(r, 3)).empty()) continue;
+            if (const std::string m = tabla::Falta_Valor(*tblAutocro, r, {2, 3}); !m.empty()) {
+                platform::dialogos().MsgBox(m, platform::msg::Exclamation, windowTitle().toStdString());
+                return;
+            }
+        }
         if (!Calcula_UTM(true)) return;
         A_Haz1 = true;
         accept();

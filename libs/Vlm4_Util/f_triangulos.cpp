@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
@@ -231,7 +232,9 @@ void f_Triangulos::valores() {
 
 void f_Triangulos::lee(int i) {
     double* v[6] = {&t_.a, &t_.b, &t_.c, &t_.A, &t_.B, &t_.C};
-    *v[i] = S_Val(Text1[i]->text().toStdString());
+    // An empty box is an unknown; so is one that is no number read whole,
+    // never its leading digits ("12abc" is no side of 12).
+    *v[i] = vlm::Numero_Escrito(Text1[i]->text().toStdString()).value_or(0);
 }
 
 void f_Triangulos::Formatea() {

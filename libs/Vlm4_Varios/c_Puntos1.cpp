@@ -9,6 +9,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/valores_requeridos.h"
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
@@ -144,6 +145,23 @@ void f_Puntos::A_Actualiza(Puntos_Ref& p, bool ValorO, QProgressBar* prograsbar)
         ErrBox_Fuente(mensaje_error(A_Excel ? "* Actualiza Valores Puntos Exel" : "*Actualiza Editor Puntos"),
                       "Vlm4_Varios");
     }
+}
+
+std::string f_Puntos::Fila_Rechazada() const {
+    // The rows the read-back keeps need their X and Y: an emptied cell is no
+    // coordinate 0. An empty Z is a point without height, as the program's
+    // own. The point table's "N" matches a row with the point it came from,
+    // so it is a whole number read whole or nothing.
+    const Columnas_Puntos k = columnas_de(A_Excel ? Disposicion::Excel : Disposicion::Puntos);
+    const vlm::tabla::Celdas& c = tabla->Celdas();
+    for (std::int32_t r = 1; r < c.filas(); ++r) {
+        const bool nueva = A_Excel || r > filas_;
+        if (nueva && c.texto(r, k.x).empty() && c.texto(r, k.y).empty() && c.texto(r, k.z).empty()) continue;
+        if (std::string m = vlm::tabla::Falta_Valor(*tabla, r, {k.x, k.y}); !m.empty()) return m;
+        if (!A_Excel)
+            if (std::string m = vlm::tabla::No_Es_Entero(*tabla, r, 1); !m.empty()) return m;
+    }
+    return {};
 }
 
 void f_Puntos::Crear() {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void Crear() override;
+    std::string Fila_Rechazada() const override;
     void done(int r) override;
 
 private:

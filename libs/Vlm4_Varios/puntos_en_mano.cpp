@@ -9,8 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm::varios {
 
@@ -107,9 +111,17 @@ void Ventana_Puntos::muestra(std::int32_t k) {
 void Ventana_Puntos::guarda_cajas(std::int32_t k) {
     if (!p_.Existe(k)) return;
     pon(p_.Nom, k, txtNom->text().toStdString());
-    pon(p_.X, k, S_Val(txtX->text().toStdString()));
-    pon(p_.Y, k, S_Val(txtY->text().toStdString()));
-    pon(p_.Z, k, S_Val(txtZ->text().toStdString()));
+    // A coordinate box is read whole: one holding no number (or nothing)
+    // keeps the point's value, and says so naming the box.
+    const std::pair<QLineEdit*, VArray<double>*> cajas[] = {{txtX, &p_.X}, {txtY, &p_.Y}, {txtZ, &p_.Z}};
+    const char* const nombres[] = {"X", "Y", "Z"};
+    for (int c = 0; c < 3; ++c) {
+        const std::string t = cajas[c].first->text().toStdString();
+        if (const auto v = vlm::Numero_Escrito(t)) pon(*cajas[c].second, k, *v);
+        else
+            vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(t, nombres[c]), vlm::platform::msg::Exclamation,
+                                             windowTitle().toStdString());
+    }
     pon(p_.Cod, k, txtcod->text().toStdString());
 }
 

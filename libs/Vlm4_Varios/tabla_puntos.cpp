@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 
 namespace vlm::varios {
@@ -17,10 +18,13 @@ namespace {
 constexpr int kDecimales = 3;
 std::string coordenada(double v) { return S_FM0(v, kDecimales); }
 
-// S_Val rounded to a whole number, halves to even; what does not fit a
-// 32-bit number is no point number.
+// The whole text read as a number, rounded to a whole one, halves to even;
+// text that is not a number, or does not fit a 32-bit number, is no point
+// number: "12abc" is not point 12.
 std::int32_t entero(std::string_view t) {
-    const double v = std::nearbyint(S_Val(t));
+    const auto n = vlm::Numero_Escrito(t);
+    if (!n) return 0;
+    const double v = std::nearbyint(*n);
     if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())) return 0;
     return static_cast<std::int32_t>(v);
 }

@@ -7,6 +7,7 @@
 
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::varios {
@@ -37,6 +38,10 @@ Ventana_Tabla::Ventana_Tabla(const std::string& caption, const std::string& text
 Ventana_Tabla::~Ventana_Tabla() = default;
 
 void Ventana_Tabla::Aceptar() {
+    if (const std::string m = Fila_Rechazada(); !m.empty()) {
+        vlm::platform::dialogos().MsgBox(m, vlm::platform::msg::Exclamation, windowTitle().toStdString());
+        return;
+    }
     A_Haz = true;
     accept();
 }

@@ -38,6 +38,9 @@ protected:
     // Graba_Sitio on the window's first closing only (done() may come twice).
     void Graba_Sitio_Al_Cerrar(const std::string& prefijo, const std::string& area);
     virtual void Crear() {}
+    // The first row "Aceptar" must not store as it stands, named; "" when
+    // every row can go. Such a row keeps the window open.
+    virtual std::string Fila_Rechazada() const { return {}; }
     void resizeEvent(QResizeEvent* e) override;
 
 private:

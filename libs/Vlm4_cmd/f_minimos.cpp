@@ -14,7 +14,9 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/valores_requeridos.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
@@ -179,6 +181,7 @@ f_Minimos::f_Minimos(QWidget* parent)
                                         "Poligonal por minimos cuadrados");
             return;
         }
+        if (!sis::Cajas_Con_Numero(*this, {{txtH, "H Rotulos"}})) return;
         aceptado_ = true;
         accept();
     });
@@ -265,6 +268,19 @@ void f_Minimos::Calcula() {
         [this] {
             const std::int32_t n = lados();
             if (n < 3) return;
+            // Each side needs its azimuth and distance: an empty cell is no 0.
+            for (std::int32_t r = 2; r <= n + 1; ++r)
+                if (const std::string m = tabla::Falta_Valor(*Radiac, r, {cAz, cDist}); !m.empty()) {
+                    platform::dialogos().MsgBox(m, platform::msg::Exclamation, windowTitle().toStdString());
+                    return;
+                }
+            // The start's coordinates, and the end's once one of them is typed.
+            const bool con_fin =
+                !Trim(txtXf->text().toStdString()).empty() || !Trim(txtYf->text().toStdString()).empty();
+            if (!sis::Cajas_Con_Numero(*this, {{txtX, "X="}, {txtY, "Y="}})) return;
+            if (optTipo[1]->isChecked() && con_fin &&
+                !sis::Cajas_Con_Numero(*this, {{txtXf, "X fin="}, {txtYf, "Y fin="}}))
+                return;
             std::vector<Lado> l;
             for (std::int32_t i = 1; i <= n; ++i) {
                 const std::int32_t r = i + 1;

@@ -10,6 +10,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
+#include "libs/Vlm4_ejes/m_ejes.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 
 namespace vlm::ejes {
@@ -92,9 +93,9 @@ void c_Ejes1::A_Eje_Clotoides(std::int32_t Vert, std::vector<double>& X1, std::v
         f.exec();
         if (f.Aceptado) {
             f.A_Actualiza_Valores1(RadioMax, Parametro);
-            A_intervalo = S_Val(f.Text1->text().toStdString());
+            if (const auto v = Numero_Tecleado(f.Text1->text().toStdString())) A_intervalo = *v;
             DatV = f.chcDatos->isChecked() ? 1 : 0;
-            HRot = S_Val(f.txtAltura->text().toStdString());
+            if (const auto v = Numero_Tecleado(f.txtAltura->text().toStdString())) HRot = *v;
             Cancelar = false;
         } else {
             Cancelar = true;
@@ -125,9 +126,10 @@ void c_Acuerdos::a_Editar_Vertice(std::int32_t& Tipo1, double& Rad1, double& Lon
         f.exec();
         Tipo1 = f.Tipo;
         if (!f.Aceptado) return;
-        if (Tipo1 == 1) Cod = Codigo_Vertice(1, S_Val(f.Text4->text().toStdString()), 0);
-        else if (Tipo1 == 2)
-            Cod = Codigo_Vertice(2, S_Val(f.Text2->text().toStdString()), S_Val(f.Text1->text().toStdString()));
+        // The boxes the window checked, read as it read them.
+        auto caja = [](const QLineEdit* t) { return Numero_Tecleado(t->text().toStdString()).value_or(0); };
+        if (Tipo1 == 1) Cod = Codigo_Vertice(1, caja(f.Text4), 0);
+        else if (Tipo1 == 2) Cod = Codigo_Vertice(2, caja(f.Text2), caja(f.Text1));
         else Cod.clear();
     });
 }
@@ -149,8 +151,8 @@ void c_Acuerdos::a_Seleccion(std::int32_t& Tipo1, std::int32_t& Opciones1, doubl
                 t->setText(QString::fromStdString(S_FM0(v, 3)));
             }
         f.a_Seleccion(Tipo1, Opciones1, PK, Altura);
-        DesI = f.Check1[0]->isChecked() ? S_Val(f.txtIz->text().toStdString()) : 0;
-        DesdI = f.Check1[1]->isChecked() ? S_Val(f.TxtDc->text().toStdString()) : 0;
+        DesI = f.Check1[0]->isChecked() ? Numero_Tecleado(f.txtIz->text().toStdString()).value_or(0) : 0;
+        DesdI = f.Check1[1]->isChecked() ? Numero_Tecleado(f.TxtDc->text().toStdString()).value_or(0) : 0;
         Tipo1 = f.Tipo;
         if (Tipo1 == -1) return;
         Opciones1 = f.Opcion;

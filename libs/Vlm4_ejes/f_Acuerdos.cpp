@@ -38,7 +38,8 @@ bool cierto(const std::string& t) { return t == "True" || t == "-1" || t == "1";
 // A whole number without decimals, else two.
 QString corto(double v) { return QString::fromStdString(S_FM0(v, v == std::floor(v) ? 0 : 2)); }
 
-double numero(const QLineEdit* t) { return S_Val(t->text().toStdString()); }
+// A box read whole, as Valida checked it; "*VARIOS*" and no number read 0.
+double numero(const QLineEdit* t) { return Numero_Tecleado(t->text().toStdString()).value_or(0); }
 
 }  // namespace
 

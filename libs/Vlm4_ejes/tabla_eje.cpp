@@ -121,7 +121,9 @@ void Tabla_Eje::Ayuda_Texto(std::string titulo, std::string texto) {
 double Tabla_Eje::Valor(std::int32_t fila, int col) const {
     const std::string t = tblEje->TextMatrix(fila, col);
     if (const auto e = escritos_.find({fila, col}); e != escritos_.end() && e->second.first == t) return e->second.second;
-    return S_Val(t);
+    // Read whole, as Valida checked it ("1.234,5" is no 1.234); an empty cell
+    // is 0, which in a radius or parameter column is no curve at the vertex.
+    return Numero_Tecleado(t).value_or(0);
 }
 
 void Tabla_Eje::Pon_Numero(std::int32_t fila, int col, double valor, int decimales) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
 #include "common/errores.h"
@@ -173,8 +174,16 @@ void Bases_propiedades(std::string& Nombre, double& X, double& Y, double& Z, std
         Nombre = texto(dlg, 1);
         if (Nombre == "+") Nombre = siguiente;
         else if (Nombre.find('+') == std::string::npos) Nombre = "+" + Nombre;
-        X = numero(dlg, 2);
-        Y = numero(dlg, 3);
+        // A base needs its X and Y: a row left empty is no 0. An empty Z is a
+        // base without height.
+        const auto x = Numero_de_Campo(texto(dlg, 2), "X");
+        const auto y = x ? Numero_de_Campo(texto(dlg, 3), "Y") : std::nullopt;
+        if (!y) {
+            Cancelado = -1;
+            return;
+        }
+        X = *x;
+        Y = *y;
         Z = numero(dlg, 4);
         Codigo = texto(dlg, 5);
         Capa = texto(dlg, 6);

@@ -89,7 +89,15 @@ void uP::Haz(int indice) {
             if (s == Varios) return;
             // A value the panel shows (rounded to three decimals) is no edit.
             if (!incremento && !editado_[z(indice)]) return;
-            const double v = S_Val(s);
+            // A coordinate is read whole: "12abc" is said, naming the row, and
+            // changes nothing. Names and codes are texts.
+            double v = 0;
+            if (que == Dato::X || que == Dato::Y || que == Dato::Z) {
+                const auto leido = Numero_de_Campo(
+                    s, Label1[z(indice)] ? Label1[z(indice)]->text().toStdString() : std::string("Valor"));
+                if (!leido) return;
+                v = *leido;
+            }
             auto& d = Dibujo_Actual;
             auto& P = d.Pt;
             std::int32_t c = 0;

@@ -88,8 +88,9 @@ void Prolongar_Segmento(std::int32_t, std::int32_t, std::int32_t cerca, std::int
         marca(X_(cerca), Y_(cerca));
         std::string t = S_FM0(L, 3), titulo = "Distancia a Prolongar";
         const std::string r = Pide_Texto(t, titulo);
-        if (r.empty()) return;
-        const double d = S_Val(r);
+        const auto leido = Numero_Respondido(r, titulo);
+        if (!leido) return;
+        const double d = *leido;
         double x = 0, y = 0;
         Polar_a_XY(X_(cerca), Y_(cerca), az, d, x, y);
         marca(x, y);

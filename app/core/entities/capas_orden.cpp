@@ -152,8 +152,9 @@ void GrosorLinea() {
     std::string texto = std::to_string(a <= 0 ? 1 : a);
     std::string titulo = "Grosor de linea para la capa actual (de 1 a 20)";
     const std::string r = Pide_Texto(texto, titulo);
-    if (r.empty()) return;
-    const std::int32_t b = std::clamp(entero_par(S_Val(r)), 0, 20);
+    const auto leido = Numero_Respondido(r, titulo);
+    if (!leido) return;
+    const std::int32_t b = std::clamp(entero_par(*leido), 0, 20);
     capa.grosor = static_cast<float>(b);
     lista_capas();
     if (b == a || d.Pols.DibujaPol != 1) return;

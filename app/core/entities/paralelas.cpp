@@ -154,7 +154,7 @@ void Paralela_a_Pol(std::int32_t pol, double& D, std::int16_t sin_pregunta, std:
         double dist = D;
         if (sin_pregunta == 0) {
             const double dado = D;
-            const double v = S_Val(pide(dado));
+            const double v = Numero_Respondido(pide(dado), "Distancia paralela:").value_or(0);
             D = v;
             if (v == 0) return;
             dist = dado >= 0 ? v : -v;
@@ -239,9 +239,9 @@ void Paralela_Segemnto(std::int32_t P1, std::int32_t P2, double X, double Y, dou
         const double z1 = en(p.z, P1), z2 = en(p.z, P2);
         double fx = 0, fy = 0;
         const double lado = vlm::Distancia_Lado(x1, y1, x2, y2, X, Y, fx, fy);
-        const std::string r = pide(lado);
-        if (r.empty()) return;
-        double dist = S_Val(r);
+        const auto leido = Numero_Respondido(pide(lado), "Distancia paralela:");
+        if (!leido) return;
+        double dist = *leido;
         if (lado < 0) dist = -dist;
         Seg s{};
         Segmento_Desplazado(x1, y1, x2, y2, s.x1, s.y1, s.x2, s.y2, dist);

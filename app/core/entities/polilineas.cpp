@@ -95,8 +95,9 @@ void Polilinea_Igualar_Cotas(std::int32_t& pol) {
         }
         std::string texto = S_FM0(suma / c.nVer, 2), titulo = "Nueva cota de la polilinea:";
         const std::string r = Pide_Texto(texto, titulo);
-        if (r.empty()) return;
-        const double z = S_Val(r);
+        const auto leido = Numero_Respondido(r, titulo);
+        if (!leido) return;
+        const double z = *leido;
         for (std::int32_t v = 1; v <= c.nVer; ++v) en(d.Pt.z, en(c.Ver, v)) = z;
         redibuja();
     });

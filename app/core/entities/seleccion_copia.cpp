@@ -169,8 +169,9 @@ void Simetria_seleccion(bool copia, const std::string& modo, double X, double Y,
             std::string titulo = modo == "XP" ? "Indica la pendiente(%) de la simetria en X"
                                               : "indica la pendiente(%) de la simetria en Y";
             const std::string r = Pide_Texto(t, titulo);
-            if (r.empty()) return;
-            pendiente = S_Val(r);
+            const auto leido = Numero_Respondido(r, titulo);
+            if (!leido) return;
+            pendiente = *leido;
         }
         if (ax == bx && ay == by) return;
         std::int32_t count = 0;

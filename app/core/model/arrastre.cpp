@@ -2,8 +2,11 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "common/numero_escrito.h"
+#include "common/texto.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_formularios/c_imput1.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace {
 
@@ -76,6 +79,16 @@ void Atiende_Eventos() {
 
 std::string Pide_Texto(std::string& texto, std::string& titulo) { return c_imput1().A_Imput1(texto, titulo); }
 std::string Pide_Texto2(std::string& texto, std::string& titulo) { return c_Imput2().A_Imput2(texto, titulo); }
+std::optional<double> Numero_Respondido(const std::string& respuesta, const std::string& titulo) {
+    if (respuesta.empty()) return std::nullopt;
+    return Numero_de_Campo(respuesta, titulo);
+}
+std::optional<double> Numero_de_Campo(const std::string& texto, const std::string& campo) {
+    if (const auto v = vlm::Numero_Escrito(texto)) return v;
+    vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(texto, vlm::Trim(campo)), vlm::platform::msg::Exclamation,
+                                     vlm::Trim(campo));
+    return std::nullopt;
+}
 void Muestra_Mensaje(std::string& mensaje, std::string& titulo) { c_imput1().A_Mensaje1(mensaje, titulo); }
 double Pide_Numero_1(double valor, std::string& titulo) { return c_imput1().A_Imput_Numero_R_F1(valor, titulo, 0); }
 std::string Pide_Texto_Inf(std::string& texto, std::string& titulo, std::string& informacion) {

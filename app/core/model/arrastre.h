@@ -2,6 +2,7 @@
 // Repaints while the user drags, message pumping inside long loops, and the
 // thin wrappers over the input boxes of the dialog libraries.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Moves the picked point to (X, Y) and repaints the affected layers.
@@ -16,6 +17,12 @@ void Atiende_Eventos();
 // Answers: "" for a cancelled text, -0.0007 for a cancelled number.
 std::string Pide_Texto(std::string& texto, std::string& titulo);
 std::string Pide_Texto2(std::string& texto, std::string& titulo);
+// A number answered in a text box, read whole: none for an empty answer (a
+// cancel), and none for one that is no number, said naming the question.
+std::optional<double> Numero_Respondido(const std::string& respuesta, const std::string& titulo);
+// A number a window's field holds, read whole; none for one that is empty or
+// no number, said naming the field.
+std::optional<double> Numero_de_Campo(const std::string& texto, const std::string& campo);
 void Muestra_Mensaje(std::string& mensaje, std::string& titulo);
 double Pide_Numero_1(double valor, std::string& titulo);
 std::string Pide_Texto_Inf(std::string& texto, std::string& titulo, std::string& informacion);

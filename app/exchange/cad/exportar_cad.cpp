@@ -28,6 +28,7 @@
 #include "app/roads/alineacion/eje_exporta.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
@@ -90,10 +91,10 @@ std::optional<vlm::cad::Punto> pide_punto(const std::string& prompt, const vlm::
         prompt + "\n(X, Y)", "Perfil en Autocad", S_FM0(defecto[0], 3) + ", " + S_FM0(defecto[1], 3));
     const auto coma = t.find_first_of(",;");
     if (t.empty() || coma == std::string::npos) return std::nullopt;
-    const std::string x = t.substr(0, coma), y = t.substr(coma + 1);
-    if (x.find_first_of("0123456789") == std::string::npos || y.find_first_of("0123456789") == std::string::npos)
-        return std::nullopt;
-    return vlm::cad::Punto{S_Val(x), S_Val(y), 0};
+    // Each coordinate read whole: "12abc, 5" is no point at X 12.
+    const auto x = vlm::Numero_Escrito(t.substr(0, coma)), y = vlm::Numero_Escrito(t.substr(coma + 1));
+    if (!x || !y) return std::nullopt;
+    return vlm::cad::Punto{*x, *y, 0};
 }
 
 // The coloured bands as the drawing area fills them, for the rendered and

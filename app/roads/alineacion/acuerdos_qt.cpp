@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/roads/alineacion/eje.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "libs/Vlm4_ejes/c_Ejes1.h"
 #include "platform/dialogs/dialogos.h"
@@ -16,11 +17,8 @@ constexpr const char* kVarios = "*VARIOS*";
 std::optional<double> Acuerdos_Valor(const std::string& texto) {
     const std::string t = vlm::Trim(texto);
     if (t == kVarios) return -1.0;
-    if (t.empty()) return std::nullopt;
-    for (const char ch : t)
-        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == ',' || ch == '-' || ch == '+'))
-            return std::nullopt;
-    return S_Val(t);
+    // Read whole: "700.000,5" is no 700.
+    return vlm::Numero_Escrito(t);
 }
 
 std::string Acuerdos_Texto(double v) { return v == -1 ? kVarios : S_FM0(v, 3); }

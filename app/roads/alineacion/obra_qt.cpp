@@ -38,6 +38,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
@@ -553,6 +554,10 @@ void f_Obra::peraltes_activa() {
 // reset, when a slope does not read as "H/V".
 bool f_Obra::toma_opciones() {
     if (!cubica_) return true;
+    if (!vlm::sis::Cajas_Con_Numero(*this, {{txtDesbroc, "Altura Desbroce"}, {Text1[0], "Peralte"},
+                                            {Text1[1], "Bombeo existente"}, {Text1[2], "SobreAncho"},
+                                            {Text1[3], "Distancia de transición (si no hay Clotoide)"}}))
+        return false;
     vlm::secciones::Parametros_Cajeo c = cajeo_;
     std::string* taludes[] = {&c.Desmonte_Iz, &c.Desmonte_Dc, &c.Terraplen_Iz, &c.Terraplen_Dc};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -603,7 +608,13 @@ void f_Obra::secciones_por_pk() {
     auto& P = Obra_Actual().P;
     const double origen = P.PK_Origen;
     const std::int32_t singulares = P.Trasv_Singulares;
-    P.PK_Origen = S_Val(txtGeo[1]->text().toStdString());
+    const auto pk = Acuerdos_Valor(txtGeo[1]->text().toStdString());
+    if (!pk || *pk == -1) {
+        vlm::platform::dialogos().MsgBox("Valor mal escrito: " + txtGeo[1]->text().toStdString(),
+                                         vlm::platform::msg::Information, "Obra Lineal:");
+        return;
+    }
+    P.PK_Origen = *pk;
     P.Trasv_Singulares = chkPerf->isChecked() ? 1 : 0;
     std::int16_t salir = 0;
     vlm::secciones::Secion_Tipo_por_Pk(salir, 0, 0);

@@ -96,7 +96,10 @@ TEST_F(Dialogos, IntervalosNoPositivosSeRechazanEnAmbosDialogos) {
             EXPECT_EQ(c.DibujarCuadricula, 1);
             EXPECT_FALSE(Propiedades_Aceptadas);
             ASSERT_EQ(dlg.cajas.llamadas.size(), 1u);
-            EXPECT_EQ(dlg.cajas.llamadas[0].prompt, "La cuadricula horizontal debe ser mayor de 0.00");
+            // A text that is no number is said as such, naming its row.
+            EXPECT_EQ(dlg.cajas.llamadas[0].prompt, std::string(malo) == "abc"
+                                                        ? "El valor < abc > de < Horizontal > no es un número."
+                                                        : "La cuadricula horizontal debe ser mayor de 0.00");
         }
     }
 }

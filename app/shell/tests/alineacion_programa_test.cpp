@@ -2,6 +2,7 @@
 // view's own redraw with its curves, computed again only when it changes,
 // never writing into the user's points; the linear-works command on a
 // picked polyline.
+#include <QLocale>
 #include <QMouseEvent>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -1901,3 +1903,19 @@ TEST_F(Panel_Volumenes_Programa, RecalcularLaObraQuitaLosVolumenesDeLasSecciones
 }
 
 }  // namespace
+
+// A value typed into the linear-works and curve windows is read whole, or is
+// no value: "1.2.3" is no 1.2, "700.000,5" under Spanish is 700000.5, and
+// "*VARIOS*" stands for several.
+TEST(Acuerdos_Valor_Tecleado, SeLeeEnteroONoEsUnValor) {
+    const QLocale previo;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const struct {
+        const char* texto;
+        std::optional<double> valor;
+    } casos[] = {{"700.000,5", 700000.5}, {"3,5", 3.5},          {" 7 ", 7.0},         {"1e3", 1000.0},
+                 {"*VARIOS*", -1.0},      {"1.2.3", std::nullopt}, {"12abc", std::nullopt}, {"abc", std::nullopt},
+                 {"", std::nullopt},      {"2,5,1", std::nullopt}};
+    for (const auto& c : casos) EXPECT_EQ(vlm::roads::Acuerdos_Valor(c.texto), c.valor) << c.texto;
+    QLocale::setDefault(previo);
+}

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/f_Pol.h"
+#include "libs/Vlm4_Textos/f_textos.h"
+#include "libs/Vlm4_Textos/f_utm.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
@@ -780,4 +783,164 @@ TEST_F(Editores_Programa, ElEditorAnaliticoTitulaSusFilasNumero) {
         EXPECT_EQ(vista->model()->headerData(1, Qt::Vertical).toString().trimmed().toStdString(), "2");
         f.cmdCancelar->click();
     }, [] { orden("2243"); });
+}
+
+namespace {
+
+// The cell emptied as a user empties it: picked, then the Delete key.
+void vacia_celda(Tabla0& t, std::int32_t fila, std::int32_t col) {
+    t.Selecciona(fila, col);
+    t.Tablero->setFocus();
+    QTest::keyClick(t.Tablero, Qt::Key_Delete);
+}
+
+}  // namespace
+
+// A value each table editor needs, left empty in a row it would store, is no
+// 0: "Aceptar" names the row and the column and the window stays open; its
+// "Cancelar" then leaves the drawing as it was. The points' Z is the one
+// value a point may go without (no height), read as the program's own are.
+TEST_F(Editores_Programa, UnValorNecesarioVacioSeRechazaNombrandoSuFila) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    ASSERT_GT(d.TeX.NoTex, 0);
+    const u_Puntos puntos = d.Pt;
+    const u_Texto textos = d.TeX;
+    struct Caso {
+        const char* orden;
+        std::function<bool()> edita;  // true when the window stayed open
+        const char* aviso;
+    };
+    auto puntos_sin = [](std::int32_t fila, std::int32_t col) {
+        return [=] {
+            bool abierta = false;
+            vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+                vacia_celda(*f.tabla, fila, col);
+                f.cmdAceptar->click();
+                abierta = f.isVisible();
+                if (abierta) f.cmdCancelar->click();
+            }, [] { orden("2141"); });
+            return abierta;
+        };
+    };
+    const Caso casos[] = {
+        {"2141 X", puntos_sin(2, 3), "Fila 2: falta el valor de < X >"},
+        {"2141 Y", puntos_sin(3, 4), "Fila 3: falta el valor de < Y >"},
+        {"2156 X",
+         [] {
+             bool abierta = false;
+             vlm::test::responde<vlm::textos::f_Utm>([&](vlm::textos::f_Utm& f) {
+                 vacia_celda(*f.tblAutocro, 1, 3);
+                 f.Aceptar->click();
+                 abierta = f.isVisible();
+                 if (abierta) f.Cancelar->click();
+             }, [] { orden("2156"); });
+             return abierta;
+         },
+         "Fila 1: falta el valor de < X >"},
+        {"2157 longitud",
+         [] {
+             bool abierta = false;
+             vlm::test::responde<vlm::textos::f_Geograf>([&](vlm::textos::f_Geograf& f) {
+                 teclea_celda(*f.tblAutocro, 1, 2, "40.4168");
+                 f.Aceptar->click();
+                 abierta = f.isVisible();
+                 if (abierta) f.Cancelar->click();
+             }, [] { orden("2157"); });
+             return abierta;
+         },
+         "Fila 1: falta el valor de < Longitud >"},
+        {"2341 altura",
+         [] {
+             bool abierta = false;
+             vlm::test::responde<vlm::textos::f_Textos>([&](vlm::textos::f_Textos& f) {
+                 vacia_celda(*f.tblPol, 1, 2);
+                 f.Aceptar->click();
+                 abierta = f.isVisible();
+                 if (abierta) f.Cancelar->click();
+             }, [] { orden("2341"); });
+             return abierta;
+         },
+         "Fila 1: falta el valor de < Altura >"},
+    };
+    for (const Caso& c : casos) {
+        guion.cajas.llamadas.clear();
+        EXPECT_TRUE(c.edita()) << c.orden;
+        EXPECT_TRUE(mensaje_visto(c.aviso)) << c.orden;
+        EXPECT_EQ(d.Pt, puntos) << c.orden;
+        EXPECT_EQ(d.TeX, textos) << c.orden;
+    }
+    // An emptied Z is a point without height.
+    EXPECT_FALSE(puntos_sin(1, 5)());
+    EXPECT_EQ(d.Pt.z[1], 0.0);
+    EXPECT_EQ(d.Pt.X[1], puntos.X[1]);
+}
+
+// The "N" of the selected points' table is the drawing point its row goes
+// back to: typed into the real cell it is a whole number read whole, or the
+// row is named and nothing moves; never "3abc" taken for point 3.
+TEST_F(Editores_Programa, ElNumeroDePuntoDeUnaFilaSeLeeEnteroOSeRechaza) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 4);
+    const struct {
+        const char* tecleado;
+        bool vale;
+    } casos[] = {{"3abc", false}, {"3,5", false}, {"abc", false}, {"1e3x", false}, {" 2 ", true}, {"2", true}};
+    for (const auto& c : casos) {
+        const u_Puntos antes = d.Pt;
+        d.Sel_Pun.n = 1;
+        d.Sel_Pun.L.ReDim(1);
+        d.Sel_Pun.L[1] = 2;
+        guion.cajas.llamadas.clear();
+        bool abierta = false;
+        vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+            // Opened with F2, as a text starting with a blank is typed.
+            Tabla0& t = *f.tabla;
+            t.Selecciona(1, 1);
+            t.Tablero->setFocus();
+            QTest::keyClick(t.Tablero, Qt::Key_F2);
+            ASSERT_TRUE(t.Casilla->isVisible());
+            t.Casilla->selectAll();
+            vlm::test::teclea(t.Casilla, QString::fromUtf8(c.tecleado));
+            QTest::keyClick(t.Casilla, Qt::Key_Return);
+            ASSERT_EQ(t.TextMatrix(1, 1), c.tecleado);
+            teclea_celda(t, 1, 5, "777");
+            f.cmdAceptar->click();
+            abierta = f.isVisible();
+            if (abierta) f.cmdCancelar->click();
+        }, [] { orden("2145"); });
+        EXPECT_EQ(abierta, !c.vale) << c.tecleado;
+        EXPECT_EQ(mensaje_visto("Fila 1: el valor <"), !c.vale) << c.tecleado;
+        u_Puntos esperado = antes;
+        if (c.vale) esperado.z[2] = 777;
+        EXPECT_EQ(d.Pt, esperado) << c.tecleado;
+    }
+}
+
+// A number answered in the text box of a command (the current layer's line
+// thickness, 1822) is read whole: one that is no number is said naming the
+// question and changes nothing; an empty answer is a cancel.
+TEST_F(Editores_Programa, UnNumeroRespondidoEnUnaCajaDeTextoSeLeeEnteroOSeRechaza) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1822"));
+    ASSERT_GE(d.Capa_Actual, 1);
+    const QLocale previo;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const struct {
+        const char* respuesta;
+        bool vale;
+        float grosor;
+    } casos[] = {{"3", true, 3},     {" 7 ", true, 7},    {"3,5", true, 4},  {"1e1", true, 10},
+                 {"12abc", false, 0}, {"abc", false, 0},  {"2,5,1", false, 0}, {"", false, 0}};
+    auto& capa = d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)];
+    for (const auto& c : casos) {
+        capa.grosor = 2;
+        guion.cajas.llamadas.clear();
+        guion.imputs.push_back({c.respuesta, vlm::Cierre::Aceptar});
+        orden("1822");
+        EXPECT_EQ(capa.grosor, c.vale ? c.grosor : 2.0f) << c.respuesta;
+        const bool dicho = mensaje_visto(std::string("El valor < ") + c.respuesta + " > de < Grosor de linea");
+        EXPECT_EQ(dicho, !c.vale && *c.respuesta) << c.respuesta;
+    }
+    QLocale::setDefault(previo);
 }

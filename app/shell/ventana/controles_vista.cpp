@@ -10,6 +10,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -24,9 +25,13 @@ std::string clase(std::int32_t a) {
 }
 
 void altura_rotulos(const std::string& texto) {
+    // The typed metres read whole: while the box holds no number ("2,5x",
+    // or nothing yet) the height stays as it was.
+    const auto m = vlm::Numero_Escrito(texto);
+    if (!m) return;
     // Millimetres of the typed metres; a decimal such as 4.1 is 4100, not
     // the 4099 that the binary product would floor to.
-    const double v = S_Val(texto) * 1000;
+    const double v = *m * 1000;
     Dibujo_Actual.Pun.posCta = static_cast<std::int32_t>(std::floor(v + 1e-9 * std::max(1.0, std::abs(v))));
 }
 

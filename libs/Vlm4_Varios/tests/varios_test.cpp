@@ -148,7 +148,9 @@ TEST(TablaPuntos, FilasAñadidasNombresDeCapaYNumeros) {
     const Resultado_Lectura res = Lee_Celdas_Puntos(c, Disposicion::Puntos, false, 1, r);
     EXPECT_TRUE(res.nombres_cambiados);
     ASSERT_EQ(p.n, 3);
-    EXPECT_EQ(p.Niv[2], 7);  // the leading number of "7x"
+    // "7x" is no number read whole, so no point's: never point 7 (the window
+    // refuses it at Aceptar, naming the row).
+    EXPECT_EQ(p.Niv[2], 0);
     EXPECT_EQ(p.Niv[3], 0);
     // "puntos" (dropped row) is still a new layer: case matters.
     EXPECT_EQ(p.nocap, 3);
@@ -201,6 +203,7 @@ TEST(EditorPuntos, CancelarNoCambiaNadaYAceptarLeeLaTabla) {
             f.cmdCrear->click();
             EXPECT_EQ(f.tabla->TextMatrix(5, 2), "4");
             f.tabla->TextMatrix(5, 3, "1");
+            f.tabla->TextMatrix(5, 4, "2");  // a point needs its Y as well
             f.cmdAceptar->click();
         },
         [&] { c.A_Editor_Puntos(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas, nullptr); });
