@@ -1,7 +1,7 @@
 // What the menus, the icon bars and the keys offer in the installed program:
 // an entry is enabled exactly when its command runs a routine, and the key of
 // a command the program does not hold does nothing and logs nothing.
-#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/menus/ayuda.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"
