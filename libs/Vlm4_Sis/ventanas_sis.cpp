@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -215,6 +216,35 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
 namespace {
 vlm::Marco_Px marco_de(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+}  // namespace
+
+bool Sin_Minimizar_Ni_Maximizar(const QWidget& w) {
+    if (!w.isWindow() || w.windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
+    const Qt::WindowType tipo = w.windowType();
+    if (tipo == Qt::Tool) return true;
+    if (tipo != Qt::Window && tipo != Qt::Dialog) return false;
+    return w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint) || w.minimumSize() == w.maximumSize() ||
+           (w.layout() && w.layout()->sizeConstraint() == QLayout::SetFixedSize);
+}
+
+void Quita_Minimizar_Y_Maximizar(QWidget& w) {
+    if (!Sin_Minimizar_Ni_Maximizar(w)) return;
+    const Qt::WindowFlags f = w.windowFlags();
+    // Customised, so that the window system is told of each box: without it
+    // a window of the Window kind is given them all. A window customised
+    // already keeps the boxes it chose but those two.
+    Qt::WindowFlags n = (f & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowFullscreenButtonHint)) |
+                        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (!f.testFlag(Qt::CustomizeWindowHint)) n |= Qt::WindowCloseButtonHint;
+    if (n == f) return;
+    // Shown already or about to be: told to the window system without the
+    // hide and show that setWindowFlags makes.
+    w.overrideWindowFlags(n);
+    if (QWindow* h = w.windowHandle()) h->setFlags(n);
+}
+
+namespace {
+
 class Colocador : public QObject {
 public:
     Colocador(QWidget& principal, std::function<int()> bajo_menus)
@@ -245,10 +275,17 @@ public:
         // box sized to its text): it takes its Show first, through every
         // other filter, and is placed after, before it reaches the screen.
         const QPointer<QWidget> vive(w);
+        // A window of fixed border or a tool window has no minimise or
+        // maximise box, whatever kind of window it was made as.
+        Quita_Minimizar_Y_Maximizar(*w);
         mostrando_.insert(o);
         QCoreApplication::sendEvent(o, e);
         mostrando_.remove(o);
-        if (vive && vive->isVisible()) coloca(*vive);
+        if (vive && vive->isVisible()) {
+            suelta(*vive);
+            coloca(*vive);
+            sujeta(*vive);
+        }
         return true;
     }
 
@@ -324,6 +361,24 @@ private:
         // Still a window of no place of its own: shown again, it is placed again.
         if (sin_sitio) w.setAttribute(Qt::WA_Moved, false);
     }
+    // A window marked of fixed size whose layout leaves it resizable (the
+    // toolkit keeps that mark for one system) is held at the size it was
+    // placed at, so that no window manager offers to resize or maximise
+    // it; let go before it is placed again, so that it fits the screen then.
+    void sujeta(QWidget& w) {
+        if (!w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint) || w.minimumSize() == w.maximumSize()) return;
+        if (!sujetas_.contains(&w))
+            connect(&w, &QObject::destroyed, this, [this](QObject* o) { sujetas_.remove(o); });
+        sujetas_.insert(&w, {w.minimumSize(), w.maximumSize()});
+        w.setFixedSize(w.size());
+    }
+    void suelta(QWidget& w) {
+        if (!sujetas_.contains(&w)) return;
+        const auto [menor, mayor] = sujetas_.take(&w);
+        w.setMinimumSize(menor);
+        w.setMaximumSize(mayor);
+    }
+    QHash<QObject*, std::pair<QSize, QSize>> sujetas_;
     QSet<QObject*> mostrando_;
     // The windows placed before they were framed, with the frame they were given.
     QHash<QObject*, QMargins> por_enmarcar_;
