@@ -264,7 +264,12 @@ public:
             }
             return false;
         }
-        if (e->type() == QEvent::Hide) por_enmarcar_.remove(o);
+        if (e->type() == QEvent::Hide) {
+            por_enmarcar_.remove(o);
+            // Hidden, it is the window's own again: what it does with its size
+            // until it is shown (stores it, takes a stored one) is not held.
+            if (o->isWidgetType() && sujetas_.contains(o)) suelta(*static_cast<QWidget*>(o));
+        }
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!principal_ || w == principal_.data() || !w->isWindow() || mostrando_.contains(o)) return false;
@@ -278,11 +283,14 @@ public:
         // A window of fixed border or a tool window has no minimise or
         // maximise box, whatever kind of window it was made as.
         Quita_Minimizar_Y_Maximizar(*w);
+        suelta(*w);
         mostrando_.insert(o);
         QCoreApplication::sendEvent(o, e);
         mostrando_.remove(o);
         if (vive && vive->isVisible()) {
-            suelta(*vive);
+            // Held before it is placed: the frame the window manager is
+            // asked for is that of a window it cannot resize.
+            sujeta(*vive);
             coloca(*vive);
             sujeta(*vive);
         }
@@ -350,9 +358,12 @@ private:
         const bool flotante = !w.isModal();
         const vlm::Marco_Px r =
             vlm::Sitio_Ventana(marco_de(f), principal, pantalla, bajo_menus_ ? bajo_menus_() : 0, flotante);
-        if (r.ancho != antes.width() || r.alto != antes.height())
-            w.resize(std::max(1, w.width() - (antes.width() - r.ancho)),
-                     std::max(1, w.height() - (antes.height() - r.alto)));
+        if (r.ancho != antes.width() || r.alto != antes.height()) {
+            const QSize t(std::max(1, w.width() - (antes.width() - r.ancho)),
+                          std::max(1, w.height() - (antes.height() - r.alto)));
+            if (sujetas_.contains(&w)) w.setFixedSize(t);
+            else w.resize(t);
+        }
         // A window not yet framed is put where its own area is asked to
         // be, the window manager's frame then added around it: the place of
         // its area, inside the frame placed.
@@ -364,13 +375,28 @@ private:
     // A window marked of fixed size whose layout leaves it resizable (the
     // toolkit keeps that mark for one system) is held at the size it was
     // placed at, so that no window manager offers to resize or maximise
-    // it; let go before it is placed again, so that it fits the screen then.
+    // it; let go when it hides and before it is shown and placed again.
     void sujeta(QWidget& w) {
-        if (!w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint) || w.minimumSize() == w.maximumSize()) return;
-        if (!sujetas_.contains(&w))
-            connect(&w, &QObject::destroyed, this, [this](QObject* o) { sujetas_.remove(o); });
-        sujetas_.insert(&w, {w.minimumSize(), w.maximumSize()});
-        w.setFixedSize(w.size());
+        if (!w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) return;
+        // Too large for the screen, its contents scroll: it is resized as the
+        // screen needs, by the sizes that change gave it.
+        if (w.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"), Qt::FindDirectChildrenOnly)) {
+            sujetas_.remove(&w);
+            return;
+        }
+        if (!sujetas_.contains(&w)) {
+            // Fixed by its own layout or size: nothing to hold.
+            if (w.minimumSize() == w.maximumSize()) return;
+            if (!vigiladas_.contains(&w)) {
+                vigiladas_.insert(&w);
+                connect(&w, &QObject::destroyed, this, [this](QObject* o) {
+                    sujetas_.remove(o);
+                    vigiladas_.remove(o);
+                });
+            }
+            sujetas_.insert(&w, {w.minimumSize(), w.maximumSize()});
+        }
+        if (w.minimumSize() != w.size() || w.maximumSize() != w.size()) w.setFixedSize(w.size());
     }
     void suelta(QWidget& w) {
         if (!sujetas_.contains(&w)) return;
@@ -379,6 +405,7 @@ private:
         w.setMaximumSize(mayor);
     }
     QHash<QObject*, std::pair<QSize, QSize>> sujetas_;
+    QSet<QObject*> vigiladas_;
     QSet<QObject*> mostrando_;
     // The windows placed before they were framed, with the frame they were given.
     QHash<QObject*, QMargins> por_enmarcar_;
