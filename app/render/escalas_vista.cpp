@@ -161,9 +161,11 @@ void Escala_Grafica_Dibuja() {
     const bool pagina = Pdf_Salida.ON;
     const double x0 = px(pagina ? 50 : 10);
     // On the screen the bar lies in the strip the fit keeps free at the
-    // bottom, its ticks ending 2 px above the edge; on a page, 50 px up.
+    // bottom, its ticks ending 2 px above the edge.
     const double alto = alto_area();
-    const double yb = pagina ? alto - py(50) : N(alto - kFranja_Escala + 10);
+    // On a page its ticks end 50 px above the page's foot, so that the bar
+    // and its labels stay inside the sheet's margin whatever the paper.
+    const double yb = pagina ? alto - py(50 + 28) : N(alto - kFranja_Escala + 10);
     const float cuarto = ancho_area() / 4;
     double tramo = pagina ? Pixeles_a_Metros_DPI(cuarto) : Pixeles_a_Metros(cuarto);
     double s = Intervalo_Redondo(tramo);

@@ -103,9 +103,9 @@ TEST_F(Escalas, OnAPageTheBarKeepsItsShape) {
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(ticks[i], bordes[i], 1) << i;
     constexpr double k = 600.0 / 96;
     EXPECT_NEAR(ticks.back(), 50 * k, 1);  // the page's margin of 50 pixels
-    // Ticks 8 above and 28 below the bar's base, 50 pixels above the page's foot.
-    EXPECT_NEAR(arriba, 4200 - (50 + 8) * k, 1);
-    EXPECT_NEAR(abajo, 4200 - (50 - 28) * k, 1);
+    // Ticks 8 above and 28 below the bar's base, ending 50 pixels above the page's foot.
+    EXPECT_NEAR(arriba, 4200 - (50 + 28 + 8) * k, 1);
+    EXPECT_NEAR(abajo, 4200 - 50 * k, 1);
     ASSERT_EQ(altos.size(), 5u);
     for (double a : altos) EXPECT_NEAR(a / z.EE, 10 * k, 1e-6);
 }
