@@ -77,11 +77,24 @@ void linea(double x1, double y1, double x2, double y2, std::int32_t color) {
     if (auto* d = servicio_vista().draw) d->Line(x1, y1, x2, y2, color);
     if (Pdf_Salida.ON) Api_Linea(N(pagina_x(x1)), N(pagina_y(y1)), N(pagina_x(x2)), N(pagina_y(y2)), color, 1);
 }
+// The overlays' sizes are pixels of the screen; on a page, pixels of a
+// 96-dpi screen on the paper, whatever the width of the area the page is
+// drawn from: in pixels of that area, what spans p of them on the page.
+// Across (px) and down (py), as the page takes the area's width and height.
+double px(double p) {
+    if (!Pdf_Salida.ON || Pdf_Salida.W <= 0 || Escalas_Vista.Pagina_Ppp <= 0) return p;
+    const double sw = ancho_area();
+    return sw > 0 ? p * Escalas_Vista.Pagina_Ppp / 96.0 * sw / Pdf_Salida.W : p;
+}
+double py(double p) {
+    if (!Pdf_Salida.ON || Pdf_Salida.H <= 0 || Escalas_Vista.Pagina_Ppp <= 0) return p;
+    const double sh = alto_area();
+    return sh > 0 ? p * Escalas_Vista.Pagina_Ppp / 96.0 * sh / Pdf_Salida.H : p;
+}
 void rotulo(const std::string& texto, double x, double y, std::int32_t color) {
     std::string fuente = "Arial";
-    // 10 pixels of the area, on the page as much of it as on the screen.
     Texto_Pinta_XY(texto, Pantalla_a_X(static_cast<float>(x)), Pantalla_a_Y(static_cast<float>(y)),
-                   Pixeles_a_Metros_DPI(10), 0, fuente, 16, color);
+                   Pixeles_a_Metros_DPI(static_cast<float>(px(10))), 0, fuente, 16, color);
 }
 
 bool leyenda_aplica() {
@@ -146,11 +159,13 @@ void Escala_Grafica_Conmuta() {
 
 void Escala_Grafica_Dibuja() {
     const bool pagina = Pdf_Salida.ON;
-    const double x0 = pagina ? 50 : 10;
+    const double x0 = px(pagina ? 50 : 10);
     // On the screen the bar lies in the strip the fit keeps free at the
-    // bottom, its ticks ending 2 px above the edge; on a page, 50 px up.
+    // bottom, its ticks ending 2 px above the edge.
     const double alto = alto_area();
-    const double yb = N(pagina ? alto - 50 : alto - kFranja_Escala + 10);
+    // On a page its ticks end 50 px above the page's foot, so that the bar
+    // and its labels stay inside the sheet's margin whatever the paper.
+    const double yb = pagina ? alto - py(50 + 28) : N(alto - kFranja_Escala + 10);
     const float cuarto = ancho_area() / 4;
     double tramo = pagina ? Pixeles_a_Metros_DPI(cuarto) : Pixeles_a_Metros(cuarto);
     double s = Intervalo_Redondo(tramo);
@@ -161,20 +176,20 @@ void Escala_Grafica_Dibuja() {
     for (int k = 0; k < 12; ++k) {
         double w = 0;
         Escala_Grafica_Rotulo(5, s, w);
-        if (Metros_a_Pixeles(static_cast<float>(s)) >= w + 4) break;
+        if (Metros_a_Pixeles(static_cast<float>(s)) >= px(w + 4)) break;
         const double m = std::pow(10.0, std::floor(std::log10(s) + 1e-9));
         const double d = s / m;
         s = (d < 1.5 ? 2 : d < 3.5 ? 5 : 10) * m;
     }
     for (std::int32_t i = 5; i >= 0; --i) {
         const double p = N(Metros_a_Pixeles(static_cast<float>(i * s)));
-        paso([&] { rectangulo(x0, yb + 18, x0 + p, yb, i % 2 ? Azul_Oscuro : Azul, Blanco); });
-        paso([&] { linea(x0 + p, yb - 8, x0 + p, yb + 28, Blanco); });
+        paso([&] { rectangulo(x0, yb + py(18), x0 + p, yb, i % 2 ? Azul_Oscuro : Azul, Blanco); });
+        paso([&] { linea(x0 + p, yb - py(8), x0 + p, yb + py(28), Blanco); });
         if (i == 0) continue;
         paso([&] {
             double w = 0;
             const std::string t = Escala_Grafica_Rotulo(i, s, w);
-            rotulo(t, x0 + p - w, yb + 14, pagina ? Gris_Pagina : Blanco);
+            rotulo(t, x0 + p - px(w), yb + py(14), pagina ? Gris_Pagina : Blanco);
         });
     }
     paso([] { llama(ventana().Boton_Engancha, std::string("6005"), true); });
@@ -222,29 +237,29 @@ void Escala_Color() {
         const std::int32_t n = Paleta_Actual.N;
         if (n <= 0) return;
         const bool pagina = Pdf_Salida.ON;
-        const double x0 = pagina ? 50 : 10, t = pagina ? 50 : 25;
+        const double x0 = px(pagina ? 50 : 10), t = py(pagina ? 50 : 25);
         const double h = 0.8 * alto_area() / n;
         const std::int32_t texto = pagina ? Gris : Blanco;
         const auto& Z = Dibujo_Actual.Zm;
         const double k = (Z.MaxZ - Z.MinZ) / (n + 1);
         if (k == 0) {
             const std::int32_t c = Paleta_Color(n);
-            rectangulo(x0 + 8, t, x0 + 28, t + 100, c, c);
-            linea(x0 + 2, t, x0 + 35, t, texto);
-            linea(x0 + 2, t + 100, x0 + 35, t + 100, texto);
-            rotulo(S_FM0(Z.MaxZ, 3), x0 + 40, t - 8, texto);
-            rotulo(S_FM0(Z.MinZ, 3), x0 + 40, t + 92, texto);
+            rectangulo(x0 + px(8), t, x0 + px(28), t + py(100), c, c);
+            linea(x0 + px(2), t, x0 + px(35), t, texto);
+            linea(x0 + px(2), t + py(100), x0 + px(35), t + py(100), texto);
+            rotulo(S_FM0(Z.MaxZ, 3), x0 + px(40), t - py(8), texto);
+            rotulo(S_FM0(Z.MinZ, 3), x0 + px(40), t + py(92), texto);
             return;
         }
         for (std::int32_t i = 0; i < n; ++i) {
             const std::int32_t c = Paleta_Color(n - i);
-            rectangulo(x0 + 8, t + i * h + h, x0 + 28, t + i * h, c, c);
+            rectangulo(x0 + px(8), t + i * h + h, x0 + px(28), t + i * h, c, c);
         }
         for (double j : Escala_Color_Rotulos(n)) {
             const double y = t + j * h;
-            linea(x0 + 2, y, x0 + 35, y, texto);
+            linea(x0 + px(2), y, x0 + px(35), y, texto);
             const std::string r = j == 0 ? S_FM0(Z.MaxZ, 2) : j >= n ? S_FM0(Z.MinZ, 2) : S_FM0(Z.MaxZ - j * k, 1);
-            rotulo(r, x0 + 40, y - 8, texto);
+            rotulo(r, x0 + px(40), y - py(8), texto);
         }
     }, vlm::Informe_Central);
 }

@@ -17,6 +17,9 @@ namespace vlm::render {
 struct t_Escalas_Vista {
     bool Escala_Grafica_Visible = false;  // setting "Inicio" / "Escal_grafica"
     bool Escala_Color_Visible = false;    // setting "Inicio" / "Escal_Color"
+    // A PDF page's device pixels per inch, given by the PDF output: on the
+    // paper the overlays keep the sizes they have on a 96-dpi screen.
+    std::int32_t Pagina_Ppp = 600;
 };
 extern t_Escalas_Vista Escalas_Vista;
 

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -215,6 +216,35 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
 namespace {
 vlm::Marco_Px marco_de(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+}  // namespace
+
+bool Sin_Minimizar_Ni_Maximizar(const QWidget& w) {
+    if (!w.isWindow() || w.windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
+    const Qt::WindowType tipo = w.windowType();
+    if (tipo == Qt::Tool) return true;
+    if (tipo != Qt::Window && tipo != Qt::Dialog) return false;
+    return w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint) || w.minimumSize() == w.maximumSize() ||
+           (w.layout() && w.layout()->sizeConstraint() == QLayout::SetFixedSize);
+}
+
+void Quita_Minimizar_Y_Maximizar(QWidget& w) {
+    if (!Sin_Minimizar_Ni_Maximizar(w)) return;
+    const Qt::WindowFlags f = w.windowFlags();
+    // Customised, so that the window system is told of each box: without it
+    // a window of the Window kind is given them all. A window customised
+    // already keeps the boxes it chose but those two.
+    Qt::WindowFlags n = (f & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowFullscreenButtonHint)) |
+                        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (!f.testFlag(Qt::CustomizeWindowHint)) n |= Qt::WindowCloseButtonHint;
+    if (n == f) return;
+    // Shown already or about to be: told to the window system without the
+    // hide and show that setWindowFlags makes.
+    w.overrideWindowFlags(n);
+    if (QWindow* h = w.windowHandle()) h->setFlags(n);
+}
+
+namespace {
+
 class Colocador : public QObject {
 public:
     Colocador(QWidget& principal, std::function<int()> bajo_menus)
@@ -234,7 +264,12 @@ public:
             }
             return false;
         }
-        if (e->type() == QEvent::Hide) por_enmarcar_.remove(o);
+        if (e->type() == QEvent::Hide) {
+            por_enmarcar_.remove(o);
+            // Hidden, it is the window's own again: what it does with its size
+            // until it is shown (stores it, takes a stored one) is not held.
+            if (o->isWidgetType() && sujetas_.contains(o)) suelta(*static_cast<QWidget*>(o));
+        }
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!principal_ || w == principal_.data() || !w->isWindow() || mostrando_.contains(o)) return false;
@@ -245,10 +280,20 @@ public:
         // box sized to its text): it takes its Show first, through every
         // other filter, and is placed after, before it reaches the screen.
         const QPointer<QWidget> vive(w);
+        // A window of fixed border or a tool window has no minimise or
+        // maximise box, whatever kind of window it was made as.
+        Quita_Minimizar_Y_Maximizar(*w);
+        suelta(*w);
         mostrando_.insert(o);
         QCoreApplication::sendEvent(o, e);
         mostrando_.remove(o);
-        if (vive && vive->isVisible()) coloca(*vive);
+        if (vive && vive->isVisible()) {
+            // Held before it is placed: the frame the window manager is
+            // asked for is that of a window it cannot resize.
+            sujeta(*vive);
+            coloca(*vive);
+            sujeta(*vive);
+        }
         return true;
     }
 
@@ -313,9 +358,12 @@ private:
         const bool flotante = !w.isModal();
         const vlm::Marco_Px r =
             vlm::Sitio_Ventana(marco_de(f), principal, pantalla, bajo_menus_ ? bajo_menus_() : 0, flotante);
-        if (r.ancho != antes.width() || r.alto != antes.height())
-            w.resize(std::max(1, w.width() - (antes.width() - r.ancho)),
-                     std::max(1, w.height() - (antes.height() - r.alto)));
+        if (r.ancho != antes.width() || r.alto != antes.height()) {
+            const QSize t(std::max(1, w.width() - (antes.width() - r.ancho)),
+                          std::max(1, w.height() - (antes.height() - r.alto)));
+            if (sujetas_.contains(&w)) w.setFixedSize(t);
+            else w.resize(t);
+        }
         // A window not yet framed is put where its own area is asked to
         // be, the window manager's frame then added around it: the place of
         // its area, inside the frame placed.
@@ -324,6 +372,40 @@ private:
         // Still a window of no place of its own: shown again, it is placed again.
         if (sin_sitio) w.setAttribute(Qt::WA_Moved, false);
     }
+    // A window marked of fixed size whose layout leaves it resizable (the
+    // toolkit keeps that mark for one system) is held at the size it was
+    // placed at, so that no window manager offers to resize or maximise
+    // it; let go when it hides and before it is shown and placed again.
+    void sujeta(QWidget& w) {
+        if (!w.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) return;
+        // Too large for the screen, its contents scroll: it is resized as the
+        // screen needs, by the sizes that change gave it.
+        if (w.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"), Qt::FindDirectChildrenOnly)) {
+            sujetas_.remove(&w);
+            return;
+        }
+        if (!sujetas_.contains(&w)) {
+            // Fixed by its own layout or size: nothing to hold.
+            if (w.minimumSize() == w.maximumSize()) return;
+            if (!vigiladas_.contains(&w)) {
+                vigiladas_.insert(&w);
+                connect(&w, &QObject::destroyed, this, [this](QObject* o) {
+                    sujetas_.remove(o);
+                    vigiladas_.remove(o);
+                });
+            }
+            sujetas_.insert(&w, {w.minimumSize(), w.maximumSize()});
+        }
+        if (w.minimumSize() != w.size() || w.maximumSize() != w.size()) w.setFixedSize(w.size());
+    }
+    void suelta(QWidget& w) {
+        if (!sujetas_.contains(&w)) return;
+        const auto [menor, mayor] = sujetas_.take(&w);
+        w.setMinimumSize(menor);
+        w.setMaximumSize(mayor);
+    }
+    QHash<QObject*, std::pair<QSize, QSize>> sujetas_;
+    QSet<QObject*> vigiladas_;
     QSet<QObject*> mostrando_;
     // The windows placed before they were framed, with the frame they were given.
     QHash<QObject*, QMargins> por_enmarcar_;

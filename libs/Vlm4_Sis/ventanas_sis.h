@@ -31,7 +31,15 @@ void Centra(QWidget& w, bool horizontal, bool vertical);
 // screen: inside the screen always, inside the main window where it fits,
 // and a floating one below the desktop row `bajo_menus` gives (the bottom
 // of the main window's menus and ribbon).
+// Each window it shows also loses its minimise and maximise boxes where
+// Sin_Minimizar_Ni_Maximizar says so (Quita_Minimizar_Y_Maximizar).
 void Coloca_Ventanas(QWidget& principal, std::function<int()> bajo_menus);
+// A window of fixed border (its size fixed, by its layout or its own, or
+// marked fixed) or a tool window: it shows no minimise or maximise box.
+bool Sin_Minimizar_Ni_Maximizar(const QWidget& w);
+// Its flags told to the window system without those boxes, when it is such
+// a window; the window's other boxes kept. It may be shown already.
+void Quita_Minimizar_Y_Maximizar(QWidget& w);
 // A window that cannot be made as small as `sitio` (its layout's least or a
 // fixed size larger, or a window of placed controls larger than it): its
 // contents go into a scroll area, a last row of buttons of a vertical layout

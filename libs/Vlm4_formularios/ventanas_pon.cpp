@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -94,8 +95,14 @@ frmTip::frmTip(QWidget* padre) : QDialog(padre ? padre : QApplication::activeWin
     auto* ejemplo = new QGroupBox(QStringLiteral("Ejemplo:"), this);
     ejemplo->setGeometry(vlm::sis::pixeles(this, 3960), vlm::sis::pixeles(this, 120), vlm::sis::pixeles(this, 5310),
                          vlm::sis::pixeles(this, 3480));
-    imgEjemplo = etiqueta(ejemplo, 100, 40, 5085, 3420);
+    // The picture fills the frame below its caption, which the style places.
+    imgEjemplo = new QLabel(ejemplo);
     imgEjemplo->setScaledContents(true);
+    imgEjemplo->setMinimumSize(1, 1);
+    imgEjemplo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* dentro = new QVBoxLayout(ejemplo);
+    dentro->setContentsMargins(vlm::sis::pixeles(this, 100), 0, vlm::sis::pixeles(this, 100), vlm::sis::pixeles(this, 60));
+    dentro->addWidget(imgEjemplo);
     chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("No &mostrar sugerencias al iniciar"), this);
     chkLoadTipsAtStartup->move(vlm::sis::pixeles(this, 120), vlm::sis::pixeles(this, 3780));
     chkLoadTipsAtStartup->adjustSize();
@@ -158,6 +165,16 @@ void frmTip::refresca() {
     lblMenu->setText(q(vista.menu));
     lblOrden->setText(q(vista.orden));
     lblAtajo->setText(q(vista.atajo));
+    // A command's caption longer than its two designed lines is read whole:
+    // its line grows and the tip below it starts lower, ending where it did.
+    {
+        const int alto = std::max(vlm::sis::pixeles(this, 435), lblOrden->heightForWidth(lblOrden->width()));
+        const QRect texto = lblTipText->geometry();
+        const int bajo = texto.bottom();
+        lblOrden->resize(lblOrden->width(), alto);
+        const int arriba = std::max(vlm::sis::pixeles(this, 1200), lblOrden->geometry().bottom() + 1 + vlm::sis::pixeles(this, 45));
+        lblTipText->setGeometry(texto.x(), arriba, texto.width(), std::max(1, bajo - arriba + 1));
+    }
     if (!vista.imagen.empty()) imgEjemplo->setPixmap(QPixmap(q(vista.imagen)));
     if (!vista.icono.empty()) imgIcono->setPixmap(QPixmap(q(vista.icono)));
 }

@@ -5,6 +5,7 @@
 
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/tablas/tabla_puntos.h"
+#include "app/core/entities/capas_panel.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
@@ -118,16 +119,15 @@ void Puntos_crear(double X, double Y, int) {
         p.Inform[i].clear();
         auto& cp = d.Cp;
         if (d.Capa_Actual <= 0 || d.Capa_Actual > cp.nocap) d.Capa_Actual = static_cast<std::int16_t>(cp.nocap);
-        const auto c = static_cast<std::size_t>(std::max<std::int32_t>(d.Capa_Actual, 0));
-        if (c >= 1 && static_cast<std::int32_t>(c) <= cp.Capas.UBound() && !cp.Capas[c].activa)
-            cp.Capas[c].activa = VTrue;
+        // The point goes on the current layer: shown, with the rest of it.
+        const bool encendida = Capa_Actual_Enciende();
         p.CapaP[i] = d.Capa_Actual;
         auto& k = g_construccion;
         if (k.Pol_Actual == 0) k.Pol_Actual = d.Cn.NoPoli + 1;
         k.Hechos.push_back({n, k.Pol_Actual, X, Y});
         auto& v = vlm::servicio_vista();
         if (v.draw) v.draw->PSet(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
-        if (n == 1) {
+        if (n == 1 || encendida) {
             if (v.Dibuja_Entidades) v.Dibuja_Entidades();
         }
         if (v.Dibuja_Puntos_1) v.Dibuja_Puntos_1(nullptr, 7);

@@ -11,6 +11,7 @@
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/capas_panel.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
 #include "app/project/deshacer.h"
@@ -144,10 +145,9 @@ void Polilinea_Crear_Inicia() {
     auto& st = interaccion();
     auto& f = fachada();
     sin_error([] { Orden_Anula(-1); });
-    sin_error([] {
-        auto& d = Dibujo_Actual;
-        const std::int32_t c = d.Capa_Actual;
-        if (c >= 0 && c <= d.Cp.nocap && c <= d.Cp.Capas.UBound()) d.Cp.Capas[c].activa = VTrue;
+    // The polyline goes on the current layer: shown, with the rest of it.
+    sin_error([&] {
+        if (Capa_Actual_Enciende()) llama(f.Dibuja_Entidades);
     });
     Estado_Orden.Dos_Puntos_En_Curso = true;
     st.Crear_Puntos = true;

@@ -96,6 +96,15 @@ void CAPAS_ACTUALIZA_Estado(std::int16_t capa) {
     if (auto* v = vista()) v->Fila(capa, icono(capa == d.Capa_Actual, on), on, true);
 }
 
+bool Capa_Actual_Enciende() {
+    auto& d = Dibujo_Actual;
+    const std::int32_t c = d.Capa_Actual;
+    if (c < 0 || c > d.Cp.nocap || c > d.Cp.Capas.UBound() || es_cierto(d.Cp.Capas[z(c)].activa)) return false;
+    d.Cp.Capas[z(c)].activa = VTrue;
+    if (auto* v = vista(); v && c >= 1) v->Fila(c, icono(true, true), true, false);
+    return true;
+}
+
 void Capas_Lista_Actualiza() {
     if (Panel_Capas.Capas_Ignora_Clic) return;
     auto& d = Dibujo_Actual;

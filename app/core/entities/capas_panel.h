@@ -20,6 +20,10 @@ void Capas_Elimina_Aislar(std::int16_t capa);
 void Capas_Elimina_Desactivadas();
 // Row icon and check mark of layer `capa` from its state, and the row selected.
 void CAPAS_ACTUALIZA_Estado(std::int16_t capa);
+// Switches the current layer on when it is off, so that what a command draws
+// on it shows; its row follows. True when it was off: the picture then lacks
+// the layer's other entities, which the caller redraws.
+bool Capa_Actual_Enciende();
 
 namespace vlm {
 // Deletes every layer i with quita[i] (1..nocap) with its polylines, points

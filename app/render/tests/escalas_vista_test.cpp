@@ -68,8 +68,10 @@ TEST_F(Escalas, BarLabelsByTheQuarterWidth) {
 }
 
 // On a PDF page (seven times the area's width here) the ticks stand at the
-// ends of the bar's bands as the page shows them, and the labels are as tall
-// on the page as on the screen: nothing is left in the area's pixels.
+// ends of the bar's bands as the page shows them, and the margins, ticks and
+// labels keep on the paper the sizes they have on a 96-dpi screen, whatever
+// the area's width: at the page's 600 dots an inch, 6.25 of its pixels for
+// each pixel of the screen.
 TEST_F(Escalas, OnAPageTheBarKeepsItsShape) {
     vlm::platform::Superficie_Grabadora papel(7000, 4200);
     hdcSalida = &papel;
@@ -99,12 +101,13 @@ TEST_F(Escalas, OnAPageTheBarKeepsItsShape) {
     ASSERT_EQ(ticks.size(), 6u);
     ASSERT_EQ(bordes.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(ticks[i], bordes[i], 1) << i;
-    EXPECT_NEAR(ticks.back(), 50 * 7, 1);  // the page's margin of 50 area pixels
-    // Ticks 8 above and 28 below the bar's base, 550 area pixels down.
-    EXPECT_NEAR(arriba, (550 - 8) * 7, 1);
-    EXPECT_NEAR(abajo, (550 + 28) * 7, 1);
+    constexpr double k = 600.0 / 96;
+    EXPECT_NEAR(ticks.back(), 50 * k, 1);  // the page's margin of 50 pixels
+    // Ticks 8 above and 28 below the bar's base, ending 50 pixels above the page's foot.
+    EXPECT_NEAR(arriba, 4200 - (50 + 28 + 8) * k, 1);
+    EXPECT_NEAR(abajo, 4200 - 50 * k, 1);
     ASSERT_EQ(altos.size(), 5u);
-    for (double a : altos) EXPECT_NEAR(a / z.EE, 10 * 7, 1e-6);
+    for (double a : altos) EXPECT_NEAR(a / z.EE, 10 * k, 1e-6);
 }
 
 TEST_F(Escalas, LabelWidthEstimate) {

@@ -15,6 +15,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/servicios.h"
 #include "app/render/bloques.h"
+#include "app/render/escalas_vista.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/salida.h"
 #include "app/render/vista_planta.h"
@@ -280,6 +281,7 @@ Hoja hoja_del_formato(const std::string& formato) {
 
 // The page's extent in device units, as the A4 page's is worked out.
 void pon_tamaño(const Hoja& h) {
+    vlm::render::Escalas_Vista.Pagina_Ppp = Resolucion;
     Pdf_Salida.W = static_cast<std::int32_t>(std::nearbyint(Resolucion * 7014.0 / 600 * h.ancho / Ancho_A4_mm));
     Pdf_Salida.H = static_cast<std::int32_t>(std::nearbyint(Resolucion * 4958.0 / 600 * h.alto / Alto_A4_mm));
 }

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "app/core/entities/polilineas_registros.h"
 #include "common/registro.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/edicion/f_polcrea.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "platform/gdi/gdi_qt.h"
 #include "app/terrain/edicion_triangulos.h"
@@ -819,6 +822,85 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaSigueAlEditorAlDeshacerYAlAbrirOtroProye
     orden("1201");
     ASSERT_TRUE(guion.ficheros.empty());
     EXPECT_EQ(color(), capa()) << "after opening " << otra;
+}
+
+}  // namespace
+
+namespace {
+
+// A layer switched off in the list, then a polyline drawn with its toolbar's
+// "Ver datos" clicked twice (each click redraws). Another layer current: the
+// hidden layer stays off, the redraws draw none of its points. The hidden
+// layer current: the polyline goes on it, so it is switched on at the start,
+// its row checked and its points drawn at once; the redraws then change none
+// of their pixels (before, the list kept it off and the picture without them
+// until this redraw brought them back).
+TEST_F(Capas_Programa, VerDatosDeLaBarraDePolilineaDibujaLasCapasComoLaListaLasMuestra) {
+    auto& d = Dibujo_Actual;
+    std::int32_t puntos_capa = 0;
+    for (std::int32_t k = 1; k <= d.Cp.nocap; ++k)
+        if (d.Cp.Capas[static_cast<std::size_t>(k)].Nombre == "Puntos") puntos_capa = k;
+    ASSERT_GT(puntos_capa, 0);
+    ASSERT_GT(puntos_en(puntos_capa), 10);
+    ASSERT_GE(d.Cp.nocap, 2);
+    const std::int32_t otra = puntos_capa == 1 ? 2 : 1;
+    d.Pun.DibujaPtos = 1;
+    w->show();
+    lista()->show();
+    pinta();
+    std::vector<QPoint> p;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+        if (d.Pt.CapaP[static_cast<std::size_t>(i)] == puntos_capa)
+            p.emplace_back(vlm::Pantalla_X(d.Pt.X[static_cast<std::size_t>(i)]),
+                           vlm::Pantalla_Y(d.Pt.Y[static_cast<std::size_t>(i)]));
+    auto redibujo = [] {
+        Dibuja_Vista();
+        pinta();
+        return imagen();
+    };
+    // How many of the layer's points' places differ between two pictures.
+    auto distintos = [&](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (const QPoint& q : p)
+            if (a.valid(q) && a.pixel(q) != b.pixel(q)) ++n;
+        return n;
+    };
+    auto marcada = [&] { return lista()->topLevelItem(puntos_capa - 1)->checkState(0) == Qt::Checked; };
+    const QImage con = redibujo();
+    for (const bool actual : {false, true}) {
+        SCOPED_TRACE(actual ? "the hidden layer current" : "another layer current");
+        d.Capa_Actual = static_cast<std::int16_t>(actual ? puntos_capa : otra);
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+        pinta();
+        ASSERT_TRUE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(puntos_capa)].activa));
+        if (actual) guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);  // the main layer's question
+        pulsa(puntos_capa, Qt::LeftButton);
+        ASSERT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(puntos_capa)].activa));
+        ASSERT_FALSE(marcada());
+        const QImage sin = redibujo();
+        ASSERT_GT(distintos(con, sin), static_cast<int>(p.size()) / 2) << "the layer's points were not seen";
+        orden("2211");
+        vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
+        ASSERT_TRUE(barra && barra->isVisible());
+        QToolButton* ver = barra->Boton("VerAngDist");
+        ASSERT_NE(ver, nullptr);
+        EXPECT_EQ(es_cierto(d.Cp.Capas[static_cast<std::size_t>(puntos_capa)].activa), actual);
+        EXPECT_EQ(marcada(), actual) << "the list does not show the layer as it is";
+        const QImage al_empezar = imagen();
+        EXPECT_EQ(distintos(actual ? con : sin, al_empezar), 0)
+            << "the start's picture does not show the layer as it is";
+        for (int vez = 1; vez <= 2; ++vez) {
+            QTest::mouseClick(ver, Qt::LeftButton);
+            pinta();
+            EXPECT_EQ(distintos(al_empezar, imagen()), 0) << "click " << vez << " redrew the layer otherwise";
+        }
+        EXPECT_EQ(marcada(), actual);
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+        // On again for the next case.
+        if (!es_cierto(d.Cp.Capas[static_cast<std::size_t>(puntos_capa)].activa)) pulsa(puntos_capa, Qt::LeftButton);
+    }
 }
 
 }  // namespace

@@ -19,8 +19,12 @@
 #include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -322,3 +326,50 @@ TEST_F(Menus, LaBarraDeFotosMuestraSusDoceImagenesYSoloSusGruposAbiertos) {
     EXPECT_EQ(captions_visibles(), 0);
     barra->close();
 }
+namespace {
+
+// The tip of the day as its window draws it, tip after tip: each part lies
+// where the pointer finds it (the heading, the icon, the menu and command
+// lines, the tip, the shortcut line, the example's picture, the check box
+// and the three buttons), the command line holds its whole caption, however
+// many lines it takes, above the tip, and the example's caption "Ejemplo:"
+// stays in sight above its picture.
+TEST_F(Menus, LaSugerenciaDelDiaMuestraCadaParteDondeSeLee) {
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    int vistas = 0;
+    vlm::test::responde<frmTip>(
+        [&](frmTip& f) {
+            pinta();
+            auto* ejemplo = qobject_cast<QGroupBox*>(f.imgEjemplo->parentWidget());
+            ASSERT_NE(ejemplo, nullptr);
+            QStyleOptionGroupBox o;
+            o.initFrom(ejemplo);
+            o.text = ejemplo->title();
+            o.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect rotulo =
+                ejemplo->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, ejemplo);
+            for (int vez = 0; vez < 12; ++vez) {
+                SCOPED_TRACE(f.lblOrden->text().toStdString());
+                ++vistas;
+                for (QWidget* c : std::initializer_list<QWidget*>{f.imgIcono, f.lblMenu, f.lblOrden, f.lblTipText,
+                                                                  f.lblAtajo, f.imgEjemplo, f.chkLoadTipsAtStartup,
+                                                                  f.cmdAyuda, f.cmdOK, f.cmdNextTip}) {
+                    const QPoint centro = c->mapTo(&f, c->rect().center());
+                    EXPECT_EQ(f.childAt(centro), c) << c->objectName().toStdString() << " covered";
+                }
+                EXPECT_GE(f.lblOrden->height(), f.lblOrden->heightForWidth(f.lblOrden->width()))
+                    << "the command's caption is cut";
+                EXPECT_LT(f.lblOrden->geometry().bottom(), f.lblTipText->geometry().top());
+                EXPECT_FALSE(f.imgEjemplo->geometry().intersects(rotulo)) << "the picture covers \"Ejemplo:\"";
+                EXPECT_EQ(f.childAt(ejemplo->mapTo(&f, rotulo.center())), ejemplo);
+                QTest::mouseClick(f.cmdNextTip, Qt::LeftButton);
+                pinta();
+            }
+            f.close();
+        },
+        [] { orden("8011"); });
+    vlm::set_servicio_dialogos(guionado);
+    EXPECT_EQ(vistas, 12);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The drawing to PDF through the program's commands, read back with poppler.
 #include <QPropertyAnimation>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/render/escalas_vista.h"
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "common/texto.h"
@@ -257,5 +259,60 @@ TEST_F(Hojas_Escala_Programa, LosPerfilesDeUnaObraSalenALaEscalaDeLoQueLlevan) {
 TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hojas(true); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesAUnLadoDelEjeSalenALaMismaEscala) { hojas(false, 1000); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesRecienHechosSalenALaEscalaDeLoQueLlevan) { hojas(false, 0, true); }
+
+}  // namespace
+
+namespace {
+
+// A word of a page as pdftotext -bbox places it, in points.
+struct Palabra_Pdf {
+    std::string texto;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+std::vector<Palabra_Pdf> palabras_de(const std::string& html) {
+    std::vector<Palabra_Pdf> r;
+    static const QRegularExpression e(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto i = e.globalMatch(QString::fromStdString(html)); i.hasNext();) {
+        const auto m = i.next();
+        r.push_back({m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return r;
+}
+
+// The scale bar's labels on the page of the whole drawing, printed from a
+// main window 900 x 600 and 1500 x 1000 pixels (the same shape, so the same
+// part of the drawing on the page): each label of the same size and at the
+// same height on the paper, whatever the window it was printed from, its box
+// (the font's ascent to its descent) 2 to 5 mm high. (The bar's step is
+// chosen from the page's scale, which may round either way.)
+TEST_F(Salida_Pdf_Programa, LosRotulosDeLaEscalaSeMidenEnLaPagina) {
+    vlm::render::Escalas_Vista.Escala_Grafica_Visible = true;
+    const QRegularExpression de_escala(R"(^[0-9]+([.,][0-9]+)?(m|Km)$)");
+    auto rotulos = [&](QSize tam) {
+        w->resize(tam);
+        pinta();
+        const std::string pdf = (carpeta.path() / ("escala " + std::to_string(tam.width()) + ".pdf")).string();
+        guion.ficheros.push_back(pdf);
+        orden("1614");
+        std::vector<Palabra_Pdf> r;
+        for (const Palabra_Pdf& p : palabras_de(salida_de({"pdftotext", "-bbox", pdf, "-"})))
+            if (de_escala.match(QString::fromStdString(p.texto)).hasMatch()) r.push_back(p);
+        return r;
+    };
+    const auto estrecha = rotulos({900, 600}), ancha = rotulos({1500, 1000});
+    ASSERT_EQ(estrecha.size(), 5u) << "the scale bar's five labels";
+    ASSERT_EQ(ancha.size(), 5u);
+    constexpr double mm = 72 / 25.4;
+    for (std::size_t i = 0; i < estrecha.size(); ++i) {
+        const Palabra_Pdf &a = estrecha[i], &b = ancha[i];
+        SCOPED_TRACE(a.texto);
+        EXPECT_NEAR(a.y1 - a.y0, b.y1 - b.y0, 0.2) << "the label's height follows the window";
+        EXPECT_GT(a.y1 - a.y0, 2 * mm);
+        EXPECT_LT(a.y1 - a.y0, 5 * mm);
+        EXPECT_NEAR(a.y0, b.y0, 0.5) << "the label's height above the page's foot follows the window";
+    }
+}
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -852,3 +854,103 @@ TEST(Ventanas_Con_Gestor, LasVentanasCabenEnCadaPantalla) {
 }
 
 }  // namespace
+
+namespace {
+
+// The actions the window manager offers on a window's frame
+// (_NET_WM_ALLOWED_ACTIONS), by their names.
+std::set<std::string> acciones_del_marco(const QWidget& w) {
+    std::set<std::string> r;
+    xcb_connection_t* c = conexion();
+    static const xcb_atom_t permitidas = atomo("_NET_WM_ALLOWED_ACTIONS");
+    if (!c || permitidas == XCB_ATOM_NONE || !w.internalWinId()) return r;
+    const auto id = static_cast<xcb_window_t>(w.internalWinId());
+    auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, id, permitidas, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (p) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+        const int n = xcb_get_property_value_length(p) / static_cast<int>(sizeof(xcb_atom_t));
+        for (int i = 0; i < n; ++i) {
+            auto* nombre = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a[i]), nullptr);
+            if (nombre)
+                r.insert(std::string(xcb_get_atom_name_name(nombre),
+                                     static_cast<std::size_t>(xcb_get_atom_name_name_length(nombre))));
+            std::free(nombre);
+        }
+    }
+    std::free(p);
+    return r;
+}
+
+// The program's request to the window manager for a window's boxes
+// (_MOTIF_WM_HINTS): its flags, the functions and the decorations it asks
+// for; none when it asked nothing.
+struct Pide_Marco {
+    uint32_t flags = 0, funciones = 0, decoraciones = 0;
+};
+std::optional<Pide_Marco> pide_marco(const QWidget& w) {
+    xcb_connection_t* c = conexion();
+    static const xcb_atom_t motif = atomo("_MOTIF_WM_HINTS");
+    if (!c || motif == XCB_ATOM_NONE || !w.internalWinId()) return {};
+    const auto id = static_cast<xcb_window_t>(w.internalWinId());
+    auto* p = xcb_get_property_reply(c, xcb_get_property(c, 0, id, motif, motif, 0, 5), nullptr);
+    std::optional<Pide_Marco> r;
+    if (p && xcb_get_property_value_length(p) >= 12) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(p));
+        r = Pide_Marco{v[0], v[1], v[2]};
+    }
+    std::free(p);
+    return r;
+}
+
+using Botones_Gestor = Programa_Fixture;
+
+// The point export, a window of fixed border, on the screen: the window
+// manager offers neither to maximise nor to resize it, and the program asks
+// for neither a minimise nor a maximise box or function (openbox keeps its
+// minimise button whatever a window asks: what it offers there is its own).
+// The main window keeps all of them.
+TEST_F(Botones_Gestor, LasVentanasFijasNoOfrecenMinimizarNiMaximizar) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    quieta(*w);
+    constexpr uint32_t kFunciones = 1, kDecoraciones = 2, kFuncTodas = 1, kFuncMinimiza = 8, kFuncMaximiza = 16,
+                       kDecoTodas = 1, kDecoMinimiza = 32, kDecoMaximiza = 64;
+    auto texto = [](const std::set<std::string>& a) {
+        std::string t;
+        for (const auto& x : a) t += x + " ";
+        return t;
+    };
+    const auto principal = acciones_del_marco(*w);
+    EXPECT_TRUE(principal.count("_NET_WM_ACTION_MAXIMIZE_HORZ") && principal.count("_NET_WM_ACTION_MINIMIZE"))
+        << texto(principal);
+    int vistas = 0;
+    vlm::test::responde<f_ASCII_ex>(
+        [&](f_ASCII_ex& f) {
+            ++vistas;
+            quieta(f);
+            EXPECT_TRUE(hasta([&] { return !acciones_del_marco(f).empty(); }));
+            const auto a = acciones_del_marco(f);
+            for (const char* n : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+                EXPECT_EQ(a.count(n), 0u) << n << " offered: " << texto(a);
+            EXPECT_EQ(a.count("_NET_WM_ACTION_CLOSE"), 1u) << texto(a);
+            const auto m = pide_marco(f);
+            ASSERT_TRUE(m.has_value()) << "no request for the frame";
+            EXPECT_TRUE(m->flags & kFunciones);
+            EXPECT_EQ(m->funciones & (kFuncTodas | kFuncMinimiza | kFuncMaximiza), 0u) << m->funciones;
+            EXPECT_TRUE(m->flags & kDecoraciones);
+            EXPECT_EQ(m->decoraciones & (kDecoTodas | kDecoMinimiza | kDecoMaximiza), 0u) << m->decoraciones;
+            f.setFocus();
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        [] { orden("1414"); }, kCon_Plazo);
+    EXPECT_EQ(vistas, 1);
+}
+
+}  // namespace
+
+TEST(Ventanas_Con_Gestor, LasVentanasFijasNoOfrecenMinimizarNiMaximizar) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    const auto r = bajo_gestor(QSize(1280, 1024), "Botones_Gestor.*");
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+}

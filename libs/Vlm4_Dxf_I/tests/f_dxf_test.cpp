@@ -2,9 +2,11 @@
 // typed into, and what the reader object hands on after it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <fstream>
@@ -121,6 +123,39 @@ TEST(Capas_Dxf, CajaDeBloquesYTotales) {
     const auto t = Totales_Seleccion(e, {""});
     for (int c = 2; c <= 12; ++c) EXPECT_EQ(t[static_cast<std::size_t>(c)], "-") << c;
     EXPECT_FALSE(A_Capas_Des(e, {""}).hay_Mdt);
+}
+
+}  // namespace
+
+namespace {
+
+// The window opens on its first columns: the grid not scrolled sideways, the
+// layer numbers' column at its left edge and the layer names beside it, each
+// under the pointer where it is drawn.
+TEST(F_Dxf, AbreConLasPrimerasColumnasALaVista) {
+    vlm::test::FreshProfile perfil;
+    c_Dxf lector;
+    bool ejemplo = false;
+    double altura = 0;
+    const bool parado = vlm::test::responde<F_Dxf>(
+        [](F_Dxf& w) {
+            QTableView* v = w.TblDxf->Tablero;
+            QTest::qWait(20);
+            EXPECT_EQ(v->horizontalScrollBar()->value(), v->horizontalScrollBar()->minimum()) << "scrolled sideways";
+            EXPECT_EQ(v->columnViewportPosition(0), 0);
+            const int f = fila_de(*w.TblDxf, "TERRENO");
+            ASSERT_GT(f, 0);
+            for (int c : {0, 1}) {
+                const QModelIndex i = v->model()->index(f, c);
+                const QRect r = v->visualRect(i);
+                ASSERT_TRUE(v->viewport()->rect().contains(r.center())) << "column " << c << " out of sight";
+                EXPECT_EQ(v->indexAt(r.center()), i);
+                EXPECT_EQ(w.childAt(v->viewport()->mapTo(&w, r.center())), v->viewport()) << c;
+            }
+            QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+        },
+        [&] { return lector.Lee_Dxf3(kObra, {}, {}, ejemplo, altura); });
+    EXPECT_TRUE(parado);  // cancelled
 }
 
 }  // namespace
