@@ -265,7 +265,6 @@ TEST_F(Menus, ElBuscadorSeAbreListoParaEscribirYSusRutasSonLasDelMenu) {
     EXPECT_TRUE(ajenas.isEmpty()) << ajenas.toStdString();
 }
 
-
 // The photo toolbar (6028) as it opens: each of the twelve buttons of its
 // daz row shows its picture, the button found by its place (childAt) over
 // its picture's middle, where the window's own picture is not a flat
@@ -326,6 +325,7 @@ TEST_F(Menus, LaBarraDeFotosMuestraSusDoceImagenesYSoloSusGruposAbiertos) {
     EXPECT_EQ(captions_visibles(), 0);
     barra->close();
 }
+
 namespace {
 
 // The tip of the day as its window draws it, tip after tip: each part lies
