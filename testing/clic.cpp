@@ -15,6 +15,10 @@ std::string nombre(const QWidget* w) {
     const QRect g = w->geometry();
     s += " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + " x " +
          std::to_string(g.height());
+    if (!w->isWindow()) {
+        const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
+        s += " (" + std::to_string(o.x()) + "," + std::to_string(o.y()) + " in its window)";
+    }
     return s;
 }
 

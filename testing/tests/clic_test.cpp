@@ -39,7 +39,7 @@ TEST(Clic, UnBotonTapadoFallaYNombraLoQueLoTapa) {
     tapa->setGeometry(0, 120, 300, 80);
     tapa->show();
     bool enviado = true;
-    EXPECT_NONFATAL_FAILURE(enviado = vlm::test::clic(v.boton), "QFrame \"marco_encima\" at 0,120 300 x 80 covers it");
+    EXPECT_NONFATAL_FAILURE(enviado = vlm::test::clic(v.boton), "QFrame \"marco_encima\" at 0,120 300 x 80 (0,120 in its window) covers it");
     EXPECT_FALSE(enviado);
     EXPECT_EQ(v.pulsado, 0);
     // Covering half of it: the centre is what the user aims at.
