@@ -125,13 +125,13 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
          [](Deshacer_Programa& t) {
              t.guion.cajas.respuestas.assign({vlm::platform::resp::No});  // keep the repeated points
              en_el_dialogo_de_ficheros(obra_dxf(), [] {
-                 vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
+                 vlm::test::responde<F_Dxf>([](F_Dxf& d) { vlm::test::clic(d.cmdAceptar, Qt::LeftButton); },
                                             [] { Programa_Fixture::orden("1311"); });
              });
          }},
         {"tree: new empty plan",
          [](Deshacer_Programa& t) {
-             t.w->FraArbol->Item("mn_arb_c_Planta")->trigger();
+             desde_el_menu_del_arbol(*t.w, "mn_arb_c_Planta");
              pinta();
          }},
         // Its drawings go before the project's, the first of them current:

@@ -485,7 +485,7 @@ TEST_F(Editores_Programa, ElMenuDeLaTablaEscribeSusTeclasEnLaLenguaDelUsuario) {
                 m->close();
             }
         });
-        QTest::mouseClick(celdas, Qt::RightButton, {}, celda.center());
+        vlm::test::clic(celdas, Qt::RightButton, {}, celda.center());
         f.cmdCancelar->click();
     }, [] { orden("2141"); });
     ASSERT_FALSE(entradas.empty()) << "no menu opened";
@@ -520,7 +520,7 @@ private:
             if (!a->isEnabled()) break;  // not offered: the menu is closed below
             const QPoint p = m->actionGeometry(a).center();
             QTest::mouseMove(m, p);
-            QTest::mouseClick(m, Qt::LeftButton, {}, p);
+            vlm::test::clic(m, Qt::LeftButton, {}, p);
             ++elegidas;
             anterior_ = m;
             ruta_.erase(ruta_.begin());
@@ -599,7 +599,7 @@ TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
                 Elige_En_Menu menu(c.ruta);
                 if (c.desde == Desde::Celda) {
                     const QRect q = t.Tablero->visualRect(t.Tablero->model()->index(1, c.col - 1));
-                    QTest::mouseClick(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
+                    vlm::test::clic(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
                 } else {
                     t.Selecciona(2, c.col);
                     QWidget* b = t.toolBar->widgetForAction(t.Boton("Propiedades"));
@@ -607,7 +607,7 @@ TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
                     const QPoint p = b->mapTo(&t, b->rect().center());
                     QWidget* visto = t.childAt(p);
                     ASSERT_EQ(visto, b) << etiqueta;
-                    QTest::mouseClick(visto, Qt::LeftButton, {}, visto->mapFrom(&t, p));
+                    vlm::test::clic(visto, Qt::LeftButton, {}, visto->mapFrom(&t, p));
                 }
                 elegidas = menu.elegidas;
             }
@@ -632,7 +632,7 @@ TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
     vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
         Elige_En_Menu menu({"Eliminar Filas"});
         const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(1, 4));
-        QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+        vlm::test::clic(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
         elegidas = menu.elegidas;
         f.cmdAceptar->click();
     }, [] { orden("2141"); });
@@ -688,7 +688,7 @@ TEST_F(Editores_Programa, UnBloquePegadoAlFinalConUnCampoMaloNoAñadeNada) {
         filas_antes = f.tabla->Rows();
         Elige_En_Menu menu({"Especiales", "Pegar al final"});
         const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
-        QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+        vlm::test::clic(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
         EXPECT_EQ(menu.elegidas, 2);
         filas_despues = f.tabla->Rows();
         f.cmdAceptar->click();
@@ -710,7 +710,7 @@ TEST_F(Editores_Programa, UnaFilaPegadaDeUnaHojaEspañolaSeLeeEnteraOSeRechaza) 
         vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
             Elige_En_Menu menu({"Pegar"});
             const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
-            QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+            vlm::test::clic(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
             EXPECT_EQ(menu.elegidas, 1);
             (acepta ? f.cmdAceptar : f.cmdCancelar)->click();
         }, [] { orden("2141"); });

@@ -715,7 +715,7 @@ TEST_F(Secciones_Obra, LasPropiedadesDelCajeoAbrenConElPeralteNuevoYDejanLosPerf
                 EXPECT_EQ(S_Val(f.Text[static_cast<std::size_t>(fila - 1)]->text().toStdString()), valor) << fila;
             EXPECT_EQ(f.Text[13]->text().toStdString(), "No");
             auto* caja = f.Text[1];
-            QTest::mouseClick(caja, Qt::LeftButton);
+            vlm::test::clic(caja, Qt::LeftButton);
             caja->selectAll();
             QTest::keyClicks(caja, "3/2");
             vlm::set_servicio_dialogos(guionado);
