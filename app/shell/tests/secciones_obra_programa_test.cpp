@@ -1369,6 +1369,10 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtDesbroc, nullptr);
+            // The boxes check what was typed as the focus leaves them, which only the active
+            // window's boxes see: the window the user types into is the active one.
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             EXPECT_TRUE(f.txtDesbroc->isVisibleTo(&f));
             EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.30");
             // With its options group the window still fits the program's default screen.
