@@ -35,7 +35,8 @@ ACCION = re.compile(r"(?:->|\.)\s*trigger\s*\(\s*\)|activate\s*\(\s*QAction\s*::
 VISIBLE = re.compile(r"(?:EXPECT|ASSERT)_(?:TRUE|FALSE)\s*\([^;]*\bisVisible\s*\(\s*\)")
 SITIO = re.compile(r"\bchildAt\b|\bgeometry\s*\(|\brect\s*\(|\bmapTo\w*\s*\(|\bmapFrom\w*\s*\(|\bpos\s*\(|"
                    r"\bbajo_el_puntero\b|vlm::test::(?:clic|doble_clic|pulsa|suelta)\b|\ben_pantalla\b|"
-                   r"\bvisualItemRect\b|\bvisualRect\b|\bactionGeometry\b|\bgrab\s*\(|\bpixel(?:Color)?\s*\(")
+                   r"\bvisualItemRect\b|\bvisualRect\b|\bactionGeometry\b|\bgrab\s*\(|\bpixel(?:Color)?\s*\(|"
+                   r"(?:->|\.)(?:x|y|left|top|right|bottom)\s*\(\s*\)")
 PAGINAS = re.compile(r"Pages:")
 TEXTO_PDF = re.compile(r"pdftotext|\btextos?_de\w*\s*\(|\blee_texto\w*\s*\(|\bpaginas\s*\(")
 PRUEBA = re.compile(r"^(?:TEST|TEST_F|TEST_P)\s*\(", re.M)
@@ -46,19 +47,14 @@ CLICS_AL_OBJETO = {
     # The blocks mark "Ico274" of the status strip (980,654 at 1024 x 700) lies under the "cmbCAD"
     # box (755,645, 269 x 25): the user reaches only its lowest rows.
     "app/shell/tests/caminos_usuario_test.cpp": 2,
-    # The LiDAR window's "IcoN1" buttons lie past its right side (800 wide, buttons from x = 807).
+    # The program tests' screen is Qt's offscreen default, 800 x 600, narrower than the smallest the
+    # program supports: the LiDAR window is cut to it and its "IcoN1" buttons lie past its side (from
+    # x = 807).
     "app/shell/tests/lidar_programa_test.cpp": 2,
-    # Binaries of their own, not yet moved to the helper.
-    "app/shell/tests/censo_programa_test.cpp": 1,
-    "app/shell/tests/ventanas_gestor_programa_test.cpp": 1,
-    "app/shell/tests/ventanas_programa_test.cpp": 3,
 }
 
 # The sites of kinds 2-4 that stand, per file (paths from the top folder), with what they are.
-ACCIONES = {
-    # The drawings tree's "Long" entry, in a binary of its own not yet moved to the menu's helper.
-    "app/shell/tests/ventanas_programa_test.cpp": 1,
-}
+ACCIONES = {}
 def sin_comentarios(texto):
     """The source with // and /* */ comments blanked (line numbers kept), strings kept."""
     fuera, i, n = [], 0, len(texto)
@@ -164,9 +160,9 @@ VISIBLES = {
     "app/shell/tests/ejemplos_programa_test.cpp": 2,
     "app/shell/tests/textos_programa_test.cpp": 1,
     "app/shell/tests/tutorial_programa_test.cpp": 1,
-    "app/shell/tests/ventana_perfil_programa_test.cpp": 5,
+    "app/shell/tests/ventana_perfil_programa_test.cpp": 4,
     "app/shell/tests/ventana_principal_programa_test.cpp": 2,
-    "app/shell/tests/ventanas_programa_test.cpp": 8,
+    "app/shell/tests/ventanas_programa_test.cpp": 6,
     "app/shell/topografia/tests/topografia_programa_test.cpp": 1,
 }
 PAGINAS_SIN_TEXTO = {
