@@ -15,7 +15,9 @@ folder of app/, this finds four ways a test fakes the user's path:
      (childAt, a geometry, a rectangle, a mapping, the click helper) nor the
      pixels shown (a grab, a pixel);
   4. a test that counts a PDF's pages (pdfinfo's "Pages:") and reads no text
-     of them (pdftotext, a text read back).
+     of them (pdftotext, a text read back);
+  5. a menu's choice replaced (Elige_Menu, Muestra_Menu set by the test): the
+     real QMenu is shown and its entry clicked. Always a fault.
 
 For each kind the sites that stand today are counted per file below, each count with
 what it holds; a file with more sites than its count fails (a new test that
@@ -30,6 +32,7 @@ import subprocess
 import sys
 import tempfile
 
+MENU_SUSTITUIDO = re.compile(r"\b(?:Elige_Menu|Muestra_Menu)\s*=(?!=)")
 CLIC_CRUDO = re.compile(r"QTest\s*::\s*mouse(?:Click|DClick|Press|Release)\s*\(")
 ACCION = re.compile(r"(?:->|\.)\s*trigger\s*\(\s*\)|activate\s*\(\s*QAction\s*::\s*Trigger\s*\)")
 VISIBLE = re.compile(r"(?:EXPECT|ASSERT)_(?:TRUE|FALSE)\s*\([^;]*\bisVisible\s*\(\s*\)")
@@ -127,6 +130,10 @@ def fallos(raiz, visibles_conocidos, paginas_conocidas):
             continue
         nombre = f.relative_to(raiz).as_posix()
         clics, acciones, visibles, paginas = sitios(nombre, texto)
+        t = sin_comentarios(texto)
+        for m in MENU_SUSTITUIDO.finditer(t):
+            out.append(f"{nombre}:{linea(t, m.start())}: a menu's choice replaced: show the real menu and "
+                       "click its entry")
         if len(clics) > CLICS_AL_OBJETO.get(nombre, 0):
             for n, l in clics:
                 out.append(f"{nombre}:{n}: a click sent to the object, not to its place: use vlm::test::clic ({l})")
@@ -181,6 +188,7 @@ def plantas_fallan(raiz):
         "a menu entry by its action": base + prueba_nueva % "w->mnAbrir->trigger();",
         "isVisible with no place": base + prueba_nueva % "EXPECT_TRUE(w->boton->isVisible());",
         "pages with no text": base + prueba_nueva % 'EXPECT_NE(info.find("Pages:  2"), std::string::npos);',
+        "a menu's choice replaced": base + prueba_nueva % "t.Elige_Menu = [](QMenu* m) { return m->actions()[0]; };",
     }
     malas = []
     nombre = "app/shell/tests/ventana_principal_programa_test.cpp"
