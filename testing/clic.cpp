@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QWidget>
 
 namespace vlm::test {
@@ -74,6 +75,16 @@ bool doble_clic(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers t, QPoint s
 bool pulsa(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers t, QPoint s) { return envia(Accion::Pulsa, w, b, t, s); }
 bool suelta(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers t, QPoint s) {
     return envia(Accion::Suelta, w, b, t, s);
+}
+
+bool elige_entrada(QMenu* menu, QAction* entrada) {
+    if (!menu || !entrada || !menu->actions().contains(entrada)) {
+        ADD_FAILURE() << "the entry is not in that menu";
+        return false;
+    }
+    const QPoint p = menu->actionGeometry(entrada).center();
+    QTest::mouseMove(menu, p);
+    return clic(menu, Qt::LeftButton, {}, p);
 }
 
 }  // namespace vlm::test

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
@@ -70,6 +71,24 @@ TEST(Clic, UnHijoDelBotonEsElBoton) {
     ASSERT_EQ(vlm::test::bajo_el_puntero(v.boton, QPoint()), rotulo);
     EXPECT_TRUE(vlm::test::clic(v.boton));
     EXPECT_EQ(v.pulsado, 1);
+}
+
+// The entry of an open menu is clicked where the menu shows it, and runs once.
+TEST(Clic, LaEntradaDeUnMenuAbiertoSeEligeUnaVez) {
+    Ventana v;
+    QMenu menu(&v.ventana);
+    QAction* primera = menu.addAction("Primera");
+    QAction* segunda = menu.addAction("Segunda");
+    int vistas = 0;
+    QObject::connect(segunda, &QAction::triggered, [&] { ++vistas; });
+    QObject::connect(primera, &QAction::triggered, [&] { vistas += 100; });
+    menu.popup(v.ventana.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_TRUE(vlm::test::elige_entrada(&menu, segunda));
+    EXPECT_EQ(vistas, 1);
+    EXPECT_FALSE(menu.isVisible());
+    QAction ajena("Ajena");
+    EXPECT_NONFATAL_FAILURE(vlm::test::elige_entrada(&menu, &ajena), "not in that menu");
 }
 
 }  // namespace

@@ -92,9 +92,7 @@ struct Capas_Programa : Programa_Fixture {
         QMenu* m = lista()->Mn_Capas;
         if (!m->isVisible()) menu_en(std::max(1, lista()->Fila_Elegida()));
         ASSERT_TRUE(m->isVisible());
-        const QPoint p = m->actionGeometry(a).center();
-        QTest::mouseMove(m, p);
-        vlm::test::clic(m, Qt::LeftButton, {}, p);
+        vlm::test::elige_entrada(m, a);
         pinta();
         EXPECT_FALSE(m->isVisible()) << a->text().toStdString();
     }

@@ -518,9 +518,7 @@ private:
         for (QAction* a : m->actions()) {
             if (a->isSeparator() || !a->isVisible() || a->text() != ruta_.front()) continue;
             if (!a->isEnabled()) break;  // not offered: the menu is closed below
-            const QPoint p = m->actionGeometry(a).center();
-            QTest::mouseMove(m, p);
-            vlm::test::clic(m, Qt::LeftButton, {}, p);
+            vlm::test::elige_entrada(m, a);
             ++elegidas;
             anterior_ = m;
             ruta_.erase(ruta_.begin());

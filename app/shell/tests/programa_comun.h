@@ -282,21 +282,16 @@ inline void desde_el_menu_del_arbol(F_vlm& w, const char* entrada, std::int32_t 
     ASSERT_NE(a, nullptr) << entrada;
     QMenu* m = panel.mn_Arbol;
     ASSERT_TRUE(m->isVisible()) << "the tree's menu did not open";
-    const auto pulsa_en = [](QMenu* menu, QAction* accion) {
-        const QPoint p = menu->actionGeometry(accion).center();
-        QTest::mouseMove(menu, p);
-        vlm::test::clic(menu, Qt::LeftButton, {}, p);
-    };
     for (QAction* s : m->actions())
         if (s->menu() && s->menu()->actions().contains(a)) {
-            pulsa_en(m, s);
+            vlm::test::elige_entrada(m, s);
             for (int i = 0; i < 200 && !s->menu()->isVisible(); ++i) QTest::qWait(10);
             m = s->menu();
             ASSERT_TRUE(m->isVisible()) << "the submenu " << s->text().toStdString() << " did not open";
             break;
         }
     ASSERT_TRUE(a->isEnabled()) << entrada;
-    pulsa_en(m, a);
+    vlm::test::elige_entrada(m, a);
     Programa_Fixture::pinta();
     EXPECT_FALSE(panel.mn_Arbol->isVisible()) << "the menu stayed open after " << entrada;
 }

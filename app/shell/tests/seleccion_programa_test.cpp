@@ -245,9 +245,7 @@ TEST_F(Seleccion_Programa, ElMenuDelDibujoNombraLaCopiaYElPegado) {
                 m->close();
                 return;
             }
-            const QPoint p = m->actionGeometry(clic).center();
-            QTest::mouseMove(m, p);
-            vlm::test::clic(m, Qt::LeftButton, {}, p);
+            vlm::test::elige_entrada(m, clic);
         });
         t.start();
         vlm::test::pulsa(area, Qt::RightButton, {}, centro);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <string>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace vlm::test {
@@ -33,5 +35,9 @@ bool pulsa(QWidget* w, Qt::MouseButton boton = Qt::LeftButton, Qt::KeyboardModif
            QPoint sitio = QPoint());
 bool suelta(QWidget* w, Qt::MouseButton boton = Qt::LeftButton, Qt::KeyboardModifiers teclas = {},
             QPoint sitio = QPoint());
+
+// An entry of an open menu clicked where the menu shows it, the pointer moved
+// onto it first as the user's hand moves (a submenu's entry opens it).
+bool elige_entrada(QMenu* menu, QAction* entrada);
 
 }  // namespace vlm::test
