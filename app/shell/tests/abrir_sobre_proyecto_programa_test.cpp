@@ -67,8 +67,8 @@ void elige_en_el_visor(const fs::path& carpeta, const std::string& nombre) {
             const auto h = f.File1->findItems(QString::fromStdString(nombre), Qt::MatchExactly);
             ASSERT_FALSE(h.isEmpty()) << nombre;
             f.File1->setCurrentItem(h.front());
-            QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(h.front()).center());
-            QTest::mouseClick(f.CmdAceptar, Qt::LeftButton);
+            vlm::test::clic(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(h.front()).center());
+            vlm::test::clic(f.CmdAceptar, Qt::LeftButton);
         },
         [] { vlm::ordenes::Orden_Ejecuta("1205"); });
     EXPECT_TRUE(visto);

@@ -34,10 +34,10 @@ TEST_F(Ajustes, ElBorradoDeAjustesQuitaSoloLosDelPrograma) {
         [&](frmRegistro& f) {
             visto = true;
             // "No" keeps everything and the window.
-            QTest::mouseClick(f.cmdBorrar, Qt::LeftButton);
+            vlm::test::clic(f.cmdBorrar, Qt::LeftButton);
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(ps::settings_get("Velmora", "Velmora Solido", "Altura").value_or(""), "7");
-            QTest::mouseClick(f.cmdBorrar, Qt::LeftButton);
+            vlm::test::clic(f.cmdBorrar, Qt::LeftButton);
         },
         [&] { QTest::keyClick(w.get(), Qt::Key_F12, Qt::ControlModifier); });
     ASSERT_TRUE(visto);

@@ -163,7 +163,7 @@ TEST_F(Obra_Programa, ElBotonDeAcuerdosSigueAlTipoYAbreLaTabla) {
                     tabla = true;
                     c.cmdCancelar->click();
                 },
-                [&] { QTest::mouseClick(f.IcoN1[0], Qt::LeftButton); });
+                [&] { vlm::test::clic(f.IcoN1[0], Qt::LeftButton); });
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
             f.Combo1_0->setCurrentIndex(1);
@@ -173,7 +173,7 @@ TEST_F(Obra_Programa, ElBotonDeAcuerdosSigueAlTipoYAbreLaTabla) {
             EXPECT_FALSE(f.IcoN1[0]->isVisibleTo(&f));
             f.Combo1_0->setCurrentIndex(0);
             EXPECT_EQ(f.IcoN1[0]->text().toStdString(), "Clotoides");
-            QTest::mouseClick(f.IcoN1[10], Qt::LeftButton);
+            vlm::test::clic(f.IcoN1[10], Qt::LeftButton);
         },
         [&] { clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2); });
     EXPECT_TRUE(tabla) << "the vertex table did not open";
@@ -218,7 +218,7 @@ TEST_F(Obra_Programa, LaVentanaDeLaObraVuelveDondeSeDejo) {
                 EXPECT_NEAR(v.Left(), c.izquierda, v.twips_por_pixel_x());
                 f.move(c.x, c.y);
                 switch (c.cierre) {
-                    case Cancelar: QTest::mouseClick(f.IcoN1[10], Qt::LeftButton); break;
+                    case Cancelar: vlm::test::clic(f.IcoN1[10], Qt::LeftButton); break;
                     case Teclado: {
                         EXPECT_TRUE(f.IcoN1[10]->focusPolicy() & Qt::TabFocus);
                         f.IcoN1[10]->setFocus();
@@ -227,7 +227,7 @@ TEST_F(Obra_Programa, LaVentanaDeLaObraVuelveDondeSeDejo) {
                     }
                     case Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
                     case Aspa: f.close(); break;
-                    case Crear: QTest::mouseClick(f.IcoN1[9], Qt::LeftButton); break;
+                    case Crear: vlm::test::clic(f.IcoN1[9], Qt::LeftButton); break;
                 }
                 EXPECT_FALSE(f.isVisible());
             },
@@ -895,7 +895,7 @@ TEST_F(Obra_Programa, LosPeraltesSeVenEnElInformeYGiranLaSeccionTipo) {
     EXPECT_NE(informe.find("R.E -Dch - T.E. DCHA."), std::string::npos) << informe;
 
     // A typical section: bottom, slope foot, edge, axis, edge, slope foot, bottom.
-    w->FraArbol->Item("mn_arb_c_secc")->trigger();
+    desde_el_menu_del_arbol(*w, "mn_arb_c_secc");
     pinta();
     ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
     const std::vector<std::pair<double, double>> v{{-8, 90},     {-8, 94.93}, {-3.5, 99.93}, {0, 100},
@@ -1206,7 +1206,7 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                 if (cierra_con_la_caja) {
                     f.close();
                 } else {
-                    QTest::mouseClick(f.IcoN1[10], Qt::LeftButton);
+                    vlm::test::clic(f.IcoN1[10], Qt::LeftButton);
                     EXPECT_TRUE(f.Salir);
                 }
                 EXPECT_FALSE(f.A_Haz);
@@ -1235,9 +1235,9 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
             QTest::keyClicks(f.txtTalud[0], "1/3");
             f.Combo1_1->setFocus();
             QTest::keyClick(f.Combo1_1, Qt::Key_Up);
-            QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(4, f.Check1->height() / 2));
+            vlm::test::clic(f.Check1, Qt::LeftButton, {}, QPoint(4, f.Check1->height() / 2));
             EXPECT_TRUE(f.Check1->isChecked());
-            QTest::mouseClick(f.IcoN1[6], Qt::LeftButton);
+            vlm::test::clic(f.IcoN1[6], Qt::LeftButton);
             EXPECT_TRUE(f.Salir);
             EXPECT_FALSE(f.A_Cubica);
         },
@@ -1277,7 +1277,7 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                                             std::pair{std::size_t{11}, "Propiedades Eje en Planta:"},
                                             std::pair{std::size_t{7}, "Cajear Obra Lineal:"}}) {
                 const std::size_t n = guion.prop_pedidas.size();
-                QTest::mouseClick(f.IcoN1[k], Qt::LeftButton);
+                vlm::test::clic(f.IcoN1[k], Qt::LeftButton);
                 ASSERT_EQ(guion.prop_pedidas.size(), n + 1) << k;
                 EXPECT_EQ(guion.prop_pedidas.back().titulo, titulo) << k;
                 EXPECT_TRUE(f.isVisible()) << k;
@@ -1289,7 +1289,7 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                     visor = true;
                     v.cmdCancelae->click();
                 },
-                [&] { QTest::mouseClick(f.IcoN1[4], Qt::LeftButton); });
+                [&] { vlm::test::clic(f.IcoN1[4], Qt::LeftButton); });
             EXPECT_TRUE(visor);
             EXPECT_EQ(f.Combo1_1->count(), 3) << "a cancelled pick keeps the list";
             // A section added: the project's sections are the file's, the list its one entry.
@@ -1297,15 +1297,15 @@ TEST_F(Cubica_Programa, LaVentanaDeLaObraTieneSusBotonesYFranjasPorModo) {
                 [&](f_Visor1& v) {
                     const auto l = v.List1->findItems(QStringLiteral("Camino rural"), Qt::MatchContains);
                     ASSERT_EQ(l.size(), 1);
-                    QTest::mouseClick(v.List1->viewport(), Qt::LeftButton, {}, v.List1->visualItemRect(l[0]).center());
+                    vlm::test::clic(v.List1->viewport(), Qt::LeftButton, {}, v.List1->visualItemRect(l[0]).center());
                     v.CmdAceptar->click();
                 },
-                [&] { QTest::mouseClick(f.IcoN1[4], Qt::LeftButton); });
+                [&] { vlm::test::clic(f.IcoN1[4], Qt::LeftButton); });
             ASSERT_EQ(f.Combo1_1->count(), 1);
             EXPECT_EQ(f.Combo1_1->currentText().toStdString(), "Camino rural.vel");
             EXPECT_EQ(f.Lista_Secciones.size(), 1u);
             EXPECT_TRUE(f.isVisible());
-            QTest::mouseClick(f.IcoN1[6], Qt::LeftButton);
+            vlm::test::clic(f.IcoN1[6], Qt::LeftButton);
             EXPECT_TRUE(f.Salir);
             EXPECT_FALSE(f.A_Cubica);
         },
@@ -1336,7 +1336,7 @@ TEST_F(Cubica_Programa, LaSeccionTipoElegidaEnLaListaEsLaQueSeCajea) {
             f.Combo1_1->setFocus();
             QTest::keyClick(f.Combo1_1, Qt::Key_Up);
             EXPECT_EQ(f.Combo1_1->currentText().toStdString(), "1 - Ancha.vel");
-            QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+            vlm::test::clic(f.IcoN1[5], Qt::LeftButton);
             EXPECT_TRUE(f.A_Cubica);
         },
         [] { orden("5113"); });
@@ -1452,7 +1452,7 @@ TEST_F(Cubica_Programa, ElVolumenDeLaSeccionElegidaEsElCalculadoAMano) {
                 EXPECT_EQ(f.Combo1_1->currentText().toStdString(), c.eleccion);
                 f.txtDesbroc->selectAll();
                 QTest::keyClicks(f.txtDesbroc, "0");
-                QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+                vlm::test::clic(f.IcoN1[5], Qt::LeftButton);
             },
             [] { orden("5113"); });
         vlm::set_carpeta_programa(VLM_RECURSOS);
@@ -1552,7 +1552,7 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
                 ASSERT_EQ(f.List1->count(), 3);
                 const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
                 ASSERT_EQ(l.size(), 1) << f.List1->item(0)->text().toStdString();
-                QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
+                vlm::test::clic(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
                 f.CmdAceptar->click();
             },
             [] { orden("5114"); });

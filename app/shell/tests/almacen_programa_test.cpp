@@ -54,18 +54,7 @@ struct Almacen_Programa : Programa_Fixture {
     vlm::Panel_Arbol_Qt& panel() { return *w->FraArbol; }
 
     // An item of the menu a right click on drawing n opens.
-    void menu(std::int32_t n, const char* item) {
-        auto* t = panel().TreeView1;
-        auto* nodo = t->Nodo("X" + std::to_string(n));
-        ASSERT_NE(nodo, nullptr) << n;
-        t->setCurrentItem(nodo);
-        QTest::mouseClick(t->viewport(), Qt::RightButton, {}, t->visualItemRect(nodo).center());
-        pinta();
-        panel().mn_Arbol->hide();
-        ASSERT_TRUE(panel().Item(item)->isEnabled()) << item;
-        panel().Item(item)->trigger();
-        pinta();
-    }
+    void menu(std::int32_t n, const char* item) { desde_el_menu_del_arbol(*w, item, n); }
     // Deletes the drawings ticked in the tree's delete mode.
     void borra(std::initializer_list<std::int32_t> n) {
         panel().chkArbol->setChecked(true);
@@ -75,14 +64,11 @@ struct Almacen_Programa : Programa_Fixture {
             ASSERT_NE(nodo, nullptr) << i;
             nodo->setCheckState(0, Qt::Checked);
         }
-        panel().Prepara_Menu();
-        panel().Item("mn_arb_Eliminar")->trigger();
-        pinta();
+        desde_el_menu_del_arbol(*w, "mn_arb_Eliminar");
     }
     // A new plan drawing from the tree's menu, holding k points.
     std::int32_t añade_planta(int k) {
-        panel().Item("mn_arb_c_Planta")->trigger();
-        pinta();
+        desde_el_menu_del_arbol(*w, "mn_arb_c_Planta");
         for (int i = 1; i <= k; ++i)
             Punto_crea("A" + std::to_string(Dibujos.a) + "_" + std::to_string(i), 100.0 * Dibujos.a + i, 50.0 + i,
                        7.0 + i, "TN", 0);
@@ -252,15 +238,15 @@ TEST_F(Almacen_Programa, LasFlechasYUnArrastreEnElArbolMuestranElDibujoDeLaFila)
     // Pressed on the plan, dragged to the new drawing's row and released there.
     const QPoint a = t->visualItemRect(fila(plano)).center();
     const QPoint b = t->visualItemRect(fila(nuevo)).center();
-    QTest::mousePress(t->viewport(), Qt::LeftButton, {}, a);
+    vlm::test::pulsa(t->viewport(), Qt::LeftButton, {}, a);
     QMouseEvent mueve(QEvent::MouseMove, b, t->viewport()->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(t->viewport(), &mueve);
-    QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, b);
+    vlm::test::suelta(t->viewport(), Qt::LeftButton, {}, b);
     pinta();
     EXPECT_EQ(Dibujos.a, nuevo);
     EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
     // A plain click on the current row changes nothing.
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(fila(nuevo)).center());
+    vlm::test::clic(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(fila(nuevo)).center());
     pinta();
     EXPECT_EQ(Dibujos.a, nuevo);
 }

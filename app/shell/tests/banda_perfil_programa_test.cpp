@@ -70,7 +70,7 @@ TEST_F(Banda_Programa, ElBotonDelPanelContraeLaVistaYDibujaLaBandaDeLasSecciones
     auto* contraer = boton("IcoN1_1");
     ASSERT_NE(contraer, nullptr);
     ASSERT_TRUE(contraer->isVisible());
-    QTest::mouseClick(contraer, Qt::LeftButton);
+    vlm::test::clic(contraer, Qt::LeftButton);
     pinta();
     ASSERT_TRUE(Vista_Estado.Perfil_Contraido);
     const QImage con = imagen();
@@ -99,7 +99,7 @@ TEST_F(Banda_Programa, ElBotonDelPanelContraeLaVistaYDibujaLaBandaDeLasSecciones
     EXPECT_TRUE(hay_color(40, qRgb(0, 255, 0)));
     EXPECT_TRUE(hay_color(100, qRgb(255, 0, 0)));
     // Clicked again, the band goes.
-    QTest::mouseClick(contraer, Qt::LeftButton);
+    vlm::test::clic(contraer, Qt::LeftButton);
     pinta();
     EXPECT_FALSE(Vista_Estado.Perfil_Contraido);
 }
@@ -109,12 +109,12 @@ TEST_F(Banda_Programa, ElSegundoBotonAnulaLaRasanteTrasElOK) {
     ASSERT_NE(anula, nullptr);
     auto tipo = [] { return Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)].Ver[0]; };
     guion.cajas.respuestas.push_front(vlm::platform::resp::Cancel);
-    QTest::mouseClick(anula, Qt::LeftButton);
+    vlm::test::clic(anula, Qt::LeftButton);
     pinta();
     EXPECT_EQ(tipo(), -400);
     EXPECT_TRUE(mensaje_visto("¿Quienes anular la selección de la Rasante ?"));
     guion.cajas.respuestas.push_front(vlm::platform::resp::OK);
-    QTest::mouseClick(anula, Qt::LeftButton);
+    vlm::test::clic(anula, Qt::LeftButton);
     pinta();
     EXPECT_EQ(tipo(), 0);
 }
@@ -128,7 +128,7 @@ TEST_F(Banda_Programa, ElInterruptorDelPanelMuestraUOcultaElPanelLateral) {
     ASSERT_TRUE(lateral->isVisible());
     const bool antes = w->fraLateral->isVisible();
     for (bool esperado : {!antes, antes}) {
-        QTest::mouseClick(lateral, Qt::LeftButton);
+        vlm::test::clic(lateral, Qt::LeftButton);
         pinta();
         EXPECT_EQ(w->fraLateral->isVisible(), esperado);
         EXPECT_EQ(w->Lateral_Visible, esperado);

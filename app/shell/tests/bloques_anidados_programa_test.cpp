@@ -171,7 +171,7 @@ struct Dxf_Con_Bloques : Programa_Fixture {
         guion.cajas.respuestas.clear();
         guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // keep the shared ends
         en_el_dialogo_de_ficheros(dxf, [] {
-            vlm::test::responde<F_Dxf>([](F_Dxf& f) { QTest::mouseClick(f.cmdAceptar, Qt::LeftButton); },
+            vlm::test::responde<F_Dxf>([](F_Dxf& f) { vlm::test::clic(f.cmdAceptar, Qt::LeftButton); },
                                        [] { Programa_Fixture::orden("1311"); });
         });
         ASSERT_EQ(Dibujos.N, antes + 1 + static_cast<std::int32_t>(bloques));
@@ -408,7 +408,7 @@ TEST_F(Bloques_Sin_Colocar, LaInsercionInteriorQueNoSeColocaSeNombraEnElAviso) {
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
     en_el_dialogo_de_ficheros(dxf, [] {
-        vlm::test::responde<F_Dxf>([](F_Dxf& f) { QTest::mouseClick(f.cmdAceptar, Qt::LeftButton); },
+        vlm::test::responde<F_Dxf>([](F_Dxf& f) { vlm::test::clic(f.cmdAceptar, Qt::LeftButton); },
                                    [] { Programa_Fixture::orden("1311"); });
     });
     ASSERT_EQ(Dibujos.N, antes + 3);

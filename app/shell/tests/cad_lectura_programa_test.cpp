@@ -134,10 +134,10 @@ TEST_F(Cad_Lectura, LaLineaElegidaEnLaVistaPreviaSeAñadeAlDibujoActual) {
     std::string elegida;
     const auto elige = [&](vlm::cad_lectura::Eleccion_Cad& d) {
         const QPoint p = d.vista->mapFromScene(QPointF(5.5, -5.5));
-        QTest::mouseClick(d.vista->viewport(), Qt::LeftButton, {}, p);
+        vlm::test::clic(d.vista->viewport(), Qt::LeftButton, {}, p);
         ASSERT_NE(d.Elegida(), nullptr);
         elegida = d.Elegida()->EntityName();
-        QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+        vlm::test::clic(d.cmdAceptar, Qt::LeftButton);
     };
     en_el_dialogo_de_ficheros(dxf, [&] {
         vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(elige, [] { Programa_Fixture::orden("7301"); });
@@ -156,7 +156,7 @@ TEST_F(Cad_Lectura, LaLineaElegidaEnLaVistaPreviaSeAñadeAlDibujoActual) {
     // The preview cancelled: nothing added, and told.
     en_el_dialogo_de_ficheros(dxf, [&] {
         vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(
-            [](vlm::cad_lectura::Eleccion_Cad& d) { QTest::mouseClick(d.cmdCancelar, Qt::LeftButton); },
+            [](vlm::cad_lectura::Eleccion_Cad& d) { vlm::test::clic(d.cmdCancelar, Qt::LeftButton); },
             [] { Programa_Fixture::orden("7301"); });
     });
     EXPECT_TRUE(mensaje_visto("No has seleccionado ninguna polilínea"));

@@ -96,10 +96,10 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
             EXPECT_EQ(w.labCurv->text().toStdString(), std::to_string(d.Cv.NoCurvas));
             // The layers' prefix, off until its box is ticked.
             EXPECT_FALSE(w.txtCap->isEnabled());
-            QTest::mouseClick(w.chkCap, Qt::LeftButton, {}, QPoint(4, w.chkCap->height() / 2));
+            vlm::test::clic(w.chkCap, Qt::LeftButton, {}, QPoint(4, w.chkCap->height() / 2));
             EXPECT_TRUE(w.txtCap->isEnabled());
             EXPECT_EQ(w.txtCap->text(), "3D_");
-            QTest::mouseClick(w.ChkZ, Qt::LeftButton, {}, QPoint(4, w.ChkZ->height() / 2));
+            vlm::test::clic(w.ChkZ, Qt::LeftButton, {}, QPoint(4, w.ChkZ->height() / 2));
             EXPECT_TRUE(w.TextZ->isEnabled());
             w.txtAltura->selectAll();
             QTest::keyClicks(w.txtAltura, "0.8");
@@ -292,7 +292,7 @@ TEST_F(Cad_Programa, ElTerrenoVaAlCadEnSusBandasDeColor) {
                 w.chkPtos->setChecked(false);
                 w.chkCurv->setChecked(false), w.chkPoli->setChecked(false), w.chkText->setChecked(false);
                 w.chkCap->setChecked(true);
-                QTest::mouseClick(w.Option1[static_cast<std::size_t>(c.opcion)], Qt::LeftButton);
+                vlm::test::clic(w.Option1[static_cast<std::size_t>(c.opcion)], Qt::LeftButton);
                 w.cmdDatosaceptar->click();
             },
             [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
@@ -363,7 +363,7 @@ TEST_F(Cad_Programa, LasOpcionesDeLasClavesAntiguasLleganAlFichero) {
             EXPECT_EQ(w.txtAltura->text(), "0,5");
             EXPECT_EQ(w.Combo1->currentText(), " x 3");
             EXPECT_TRUE(w.chkNo->isChecked());
-            QTest::mouseClick(w.cmdDatosaceptar, Qt::LeftButton);
+            vlm::test::clic(w.cmdDatosaceptar, Qt::LeftButton);
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
     ASSERT_TRUE(visto);
@@ -410,7 +410,7 @@ TEST_F(Cad_Programa, ElPerfilDeUnaPolilineaVaAlCadDesdeElPuntoTecleado) {
     const auto pulsa = [&] {
         w->BPf->show();
         pinta();
-        QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+        vlm::test::clic(boton, Qt::LeftButton, {}, boton->rect().center());
         pinta();
     };
     pulsa();
@@ -594,7 +594,7 @@ TEST_F(Cad_Programa, ElDialogoDeGuardarEmpiezaEnUnaCasaConNombreDeFichero) {
 TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
     R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
     const auto marca = [](QCheckBox* c) {
-        if (!c->isChecked()) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+        if (!c->isChecked()) vlm::test::clic(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
     };
     const std::string plano = (carpeta.path() / "plano.dxf").string();
     vlm::test::responde<f_Acad>(
@@ -622,7 +622,7 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
             visto = true;
             for (QCheckBox* c : {w.chkTria, w.chkCurv}) {
                 EXPECT_FALSE(c->isEnabled()) << c->text().toStdString();
-                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+                vlm::test::clic(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
                 EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
             }
             for (QRadioButton* o : w.Option1) EXPECT_FALSE(o->isEnabled());
@@ -680,7 +680,7 @@ TEST_F(Cad_Bloques, LaHojaEncierraTextosYBloques) {
 TEST_F(Cad_Bloques, LaVentanaCuentaElDibujoYLaSiguienteEmpiezaConLoElegido) {
     R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
     const auto& d = Dibujo_Actual;
-    const auto clic = [](QAbstractButton* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2)); };
+    const auto clic = [](QAbstractButton* c) { vlm::test::clic(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2)); };
     const std::string ruta = (carpeta.path() / "elegido.dxf").string();
     bool visto = false;
     vlm::test::responde<f_Acad>(
@@ -785,7 +785,7 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
         vlm::test::responde<f_Acad>(
             [&](f_Acad& w) {
                 ASSERT_TRUE(w.chkBlo->isEnabled() && w.chkBlo->isChecked());
-                QTest::mouseClick(en_2d ? w.Op3D[0] : w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+                vlm::test::clic(en_2d ? w.Op3D[0] : w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
                 w.Combo1->setCurrentIndex(w.Combo1->findText(" x 3"));
                 w.cmdDatosaceptar->click();
             },
@@ -820,7 +820,7 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
     const std::string ruta = (carpeta.path() / "bloques llanos.dxf").string();
     vlm::test::responde<f_Acad>(
         [&](f_Acad& w) {
-            QTest::mouseClick(w.Op3D[0], Qt::LeftButton, {}, QPoint(4, 6));
+            vlm::test::clic(w.Op3D[0], Qt::LeftButton, {}, QPoint(4, 6));
             w.cmdDatosaceptar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
@@ -853,7 +853,7 @@ TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) 
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
     en_el_dialogo_de_ficheros(dxf, [] {
-        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { vlm::test::clic(w.cmdAceptar, Qt::LeftButton); },
                                    [] { Programa_Fixture::orden("1311"); });
     });
     ASSERT_EQ(Dibujos.D[z(Dibujos.a)].CLASE, "PLANTA");
@@ -868,7 +868,7 @@ TEST_F(Cad_Bloques, UnBloqueInsertadoSinSuEscalaDeAlturasLlegaAlCadConSuAltura) 
         [&](f_Acad& w) {
             ASSERT_TRUE(w.chkBlo->isEnabled());
             w.chkBlo->setChecked(true);
-            QTest::mouseClick(w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
+            vlm::test::clic(w.Op3D[1], Qt::LeftButton, {}, QPoint(4, 6));
             w.Combo1->setCurrentIndex(w.Combo1->findText(" x 1"));
             w.cmdDatosaceptar->click();
         },
@@ -1005,7 +1005,7 @@ TEST_F(Cad_Programa, LasVersionesDeGstarCadDicenQueLleganProximamente) {
         ASSERT_NE(boton, nullptr) << n;
         ASSERT_TRUE(boton->isEnabled()) << n;
         const auto antes = guion.cajas.llamadas.size();
-        QTest::mouseClick(boton, Qt::LeftButton);
+        vlm::test::clic(boton, Qt::LeftButton);
         pinta();
         ASSERT_EQ(guion.cajas.llamadas.size(), antes + 1) << n;
         EXPECT_EQ(guion.cajas.llamadas.back().prompt, "Disponible próximamente") << n;

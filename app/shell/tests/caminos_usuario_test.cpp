@@ -117,9 +117,11 @@ TEST_F(Programa, ElBoton3DDeLaBarraAbreYCierraLaVista) {
     auto* t = w->findChild<IcoN*>("Ico285");
     ASSERT_NE(t, nullptr);
     auto clic = [t] {
-        const QPoint c = t->rect().center();
-        QTest::mousePress(t, Qt::LeftButton, {}, c);
-        QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+        // Its caption makes it wider than the strip that holds it, past the
+        // window's side: the user clicks the part of it the window shows.
+        const QPoint c(12, t->height() / 2);
+        vlm::test::pulsa(t, Qt::LeftButton, {}, c);
+        vlm::test::suelta(t, Qt::LeftButton, {}, c);
         pinta();
     };
     for (int vez = 0; vez < 2; ++vez) {
@@ -148,8 +150,8 @@ TEST_F(Programa, LaBarraVerticalDeLaVista3DTieneSusOrdenes) {
     };
     auto clic = [](IcoN* t) {
         const QPoint c = t->rect().center();
-        QTest::mousePress(t, Qt::LeftButton, {}, c);
-        QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+        vlm::test::pulsa(t, Qt::LeftButton, {}, c);
+        vlm::test::suelta(t, Qt::LeftButton, {}, c);
         pinta();
     };
     EXPECT_EQ(icono("8853"), nullptr);
@@ -177,12 +179,12 @@ TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
     ASSERT_TRUE(p.fr_menu->isVisible());
     Ico1* abre = entrada_visible(p.IcoM, "8110");
     ASSERT_NE(abre, nullptr);
-    QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(3, 3));
+    vlm::test::clic(abre, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_TRUE(p.fr_Sub->isVisible());
     Ico1* bloques = entrada_visible(p.IcoB, "8116");
     ASSERT_NE(bloques, nullptr);
     EXPECT_TRUE(bloques->isEnabled());
-    QTest::mouseClick(bloques, Qt::LeftButton, {}, QPoint(3, 3));
+    vlm::test::clic(bloques, Qt::LeftButton, {}, QPoint(3, 3));
     pinta();
     EXPECT_FALSE(p.fr_Sub->isVisible());
     EXPECT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
@@ -298,8 +300,8 @@ TEST_F(Programa, ElBotonDerechoMuestraElMenuDelArea) {
         }
     });
     t.start();
-    QTest::mousePress(area, Qt::RightButton, {}, centro);
-    QTest::mouseRelease(area, Qt::RightButton, {}, centro);
+    vlm::test::pulsa(area, Qt::RightButton, {}, centro);
+    vlm::test::suelta(area, Qt::RightButton, {}, centro);
     t.stop();
     EXPECT_TRUE(entradas.contains("Seleccionar todo")) << entradas.join(" | ").toStdString();
     EXPECT_TRUE(entradas.contains("Zoom Desplaza")) << entradas.join(" | ").toStdString();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,23 +67,37 @@ struct Capas_Programa : Programa_Fixture {
         bool b = false;
         CAPAS_ACTUALIZA(b);
         w->show();
-        lista()->show();
-        lista()->resize(std::max(lista()->width(), 200), std::max(lista()->height(), 200));
         pinta();
     }
+    // The middle of row `fila` as the list shows it, scrolled into sight
+    // first as the user scrolls: the list keeps the height the side panel
+    // gives it.
     QPoint centro(int fila) const {
         auto* l = lista();
+        l->scrollToItem(l->topLevelItem(fila - 1));
+        pinta();
         return l->visualItemRect(l->topLevelItem(fila - 1)).center();
     }
     // A mouse click on row `fila` of the list with `boton`.
     void pulsa(int fila, Qt::MouseButton boton) {
-        QTest::mouseClick(lista()->viewport(), boton, {}, centro(fila));
+        vlm::test::clic(lista()->viewport(), boton, {}, centro(fila));
         pinta();
     }
-    // The right button on a row: the row is chosen and the menu opens.
+    // The right button on a row: the row is chosen and the menu opens, up
+    // for an entry picked with `elige`.
     void menu_en(int fila) {
         pulsa(fila, Qt::RightButton);
-        lista()->Mn_Capas->hide();
+        ASSERT_TRUE(lista()->Mn_Capas->isVisible());
+    }
+    // An entry of the layers menu clicked where the open menu shows it; the
+    // menu opened first by a right click on the chosen row when it is not up.
+    void elige(QAction* a) {
+        QMenu* m = lista()->Mn_Capas;
+        if (!m->isVisible()) menu_en(std::max(1, lista()->Fila_Elegida()));
+        ASSERT_TRUE(m->isVisible());
+        vlm::test::elige_entrada(m, a);
+        pinta();
+        EXPECT_FALSE(m->isVisible()) << a->text().toStdString();
     }
     int puntos_en(int capa) const {
         int n = 0;
@@ -130,11 +145,11 @@ TEST_F(Capas_Programa, LosIconosDeDeshacerYRehacerSiguenAlAlmacen) {
     orden("1867");  // a later command stores the changed drawing as a level too
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(x->isVisible());
-    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(3, 3));
+    vlm::test::clic(d, Qt::LeftButton, {}, QPoint(3, 3));
     pinta();
     EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas);
     EXPECT_TRUE(r->isVisible());
-    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(3, 3));
+    vlm::test::clic(r, Qt::LeftButton, {}, QPoint(3, 3));
     pinta();
     EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas + 1);
 }
@@ -173,7 +188,7 @@ TEST_F(Capas_Programa, ElBotonDerechoEligeLaFilaYAislarlaDejaSoloEsaCapaHastaDes
     EXPECT_EQ(lista()->mnRenombrar->text().toStdString(), "Renombrar la capa <A>");
     EXPECT_EQ(lista()->mnPrincipal->text().toStdString(), "Poner como Principal la capa <A>");
     // "Eliminar todas las capas menos <A>" runs 2425 through the dispatcher.
-    lista()->mnAislar->trigger();
+    elige(lista()->mnAislar);
     pinta();
     ASSERT_EQ(d.Cp.nocap, 1);
     EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
@@ -212,11 +227,11 @@ TEST_F(Capas_Programa, LosClicsIzquierdosConmutanSalvoTrasUnDobleClic) {
     EXPECT_TRUE(es_cierto(d.Cp.Capas[2].activa));
     // A double click makes row 2 current; the release that follows it is
     // swallowed, the next click switches again.
-    QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, {}, centro(2));
+    vlm::test::doble_clic(lista()->viewport(), Qt::LeftButton, {}, centro(2));
     pinta();
     EXPECT_EQ(d.Capa_Actual, 2);
     const bool tras_doble = es_cierto(d.Cp.Capas[2].activa);
-    QTest::mouseRelease(lista()->viewport(), Qt::LeftButton, {}, centro(2));
+    vlm::test::suelta(lista()->viewport(), Qt::LeftButton, {}, centro(2));
     pinta();
     EXPECT_EQ(es_cierto(d.Cp.Capas[2].activa), tras_doble);
 }
@@ -228,30 +243,30 @@ TEST_F(Capas_Programa, LasEntradasDelMenuRenombranOrdenanInviertenYEliminan) {
     // Rename row 3: the answer is taken as typed; an empty answer keeps it.
     menu_en(3);
     guion.imputs.push_back({"Señales", vlm::Cierre::Aceptar});
-    l->mnRenombrar->trigger();
+    elige(l->mnRenombrar);
     EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
     EXPECT_EQ(l->topLevelItem(2)->text(0).toStdString(), "Señales");
     menu_en(3);
     guion.imputs.push_back({"", vlm::Cierre::Cancelar});
-    l->mnRenombrar->trigger();
+    elige(l->mnRenombrar);
     EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
     // "Ordenar capas" runs 2452: A, b, Señales, and the points follow.
     const int en_b = puntos_en(1), en_a = puntos_en(2);
-    l->mnOrdenar->trigger();
+    elige(l->mnOrdenar);
     pinta();
     EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
     EXPECT_EQ(d.Cp.Capas[2].Nombre, "b");
     EXPECT_EQ(puntos_en(1), en_a);
     EXPECT_EQ(puntos_en(2), en_b);
     // "Invertir estado capas " twice gives every flag back.
-    l->mnInvertir->trigger();
+    elige(l->mnInvertir);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(i)].activa)) << i;
-    l->mnInvertir->trigger();
+    elige(l->mnInvertir);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(i)].activa)) << i;
     // "Eliminar la capa <b>" deletes row 2 with its points, and undo brings it back.
     const int n0 = d.Pt.nPtos;
     menu_en(2);
-    l->mnEliminar->trigger();
+    elige(l->mnEliminar);
     pinta();
     EXPECT_EQ(d.Cp.nocap, 2);
     EXPECT_EQ(d.Cp.Capas[2].Nombre, "Señales");
@@ -261,7 +276,7 @@ TEST_F(Capas_Programa, LasEntradasDelMenuRenombranOrdenanInviertenYEliminan) {
     EXPECT_EQ(d.Pt.nPtos, n0);
     // "Crear capa" runs 2411: its dialog accepted with a name adds the layer.
     guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Muro"}}, {}, {}});
-    l->mnCrear->trigger();
+    elige(l->mnCrear);
     pinta();
     EXPECT_EQ(d.Cp.nocap, 4);
     EXPECT_EQ(l->topLevelItemCount(), 4);
@@ -275,7 +290,7 @@ TEST_F(Capas_Programa, LasEntradasDeCapaPrincipalEditorYBorradosEnBloque) {
     auto* l = lista();
     // "Poner como Principal la capa <c>".
     menu_en(3);
-    l->mnPrincipal->trigger();
+    elige(l->mnPrincipal);
     pinta();
     EXPECT_EQ(d.Capa_Actual, 3);
     // "Editor general " opens the layer table (2441's editor) on the three layers.
@@ -283,14 +298,14 @@ TEST_F(Capas_Programa, LasEntradasDeCapaPrincipalEditorYBorradosEnBloque) {
     vlm::test::responde<vlm::varios::F_Capas>([&](vlm::varios::F_Capas& f) {
         filas = f.tabla->Rows() - 1;
         f.cmdCancelar->click();
-    }, [&] { l->mnEditor->trigger(); });
+    }, [&] { elige(l->mnEditor); });
     EXPECT_EQ(filas, 3);
     // A fourth, empty layer goes with "Eliminar capas vacias" (2421).
     d.Cp.nocap = 4;
     d.Cp.Capas.ReDimPreserve(4);
     d.Cp.Capas[4].Nombre = "Vacía";
     d.Cp.Capas[4].activa = VTrue;
-    l->mnVacias->trigger();
+    elige(l->mnVacias);
     pinta();
     EXPECT_EQ(d.Cp.nocap, 3);
     EXPECT_EQ(l->topLevelItemCount(), 3);
@@ -299,7 +314,7 @@ TEST_F(Capas_Programa, LasEntradasDeCapaPrincipalEditorYBorradosEnBloque) {
     const int n0 = d.Pt.nPtos;
     pulsa(2, Qt::LeftButton);
     ASSERT_FALSE(es_cierto(d.Cp.Capas[2].activa));
-    l->mnDesactivadas->trigger();
+    elige(l->mnDesactivadas);
     pinta();
     EXPECT_EQ(d.Cp.nocap, 2);
     EXPECT_EQ(d.Cp.Capas[1].Nombre, "b");
@@ -753,7 +768,7 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaActualTomaSuColor) {
     for (const auto& [fila, esperado] : {std::pair{2, QColor(255, 0, 0)}, std::pair{3, QColor(0, 0, 255)}}) {
         pulsa(fila, Qt::LeftButton);  // off and on again: the row chosen
         pulsa(fila, Qt::LeftButton);
-        QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, {}, centro(fila));  // and made current
+        vlm::test::doble_clic(lista()->viewport(), Qt::LeftButton, {}, centro(fila));  // and made current
         pinta();
         ASSERT_EQ(Dibujo_Actual.Capa_Actual, fila);
         EXPECT_EQ(color(), esperado) << fila;
@@ -764,7 +779,7 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaActualTomaSuColor) {
     }
     // Its click asks a colour for the current layer and shows it.
     guion.colores.push_back({true, false, std::string("3")});  // CAD colour 3, green
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    vlm::test::clic(b, Qt::LeftButton, {}, b->rect().center());
     pinta();
     ASSERT_EQ(guion.colores_pedidos.size(), 1u);
     EXPECT_EQ(capa(), QColor(0, 255, 0));
@@ -799,7 +814,7 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaSigueAlEditorAlDeshacerYAlAbrirOtroProye
     tres_capas();
     auto* l = lista();
     menu_en(3);
-    l->mnPrincipal->trigger();
+    elige(l->mnPrincipal);
     pinta();
     ASSERT_EQ(Dibujo_Actual.Capa_Actual, 3);
     EXPECT_EQ(color(), capa());
@@ -807,7 +822,7 @@ TEST_F(Capas_Programa, LaMuestraDeLaCapaSigueAlEditorAlDeshacerYAlAbrirOtroProye
     vlm::test::responde<vlm::varios::F_Capas>([&](vlm::varios::F_Capas& f) {
         f.tabla->Color_Matrix_en_Cad_dado_N_VB(3, 3, 0xFF0000);
         f.cmdAceptar->click();
-    }, [&] { l->mnEditor->trigger(); });
+    }, [&] { elige(l->mnEditor); });
     pinta();
     ASSERT_EQ(capa(), QColor(0, 0, 255)) << "the editor did not change the layer";
     EXPECT_EQ(color(), QColor(0, 0, 255)) << "after the editor";

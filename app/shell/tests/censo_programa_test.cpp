@@ -980,7 +980,7 @@ struct Censo : Programa_Fixture {
                         const std::string tecleado = std::fabs(S_Val(antes) - 2.5) < 0.01 ? "7,25" : "2,50";
                         const QModelIndex i = t.Tablero->model()->index(r - 1, c - 1);
                         t.Tablero->scrollTo(i);
-                        QTest::mouseClick(t.Tablero->viewport(), Qt::LeftButton, {}, t.Tablero->visualRect(i).center());
+                        vlm::test::clic(t.Tablero->viewport(), Qt::LeftButton, {}, t.Tablero->visualRect(i).center());
                         if (t.Row() != r || t.Col() != c) {
                             sin_celda.push_back(n + " " + v.windowTitle().toStdString() + " celda " + std::to_string(r) +
                                                 "," + std::to_string(c) + ": un clic no la elige");

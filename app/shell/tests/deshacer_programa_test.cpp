@@ -127,7 +127,7 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
          }},
         {"tree: new empty plan",
          [](Deshacer_Programa& t) {
-             t.w->FraArbol->Item("mn_arb_c_Planta")->trigger();
+             desde_el_menu_del_arbol(*t.w, "mn_arb_c_Planta");
              pinta();
          }},
         // Its drawings go before the project's, the first of them current:

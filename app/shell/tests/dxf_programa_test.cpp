@@ -33,7 +33,7 @@ void escribe(const std::string& ruta, const std::string& t) {
 // The command from its row, the file typed in, the layer window accepted.
 void importa(const std::string& ruta) {
     en_el_dialogo_de_ficheros(ruta, [] {
-        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { vlm::test::clic(w.cmdAceptar, Qt::LeftButton); },
                                    [] { Programa_Fixture::orden("1311"); });
     });
 }
@@ -78,7 +78,7 @@ TEST_F(Dxf_Programa, ElDxfLlegaComoPlantaYBloquesConSusPuntosCapasYAtributos) {
 TEST_F(Dxf_Programa, CancelarLaVentanaDeCapasNoAñadeNada) {
     const std::int32_t antes = Dibujos.N, a = Dibujos.a;
     en_el_dialogo_de_ficheros(kObra, [] {
-        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdCancelar, Qt::LeftButton); },
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { vlm::test::clic(w.cmdCancelar, Qt::LeftButton); },
                                    [] { Programa_Fixture::orden("1311"); });
     });
     EXPECT_EQ(Dibujos.N, antes);
@@ -218,7 +218,7 @@ TEST_F(Dxf_Programa, ElDialogoVuelveALaCarpetaDelUltimoDxf) {
     en_el_dialogo_de_ficheros(
         ruta,
         [] {
-            vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+            vlm::test::responde<F_Dxf>([](F_Dxf& w) { vlm::test::clic(w.cmdAceptar, Qt::LeftButton); },
                                        [] { Programa_Fixture::orden("1311"); });
         },
         [&](QFileDialog& f) {

@@ -489,7 +489,7 @@ TEST_F(Editores_Programa, ElMenuDeLaTablaEscribeSusTeclasEnLaLenguaDelUsuario) {
                 m->close();
             }
         });
-        QTest::mouseClick(celdas, Qt::RightButton, {}, celda.center());
+        vlm::test::clic(celdas, Qt::RightButton, {}, celda.center());
         f.cmdCancelar->click();
     }, [] { orden("2141"); });
     ASSERT_FALSE(entradas.empty()) << "no menu opened";
@@ -522,9 +522,7 @@ private:
         for (QAction* a : m->actions()) {
             if (a->isSeparator() || !a->isVisible() || a->text() != ruta_.front()) continue;
             if (!a->isEnabled()) break;  // not offered: the menu is closed below
-            const QPoint p = m->actionGeometry(a).center();
-            QTest::mouseMove(m, p);
-            QTest::mouseClick(m, Qt::LeftButton, {}, p);
+            vlm::test::elige_entrada(m, a);
             ++elegidas;
             anterior_ = m;
             ruta_.erase(ruta_.begin());
@@ -603,7 +601,7 @@ TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
                 Elige_En_Menu menu(c.ruta);
                 if (c.desde == Desde::Celda) {
                     const QRect q = t.Tablero->visualRect(t.Tablero->model()->index(1, c.col - 1));
-                    QTest::mouseClick(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
+                    vlm::test::clic(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
                 } else {
                     t.Selecciona(2, c.col);
                     QWidget* b = t.toolBar->widgetForAction(t.Boton("Propiedades"));
@@ -611,7 +609,7 @@ TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
                     const QPoint p = b->mapTo(&t, b->rect().center());
                     QWidget* visto = t.childAt(p);
                     ASSERT_EQ(visto, b) << etiqueta;
-                    QTest::mouseClick(visto, Qt::LeftButton, {}, visto->mapFrom(&t, p));
+                    vlm::test::clic(visto, Qt::LeftButton, {}, visto->mapFrom(&t, p));
                 }
                 elegidas = menu.elegidas;
             }
@@ -636,7 +634,7 @@ TEST_F(Editores_Programa, CadaEntradaDelMenuDeLaTablaSeEjecutaUnaVez) {
     vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
         Elige_En_Menu menu({"Eliminar Filas"});
         const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(1, 4));
-        QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+        vlm::test::clic(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
         elegidas = menu.elegidas;
         f.cmdAceptar->click();
     }, [] { orden("2141"); });
@@ -692,7 +690,7 @@ TEST_F(Editores_Programa, UnBloquePegadoAlFinalConUnCampoMaloNoAñadeNada) {
         filas_antes = f.tabla->Rows();
         Elige_En_Menu menu({"Especiales", "Pegar al final"});
         const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
-        QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+        vlm::test::clic(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
         EXPECT_EQ(menu.elegidas, 2);
         filas_despues = f.tabla->Rows();
         f.cmdAceptar->click();
@@ -714,7 +712,7 @@ TEST_F(Editores_Programa, UnaFilaPegadaDeUnaHojaEspañolaSeLeeEnteraOSeRechaza) 
         vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
             Elige_En_Menu menu({"Pegar"});
             const QRect q = f.tabla->Tablero->visualRect(f.tabla->Tablero->model()->index(0, 2));
-            QTest::mouseClick(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
+            vlm::test::clic(f.tabla->Tablero->viewport(), Qt::RightButton, {}, q.center());
             EXPECT_EQ(menu.elegidas, 1);
             (acepta ? f.cmdAceptar : f.cmdCancelar)->click();
         }, [] { orden("2141"); });

@@ -139,11 +139,11 @@ TEST_F(Ejemplos_Programa, LaPlataformaCompensadaEsLaQueHaceElBalanceDePlataforma
         [&](vlm::prop::Ventana_Filas& f) {
             for (auto [fila, texto] : {std::pair{3, "1"}, {4, "20"}, {6, "0"}}) {
                 auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
-                QTest::mouseClick(caja, Qt::LeftButton);
+                vlm::test::clic(caja, Qt::LeftButton);
                 caja->selectAll();
                 QTest::keyClicks(caja, texto);
             }
-            if (f.Text[1]->text() != "Si") QTest::mouseClick(f.Text[1], Qt::LeftButton);
+            if (f.Text[1]->text() != "Si") vlm::test::clic(f.Text[1], Qt::LeftButton);
             EXPECT_EQ(f.Text[1]->text().toStdString(), "Si");
             vlm::set_servicio_dialogos(guionado);
             f.cmdAceptar->click();
@@ -365,7 +365,7 @@ struct Carretera_Programa : Ejemplos_Programa {
     // Types `texto` into row `fila` (1-based) of a properties list, clicked first.
     static void teclea_fila(vlm::prop::Ventana_Filas& f, int fila, const char* texto) {
         auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
-        QTest::mouseClick(caja, Qt::LeftButton);
+        vlm::test::clic(caja, Qt::LeftButton);
         caja->selectAll();
         QTest::keyClicks(caja, texto);
     }
@@ -444,7 +444,7 @@ TEST_F(Carretera_Programa, UnaCurvaEnSConservaElPeralteDeSusDosCurvas) {
         vlm::test::responde<vlm::prop::Ventana_Filas>(
             [&](vlm::prop::Ventana_Filas& f) {
                 teclea_fila(f, 8, "0");
-                if (f.Text[9]->text() != "Si") QTest::mouseClick(f.Text[9], Qt::LeftButton);
+                if (f.Text[9]->text() != "Si") vlm::test::clic(f.Text[9], Qt::LeftButton);
                 teclea_fila(f, 11, "7");
                 teclea_fila(f, 12, "2");
                 teclea_fila(f, 13, "0");
@@ -695,7 +695,7 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         vlm::test::responde<vlm::prop::Ventana_Filas>(
             [&](vlm::prop::Ventana_Filas& f) {
                 teclea_fila(f, 8, "0");
-                if (f.Text[9]->text() != "Si") QTest::mouseClick(f.Text[9], Qt::LeftButton);
+                if (f.Text[9]->text() != "Si") vlm::test::clic(f.Text[9], Qt::LeftButton);
                 EXPECT_EQ(f.Text[9]->text().toStdString(), "Si");
                 teclea_fila(f, 11, "8");
                 teclea_fila(f, 12, "2");
@@ -1033,7 +1033,7 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
             [&](vlm::prop::Ventana_Filas& f) {
                 for (auto [fila, valor] : {std::pair{3, "No"}, std::pair{4, "Si"}}) {
                     auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
-                    for (int k = 0; k < 2 && caja->text() != valor; ++k) QTest::mouseClick(caja, Qt::LeftButton);
+                    for (int k = 0; k < 2 && caja->text() != valor; ++k) vlm::test::clic(caja, Qt::LeftButton);
                     EXPECT_EQ(caja->text().toStdString(), valor) << fila;
                 }
                 vlm::set_servicio_dialogos(guionado);
@@ -1456,7 +1456,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
             visto = true;
             EXPECT_FALSE(f.Check1->isChecked()) << "the dialog's default";
             EXPECT_EQ(f.IcoN1[5]->text().toStdString(), "Cubicar");
-            QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+            vlm::test::clic(f.IcoN1[5], Qt::LeftButton);
         },
         [] { orden("5113"); });
     ASSERT_TRUE(visto);
@@ -1665,7 +1665,7 @@ struct Compensacion_Carretera : Carretera_Enviada {
                 f.CB[0]->setCurrentIndex(3);
                 for (auto [fila, texto] : {std::pair{2, pasadas}, {3, diferen}, {4, esponja}}) {
                     auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
-                    QTest::mouseClick(caja, Qt::LeftButton);
+                    vlm::test::clic(caja, Qt::LeftButton);
                     caja->selectAll();
                     QTest::keyClicks(caja, texto);
                 }

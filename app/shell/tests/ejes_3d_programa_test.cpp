@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+
 #include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_3d_ventana.h"
@@ -11,10 +13,12 @@ namespace {
 
 using Programa = Programa_Fixture;
 
+// The 3D switch's caption makes it wider than the strip that holds it, past
+// the window's side: the user clicks the part of an icon the window shows.
 void pulsa(IcoN* t) {
-    const QPoint c = t->rect().center();
-    QTest::mousePress(t, Qt::LeftButton, {}, c);
-    QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+    const QPoint c(std::min(12, t->width() / 2), t->height() / 2);
+    vlm::test::pulsa(t, Qt::LeftButton, {}, c);
+    vlm::test::suelta(t, Qt::LeftButton, {}, c);
     Programa_Fixture::pinta();
 }
 

@@ -427,7 +427,7 @@ TEST_F(Entradas, LasEntradasDelMenuDeAyudaYPerfilesCorren) {
     vlm::test::responde<frmRegistro>(
         [&](frmRegistro& f) {
             texto = f.lblInfo->text().toStdString();
-            QTest::mouseClick(f.cmdSalir, Qt::LeftButton);
+            vlm::test::clic(f.cmdSalir, Qt::LeftButton);
         },
         [] { orden("8041"); });
     EXPECT_EQ(texto.find("Windows"), std::string::npos) << texto;

@@ -785,7 +785,7 @@ TEST_F(Dxf_Exporta_Programa, LoExportadoSeLeeDeVueltaIgual) {
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // keep repeated points as written
     en_el_dialogo_de_ficheros(ruta, [] {
-        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { vlm::test::clic(w.cmdAceptar, Qt::LeftButton); },
                                    [] { Programa_Fixture::orden("1311"); });
     });
     ASSERT_GT(Dibujos.N, antes);

@@ -40,7 +40,7 @@ std::string linea(std::int64_t sec, std::int32_t i) {
 }
 
 // A click on a box's square, where the user ticks it.
-void marca(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
+void marca(QCheckBox* c) { vlm::test::clic(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ TEST_F(Programa, ExportaPuntosAsciiConLaDisposicionElegida) {
             QTest::keyClicks(w.Text2, "10");
             QTest::keyClick(w.Text2, Qt::Key_Return);
             marca(w.Check1[1]);
-            QTest::mouseClick(w.Option1[2], Qt::LeftButton);
+            vlm::test::clic(w.Option1[2], Qt::LeftButton);
             vista = w.Text1->toPlainText().toStdString();
             w.IcoN1[3]->click();
             w.IcoN1[0]->click();
@@ -189,7 +189,7 @@ TEST_F(Programa, LasOrdenesDeLaExportacionSonIconosConSuDibujo) {
                                   b->mapTo(&w, QPoint(0, 0)).x()});
             }
             QWidget* cancelar = w.IcoN1[1];
-            QTest::mouseClick(cancelar, Qt::LeftButton, {}, cancelar->rect().center());
+            vlm::test::clic(cancelar, Qt::LeftButton, {}, cancelar->rect().center());
         },
         [] { orden("1414"); });
     ASSERT_EQ(vistos.size(), 4u);

@@ -185,6 +185,25 @@ TEST_F(Informacion_Mdt, ATriangleUnderThePointerIsInformedAndOutlined) {
     EXPECT_EQ(tp.LabI[0].Text, "Triángulo 3D");
     EXPECT_GE(tp.Tri_Tocado, 0);
     EXPECT_TRUE(vlm::informacion::Contornos_Triangulos()->isVisible());
+    // What the user sees: the outline's ink on the view round the triangle
+    // under the pointer, and nowhere else (the view grabbed with and without it).
+    {
+        QWidget* contorno = vlm::informacion::Contornos_Triangulos();
+        const QImage con = w->draw->grab().toImage();
+        contorno->hide();
+        const QImage sin = w->draw->grab().toImage();
+        contorno->show();
+        ASSERT_EQ(con.size(), sin.size());
+        QRect caja;
+        for (int v : {a, b, c}) caja |= QRect(vlm::Pantalla_X(d.Pt.X[v]), vlm::Pantalla_Y(d.Pt.Y[v]), 1, 1);
+        caja.adjust(-3, -3, 3, 3);
+        int dentro = 0, fuera = 0;
+        for (int py = 0; py < con.height(); ++py)
+            for (int px = 0; px < con.width(); ++px)
+                if (con.pixel(px, py) != sin.pixel(px, py)) ++(caja.contains(px, py) ? dentro : fuera);
+        EXPECT_GT(dentro, 200) << "no outline drawn round the triangle";
+        EXPECT_EQ(fuera, 0) << "outline ink away from the triangle under the pointer";
+    }
     // Drawn as a surface: no outline.
     d.Tri.ContornoCol = 0;
     mueve(QPoint(vlm::Pantalla_X(x) + 1, vlm::Pantalla_Y(y)));
@@ -331,11 +350,11 @@ TEST_F(Informacion_Programa, ThePolylinesRowCountsAndItsIconSwitchesThem) {
     IcoN* icono = panel->Ico2.at(1);
     const std::int32_t antes = d.Pols.DibujaPol;
     EXPECT_EQ(icono->fijado(), antes == 1 ? 1 : 0);
-    QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
+    vlm::test::clic(icono, Qt::LeftButton, {}, icono->rect().center());
     pinta();
     EXPECT_NE(d.Pols.DibujaPol, antes);
     EXPECT_EQ(icono->fijado(), d.Pols.DibujaPol == 1 ? 1 : 0);
-    QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
+    vlm::test::clic(icono, Qt::LeftButton, {}, icono->rect().center());
     pinta();
     EXPECT_EQ(d.Pols.DibujaPol, antes);
 }

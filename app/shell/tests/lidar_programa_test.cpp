@@ -363,10 +363,10 @@ TEST_F(Programa, LosIconosDeLaVistaLidarCancelanEImportan) {
         [&](f_Laz1& w) {
             espera_vista(w);
             EXPECT_FALSE(w.IcoN1[4]->isVisibleTo(&w));
-            QTest::mouseClick(w.Option2[2], Qt::LeftButton);
+            vlm::test::clic(w.Option2[2], Qt::LeftButton);
             EXPECT_TRUE(w.IcoN1[4]->isVisibleTo(&w));
             EXPECT_EQ(w.IcoN1[1]->text().toStdString(), "Importar Polígono");
-            QTest::mouseClick(w.Option2[0], Qt::LeftButton);
+            vlm::test::clic(w.Option2[0], Qt::LeftButton);
             EXPECT_FALSE(w.IcoN1[4]->isVisibleTo(&w));
             EXPECT_EQ(w.IcoN1[1]->text().toStdString(), "Importar Todo");
             ASSERT_TRUE(w.IcoN1[1]->isEnabled());

@@ -177,7 +177,7 @@ TEST_F(Objetos3D, MuroTecleadoEnSuDialogoYVistoEn3D) {
             ancho->selectAll();
             QTest::keyClicks(ancho, "-0.5");
             lado->setCurrentIndex(1);
-            QTest::mouseClick(aceptar, Qt::LeftButton);
+            vlm::test::clic(aceptar, Qt::LeftButton);
         },
         [&] { clic(*w, 5, 0); });
     vlm::set_servicio_dialogos(servicio);

@@ -123,7 +123,7 @@ inline void seccion_de_la_galeria(const char* nombre) {
         [&](f_Visor1& f) {
             const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
             ASSERT_EQ(l.size(), 1) << nombre;
-            QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
+            vlm::test::clic(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
             f.CmdAceptar->click();
         },
         [] { Programa_Fixture::orden("5114"); });

@@ -53,7 +53,7 @@ struct Panel_Entidades : Programa_Fixture {
         ASSERT_TRUE(visto(b)) << i;
         p().scrEnti->ensureWidgetVisible(b, 0, 0);
         pinta();
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        vlm::test::clic(b, Qt::LeftButton, {}, b->rect().center());
         pinta();
     }
     // A control of the point options inside its own frame, and, scrolled to
@@ -82,7 +82,7 @@ struct Panel_Entidades : Programa_Fixture {
         const QModelIndex m = lista->model()->index(i, caja->modelColumn());
         lista->scrollTo(m);
         pinta();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(m).center());
+        vlm::test::clic(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(m).center());
         pinta();
         EXPECT_FALSE(lista->isVisible());
     }
@@ -248,7 +248,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
              ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANTA");
              QLineEdit* texto = caja->lineEdit();
              ASSERT_NE(texto, nullptr);
-             QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+             vlm::test::clic(texto, Qt::LeftButton, {}, texto->rect().center());
              QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
              pinta();
              const QImage antes = imagen();
@@ -265,7 +265,7 @@ TEST_F(Panel_Entidades, CadaClaseMuestraSusOpcionesYUnClicCambiaSuInterruptorYRe
              EXPECT_EQ(caja->count(), 18);                          // nothing added to the list
              EXPECT_EQ(w->focusWidget(), w->draw);
              // Enter on a height of the list applies it too.
-             QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+             vlm::test::clic(texto, Qt::LeftButton, {}, texto->rect().center());
              QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
              vlm::test::teclea(texto, "0.4");
              EXPECT_EQ(d.Pun.posCta, 400);
@@ -362,7 +362,7 @@ TEST_F(Panel_Entidades, LaAlturaDeLosRotulosEnMetrosVuelveConElDibujo) {
     QLineEdit* texto = p().cmbEscala->lineEdit();
     ASSERT_NE(texto, nullptr);
     p().scrEnti->ensureWidgetVisible(p().cmbEscala, 0, 0);
-    QTest::mouseClick(texto, Qt::LeftButton, {}, texto->rect().center());
+    vlm::test::clic(texto, Qt::LeftButton, {}, texto->rect().center());
     QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
     vlm::test::teclea(texto, "1,5");
     QTest::keyClick(texto, Qt::Key_Return);
@@ -419,14 +419,14 @@ TEST_F(Cuentas_Panel, LaFilaDePuntosCuentaLosDeCapasEncendidasYLaRejaSuInterrupt
     // The layer's row clicked in the list switches it off; the redraw counts.
     QTreeWidgetItem* fila = lista->topLevelItem(capa - 1);
     ASSERT_NE(fila, nullptr);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(fila).center());
+    vlm::test::clic(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(fila).center());
     pinta();
     ASSERT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(capa)].activa));
     const int encendidos = d.Pt.nPtos - por_capa[capa];
     EXPECT_EQ(texto(1), std::to_string(encendidos));
     EXPECT_EQ(texto(2), std::to_string(d.Pt.nPtos));
     // On again: all points show and the count goes.
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(fila).center());
+    vlm::test::clic(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(fila).center());
     pinta();
     ASSERT_TRUE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(capa)].activa));
     EXPECT_EQ(texto(1), "");
@@ -435,7 +435,7 @@ TEST_F(Cuentas_Panel, LaFilaDePuntosCuentaLosDeCapasEncendidasYLaRejaSuInterrupt
     const std::string antes = texto(8);
     EXPECT_EQ(antes, std::to_string(d.Cua.DibujarCuadricula));
     p().scrEnti->ensureWidgetVisible(reja, 0, 0);
-    QTest::mouseClick(reja, Qt::LeftButton, {}, reja->rect().center());
+    vlm::test::clic(reja, Qt::LeftButton, {}, reja->rect().center());
     pinta();
     EXPECT_NE(texto(8), antes);
     EXPECT_EQ(texto(8), std::to_string(d.Cua.DibujarCuadricula));
@@ -466,12 +466,12 @@ TEST_F(Panel_Entidades, LaBarraDeEstadoTieneLosIconosDelMapaDePendientesYLaVenta
         EXPECT_EQ(b->Imagen().toImage().convertToFormat(QImage::Format_ARGB32),
                   QImage(gif).convertToFormat(QImage::Format_ARGB32));
     }
-    if (d.Tri.DibujaCentroT == 1) QTest::mouseClick(ico(72), Qt::LeftButton, {}, ico(72)->rect().center());
+    if (d.Tri.DibujaCentroT == 1) vlm::test::clic(ico(72), Qt::LeftButton, {}, ico(72)->rect().center());
     pinta();
     ASSERT_EQ(d.Tri.DibujaCentroT, 0);
     for (int i : {72, 84, 83}) EXPECT_EQ(ico(i)->fijado(), 0) << i;
     const QImage antes = imagen();
-    QTest::mouseClick(ico(72), Qt::LeftButton, {}, ico(72)->rect().center());
+    vlm::test::clic(ico(72), Qt::LeftButton, {}, ico(72)->rect().center());
     pinta();
     EXPECT_EQ(d.Tri.DibujaCentroT, 1);
     EXPECT_NE(imagen(), antes) << "the slope map was not drawn";

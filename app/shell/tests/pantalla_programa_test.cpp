@@ -90,7 +90,7 @@ TEST_P(Pantalla_Ejemplo, LaPantallaMuestraElRedibujoTrasCambiarDeDibujoYCerrarMe
         ASSERT_NE(l, nullptr);
         if (!l->isVisible()) continue;
         for (int k = 0; k < 2; ++k) {
-            QTest::mouseClick(l, Qt::LeftButton);
+            vlm::test::clic(l, Qt::LeftButton);
             pinta();
         }
         EXPECT_EQ(diferentes(*w), 0) << "menu " << tab;
@@ -121,7 +121,7 @@ TEST_P(Pantalla_Ejemplo, ElPanelDePropiedadesNoDejaRastroSobreElDibujo) {
     elige(primero);
     EXPECT_EQ(diferentes(*w), 0) << "back on the first drawing";
     ASSERT_NE(panel->IcoN1[3], nullptr);
-    QTest::mouseClick(panel->IcoN1[3], Qt::LeftButton, {}, QPoint(3, 3));
+    vlm::test::clic(panel->IcoN1[3], Qt::LeftButton, {}, QPoint(3, 3));
     pinta();
     EXPECT_LT(panel->height(), 10) << "the close icon left the panel open";
     EXPECT_EQ(diferentes(*w), 0) << "panel closed";

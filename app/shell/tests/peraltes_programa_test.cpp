@@ -77,7 +77,7 @@ struct Peraltes_Programa : Obra_Lineal_Fixture {
     // bottom, slope foot, edge, axis, edge, slope foot, bottom. The number
     // of the point before its first.
     std::int32_t seccion_tipo() {
-        w->FraArbol->Item("mn_arb_c_secc")->trigger();
+        desde_el_menu_del_arbol(*w, "mn_arb_c_secc");
         pinta();
         EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
         const std::vector<std::pair<double, double>> v{{-8, 90},     {-8, 94.93}, {-3.5, 99.93}, {0, 100},
@@ -235,18 +235,18 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoMuestraSuPeralte) {
             titulo = f.windowTitle().toStdString();
             // Superelevation on, 8 %, over a crown of 2 %, widening 1.5 m.
             EXPECT_EQ(f.Text[9]->text().toStdString(), "No");
-            QTest::mouseClick(f.Text[9], Qt::LeftButton);
+            vlm::test::clic(f.Text[9], Qt::LeftButton);
             EXPECT_EQ(f.Text[9]->text().toStdString(), "Si");
             for (const auto& [fila, texto] : {std::pair{10, "8"}, {11, "2"}, {12, "1,5"}}) {
                 auto* t = f.Text[static_cast<std::size_t>(fila)];
-                QTest::mouseClick(t, Qt::LeftButton);
+                vlm::test::clic(t, Qt::LeftButton);
                 t->selectAll();
                 QTest::keyClicks(t, texto);
             }
             vlm::set_servicio_dialogos(guionado);
             f.cmdAceptar->click();
         },
-        [&] { QTest::mouseClick(i1, Qt::LeftButton); });
+        [&] { vlm::test::clic(i1, Qt::LeftButton); });
     vlm::set_servicio_dialogos(guionado);
     pinta();
     redibujo = propio;
@@ -269,12 +269,12 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoMuestraSuPeralte) {
 
     // The second button: Cancel keeps the typical section, OK drops it.
     guion.cajas.respuestas.push_front(vlm::platform::resp::Cancel);
-    QTest::mouseClick(i2, Qt::LeftButton);
+    vlm::test::clic(i2, Qt::LeftButton);
     pinta();
     EXPECT_TRUE(mensaje_visto("¿Quienes anular la selección de esta Typical Cross-Section?"));
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -500);
     guion.cajas.respuestas.push_front(vlm::platform::resp::OK);
-    QTest::mouseClick(i2, Qt::LeftButton);
+    vlm::test::clic(i2, Qt::LeftButton);
     pinta();
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], 0);
 }
@@ -310,7 +310,7 @@ TEST_F(Peraltes_Programa, ElTextoDelPanelAbreLasPropiedadesDeLaSeccion) {
             movido = movido || vertices(c) != antes;
             propio();
         };
-        QTest::mouseClick(texto, Qt::LeftButton);
+        vlm::test::clic(texto, Qt::LeftButton);
         pinta();
         redibujo = propio;
         ASSERT_EQ(guion.prop_pedidas.size(), vistas + 1);
@@ -838,7 +838,7 @@ TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoAyudaEnSusIconosYSuTextoEsUnBoto
     if (texto->isVisible()) {
         EXPECT_EQ(texto->cursor().shape(), Qt::ArrowCursor);
         const std::size_t vistas = guion.prop_pedidas.size();
-        QTest::mouseClick(texto, Qt::LeftButton);
+        vlm::test::clic(texto, Qt::LeftButton);
         pinta();
         EXPECT_EQ(guion.prop_pedidas.size(), vistas);
     }

@@ -350,13 +350,13 @@ struct Compensacion_Programa : Plataforma_Programa {
                 titulo = f.windowTitle().toStdString();
                 for (const auto& [fila, texto] : filas) {
                     auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
-                    QTest::mouseClick(caja, Qt::LeftButton);
+                    vlm::test::clic(caja, Qt::LeftButton);
                     caja->selectAll();
                     vlm::test::teclea(caja, QString::fromStdString(texto));
                     EXPECT_EQ(caja->text().toStdString(), texto) << fila;
                 }
                 // The choice kept from the last run may be Si already.
-                if (f.Text[1]->text() != QStringLiteral("Si")) QTest::mouseClick(f.Text[1], Qt::LeftButton);
+                if (f.Text[1]->text() != QStringLiteral("Si")) vlm::test::clic(f.Text[1], Qt::LeftButton);
                 EXPECT_EQ(f.Text[1]->text().toStdString(), "Si");
                 vlm::set_servicio_dialogos(guionado);
                 f.cmdAceptar->click();

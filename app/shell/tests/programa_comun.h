@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
@@ -45,6 +46,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/clic.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/programa.h"
 #include "vlm_test/support.h"
@@ -124,7 +126,7 @@ struct Programa_Fixture : ::testing::Test {
         ASSERT_NE(nodo, nullptr) << n;
         for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
         t->scrollToItem(nodo);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
+        vlm::test::clic(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
         pinta();
         ASSERT_EQ(Dibujos.a, n);
     }
@@ -287,6 +289,39 @@ inline void clic(F_vlm& w, double x, double y) {
     clic_en_vista(w, x, y);
 }
 
+// An entry of the drawings tree's menu (its object name) picked as the user
+// picks it: a right click on the row of `dibujo` (the current drawing's by
+// default), then a click on the entry where the menu shows it, through the
+// submenu that holds it.
+inline void desde_el_menu_del_arbol(F_vlm& w, const char* entrada, std::int32_t dibujo = 0) {
+    auto& panel = *w.FraArbol;
+    auto* t = panel.TreeView1;
+    if (dibujo == 0) dibujo = Dibujos.a;
+    auto* nodo = t->Nodo("X" + std::to_string(dibujo));
+    ASSERT_NE(nodo, nullptr) << dibujo;
+    for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
+    t->scrollToItem(nodo);
+    Programa_Fixture::pinta();
+    vlm::test::clic(t->viewport(), Qt::RightButton, {}, t->visualItemRect(nodo).center());
+    Programa_Fixture::pinta();
+    QAction* a = panel.Item(entrada);
+    ASSERT_NE(a, nullptr) << entrada;
+    QMenu* m = panel.mn_Arbol;
+    ASSERT_TRUE(m->isVisible()) << "the tree's menu did not open";
+    for (QAction* s : m->actions())
+        if (s->menu() && s->menu()->actions().contains(a)) {
+            vlm::test::elige_entrada(m, s);
+            for (int i = 0; i < 200 && !s->menu()->isVisible(); ++i) QTest::qWait(10);
+            m = s->menu();
+            ASSERT_TRUE(m->isVisible()) << "the submenu " << s->text().toStdString() << " did not open";
+            break;
+        }
+    ASSERT_TRUE(a->isEnabled()) << entrada;
+    vlm::test::elige_entrada(m, a);
+    Programa_Fixture::pinta();
+    EXPECT_FALSE(panel.mn_Arbol->isVisible()) << "the menu stayed open after " << entrada;
+}
+
 // The visible entry of a menu panel's buttons (the drop-down's IcoM, the
 // sub-menu's IcoB) that runs command `numero`; null when none shows it.
 inline Ico1* entrada_visible(const std::vector<Ico1*>& v, const char* numero) {
@@ -306,7 +341,7 @@ inline void desde_los_listados(F_vlm& w, const char* n) {
         if (b && b->isVisible() && b->Infomacion == n) boton = b;
     ASSERT_NE(boton, nullptr) << n;
     ASSERT_TRUE(boton->isEnabled()) << n;
-    QTest::mouseClick(boton, Qt::LeftButton);
+    vlm::test::clic(boton, Qt::LeftButton);
     Programa_Fixture::pinta();
 }
 

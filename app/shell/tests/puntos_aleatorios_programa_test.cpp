@@ -64,7 +64,11 @@ TEST_F(PuntosAleatorios, LaBarraSustituyeElDibujoYPideSuModelo) {
 
     // "Mdt": the model of the new points.
     vlm::test::responde<f_Tril>([](f_Tril& t) { t.Aceptar(); },
-                                [&] { f->Toolbar1->findChild<QAction*>("Mdt")->trigger(); });
+                                [&] {
+                                    auto* a = f->Toolbar1->findChild<QAction*>("Mdt");
+                                    ASSERT_NE(a, nullptr);
+                                    vlm::test::clic(f->Toolbar1->widgetForAction(a));
+                                });
     pinta();
     EXPECT_GT(D.Tr.NoTri, 100);
     // The command again closes the toolbar.

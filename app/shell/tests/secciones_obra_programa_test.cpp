@@ -715,7 +715,7 @@ TEST_F(Secciones_Obra, LasPropiedadesDelCajeoAbrenConElPeralteNuevoYDejanLosPerf
                 EXPECT_EQ(S_Val(f.Text[static_cast<std::size_t>(fila - 1)]->text().toStdString()), valor) << fila;
             EXPECT_EQ(f.Text[13]->text().toStdString(), "No");
             auto* caja = f.Text[1];
-            QTest::mouseClick(caja, Qt::LeftButton);
+            vlm::test::clic(caja, Qt::LeftButton);
             caja->selectAll();
             QTest::keyClicks(caja, "3/2");
             vlm::set_servicio_dialogos(guionado);
@@ -1369,6 +1369,10 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             ASSERT_NE(f.txtDesbroc, nullptr);
+            // The boxes check what was typed as the focus leaves them, which only the active
+            // window's boxes see: the window the user types into is the active one.
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             EXPECT_TRUE(f.txtDesbroc->isVisibleTo(&f));
             EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.30");
             // With its options group the window still fits the program's default screen.

@@ -111,7 +111,7 @@ TEST_F(Seleccion_Programa, AWindowDraggedRightwardsSelectsWhatLiesInsideAndThePa
     const int p = d.Sel_Pun.L[1];
     const double z0 = d.Pt.z[p];
     guion.imputs.push_back({"@1"});
-    QTest::mouseDClick(w->uP1->Text1[14], Qt::LeftButton);
+    vlm::test::doble_clic(w->uP1->Text1[14], Qt::LeftButton);
     pinta();
     EXPECT_DOUBLE_EQ(d.Pt.z[p], z0 + 1);
     EXPECT_EQ(guion.imputs_pedidos.back().second, "Vértice Z");
@@ -159,7 +159,7 @@ TEST_F(Seleccion_Programa, UnCampoDelPanelNoTomaLasTeclasDelPrograma) {
     const double z0 = d.Pt.z[p];
     QLineEdit* campo = w->uP1->Text1[14];  // "Vértice Z"
     guion.imputs.push_back({"@1"});
-    QTest::mouseDClick(campo, Qt::LeftButton);
+    vlm::test::doble_clic(campo, Qt::LeftButton);
     pinta();
     ASSERT_DOUBLE_EQ(d.Pt.z[p], z0 + 1);
     const std::size_t pedidos = guion.imputs_pedidos.size();
@@ -171,7 +171,7 @@ TEST_F(Seleccion_Programa, UnCampoDelPanelNoTomaLasTeclasDelPrograma) {
     EXPECT_NE(w->focusWidget(), campo) << "the field kept the keys";
     // A click in the field, and what is typed is its value again.
     guion.imputs.push_back({"7"});
-    QTest::mouseClick(campo, Qt::LeftButton);
+    vlm::test::clic(campo, Qt::LeftButton);
     QTest::keyClicks(campo, "7");
     pinta();
     ASSERT_EQ(guion.imputs_pedidos.size(), pedidos + 1);
@@ -245,13 +245,11 @@ TEST_F(Seleccion_Programa, ElMenuDelDibujoNombraLaCopiaYElPegado) {
                 m->close();
                 return;
             }
-            const QPoint p = m->actionGeometry(clic).center();
-            QTest::mouseMove(m, p);
-            QTest::mouseClick(m, Qt::LeftButton, {}, p);
+            vlm::test::elige_entrada(m, clic);
         });
         t.start();
-        QTest::mousePress(area, Qt::RightButton, {}, centro);
-        QTest::mouseRelease(area, Qt::RightButton, {}, centro);
+        vlm::test::pulsa(area, Qt::RightButton, {}, centro);
+        vlm::test::suelta(area, Qt::RightButton, {}, centro);
         t.stop();
         return entradas;
     };
@@ -500,12 +498,12 @@ TEST_F(Seleccion_Programa, LaCabeceraDelArbolCuentaLosDibujosQueMuestra) {
         return std::pair{pos, cuenta};
     };
     EXPECT_EQ(cabecera().second, static_cast<int>(dibujos.size())) << "after the paste";
-    QTest::mouseClick(panel.cmDbj[3], Qt::LeftButton);  // "<<"
+    vlm::test::clic(panel.cmDbj[3], Qt::LeftButton);  // "<<"
     pinta();
     EXPECT_EQ(cabecera().second, static_cast<int>(dibujos.size())) << "after <<";
     std::set<std::int32_t> vistos;
     for (std::size_t k = 0; k < 2 * dibujos.size(); ++k) {
-        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        vlm::test::clic(panel.cmDbj[1], Qt::LeftButton);  // ">"
         pinta();
         SCOPED_TRACE(k);
         EXPECT_EQ(dibujos.count(Dibujos.a), 1u) << Dibujos.a;
@@ -642,9 +640,8 @@ TEST_F(Seleccion_Programa, ElMenuDelAreaTrasCambiarDeDibujoNoOfreceLaPolilineaDe
 // order: one more at each step, round to 1 after the last.
 TEST_F(Seleccion_Programa, LaCabeceraDelArbolDaElPuestoQueRecorrenLasFlechas) {
     auto& panel = *w->FraArbol;
-    panel.Item("mn_arb_c_Long")->trigger();
-    pinta();
-    panel.Item("mn_arb_c_Planta")->trigger();
+    desde_el_menu_del_arbol(*w, "mn_arb_c_Long");
+    desde_el_menu_del_arbol(*w, "mn_arb_c_Planta");
     pinta();
     std::vector<std::int32_t> orden_arbol;  // store indices, in the tree's order
     for (QTreeWidgetItemIterator it(panel.TreeView1); *it; ++it) {
@@ -654,7 +651,7 @@ TEST_F(Seleccion_Programa, LaCabeceraDelArbolDaElPuestoQueRecorrenLasFlechas) {
     ASSERT_GE(orden_arbol.size(), 3u);
     ASSERT_FALSE(std::is_sorted(orden_arbol.begin(), orden_arbol.end())) << "the tree's order is the store's";
     const int cuenta = static_cast<int>(orden_arbol.size());
-    QTest::mouseClick(panel.cmDbj[3], Qt::LeftButton);  // "<<": the first drawing
+    vlm::test::clic(panel.cmDbj[3], Qt::LeftButton);  // "<<": the first drawing
     pinta();
     for (int paso = 0; paso <= cuenta; ++paso) {
         SCOPED_TRACE(paso);
@@ -665,7 +662,7 @@ TEST_F(Seleccion_Programa, LaCabeceraDelArbolDaElPuestoQueRecorrenLasFlechas) {
             << panel.labD->text().toStdString();
         EXPECT_EQ(pos, puesto);
         EXPECT_EQ(total, cuenta);
-        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        vlm::test::clic(panel.cmDbj[1], Qt::LeftButton);  // ">"
         pinta();
     }
 }
@@ -675,7 +672,7 @@ TEST_F(Seleccion_Programa, LaCabeceraDelArbolDaElPuestoQueRecorrenLasFlechas) {
 // sight, the End and Home keys), its row stands whole in the tree's view.
 TEST_F(Seleccion_Programa, ElArbolMantieneALaVistaElDibujoActual) {
     auto& panel = *w->FraArbol;
-    for (int k = 0; k < 30; ++k) panel.Item("mn_arb_c_Planta")->trigger();
+    for (int k = 0; k < 30; ++k) desde_el_menu_del_arbol(*w, "mn_arb_c_Planta");
     pinta();
     auto* t = panel.TreeView1;
     auto a_la_vista = [&](const char* como) {
@@ -701,7 +698,7 @@ TEST_F(Seleccion_Programa, ElArbolMantieneALaVistaElDibujoActual) {
               2 * t->viewport()->height());
     a_la_vista("the plan made last");
     // Each way, in turn, and the view painted after every press.
-    const auto boton = [&](int i) { return [&, i] { QTest::mouseClick(panel.cmDbj[i], Qt::LeftButton); }; };
+    const auto boton = [&](int i) { return [&, i] { vlm::test::clic(panel.cmDbj[i], Qt::LeftButton); }; };
     const auto tecla = [&](Qt::Key k) { return [&, k] { QTest::keyClick(w.get(), k); }; };
     struct Paso {
         const char* como;

@@ -348,7 +348,7 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
             [](vlm::roads::f_Obra& f) {
                 ASSERT_NE(f.Check1, nullptr);
                 f.chkPerslte->setChecked(false);
-                QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(4, f.Check1->height() / 2));
+                vlm::test::clic(f.Check1, Qt::LeftButton, {}, QPoint(4, f.Check1->height() / 2));
                 f.IcoN1[5]->click();
             },
             [] { orden("5113"); });

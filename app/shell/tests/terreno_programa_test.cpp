@@ -279,7 +279,7 @@ TEST_F(Terreno, ElMarcoDeColoresSigueALaEscalaDeColores) {
 
     // The shading icon switches the slope shading and shows its state.
     auto clic = [&](int i) {
-        QTest::mouseClick(p.Ico2.at(i), Qt::LeftButton, {}, QPoint(5, 5));
+        vlm::test::clic(p.Ico2.at(i), Qt::LeftButton, {}, QPoint(5, 5));
         pinta();
     };
     auto& sombra = vlm::render::Triangulos_Vista.MDT_Sombreado;

@@ -351,7 +351,7 @@ TEST_F(Programa, LosConversoresGeograficosPonenZACeroYSusBotonesALaDerecha) {
             f.tblAutocro->TextMatrix(1, 1, "G1");
             f.tblAutocro->TextMatrix(1, 2, "40.4168");
             f.tblAutocro->TextMatrix(1, 3, "-3.7038");
-            QTest::mouseClick(f.Calcular, Qt::LeftButton);
+            vlm::test::clic(f.Calcular, Qt::LeftButton);
             x = f.tblAutocro->TextMatrix(1, 4);
             z = f.tblAutocro->TextMatrix(1, 6);
             en_linea_a_la_derecha(f, {f.Calcular, f.Crear_Punto, f.Cancelar, f.Aceptar});

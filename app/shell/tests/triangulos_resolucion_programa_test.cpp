@@ -136,7 +136,7 @@ TEST_F(ResolucionTriangulo, RotulosYLetrasDelDiagramaPorSuNombre) {
                         EXPECT_FALSE(l3[i]->geometry().intersects(l3[j]->geometry()))
                             << en << " " << letras[i] << " " << letras[j];
                 for (int caso = 0; caso < 5; ++caso) {
-                    QTest::mouseClick(f.Option1[caso], Qt::LeftButton, {}, QPoint(6, f.Option1[caso]->height() / 2));
+                    vlm::test::clic(f.Option1[caso], Qt::LeftButton, {}, QPoint(6, f.Option1[caso]->height() / 2));
                     ASSERT_EQ(f.Caso(), caso);
                     for (int i = 0; i < 6; ++i) {
                         const QColor debe = dados[caso][i] ? rojo : azul, otro = dados[caso][i] ? azul : rojo;

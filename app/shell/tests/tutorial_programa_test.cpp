@@ -162,7 +162,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
         pinta();
         ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, grupo);
         ASSERT_FALSE(w->Paneles->fr_menu->isVisible());
-        QTest::mouseClick(w->Image3, Qt::LeftButton);
+        vlm::test::clic(w->Image3, Qt::LeftButton);
         pinta();
         EXPECT_TRUE(w->Paneles->fr_menu->isVisible());
         EXPECT_EQ(w->Paneles->Menu_Actual, "1");
@@ -282,7 +282,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
             for (QCheckBox* c : {w.chkPtos, w.chkTria}) {
                 EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
                 citado(c->text().toStdString());
-                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+                vlm::test::clic(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
                 EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
             }
             muestra(w.cmdDatosaceptar->text(), "Aceptar");
@@ -584,7 +584,7 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     // The file menu's first recent entry, as the opened drop-down reads it
     // from the window's menu table: the folder's start, "..." and the
     // file's name.
-    QTest::mouseClick(w->Image3, Qt::LeftButton);
+    vlm::test::clic(w->Image3, Qt::LeftButton);
     pinta();
     ASSERT_TRUE(w->Paneles->fr_menu->isVisible());
     std::string primera;

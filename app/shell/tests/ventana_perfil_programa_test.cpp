@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -95,6 +96,22 @@ TEST_F(Programa, LaVentanaMuestraElPerfilYElCursorMarcaElPuntoEnPlanta) {
     EXPECT_NEAR(l->x, 10, 0.5);
     EXPECT_TRUE(v.labDist->isVisible());
     EXPECT_TRUE(v.Line1->isVisible());
+    // Where the user sees them: the cursor's line at the pointer's column and
+    // the distance under it, inside the picture, the distance on top.
+    EXPECT_NEAR(v.Line1->geometry().center().x(), px, 2);
+    EXPECT_TRUE(v.DPerf->rect().contains(v.Line1->geometry()));
+    EXPECT_NEAR(v.labDist->geometry().center().x(), px, 2);
+    EXPECT_TRUE(v.DPerf->rect().contains(v.labDist->geometry()));
+    {
+        // The pointer passes through it, so no childAt: no sibling stacked above covers it.
+        const auto hijos = v.DPerf->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto yo = std::find(hijos.begin(), hijos.end(), v.labDist);
+        ASSERT_NE(yo, hijos.end());
+        for (auto it = yo + 1; it != hijos.end(); ++it)
+            if ((*it)->isVisible()) {
+                EXPECT_FALSE((*it)->geometry().intersects(v.labDist->geometry())) << (*it)->objectName().toStdString();
+            }
+    }
     EXPECT_EQ(v.labCota->text().toStdString(), l->Cota);
     ASSERT_TRUE(w->ImgPerf->isVisible());
     EXPECT_EQ(w->labPerf->text().toStdString(), l->Texto);

@@ -69,7 +69,7 @@ struct Ventana_Principal : Programa_Fixture {
         return nullptr;
     }
     static void clic(QWidget* c) {
-        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        vlm::test::clic(c, Qt::LeftButton, {}, c->rect().center());
         pinta();
     }
 };
@@ -321,14 +321,14 @@ TEST_F(Ventana_Principal, VerDatosDeLaBarraDePolilineaEsElInterruptorDeLaEntrada
         pinta();
     }
     ASSERT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
-    QTest::mouseClick(ver, Qt::LeftButton);
+    vlm::test::clic(ver, Qt::LeftButton);
     pinta();
     EXPECT_EQ(ico(66)->fijado(), 1) << "the strip's icon does not show the switch";
     QTest::mouseMove(area, p1 + QPoint(90, -60));
     pinta();
     EXPECT_TRUE(d->isVisibleTo(w.get())) << "the boxes do not follow the pointer";
     EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "the switch ended the polyline";
-    QTest::mouseClick(ver, Qt::LeftButton);
+    vlm::test::clic(ver, Qt::LeftButton);
     pinta();
     EXPECT_EQ(ico(66)->fijado(), 0);
     EXPECT_FALSE(d->isVisibleTo(w.get()));
@@ -760,7 +760,7 @@ TEST_F(Ventana_Principal, LaCasillaDeAyudaGuardaSuValorYElSiguienteArranqueLoLee
     EXPECT_FALSE(chk->isChecked());                    // nothing stored: 0
     EXPECT_TRUE(w->coolStatus->geometry().contains(chk->mapTo(w.get(), chk->rect().center())));
     for (const char* esperado : {"1", "0", "1"}) {
-        QTest::mouseClick(chk, Qt::LeftButton, {}, chk->rect().center());
+        vlm::test::clic(chk, Qt::LeftButton, {}, chk->rect().center());
         pinta();
         EXPECT_EQ(valor(), esperado);
     }
@@ -991,7 +991,7 @@ TEST_F(Ventana_Principal, UnAlmacenDePreferenciasQueNoSeEscribeSeDiceUnaVez) {
     // More writes of the same run are not told again.
     auto* chk = w->findChild<QCheckBox*>("chkHel");
     ASSERT_NE(chk, nullptr);
-    QTest::mouseClick(chk, Qt::LeftButton, {}, chk->rect().center());
+    vlm::test::clic(chk, Qt::LeftButton, {}, chk->rect().center());
     pinta();
     EXPECT_EQ(vistos(), 1);
     EXPECT_TRUE(w->isVisible());

@@ -363,7 +363,7 @@ TEST_F(Ventanas_Gestor, LasVentanasConLugarAbrenDondeSeCerraron) {
                         for (QPushButton* b : f.findChildren<QPushButton*>())
                             if (b->text().remove('&').startsWith("Cancel")) cancelar = b;
                         if (vez == 1 && cancelar) {
-                            QTest::mouseClick(cancelar, Qt::LeftButton);
+                            vlm::test::clic(cancelar, Qt::LeftButton);
                         } else {
                             f.setFocus();
                             QTest::keyClick(&f, Qt::Key_Escape);

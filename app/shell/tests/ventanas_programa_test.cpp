@@ -561,7 +561,7 @@ TEST_F(Ventanas_Programa, LosRotulosDeCotaDelPerfilRapidoSeVenEnteros) {
     ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
     f_Perfil& f = *w->BPf;
     // The colour button: the plain redraw, labels with three decimals.
-    QTest::mouseClick(f.IcoN1[5], Qt::LeftButton);
+    vlm::test::clic(f.IcoN1[5], Qt::LeftButton);
     pinta();
     ASSERT_GE(f.V.Ct1, 2);
     const QImage img = f.DPerf->Imagen().Imagen().copy();
@@ -656,13 +656,13 @@ TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
 // ribbon's groups read whole, on each drawing the arrows reach.
 TEST_F(Ventanas_Programa, LaCabeceraDelArbolYLosRotulosDeLaCintaSeLeenEnteros) {
     auto& panel = *w->FraArbol;
-    panel.Item("mn_arb_c_Long")->trigger();
+    desde_el_menu_del_arbol(*w, "mn_arb_c_Long");
     pinta();
     for (int paso = 0; paso < 3; ++paso) {
         SCOPED_TRACE(panel.labArbol->text().toStdString() + panel.labClase->text().toStdString());
         for (QWidget* v : {static_cast<QWidget*>(w->FraArbol), static_cast<QWidget*>(w->CooBarH1)})
             EXPECT_EQ(lista(vlm::test::Textos_Cortados(*v)), "") << v->objectName().toStdString();
-        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        vlm::test::clic(panel.cmDbj[1], Qt::LeftButton);  // ">"
         pinta();
     }
 }
@@ -1044,7 +1044,7 @@ struct Paneles_Obra : Programa_Fixture {
         const QPoint sitio = proyecto->mapTo(w.get(), proyecto->rect().center());
         QWidget* debajo = w->childAt(sitio);
         if (!debajo) return r + " nothing under \"Proyecto\"";
-        QTest::mouseClick(debajo, Qt::LeftButton, {}, debajo->mapFrom(w.get(), sitio));
+        vlm::test::clic(debajo, Qt::LeftButton, {}, debajo->mapFrom(w.get(), sitio));
         pinta();
         // A click on a tab opens its drop-down or, the first time, shows
         // its group of icons on the ribbon.

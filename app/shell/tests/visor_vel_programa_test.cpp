@@ -60,12 +60,12 @@ TEST_F(VisorVel, ElDañadoSeRechazaYElSanoSeMuestraYSeAbre) {
             auto* ajeno = fila(f.File1, "b_ajeno.vel");
             ASSERT_NE(ajeno, nullptr);
             f.File1->setCurrentItem(ajeno);
-            QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(ajeno).center());
+            vlm::test::clic(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(ajeno).center());
             EXPECT_TRUE(mensaje_visto("Fichero no valido  >> PK"));
             auto* bueno = fila(f.File1, "c_sano.vel");
             ASSERT_NE(bueno, nullptr);
             f.File1->setCurrentItem(bueno);
-            QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(bueno).center());
+            vlm::test::clic(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualItemRect(bueno).center());
             EXPECT_TRUE(f.Frame3->isVisible());
             EXPECT_NE(f.Label2->text().indexOf("Dibujo Activo = "), -1);
             EXPECT_EQ(f.Cargado().N, Dibujos.N);
@@ -75,7 +75,7 @@ TEST_F(VisorVel, ElDañadoSeRechazaYElSanoSeMuestraYSeAbre) {
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x) pintados += img.pixel(x, y) != img.pixel(0, 0);
             EXPECT_GT(pintados, 50);
-            QTest::mouseClick(f.CmdAceptar, Qt::LeftButton);
+            vlm::test::clic(f.CmdAceptar, Qt::LeftButton);
         },
         [&] { orden("1205"); });
     ASSERT_TRUE(visto);

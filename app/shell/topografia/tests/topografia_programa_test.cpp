@@ -111,7 +111,7 @@ TEST_F(Topografia, LaMuestraDeColoresEnseñaSusIconosSobreSusColores) {
             auto* borde = f.findChild<QFrame*>("fraBorde");
             EXPECT_EQ(antes.pixel(borde->mapTo(&f, QPoint(0, 20))) | 0xff000000, rgb(kColores_Defecto[Bordes]));
 
-            QTest::mouseDClick(f.findChild<QLabel*>("Image1_1"), Qt::LeftButton);
+            vlm::test::doble_clic(f.findChild<QLabel*>("Image1_1"), Qt::LeftButton);
             ASSERT_EQ(guion.colores_pedidos.size(), 1u);
             EXPECT_EQ(f.Actuales()[Señalado], 255);
             const QImage despues = f.grab().toImage();
@@ -120,10 +120,10 @@ TEST_F(Topografia, LaMuestraDeColoresEnseñaSusIconosSobreSusColores) {
             EXPECT_EQ(relleno(despues, f, "frafija"), fijado);
             EXPECT_EQ(diferencias(despues, f, iconos[2], fijado), 0);
 
-            QTest::mouseClick(f.findChild<QLabel*>("Image1_3"), Qt::LeftButton);
+            vlm::test::clic(f.findChild<QLabel*>("Image1_3"), Qt::LeftButton);
             EXPECT_EQ(f.focusWidget(), f.Botones[Bordes]);
             EXPECT_EQ(guion.colores_pedidos.size(), 1u);
-            QTest::mouseClick(f.Cancelar, Qt::LeftButton);
+            vlm::test::clic(f.Cancelar, Qt::LeftButton);
         },
         [] { orden("9890"); });
     EXPECT_TRUE(vista);
@@ -156,14 +156,14 @@ TEST_F(Topografia, LosOtrosHuecosDeLaMuestraSeGuardanYLosTomanLosIconos) {
             ASSERT_TRUE(fija && borde && sena);
             // A single click on the hovered and pinned frames leaves the focus where it was.
             f.Aceptar->setFocus();
-            QTest::mouseClick(fija, Qt::LeftButton, {}, QPoint(1, 1));
-            QTest::mouseClick(sena, Qt::LeftButton, {}, QPoint(1, 1));
+            vlm::test::clic(fija, Qt::LeftButton, {}, QPoint(1, 1));
+            vlm::test::clic(sena, Qt::LeftButton, {}, QPoint(1, 1));
             EXPECT_EQ(f.focusWidget(), f.Aceptar);
-            QTest::mouseClick(borde, Qt::LeftButton, {}, QPoint(1, 1));
+            vlm::test::clic(borde, Qt::LeftButton, {}, QPoint(1, 1));
             EXPECT_EQ(f.focusWidget(), f.Botones[Bordes]);
             EXPECT_TRUE(guion.colores_pedidos.empty());
-            QTest::mouseDClick(fija, Qt::LeftButton, {}, QPoint(1, 1));
-            QTest::mouseDClick(borde, Qt::LeftButton, {}, QPoint(1, 1));
+            vlm::test::doble_clic(fija, Qt::LeftButton, {}, QPoint(1, 1));
+            vlm::test::doble_clic(borde, Qt::LeftButton, {}, QPoint(1, 1));
             ASSERT_EQ(guion.colores_pedidos.size(), 2u);
             EXPECT_EQ(f.Actuales()[Fijado], verde);
             EXPECT_EQ(f.Actuales()[Bordes], amarillo);
@@ -186,7 +186,7 @@ TEST_F(Topografia, LosOtrosHuecosDeLaMuestraSeGuardanYLosTomanLosIconos) {
             }
             auto* menu = f.findChild<QFrame*>("fr_menu");
             EXPECT_EQ(en(menu, QPoint(menu->width() / 2, menu->height() - 1)), rgb(amarillo));
-            QTest::mouseClick(f.Aceptar, Qt::LeftButton);
+            vlm::test::clic(f.Aceptar, Qt::LeftButton);
         },
         [] { orden("9890"); });
     ASSERT_TRUE(vista);
@@ -286,7 +286,7 @@ TEST_F(Topografia, PoligonalOpcionesYEjemplosPorSuNombre) {
     };
     auto clic = [](QWidget* w) {
         ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        vlm::test::clic(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     };
     // A control missing by its name fails the case and closes the window.
     auto cierra_si_falta = [](vlm::cmd::f_Minimos& f, QObject* c) {
@@ -362,10 +362,10 @@ TEST_F(Topografia, PoligonalConAzimutCentesimalAjustaOtraPoligonal) {
                     f.BT_cancelar->click();
                     return;
                 }
-                QTest::mouseClick(ejemplo, Qt::LeftButton);
-                if (grados) QTest::mouseClick(unidad, Qt::LeftButton, {}, QPoint(6, unidad->height() / 2));
-                QTest::mouseClick(calcular, Qt::LeftButton);
-                QTest::mouseClick(aceptar, Qt::LeftButton);
+                vlm::test::clic(ejemplo, Qt::LeftButton);
+                if (grados) vlm::test::clic(unidad, Qt::LeftButton, {}, QPoint(6, unidad->height() / 2));
+                vlm::test::clic(calcular, Qt::LeftButton);
+                vlm::test::clic(aceptar, Qt::LeftButton);
             },
             [] { orden("2155"); });
         const auto& p = d.Cn.Cn[d.Cn.NoPoli];
@@ -397,8 +397,8 @@ TEST_F(Topografia, PoligonalCuadradaEnGradosDaSusEsquinas) {
                     return;
                 }
                 f.txtlados->setCurrentText("4");
-                QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(6, numeros->height() / 2));
-                QTest::mouseClick(grados, Qt::LeftButton, {}, QPoint(6, grados->height() / 2));
+                vlm::test::clic(numeros, Qt::LeftButton, {}, QPoint(6, numeros->height() / 2));
+                vlm::test::clic(grados, Qt::LeftButton, {}, QPoint(6, grados->height() / 2));
                 for (auto [e, t] : {std::pair{f.txtX, "1000"}, {f.txtY, "2000"}}) {
                     e->setFocus();
                     e->selectAll();
@@ -409,8 +409,8 @@ TEST_F(Topografia, PoligonalCuadradaEnGradosDaSusEsquinas) {
                     f.Radiac->TextMatrix(2 + i, 3, azimut[i]);
                     f.Radiac->TextMatrix(2 + i, 4, "100");
                 }
-                QTest::mouseClick(calcular, Qt::LeftButton);
-                QTest::mouseClick(aceptar, Qt::LeftButton);
+                vlm::test::clic(calcular, Qt::LeftButton);
+                vlm::test::clic(aceptar, Qt::LeftButton);
             },
             [] { orden("2155"); });
     };
