@@ -195,7 +195,7 @@ TEST_F(Autoguardado_Aparte, DISABLED_Trabaja) {
         // Typed into the dialog's name box as a user types it, the box
         // holding the focus: the file the dialog had chosen is let go.
         en_el_dialogo_de_ficheros(
-            nueva, [como] { QTest::mouseClick(como, Qt::LeftButton, {}, QPoint(3, 3)); },
+            nueva, [como] { vlm::test::clic(como, Qt::LeftButton, {}, QPoint(3, 3)); },
             [&](QFileDialog& f) {
                 auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 if (!nombre) return;

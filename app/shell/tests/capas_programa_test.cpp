@@ -906,7 +906,7 @@ TEST_F(Capas_Programa, VerDatosDeLaBarraDePolilineaDibujaLasCapasComoLaListaLasM
         EXPECT_EQ(distintos(actual ? con : sin, al_empezar), 0)
             << "the start's picture does not show the layer as it is";
         for (int vez = 1; vez <= 2; ++vez) {
-            QTest::mouseClick(ver, Qt::LeftButton);
+            vlm::test::clic(ver, Qt::LeftButton);
             pinta();
             EXPECT_EQ(distintos(al_empezar, imagen()), 0) << "click " << vez << " redrew the layer otherwise";
         }

@@ -144,9 +144,9 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
                  vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(
                      [](vlm::cad_lectura::Eleccion_Cad& d) {
                          const QPoint p = d.vista->mapFromScene(QPointF(5.5, -5.5));
-                         QTest::mouseClick(d.vista->viewport(), Qt::LeftButton, {}, p);
+                         vlm::test::clic(d.vista->viewport(), Qt::LeftButton, {}, p);
                          ASSERT_NE(d.Elegida(), nullptr);
-                         QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+                         vlm::test::clic(d.cmdAceptar, Qt::LeftButton);
                      },
                      [n] { Programa_Fixture::orden(n); });
              });

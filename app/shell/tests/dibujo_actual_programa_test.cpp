@@ -24,11 +24,8 @@ namespace {
 using Dibujo_Actual_Programa = Programa_Fixture;
 
 
-// An entry of the tree's menu.
-void arbol(Dibujo_Actual_Programa& t, const char* entrada) {
-    t.w->FraArbol->Item(entrada)->trigger();
-    Programa_Fixture::pinta();
-}
+// An entry of the tree's menu, picked where the menu shows it.
+void arbol(Dibujo_Actual_Programa& t, const char* entrada) { desde_el_menu_del_arbol(*t.w, entrada); }
 
 // The points of the current drawing outside the view's drawing area.
 std::int32_t puntos_fuera_de_la_vista(const F_vlm& w) {
@@ -55,11 +52,7 @@ TEST_F(Dibujo_Actual_Programa, TrasCadaOrdenQueCambiaElDibujoLaSeleccionLaCabece
              t.guion.cajas.respuestas.assign({vlm::platform::resp::No});
              importa_dxf(obra_dxf());
          }},
-        {"tree: new empty plan",
-         [](Dibujo_Actual_Programa& t) {
-             t.w->FraArbol->Item("mn_arb_c_Planta")->trigger();
-             Programa_Fixture::pinta();
-         }},
+        {"tree: new empty plan", [](Dibujo_Actual_Programa& t) { arbol(t, "mn_arb_c_Planta"); }},
         {"tree: new empty longitudinal", [](Dibujo_Actual_Programa& t) { arbol(t, "mn_arb_c_Long"); }},
         {"tree: new empty section", [](Dibujo_Actual_Programa& t) { arbol(t, "mn_arb_c_secc"); }},
         {"tree: new sheet", [](Dibujo_Actual_Programa& t) { arbol(t, "mn_arb_c_Plano"); }},

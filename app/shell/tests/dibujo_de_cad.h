@@ -33,7 +33,7 @@ inline std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm
 // dialog, the layer window accepted by its button.
 inline void importa_dxf(const std::string& ruta) {
     en_el_dialogo_de_ficheros(ruta, [] {
-        vlm::test::responde<F_Dxf>([](F_Dxf& d) { QTest::mouseClick(d.cmdAceptar, Qt::LeftButton); },
+        vlm::test::responde<F_Dxf>([](F_Dxf& d) { vlm::test::clic(d.cmdAceptar, Qt::LeftButton); },
                                    [] { Programa_Fixture::orden("1311"); });
     });
 }

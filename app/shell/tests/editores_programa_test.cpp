@@ -741,7 +741,7 @@ TEST_F(Editores_Programa, LaTablaDePuntosNumeraSusFilasUnaVezTrasPegarYBorrar) {
         auto menu_en = [&](std::vector<QString> ruta, int fila, int col) {
             Elige_En_Menu menu(std::move(ruta));
             const QRect q = t.Tablero->visualRect(t.Tablero->model()->index(fila, col));
-            QTest::mouseClick(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
+            vlm::test::clic(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
             return menu.elegidas;
         };
         auto una_vez = [&](const char* cuando) {

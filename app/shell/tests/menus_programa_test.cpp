@@ -304,7 +304,7 @@ TEST_F(Menus, LaBarraDeFotosMuestraSusDoceImagenesYSoloSusGruposAbiertos) {
     auto* mas = barra->IcoN1[30];
     const QPoint en_mas = mas->mapTo(barra, QPoint(mas->width() / 2, mas->height() / 3));
     ASSERT_EQ(barra->childAt(en_mas), mas);
-    QTest::mouseClick(barra->childAt(en_mas), Qt::LeftButton, {}, mas->mapFrom(barra, en_mas));
+    vlm::test::clic(barra->childAt(en_mas), Qt::LeftButton, {}, mas->mapFrom(barra, en_mas));
     pinta();
     EXPECT_EQ(captions_visibles(), 5);
     im = barra->grab().toImage();
@@ -320,7 +320,7 @@ TEST_F(Menus, LaBarraDeFotosMuestraSusDoceImagenesYSoloSusGruposAbiertos) {
         pasos += barra->childAt(c) == b && colores.size() > 2;
     }
     EXPECT_EQ(pasos, 20);
-    QTest::mouseClick(barra->childAt(en_mas), Qt::LeftButton, {}, mas->mapFrom(barra, en_mas));
+    vlm::test::clic(barra->childAt(en_mas), Qt::LeftButton, {}, mas->mapFrom(barra, en_mas));
     pinta();
     EXPECT_EQ(captions_visibles(), 0);
     barra->close();
@@ -362,7 +362,7 @@ TEST_F(Menus, LaSugerenciaDelDiaMuestraCadaParteDondeSeLee) {
                 EXPECT_LT(f.lblOrden->geometry().bottom(), f.lblTipText->geometry().top());
                 EXPECT_FALSE(f.imgEjemplo->geometry().intersects(rotulo)) << "the picture covers \"Ejemplo:\"";
                 EXPECT_EQ(f.childAt(ejemplo->mapTo(&f, rotulo.center())), ejemplo);
-                QTest::mouseClick(f.cmdNextTip, Qt::LeftButton);
+                vlm::test::clic(f.cmdNextTip, Qt::LeftButton);
                 pinta();
             }
             f.close();

@@ -223,7 +223,7 @@ TEST_F(Tutorial, PuntosModeloCurvasYDxfDeLaParcela) {
         [](f_Tril& f) {
             EXPECT_EQ(f.txtDistMax->text().toStdString(), "100");
             muestra(f.IcoN1[1]->Texto(), "Aceptar");
-            QTest::mouseClick(f.IcoN1[1], Qt::LeftButton);
+            vlm::test::clic(f.IcoN1[1], Qt::LeftButton);
         },
         [] { orden("2611"); });
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
@@ -308,7 +308,7 @@ TEST_F(Tutorial, LaCarreteraDesdeElVisorSuObraLinealYSusTierras) {
     ruta_citada(1201);
     // The parcel with its model, unsaved: "Sí" to the question keeps it in
     // its file for step 8.
-    vlm::test::responde<f_Tril>([](f_Tril& f) { QTest::mouseClick(f.IcoN1[1], Qt::LeftButton); }, [] { orden("2611"); });
+    vlm::test::responde<f_Tril>([](f_Tril& f) { vlm::test::clic(f.IcoN1[1], Qt::LeftButton); }, [] { orden("2611"); });
     const std::int32_t triangulos = Dibujo_Actual.Tr.NoTri;
     ASSERT_GT(triangulos, 10);
     guion.cajas.llamadas.clear();
@@ -462,7 +462,7 @@ TEST_F(Tutorial, LaPlataformaAisladaDelEjemplo) {
     paso(6);
     ruta_citada(8119);
     // With the parcel changed (its model made), the example asks first.
-    vlm::test::responde<f_Tril>([](f_Tril& f) { QTest::mouseClick(f.IcoN1[1], Qt::LeftButton); }, [] { orden("2611"); });
+    vlm::test::responde<f_Tril>([](f_Tril& f) { vlm::test::clic(f.IcoN1[1], Qt::LeftButton); }, [] { orden("2611"); });
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
