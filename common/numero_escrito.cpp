@@ -109,7 +109,8 @@ std::optional<double> Numero_Escrito(std::string_view texto, std::string_view gr
     std::string_view t = sin_blancos(texto);
     bool negativo = false;
     signo_fuera(t, negativo);
-    if (t.empty()) return std::nullopt;
+    // One sign at most: "+-3" is no -3.
+    if (t.empty() || t.front() == '+' || t.front() == '-') return std::nullopt;
     if (auto v = plano(t, negativo, decimal)) return v;
     return agrupado(t, negativo, grupo, decimal);
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QSettings>
 #include <clocale>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +34,37 @@ std::string ruta_para_qt(const std::string& ruta) {
     return !ec && !relativa.empty() && ascii(relativa) ? relativa : ruta;
 }
 
+// A message box nobody answers: a test whose code shows one it did not script
+// (a refusal it did not expect) would wait on it until the run is cut short.
+// Left open a minute, far longer than any scripted answer takes, it fails the
+// test and is closed, so the test ends and says why.
+void vigila_mensajes_sin_respuesta(int limite_ms) {
+    auto* t = new QTimer(qApp);
+    auto visto = std::make_shared<QPointer<QMessageBox>>();
+    auto desde = std::make_shared<qint64>(0);
+    auto reloj = std::make_shared<QElapsedTimer>();
+    reloj->start();
+    QObject::connect(t, &QTimer::timeout, qApp, [=] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) {
+            *visto = nullptr;
+            return;
+        }
+        if (visto->data() != caja) {
+            *visto = caja;
+            *desde = reloj->elapsed();
+            return;
+        }
+        if (reloj->elapsed() - *desde < limite_ms) return;
+        ADD_FAILURE() << "a message box nobody answered stayed open " << limite_ms / 1000 << " s: \""
+                      << caja->windowTitle().toStdString() << "\" " << caja->text().toStdString();
+        *visto = nullptr;
+        caja->done(QMessageBox::Cancel);
+        if (caja->isVisible()) caja->hide();
+    });
+    t->start(250);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +82,12 @@ int main(int argc, char** argv) {
     // widgets directly.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    {
+        int limite_ms = 60000;
+        if (const char* e = std::getenv("VLM_PRUEBAS_MENSAJE_SIN_RESPUESTA_MS"))
+            limite_ms = std::max(1000, std::atoi(e));
+        vigila_mensajes_sin_respuesta(limite_ms);
+    }
     // QApplication resets the C locale from the environment; put the
     // decimal-comma locale back so that leaks still show.
     vlm::test::init_process_environment();

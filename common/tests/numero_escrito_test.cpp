@@ -49,6 +49,9 @@ TEST(Numero_Escrito, SeLeeEnteroONoSeLee) {
         {"5 5", std::nullopt, std::nullopt},
         {"3-4", std::nullopt, std::nullopt},
         {"--3", std::nullopt, std::nullopt},
+        {"+-3", std::nullopt, std::nullopt},
+        {"-+3", std::nullopt, std::nullopt},
+        {"1e+-3", std::nullopt, std::nullopt},
         {"1,2,3", std::nullopt, std::nullopt},
         {"1.5.5", std::nullopt, std::nullopt},
         {"1.23.456,5", std::nullopt, std::nullopt},   // a group of two

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/registro.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
 
@@ -186,6 +187,11 @@ void f_Dxf_e::refleja() {
 }
 
 void f_Dxf_e::cmdDatosaceptar_Click() {
+    // The labels' height and decimals, while offered, are read whole: one
+    // that is no number is named and the window stays open with it.
+    if (!vlm::sis::Cajas_Con_Numero(*this, {{txtAltura, "Altura rotulación en metros"},
+                                            {txtDec, "Número de decimales"}}))
+        return;
     vlm::dxf::Aceptar(o);
     accept();
 }

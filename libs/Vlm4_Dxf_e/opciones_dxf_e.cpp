@@ -4,11 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 
 namespace vlm::dxf {
 
-double Valor_Tecleado(const std::string& texto) { return S_Val(texto); }
+double Valor_Tecleado(const std::string& texto) { return vlm::Numero_Escrito(texto).value_or(0); }
 
 void Abre(Opciones_Dxf_e& o, const std::string& altura_guardada, const std::string& decimales_guardados) {
     o.txtAltura = Valor_Tecleado(altura_guardada) <= 0 ? "1" : altura_guardada;

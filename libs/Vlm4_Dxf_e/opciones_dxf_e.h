@@ -48,7 +48,8 @@ void Altura_Editada(Opciones_Dxf_e& o, const std::string& texto);
 void Aceptar(Opciones_Dxf_e& o);
 void Cancelar(Opciones_Dxf_e& o);
 
-// The number a user typed, "," or "." as separator.
+// The number a user typed, read whole, "," or "." as separator; 0 for what
+// is no number (the window refuses it at "Aceptar").
 double Valor_Tecleado(const std::string& texto);
 
 }  // namespace vlm::dxf

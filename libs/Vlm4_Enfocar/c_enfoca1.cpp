@@ -13,6 +13,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/numero_escrito.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/dialogs/dialogos.h"
@@ -162,23 +163,19 @@ void F_Enfocar::Muestra(std::int32_t p) {
     cmbCapa->setCurrentIndex(d_.CapaPuntos[k] - 1);  // layer 0: none selected
 }
 
-void F_Enfocar::Guarda_Punto(std::int32_t p) {
-    if (p < 1 || p > d_.Nuput) return;
+bool F_Enfocar::Guarda_Punto(std::int32_t p) {
+    if (p < 1 || p > d_.Nuput) return true;
+    // The coordinate boxes are read whole before anything is kept: one that
+    // is no number is said, naming it, takes the focus, and the point stays
+    // as it was with what was typed left in the box to be mended.
+    if (!vlm::sis::Cajas_Con_Numero(*this, {{txtX, "X"}, {txtY, "Y"}, {txtZ, "Z"}})) return false;
     const auto k = static_cast<std::size_t>(p);
     d_.Nombre[k] = txtNom->text().toStdString();
-    // A coordinate box is read whole: one holding no number (or nothing)
-    // keeps the point's value, and says so naming the box.
     const std::pair<QLineEdit*, double*> cajas[] = {{txtX, &d_.X[k]}, {txtY, &d_.Y[k]}, {txtZ, &d_.Z[k]}};
-    const char* const nombres[] = {"X", "Y", "Z"};
-    for (int c = 0; c < 3; ++c) {
-        const std::string t = cajas[c].first->text().toStdString();
-        if (const auto v = vlm::Numero_Escrito(t)) *cajas[c].second = *v;
-        else
-            vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(t, nombres[c]), vlm::platform::msg::Exclamation,
-                                             windowTitle().toStdString());
-    }
+    for (const auto& [caja, valor] : cajas) *valor = vlm::Numero_Escrito(caja->text().toStdString()).value_or(*valor);
     d_.Codigo[k] = txtcod->text().toStdString();
     d_.CapaPuntos[k] = static_cast<std::int16_t>(cmbCapa->currentIndex() < 0 ? 1 : cmbCapa->currentIndex() + 1);
+    return true;
 }
 
 void F_Enfocar::CargaBarra1(QWidget*, std::int32_t PtoEnfoca, const vlm::enfocar::Puntos_Enfoca& datos) {
@@ -210,7 +207,13 @@ void F_Enfocar::CargaBarra1(QWidget*, std::int32_t PtoEnfoca, const vlm::enfocar
 
 void F_Enfocar::Cambia_Numero() {
     if (cargando_) return;
-    Guarda_Punto(ultimo_);
+    // A refused box keeps the window on its point: the number goes back.
+    if (!Guarda_Punto(ultimo_)) {
+        cargando_ = true;
+        txtN->setText(QString::number(ultimo_));
+        cargando_ = false;
+        return;
+    }
     tecleado_ = vlm::enfocar::Numero_Leido(txtN->text().toStdString());
     if (tecleado_ <= 0) {
         txtN->setText(QStringLiteral("1"));
@@ -232,7 +235,7 @@ void F_Enfocar::Cambia_Numero() {
 
 void F_Enfocar::Avanza(int indice) {
     std::int32_t n = vlm::enfocar::Numero_Leido(txtN->text().toStdString());
-    Guarda_Punto(n);
+    if (!Guarda_Punto(n)) return;
     if (indice == 0) {
         n = n - 1 < 1 ? d_.Nuput : n - 1;
     } else {
@@ -247,8 +250,7 @@ void F_Enfocar::Avanza(int indice) {
 void F_Enfocar::Aplica() {
     std::int32_t v = vlm::enfocar::Numero_Leido(txtN->text().toStdString());
     if (v <= 0) return;
-    Guarda_Punto(v);
-    Guarda_Punto(ultimo_);
+    if (!Guarda_Punto(v) || !Guarda_Punto(ultimo_)) return;
     std::int32_t c = d_.Nuput;
     if (RetornaOpcion) RetornaOpcion(v, c, d_);
     if (RetornaPunto) RetornaPunto(v);
@@ -256,9 +258,9 @@ void F_Enfocar::Aplica() {
 
 void F_Enfocar::Captura() {
     try {
+        if (!Guarda_Punto(actual_)) return;
         hide();
         QApplication::processEvents();
-        Guarda_Punto(actual_);
         std::int32_t v = actual_, c = d_.Nuput;
         if (RetornaOpcion) RetornaOpcion(v, c, d_);
         vlm::platform::VentanaQt w(*this);

@@ -52,7 +52,7 @@ protected:
 
 private:
     void Muestra(std::int32_t p);
-    void Guarda_Punto(std::int32_t p);
+    bool Guarda_Punto(std::int32_t p);
     void Cambia_Numero();
     void Avanza(int indice);
     void Aplica();

@@ -121,6 +121,13 @@ void texto(QLineEdit* e, const QColor& c) {
     e->setPalette(p);
 }
 
+// A box holding something that is no number: it stays as it stands, for
+// "Calcular" to name, whatever else the window rewrites.
+bool sin_numero(const QLineEdit* e) {
+    const std::string t = e->text().toStdString();
+    return !vlm::Trim(t).empty() && !vlm::Numero_Escrito(t);
+}
+
 // Writes a value in its box, which widens to show it whole: a box narrower
 // than its text scrolls to the end and shows the value's tail as if it were
 // the number.
@@ -172,6 +179,7 @@ f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->installEventFilter(this);
         connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] {
+            if (sin_numero(Text1[i])) return;
             lee(i);
             Formatea();
         });
@@ -232,15 +240,16 @@ void f_Triangulos::valores() {
 
 void f_Triangulos::lee(int i) {
     double* v[6] = {&t_.a, &t_.b, &t_.c, &t_.A, &t_.B, &t_.C};
-    // An empty box is an unknown; so is one that is no number read whole,
-    // never its leading digits ("12abc" is no side of 12).
+    // An empty box is an unknown; so is one that is no number read whole
+    // (never its leading digits), which a given value never is here.
     *v[i] = vlm::Numero_Escrito(Text1[i]->text().toStdString()).value_or(0);
 }
 
 void f_Triangulos::Formatea() {
     const double v[6] = {t_.a, t_.b, t_.c, t_.A, t_.B, t_.C};
     for (int i = 0; i < 6; ++i)
-        escribe(Text1[i], QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
+        if (!sin_numero(Text1[i]))
+            escribe(Text1[i], QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
 }
 
 void f_Triangulos::desactiva() {
@@ -271,6 +280,18 @@ void f_Triangulos::elige(int caso) {
 }
 
 void f_Triangulos::calcula() {
+    // Each given value is read whole: one that is no number (or left empty)
+    // is named, keeps the focus and nothing is solved.
+    for (int i = 0; i < 6; ++i) {
+        if (!vlm::util::Dato_Conocido(caso_, i)) continue;
+        const std::string t = Text1[i]->text().toStdString();
+        if (vlm::Numero_Escrito(t)) continue;
+        vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(t, vlm::Trim(Label2[i]->text().toStdString())),
+                                         vlm::platform::msg::Exclamation, windowTitle().toStdString());
+        Text1[i]->setFocus();
+        Text1[i]->selectAll();
+        return;
+    }
     valores();
     std::string error;
     switch (vlm::util::Resuelve_Triangulo(caso_, t_, error)) {

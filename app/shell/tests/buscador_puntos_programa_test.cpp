@@ -5,8 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 #include "app/core/model/estado.h"
 #include "app/shell/cercania/enfoque.h"
@@ -73,3 +77,75 @@ TEST_F(BuscadorPuntos, PuntoAPuntoConSusCambiosYSusRepetidos) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class Cajas>
+std::size_t avisos_de(const Cajas& cajas, const std::string& texto) {
+    std::size_t n = 0;
+    for (const auto& l : cajas.llamadas) n += l.prompt.find(texto) != std::string::npos;
+    return n;
+}
+
+// The box's text replaced as a user replaces it: all selected, then typed
+// over, or wiped with the Delete key.
+void reescribe(QLineEdit* c, const char* t) {
+    teclea(c, t);
+    if (!*t) QTest::keyClick(c, Qt::Key_Delete);
+}
+
+}  // namespace
+
+// A coordinate typed into the finder that is no number read whole is said
+// once, naming its box, by each button that would take it: "Aplicar",
+// "Capturar <<", the arrows and another number typed. Each leaves the box as
+// typed, the window open on that point and the drawing as it was, so the user
+// can mend it; once mended, the number reaches the drawing whole.
+TEST_F(BuscadorPuntos, UnaCoordenadaQueNoEsNumeroSeDiceYNoSePierde) {
+    auto& P = Dibujo_Actual.Pt;
+    ASSERT_GE(P.nPtos, 3);
+    const QLocale previo;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const u_Puntos antes = P;
+    const struct {
+        const char* boton;
+        std::function<void(F_Enfocar&)> pulsa;
+    } botones[] = {
+        {"Aplicar", [](F_Enfocar& f) { f.cmdRedibuja->click(); }},
+        {"Capturar", [](F_Enfocar& f) { f.cmdAceptar->click(); }},
+        {">", [](F_Enfocar& f) { f.cmdAv[1]->click(); }},
+        {"<", [](F_Enfocar& f) { f.cmdAv[0]->click(); }},
+        {"Nº", [](F_Enfocar& f) { teclea(f.txtN, "3"); }},
+    };
+    for (const char* malo : {"12abc", "1e400", "+-5", ""}) {
+        for (const auto& b : botones) {
+            guion.cajas.llamadas.clear();
+            bool abierta = false;
+            vlm::test::responde<F_Enfocar>(
+                [&](F_Enfocar& f) {
+                    ASSERT_EQ(f.Actual(), 1);
+                    reescribe(f.txtX, malo);
+                    b.pulsa(f);
+                    abierta = f.isVisible();
+                    EXPECT_EQ(f.Actual(), 1) << malo << ' ' << b.boton;
+                    EXPECT_EQ(f.txtN->text(), "1") << malo << ' ' << b.boton;
+                    EXPECT_EQ(f.txtX->text().toStdString(), malo) << b.boton;
+                    f.cmdCancelar->click();
+                },
+                [&] { orden("2143"); });
+            EXPECT_TRUE(abierta) << malo << ' ' << b.boton;
+            EXPECT_EQ(avisos_de(guion.cajas, "de < X > no es un número"), 1u) << malo << ' ' << b.boton;
+            EXPECT_EQ(P, antes) << malo << ' ' << b.boton;
+        }
+    }
+    vlm::test::responde<F_Enfocar>(
+        [&](F_Enfocar& f) {
+            teclea(f.txtX, "700.000,5");
+            f.cmdRedibuja->click();
+            f.cmdCancelar->click();
+        },
+        [&] { orden("2143"); });
+    QLocale::setDefault(previo);
+    EXPECT_EQ(P.X[1], 700000.5);
+    EXPECT_EQ(P.Y[1], antes.Y[1]);
+}

@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
@@ -506,6 +507,55 @@ TEST_F(Dxf_Exporta_Programa, CancelarNoEscribeYUnDibujoVacioSeRechaza) {
     orden("1411");
     EXPECT_TRUE(mensaje_visto("El dibujo está vacio"));
     EXPECT_TRUE(guion.ficheros_pedidos.empty());
+}
+
+// The labels' height and decimals are read whole at "Aceptar": one that is
+// no number is said naming its box, the window stays open with what was
+// typed, and its "Cancelar" then writes nothing.
+TEST_F(Dxf_Exporta_Programa, UnaAlturaODecimalesQueNoSonNumeroSeDicenYNoSeEscribe) {
+    const auto ruta = carpeta.path() / "viejo.dxf";
+    const struct {
+        const char* altura;
+        const char* decimales;
+        const char* caja;
+    } casos[] = {
+        {"abc", "3", "< Altura rotulación en metros >"},
+        {"0,5x", "3", "< Altura rotulación en metros >"},
+        {"1e400", "3", "< Altura rotulación en metros >"},
+        {"0,5", "3x", "< Número de decimales >"},
+        {"0,5", "", "< Número de decimales >"},
+    };
+    for (const auto& c : casos) {
+        { std::ofstream(ruta) << "viejo"; }
+        guion.cajas.llamadas.clear();
+        bool abierta = false;
+        std::string altura, decimales;
+        vlm::test::responde<f_Dxf_e>(
+            [&](f_Dxf_e& w) {
+                w.chkPtos->setChecked(true);
+                w.chkRot->click();
+                for (auto [caja, texto] : {std::pair{w.txtAltura, c.altura}, std::pair{w.txtDec, c.decimales}}) {
+                    caja->setFocus();
+                    caja->selectAll();
+                    QTest::keyClick(caja, Qt::Key_Delete);
+                    QTest::keyClicks(caja, QString::fromUtf8(texto));
+                }
+                w.cmdDatosaceptar->click();
+                abierta = w.isVisible();
+                altura = w.txtAltura->text().toStdString();
+                decimales = w.txtDec->text().toStdString();
+                if (abierta) w.bt_salir->click();
+            },
+            [&] {
+                en_el_dialogo_de_ficheros(ruta.string(), [] { orden("1411"); },
+                                          [](QFileDialog& f) { f.setOption(QFileDialog::DontConfirmOverwrite); });
+            });
+        EXPECT_TRUE(abierta) << c.altura << ' ' << c.decimales;
+        EXPECT_TRUE(mensaje_visto(c.caja)) << c.altura << ' ' << c.decimales;
+        EXPECT_EQ(altura, c.altura);
+        EXPECT_EQ(decimales, c.decimales);
+        EXPECT_TRUE(vlm::Lee_Fichero_Entero(ruta.string()) == "viejo") << c.altura << ' ' << c.decimales;
+    }
 }
 
 struct Dxf_Bloques : Programa_Fixture {

@@ -1,6 +1,7 @@
 // The triangle solver as the user reaches it (command 3054): the window
 // opens solved, and what is typed into it is solved, impossible data said so.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <string>
 
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Util/f_triangulos.h"
@@ -61,6 +64,43 @@ TEST_F(ResolucionTriangulo, ElTrianguloTecleadoSeResuelve) {
         },
         [&] { orden("3054"); });
     EXPECT_TRUE(visto);
+}
+
+// A given value that is no number read whole (pasted through the box's own
+// menu, as the keys it takes are only digits and a point) is named at "Calcular" and left in its box as it stands, the others as they
+// were: never read as its leading digits, nor as an unknown 0 that the
+// solver then finds impossible.
+TEST_F(ResolucionTriangulo, UnDatoQueNoEsNumeroSeNombraYSeQuedaComoSePuso) {
+    for (const char* malo : {"3abc", "1e400", "3,5,1", "12 5"}) {
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_Triangulos>(
+            [&](f_Triangulos& f) {
+                for (auto [i, t] : {std::pair{0, "4"}, {1, "2"}, {2, "3"}}) {
+                    f.Text1[i]->setFocus();
+                    f.Text1[i]->selectAll();
+                    QTest::keyClicks(f.Text1[i], t);
+                }
+                f.findChild<QPushButton*>("bt_calcular")->click();
+                ASSERT_EQ(f.Text1[3]->text(), "116.0861");
+                f.Text1[2]->setFocus();
+                f.Text1[2]->selectAll();
+                QApplication::clipboard()->setText(QString::fromUtf8(malo));
+                f.Text1[2]->paste();
+                ASSERT_EQ(f.Text1[2]->text().toStdString(), malo);
+                f.Text1[0]->setFocus();  // the box left, as a click elsewhere leaves it
+                guion.cajas.llamadas.clear();
+                f.findChild<QPushButton*>("bt_calcular")->click();
+                ASSERT_EQ(guion.cajas.llamadas.size(), 1u) << malo;
+                EXPECT_EQ(guion.cajas.llamadas[0].prompt,
+                          "El valor < " + std::string(malo) + " > de < " + f.Label2[2]->text().toStdString() +
+                              " > no es un número.");
+                EXPECT_EQ(f.Text1[2]->text().toStdString(), malo);
+                EXPECT_EQ(f.Text1[0]->text(), "4.000");
+                EXPECT_EQ(f.Text1[3]->text(), "116.0861");
+                f.findChild<QPushButton*>("BT_cancelar")->click();
+            },
+            [&] { orden("3054"); });
+    }
 }
 
 // The layouts settled, frame by frame outwards, as the user then sees them.
