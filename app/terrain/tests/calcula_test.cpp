@@ -480,9 +480,6 @@ TEST_F(Construccion, UnaRoturaPerdidaSeDiceEnCualquierSentido) {
             }
 }
 
-// The whole fast build with the core on worker threads gives the serial
-// build's model, slot for slot: repeats filtered, break polylines forced
-// (some on copies of points), a perimeter cut.
 // A 40 x 40 grid at 5 m, each point moved up to 0.1 mm, at X 700 000, over
 // the plane z = 100 + x / 100 + y / 50 (local metres). The model is laid out
 // on the 0.1 mm lattice, where every triangle turns one way; in the points'
@@ -564,6 +561,9 @@ TEST_F(Construccion, LasAstillasInvertidasEnDoblesNoCambianAreasNiVolumenes) {
     }
 }
 
+// The whole fast build with the core on worker threads gives the serial
+// build's model, slot for slot: repeats filtered, break polylines forced
+// (some on copies of points), a perimeter cut.
 TEST_F(Construccion, EnHilosElMismoModeloQueEnSerie) {
     const auto construye = [&](int hilos) {
         dibujo_vacio();
