@@ -132,6 +132,7 @@ void BM_Crear_MDT(benchmark::State& st) {
     using reloj = std::chrono::steady_clock;
     double pico = 0, antes = 0, bandas = 0;  // of the iteration
     std::int32_t triangulos = 0;
+    double perdidos = 0;  // break segments the build reported missing from the model
     for (auto _ : st) {
         st.PauseTiming();
         Programa::sin_modelo();
@@ -143,6 +144,9 @@ void BM_Crear_MDT(benchmark::State& st) {
         st.PauseTiming();
         pico = std::max(pico, double(vlm::bench::Memoria_Residente().pico));
         triangulos = Dibujo_Actual.Tr.NoTri + 1;
+        // A run that lost its break lines is fast for nothing: it shows here.
+        const auto& r = vlm::terreno::Ultimo_Resumen_Roturas();
+        perdidos = std::max(perdidos, double(r.descartadas_cruce + r.no_forzadas) + double(r.cruzadas.size()));
         // The bands alone, on the view, as the build left them.
         const auto t0 = reloj::now();
         if (auto* d = vlm::servicio_vista().draw) vlm::render::Dibujo_Curvado_Color1(*d, 0);
@@ -160,6 +164,7 @@ void BM_Crear_MDT(benchmark::State& st) {
         st.counters[nombre] = q.segundos * 1e3;
     }
     st.counters["triangulos"] = triangulos;
+    st.counters["roturas_perdidas"] = perdidos;
     st.counters["pico_MB"] = pico / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice loaded, before the command
     st.counters["bandas_ms"] = bandas;

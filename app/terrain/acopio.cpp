@@ -21,6 +21,7 @@
 #include "app/terrain/clasico.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "app/terrain/medidas.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/c_print.h"
 #include "platform/dialogs/dialogos.h"
@@ -266,8 +267,10 @@ void Acopio_Cubica(const t_Acopio& a, std::string& resultado) {
             const auto p = std::size_t(a.V1[std::size_t(k)]), q = std::size_t(a.V2[std::size_t(k)]),
                        r = std::size_t(a.V3[std::size_t(k)]);
             const double t = (a.Z[p] + a.Z[q] + a.Z[r]) / 3 - (a.Zb[p] + a.Zb[q] + a.Zb[r]) / 3;
-            // |cross| / 2: a triangle in one line has area 0, not a failure.
+            // |cross| / 2: a triangle in one line has area 0, not a failure;
+            // a sliver inverted in the doubles takes back what it overlaps.
             const double A =
+                Signo_en_la_Malla(a.X[p], a.Y[p], a.X[q], a.Y[q], a.X[r], a.Y[r]) *
                 std::fabs((a.X[q] - a.X[p]) * (a.Y[r] - a.Y[p]) - (a.Y[q] - a.Y[p]) * (a.X[r] - a.X[p])) / 2;
             if (t > 0) vt += t * A, st += A;
             else vd += t * A, sd += A;

@@ -61,11 +61,15 @@ void mide(const udt_Conexion& c, const VArray<double>& X, const VArray<double>& 
 
 }  // namespace
 
+double Signo_en_la_Malla(double ax, double ay, double bx, double by, double cx, double cy) {
+    const int malla = orienta_01mm(ax, ay, bx, by, cx, cy);
+    if (malla == 0) return 1;
+    return vlm::geo::pred::orient2d(ax, ay, bx, by, cx, cy) == -malla ? -1 : 1;
+}
+
 double Signo_en_la_Malla(std::int32_t a, std::int32_t b, std::int32_t c) {
     const auto& P = Dibujo_Actual.Pt;
-    const int malla = orienta_01mm(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[c], P.Y[c]);
-    if (malla == 0) return 1;
-    return vlm::geo::pred::orient2d(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[c], P.Y[c]) == -malla ? -1 : 1;
+    return Signo_en_la_Malla(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[c], P.Y[c]);
 }
 
 void Areas_Triangulo(std::int32_t t, double& a2d, double& a3d) {

@@ -46,6 +46,8 @@ Volumen_Poligono Volumen_en_Poligono(const double* xs, const double* ys, std::si
 // that lattice can overlap its neighbour in doubles, and counted negative it
 // takes back what it overlaps, so areas and volumes add up to the ground.
 double Signo_en_la_Malla(std::int32_t a, std::int32_t b, std::int32_t c);
+// The same for corners given by their coordinates.
+double Signo_en_la_Malla(double ax, double ay, double bx, double by, double cx, double cy);
 // Plan and 3D areas of triangle t, with that sign.
 void Areas_Triangulo(std::int32_t t, double& a2d, double& a3d);
 

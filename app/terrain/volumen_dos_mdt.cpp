@@ -19,6 +19,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "app/terrain/medidas.h"
 #include "app/terrain/recorte_poligono.h"
 #include "common/registro.h"
 #include "libs/Vlm4_prop/c_prop1.h"
@@ -42,7 +43,9 @@ Rejilla_Volumen Rejilla_Sobre(double minx, double miny, double maxx, double maxy
         r.nx = r.ny = -1;
         return r;
     }
-    const double fx = std::floor((maxx - minx) / paso), fy = std::floor((maxy - miny) / paso);
+    // Whole cells up to the box's far sides: the model's east and north
+    // edges are measured, not dropped with the last part-cell.
+    const double fx = std::ceil((maxx - minx) / paso), fy = std::ceil((maxy - miny) / paso);
     if (!(fx < 2e9) || !(fy < 2e9)) {
         r.nx = r.ny = -1;
         return r;
@@ -308,6 +311,8 @@ struct Plano_Triangulo {
     poligono::P2 p[3];
     double x0 = 0, y0 = 0, z0 = 0, a = 0, b = 0;
     double minx = 0, miny = 0, maxx = 0, maxy = 0, area = 0;
+    // -1 for a sliver inverted in the doubles: what it overlaps is taken back.
+    double signo = 1;
     bool valido = false;
     explicit Plano_Triangulo(const Triangulo_Modelo& t) {
         int o[3] = {0, 1, 2};
@@ -315,6 +320,7 @@ struct Plano_Triangulo {
         if (d < 0) std::swap(o[1], o[2]);
         for (int k = 0; k < 3; ++k) p[k] = {t.x[o[k]], t.y[o[k]]};
         area = std::fabs(d) / 2;
+        signo = Signo_en_la_Malla(t.x[0], t.y[0], t.x[1], t.y[1], t.x[2], t.y[2]);
         minx = std::min({t.x[0], t.x[1], t.x[2]}), maxx = std::max({t.x[0], t.x[1], t.x[2]});
         miny = std::min({t.y[0], t.y[1], t.y[2]}), maxy = std::max({t.y[0], t.y[1], t.y[2]});
         // A sliver thinner than a micrometre over its longest side holds nothing to measure.
@@ -355,7 +361,8 @@ Totales_Volumen Volumen_Entre_Triangulos(const std::vector<Triangulo_Modelo>& fi
                 double area = 0;
                 poligono::integral(pieza, [](const poligono::P2&) { return 0.0; }, &area);
                 if (!(area > 0)) continue;
-                cubierta[k] += area;
+                cubierta[k] += I.signo * area;
+                const double signo = f.signo * I.signo;
                 // Depth, initial minus final: cut where positive, fill where negative.
                 const auto hondo = [&](const poligono::P2& r) { return I.z(r) - f.z(r); };
                 // The two surfaces one over this piece: neither cut nor fill
@@ -366,8 +373,8 @@ Totales_Volumen Volumen_Entre_Triangulos(const std::vector<Triangulo_Modelo>& fi
                 const double v_d = poligono::integral(poligono::corta(pieza, hondo), hondo, &a_d);
                 const auto alto = [&](const poligono::P2& r) { return -hondo(r); };
                 const double v_t = poligono::integral(poligono::corta(pieza, alto), alto, &a_t);
-                t.vol_desmonte += v_d, t.sup_desmonte += a_d;
-                t.vol_terraplen += v_t, t.sup_terraplen += a_t;
+                t.vol_desmonte += signo * v_d, t.sup_desmonte += signo * a_d;
+                t.vol_terraplen += signo * v_t, t.sup_terraplen += signo * a_t;
             }
         });
     // What no initial triangle covered, to a rounding of the area.
@@ -375,7 +382,7 @@ Totales_Volumen Volumen_Entre_Triangulos(const std::vector<Triangulo_Modelo>& fi
         if (!F[k].valido) continue;
         const double libre = F[k].area - cubierta[k];
         if (libre > 1e-9 * F[k].area + 1e-12) {
-            t.sup_sin_terreno += libre;
+            t.sup_sin_terreno += F[k].signo * libre;
             ++t.sin_terreno;
         }
     }

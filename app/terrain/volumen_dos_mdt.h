@@ -26,7 +26,8 @@ struct Rejilla_Volumen {
     std::int32_t nx = 0, ny = 0;
     std::int64_t nodos() const { return std::int64_t(nx + 1) * std::int64_t(ny + 1); }
 };
-// The grid over a box starting at its lower left corner; nx, ny -1 when the
+// The grid over a box starting at its lower left corner and reaching its
+// upper right one (whole cells, the last may pass it); nx, ny -1 when the
 // interval is not positive or the box holds too many nodes for 32-bit counts.
 Rejilla_Volumen Rejilla_Sobre(double minx, double miny, double maxx, double maxy, double paso);
 // The most nodes a run takes (about 60 bytes each while it runs).

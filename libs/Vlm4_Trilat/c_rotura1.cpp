@@ -382,7 +382,18 @@ bool c_Rotura1::fuerza(std::int32_t P1, std::int32_t P2) {
         paso_ = 5;
     }
     const std::int32_t nT = static_cast<std::int32_t>(Tq.size()) - 1;
-    if (nT == 0) return true;
+    // Crossing nothing, the segment is forced only if it is a side already:
+    // ends that fall together on the lattice cross nothing and join nothing.
+    if (nT == 0) {
+        for (std::size_t t = 1; t < tab_.size(); ++t) {
+            const Tri& e = tab_[t];
+            if (e.Anulado) continue;
+            const std::int32_t v[3] = {e.V1, e.V2, e.V3};
+            for (int k = 0; k < 3; ++k)
+                if ((v[k] == P1 && v[(k + 1) % 3] == P2) || (v[k] == P2 && v[(k + 1) % 3] == P1)) return true;
+        }
+        return false;
+    }
     std::int32_t nVrt = 0, nLados = 0;
     std::vector<std::int32_t> Vert;
     std::vector<Lado> Lados;

@@ -136,6 +136,23 @@ TEST_F(Programa, ElVolumenEntreDosMDTDejaElDibujoDeResultadoYSuResumen) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", std::string_view("")), "1.5");
 }
 
+// Command 5405 with an interval the 20 m model is not a whole number of:
+// the grid's last cells pass the model's east and north sides and count for
+// their part on it, so 1 m of fill over the whole square is 400 m3 on 400 m2.
+TEST_F(Programa, ElVolumenConUnIntervaloQueNoDivideElModeloLoMideEntero) {
+    for (const char* paso : {"3", "7", "2.5"}) {
+        SCOPED_TRACE(paso);
+        const std::int32_t ini = plano(std::string("Inicial ") + paso, 10, 100, 0.1);
+        const std::int32_t fin = plano(std::string("Final ") + paso, 10, 101, 0.1);
+        guion.propiedades.push_back(respuesta(posicion(ini), posicion(fin), paso, "No"));
+        orden("5405");
+        EXPECT_NEAR(Vol_Terraplen, 400, 1e-6);
+        EXPECT_NEAR(Sup_Terraplen, 400, 1e-6);
+        EXPECT_EQ(Vol_Desmonte, 0);
+        EXPECT_EQ(Sup_Sin_Terreno, 0);
+    }
+}
+
 TEST_F(Programa, ElVolumenInformaDelTerrenoQueElModeloInicialNoCubre) {
     // The initial model covers [0, 10] x [0, 10] of the final's 20 x 20 m.
     const std::int32_t ini = plano("Inicial", 5, 100, 0);

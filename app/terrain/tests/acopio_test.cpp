@@ -2,8 +2,15 @@
 // cubage and its text, and the labels' places.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <random>
+#include <sstream>
+
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/servicios.h"
+#include "app/core/servicios/terreno.h"
 #include "app/terrain/acopio.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
@@ -70,6 +77,64 @@ TEST_F(Acopio, LaCubicacionSumaTerraplenYDesmonteYAceptaTriangulosPlanos) {
     Acopio_Cubica(b, r);
     EXPECT_EQ(r, "Terraplen =0.000          m3  0.00          m2\r\n"
                  "Desmonte  =50.000         m3  50.00         m2");
+}
+
+// A 40 x 40 grid at 5 m, each point moved up to 0.1 mm, at X 700 000: the
+// fast build lays it out on the 0.1 mm lattice, and some slivers on its
+// outline read the other way round in the points' doubles, overlapping a
+// neighbour. The whole model as a stockpile 1 m above its base measures, in
+// m3 and in m2, the area its outline encloses (its directed sides, Green's
+// theorem): an overlap is not counted twice.
+TEST_F(Acopio, UnaAstillaInvertidaEnDoblesNoCuentaDosVecesSuSuelo) {
+    vlm::servicio_terreno().Parametros_Triangulacion_Pide = [](double& D, double& E, double, double, bool, bool& C,
+                                                              std::int32_t&, double, std::int32_t, std::int32_t& Z0,
+                                                              const std::string&) {
+        D = 1000, E = 0, C = false, Z0 = 0;
+    };
+    constexpr int L = 40;
+    constexpr double x0 = 700000, y0 = 4500000;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) pon_punto(x0 + 5 * i + mueve(g), y0 + 5 * j + mueve(g), 100);
+    Calcula_MDT(false, false);
+    auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    const auto& T = D.Tr;
+    ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    std::map<std::pair<std::int32_t, std::int32_t>, int> lados;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const std::int32_t v[3] = {T.V1[t], T.V2[t], T.V3[t]};
+        for (int k = 0; k < 3; ++k) ++lados[{v[k], v[(k + 1) % 3]}];
+    }
+    long double doble = 0;
+    for (const auto& [l, n] : lados) {
+        if (lados.count({l.second, l.first})) continue;
+        const long double xa = P.X[l.first] - x0, ya = P.Y[l.first] - y0, xb = P.X[l.second] - x0,
+                          yb = P.Y[l.second] - y0;
+        doble += n * (xa * yb - xb * ya);
+    }
+    const double contorno = double(std::fabs(doble) / 2);
+    D.Sel_Tri.n = T.NoTri + 1;
+    D.Sel_Tri.L.ReDim(D.Sel_Tri.n);
+    for (std::int32_t k = 1; k <= D.Sel_Tri.n; ++k) D.Sel_Tri.L[k] = k - 1;
+    t_Acopio a;
+    Acopio_Terr(a);
+    ASSERT_EQ(a.ntri, T.NoTri + 1);
+    a.Zb.ReDim(a.n);
+    for (std::int32_t i = 1; i <= a.n; ++i) a.Zb[i] = a.Z[i] - 1;
+    std::string r;
+    Acopio_Cubica(a, r);
+    ASSERT_EQ(r.rfind("Terraplen =", 0), 0u) << r;
+    // The text as written, in the C locale's digits.
+    std::istringstream lee(r.substr(11));
+    lee.imbue(std::locale::classic());
+    double m3 = 0, m2 = 0;
+    std::string unidad;
+    lee >> m3 >> unidad >> m2;
+    ASSERT_EQ(unidad, "m3") << r;
+    EXPECT_NEAR(m3, contorno, 0.0005) << r;
+    EXPECT_NEAR(m2, contorno, 0.005) << r;
 }
 
 TEST_F(Acopio, LosRotulosVanJuntoALaPolilineaOALaEsquinaDelDibujo) {

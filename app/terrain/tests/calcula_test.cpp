@@ -17,6 +17,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/medidas.h"
+#include "app/terrain/volumen_dos_mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "common/errores.h"
 #include "common/informes_dados.h"
@@ -480,9 +481,6 @@ TEST_F(Construccion, UnaRoturaPerdidaSeDiceEnCualquierSentido) {
             }
 }
 
-// The whole fast build with the core on worker threads gives the serial
-// build's model, slot for slot: repeats filtered, break polylines forced
-// (some on copies of points), a perimeter cut.
 // A 40 x 40 grid at 5 m, each point moved up to 0.1 mm, at X 700 000, over
 // the plane z = 100 + x / 100 + y / 50 (local metres). The model is laid out
 // on the 0.1 mm lattice, where every triangle turns one way; in the points'
@@ -564,6 +562,110 @@ TEST_F(Construccion, LasAstillasInvertidasEnDoblesNoCambianAreasNiVolumenes) {
     }
 }
 
+// The same kind of grid as the final model over a horizontal initial one at
+// 90 m: the volume between the two models' triangles is the fill of the
+// final plane over the area its outline encloses, that area times the
+// plane's height above 90 at the outline's centroid (Green's theorem on its
+// directed sides), however its slivers read in doubles; and so is the
+// measurement on a grid whose cells along the outline count for their part.
+TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstilla) {
+    constexpr int L = 40;
+    constexpr double x0 = 700000, y0 = 4500000;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
+    const auto plano = [&](double x, double y) { return 100 + (x - x0) / 100 + (y - y0) / 50; };
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) {
+            const double x = x0 + 5 * i + mueve(g), y = y0 + 5 * j + mueve(g);
+            pon_punto(x, y, plano(x, y));
+        }
+    Calcula_MDT(false, false);
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    std::vector<Triangulo_Modelo> fin;
+    std::map<std::pair<std::int32_t, std::int32_t>, int> lados;
+    int invertidos = 0;
+    double astillas = 0;  // the inverted slivers' plan area
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const std::int32_t v[3] = {T.V1[t], T.V2[t], T.V3[t]};
+        Triangulo_Modelo q{};
+        for (int k = 0; k < 3; ++k) {
+            q.x[k] = P.X[v[k]], q.y[k] = P.Y[v[k]], q.z[k] = P.z[v[k]];
+            ++lados[{v[k], v[(k + 1) % 3]}];
+        }
+        fin.push_back(q);
+        if (vlm::geo::pred::orient2d(q.x[0], q.y[0], q.x[1], q.y[1], q.x[2], q.y[2]) ==
+            -orienta_01mm(q.x[0], q.y[0], q.x[1], q.y[1], q.x[2], q.y[2])) {
+            ++invertidos;
+            astillas += std::fabs((q.x[1] - q.x[0]) * (q.y[2] - q.y[0]) - (q.x[2] - q.x[0]) * (q.y[1] - q.y[0])) / 2;
+        }
+    }
+    ASSERT_GT(invertidos, 0);
+    long double doble = 0, mx = 0, my = 0;
+    for (const auto& [l, n] : lados) {
+        if (lados.count({l.second, l.first})) continue;
+        const long double xa = P.X[l.first] - x0, ya = P.Y[l.first] - y0, xb = P.X[l.second] - x0,
+                          yb = P.Y[l.second] - y0;
+        const long double c = n * (xa * yb - xb * ya);
+        doble += c;
+        mx += (xa + xb) * c;
+        my += (ya + yb) * c;
+    }
+    const double contorno = double(std::fabs(doble) / 2);
+    const double cx = x0 + double(mx / (3 * doble)), cy = y0 + double(my / (3 * doble));
+    const double relleno = contorno * (plano(cx, cy) - 90);
+    const double a[3] = {x0 - 10, y0 - 10, 90}, b[3] = {x0 + 210, y0 - 10, 90}, c[3] = {x0 + 210, y0 + 210, 90},
+                 d[3] = {x0 - 10, y0 + 210, 90};
+    const auto tri = [](const double* p, const double* q, const double* r) {
+        return Triangulo_Modelo{{p[0], q[0], r[0]}, {p[1], q[1], r[1]}, {p[2], q[2], r[2]}};
+    };
+    const std::vector<Triangulo_Modelo> ini = {tri(a, b, c), tri(a, c, d)};
+    const Recorre_Triangulos recorre_ini = [&](const std::function<void(const Triangulo_Modelo&)>& f) {
+        for (const auto& t : ini) f(t);
+    };
+    const Totales_Volumen t = Volumen_Entre_Triangulos(fin, recorre_ini);
+    EXPECT_NEAR(t.sup_terraplen, contorno, 1e-4) << invertidos << " inverted";
+    EXPECT_NEAR(t.vol_terraplen, relleno, 1e-3);
+    EXPECT_EQ(t.vol_desmonte, 0);
+    EXPECT_NEAR(t.sup_sin_terreno, 0, 1e-6);
+    const Recorre_Triangulos recorre_fin = [&](const std::function<void(const Triangulo_Modelo&)>& f) {
+        for (const auto& q : fin) f(q);
+    };
+    const Cota_Modelo cota_fin = [](double x, double y, double& z) {
+        std::int16_t fuera = 0;
+        z = MDT_Cota_en_XY(x, y, fuera);
+        return fuera == 0;
+    };
+    const Cota_Modelo cota_ini = [](double, double, double& z) {
+        z = 90;
+        return true;
+    };
+    // The grid over the model's box, as the command lays it: at 5 m the box
+    // is a whisker more or less than 39 cells, at 2 m and 3.7 m it ends
+    // inside a cell.
+    double minx = HUGE_VAL, miny = HUGE_VAL, maxx = -HUGE_VAL, maxy = -HUGE_VAL;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i)
+        minx = std::min(minx, P.X[i]), maxx = std::max(maxx, P.X[i]), miny = std::min(miny, P.Y[i]),
+        maxy = std::max(maxy, P.Y[i]);
+    for (const double paso : {5.0, 2.0, 3.7}) {
+        SCOPED_TRACE(testing::Message() << "grid at " << paso);
+        Muestras_Volumen m;
+        ASSERT_TRUE(Muestrea_Rejilla(Rejilla_Sobre(minx, miny, maxx, maxy, paso), cota_fin, m, {}, recorre_fin));
+        ASSERT_TRUE(Cotas_Iniciales(m, cota_ini));
+        Totales_Volumen r;
+        ASSERT_TRUE(Prismas_Volumen(m, r));
+        // The cells along the outline still take each inverted sliver's
+        // part as well as what it overlaps: off by no more than twice their
+        // area, times the greatest height above 90 (15.85 m).
+        EXPECT_NEAR(r.sup_terraplen, contorno, 2 * astillas + 1e-4);
+        EXPECT_NEAR(r.vol_terraplen, relleno, 2 * astillas * 15.85 + 1e-3);
+    }
+}
+
+// The whole fast build with the core on worker threads gives the serial
+// build's model, slot for slot: repeats filtered, break polylines forced
+// (some on copies of points), a perimeter cut.
 TEST_F(Construccion, EnHilosElMismoModeloQueEnSerie) {
     const auto construye = [&](int hilos) {
         dibujo_vacio();

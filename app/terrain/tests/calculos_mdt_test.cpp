@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <map>
 #include <random>
 #include <set>
@@ -15,6 +16,7 @@
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/localiza.h"
 #include "app/terrain/mdt.h"
+#include "app/terrain/medidas.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/support.h"
@@ -255,6 +257,43 @@ TEST_F(CalculosMDT, InsertarUnPuntoLoSituaEnLaMallaDelModelo) {
             EXPECT_NEAR(P.z[p], z(x0 + c.x, y0 + c.y), 1e-3);
         }
     }
+}
+
+// The same two triangles (a b c, a d b: the quadrilateral a d b c of 6 m2)
+// at the origin, at UTM size and at UTM size with the survey's many
+// decimals, so the corners lie off the 0.1 mm lattice. A point inserted,
+// new or one the drawing holds, keeps its coordinates as typed, bit for bit
+// (only the model decides on the lattice where it goes), and the model's
+// plan area stays the quadrilateral's.
+TEST_F(CalculosMDT, InsertarUnPuntoNoMueveElPuntoYConservaElArea) {
+    const std::pair<double, double> origenes[] = {{0, 0}, {700000, 4500000}, {700000.123456789, 4500000.987654321}};
+    const std::pair<double, double> sitios[] = {
+        {1.50006, 0.50003}, {1.50004, 0.50002}, {1.5, 0.5}, {0.00003, 0.00004}, {1.0, 1.0}, {2.0, 0.1}, {1e-9, 1e-9}};
+    for (const auto& [x0, y0] : origenes)
+        for (const auto& [dx, dy] : sitios)
+            for (const bool existe : {false, true}) {
+                SCOPED_TRACE(testing::Message() << std::setprecision(17) << x0 << " + " << dx << ", " << y0 << " + "
+                                                << dy << (existe ? ", a point of the drawing" : ", a new point"));
+                dibujo_vacio();
+                for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {3, 1}, {0, 2}, {3, -1}})
+                    pon_punto(x0 + x, y0 + y, 100);
+                pon_triangulos({{1, 2, 3}, {1, 4, 2}});
+                const double X = x0 + dx, Y = y0 + dy;
+                std::int32_t p = existe ? pon_punto(X, Y, 7) : -1;
+                MDT_pto_inserta(p, X, Y);
+                const auto& P = Dibujo_Actual.Pt;
+                const auto& T = Dibujo_Actual.Tr;
+                ASSERT_EQ(p, 5);
+                EXPECT_EQ(P.X[p], X);
+                EXPECT_EQ(P.Y[p], Y);
+                double area = 0;
+                for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+                    double a2 = 0, a3 = 0;
+                    Areas_Triangulo(t, a2, a3);
+                    area += a2;
+                }
+                EXPECT_NEAR(area, 6, 1e-6);
+            }
 }
 
 TEST_F(CalculosMDT, UnModeloDeUnTrianguloSeBuscaYSeEdita) {

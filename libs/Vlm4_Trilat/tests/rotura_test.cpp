@@ -265,6 +265,52 @@ TEST_F(RoturaTest, ALineOfAMillimetreLatticeAtUtmSizeSplitsAtEachOfItsPoints) {
     }
 }
 
+// Square grids at UTM coordinates from 1 um to 0.5 m apart, cells split by
+// their other diagonal, a diagonal line forced from either end. Below the
+// 0.1 mm lattice the points fall together on it or off their lines; the line
+// is then not wholly forced, but the user is told: every step of it is a
+// side, or a message names a piece that is not. At 0.5 m every step is.
+TEST_F(RoturaTest, ALineOnAGridFinerThanTheLatticeIsForcedOrToldNotForced) {
+    constexpr int L = 9;
+    const auto id = [](int i, int j) { return 1 + j * L + i; };
+    for (const double paso : {1e-6, 1.5e-5, 1.5e-4, 0.5})
+        for (const bool al_reves : {false, true})
+            for (const int f : {0, 2}) {
+                SCOPED_TRACE(testing::Message() << "spacing " << paso << " line j = i + " << f
+                                                << (al_reves ? " from its end" : " from its start"));
+                cajas_.llamadas.clear();
+                Modelo m;
+                m.nPun = L * L;
+                m.X.ReDim(m.nPun), m.Y.ReDim(m.nPun), m.Z.ReDim(m.nPun);
+                for (int j = 0; j < L; ++j)
+                    for (int i = 0; i < L; ++i) m.X[id(i, j)] = 500000 + paso * i, m.Y[id(i, j)] = 4000000 + paso * j;
+                std::vector<std::array<int, 3>> t;
+                for (int j = 0; j + 1 < L; ++j)
+                    for (int i = 0; i + 1 < L; ++i) {
+                        t.push_back({id(i, j), id(i + 1, j), id(i, j + 1)});
+                        t.push_back({id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
+                    }
+                m.nTri = int(t.size()) - 1;
+                m.V1.ReDim(m.nTri), m.V2.ReDim(m.nTri), m.V3.ReDim(m.nTri);
+                for (std::size_t k = 0; k < t.size(); ++k) m.V1[k] = t[k][0], m.V2[k] = t[k][1], m.V3[k] = t[k][2];
+                std::set<int> p0;
+                const double a0 = area_de(m, &p0);
+                const int a = id(0, f), b = id(L - 1 - f, L - 1);
+                fuerza(m, al_reves ? b : a, al_reves ? a : b);
+                int lados = 0;
+                for (int i = 0; i + 1 < L - f; ++i) lados += es_lado(m, id(i, i + f), id(i + 1, i + f + 1));
+                if (paso == 0.5) {
+                    EXPECT_TRUE(cajas_.llamadas.empty());
+                }
+                if (lados < L - 1 - f) {
+                    ASSERT_FALSE(cajas_.llamadas.empty()) << lados << " of " << L - 1 - f << " steps are sides";
+                    EXPECT_NE(cajas_.llamadas.front().prompt.find("No se ha podido forzar la línea de rotura"),
+                              std::string::npos);
+                }
+                valida(m, a0, p0);
+            }
+}
+
 TEST_F(RoturaTest, ManyRandomSegmentsKeepAValidModel) {
     Modelo m = vlm::trilat::prueba::Malla(14, 12, 3.0, 500000, 4000000, 0.3, 5, vlm::trilat::prueba::Colinas);
     std::set<int> p0;
