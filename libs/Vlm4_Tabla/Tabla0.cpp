@@ -183,7 +183,10 @@ void Tabla0::crea_controles() {
         boton->installEventFilter(this);
     }
     auto pon_esquina = [this] {
-        if (esquina) esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
+        if (!esquina) return;
+        esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
+        // The row labels' column is as wide as its heading needs.
+        Tablero->verticalHeader()->setMinimumWidth(esquina->text().isEmpty() ? 0 : esquina->sizeHint().width());
     };
     connect(modelo_.get(), &QAbstractItemModel::headerDataChanged, this, pon_esquina);
     connect(modelo_.get(), &QAbstractItemModel::modelReset, this, pon_esquina);
