@@ -185,8 +185,10 @@ void Tabla0::crea_controles() {
     auto pon_esquina = [this] {
         if (!esquina) return;
         esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
-        // The row labels' column is as wide as its heading needs.
-        Tablero->verticalHeader()->setMinimumWidth(esquina->text().isEmpty() ? 0 : esquina->sizeHint().width());
+        // A shown row labels' column is at least as wide as its heading needs.
+        auto* rotulos = Tablero->verticalHeader();
+        const int falta = esquina->text().isEmpty() ? 0 : esquina->sizeHint().width();
+        if (rotulos->maximumWidth() > 0 && rotulos->maximumWidth() < falta) rotulos->setFixedWidth(falta);
     };
     connect(modelo_.get(), &QAbstractItemModel::headerDataChanged, this, pon_esquina);
     connect(modelo_.get(), &QAbstractItemModel::modelReset, this, pon_esquina);
