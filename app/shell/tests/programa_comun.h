@@ -152,7 +152,20 @@ inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::functi
             if (mira) mira(f);
             auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
-            nombre->setText(QString::fromStdString(ruta));
+            // Typed as a user types, into the box holding the focus: only
+            // then does the dialog let go of the file its list had chosen
+            // (the project's own, in a save).
+            QApplication::setActiveWindow(&f);
+            nombre->setFocus(Qt::OtherFocusReason);
+            if (!nombre->hasFocus()) {
+                ADD_FAILURE() << "the name box cannot take the focus";
+                vlm::set_servicio_dialogos(servicio);
+                static_cast<QDialog&>(f).reject();
+                return;
+            }
+            nombre->selectAll();
+            vlm::test::teclea(nombre, QString::fromStdString(ruta));
+            EXPECT_EQ(nombre->text().toStdString(), ruta);
             vlm::set_servicio_dialogos(servicio);
             static_cast<QDialog&>(f).accept();
         },
