@@ -137,17 +137,7 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
         {"CAD documents read (7303)", [](Deshacer_Programa& t) { lee_de_cad(t, "7303"); }},
         // The blocks after the project, the first of them current.
         {"CAD blocks read (7305)", [](Deshacer_Programa& t) { lee_de_cad(t, "7305"); }},
-        // The texts picked by class and layer, a drawing before the project's, current.
-        {"CAD selection read (7304)",
-         [](Deshacer_Programa& t) {
-             lee_de_cad(t, "7304", [&t](const char* n) {
-                 t.guion.cajas.respuestas.assign({vlm::platform::resp::Yes});  // go on to select
-                 vlm::Servicio_Guionado::Respuesta_Prop solo_textos;
-                 for (int fila : {2, 3, 4, 6}) solo_textos.textos[fila] = "No";
-                 t.guion.propiedades.push_back(solo_textos);
-                 Programa_Fixture::orden(n);
-             });
-         }},
+        {"CAD selection read (7304)", [](Deshacer_Programa& t) { lee_textos_de_cad(t); }},
         // A line picked in the CAD's preview joins the current drawing.
         {"CAD line picked (7301)",
          [](Deshacer_Programa& t) {

@@ -80,17 +80,7 @@ TEST_F(Dibujo_Actual_Programa, TrasCadaOrdenQueCambiaElDibujoLaSeleccionLaCabece
         {"CAD drawing read (7302)", [](Dibujo_Actual_Programa& t) { lee_de_cad(t, "7302"); }},
         {"CAD documents read (7303)", [](Dibujo_Actual_Programa& t) { lee_de_cad(t, "7303"); }},
         {"CAD blocks read (7305)", [](Dibujo_Actual_Programa& t) { lee_de_cad(t, "7305"); }},
-        // The texts picked by class and layer, a drawing before the project's.
-        {"CAD selection read (7304)",
-         [](Dibujo_Actual_Programa& t) {
-             lee_de_cad(t, "7304", [&t](const char* n) {
-                 t.guion.cajas.respuestas.assign({vlm::platform::resp::Yes});  // go on to select
-                 vlm::Servicio_Guionado::Respuesta_Prop solo_textos;
-                 for (int fila : {2, 3, 4, 6}) solo_textos.textos[fila] = "No";
-                 t.guion.propiedades.push_back(solo_textos);
-                 Programa_Fixture::orden(n);
-             });
-         }},
+        {"CAD selection read (7304)", [](Dibujo_Actual_Programa& t) { lee_textos_de_cad(t); }},
         {"grid import (1314)",
          [](Dibujo_Actual_Programa& t) {
              const auto ruta = (t.carpeta.path() / "malla.asc").string();
