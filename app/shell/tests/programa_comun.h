@@ -155,7 +155,10 @@ inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::functi
             // Typed as a user types, into the box holding the focus: only
             // then does the dialog let go of the file its list had chosen
             // (the project's own, in a save).
-            QApplication::setActiveWindow(&f);
+            // Activated through the window system, as a shown dialog is,
+            // so the window it hands back to afterwards is the one it had.
+            f.activateWindow();
+            for (int i = 0; i < 100 && !f.isActiveWindow(); ++i) QTest::qWait(10);
             nombre->setFocus(Qt::OtherFocusReason);
             if (!nombre->hasFocus()) {
                 ADD_FAILURE() << "the name box cannot take the focus";
