@@ -11,7 +11,9 @@
 #include <QCryptographicHash>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QFileDialog>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -881,4 +883,55 @@ TEST_F(Almacen_Programa, UnaLetraTecleadaNoContestaALaPreguntaDeBorrarDelArbol) 
     EXPECT_NE(pregunta.find("borrar"), std::string::npos) << pregunta;
     EXPECT_TRUE(abierta);
     EXPECT_EQ(Dibujos.N, n);
+}
+
+// "Guardar como" from the file menu's row through the file dialog, the name
+// typed into its name box: the dialog opens on the project's own file, chosen
+// in its list, and the typed name is the one written (never a question about
+// replacing the file the dialog had chosen). Into a folder whose name holds a
+// blank and an ñ, then a second time in a row from there: each file holds
+// the work, the title names it, and every file saved before keeps its bytes.
+TEST_F(Almacen_Programa, GuardarComoDesdeElMenuEscribeElNombreTecleado) {
+    const std::filesystem::path carpeta_nueva = carpeta.path() / "Obras del año 2";
+    std::filesystem::create_directories(carpeta_nueva);
+    // Any question shown inside the dialog is noted and answered "No", and
+    // the dialog then closed, so a fault fails here instead of waiting.
+    std::vector<std::string> preguntas;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* v : QApplication::topLevelWidgets()) {
+            auto* m = qobject_cast<QMessageBox*>(v);
+            if (!m || !m->isVisible()) continue;
+            preguntas.push_back(m->text().toStdString());
+            m->done(QMessageBox::No);
+            for (QWidget* d : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<QFileDialog*>(d); f && f->isVisible()) f->reject();
+        }
+    });
+    vigia.start(100);
+    std::vector<std::pair<std::filesystem::path, std::string>> guardados = {{std::filesystem::path(obra), lee(obra)}};
+    for (const char* nombre : {"Obra de Peña.vel", "Otra obra 2.vel"}) {
+        SCOPED_TRACE(nombre);
+        const std::filesystem::path nueva = carpeta_nueva / nombre;
+        Punto_crea(std::string("P ") + nombre, 10, 20, 30, "", 1);
+        Haz_Dibujo_Actual();
+        const std::int32_t puntos = Dibujo_Actual.Pt.nPtos;
+        auto& p = *w->Paneles;
+        p.Menu011_MenuP(1, 500);
+        pinta();
+        Ico1* como = entrada_visible(p.IcoM, "1203");
+        ASSERT_NE(como, nullptr);
+        en_el_dialogo_de_ficheros(nueva.string(), [como] { QTest::mouseClick(como, Qt::LeftButton, {}, QPoint(3, 3)); });
+        pinta();
+        EXPECT_TRUE(preguntas.empty()) << preguntas.front();
+        ASSERT_TRUE(std::filesystem::is_regular_file(nueva));
+        EXPECT_EQ(vlm::Ruta_del_Titulo(), nueva.string());
+        const vlm::Contenido_Vel c = vlm::Decodifica_Fichero_Vel(lee(nueva.string()));
+        ASSERT_GE(c.almacen.D.UBound(), Dibujos.a);
+        const auto& pt = c.almacen.D[static_cast<std::size_t>(Dibujos.a)].Entidades().Pt;
+        ASSERT_EQ(pt.nPtos, puntos);
+        EXPECT_EQ(pt.Nmb[static_cast<std::size_t>(puntos)], std::string("P ") + nombre);
+        for (const auto& [ruta, bytes] : guardados) EXPECT_EQ(lee(ruta.string()), bytes) << ruta;
+        guardados.emplace_back(nueva, lee(nueva.string()));
+    }
 }

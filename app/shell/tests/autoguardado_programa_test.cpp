@@ -192,18 +192,7 @@ TEST_F(Autoguardado_Aparte, DISABLED_Trabaja) {
         p.Menu011_MenuP(1, 500);
         Ico1* como = entrada_visible(p.IcoM, "1203");
         if (!como) return;  // the parent sees no note
-        // Typed into the dialog's name box as a user types it, the box
-        // holding the focus: the file the dialog had chosen is let go.
-        en_el_dialogo_de_ficheros(
-            nueva, [como] { vlm::test::clic(como, Qt::LeftButton, {}, QPoint(3, 3)); },
-            [&](QFileDialog& f) {
-                auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!nombre) return;
-                QApplication::setActiveWindow(&f);
-                nombre->setFocus();
-                nombre->selectAll();
-                vlm::test::teclea(nombre, QString::fromStdString(nueva));
-            });
+        en_el_dialogo_de_ficheros(nueva, [como] { vlm::test::clic(como, Qt::LeftButton, {}, QPoint(3, 3)); });
         pinta();
         if (!fs::exists(nueva) || vlm::Ruta_del_Titulo() != nueva) return;
         proyecto = nueva;

@@ -137,6 +137,7 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
         {"CAD documents read (7303)", [](Deshacer_Programa& t) { lee_de_cad(t, "7303"); }},
         // The blocks after the project, the first of them current.
         {"CAD blocks read (7305)", [](Deshacer_Programa& t) { lee_de_cad(t, "7305"); }},
+        {"CAD selection read (7304)", [](Deshacer_Programa& t) { lee_textos_de_cad(t); }},
         // A line picked in the CAD's preview joins the current drawing.
         {"CAD line picked (7301)",
          [](Deshacer_Programa& t) {
@@ -172,6 +173,10 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
             // Undo keeps the view the command fitted: the view is no work.
             EXPECT_TRUE(sin_vistas(guardado()) == sin_vistas(antes)) << "undo did not give back the project before the pick";
             EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_previo);
+            // Redone: the pick again, as the command left it.
+            orden("1832");
+            EXPECT_TRUE(sin_vistas(guardado()) == sin_vistas(tras)) << "redo did not give back the pick";
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_actual);
             continue;
         }
         ASSERT_GT(Dibujos.N, dibujos);
@@ -180,10 +185,15 @@ TEST_F(Deshacer_Programa, DeshacerTrasUnaOrdenQueCambiaElDibujoActualNoCopiaElAn
         for (std::int32_t i = 1; i <= Dibujos.N; ++i)
             if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre_previo && i != Dibujos.a) donde = i;
         ASSERT_GT(donde, 0);
-        orden("1831");
-        EXPECT_TRUE(guardado() == tras) << "undo wrote into the drawing the command made";
-        EXPECT_EQ(Dibujos.a, actual);
-        EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_actual);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(donde)].Entidades().Pt.nPtos, puntos_previo);
+        // Undone twice, then redone: the drawing the command made never
+        // takes the level of the one edited before it, nor loses its own.
+        for (const char* paso : {"1831", "1831", "1832", "1832"}) {
+            SCOPED_TRACE(paso);
+            orden(paso);
+            EXPECT_TRUE(guardado() == tras) << "undo or redo wrote into the drawing the command made";
+            EXPECT_EQ(Dibujos.a, actual);
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos_actual);
+            EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(donde)].Entidades().Pt.nPtos, puntos_previo);
+        }
     }
 }

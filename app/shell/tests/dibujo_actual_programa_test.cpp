@@ -73,6 +73,7 @@ TEST_F(Dibujo_Actual_Programa, TrasCadaOrdenQueCambiaElDibujoLaSeleccionLaCabece
         {"CAD drawing read (7302)", [](Dibujo_Actual_Programa& t) { lee_de_cad(t, "7302"); }},
         {"CAD documents read (7303)", [](Dibujo_Actual_Programa& t) { lee_de_cad(t, "7303"); }},
         {"CAD blocks read (7305)", [](Dibujo_Actual_Programa& t) { lee_de_cad(t, "7305"); }},
+        {"CAD selection read (7304)", [](Dibujo_Actual_Programa& t) { lee_textos_de_cad(t); }},
         {"grid import (1314)",
          [](Dibujo_Actual_Programa& t) {
              const auto ruta = (t.carpeta.path() / "malla.asc").string();

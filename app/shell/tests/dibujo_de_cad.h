@@ -26,6 +26,18 @@ inline void lee_de_cad(Programa_Fixture& t, const char* numero, const std::funct
     vlm::cad_lectura::Sesion_Cierra();
 }
 
+// The CAD's selection read (7304) of the texts alone, chosen by class in
+// its window: a drawing of them before the project's, current.
+inline void lee_textos_de_cad(Programa_Fixture& t) {
+    lee_de_cad(t, "7304", [&t](const char* n) {
+        t.guion.cajas.respuestas.assign({vlm::platform::resp::Yes});  // go on to select
+        vlm::Servicio_Guionado::Respuesta_Prop solo_textos;
+        for (int fila : {2, 3, 4, 6}) solo_textos.textos[fila] = "No";
+        t.guion.propiedades.push_back(solo_textos);
+        Programa_Fixture::orden(n);
+    });
+}
+
 // The DXF of the reader's tests with a survey, its faces and blocks.
 inline std::string obra_dxf() { return std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf"; }
 

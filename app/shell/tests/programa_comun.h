@@ -173,14 +173,32 @@ inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::functi
             if (mira) mira(f);
             auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
+            // Led to the file's folder, the name typed alone: the dialog reads
+            // a typed '"' as the start of a list of names.
             const std::filesystem::path p(ruta);
             std::error_code e;
+            QString escrito = QString::fromStdString(ruta);
             if (p.is_absolute() && p.has_filename() && std::filesystem::is_directory(p.parent_path(), e)) {
                 f.setDirectory(QString::fromStdString(p.parent_path().string()));
-                nombre->setText(QString::fromStdString(p.filename().string()));
-            } else {
-                nombre->setText(QString::fromStdString(ruta));
+                escrito = QString::fromStdString(p.filename().string());
             }
+            // Typed as a user types, into the box holding the focus: only
+            // then does the dialog let go of the file its list had chosen
+            // (the project's own, in a save).
+            // Activated through the window system, as a shown dialog is,
+            // so the window it hands back to afterwards is the one it had.
+            f.activateWindow();
+            for (int i = 0; i < 100 && !f.isActiveWindow(); ++i) QTest::qWait(10);
+            nombre->setFocus(Qt::OtherFocusReason);
+            if (!nombre->hasFocus()) {
+                ADD_FAILURE() << "the name box cannot take the focus";
+                vlm::set_servicio_dialogos(servicio);
+                static_cast<QDialog&>(f).reject();
+                return;
+            }
+            nombre->selectAll();
+            vlm::test::teclea(nombre, escrito);
+            EXPECT_EQ(nombre->text().toStdString(), escrito.toStdString());
             vlm::set_servicio_dialogos(servicio);
             static_cast<QDialog&>(f).accept();
         },
