@@ -921,7 +921,7 @@ TEST_F(Almacen_Programa, GuardarComoDesdeElMenuEscribeElNombreTecleado) {
         pinta();
         Ico1* como = entrada_visible(p.IcoM, "1203");
         ASSERT_NE(como, nullptr);
-        en_el_dialogo_de_ficheros(nueva.string(), [como] { QTest::mouseClick(como, Qt::LeftButton, {}, QPoint(3, 3)); });
+        en_el_dialogo_de_ficheros(nueva.string(), [como] { vlm::test::clic(como, Qt::LeftButton, {}, QPoint(3, 3)); });
         pinta();
         EXPECT_TRUE(preguntas.empty()) << preguntas.front();
         ASSERT_TRUE(std::filesystem::is_regular_file(nueva));
