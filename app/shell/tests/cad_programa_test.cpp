@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 
 #include <cstdlib>
@@ -41,6 +43,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/eje_exporta.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "platform/shell/shell_grabador.h"
@@ -1014,3 +1017,45 @@ TEST_F(Cad_Programa, LasVersionesDeGstarCadDicenQueLleganProximamente) {
     }
     EXPECT_EQ(Dibujo_Actual.Pt, puntos);
 }
+
+namespace {
+
+// A DXF of many layers imported through the menu: the layers window opens on
+// the first rows and columns of its grid, not scrolled either way, the first
+// layer's number and name in sight under the pointer.
+TEST_F(Cad_Programa, LaVentanaDeCapasDelDxfAbreEnSusPrimerasFilasYColumnas) {
+    const std::string dxf = (carpeta.path() / "muchas capas.dxf").string();
+    vlm::test::salida_de_programa({"/usr/bin/python3", "-c", "import ezdxf,sys\n"
+        "d = ezdxf.new('R2000'); m = d.modelspace()\n"
+        "for i in range(60):\n"
+        "    n = 'CAPA_DE_LA_OBRA_%02d' % i\n"
+        "    d.layers.add(n)\n"
+        "    m.add_line((i, 0, 100 + i), (i, 10, 100 + i), dxfattribs={'layer': n})\n"
+        "    m.add_text('T%d' % i, dxfattribs={'layer': n, 'insert': (i, 5), 'height': 1})\n"
+        "d.saveas(sys.argv[1])\n", dxf});
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    bool visto = false;
+    en_el_dialogo_de_ficheros(dxf, [&] {
+        vlm::test::responde<F_Dxf>(
+            [&](F_Dxf& w) {
+                visto = true;
+                QTableView* v = w.TblDxf->Tablero;
+                QTest::qWait(20);
+                ASSERT_GT(w.TblDxf->Rows(), 40);
+                ASSERT_GT(v->verticalScrollBar()->maximum(), 0) << "the grid holds more rows than it shows";
+                EXPECT_EQ(v->horizontalScrollBar()->value(), v->horizontalScrollBar()->minimum()) << "scrolled sideways";
+                EXPECT_EQ(v->verticalScrollBar()->value(), v->verticalScrollBar()->minimum()) << "scrolled down";
+                for (int c : {0, 1}) {
+                    const QModelIndex i = v->model()->index(1, c);
+                    const QRect r = v->visualRect(i);
+                    ASSERT_TRUE(v->viewport()->rect().contains(r.center())) << "column " << c << " out of sight";
+                    EXPECT_EQ(w.childAt(v->viewport()->mapTo(&w, r.center())), v->viewport()) << c;
+                }
+                QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+            },
+            [] { Programa_Fixture::orden("1311"); });
+    });
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace

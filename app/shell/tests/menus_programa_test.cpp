@@ -19,6 +19,7 @@
 #include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -370,6 +371,61 @@ TEST_F(Menus, LaSugerenciaDelDiaMuestraCadaParteDondeSeLee) {
         [] { orden("8011"); });
     vlm::set_servicio_dialogos(guionado);
     EXPECT_EQ(vistas, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// Every tip of the shipped tips file, each shown in turn in the window the
+// command opens, under the default font and under one a fifth larger (a
+// desktop's larger face): the menu line, the command's caption, the tip and
+// the shortcut line each hold their whole text, one under the other inside
+// the white panel (a caption of three lines leaves the tip below it room).
+TEST_F(Menus, CadaSugerenciaSeLeeEnteraConElRotuloDeSuOrden) {
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    const QFont antes = QApplication::font();
+    struct Repon {
+        QFont f;
+        ~Repon() { QApplication::setFont(f); }
+    } repon{antes};
+    for (const double k : {1.0, 1.2}) {
+        SCOPED_TRACE(k == 1.0 ? "the default font" : "a font a fifth larger");
+        QFont f = antes;
+        f.setPointSizeF(antes.pointSizeF() * k);
+        QApplication::setFont(f);
+        int vistas = 0;
+        vlm::test::responde<frmTip>(
+            [&](frmTip& f) {
+                pinta();
+                const QWidget* panel = f.lblTipText->parentWidget();
+                ASSERT_GT(f.tips.cuenta(), 10);
+                for (std::int32_t n = 1; n <= f.tips.cuenta(); ++n) {
+                    f.tips.actual = n;
+                    f.DisplayCurrentTip();
+                    pinta();
+                    SCOPED_TRACE("tip " + std::to_string(n) + ": " + f.lblOrden->text().toStdString());
+                    ++vistas;
+                    for (QLabel* l : {f.lblMenu, f.lblOrden, f.lblTipText, f.lblAtajo}) {
+                        if (l->text().isEmpty()) continue;
+                        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << "cut: " << l->text().toStdString();
+                        EXPECT_LE(l->geometry().bottom(), panel->rect().bottom()) << l->text().toStdString();
+                    }
+                    EXPECT_LT(f.lblMenu->geometry().bottom(), f.lblOrden->geometry().top());
+                    EXPECT_LT(f.lblOrden->geometry().bottom(), f.lblTipText->geometry().top());
+                    if (!f.lblAtajo->text().isEmpty()) {
+                        EXPECT_LT(f.lblTipText->geometry().top() +
+                                      f.lblTipText->heightForWidth(f.lblTipText->width()),
+                                  f.lblAtajo->geometry().top())
+                            << "the tip runs into its shortcut line";
+                    }
+                }
+                f.close();
+            },
+            [] { orden("8011"); });
+        EXPECT_GT(vistas, 10);
+    }
+    vlm::set_servicio_dialogos(guionado);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
@@ -312,6 +314,54 @@ TEST_F(Salida_Pdf_Programa, LosRotulosDeLaEscalaSeMidenEnLaPagina) {
         EXPECT_GT(a.y1 - a.y0, 2 * mm);
         EXPECT_LT(a.y1 - a.y0, 5 * mm);
         EXPECT_NEAR(a.y0, b.y0, 0.5) << "the label's height above the page's foot follows the window";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The colour legend of the coloured model on the page of the whole drawing,
+// printed from the same two windows: its labels, the model's heights from
+// its highest at the top, of the same size and place on the paper whatever
+// the window, 2 to 5 mm high, down the page's left margin.
+TEST_F(Salida_Pdf_Programa, LosRotulosDeLaLeyendaDeColorSeMidenEnLaPagina) {
+    auto& d = Dibujo_Actual;
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(d.Tr.NoTri, 0);
+    ASSERT_LT(d.Zm.MinZ, d.Zm.MaxZ);
+    d.Tri.DibujarCurvado = 1;
+    if (d.Tri.Contorno == 0) d.Tri.Contorno = 2;
+    vlm::render::Escalas_Vista.Escala_Color_Visible = true;
+    const QRegularExpression de_cota(R"(^-?[0-9]+[.,][0-9]{1,2}$)");
+    constexpr double mm = 72 / 25.4;
+    auto rotulos = [&](QSize tam) {
+        w->resize(tam);
+        pinta();
+        const std::string pdf = (carpeta.path() / ("color " + std::to_string(tam.width()) + ".pdf")).string();
+        guion.ficheros.push_back(pdf);
+        orden("1614");
+        std::vector<Palabra_Pdf> r;
+        for (const Palabra_Pdf& p : palabras_de(salida_de({"pdftotext", "-bbox", pdf, "-"})))
+            if (p.x0 < 40 * mm && de_cota.match(QString::fromStdString(p.texto)).hasMatch()) r.push_back(p);
+        std::sort(r.begin(), r.end(), [](const Palabra_Pdf& a, const Palabra_Pdf& b) { return a.y0 < b.y0; });
+        return r;
+    };
+    const auto estrecha = rotulos({900, 600}), ancha = rotulos({1500, 1000});
+    ASSERT_GE(estrecha.size(), 5u) << "the legend's labels";
+    ASSERT_EQ(estrecha.size(), ancha.size());
+    auto cota = [](const std::string& t) { return QString::fromStdString(t).replace(',', '.').toDouble(); };
+    EXPECT_NEAR(cota(estrecha.front().texto), d.Zm.MaxZ, 0.01);
+    EXPECT_NEAR(cota(estrecha.back().texto), d.Zm.MinZ, 0.01);
+    for (std::size_t i = 0; i < estrecha.size(); ++i) {
+        const Palabra_Pdf &a = estrecha[i], &b = ancha[i];
+        SCOPED_TRACE(a.texto);
+        EXPECT_EQ(a.texto, b.texto);
+        EXPECT_NEAR(a.y1 - a.y0, b.y1 - b.y0, 0.2) << "the label's height follows the window";
+        EXPECT_GT(a.y1 - a.y0, 2 * mm);
+        EXPECT_LT(a.y1 - a.y0, 5 * mm);
+        EXPECT_NEAR(a.x0, b.x0, 0.5) << "the label's place across follows the window";
+        EXPECT_NEAR(a.y0, b.y0, 0.5) << "the label's place down follows the window";
     }
 }
 
