@@ -740,7 +740,10 @@ TEST_F(Editores_Programa, LaTablaDePuntosNumeraSusFilasUnaVezTrasPegarYBorrar) {
         Tabla0& t = *f.tabla;
         auto menu_en = [&](std::vector<QString> ruta, int fila, int col) {
             Elige_En_Menu menu(std::move(ruta));
-            const QRect q = t.Tablero->visualRect(t.Tablero->model()->index(fila, col));
+            // Scrolled to, as the user scrolls to a row out of sight.
+            const QModelIndex celda = t.Tablero->model()->index(fila, col);
+            t.Tablero->scrollTo(celda);
+            const QRect q = t.Tablero->visualRect(celda);
             vlm::test::clic(t.Tablero->viewport(), Qt::RightButton, {}, q.center());
             return menu.elegidas;
         };
