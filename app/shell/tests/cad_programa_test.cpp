@@ -1051,7 +1051,7 @@ TEST_F(Cad_Programa, LaVentanaDeCapasDelDxfAbreEnSusPrimerasFilasYColumnas) {
                     ASSERT_TRUE(v->viewport()->rect().contains(r.center())) << "column " << c << " out of sight";
                     EXPECT_EQ(w.childAt(v->viewport()->mapTo(&w, r.center())), v->viewport()) << c;
                 }
-                QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+                vlm::test::clic(w.cmdCancelar, Qt::LeftButton);
             },
             [] { Programa_Fixture::orden("1311"); });
     });
