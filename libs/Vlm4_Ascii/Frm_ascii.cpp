@@ -84,7 +84,12 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     cmbAyuda = new QPushButton(QStringLiteral("Informacion sobre el formato"), Frame4);
     l4->addWidget(Combo1);
     l4->addWidget(cmbAyuda);
-    arriba->addWidget(Frame4);
+    // The format and the saved layouts share a column: four frames side by
+    // side are wider than a 1024-pixel screen with a larger font, which would
+    // push the picture's buttons out of the window.
+    auto* formatos = new QVBoxLayout;
+    formatos->addWidget(Frame4);
+    arriba->addLayout(formatos);
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Opciones"), this);
     auto* l2 = new QGridLayout(Frame2);
@@ -108,7 +113,7 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     bt_leer_formatos->setToolTip(QStringLiteral("Lee una configuración que hayas grabado previamente"));
     l5->addWidget(cb_grabar_formatos);
     l5->addWidget(bt_leer_formatos);
-    arriba->addWidget(Frame5);
+    formatos->addWidget(Frame5);
     raiz->addLayout(arriba);
 
     lb_cols = new QLabel(this);

@@ -600,16 +600,18 @@ std::vector<std::string> settings_apps() {
 }
 
 namespace {
-std::mutex mutex_observador;
+// Held while the observer runs: it is told of one use at a time whatever the
+// thread, and replacing it waits for the call in flight, so that what it
+// captured may go once it is replaced. Recursive: an observer may read a
+// setting itself.
+std::recursive_mutex mutex_observador;
 SettingsObserver observador;
 
 void avisa(std::string_view app, std::string_view section, std::string_view key, SettingUse uso) {
-    SettingsObserver f;
-    {
-        std::lock_guard lock(mutex_observador);
-        if (!observador) return;
-        f = observador;
-    }
+    std::lock_guard lock(mutex_observador);
+    if (!observador) return;
+    // A copy: the observer may replace itself as it runs.
+    const SettingsObserver f = observador;
     f(app, section, key, uso);
 }
 

@@ -70,16 +70,16 @@ linea="${linea//\"velmora\"/\"\$ruta\"}"
   eval "exec strace -f -qq -xx -e trace=openat -o \"\$tmp/abiertos\" $linea"
 ) > "$tmp/salida" 2>&1 &
 pid=$!
-# Opened when the file is in the recent files, where the settings write a
-# '"' of the path as '\"'.
-guardado="${ejemplo//\"/\\\"}"
+# Opened when the file is in the recent files, as the settings file writes
+# a value: its '"' and '\' escaped with a '\'.
+ejemplo_ini="$(printf '%s' "$ejemplo" | sed 's/[\\"]/\\&/g')"
 for _ in $(seq 1 240); do
-  if grep -rqF -e "$ejemplo" -e "$guardado" "$tmp/config" 2> /dev/null; then break; fi
+  if grep -rqF "$ejemplo_ini" "$tmp/config" 2> /dev/null; then break; fi
   kill -0 "$pid" 2> /dev/null || break
   sleep 0.5
 done
 abierto=0
-grep -rqF -e "$ejemplo" -e "$guardado" "$tmp/config" 2> /dev/null && abierto=1
+grep -rqF "$ejemplo_ini" "$tmp/config" 2> /dev/null && abierto=1
 for hijo in $(pgrep -P "$pid" || true); do kill -9 "$hijo" 2> /dev/null || true; done
 kill -9 "$pid" 2> /dev/null || true
 wait "$pid" 2> /dev/null || true

@@ -32,6 +32,7 @@ ELEMENT_OF = re.compile(r'elements? (\d+) of `(' + NAME + r')`')
 # "element 0 of `IcoN1` gets type 22, image "1031"" and "`IcoN1(1)` as type 14 for command "9352""
 PICTURE_OF = re.compile(r'element (\d+)(?: of `(' + NAME + r')`)?(?: gets)? type \d+, image "(\d+)"')
 PICTURE_AS = re.compile(r'`(' + NAME + r')\((\d+)\)` as type \d+ for command "(\d+)"')
+LOAD_OF = re.compile(r'the load event of `([A-Za-z][A-Za-z0-9_]*)`')
 FRAME = re.compile(r'^(?:Fra|fra|Frame|FRA|Picture|pic)')
 HOLDS = re.compile(r'\b(holds|carries|with its)\b')
 TICKED = re.compile(r'`(' + NAME + r'(?:\(\d+\))?)`')
@@ -141,6 +142,12 @@ def main(argv):
     cc = census(tools)
     parts = cc.read_parts(spec_dir)
     texts = part_texts(spec_dir, cc.PART)
+    # A Part that gives a window's load event builds that window, whichever
+    # other window its text names first.
+    for p, v in parts.items():
+        for line in texts.get(p, []):
+            for w in LOAD_OF.findall(line):
+                v['windows'] = set(v['windows']) | {w}
     dump = json.load(open(dump_path, encoding='utf-8'))
     faults = set()
     for w in dump.get('windows', []):
@@ -167,6 +174,11 @@ def main(argv):
                             speaks[c] = speaks[base_of(c)] = True
                     for c in SHOWS.findall(sentence):
                         speaks[c] = speaks[base_of(c)] = True
+        held = {}
+        for p, v in parts.items():
+            if wname in v['windows']:
+                for f, c in frames(texts.get(p, []), v['controls']):
+                    held.setdefault(c, set()).update(cc.forms_of(f))
         for p, v in parts.items():
             if wname not in v['windows']:
                 continue
@@ -201,8 +213,13 @@ def main(argv):
                 inside = ', '.join(sorted({(x.get('parents') or ['the window itself'])[0] for x in xs}))
                 where = f'not in {f}' if cc.found(f, names) else f'and the window has no {f}'
                 faults.add((wname, c, 'frame', f'{xs[0]["name"]} is in {inside}, {where}'))
+            # A control a Part of the window puts in a frame is the one in
+            # that frame: a namesake elsewhere in the window shows its own picture.
             for c, img in sorted(pictures(lines).items()):
-                for x in matches(c):
+                xs = matches(c)
+                if c in held:
+                    xs = [x for x in xs if held[c] & set(x.get('parents', []))]
+                for x in xs:
                     if x.get('icon') and x.get('image') is not None and x['image'] != img:
                         faults.add((wname, c, 'picture', f'{x["name"]} shows picture {x["image"]}, not {img}'))
     for f in sorted(faults):

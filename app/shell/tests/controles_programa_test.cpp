@@ -90,12 +90,19 @@ TEST_F(Controles, VeComoSeMuestraCadaControl) {
     vistos.push_back({"Contraer out of its frame", "F_vlm: IcoN1(1) (frame)",
                       fallos_con(*w, [&] { contraer->setParent(w->FraPDF->parentWidget()); },
                                  [&] { contraer->setParent(w->FraPDF); })});
+    // The PDF frame's Cerrar with Contraer's picture: a picture fault on
+    // another window than the triangulation's.
+    auto* cerrar = qobject_cast<vlm::printer::IcoN*>(w->FraPDF->findChild<QWidget*>("IcoN1_2"));
+    ASSERT_NE(cerrar, nullptr);
+    vistos.push_back({"Cerrar with Contraer's picture", "F_vlm: IcoN1(2) (picture)",
+                      fallos_con(*w, [&] { cerrar->Prop(14, "9352", "Cerrar", true); },
+                                 [&] { cerrar->Prop(14, "1031", "Cerrar", true); })});
     for (const Visto& v : vistos) {
         const auto hay = [&](const std::string& p) {
             return std::any_of(v.fallos.begin(), v.fallos.end(), [&](const std::string& f) { return f.rfind(p, 0) == 0; });
         };
         if (v.esperado.empty()) {
-            for (const char* p : {"f_Tril: IcoN1(0)", "f_Tril: txtDistMax", "F_vlm: IcoN1(1)"})
+            for (const char* p : {"f_Tril: IcoN1(0)", "f_Tril: txtDistMax", "F_vlm: IcoN1(1)", "F_vlm: IcoN1(2)"})
                 EXPECT_FALSE(hay(p)) << v.caso << lineas(v.fallos);
         } else {
             EXPECT_TRUE(hay(v.esperado)) << v.caso << ": " << v.esperado << lineas(v.fallos);

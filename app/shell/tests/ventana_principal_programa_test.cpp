@@ -48,6 +48,7 @@
 #include "platform/settings/settings.h"
 #include "common/carpetas.h"
 #include "common/registro.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "libs/Vlm4_Printer/enlaces.h"
 
@@ -444,6 +445,73 @@ TEST_F(Ventana_Principal, UnaCotaApagaLaEntradaDinamicaYSusIconosLoMuestranEnSeg
         EXPECT_FALSE(caja->isVisibleTo(w.get())) << "the boxes show during a dimension";
         QTest::keyClick(w->draw, Qt::Key_Escape);
         pinta();
+    }
+}
+
+// The same from where the user starts a dimension, the command finder (F12,
+// its number typed, Enter) and the dimensions' sub-menu (a click on its
+// entry): both icons released at once; pressing 1891 again switches it on,
+// both icons pressed.
+TEST_F(Ventana_Principal, UnaCotaDelBuscadorODelMenuApagaLaEntradaDinamicaYElIconoLaEnciende) {
+    w->resize(1280, 800);
+    pinta();
+    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
+    w->Paneles->Menu011_Clic(2, 0);
+    w->Paneles->QuitaMenu();
+    pinta();
+    auto barra = [this]() -> IcoN* {
+        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
+            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
+        return nullptr;
+    };
+    const auto& s = vlm::ordenes::interaccion();
+    Rotulo.Altura = 0.5;  // a height already set: the dimension starts without its dialog
+    const std::vector<std::pair<const char*, std::function<void()>>> entradas{
+        {"the command finder",
+         [this] {
+             bool visto = false;
+             vlm::test::responde<fmComandos>(
+                 [&](fmComandos& f) {
+                     visto = true;
+                     f.txtBuscar->clear();
+                     QTest::keyClicks(f.txtBuscar, "2391");
+                     QTest::keyClick(f.txtBuscar, Qt::Key_Return);
+                 },
+                 [&] { QTest::keyClick(w.get(), Qt::Key_F12); });
+             EXPECT_TRUE(visto);
+         }},
+        {"the dimensions' sub-menu",
+         [this] {
+             w->Paneles->Sub_menu(2390, 3000, 0);
+             pinta();
+             Ico1* b = entrada_visible(w->Paneles->IcoB, "2391");
+             ASSERT_NE(b, nullptr);
+             clic(b);
+         }},
+    };
+    for (const auto& [donde, empieza] : entradas) {
+        SCOPED_TRACE(donde);
+        clic(ico(66));
+        ASSERT_EQ(s.Ver_Datos_Pol, 0);
+        ASSERT_NE(barra(), nullptr);
+        ASSERT_EQ(barra()->fijado(), 1);
+        empieza();
+        pinta();
+        ASSERT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "the dimension did not start";
+        EXPECT_EQ(s.Ver_Datos_Pol, 1);
+        EXPECT_EQ(ico(66)->fijado(), 0) << "the strip's icon stays pressed";
+        ASSERT_NE(barra(), nullptr);
+        EXPECT_EQ(barra()->fijado(), 0) << "the bar's icon stays pressed";
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+        // Switched on again by the user: both icons pressed with it.
+        clic(ico(66));
+        EXPECT_EQ(s.Ver_Datos_Pol, 0);
+        EXPECT_EQ(ico(66)->fijado(), 1);
+        ASSERT_NE(barra(), nullptr);
+        EXPECT_EQ(barra()->fijado(), 1);
+        clic(ico(66));
+        ASSERT_EQ(s.Ver_Datos_Pol, 1);
     }
 }
 

@@ -2,6 +2,8 @@
 // where it was closed, round after round, whether it was left with its own
 // button or with Esc. The offscreen platform has no frames, so the test binary
 // runs itself again on an X server of its own with openbox managing it.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -605,6 +607,18 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
         std::cout << orden_ << " " << rect(g) << " on " << rect(libre) << (maximizada ? ", main maximised" : "")
                   << std::endl;
         EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+        // A window squeezed below what its layout needs pushes its last
+        // controls past its own edge: every button shown stays inside it.
+        for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&f) || b->window() != &f) continue;
+            // One in a scrolled area is reached by scrolling it.
+            bool desplazable = false;
+            for (QWidget* p = b->parentWidget(); p && p != &f; p = p->parentWidget())
+                desplazable = desplazable || qobject_cast<QAbstractScrollArea*>(p);
+            if (desplazable) continue;
+            const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(f.rect().contains(r)) << "\"" << b->text().toStdString() << "\" " << rect(r) << " in " << rect(f.rect());
+        }
         f.setFocus();
         QTest::keyClick(&f, Qt::Key_Escape);
     };
@@ -629,16 +643,12 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
         guion.ficheros.push_back(txt.string());
         vlm::test::responde<Frm_ascii>(
             [&](Frm_ascii& f) {
-                // Its picture's buttons above the window's bottom, none under the
-                // button row or another control. (With a wider face the window
-                // may reach past the screen's right edge: told, not failed.)
+                // Its picture's buttons inside the window, none under the
+                // button row or another control.
                 for (QPushButton* b : {f.cmdVer, f.cmdJPG}) {
                     SCOPED_TRACE(b->text().toStdString());
                     const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
-                    EXPECT_TRUE(r.top() >= 0 && r.bottom() < f.height()) << rect(r) << " in " << rect(f.rect());
-                    if (r.right() >= f.width())
-                        std::cout << "1312 " << b->text().toStdString() << " past the right edge: " << rect(r) << " in "
-                                  << rect(f.rect()) << std::endl;
+                    EXPECT_TRUE(f.rect().contains(r)) << rect(r) << " in " << rect(f.rect());
                     for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)})
                         if (f.rect().contains(p)) {
                             EXPECT_EQ(f.childAt(p), b)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "vlm_test/programa.h"
 #include "vlm_test/support.h"
@@ -328,6 +331,47 @@ TEST(Settings, AWriteChangesOnlyTheLineOfItsKey) {
     EXPECT_EQ(settings_get(APP, "Velmora Otros", "x"), "1");
     EXPECT_EQ(settings_all(APP, "Velmora Datos"),
               (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"zeta", "9"}}));
+}
+
+// Settings are read from more than one thread (a worker beside the window):
+// the observer is told of one use at a time, so that it may keep what it is
+// told in plain containers, and once it is replaced no call of it is still
+// running, so that what it captured may go.
+TEST(Settings, AnObserverIsCalledOneAtATimeAndNotAfterItIsReplaced) {
+    vlm::test::FreshProfile p;
+    std::atomic<int> dentro{0}, mas_dentro{0};
+    std::promise<void> entro;
+    std::atomic<bool> primera{true}, acabo{false};
+    std::vector<std::string> visto;  // unguarded, as an observer keeps it
+    vlm::platform::settings_observe([&](std::string_view, std::string_view, std::string_view key,
+                                        vlm::platform::SettingUse) {
+        const int n = ++dentro;
+        mas_dentro = std::max(mas_dentro.load(), n);
+        if (primera.exchange(false)) {
+            entro.set_value();
+            // Long enough for the other thread's call, and the replacement, to
+            // come in while this one runs.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            acabo = true;
+        }
+        visto.emplace_back(key);
+        --dentro;
+    });
+    auto fin_entrada = entro.get_future();
+    std::thread a([] { vlm::platform::settings_get("App", "S", "a"); });
+    fin_entrada.wait();
+    std::thread b([] { vlm::platform::settings_get("App", "S", "b"); });
+    std::thread c([&] {
+        vlm::platform::settings_observe({});
+        // Replaced: the call that was running has ended.
+        EXPECT_TRUE(acabo.load());
+    });
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(mas_dentro.load(), 1);
+    EXPECT_TRUE(visto.size() == 1 || visto.size() == 2) << visto.size();
+    EXPECT_EQ(visto.front(), "a");
 }
 
 TEST(Settings, AnObserverIsToldOfEveryKeyReadWrittenOrRemoved) {
