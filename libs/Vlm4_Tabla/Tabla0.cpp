@@ -182,7 +182,10 @@ void Tabla0::crea_controles() {
         boton->installEventFilter(this);
     }
     auto pon_esquina = [this] {
-        if (esquina) esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
+        if (!esquina) return;
+        esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
+        QHeaderView* filas = Tablero->verticalHeader();
+        if (filas->width() > 0 && filas->width() < ancho_esquina()) filas->setFixedWidth(ancho_esquina());
     };
     connect(modelo_.get(), &QAbstractItemModel::headerDataChanged, this, pon_esquina);
     connect(modelo_.get(), &QAbstractItemModel::modelReset, this, pon_esquina);
@@ -558,7 +561,7 @@ void Tabla0::Columna_Aplica(int c) {
     comprueba_columna(c);
     const T_FormatoCol& f = formatos_[c];
     const int px = static_cast<int>(std::lround(f.Longitud * 120.0 * logicalDpiX() / 1440.0));
-    if (c == 0) Tablero->verticalHeader()->setFixedWidth(std::max(0, px));
+    if (c == 0) Tablero->verticalHeader()->setFixedWidth(px > 0 ? std::max(px, ancho_esquina()) : 0);
     else if (c - 1 < modelo_->columnCount()) Tablero->setColumnWidth(c - 1, px);
     const std::int32_t filas = celdas_.filas();
     if (c >= celdas_.columnas()) return;
@@ -576,6 +579,12 @@ void Tabla0::Columna_Aplica(int c) {
         for (std::int32_t r = 1; r < filas; ++r)
             if (celdas_.texto(r, c).empty()) celdas_.pon(r, c, primero);
     }
+}
+
+int Tabla0::ancho_esquina() const {
+    if (!esquina || !celdas_.dentro(0, 0) || celdas_.texto(0, 0).empty()) return 0;
+    const QMargins m = esquina->contentsMargins();
+    return esquina->fontMetrics().horizontalAdvance(qs(celdas_.texto(0, 0))) + m.left() + m.right() + 4;
 }
 
 void Tabla0::Tablero_establece_Formato() {
