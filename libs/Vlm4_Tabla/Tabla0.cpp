@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -185,10 +184,8 @@ void Tabla0::crea_controles() {
     auto pon_esquina = [this] {
         if (!esquina) return;
         esquina->setText(celdas_.dentro(0, 0) ? qs(celdas_.texto(0, 0)) : QString());
-        // A shown row labels' column is at least as wide as its heading needs.
-        auto* rotulos = Tablero->verticalHeader();
-        const int falta = esquina->text().isEmpty() ? 0 : esquina->sizeHint().width();
-        if (rotulos->maximumWidth() > 0 && rotulos->maximumWidth() < falta) rotulos->setFixedWidth(falta);
+        QHeaderView* filas = Tablero->verticalHeader();
+        if (filas->width() > 0 && filas->width() < ancho_esquina()) filas->setFixedWidth(ancho_esquina());
     };
     connect(modelo_.get(), &QAbstractItemModel::headerDataChanged, this, pon_esquina);
     connect(modelo_.get(), &QAbstractItemModel::modelReset, this, pon_esquina);
@@ -564,7 +561,7 @@ void Tabla0::Columna_Aplica(int c) {
     comprueba_columna(c);
     const T_FormatoCol& f = formatos_[c];
     const int px = static_cast<int>(std::lround(f.Longitud * 120.0 * logicalDpiX() / 1440.0));
-    if (c == 0) Tablero->verticalHeader()->setFixedWidth(std::max(0, px));
+    if (c == 0) Tablero->verticalHeader()->setFixedWidth(px > 0 ? std::max(px, ancho_esquina()) : 0);
     else if (c - 1 < modelo_->columnCount()) Tablero->setColumnWidth(c - 1, px);
     const std::int32_t filas = celdas_.filas();
     if (c >= celdas_.columnas()) return;
@@ -582,6 +579,12 @@ void Tabla0::Columna_Aplica(int c) {
         for (std::int32_t r = 1; r < filas; ++r)
             if (celdas_.texto(r, c).empty()) celdas_.pon(r, c, primero);
     }
+}
+
+int Tabla0::ancho_esquina() const {
+    if (!esquina || !celdas_.dentro(0, 0) || celdas_.texto(0, 0).empty()) return 0;
+    const QMargins m = esquina->contentsMargins();
+    return esquina->fontMetrics().horizontalAdvance(qs(celdas_.texto(0, 0))) + m.left() + m.right() + 4;
 }
 
 void Tabla0::Tablero_establece_Formato() {
@@ -799,11 +802,6 @@ void Tabla0::sincroniza_vista_seleccion() {
     if (!Tablero || sincronizando_) return;
     sincronizando_ = true;
     auto* sm = Tablero->selectionModel();
-    // A hidden view is not told: told of its current cell, it would scroll to
-    // it when shown, and a table the program wrote into (the last cell it
-    // painted current) would open away from its first columns and rows. It
-    // reads the selection when it paints.
-    const QSignalBlocker callado(Tablero->isVisible() ? nullptr : sm);
     if (fila_ >= 1 && col_ >= 1 && fila_ - 1 < modelo_->rowCount() && col_ - 1 < modelo_->columnCount()) {
         const QModelIndex cur = modelo_->index(fila_ - 1, col_ - 1);
         const QModelIndex a = modelo_->index(std::max(1, std::min(fila_, fila_sel_)) - 1, std::max(1, std::min(col_, col_sel_)) - 1);

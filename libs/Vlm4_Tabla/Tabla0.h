@@ -242,6 +242,9 @@ private:
     // The formats again after the grid's own edit (a paste, a table read):
     // a row-number column the host hid stays hidden.
     void reaplica_formatos();
+    // The row labels' width that shows cell (0, 0) whole in the corner; 0
+    // when it is empty.
+    int ancho_esquina() const;
     void Graba_Lista();
     void abre_casilla(const std::string& texto, bool selecciona_todo);
     void casilla_tecla(QKeyEvent* k, bool& consumida);

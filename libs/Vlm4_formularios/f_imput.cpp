@@ -127,10 +127,19 @@ void f_Imput::showEvent(QShowEvent* e) {
     ancho_ = alto_ = 0;
     // The title bar cuts a caption longer than itself: the window widens to
     // hold its caption beside the bar's icon and buttons, within the screen.
+    // Widened, it is moved left as far as needed to keep its buttons on
+    // the screen.
     const QFontMetrics fm(QApplication::font());
     int ancho = fm.horizontalAdvance(windowTitle()) + 4 * (fm.height() + 8);
-    if (const QScreen* pantalla = screen()) ancho = std::min(ancho, pantalla->availableGeometry().width());
-    if (width() < ancho) resize(ancho, height());
+    const QScreen* pantalla = screen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
+    const int marco = frameGeometry().width() - width();
+    if (pantalla) ancho = std::min(ancho, libre.width() - marco);
+    if (width() < ancho) {
+        resize(ancho, height());
+        const int x = std::max(libre.left(), std::min(frameGeometry().x(), libre.right() + 1 - (ancho + marco)));
+        if (pantalla && x != frameGeometry().x()) move(x, frameGeometry().y());
+    }
     TxtInput->setFocus();
 }
 

@@ -781,6 +781,7 @@ TEST_F(Editores_Programa, ElEditorAnaliticoTitulaSusFilasNumero) {
         ASSERT_NE(rotulo, nullptr);
         EXPECT_TRUE(rotulo->isVisible());
         EXPECT_EQ(rotulo->text().toStdString(), "Numero");
+        EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->contentsRect().width());
         EXPECT_EQ(vista->model()->headerData(1, Qt::Vertical).toString().trimmed().toStdString(), "2");
         f.cmdCancelar->click();
     }, [] { orden("2243"); });

@@ -408,6 +408,8 @@ TEST(PoliEdit, LasSeisTeclasDeLaBarraYLaCabeceraVertice) {
         EXPECT_TRUE(rotulo->isVisible());
         EXPECT_EQ(rotulo->text().toStdString(), "Vertice");
         EXPECT_EQ(rotulo->geometry(), esquina->rect());
+        // Read whole, not cut at the corner's edge.
+        EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->contentsRect().width());
         f.cmdCancelar->click();
     }, [&] { c->PasaDatos(1, nullptr, 0, p, 1, ver, 1, 1, 16777215); });
 }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
@@ -111,6 +112,29 @@ TEST(Imput, ElTituloCabeEnLaVentana) {
         EXPECT_NEAR(w.frameGeometry().width() * 15, 4300, 15);
         QTest::keyClick(w.TxtInput, Qt::Key_Escape);
     }, [&] { c.A_Imput1("x", "Cota"); });
+}
+
+// A caption wider than the screen widens the window to the screen and no
+// further, and the window stays on it with its three buttons where the user
+// can click them, at its saved place or at the default one.
+TEST(Imput, UnTituloMasAnchoQueLaPantallaDejaLosBotonesEnElla) {
+    vlm::test::FreshProfile perfil;
+    c_imput1 c;
+    const std::string titulo = "Cota del punto " + std::string(300, 'W');
+    for (const char* izquierda : {"", "9000"}) {
+        SCOPED_TRACE(izquierda);
+        if (*izquierda) vlm::platform::settings_save("Velmora", "Input " + titulo, "Left", izquierda);
+        vlm::test::responde<f_Imput>([&](f_Imput& w) {
+            const QRect pantalla = w.screen()->availableGeometry();
+            EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << w.frameGeometry().x() << " " << w.frameGeometry().width();
+            EXPECT_GE(w.frameGeometry().width(), pantalla.width() - 1);
+            const auto botones = w.findChildren<QPushButton*>();
+            EXPECT_EQ(botones.size(), 3);
+            for (QPushButton* b : botones)
+                EXPECT_TRUE(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+            QTest::keyClick(w.TxtInput, Qt::Key_Escape);
+        }, [&] { c.A_Imput1("1", titulo); });
+    }
 }
 
 TEST(Imput, Ayuda) {

@@ -187,14 +187,14 @@ TEST(Kml_Gdal, ArcosYCirculosSalenComoSuCurva) {
         int tipo;
         std::vector<std::array<double, 3>> puntos;
         const char* geometria;
-        double largo;
+        double largo, cota;  // the height the DXF export gives the curve
     };
     const Caso casos[] = {
-        {"centre and point", 2, {{X0, Y0, 5}, {X0 + R, Y0, 7}}, "POLYGON", 2 * pi * R},
-        {"diameter", 4, {{X0 - R, Y0, 5}, {X0 + R, Y0, 5}}, "POLYGON", 2 * pi * R},
-        {"three points", 5, {{X0, Y0 + R, 5}, {X0 + R, Y0, 5}, {X0, Y0 - R, 5}}, "POLYGON", 2 * pi * R},
-        {"arc", 3, {{X0, Y0 + R, 5}, {X0 + q, Y0 + q, 5}, {X0 + R, Y0, 5}}, "LINESTRING", pi * R / 2},
-        {"arc the long way", 3, {{X0, Y0 + R, 5}, {X0 - q, Y0 - q, 5}, {X0 + R, Y0, 5}}, "LINESTRING", 3 * pi * R / 2},
+        {"centre and point", 2, {{X0, Y0, 5}, {X0 + R, Y0, 7}}, "POLYGON", 2 * pi * R, 5},
+        {"diameter", 4, {{X0 - R, Y0, 5}, {X0 + R, Y0, 7}}, "POLYGON", 2 * pi * R, 6},
+        {"three points", 5, {{X0, Y0 + R, 5}, {X0 + R, Y0, 5}, {X0, Y0 - R, 8}}, "POLYGON", 2 * pi * R, 6},
+        {"arc", 3, {{X0, Y0 + R, 5}, {X0 + q, Y0 + q, 6}, {X0 + R, Y0, 7}}, "LINESTRING", pi * R / 2, 6},
+        {"arc the long way", 3, {{X0, Y0 + R, 5}, {X0 - q, Y0 - q, 5}, {X0 + R, Y0, 5}}, "LINESTRING", 3 * pi * R / 2, 5},
     };
     Carpeta c;
     for (const auto& k : casos) {
@@ -218,7 +218,7 @@ TEST(Kml_Gdal, ArcosYCirculosSalenComoSuCurva) {
              "    g = f.GetGeometryRef(); print(g.GetGeometryName())\n"
              "    r = g.GetGeometryRef(0) if g.GetGeometryName() == 'POLYGON' else g\n"
              "    for i in range(r.GetPointCount()):\n"
-             "      x, y, z = t.TransformPoint(r.GetX(i), r.GetY(i), r.GetZ(i)); print('%.6f %.6f' % (x, y))\n",
+             "      x, y, z = t.TransformPoint(r.GetX(i), r.GetY(i), r.GetZ(i)); print('%.6f %.6f %.6f' % (x, y, r.GetZ(i)))\n",
              f.string()});
         std::istringstream s(gdal);
         s.imbue(std::locale::classic());
@@ -226,7 +226,10 @@ TEST(Kml_Gdal, ArcosYCirculosSalenComoSuCurva) {
         ASSERT_TRUE(s >> geometria) << gdal;
         EXPECT_EQ(geometria, k.geometria);
         std::vector<std::array<double, 2>> p;
-        for (double x, y; s >> x >> y;) p.push_back({x - X0, y - Y0});
+        for (double x, y, z; s >> x >> y >> z;) {
+            p.push_back({x - X0, y - Y0});
+            EXPECT_NEAR(z, k.cota, 1e-9) << p.size();  // as written, not taken through PROJ
+        }
         ASSERT_GT(p.size(), 8u) << gdal;  // not the defining points
         double largo = 0;
         for (std::size_t i = 0; i < p.size(); ++i) {
