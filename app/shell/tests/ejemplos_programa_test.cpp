@@ -1435,8 +1435,8 @@ TEST_F(Carretera_Enviada_Obra, MirarCadaDibujoYGuardarDejaElFicheroComoEra) {
 // holds that same run's results, so it comes back with the same drawings,
 // each the size it was. Only the earthworks' own drawings may differ, and
 // in their own parts: the sections their points, polylines, texts, layers
-// and header; the section list its texts; the volumes their document and
-// layers; the grade profile, the setting-out plan and the sheet of cross
+// and header; the section list its texts; the volumes their document; the
+// grade profile, the setting-out plan and the sheet of cross
 // sections their entities and layers. Every other drawing is the one
 // saved before, byte for byte; no drawing gains contours or settings. So
 // too with the contour window's smoothing on in the settings (as the window
@@ -1463,7 +1463,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     EXPECT_TRUE(mensaje_visto("Volúmenes Eje 1"));
     const std::string despues = guardado();
     EXPECT_EQ(lista(), esperada);
-    EXPECT_EQ(despues.size(), antes.size() + 20) << "the volumes' layer table grows by 20 bytes; nothing else";
+    EXPECT_EQ(despues.size(), antes.size()) << "the volumes' document is made again as it was";
     const auto a = vlm::Decodifica_Fichero_Vel(antes).almacen, b = vlm::Decodifica_Fichero_Vel(despues).almacen;
     using Partes = std::set<std::string>;
     const Partes entidades{"points", "triangles", "polylines", "texts", "layers", "header"};
@@ -1471,7 +1471,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
         const std::string n = vlm::Trim(d.Nombre);
         if (d.CLASE == "PERFIL" && d.Cb.Eje() == 1) return {"points", "polylines", "texts", "layers", "header"};
         if (d.CLASE == "DATOS1" && n == "PK de Secciones") return {"texts"};
-        if (d.CLASE == "OTROS" && n == "Volúmenes Eje 1") return {"document", "layers"};
+        if (d.CLASE == "OTROS" && n == "Volúmenes Eje 1") return {"document"};
         if ((d.CLASE == "LONGITUDINAL" && n == "Rasante Eje 1") || (d.CLASE == "PLANTA" && n == "Replanteo Eje 1") ||
             (d.CLASE == "PLANOS" && n == "Transversales Eje 1"))
             return entidades;
