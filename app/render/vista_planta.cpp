@@ -10,6 +10,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
+#include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/foto_geometria.h"
 #include "app/core/model/interaccion.h"
@@ -405,7 +406,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         }
     }
     z.PasaMaxMin = VTrue;
-    if (D.Cp.nocap == 0) {
+    if (Dibujo_Pide_Capa()) {
         if (auto& f = servicio_entidades().Capas_crea) f("Puntos", true, 0x00FFFF, 0);
         else Capa_Añade_Basica("Puntos", true, 0x00FFFF, 0);
     }

@@ -7,6 +7,7 @@
 #include "app/core/entities/textos.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/punto_en_poligono.h"
+#include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "common/registro.h"
@@ -50,7 +51,7 @@ void Capa_Nueva_Propiedades() {
 
 void LISTA_DE_CAPAS() {
     vlm::entidades::atrapa("LISTA_DE_CAPAS - Error nº ", [] {
-        if (Dibujo_Actual.Cp.nocap <= 0) Capas_crea("Puntos", true, 255, 0, true, 0, false, false);
+        if (Dibujo_Pide_Capa()) Capas_crea("Puntos", true, 255, 0, true, 0, false, false);
         Capas_Lista_Pendiente = true;
     });
 }

@@ -220,13 +220,19 @@ void Capas_eliminar_vacias(bool& interactivo, bool& sin_redibujo) {
     }, informa);
 }
 
+bool Dibujo_Pide_Capa() {
+    if (Dibujo_Actual.Cp.nocap > 0) return false;
+    const std::int32_t a = Dibujos.a;
+    return !(a >= 1 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "OTROS");
+}
+
 void CAPAS_ACTUALIZA(bool& bandera) {
     vlm::Atrapa("CAPAS_ACTUALIZA en  - Error nº ", [&] {
         auto& d = Dibujo_Actual;
         auto& c = d.Cp;
         auto* vista = vlm::servicio_ventana().capas;
         if (vista) vista->Limpia();
-        if (c.nocap == 0) {
+        if (c.nocap == 0 && Dibujo_Pide_Capa()) {
             c.Capas.ReDimPreserve(1);
             c.Capas[1] = udt_capa{"Puntos", VTrue, 65535, 0, 0};
             c.nocap = 1;

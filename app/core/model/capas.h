@@ -7,6 +7,10 @@
 // then runs CAPAS_ACTUALIZA, which clears it.
 extern bool Capas_Lista_Pendiente;
 
+// A drawing without layers is given layer 1 "Puntos" for its entities,
+// except a document (OTROS), which holds none: showing it writes nothing.
+bool Dibujo_Pide_Capa();
+
 // Merges layers of the same name into the first of that name.
 void Capas_Agrupar_iguales(bool& callado);
 // Deletes the layers that hold no entity (at least one layer remains).

@@ -1396,10 +1396,10 @@ TEST_F(Carretera_Enviada_Obra, OtraPasadaDelMovimientoDeTierrasDaElMismoProyecto
 
 // A project only looked at is saved as it was opened: each plan, the grade
 // profile with its labels, the typical section "Camino rural" with its
-// crossfall and slope labels and the sheets, each chosen in the drawings
-// tree and redrawn, then "Guardar" (1202). After each view the file is the
-// shipped one byte for byte; where it is not, the first differing byte and
-// the drawing just viewed are named.
+// crossfall and slope labels, the sheets and the documents (listings), each
+// chosen in the drawings tree and redrawn, then "Guardar" (1202). After each
+// view the file is the shipped one byte for byte; where it is not, the first
+// differing byte and the drawing just viewed are named.
 TEST_F(Carretera_Enviada_Obra, MirarCadaDibujoYGuardarDejaElFicheroComoEra) {
     const std::string enviado = lee(obra);
     ASSERT_FALSE(enviado.empty());
@@ -1408,12 +1408,12 @@ TEST_F(Carretera_Enviada_Obra, MirarCadaDibujoYGuardarDejaElFicheroComoEra) {
     for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
         const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
         const bool mirado = d.CLASE == "PLANTA" || d.CLASE == "LONGITUDINAL" || d.CLASE == "PLANOS" ||
-                            (d.CLASE == "SECCION" && vlm::Trim(d.Nombre) == "Camino rural");
+                            d.CLASE == "OTROS" || (d.CLASE == "SECCION" && vlm::Trim(d.Nombre) == "Camino rural");
         if (!mirado) continue;
         vistos.push_back(i);
         ++por_clase[d.CLASE];
     }
-    for (const char* clase : {"PLANTA", "LONGITUDINAL", "SECCION", "PLANOS"}) ASSERT_GT(por_clase[clase], 0) << clase;
+    for (const char* clase : {"PLANTA", "LONGITUDINAL", "SECCION", "PLANOS", "OTROS"}) ASSERT_GT(por_clase[clase], 0) << clase;
     for (const std::int32_t i : vistos) {
         const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
         const std::string nombre = d.CLASE + " " + vlm::Trim(d.Nombre);
@@ -1435,8 +1435,8 @@ TEST_F(Carretera_Enviada_Obra, MirarCadaDibujoYGuardarDejaElFicheroComoEra) {
 // holds that same run's results, so it comes back with the same drawings,
 // each the size it was. Only the earthworks' own drawings may differ, and
 // in their own parts: the sections their points, polylines, texts, layers
-// and header; the section list its texts; the volumes their document and
-// layers; the grade profile, the setting-out plan and the sheet of cross
+// and header; the section list its texts; the volumes their document; the
+// grade profile, the setting-out plan and the sheet of cross
 // sections their entities and layers. Every other drawing is the one
 // saved before, byte for byte; no drawing gains contours or settings. So
 // too with the contour window's smoothing on in the settings (as the window
@@ -1463,7 +1463,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     EXPECT_TRUE(mensaje_visto("Volúmenes Eje 1"));
     const std::string despues = guardado();
     EXPECT_EQ(lista(), esperada);
-    EXPECT_EQ(despues.size(), antes.size() + 20) << "the volumes' layer table grows by 20 bytes; nothing else";
+    EXPECT_EQ(despues.size(), antes.size()) << "the volumes' document is made again as it was";
     const auto a = vlm::Decodifica_Fichero_Vel(antes).almacen, b = vlm::Decodifica_Fichero_Vel(despues).almacen;
     using Partes = std::set<std::string>;
     const Partes entidades{"points", "triangles", "polylines", "texts", "layers", "header"};
@@ -1471,7 +1471,7 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
         const std::string n = vlm::Trim(d.Nombre);
         if (d.CLASE == "PERFIL" && d.Cb.Eje() == 1) return {"points", "polylines", "texts", "layers", "header"};
         if (d.CLASE == "DATOS1" && n == "PK de Secciones") return {"texts"};
-        if (d.CLASE == "OTROS" && n == "Volúmenes Eje 1") return {"document", "layers"};
+        if (d.CLASE == "OTROS" && n == "Volúmenes Eje 1") return {"document"};
         if ((d.CLASE == "LONGITUDINAL" && n == "Rasante Eje 1") || (d.CLASE == "PLANTA" && n == "Replanteo Eje 1") ||
             (d.CLASE == "PLANOS" && n == "Transversales Eje 1"))
             return entidades;
@@ -1876,3 +1876,74 @@ TEST_F(Carretera_Enviada_Obra, ElInformeDePuntosSingularesDiceLoQueTomanLasSecci
 
 }  // namespace
 
+
+namespace {
+
+// Each shipped example only looked at: saved ("Guardar", 1202) as it
+// opens, then every drawing of one kind chosen in the drawings tree and
+// redrawn, the first drawing chosen again and saved, kind after kind. Each
+// save holds the work of the one before byte for byte; only each drawing's
+// stored view may differ, as the first look at a drawing sets it. Where the
+// work differs, the kind just viewed and the first differing drawing are
+// named.
+struct Ejemplo_Mirado : Programa_Fixture, ::testing::WithParamInterface<const char*> {
+    Ejemplo_Mirado() : Programa_Fixture(GetParam(), 600) {}
+    // The file read back with every drawing's view set aside.
+    static u_Velmora2 sin_vistas(const std::string& bytes) {
+        auto a = vlm::Decodifica_Fichero_Vel(bytes).almacen;
+        for (auto& d : a.D) {
+            // A stored exaggeration of 0 reads as 1: the first look may write it so.
+            if (d.Pr.Zm.Def_Vert == 0) d.Pr.Zm.Def_Vert = 1;
+            d.Pr.Zm = vlm::Vista_Neutra(d.Pr.Zm);
+        }
+        return a;
+    }
+};
+
+TEST_P(Ejemplo_Mirado, MirarCadaDibujoYGuardarDejaElTrabajoComoEra) {
+    const std::int32_t primero = Dibujos.a;
+    ASSERT_GE(primero, 1);
+    orden("1202");
+    auto antes = sin_vistas(lee(obra));
+    ASSERT_GE(antes.N, 1);
+    std::map<std::string, std::vector<std::int32_t>> por_clase;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (w->FraArbol->TreeView1->Nodo("X" + std::to_string(i)))
+            por_clase[Dibujos.D[static_cast<std::size_t>(i)].CLASE].push_back(i);
+    ASSERT_GE(por_clase.size(), 1u);
+    for (const auto& [clase, dibujos] : por_clase) {
+        SCOPED_TRACE(clase);
+        for (const std::int32_t i : dibujos) {
+            elige(i);
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+            pinta();
+        }
+        elige(primero);
+        orden("1202");
+        auto ahora = sin_vistas(lee(obra));
+        ASSERT_EQ(ahora.N, antes.N) << "after viewing every " << clase;
+        ahora.a = antes.a;
+        std::string cambiado;
+        for (std::int32_t j = 1; j <= antes.N && cambiado.empty(); ++j)
+            if (!(antes.D[static_cast<std::size_t>(j)] == ahora.D[static_cast<std::size_t>(j)])) {
+                const auto &x = antes.D[static_cast<std::size_t>(j)], &y = ahora.D[static_cast<std::size_t>(j)];
+                cambiado = x.CLASE + " " + vlm::Trim(x.Nombre) + " (" + (x.Cb == y.Cb ? "" : " header") +
+                           (x.Pt == y.Pt ? "" : " points") + (x.Tr == y.Tr ? "" : " triangles") +
+                           (x.Cn == y.Cn ? "" : " polylines") + (x.TeX == y.TeX ? "" : " texts") +
+                           (x.Cp == y.Cp ? "" : " layers") + (x.Cv == y.Cv ? "" : " contours") +
+                           (x.Pr == y.Pr ? "" : " settings") + (x.OT == y.OT ? "" : " document") + " )";
+            }
+        EXPECT_TRUE(vlm::Bytes_Fichero_Vel(ahora) == vlm::Bytes_Fichero_Vel(antes))
+            << "after viewing every " << clase << ", the work of " << cambiado << " changed";
+        antes = std::move(ahora);
+    }
+}
+
+// The other examples still change on a look: a profile's, block's or
+// sheet's terrain-model settings, a section's repeated polyline vertices
+// and a typical section's end points; they join this list once they do not.
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
+                         ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel",
+                                           "Carretera/Carretera 01 - Eje.vel"));
+
+}  // namespace
