@@ -45,7 +45,7 @@ TEST_F(Botones_Ventana, LasVentanasDeBordeFijoNoTienenMinimizarNiMaximizar) {
           << v.mayor.height();
         return o.str();
     };
-    // The windows of fixed border of the Parts.
+    // The windows of fixed border the program opens.
     const std::map<std::string, std::string> fijas = {
         {"1414", "f_ASCII_ex"}, {"2611", "f_Tril"}, {"8011", "frmTip"}, {"5127", "MultiDialog"}};
     for (const auto& [n, clase] : fijas) {

@@ -3,20 +3,20 @@
 
 Usage: controles_a_la_vista.py TOOLS SPEC DUMP.json
 
-TOOLS is the shared tools' folder (its controls_census.py reads the Parts and says which window each
-Part builds and how a control's name is found); SPEC the design's folder; DUMP the windows' census
+TOOLS is the shared tools' folder (its controls_census.py reads the design and says which window each
+of its sections builds and how a control's name is found); SPEC the design's folder; DUMP the windows' census
 dump, each widget with "visible", "hidden" (by itself, not with a frame that holds it), "icon", "picture", "image" (the picture's number an icon button
 loaded) and "parents" (the names of its named ancestors inside the window, nearest first).
 
-For every dumped window and each Part that window builds, one line per fault:
+For every dumped window and each section of the design that window builds, one line per fault:
     <window>\t<control>\t<kind>\t<what>
 kind is
   element  an element of a named range (`A(0)` to `A(3)`, `A` (elements 0 and 1)) the window lacks;
-  hidden   a control of the Part's tables that the window holds hidden (by itself, not with its
-           frame), while its Part says nothing of its being hidden or shown;
-  frame    a control the window holds outside the frame its Part puts it in ("`F` ... holds `C`",
+  hidden   a control of the section's tables that the window holds hidden (by itself, not with its
+           frame), while its section says nothing of its being hidden or shown;
+  frame    a control the window holds outside the frame its section puts it in ("`F` ... holds `C`",
            "`F` ... carries ... `C`", "the frame `F` with its ... `C`");
-  picture  an icon button whose picture is not the one its Part gives it.
+  picture  an icon button whose picture is not the one its section gives it.
 Always exits 0.
 """
 import importlib.util
@@ -36,7 +36,7 @@ LOAD_OF = re.compile(r'the load event of `([A-Za-z][A-Za-z0-9_]*)`')
 FRAME = re.compile(r'^(?:Fra|fra|Frame|FRA|Picture|pic)')
 HOLDS = re.compile(r'\b(holds|carries|with its)\b')
 TICKED = re.compile(r'`(' + NAME + r'(?:\(\d+\))?)`')
-# A Part that speaks of a control's being shown or hidden leaves its visibility to the program.
+# A section that speaks of a control's being shown or hidden leaves its visibility to the program.
 SHOWN = re.compile(r'\bhidden\b|\bhides?\b|invisible|\bvisible\b|\bshown\b', re.I)
 # "shows `labInforma`", "showing its `FraInf`": a control the program shows when it needs it.
 SHOWS = re.compile(r'\b(?:shows?|showing|displays?)\b[^`.;]{0,30}`(' + NAME + r'(?:\(\d+\))?)`', re.I)
@@ -142,7 +142,7 @@ def main(argv):
     cc = census(tools)
     parts = cc.read_parts(spec_dir)
     texts = part_texts(spec_dir, cc.PART)
-    # A Part that gives a window's load event builds that window, whichever
+    # A section that gives a window's load event builds that window, whichever
     # other window its text names first.
     for p, v in parts.items():
         for line in texts.get(p, []):
@@ -188,8 +188,8 @@ def main(argv):
                 # An element of a range the window has none of is the census's miss, not a lost element.
                 if not cc.found(c, names) and cc.found(base_of(c), names):
                     faults.add((wname, c, 'element', 'an element of a named range is not there'))
-            # The controls of the Part's tables of its window's controls, as
-            # the window is built: those that no sentence or row of a Part of
+            # The controls of the section's tables of its window's controls, as
+            # the window is built: those that no sentence or row of a section of
             # this window says are hidden or shown on a condition.
             rows = set()
             for line in lines:
@@ -213,7 +213,7 @@ def main(argv):
                 inside = ', '.join(sorted({(x.get('parents') or ['the window itself'])[0] for x in xs}))
                 where = f'not in {f}' if cc.found(f, names) else f'and the window has no {f}'
                 faults.add((wname, c, 'frame', f'{xs[0]["name"]} is in {inside}, {where}'))
-            # A control a Part of the window puts in a frame is the one in
+            # A control a section of the window puts in a frame is the one in
             # that frame: a namesake elsewhere in the window shows its own picture.
             for c, img in sorted(pictures(lines).items()):
                 xs = matches(c)
