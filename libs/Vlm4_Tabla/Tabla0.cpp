@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -802,6 +803,11 @@ void Tabla0::sincroniza_vista_seleccion() {
     if (!Tablero || sincronizando_) return;
     sincronizando_ = true;
     auto* sm = Tablero->selectionModel();
+    // A hidden view is not told: told of its current cell, it would scroll to
+    // it when shown, and a table the program wrote into (the last cell it
+    // painted current) would open away from its first columns and rows. It
+    // reads the selection when it paints.
+    const QSignalBlocker callado(Tablero->isVisible() ? nullptr : sm);
     if (fila_ >= 1 && col_ >= 1 && fila_ - 1 < modelo_->rowCount() && col_ - 1 < modelo_->columnCount()) {
         const QModelIndex cur = modelo_->index(fila_ - 1, col_ - 1);
         const QModelIndex a = modelo_->index(std::max(1, std::min(fila_, fila_sel_)) - 1, std::max(1, std::min(col_, col_sel_)) - 1);
