@@ -331,8 +331,13 @@ struct Controles : Ventanas_Reales {
         // it in, with the picture its design gives it.
         {
             const fs::path vista = fs::path(VLM_FUENTES) / "app" / "shell" / "tests" / "controles_a_la_vista.py";
-            const auto a = vlm::test::ejecuta({"/usr/bin/python3", vista.string(), h.string(),
-                                               (h.parent_path() / "spec").string(), volcado.string()});
+            // The design is the folder beside the tools that holds its overview.
+            fs::path diseno;
+            for (const auto& d : fs::directory_iterator(h.parent_path()))
+                if (fs::exists(d.path() / "overview.md")) diseno = d.path();
+            EXPECT_FALSE(diseno.empty()) << "no design beside " << h.string();
+            const auto a = vlm::test::ejecuta({"/usr/bin/python3", vista.string(), h.string(), diseno.string(),
+                                               volcado.string()});
             EXPECT_EQ(a.estado, 0) << a.salida;
             std::istringstream in(a.salida);
             for (std::string l; std::getline(in, l);) {

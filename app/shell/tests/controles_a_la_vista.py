@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """controles_a_la_vista.py - what the shared census of the controls does not see: how each named control shows.
 
-Usage: controles_a_la_vista.py TOOLS SPEC DUMP.json
+Usage: controles_a_la_vista.py TOOLS DESIGN DUMP.json
 
 TOOLS is the shared tools' folder (its controls_census.py reads the design and says which window each
-of its sections builds and how a control's name is found); SPEC the design's folder; DUMP the windows' census
+of its sections builds and how a control's name is found); DESIGN the design's folder; DUMP the windows' census
 dump, each widget with "visible", "hidden" (by itself, not with a frame that holds it), "icon", "picture", "image" (the picture's number an icon button
 loaded) and "parents" (the names of its named ancestors inside the window, nearest first).
 
@@ -19,11 +19,12 @@ kind is
   picture  an icon button whose picture is not the one its section gives it.
 Always exits 0.
 """
-import importlib.util
+import importlib.machinery
 import json
 import os
 import re
 import sys
+import types
 
 NAME = r'[A-Za-z][A-Za-z0-9]*'
 RANGE_TO = re.compile(r'`(' + NAME + r')\((\d+)\)` (?:to|through) `\1\((\d+)\)`')
@@ -43,19 +44,21 @@ SHOWS = re.compile(r'\b(?:shows?|showing|displays?)\b[^`.;]{0,30}`(' + NAME + r'
 
 
 def census(tools):
-    spec = importlib.util.spec_from_file_location('controls_census', os.path.join(tools, 'controls_census.py'))
-    m = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(m)
+    cargador = importlib.machinery.SourceFileLoader('controls_census', os.path.join(tools, 'controls_census.py'))
+    m = types.ModuleType(cargador.name)
+    m.__file__ = cargador.path
+    sys.modules[cargador.name] = m
+    cargador.exec_module(m)
     return m
 
 
-def part_texts(spec_dir, pattern):
+def part_texts(design_dir, pattern):
     texts = {}
-    for name in sorted(os.listdir(spec_dir)):
+    for name in sorted(os.listdir(design_dir)):
         if not (name.startswith('piece-') and name.endswith('.md')):
             continue
         cur = None
-        for line in open(os.path.join(spec_dir, name), encoding='utf-8'):
+        for line in open(os.path.join(design_dir, name), encoding='utf-8'):
             m = pattern.match(line)
             if m:
                 cur = m.group(1)
@@ -138,10 +141,10 @@ def main(argv):
     if len(argv) != 4:
         print(__doc__)
         return 0
-    tools, spec_dir, dump_path = argv[1:]
+    tools, design_dir, dump_path = argv[1:]
     cc = census(tools)
-    parts = cc.read_parts(spec_dir)
-    texts = part_texts(spec_dir, cc.PART)
+    parts = cc.read_parts(design_dir)
+    texts = part_texts(design_dir, cc.PART)
     # A section that gives a window's load event builds that window, whichever
     # other window its text names first.
     for p, v in parts.items():
