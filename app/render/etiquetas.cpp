@@ -283,6 +283,9 @@ void Rotular_curva_Propiedades(std::int16_t& modo) {
         p.Add(p0_Texto__, "Decimales", vlm::texto_de(static_cast<long long>(Etiq_Decimales)));
         if (automatico) p.Add(p7_ValorDc, "Equidistancia", Etiq_Equidistancia, 0, 0, true, false, 2);
         else p.Add(p4_SiNo_10, "Solo maestras", std::string(Etiq_Maestras ? "Si" : "No"));
+        // The height and decimals are typed as text: read whole by the window.
+        p.Numero_Necesario(3);
+        p.Numero_Necesario(4);
         p.Show();
         if (p.A_Anular || !p.Cambios) {
             modo = -1;

@@ -72,6 +72,8 @@ void Crear_cuadricula() {
         if (c.IntervV > 100) c.IntervV = 100;
         p.Add(p0_Texto__, "Horizontal", S_FM0(c.IntervH, 2));
         p.Add(p0_Texto__, "Vertical", S_FM0(c.IntervV, 2));
+        p.Numero_Necesario(7);
+        p.Numero_Necesario(8);
         p.Show();
         Propiedades_Aceptadas = false;
         if (!p.Cambios) return;
@@ -122,6 +124,8 @@ void Propiedades_cuadricula() {
             p.Add(p8_ListaTx, nombres[k]);
             lista_numeros(p, 11 + k, 0, 15, *mas[k]);
         }
+        p.Numero_Necesario(5);
+        p.Numero_Necesario(6);
         c.ControlAutomat = 0;
         p.Show();
         Propiedades_Aceptadas = false;

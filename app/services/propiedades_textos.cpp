@@ -53,6 +53,7 @@ void Propiedades_Textos() {
         c_Prop1 p;
         p.Caption = "Propiedades Textos:";
         p.Add(p0_Texto__, "Altura por defecto", h);
+        p.Numero_Necesario(1);
         p.Add(p3_ListaPs, "Estilo");
         std::int32_t elegido = 0;
         for (int i = 1; i <= 116; ++i) {

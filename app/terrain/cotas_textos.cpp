@@ -22,6 +22,7 @@ void Cotas_a_Textos(double& DesfaseX, double& DesfaseY, double& Tolerancia, std:
         Prop.Add(p0_Texto__, "Desfase en X", S_FM(DesfaseX, 3));
         Prop.Add(p0_Texto__, "Desfase en Y", S_FM(DesfaseY, 3));
         Prop.Add(p0_Texto__, "Tolerancia", S_FM(Tolerancia, 3));
+        for (std::int32_t f = 1; f <= 3; ++f) Prop.Numero_Necesario(f);
         Prop.Show();
         if (Prop.A_Anular || !Prop.Cambios) {
             Cancelado = -1;

@@ -195,6 +195,7 @@ void Puntos_Repetidos_Parametros(std::int32_t puntos, bool& cancelado) {
         p.AddItem(fila_modo, "en 2D");
         p.AddItem(fila_modo, "en 3D");
         p.DefaultItem(fila_modo, elegido);
+        p.Numero_Necesario(fila_pre);
         p.Show();
         cancelado = p.A_Anular;
         if (!cancelado && p.Cambios) {

@@ -57,6 +57,7 @@ void c_Perfil1::Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos
             Prop.Add(p1_Colores, "Plataforma", std::string(), 0, col_plataforma);
             Prop.Add(p1_Colores, "Desmonte", std::string(), 0, col_desmonte);
             Prop.Add(p1_Colores, "Terraplen", std::string(), 0, col_terraplen);
+            for (std::int32_t f : {3, 4, 6}) Prop.Numero_Necesario(f);
             Prop.Show();
             std::string no_numero;
             if (Prop.Cambios) {

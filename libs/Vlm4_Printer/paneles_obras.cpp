@@ -88,6 +88,7 @@ void c_Print::Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos, 
         p.Add(p1_Colores, "Plataforma", std::string(), 0, col_plat);
         p.Add(p1_Colores, "Desmonte", std::string(), 0, col_desm);
         p.Add(p1_Colores, "Terraplen", std::string(), 0, col_terr);
+        for (std::int32_t f : {3, 4, 6}) p.Numero_Necesario(f);
         p.Show();
     });
     if (p.Cambios) {

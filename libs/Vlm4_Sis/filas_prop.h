@@ -45,6 +45,10 @@ struct T_FilaProp {
     std::int32_t ItemElegido = 0;  // 1-based, 0 none
     bool TextLock = false;
     std::int16_t Decimales = 0;
+    // A number the caller cannot go without (in a text, whole or decimal
+    // row): the window's "Aceptar" refuses it empty or not a number read
+    // whole, naming the row, whether or not it was edited.
+    bool Numero_Necesario = false;
 };
 
 // Rows numbered from 1; element 0 is present and never shown.

@@ -16,7 +16,8 @@ bool Grande() { return grande; }
 std::string Formatea(const Variante& valor, int N) {
     try {
         std::string s = texto_de_variante(valor);
-        if (N <= 0) return s;
+        // No value given shows as none: "0.00" would be taken for one.
+        if (N <= 0 || vlm::Trim(s).empty()) return s;
         if (N > 15) N = 15;
         return S_FM0(S_Val(s), N);
     } catch (...) {
@@ -73,6 +74,7 @@ std::int32_t c_Prop1::Add(T_Propiedades dType, const std::string& Label, const V
 void c_Prop1::AddItem(std::int32_t Num, const std::string& Value) { vlm::anade_item(fila(Num), Value); }
 void c_Prop1::DefaultItem(std::int32_t Num, std::int32_t Item) { vlm::defecto_item(fila(Num), Item); }
 void c_Prop1::DefaulTexo(std::int32_t Num, const std::string& Texto) { vlm::defecto_texto(fila(Num), Texto); }
+void c_Prop1::Numero_Necesario(std::int32_t Num) { fila(Num).Numero_Necesario = true; }
 
 Variante c_Prop1::PropertyGet(std::int32_t n) const {
     const T_FilaProp& f = fila(n);

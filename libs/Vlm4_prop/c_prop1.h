@@ -43,6 +43,9 @@ public:
     void Clear();
     void DefaultItem(std::int32_t Num, std::int32_t Item);
     void DefaulTexo(std::int32_t Num, const std::string& Texto);
+    // Row Num holds a number the caller needs: "Aceptar" keeps the window
+    // open, naming the row, while it is empty or no number read whole.
+    void Numero_Necesario(std::int32_t Num);
     // Modal showing.
     void Show();
     // Showing without blocking, owned by FFF.
@@ -99,6 +102,6 @@ bool Grande();
 std::int32_t Color_Sin_Tocar(const c_Prop1& p, std::int32_t fila, std::int32_t guardado);
 std::int32_t Eleccion_Sin_Tocar(const c_Prop1& p, std::int32_t fila, std::int32_t guardado);
 // Value formatting of decimal rows: N decimals (at most 15) with "."; N <= 0
-// the value's text unchanged; empty on failure.
+// or an empty text, the value's text unchanged; empty on failure.
 std::string Formatea(const Variante& valor, int N);
 }  // namespace vlm::prop

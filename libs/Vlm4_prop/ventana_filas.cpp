@@ -372,21 +372,31 @@ void Ventana_Filas::cierra(vlm::Cierre c) {
 bool Ventana_Filas::valores_leidos() {
     // A number row the user changed holds a number, read whole (a whole one
     // in a row of whole numbers): a prefix or an empty box is never taken as
-    // the value. The first that is not is named and the window stays open.
+    // the value. A row whose number the caller needs is checked even when
+    // left as shown, text rows among them, and is never empty. The first
+    // that fails is named and the window stays open with what was typed.
     for (std::int32_t c = 0; c < cargadas_ && c < static_cast<std::int32_t>(iniciales_.size()); ++c) {
         T_FilaProp* f = fila_de_control(c);
-        if (!f || (f->Tipo != p6_EnteroP && f->Tipo != p7_ValorDc) || !f->Enabled || f->TextLock) continue;
-        if (f->Text == iniciales_[static_cast<std::size_t>(c)]) continue;
-        const auto v = vlm::Numero_Escrito(f->Text);
-        if (v && (f->Tipo == p7_ValorDc || vlm::Es_Entero(*v))) {
+        if (!f || !f->Enabled || f->TextLock) continue;
+        const bool necesario = f->Numero_Necesario && (f->Tipo == p0_Texto__ || f->Tipo == p6_EnteroP ||
+                                                       f->Tipo == p7_ValorDc);
+        if (!necesario && f->Tipo != p6_EnteroP && f->Tipo != p7_ValorDc) continue;
+        const bool cambiado = f->Text != iniciales_[static_cast<std::size_t>(c)];
+        if (!necesario && !cambiado) continue;
+        std::string aviso;
+        if (vlm::Trim(f->Text).empty() && necesario) {
+            aviso = "Falta el valor de < " + vlm::Trim(f->Label) + " >.";
+        } else if (const auto v = vlm::Numero_Escrito(f->Text); v && (f->Tipo != p6_EnteroP || vlm::Es_Entero(*v))) {
             // Handed on as the number read: whoever reads the row takes its
-            // leading number, and "1.234,5" would be 1.234 to it.
-            f->Text = vlm::texto_de(*v);
+            // leading number, and "1.234,5" would be 1.234 to it. A row left
+            // as shown keeps its text, which gives back the value it was given.
+            if (cambiado) f->Text = vlm::texto_de(*v);
             continue;
+        } else {
+            const std::string que = f->Tipo == p6_EnteroP ? "un número entero" : "un número";
+            aviso = "El valor < " + f->Text + " > de < " + vlm::Trim(f->Label) + " > no es " + que + ".";
         }
-        const std::string que = f->Tipo == p6_EnteroP ? "un número entero" : "un número";
-        platform::dialogos().MsgBox("El valor < " + f->Text + " > de < " + vlm::Trim(f->Label) + " > no es " + que + ".",
-                                    platform::msg::Exclamation, titulo_);
+        platform::dialogos().MsgBox(aviso, platform::msg::Exclamation, titulo_);
         señala(c);
         if (c < static_cast<std::int32_t>(Text.size())) Text[static_cast<std::size_t>(c)]->setFocus();
         return false;

@@ -166,6 +166,10 @@ void Bases_propiedades(std::string& Nombre, double& X, double& Y, double& Z, std
         dlg.Add(p0_Texto__, "Código", std::string("Base"));
         dlg.Add(p0_Texto__, "Capa", Capa);
         dlg.Add(p1_Colores, "Color", std::string(), 0, Color);
+        // A base needs its X and Y: the window refuses them empty while what
+        // else was typed is still in it. An empty Z is a base without height.
+        dlg.Numero_Necesario(2);
+        dlg.Numero_Necesario(3);
         dlg.Show();
         if (dlg.A_Anular || !dlg.Cambios) {
             Cancelado = -1;
@@ -174,8 +178,7 @@ void Bases_propiedades(std::string& Nombre, double& X, double& Y, double& Z, std
         Nombre = texto(dlg, 1);
         if (Nombre == "+") Nombre = siguiente;
         else if (Nombre.find('+') == std::string::npos) Nombre = "+" + Nombre;
-        // A base needs its X and Y: a row left empty is no 0. An empty Z is a
-        // base without height.
+        // Read whole again for an answer that did not come through the window.
         const auto x = Numero_de_Campo(texto(dlg, 2), "X");
         const auto y = x ? Numero_de_Campo(texto(dlg, 3), "Y") : std::nullopt;
         if (!y) {

@@ -47,12 +47,14 @@ TEST(CProp1, ValoresQueGuardaAdd) {
     d.Add(p7_ValorDc, "d", std::string("7"), 0, 0, true, false, 1);
     d.Add(p7_ValorDc, "e", std::string("abc"));
     d.Add(p6_EnteroP, "f", std::string("12,7"));
+    d.Add(p7_ValorDc, "g", std::string());  // no value given: shown as none, not 0.00
     EXPECT_EQ(d.Filas()[1].Text, "2.500");
     EXPECT_EQ(d.Filas()[2].Text, "2.500000000000000");
     EXPECT_EQ(d.Filas()[3].Text, "2,75");
     EXPECT_EQ(d.Filas()[4].Text, "7.0");
     EXPECT_EQ(d.Filas()[5].Text, "0.00");
     EXPECT_EQ(txt(d.PropertyGet(6)), "12,7");
+    EXPECT_EQ(d.Filas()[7].Text, "");
     EXPECT_DOUBLE_EQ(std::get<double>(d.PropertyGet(3)), 2.75);
     EXPECT_DOUBLE_EQ(c_Prop1::s_val("12,5"), 12.5);
     EXPECT_DOUBLE_EQ(c_Prop1::s_val("1,234.5"), 1.234);

@@ -12,6 +12,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/clic.h"
 #include "vlm_test/modal.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "libs/Vlm4_prop/multidialog.h"
@@ -257,5 +258,78 @@ TEST(MultiDialogVentana, UnNumeroConSeparadoresDeMilesSeEntregaEntero) {
         EXPECT_TRUE(cajas.llamadas.empty());
         EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(altura)), c.altura);
         EXPECT_DOUBLE_EQ(S_Val(std::get<std::string>(p.PropertyGet(veces))), c.veces);
+    }
+}
+
+// A row whose number the caller needs (the X of a new base, an offset typed
+// as text) is refused empty or not read whole even when left as shown: the
+// window names it and stays open with everything else that was typed, and
+// only its "Cancelar" ends it, with nothing accepted. A row not needed may
+// stay empty.
+TEST(MultiDialogVentana, UnNumeroNecesarioSeExigeAunqueNoSeToque) {
+    vlm::test::FreshProfile perfil;
+    vlm::platform::DialogosGuionados cajas;
+    vlm::platform::DialogosGuionados::Instala inst(cajas);
+    const struct {
+        const char* x;        // typed in X, nullptr: left as shown (empty)
+        const char* desfase;  // typed in the text row, nullptr: left as shown
+        const char* aviso;    // what is said, nullptr: accepted
+        double x_leida;
+    } casos[] = {
+        {nullptr, nullptr, "Falta el valor de < X >.", 0},
+        {"   ", nullptr, "Falta el valor de < X >.", 0},
+        {"700000,5", nullptr, nullptr, 700000.5},
+        {"700000,5", "", "Falta el valor de < Desfase en X >.", 0},
+        {"700000,5", "0.5abc", "El valor < 0.5abc > de < Desfase en X > no es un número.", 0},
+        {"700000,5", "0,25", nullptr, 700000.5},
+        {"7e2x", nullptr, "El valor < 7e2x > de < X > no es un número.", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.x ? c.x : "-") + " / " + (c.desfase ? c.desfase : "-"));
+        cajas.llamadas.clear();
+        c_Prop1 p;
+        p.Caption = "Prueba necesarios";
+        const auto nombre = p.Add(p0_Texto__, "Nombre", std::string("+7"));
+        const auto x = p.Add(p7_ValorDc, "X", std::string());
+        const auto z = p.Add(p7_ValorDc, "Z", std::string());
+        const auto desfase = p.Add(p0_Texto__, "Desfase en X", std::string("0.000"));
+        p.Numero_Necesario(x);
+        p.Numero_Necesario(desfase);
+        bool abierta = false;
+        std::string nombre_visto, x_visto;
+        vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
+            auto teclea = [&](std::int32_t fila, const char* t) {
+                QLineEdit* e = w.Text[static_cast<std::size_t>(fila - 1)];
+                e->setFocus();
+                e->selectAll();
+                if (*t) QTest::keyClicks(e, t);
+                else QTest::keyClick(e, Qt::Key_Delete);
+            };
+            teclea(nombre, "Q7");
+            if (c.x) teclea(x, c.x);
+            if (c.desfase) teclea(desfase, c.desfase);
+            vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
+            abierta = w.isVisible();
+            nombre_visto = w.Text[0]->text().toStdString();
+            x_visto = w.Text[1]->text().toStdString();
+            if (abierta) vlm::test::clic(w.cmdCancelar, Qt::LeftButton);
+        }, [&] { p.Show(); });
+        if (c.aviso) {
+            EXPECT_TRUE(abierta);
+            ASSERT_EQ(cajas.llamadas.size(), 1u);
+            EXPECT_EQ(cajas.llamadas[0].prompt, c.aviso);
+            // What else was typed is still there to correct.
+            EXPECT_EQ(nombre_visto, "Q7");
+            EXPECT_EQ(x_visto, c.x ? c.x : "");
+            EXPECT_FALSE(p.Cambios);
+            EXPECT_TRUE(p.A_Anular);
+        } else {
+            EXPECT_FALSE(abierta);
+            EXPECT_TRUE(cajas.llamadas.empty());
+            EXPECT_TRUE(p.Cambios);
+            EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(x)), c.x_leida);
+            EXPECT_EQ(txt(p.PropertyGet(nombre)), "Q7");
+            EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(z)), 0);  // not needed: may stay empty
+        }
     }
 }
