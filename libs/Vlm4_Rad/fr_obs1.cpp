@@ -27,6 +27,7 @@
 #include "libs/Vlm4_Sis/cajas_numero.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/valores_requeridos.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
@@ -128,8 +129,11 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
                          txtFactoEsca, fraRad, Frame1, ChkGenera, chkPromediar, labToleranc, Text1, botRadiacion, BT_cancelar,
                          CmdAceptar);
 
-    // The scale factor is read whole before a computation the user asks for.
-    auto factor_leido = [this] { return vlm::sis::Cajas_Con_Numero(*this, {{txtFactoEsca, "Factor Escala :"}}); };
+    // The scale factor is read whole, and each known point holds its X and
+    // Y, before a computation the user asks for.
+    auto factor_leido = [this] {
+        return conocidos_completos() && vlm::sis::Cajas_Con_Numero(*this, {{txtFactoEsca, "Factor Escala :"}});
+    };
     connect(botRadiacion, &QPushButton::clicked, this, [this, factor_leido] {
         if (factor_leido()) Calcula();
     });
@@ -394,6 +398,22 @@ bool FR_OBS1::Calcula() {
         },
         informe_caja);
     return ok;
+}
+
+bool FR_OBS1::conocidos_completos() {
+    // A known point's emptied X or Y is no coordinate 0: every station and
+    // reference computed from it would move. An empty Z is a point without
+    // height; a row left wholly empty is no point.
+    for (std::int32_t r = 1; r < puntos->Rows(); ++r) {
+        bool vacia = true;
+        for (std::int32_t c = 1; c <= 5 && vacia; ++c) vacia = Trim(puntos->TextMatrix(r, c)).empty();
+        if (vacia) continue;
+        if (const std::string m = tabla::Falta_Valor(*puntos, r, {2, 3}); !m.empty()) {
+            platform::dialogos().MsgBox(m, platform::msg::Exclamation, windowTitle().toStdString());
+            return false;
+        }
+    }
+    return true;
 }
 
 void FR_OBS1::Colorea_Estaciones() {

@@ -61,6 +61,8 @@ public:
 
     // The computation of the book as it stands; false when it failed.
     bool Calcula();
+    // False, after naming the first, while a known point lacks its X or Y.
+    bool conocidos_completos();
     void Titulos_Libreta();
     void Colorea_Estaciones();
     void Guardar_Radiacion();
