@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/tabla_datos.h"
@@ -36,10 +37,12 @@ T en(const VArray<T>& a, std::int64_t i) {
 }
 
 // The number in a box as the window reads it: either decimal separator,
-// rounded half to even; no number reads as 0.
+// rounded half to even; no number read whole reads as 0
+// ("3abc" is no vertex 3).
 std::int64_t numero(const QLineEdit* t) {
-    const double v = S_Val(t->text().toStdString());
-    if (!std::isfinite(v)) return 0;
+    const auto leido = vlm::Numero_Escrito(t->text().toStdString());
+    if (!leido || !std::isfinite(*leido)) return 0;
+    const double v = *leido;
     if (v > 4e9) return 4000000000LL;
     if (v < -4e9) return -4000000000LL;
     return static_cast<std::int64_t>(std::nearbyint(v));

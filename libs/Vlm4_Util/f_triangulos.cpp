@@ -310,7 +310,11 @@ void f_Triangulos::calcula() {
 }
 
 void f_Triangulos::decimales(QComboBox* caja, int& dec) {
-    const double v = S_Val(caja->currentText().toStdString());
+    // Only a number read whole changes the decimals: "3abc" is no 3, and a
+    // box emptied to type another is no 0.
+    const auto leido = vlm::Numero_Escrito(caja->currentText().toStdString());
+    if (!leido) return;
+    const double v = *leido;
     if (v < 0 || v > 12) {
         const QSignalBlocker b(caja);
         caja->setCurrentText(QString::number(dec));

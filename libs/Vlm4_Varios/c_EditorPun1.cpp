@@ -14,11 +14,12 @@
 #include <cmath>
 
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
-#include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::varios {
 
@@ -114,7 +115,8 @@ void f_Edit_Punt::A_Editor_Punto(std::int32_t punto, std::int32_t Nopun, const V
 }
 
 std::int32_t f_Edit_Punt::numero_caja() const {
-    const double v = std::nearbyint(S_Val(txtN->text().toStdString()));
+    // Read whole: "3abc" is no point 3, but no number (0).
+    const double v = std::nearbyint(vlm::Numero_Escrito(txtN->text().toStdString()).value_or(0));
     if (!(v >= -2147483648.0 && v <= 2147483647.0)) return v > 0 ? p_.n + 1 : 0;
     return static_cast<std::int32_t>(v);
 }

@@ -15,12 +15,13 @@
 #include <cmath>
 
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "platform/dialogs/dialogos.h"
-#include "platform/window/ventana_qt.h"
 #include "platform/gdi/nombres_controles.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::varios {
 
@@ -30,10 +31,12 @@ const char* const kPrefijo = "Barra ptos aleatorios";
 const char* const kArea = "Pos PtosAlea";
 
 // The number box read as the toolbar reads it: either separator, rounded
-// half to even; text that is no number reads as 0.
+// half to even; text that is no number read whole reads as 0
+// ("3abc" is no vertex 3).
 std::int64_t numero(const QLineEdit* t) {
-    const double v = S_Val(t->text().toStdString());
-    if (!std::isfinite(v)) return 0;
+    const auto leido = vlm::Numero_Escrito(t->text().toStdString());
+    if (!leido || !std::isfinite(*leido)) return 0;
+    const double v = *leido;
     if (v > 4e9) return 4000000000LL;
     if (v < -4e9) return -4000000000LL;
     return static_cast<std::int64_t>(std::nearbyint(v));

@@ -15,10 +15,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
-#include "platform/dialogs/dialogos.h"
+#include "libs/Vlm4_Sis/cajas_numero.h"
 #include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
 #include "platform/window/ventana_qt.h"
 
@@ -266,7 +268,8 @@ void f_Acad::modo_cambia() {
 
 // A negative height cannot be drawn: the box goes back to 1.
 void f_Acad::altura_cambia() {
-    if (S_Val(s(txtAltura->text())) < 0) txtAltura->setText(QStringLiteral("1"));
+    if (const auto v = vlm::Numero_Escrito(s(txtAltura->text())); v && *v < 0)
+        txtAltura->setText(QStringLiteral("1"));
 }
 
 void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, const Cuentas_Acad& n) {
@@ -367,6 +370,13 @@ vlm::cad::Opciones_Acad f_Acad::Opciones_A_Guardar() const {
 }
 
 void f_Acad::generar() {
+    // The height and the decimals are read whole, or named and nothing is
+    // sent: the export would take "1.5x" as 1.5 and "abc" as its default.
+    if (!vlm::sis::Cajas_Con_Numero(*this, {{txtAltura, "Altura Textos (m)"},
+                                            {TextX, "Decimales X"},
+                                            {TextY, "Decimales Y"},
+                                            {TextZ, "Decimales Z"}}))
+        return;
     const vlm::cad::Opciones_Acad o = Opciones();
     cmdDatosaceptar->setEnabled(false);
     cmdDatosaceptar->repaint();

@@ -18,25 +18,26 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/profiles/servicio_perfil.h"
-#include "libs/Vlm4_Perf/c_perfil1.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/util/textos_valor.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
-#include "app/roads/alineacion/ordenes_obra.h"
-#include "app/roads/alineacion/polilinea_eje.h"
-#include "app/roads/alineacion/propiedades_eje.h"
 #include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/alineacion/obra_cubica.h"
-#include "app/roads/rasante/longitudinal_obra.h"
+#include "app/roads/alineacion/ordenes_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
-#include "app/core/util/textos_valor.h"
+#include "app/roads/alineacion/polilinea_eje.h"
+#include "app/roads/alineacion/propiedades_eje.h"
+#include "app/roads/rasante/longitudinal_obra.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
 #include "libs/Vlm4_Sis/cajas_numero.h"
 #include "platform/dialogs/dialogos.h"
@@ -481,10 +482,12 @@ void f_Obra::crea_opciones(QVBoxLayout* capa) {
     txtDesbroc = new QLineEdit(Frame8);
     txtDesbroc->setMaximumWidth(70);
 
-    // The clearing depth is taken at every change; outside 0 to 2 m it is none.
+    // The clearing depth is taken at every change; outside 0 to 2 m it is
+    // none. Only a number read whole is judged: "2.5x" half typed is left to
+    // the check at "Aceptar", which names it.
     connect(txtDesbroc, &QLineEdit::textChanged, this, [this](const QString& t) {
-        const double v = S_Val(t.toStdString());
-        if (v < 0 || v > 2) txtDesbroc->setText("0.00");
+        const auto v = vlm::Numero_Escrito(t.toStdString());
+        if (v && (*v < 0 || *v > 2)) txtDesbroc->setText("0.00");
     });
     fraPeraltes = new QFrame(Frame8);
     fraPeraltes->setFrameShape(QFrame::NoFrame);
@@ -508,8 +511,12 @@ void f_Obra::crea_opciones(QVBoxLayout* capa) {
         gp->addWidget(Label1[i], fila[i], columna[i], 1, i == 3 ? 3 : 1);
         gp->addWidget(Text1[i], fila[i], i == 3 ? 3 : columna[i] + 1);
     }
+    // The superelevation is shown as the number it is taken as; a text that
+    // is no number stays as typed for "Aceptar" to name, never its prefix.
     connect(Text1[0], &QLineEdit::editingFinished, this, [this] {
-        const double v = std::abs(S_Val(Text1[0]->text().toStdString()));
+        const auto leido = vlm::Numero_Escrito(Text1[0]->text().toStdString());
+        if (!leido) return;
+        const double v = std::abs(*leido);
         Text1[0]->setText(q(S_FM0(v > 20 ? 20 : v, 2)));
     });
     ChkSobreAn = new QCheckBox(QString::fromUtf8("SobreAncho ambos lados"), fraPeraltes);

@@ -65,6 +65,51 @@ struct Cad_Programa : Programa_Fixture {
     Cad_Programa() : Programa_Fixture("Plataforma 01.vel") {}
 };
 
+// The labels' height and a coordinate's decimals, typed into the CAD
+// window's boxes, are read whole at "Generar": one that is no number is
+// named, the window stays open with it and nothing is written (the export
+// took "1.5x" as 1.5 and "abc" as its default). Closed, the drawing is as
+// it was.
+TEST_F(Cad_Programa, UnaAlturaODecimalesQueNoSonNumeroSeDicenYNoSeGenera) {
+    const auto& d = Dibujo_Actual;
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    const auto puntos = d.Pt;
+    const struct {
+        const char* caja;
+        const char* tecleado;
+        const char* nombre;
+    } casos[] = {{"txtAltura", "1.5x", "Altura Textos (m)"},
+                 {"txtAltura", "abc", "Altura Textos (m)"},
+                 {"TextZ", "3abc", "Decimales Z"},
+                 {"TextZ", "2,5,1", "Decimales Z"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.tecleado);
+        const std::string ruta = (carpeta.path() / "rechazado.dxf").string();
+        guion.cajas.llamadas.clear();
+        bool abierta = false;
+        vlm::test::responde<f_Acad>(
+            [&](f_Acad& w) {
+                if (!w.ChkZ->isChecked()) vlm::test::clic(w.ChkZ, Qt::LeftButton, {}, QPoint(4, w.ChkZ->height() / 2));
+                QLineEdit* e = std::string(c.caja) == "TextZ" ? w.TextZ : w.txtAltura;
+                ASSERT_TRUE(e->isEnabled());
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, c.tecleado);
+                vlm::test::clic(w.cmdDatosaceptar);
+                abierta = w.isVisible();
+                EXPECT_EQ(e->text().toStdString(), c.tecleado);
+                if (abierta) vlm::test::clic(w.bt_salir);
+            },
+            // The file is asked after "Generar": refused, none is asked.
+            [&] { orden("7201"); });
+        EXPECT_TRUE(guion.ficheros_pedidos.empty());
+        EXPECT_TRUE(abierta);
+        EXPECT_TRUE(mensaje_visto(std::string("El valor < ") + c.tecleado + " > de < " + c.nombre + " > no es un número."));
+        EXPECT_FALSE(std::filesystem::exists(ruta));
+        EXPECT_EQ(d.Pt, puntos);
+    }
+}
+
 TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulosYLibreCadLoDibuja) {
     const auto& d = Dibujo_Actual;
     ASSERT_GT(d.Pt.nPtos, 0);

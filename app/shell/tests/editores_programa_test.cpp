@@ -31,6 +31,9 @@
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/f_Pol.h"
+#include "libs/Vlm4_Rad/fr_obs1.h"
+#include "libs/Vlm4_Sis/servicio_dialogos.h"
+#include "libs/Vlm4_prop/multidialog.h"
 #include "libs/Vlm4_Textos/f_textos.h"
 #include "libs/Vlm4_Textos/f_utm.h"
 #include "app/shell/tests/programa_comun.h"
@@ -40,6 +43,7 @@
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Varios/c_dibujos1.h"
 #include "platform/clipboard/portapapeles.h"
+#include "vlm_test/clic.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -798,16 +802,40 @@ void vacia_celda(Tabla0& t, std::int32_t fila, std::int32_t col) {
 
 }  // namespace
 
-// A value each table editor needs, left empty in a row it would store, is no
-// 0: "Aceptar" names the row and the column and the window stays open; its
-// "Cancelar" then leaves the drawing as it was. The points' Z is the one
-// value a point may go without (no height), read as the program's own are.
+// A value each table editor and property list needs, left empty in a row it
+// would store, is no 0: "Aceptar" names the row and the window stays open
+// with what was typed; its "Cancelar" then leaves the drawing as it was.
+// The points' Z is the one value a point may go without (no height), read
+// as the program's own are.
 TEST_F(Editores_Programa, UnValorNecesarioVacioSeRechazaNombrandoSuFila) {
     auto& d = Dibujo_Actual;
     ASSERT_GE(d.Pt.nPtos, 3);
     ASSERT_GT(d.TeX.NoTex, 0);
     const u_Puntos puntos = d.Pt;
     const u_Texto textos = d.TeX;
+    const auto cuadricula = d.Cua;
+    // A property list in the program's own window, its rows typed into (an
+    // empty text is the row emptied with Delete).
+    auto lista = [](const char* codigo, std::vector<std::pair<int, const char*>> tecleo) {
+        return [=] {
+            bool abierta = false;
+            auto* servicio = vlm::set_servicio_dialogos(nullptr);
+            vlm::test::responde<MultiDialog>([&](MultiDialog& f) {
+                for (auto [fila, t] : tecleo) {
+                    QLineEdit* e = f.Text[static_cast<std::size_t>(fila - 1)];
+                    e->setFocus();
+                    e->selectAll();
+                    if (*t) QTest::keyClicks(e, t);
+                    else QTest::keyClick(e, Qt::Key_Delete);
+                }
+                vlm::test::clic(f.cmdAceptar);
+                abierta = f.isVisible();
+                if (abierta) vlm::test::clic(f.cmdCancelar);
+            }, [=] { orden(codigo); });
+            vlm::set_servicio_dialogos(servicio);
+            return abierta;
+        };
+    };
     struct Caso {
         const char* orden;
         std::function<bool()> edita;  // true when the window stayed open
@@ -864,6 +892,38 @@ TEST_F(Editores_Programa, UnValorNecesarioVacioSeRechazaNombrandoSuFila) {
              return abierta;
          },
          "Fila 1: falta el valor de < Altura >"},
+        // The field book's known point: an emptied X would move the station.
+        {"2154 X",
+         [] {
+             bool abierta = false;
+             vlm::test::responde<vlm::rad::FR_OBS1>([&](vlm::rad::FR_OBS1& f) {
+                 vacia_celda(*f.puntos, 2, 2);
+                 vlm::test::clic(f.CmdAceptar);
+                 abierta = f.isVisible();
+                 if (abierta) vlm::test::clic(f.BT_cancelar);
+             }, [] { orden("2154"); });
+             return abierta;
+         },
+         "Fila 2: falta el valor de < X >"},
+        {"2154 Y calcular",
+         [this] {
+             bool abierta = false;
+             bool calculado = true;
+             vlm::test::responde<vlm::rad::FR_OBS1>([&](vlm::rad::FR_OBS1& f) {
+                 vacia_celda(*f.puntos, 1, 3);
+                 vlm::test::clic(f.botRadiacion);
+                 abierta = f.isVisible();
+                 calculado = !mensaje_visto("Fila 1: falta el valor de < Y >");
+                 vlm::test::clic(f.BT_cancelar);
+             }, [] { orden("2154"); });
+             return abierta && !calculado;
+         },
+         "Fila 1: falta el valor de < Y >"},
+        // A new base's X, left as shown (empty) while its name and Y are typed.
+        {"2119 X", lista("2119", {{1, "Q9"}, {3, "4400000"}}), "Falta el valor de < X >."},
+        // The grid's interval, typed as text in its list.
+        {"5311 Horizontal", lista("5311", {{7, ""}}), "Falta el valor de < Horizontal >."},
+        {"5311 Vertical", lista("5311", {{8, "10abc"}}), "El valor < 10abc > de < Vertical > no es un número."},
     };
     for (const Caso& c : casos) {
         guion.cajas.llamadas.clear();
@@ -871,6 +931,8 @@ TEST_F(Editores_Programa, UnValorNecesarioVacioSeRechazaNombrandoSuFila) {
         EXPECT_TRUE(mensaje_visto(c.aviso)) << c.orden;
         EXPECT_EQ(d.Pt, puntos) << c.orden;
         EXPECT_EQ(d.TeX, textos) << c.orden;
+        EXPECT_EQ(d.Cua.IntervH, cuadricula.IntervH) << c.orden;
+        EXPECT_EQ(d.Cua.IntervV, cuadricula.IntervV) << c.orden;
     }
     // An emptied Z is a point without height.
     EXPECT_FALSE(puntos_sin(1, 5)());

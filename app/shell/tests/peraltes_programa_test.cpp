@@ -25,6 +25,7 @@
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
+#include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/shell/tests/eje_prueba.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
@@ -1026,4 +1027,39 @@ TEST_F(Peraltes_Programa, LaDistanciaDeTransicionSeGuardaYLasSeccionesYElInforme
     EXPECT_NEAR(pendiente(te - 9).second, -P.b, 1e-6);
     EXPECT_NEAR(pendiente(te + 21).first, P.p, 1e-6);
     EXPECT_NEAR(pendiente(te + 21).second, -P.p, 1e-6);
+}
+
+// The superelevation typed in the linear-works window is shown, once the
+// box is left with Return, as the number taken (made positive, at most 20);
+// a text that is no number read whole stays as typed for "Aceptar" to name,
+// never rewritten as its prefix ("12abc" is no 12.00). Cancelled, the work's
+// superelevation is as it was.
+TEST_F(Peraltes_Programa, ElPeralteTecleadoSeMuestraComoSeTomaYNuncaSuPrefijo) {
+    const std::int32_t planta = Dibujos.a;
+    seccion_tipo();
+    elige(planta);
+    const double peralte = vlm::secciones::Parametros_Cajeo_Lee().Peralte;
+    const struct {
+        const char* tecleado;
+        const char* visto;
+    } casos[] = {{"12abc", "12abc"}, {"3,5", "3.50"}, {"-25", "20.00"}, {"abc", "abc"}, {"7.25", "7.25"}};
+    bool visto = false;
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            visto = true;
+            if (!f.chkPerslte->isChecked())
+                vlm::test::clic(f.chkPerslte, Qt::LeftButton, {}, QPoint(4, f.chkPerslte->height() / 2));
+            ASSERT_TRUE(f.Text1[0]->isEnabled());
+            for (const auto& c : casos) {
+                f.Text1[0]->setFocus();
+                f.Text1[0]->selectAll();
+                QTest::keyClicks(f.Text1[0], c.tecleado);
+                QTest::keyClick(f.Text1[0], Qt::Key_Return);
+                EXPECT_EQ(f.Text1[0]->text().toStdString(), c.visto) << c.tecleado;
+            }
+            vlm::test::clic(f.IcoN1[6]);
+        },
+        [] { orden("5113"); });
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(vlm::secciones::Parametros_Cajeo_Lee().Peralte, peralte);
 }

@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/motor_ventana.h"
-#include "app/commands/menus/paneles_menu.h"
 #include "app/core/entities/capas_panel.h"
 #include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"
@@ -30,8 +29,10 @@
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/errores.h"
+#include "common/numero_escrito.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 
 namespace {
 
@@ -265,11 +266,12 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
             if (v != Lat_Valores_Ant || Bloques_Numero != bloques) Lateral->Filas_Actualiza();
             if (v == Lat_Valores_Ant || !Lateral_Visible || Banderas.Contador_Redibujos == 1) return;
             // The label height of the drawing, unless the box already reads
-            // it (as the user typed it, "2,5" say, which stays).
+            // it whole (as the user typed it, "2,5" say, which stays); "2.5x"
+            // is not the 2.5 the drawing holds.
             if (QComboBox* e = Lateral->cmbEscala; e && d.Pun.posCta > 0) {
                 const std::string metros = vlm::texto_de(d.Pun.posCta / 1000.0);
-                if (vlm::texto_de(S_Val(e->currentText().toStdString())) != metros)
-                    e->setCurrentText(QString::fromStdString(metros));
+                const auto leido = vlm::Numero_Escrito(e->currentText().toStdString());
+                if (!leido || vlm::texto_de(*leido) != metros) e->setCurrentText(QString::fromStdString(metros));
             }
             Lateral->Fra1[8]->setVisible(T_Foto.Visible);
             Lat_Valores_Ant = v;

@@ -1,4 +1,6 @@
 #include "libs/Vlm4_Geo/ui/f_Pts_Repet.h"
+#include "common/numero_escrito.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/gdi/nombres_controles.h"
 
 #include <QApplication>
@@ -110,11 +112,19 @@ void f_Pts_Repet::A_Quita_Pts_Repetidos(std::int32_t& nPtos1, VArray<double>& X1
 }
 
 void f_Pts_Repet::cmdCalcular_Click() {
+    // Accepts "0,001" as well as "0.001": a decimal comma must not turn the
+    // precision into 0. A text that is no number is named and nothing runs.
+    const std::string texto = TxtPresc->text().toStdString();
+    const auto leida = vlm::geo::Pts_Repet_Precision(texto);
+    if (!leida) {
+        vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(texto, "Precisión"),
+                                         vlm::platform::msg::Exclamation, windowTitle().toStdString());
+        TxtPresc->setFocus();
+        return;
+    }
+    const double p = *leida;
     FraOption->setEnabled(false);
     cmdCalcular->setEnabled(false);
-    // Accepts "0,001" as well as "0.001": a decimal comma must not turn the
-    // precision into 0.
-    const double p = vlm::geo::Pts_Repet_Precision(TxtPresc->text().toStdString());
     Barra barra(ProgressBar1);
     resultado_ = vlm::geo::Pts_Repet_Buscar(d_, Opt3D[1]->isChecked(), p, &barra);
     if (!resultado_) return;

@@ -1,12 +1,13 @@
 #include "libs/Vlm4_Geo/ui/f_Pts_Repet_logica.h"
 
+#include "common/numero_escrito.h"
 #include "libs/Vlm4_Geo/m_sys.h"
 #include "libs/Vlm4_Geo/mOrdena.h"
 #include "libs/Vlm4_Geo/vb.h"
 
 namespace vlm::geo {
 
-double Pts_Repet_Precision(const std::string& texto) { return m_sys::S_Val(texto); }
+std::optional<double> Pts_Repet_Precision(const std::string& texto) { return vlm::Numero_Escrito(texto); }
 
 bool Pts_Repet_Buscar(Pts_Repet_Datos& d, bool tres_d, double precision, IProgreso* progreso) {
     d.nGrupos = 0;

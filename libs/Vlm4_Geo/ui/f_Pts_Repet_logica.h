@@ -2,6 +2,7 @@
 // The repeated-points window's work, without Qt: the copies it keeps, the
 // search it runs and how it writes the result back into the caller's arrays.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "libs/Vlm4_Geo/entorno.h"
@@ -22,8 +23,9 @@ struct Pts_Repet_Datos {
     VArray<std::int32_t> Conservar, NuevoIndice;
 };
 
-// The precision typed in the window; "," or "." as the decimal separator.
-double Pts_Repet_Precision(const std::string& texto);
+// The precision typed in the window, read whole ("," or "." as the decimal
+// separator); nothing when the text is no number.
+std::optional<double> Pts_Repet_Precision(const std::string& texto);
 // Runs the 2D search (highest point of a group stays) or the 3D one (lowest
 // position stays). A precision of 0 searches at 0.0002. False when the
 // search failed (already reported) or found nothing to keep.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
@@ -218,6 +219,16 @@ TEST(PoliEnfoca, PasosCorreccionesYCapturaDelPuntoMostrado) {
             {[&] { f.cmdAv[0]->click(); }, "3"},  {[&] { f.cmdAv[1]->click(); }, "1"},
             {[&] { f.txtVert->setText("0"); }, "1"}, {[&] { f.txtVert->setText("-4"); }, "1"},
             {[&] { f.txtVert->setText("99"); }, "3"}, {[&] { f.txtVert->setText("2,6"); }, "3"},
+            // Typed on from vertex 3: "3abc" is no vertex 3, but no number,
+            // and the box says so by showing the vertex it went to.
+            {[&] {
+                 f.txtVert->setFocus();
+                 f.txtVert->selectAll();
+                 QTest::keyClicks(f.txtVert, "3abc");
+                 EXPECT_EQ(f.txtVert->text().toStdString(), "1");
+             },
+             "1"},
+            {[&] { f.txtVert->setText("3"); }, "3"},
             {[&] { f.txtVert->setText("1"); }, "1"},
         };
         for (const auto& [paso, vertice] : pasos) {

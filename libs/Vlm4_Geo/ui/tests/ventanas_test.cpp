@@ -76,6 +76,37 @@ TEST(f_MaxiMin, TablaSinPosicionesYBotones) {
     }
 }
 
+// A precision typed that is no number read whole is said, naming the box,
+// and nothing is searched: never "0,5x" taken as 0.5 nor "abc" as 0 (the
+// finest search). The cancelled window leaves the points as they were.
+TEST(f_Pts_Repet, UnaPrecisionQueNoEsNumeroSeDiceYNoBusca) {
+    vlm::platform::DialogosGuionados cajas;
+    vlm::platform::DialogosGuionados::Instala inst(cajas);
+    for (const char* tecleado : {"0,5x", "abc", "0.1.2", "1e"}) {
+        SCOPED_TRACE(tecleado);
+        cajas.llamadas.clear();
+        Nube d;
+        bool aviso = true;
+        double p = 0.001;
+        f_Pts_Repet f;
+        bool buscado = true;
+        Cuando_Abra([&](QWidget*) {
+            f.TxtPresc->setFocus();
+            f.TxtPresc->selectAll();
+            QTest::keyClicks(f.TxtPresc, tecleado);
+            QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
+            buscado = f.lblEstudio->isVisible() || !f.cmdCalcular->isEnabled();
+            EXPECT_EQ(f.TxtPresc->text().toStdString(), tecleado);
+            QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
+        }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
+        EXPECT_FALSE(buscado);
+        ASSERT_EQ(cajas.llamadas.size(), 1u);
+        EXPECT_EQ(cajas.llamadas[0].prompt, std::string("El valor < ") + tecleado + " > de < Precisión > no es un número.");
+        EXPECT_EQ(d.n, 100);
+        EXPECT_EQ(d.X.UBound(), 100);
+    }
+}
+
 TEST(f_Pts_Repet, BuscaYEliminaEn2D) {
     Nube d;
     bool aviso = true;
