@@ -159,6 +159,7 @@ bool Taludes_Propiedades(bool solo_carga) {
             d.Add(p4_SiNo_10, "SobreA. ambos Lados", std::string(antes.Sobreancho_Dbl == 1 ? "1" : "0"));
             d.Add(p7_ValorDc, "Transición (sin clotoides)", antes.Transicion, 0, 0, true, false, 3);
             d.A_GrandeS(false);
+            d.Numero_Necesario(8);  // the topsoil depth, typed as text
             d.Show();
             if (d.A_Anular || !d.Cambios) return false;
             p.Terraplen_Iz = texto(d, 2);
