@@ -281,4 +281,31 @@ TEST_F(ResolucionTriangulo, LosDecimalesCambiadosConservanLoTecleado) {
     EXPECT_TRUE(visto);
 }
 
+// The sides' decimals typed as something that is no number read whole
+// ("abc", or the box emptied to type another) change nothing: the sides keep
+// the figures they were shown with, never rewritten at 0 decimals.
+TEST_F(ResolucionTriangulo, UnosDecimalesQueNoSonNumeroNoCambianLosLados) {
+    bool visto = false;
+    vlm::test::responde<f_Triangulos>(
+        [&](f_Triangulos& f) {
+            visto = true;
+            QLineEdit* e = f.CB_lados->lineEdit();
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, "4");
+            const QString a = f.Text1[0]->text(), b = f.Text1[1]->text();
+            ASSERT_EQ(b, QString::number(4.0, 'f', 4));
+            for (const char* t : {"abc", ""}) {
+                e->selectAll();
+                if (*t) QTest::keyClicks(e, t);
+                else QTest::keyClick(e, Qt::Key_Delete);
+                EXPECT_EQ(f.Text1[0]->text(), a) << t;
+                EXPECT_EQ(f.Text1[1]->text(), b) << t;
+            }
+            vlm::test::clic(f.findChild<QPushButton*>("BT_cancelar"));
+        },
+        [&] { orden("3054"); });
+    EXPECT_TRUE(visto);
+}
+
 }  // namespace
