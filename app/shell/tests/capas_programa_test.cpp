@@ -35,9 +35,11 @@
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "platform/gdi/gdi_qt.h"
 #include "app/terrain/edicion_triangulos.h"
+#include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
+#include "libs/Vlm4_prop/multidialog.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -438,6 +440,64 @@ TEST_F(Capas_Programa, ElDialogoDeCotasDeTextosOfreceElDesfaseMedido) {
     EXPECT_DOUBLE_EQ(D.Pt.z[2], 71.5);
     EXPECT_DOUBLE_EQ(D.Pt.z[4], 83.25);
     EXPECT_NEAR(S_Val(R_Lee_un_dato_en_Win("Velmora", "Cotas", "T", "")), 0.2, 1e-9);
+}
+
+// The heights-from-texts dialog in the program's own window: an offset or
+// the tolerance emptied or typed as no number is named while the window
+// stays open with what was typed, and its "Cancelar" then gives no heights.
+TEST_F(Capas_Programa, UnDesfaseVacioOQueNoEsNumeroSeNombraYNoDaCotas) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    T_Texto r;
+    r.Text = "71,5";
+    r.Alto = 2;
+    r.X1 = 10.4, r.Y1 = 0.3, r.X2 = 11.4, r.Y2 = 0.3, r.X3 = 10.4, r.Y3 = 2.3;
+    if (D.TeX.TeX.empty()) D.TeX.TeX.ReDim(0);
+    D.TeX.TeX.ReDimPreserve(D.TeX.NoTex);
+    D.TeX.TeX.push_back(r);
+    D.TeX.NoTex += 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    const u_Puntos antes = D.Pt;
+    const struct {
+        int fila;
+        const char* tecleado;
+        const char* aviso;
+    } casos[] = {{1, "", "Falta el valor de < Desfase en X >."},
+                 {2, "0.3abc", "El valor < 0.3abc > de < Desfase en Y > no es un número."},
+                 {3, "   ", "Falta el valor de < Tolerancia >."}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        guion.cajas.llamadas.clear();
+        bool abierta = false;
+        std::string otra;
+        auto* servicio = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<MultiDialog>([&](MultiDialog& f) {
+            // Another row typed first: it is still there after the refusal.
+            QLineEdit* t = f.Text[static_cast<std::size_t>(c.fila == 1 ? 1 : 0)];
+            t->setFocus();
+            t->selectAll();
+            QTest::keyClicks(t, "0.45");
+            QLineEdit* e = f.Text[static_cast<std::size_t>(c.fila - 1)];
+            e->setFocus();
+            e->selectAll();
+            if (*c.tecleado) QTest::keyClicks(e, c.tecleado);
+            else QTest::keyClick(e, Qt::Key_Delete);
+            vlm::test::clic(f.cmdAceptar);
+            abierta = f.isVisible();
+            otra = t->text().toStdString();
+            if (abierta) vlm::test::clic(f.cmdCancelar);
+        }, [&] {
+            orden("7307");
+            clic(*w, 10, 0);
+            clic(*w, 10.6, 0.4);
+        });
+        vlm::set_servicio_dialogos(servicio);
+        EXPECT_TRUE(abierta);
+        EXPECT_EQ(otra, "0.45");
+        EXPECT_TRUE(mensaje_visto(c.aviso));
+        EXPECT_EQ(D.Pt, antes);
+    }
 }
 
 // The platform's dialog (its command is not built yet: it is called here as
