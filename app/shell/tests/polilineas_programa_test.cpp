@@ -18,6 +18,7 @@
 #include "app/render/rectangulos_previa.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/services/anula.h"
 
 namespace {
@@ -416,6 +417,63 @@ TEST_F(Polilineas_Programa, AlargarHastaUnCirculoLlegaASuCurva) {
     EXPECT_NEAR(d.Pt.Y[q], Yc, 1e-6);
     EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(circulo)].Ver[0], 2);
     Orden_Anula(0);
+}
+
+// "Alargar" (3163) and "Recortar" (3164) to an arc or circle boundary, each
+// record type, R 1, 20 and 1000 m, near the origin and 700 km east: the
+// boundary picked on its curve, the line by clicks. The line y = Yo + 0.15 R
+// meets the circle at Xo - R sqrt(1 - 0.15²) (the closed form); the new end
+// is there to a micrometre, not on a chord of the drawn curve short of it.
+TEST_F(Polilineas_Programa, AlargarYRecortarHastaUnArcoOUnCirculoLleganASuCurva) {
+    auto& d = Dibujo_Actual;
+    const double pi = std::acos(-1.0);
+    for (const char* orden_ : {"3163", "3164"})
+        for (const int tipo : {2, 3, 4, 5})
+            for (const double R : {1.0, 20.0, 1000.0})
+                for (const auto& lugar : {std::pair{0.0, 0.0}, std::pair{700000.0, 4400000.0}}) {
+                    const double Xo = lugar.first, Yo = lugar.second;
+                    SCOPED_TRACE(std::string(orden_) + " type " + std::to_string(tipo) + " R " + std::to_string(R) +
+                                 " at " + std::to_string(Xo));
+                    d.Cn = {};
+                    d.Capa_Actual = 1;
+                    auto polilinea = [&](std::initializer_list<std::pair<double, double>> xy, int t) {
+                        const std::int32_t n0 = d.Pt.nPtos;
+                        for (auto [x, y] : xy) Ptos_crea_uno_NXYZC("", x, y, 0, "", 1);
+                        VArray<std::int32_t> l;
+                        l.ReDim(static_cast<std::int32_t>(xy.size()));
+                        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(xy.size()); ++k) l[k] = n0 + k;
+                        Pol_crea_Indices(static_cast<std::int32_t>(xy.size()), l);
+                        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
+                        return d.Cn.NoPoli;
+                    };
+                    auto en_circulo = [&](double grados) {
+                        return std::pair{Xo + R * std::cos(grados * pi / 180), Yo + R * std::sin(grados * pi / 180)};
+                    };
+                    int borde = 0;
+                    if (tipo == 2) borde = polilinea({{Xo, Yo}, en_circulo(30)}, 2);
+                    else if (tipo == 3) borde = polilinea({en_circulo(100), en_circulo(180), en_circulo(260)}, 3);
+                    else if (tipo == 4) borde = polilinea({en_circulo(30), en_circulo(210)}, 4);
+                    else borde = polilinea({en_circulo(30), en_circulo(150), en_circulo(270)}, 5);
+                    const double h = 0.15 * R, Xcruce = Xo - std::sqrt(R * R - h * h);
+                    const bool alarga = std::string(orden_) == "3163";
+                    const int linea = polilinea({{Xo - 2.5 * R, Yo + h}, {Xo - (alarga ? 1.5 : 0.5) * R, Yo + h}}, 0);
+                    Zoom_Ventana(Xo - 3 * R, Yo - 3 * R, Xo + 3 * R, Yo + 3 * R);
+                    pinta();
+                    const auto registro = d.Cn.Cn[static_cast<std::size_t>(borde)];
+                    orden(orden_);
+                    sin_iman();
+                    const auto [Xb, Yb] = en_circulo(215);  // on the curve, away from the line
+                    clic(Xb, Yb);
+                    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, alarga ? "Pol_alargar1" : "Pol_Recortar1");
+                    clic(Xo - (alarga ? 1.6 : 2.0) * R, Yo + h);
+                    const auto& r = d.Cn.Cn[static_cast<std::size_t>(linea)];
+                    ASSERT_EQ(r.nVer, 2);
+                    const auto q = static_cast<std::size_t>(r.Ver[alarga ? 2 : 1]);
+                    EXPECT_NEAR(d.Pt.X[q] - Xo, Xcruce - Xo, 1e-6);
+                    EXPECT_NEAR(d.Pt.Y[q] - Yo, h, 1e-6);
+                    EXPECT_TRUE(d.Cn.Cn[static_cast<std::size_t>(borde)] == registro);
+                    Orden_Anula(0);
+                }
 }
 
 // The single-segment commands picked on an arc or a circle record: it has
