@@ -434,6 +434,17 @@ std::vector<vlm::Punto_Curva> vlm::Curva_de_Registro(const u_Puntos& Pt, const u
     return v;
 }
 
+bool Curva_Sin_Segmentos(std::int32_t p) {
+    const auto& d = Dibujo_Actual;
+    if (p < 1 || p > d.Cn.NoPoli) return false;
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    const std::int32_t tipo = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (tipo < 2 || tipo > 5) return false;
+    vlm::platform::dialogos().MsgBox("Un arco o un círculo no tiene segmentos rectos: señala un segmento de polilínea",
+                                     vlm::platform::msg::Information, "Segmento:");
+    return true;
+}
+
 bool vlm::Circulo_de_Curva(const u_Puntos& Pt, const udt_Conexion& r, double& Xc, double& Yc, double& R) {
     if (Circulo_de_Registro(Pt, r, Xc, Yc, R)) return true;
     const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;

@@ -79,6 +79,12 @@ bool Pol_Curva_a_Vertices(std::int32_t p);
 // record's vertex polyline (built, read and taken away again: the drawing
 // keeps the record), else its vertices.
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
+// An arc or circle record (type codes 2 to 5) picked where a straight
+// segment is wanted: its defining points, a centre among them, are no line.
+// Says so ("Un arco o un círculo no tiene segmentos rectos: señala un
+// segmento de polilínea") and returns true; false, and nothing said, for any
+// other polyline.
+bool Curva_Sin_Segmentos(std::int32_t p);
 namespace vlm {
 // The circle a closed curve record draws (type 2, 4 or 5 with its defining
 // points): its centre and radius. False for any other polyline, an arc

@@ -534,6 +534,65 @@ TEST_F(Polilineas_Programa, UnArcoOUnCirculoNoEsUnSegmentoQueAlargarOIntersecar)
         }
 }
 
+// The other commands that pick a straight segment, picked on an arc or a
+// circle record: the intersection of two lines (either pick), the parcels
+// (both kinds), the profile points, the sections by chainage and the
+// parallel to a segment each say the curve has none and change nothing; the
+// parallel to the whole polyline takes the curve, and says nothing.
+TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
+    auto& d = Dibujo_Actual;
+    struct Caso {
+        const char* orden;
+        bool linea_antes;  // a line's segment picked first
+        bool rechaza;
+    };
+    const Caso casos[] = {
+        {"3162", false, true}, {"3162", true, true}, {"5413", false, true}, {"5414", false, true},
+        {"4209", false, true}, {"4208", false, true}, {"3181", false, true}, {"3021", false, false},
+    };
+    for (const int tipo : {2, 3})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.orden) + (c.linea_antes ? " second" : " first") + " type " + std::to_string(tipo));
+            d.Cn = {};
+            d.Capa_Actual = 1;
+            auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int t = 0) {
+                const std::int32_t n0 = d.Pt.nPtos;
+                for (auto [x, y] : px) {
+                    double X = 0, Y = 0;
+                    mundo(x, y, X, Y);
+                    Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+                }
+                VArray<std::int32_t> l;
+                l.ReDim(static_cast<std::int32_t>(px.size()));
+                for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+                Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+                d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
+                return d.Cn.NoPoli;
+            };
+            polilinea({{-60, 0}, {0, 0}});
+            if (tipo == 2) polilinea({{60, 0}, {60, -20}}, 2);
+            else polilinea({{60, -20}, {46, -14}, {40, 0}}, 3);
+            pinta();
+            const auto pt = d.Pt;
+            const auto cn = d.Cn;
+            guion.cajas.llamadas.clear();
+            orden(c.orden);
+            sin_iman();
+            double X = 0, Y = 0;
+            if (c.linea_antes) {
+                mundo(-30, 0, X, Y);
+                clic(X, Y);
+            }
+            mundo(46, -14, X, Y);  // on the curve
+            clic(X, Y);
+            EXPECT_EQ(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"), c.rechaza);
+            Orden_Anula(0);
+            if (!c.rechaza) continue;
+            EXPECT_TRUE(d.Pt == pt);
+            EXPECT_TRUE(d.Cn == cn);
+        }
+}
+
 TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     auto& d = Dibujo_Actual;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xc = 0, Yc = 0;
