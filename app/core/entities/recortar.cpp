@@ -512,6 +512,19 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 }
             }
             if (!actual.v.empty()) piezas.push_back(std::move(actual));
+            // A closed polyline has no end where it starts: a piece running
+            // to its last vertex goes on into the piece leaving its first
+            // one, as one line (a circle cut across keeps one arc outside).
+            {
+                const std::int32_t f = lista.front(), l = lista.back();
+                const bool cerrada = f == l || (en(d.Pt.X, f) == en(d.Pt.X, l) && en(d.Pt.Y, f) == en(d.Pt.Y, l));
+                if (cerrada && piezas.size() >= 2 && piezas.front().v.front() == f && piezas.back().v.back() == l) {
+                    auto& ultima = piezas.back().v;
+                    ultima.insert(ultima.end(), piezas.front().v.begin() + 1, piezas.front().v.end());
+                    piezas.front() = std::move(piezas.back());
+                    piezas.pop_back();
+                }
+            }
             // Meeting the outline with nothing outside: the polyline goes
             // (its vertices on the outline would keep a stretch across the inside).
             if (std::none_of(piezas.begin(), piezas.end(), [](const Pieza& z) { return pieza_valida(z.v); }))

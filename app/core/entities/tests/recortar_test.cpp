@@ -779,6 +779,107 @@ TEST_F(Recorte, ContornosQueSeTocanASiMismosComoShapely) {
     EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
 }
 
+// A closed line cut by a circle keeps what lies outside as shapely keeps it:
+// a circle record (types 2, 4, 5, starting at (20, 0)) or a closed square,
+// cut by a circle record about its start, across from it or beside it, near
+// the origin and 700 km east. Each piece outside is one line, however the
+// ring was started: as many pieces as shapely's difference of the ring and
+// the disc, merged at its nodes, and the length of the arc's chords within
+// what the closed form R (2 pi - 2 acos((D² + R² - r²) / 2DR)) for two
+// circles D apart allows them.
+TEST_F(Recorte, UnaLineaCerradaCortadaPorUnCirculoQuedaEnUnaPiezaPorTramo) {
+    const double pi = std::acos(-1.0);
+    struct Cortador { double x, y, r; };
+    const Cortador cortadores[] = {{-20, 0, 15}, {20, 0, 15}, {0, 20, 10}, {14, -14, 7}};
+    std::string py =
+        "import math\n"
+        "from shapely.geometry import Point, LineString\n"
+        "from shapely.ops import linemerge\n"
+        "def caso(anillo, cx, cy, r):\n"
+        "    e = LineString(anillo).difference(Point(cx, cy).buffer(r, 2048))\n"
+        "    if not e.is_empty and e.geom_type == 'MultiLineString': e = linemerge(e)\n"
+        "    print(0 if e.is_empty else len(getattr(e, 'geoms', [e])))\n";
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    std::vector<std::string> nombres;
+    std::vector<int> piezas;
+    for (const double lejos : {0.0, 1.0})
+        for (const int tipo : {0, 2, 4, 5})
+            for (const Cortador& k : cortadores) {
+                const std::string nombre = "type " + std::to_string(tipo) + " cut at (" + num(k.x) + "," + num(k.y) + ")" +
+                                           (lejos ? " far" : "");
+                SCOPED_TRACE(nombre);
+                const double X0 = 700000 * lejos, Y0 = 4400000 * lejos, R = 20;
+                vlm::Estado_Reinicia();
+                puntos(0, 1);
+                auto& d = Dibujo_Actual;
+                std::string anillo = "[";
+                int cortada = 0;
+                if (tipo == 0) {
+                    cortada = linea({{X0 + 20, Y0}, {X0 + 20, Y0 + 20}, {X0 - 20, Y0 + 20}, {X0 - 20, Y0 - 20}, {X0 + 20, Y0 - 20}});
+                    auto& r = d.Cn.Cn[cortada];
+                    r.nVer = 6;
+                    r.Ver.ReDimPreserve(6);
+                    r.Ver[6] = r.Ver[1];
+                    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{20, 0}, {20, 20}, {-20, 20}, {-20, -20}, {20, -20}, {20, 0}})
+                        anillo += "(" + num(x) + "," + num(y) + "),";
+                } else {
+                    if (tipo == 2) cortada = linea({{X0, Y0}, {X0 + R, Y0}});
+                    else if (tipo == 4) cortada = linea({{X0 + R, Y0}, {X0 - R, Y0}});
+                    else cortada = linea({{X0 + R, Y0}, {X0, Y0 + R}, {X0 - R, Y0}});
+                    d.Cn.Cn[cortada].Ver[0] = tipo;
+                    for (int j = 0; j <= 8192; ++j)  // closed on its very first point
+                        anillo += "(" + num(R * std::cos(2 * pi * (j % 8192) / 8192)) + "," +
+                                  num(R * std::sin(2 * pi * (j % 8192) / 8192)) + "),";
+                }
+                anillo += "]";
+                const int cortador = linea({{X0 + k.x, Y0 + k.y}, {X0 + k.x + k.r, Y0 + k.y}});
+                d.Cn.Cn[cortador].Ver[0] = 2;
+                std::int32_t p = cortador, recortadora = 0;
+                Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                ASSERT_TRUE(informes.empty()) << informes.front();
+                int n = 0;
+                double largo = 0;
+                for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                    const auto& v = d.Cn.Cn[i];
+                    if (i == recortadora || v.nVer < 2) continue;
+                    ++n;
+                    for (int j = 2; j <= v.nVer; ++j)
+                        largo += std::hypot(d.Pt.X[v.Ver[j]] - d.Pt.X[v.Ver[j - 1]], d.Pt.Y[v.Ver[j]] - d.Pt.Y[v.Ver[j - 1]]);
+                }
+                if (tipo != 0) {
+                    // The cut circle is the vertex polyline of its 10-grad
+                    // chords, each shorter than its arc by the factor sin x / x.
+                    const double D = std::hypot(k.x, k.y), x = pi / 40;
+                    const double arco = R * (2 * pi - 2 * std::acos((D * D + R * R - k.r * k.r) / (2 * D * R)));
+                    EXPECT_LE(largo, arco);
+                    EXPECT_GE(largo, arco * std::sin(x) / x - 0.05);
+                }
+                py += "caso(" + anillo + "," + num(k.x) + "," + num(k.y) + "," + num(k.r) + ")\n";
+                nombres.push_back(nombre);
+                piezas.push_back(n);
+            }
+    const std::string guion = ::testing::TempDir() + "cerradas_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    std::size_t i = 0;
+    for (int n = 0; e >> n; ++i) {
+        ASSERT_LT(i, nombres.size());
+        EXPECT_EQ(piezas[i], n) << nombres[i];
+    }
+    EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
+}
+
 // A line running within 5 mm along an L-shaped outline's edge, from its
 // outer corner (0, 10) to its inner one (10, 10), above it, on it or below
 // it: it is on the outline there, and what is left outside is the 5 m
