@@ -715,13 +715,19 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
                 vlm::Cruce_en_Circulo(px(u), py(u), px(v), py(v), Xo, Yo, Ro, vlm::Flecha_de_Borde, c.X, c.Y);
             return Corte{pos, c.X, c.Y, Cota_Interpola_Segmento(px(u), py(u), pz(u), px(v), py(v), pz(v), c.X, c.Y)};
         };
-        // On the picked segment, between the pick and its end: the crossing nearest to the pick.
+        // On the picked segment, between the pick and its end: the crossing
+        // nearest to the pick. They are looked for along the whole segment,
+        // vertex to vertex: a crossing snaps to a segment's end only where
+        // that end is a vertex, never to a pick beside an outline's vertex.
+        const auto en_segmento = cortes(px(s), py(s), px(e), py(e));
         auto en_tramo = [&](std::int32_t fin, std::int32_t pos) {
             Corte mejor;
             double dmin = 0;
-            for (const auto& c : cortes(X, Y, px(fin), py(fin))) {
+            const double ux = px(fin) - X, uy = py(fin) - Y;
+            for (const auto& c : en_segmento) {
                 const double dd = std::hypot(c.X - X, c.Y - Y);
-                if (dd > 0 && (dmin == 0 || dd < dmin)) dmin = dd, mejor = corte_en(s, e, c, pos);
+                if (!(dd > 0) || (c.X - X) * ux + (c.Y - Y) * uy <= 0) continue;
+                if (dmin == 0 || dd < dmin) dmin = dd, mejor = corte_en(s, e, c, pos);
             }
             return mejor;
         };
