@@ -1,5 +1,6 @@
 #include "app/commands/pasos/pasos_comun.h"
 
+#include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 
@@ -18,11 +19,12 @@ std::int32_t Vertice(std::int32_t pol, std::int32_t k) {
     return k < static_cast<std::int32_t>(r.Ver.size()) ? r.Ver[static_cast<std::size_t>(k)] : 0;
 }
 
-bool Segmento_En(const Clic& c, Segmento& s) {
+bool Segmento_En(const Clic& c, Segmento& s, bool curva_vale) {
     s = {};
     double X = c.Xp, Y = c.Yp;
     std::int32_t pol = 0, k = 0;
     if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, pol, k);
+    if (!curva_vale && Curva_Sin_Segmentos(pol)) return false;
     if (Vertices(pol) < 2 || k < 1 || k + 1 > Vertices(pol)) return false;
     s.pol = pol;
     s.ini = k;

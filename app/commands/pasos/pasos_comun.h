@@ -14,8 +14,11 @@ struct Segmento {
     std::int32_t p1 = 0, p2 = 0;
 };
 // The segment pick at the pointer point; false (and pol 0) when no
-// polyline, or none with a segment, lies under it.
-bool Segmento_En(const Clic& c, Segmento& s);
+// polyline, or none with a segment, lies under it. An arc or circle record
+// has no straight segment: it is refused with a message unless the command
+// works on the whole curve (`curva_vale`), which then gets its record's
+// defining points as the pair.
+bool Segmento_En(const Clic& c, Segmento& s, bool curva_vale = false);
 // The polyline under the pointer point, whatever its segment: 0 none.
 std::int32_t Polilinea_En(const Clic& c);
 // The point nearest to the pointer point: 0 when none (or the snap is off).

@@ -1,11 +1,14 @@
 #include "app/commands/pasos/pasos_segmentos.h"
 
+#include <string>
+
 #include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/pasos/pasos_comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/perfil_especial.h"
@@ -54,11 +57,15 @@ void Instala_Pasos_Segmentos() {
     // then the two-point input from the pointer; the second click draws the
     // parallel in the two-point route.
     for (const char* nombre : {"Paralela_Segm", "Paralela_Poli"}) {
-        Registra_Paso(Ruta::Un_Clic, nombre, [](Clic& c) {
+        // The parallel to a whole polyline follows an arc or circle's
+        // curve; the parallel to a segment has none on it.
+        const bool curva_vale = std::string(nombre) == "Paralela_Poli";
+        Registra_Paso(Ruta::Un_Clic, nombre, [curva_vale](Clic& c) {
             if (pol_paralela != 0) return;
             pasos::Segmento s;
             auto& e = extremos();
-            if (pasos::Segmento_En(c, s)) {
+            if (!curva_vale && Curva_Sin_Segmentos(pasos::Polilinea_En(c))) return;
+            if (pasos::Segmento_En(c, s, curva_vale)) {
                 pol_paralela = s.pol;
                 e.Seg_Pto1 = s.p1;
                 e.Seg_Pto2 = s.p2;

@@ -90,15 +90,9 @@ bool segmento_en(const Clic& c, std::int32_t& pol, std::int32_t& cerca, std::int
     std::int32_t k = 0;
     pol = polilinea_en(c, k);
     if (pol <= 0) return false;
+    // An arc or circle record has no straight segment to extend, meet or move.
+    if (Curva_Sin_Segmentos(pol)) return false;
     const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
-    // An arc or circle record has no straight segment: its defining points
-    // (a centre among them) are no line to extend, meet or move.
-    const std::int32_t tipo = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
-    if (tipo >= 2 && tipo <= 5) {
-        vlm::platform::dialogos().MsgBox("Un arco o un círculo no tiene segmentos rectos: señala un segmento de polilínea",
-                                         vlm::platform::msg::Information, "Segmento:");
-        return false;
-    }
     if (k < 1 || k + 1 > r.nVer) return false;
     const std::int32_t a = r.Ver[static_cast<std::size_t>(k)], b = r.Ver[static_cast<std::size_t>(k + 1)];
     const auto& p = Dibujo_Actual.Pt;

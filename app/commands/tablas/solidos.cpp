@@ -169,6 +169,10 @@ void Solido_Crear(std::int32_t& pol, bool muro) {
     // it was (its defining points, a centre among them, are no outline).
     const std::int32_t base_pol = pol;
     const udt_Conexion registro = D.Cn.Cn[std::size_t(pol)];
+    // A wall that cannot be made leaves the drawing as it was, the curve's
+    // vertex points and whatever its parallel began taken away again.
+    const u_Puntos pt0 = muro ? D.Pt : u_Puntos{};
+    const u_Conexiones cn0 = muro ? D.Cn : u_Conexiones{};
     const bool curva = Pol_Curva_a_Vertices(pol);
     struct Repone {
         std::function<void()> f;
@@ -181,7 +185,11 @@ void Solido_Crear(std::int32_t& pol, bool muro) {
     if (muro) {
         const std::int32_t antes = D.Cn.NoPoli, puntos_antes = D.Pt.nPtos;
         Paralela_a_Pol(pol, ancho, -1, -1);
-        if (D.Cn.NoPoli != antes + 1) return;
+        if (D.Cn.NoPoli != antes + 1) {
+            D.Pt = pt0;
+            D.Cn = cn0;
+            return;
+        }
         for (std::int32_t p = puntos_antes + 1; p <= D.Pt.nPtos; ++p) D.Pt.Codigo[std::size_t(p)] = "BIM";
         const udt_Conexion base = D.Cn.Cn[std::size_t(pol)];
         auto& anillo = D.Cn.Cn[std::size_t(D.Cn.NoPoli)];

@@ -46,9 +46,11 @@ bool vlm::Cruce_Rectas(double X1, double Y1, double X2, double Y2, double X3, do
 
 void Alargar(std::int32_t B, std::int32_t, std::int32_t cerca, std::int32_t lejos) {
     vlm::entidades::atrapa("Alargar - Error nº ", [&] {
-        // An arc or circle bounds along its curve, not its defining points.
+        // An arc or circle bounds along its curve, not its defining points:
+        // a crossing found on its chords is put on the curve itself.
         std::vector<double> bx, by, bz;
-        Pol_Coordenadas_Vistas(B, bx, by, bz);
+        double Xo = 0, Yo = 0, Ro = 0;
+        const bool curva = vlm::Borde_de_Polilinea(B, bx, by, bz, Xo, Yo, Ro);
         double mejor = 0, mx = 0, my = 0;
         for (std::size_t i = 1; i < bx.size(); ++i) {
             const double px = bx[i - 1], py = by[i - 1], qx = bx[i], qy = by[i];
@@ -57,6 +59,8 @@ void Alargar(std::int32_t B, std::int32_t, std::int32_t cerca, std::int32_t lejo
             const double d1 = std::hypot(x - px, y - py), d2 = std::hypot(x - qx, y - qy);
             const double L = std::hypot(qx - px, qy - py);
             if (!(L - 0.001 < d1 + d2 && d1 + d2 < L + 0.001)) continue;
+            if (curva)
+                vlm::Cruce_en_Circulo(X_(cerca), Y_(cerca), X_(lejos), Y_(lejos), Xo, Yo, Ro, vlm::Flecha_de_Borde, x, y);
             marca(x, y);
             const double d = std::hypot(x - X_(cerca), y - Y_(cerca));
             if (mejor == 0 || d < mejor) mejor = d, mx = x, my = y;

@@ -42,6 +42,19 @@ double angulo_en(double ax, double ay, double bx, double by, double cx, double c
     return a > 200 ? 400 - a : a;
 }
 
+// The first vertex of r from position k on, stepping by `paso`, that stands
+// elsewhere than (bx, by); false when the polyline ends first.
+bool vertice_aparte(const udt_Conexion& r, std::int32_t k, std::int32_t paso, double bx, double by, double& x,
+                    double& y) {
+    const auto& Pt = Dibujo_Actual.Pt;
+    for (; k >= 1 && k <= r.nVer; k += paso) {
+        const std::int32_t q = en(r.Ver, k);
+        x = en(Pt.X, q), y = en(Pt.Y, q);
+        if (x != bx || y != by) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::int64_t vlm::Filtra_Vertices(double distancia, double angulo, bool curvas, std::int32_t maestras,
@@ -61,7 +74,14 @@ std::int64_t vlm::Filtra_Vertices(double distancia, double angulo, bool curvas, 
                 const std::int32_t A = en(r.Ver, k - 2), B = en(r.Ver, k - 1), C = en(r.Ver, k);
                 const double ax = en(d.Pt.X, A), ay = en(d.Pt.Y, A), bx = en(d.Pt.X, B), by = en(d.Pt.Y, B);
                 const double cx = en(d.Pt.X, C), cy = en(d.Pt.Y, C);
-                const double ang = angulo_en(ax, ay, bx, by, cx, cy);
+                // A neighbour at B's very place (two shots at one spot) gives
+                // no direction: the line is followed on past it to the first
+                // vertex elsewhere. With none on one side the turn at B is
+                // unknown and B stays.
+                double dax = 0, day = 0, dcx = 0, dcy = 0;
+                if (!vertice_aparte(r, k - 2, -1, bx, by, dax, day) || !vertice_aparte(r, k, 1, bx, by, dcx, dcy))
+                    continue;
+                const double ang = angulo_en(dax, day, bx, by, dcx, dcy);
                 const double ba = std::hypot(ax - bx, ay - by), bc = std::hypot(cx - bx, cy - by);
                 if (200 - ang < angulo && ba + bc <= distancia) {
                     sel.L.push_back(B);

@@ -434,6 +434,62 @@ std::vector<vlm::Punto_Curva> vlm::Curva_de_Registro(const u_Puntos& Pt, const u
     return v;
 }
 
+bool Curva_Sin_Segmentos(std::int32_t p) {
+    const auto& d = Dibujo_Actual;
+    if (p < 1 || p > d.Cn.NoPoli) return false;
+    const udt_Conexion& r = en(d.Cn.Cn, p);
+    const std::int32_t tipo = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (tipo < 2 || tipo > 5) return false;
+    vlm::platform::dialogos().MsgBox("Un arco o un círculo no tiene segmentos rectos: señala un segmento de polilínea",
+                                     vlm::platform::msg::Information, "Segmento:");
+    return true;
+}
+
+bool vlm::Circulo_de_Curva(const u_Puntos& Pt, const udt_Conexion& r, double& Xc, double& Yc, double& R) {
+    if (Circulo_de_Registro(Pt, r, Xc, Yc, R)) return true;
+    const std::int32_t t = r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+    if (t != 3 || r.nVer != 3 || r.Ver.UBound() < 3) return false;
+    double x[3], y[3];
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        const std::int32_t q = r.Ver[static_cast<std::size_t>(k)];
+        if (q < 1 || q > Pt.nPtos || q > Pt.X.UBound() || q > Pt.Y.UBound()) return false;
+        x[k - 1] = Pt.X[static_cast<std::size_t>(q)], y[k - 1] = Pt.Y[static_cast<std::size_t>(q)];
+    }
+    return Circulo_Por_3_Puntos(x[0], y[0], x[1], y[1], x[2], y[2], Xc, Yc, R) && R > 0;
+}
+
+void vlm::Cruce_en_Circulo(double XA, double YA, double XB, double YB, double Xc, double Yc, double R, double sag,
+                           double& X, double& Y) {
+    // About the centre, so that coordinates far from the origin lose nothing.
+    const double dx = XB - XA, dy = YB - YA, fx = XA - Xc, fy = YA - Yc;
+    const double a = dx * dx + dy * dy, b = fx * dx + fy * dy, c = fx * fx + fy * fy - R * R;
+    const double disc = b * b - a * c;
+    if (!(a > 0) || !(disc >= 0)) return;
+    const double r = std::sqrt(disc);
+    double mejor = 1e300, bx = X, by = Y;
+    for (const double t : {(-b - r) / a, (-b + r) / a}) {
+        const double x = XA + t * dx, y = YA + t * dy;
+        const double e = std::hypot(x - X, y - Y);
+        if (e < mejor) mejor = e, bx = x, by = y;
+    }
+    if (mejor < 0.01 + 2 * std::sqrt(2 * R * sag)) X = bx, Y = by;
+}
+
+bool vlm::Borde_de_Polilinea(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z,
+                             double& Xc, double& Yc, double& R) {
+    const auto& d = Dibujo_Actual;
+    x.clear(), y.clear(), z.clear();
+    if (p >= 1 && p <= d.Cn.NoPoli && Circulo_de_Curva(d.Pt, en(d.Cn.Cn, p), Xc, Yc, R)) {
+        const auto curva = Curva_de_Registro(d.Pt, en(d.Cn.Cn, p), Flecha_de_Borde);
+        if (!curva.empty()) {
+            for (const auto& q : curva) x.push_back(q.X), y.push_back(q.Y), z.push_back(q.Z);
+            return true;
+        }
+    }
+    Pol_Coordenadas_Vistas(p, x, y, z);
+    return false;
+}
+
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
     auto& d = Dibujo_Actual;
     const udt_Conexion copia = en(d.Cn.Cn, p);

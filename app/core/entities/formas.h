@@ -79,6 +79,12 @@ bool Pol_Curva_a_Vertices(std::int32_t p);
 // record's vertex polyline (built, read and taken away again: the drawing
 // keeps the record), else its vertices.
 void Pol_Coordenadas_Vistas(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
+// An arc or circle record (type codes 2 to 5) picked where a straight
+// segment is wanted: its defining points, a centre among them, are no line.
+// Says so ("Un arco o un círculo no tiene segmentos rectos: señala un
+// segmento de polilínea") and returns true; false, and nothing said, for any
+// other polyline.
+bool Curva_Sin_Segmentos(std::int32_t p);
 namespace vlm {
 // The circle a closed curve record draws (type 2, 4 or 5 with its defining
 // points): its centre and radius. False for any other polyline, an arc
@@ -96,4 +102,22 @@ struct Punto_Curva {
 // centre's point's for type 2, else its defining points' mean. Empty for
 // any other polyline or points that define no curve. Nothing is changed.
 std::vector<Punto_Curva> Curva_de_Registro(const u_Puntos& Pt, const udt_Conexion& r, double sag);
+// The circle an arc or circle record lies on: a circle record's, or the one
+// through an arc's (type 3) three points. False for any other polyline.
+bool Circulo_de_Curva(const u_Puntos& Pt, const udt_Conexion& r, double& Xc, double& Yc, double& R);
+// A crossing (X, Y) of the line through A-B found on chords within `sag` of
+// the circle (Xc, Yc, R), put on the circle itself: the line's crossing with
+// it nearest to (X, Y). Left where it is when the line misses the circle or
+// that crossing lies farther than the chords can put it (a line nearly
+// touching meets a chord far along from the curve).
+void Cruce_en_Circulo(double XA, double YA, double XB, double YB, double Xc, double Yc, double R, double sag,
+                      double& X, double& Y);
+// The sag of the chords a boundary's curve is followed by when crossings
+// are looked for on it.
+inline constexpr double Flecha_de_Borde = 1e-4;
+// The line boundary polyline p shows, for crossings with it: an arc or
+// circle record's curve by chords within Flecha_de_Borde, with its circle
+// (true), else its vertices as Pol_Coordenadas_Vistas gives them (false).
+bool Borde_de_Polilinea(std::int32_t p, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z,
+                        double& Xc, double& Yc, double& R);
 }  // namespace vlm

@@ -297,7 +297,7 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
     // crossings found on them are then put on the circle itself.
     auto anillo = [&](std::vector<double>& cx, std::vector<double>& cy, std::vector<double>& cz) {
         cx.clear(), cy.clear(), cz.clear();
-        for (const auto& q : vlm::Curva_de_Registro(d.Pt, en(d.Cn.Cn, p), 1e-4))
+        for (const auto& q : vlm::Curva_de_Registro(d.Pt, en(d.Cn.Cn, p), vlm::Flecha_de_Borde))
             cx.push_back(q.X), cy.push_back(q.Y), cz.push_back(q.Z);
     };
     // The way back on an abort or a failure.
@@ -368,19 +368,7 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
         if (circular) anillo(cx, cy, cz);
         // Where the segment A-B meets the circle nearest to (X, Y).
         auto al_circulo = [&](double XA, double YA, double XB, double YB, double& X, double& Y) {
-            const double dx = XB - XA, dy = YB - YA, fx = XA - Xo, fy = YA - Yo;
-            const double a = dx * dx + dy * dy, b = fx * dx + fy * dy, c = fx * fx + fy * fy - Ro * Ro;
-            const double disc = b * b - a * c;
-            if (!(a > 0) || disc < 0) return;
-            const double r = std::sqrt(disc);
-            double mejor = 1e300, bx = X, by = Y;
-            for (const double t : {(-b - r) / a, (-b + r) / a}) {
-                const double x = XA + t * dx, y = YA + t * dy;
-                const double e = std::hypot(x - X, y - Y);
-                if (e < mejor) mejor = e, bx = x, by = y;
-            }
-            // A line nearly touching meets a chord far along from the curve.
-            if (mejor < 0.01 + 2 * std::sqrt(2 * Ro * 1e-4)) X = bx, Y = by;
+            vlm::Cruce_en_Circulo(XA, YA, XB, YB, Xo, Yo, Ro, vlm::Flecha_de_Borde, X, Y);
         };
         etapa = "3";
         std::vector<char> borrar(static_cast<std::size_t>(N0) + 1, 0);
@@ -524,6 +512,19 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 }
             }
             if (!actual.v.empty()) piezas.push_back(std::move(actual));
+            // A closed polyline has no end where it starts: a piece running
+            // to its last vertex goes on into the piece leaving its first
+            // one, as one line (a circle cut across keeps one arc outside).
+            {
+                const std::int32_t f = lista.front(), l = lista.back();
+                const bool cerrada = f == l || (en(d.Pt.X, f) == en(d.Pt.X, l) && en(d.Pt.Y, f) == en(d.Pt.Y, l));
+                if (cerrada && piezas.size() >= 2 && piezas.front().v.front() == f && piezas.back().v.back() == l) {
+                    auto& ultima = piezas.back().v;
+                    ultima.insert(ultima.end(), piezas.front().v.begin() + 1, piezas.front().v.end());
+                    piezas.front() = std::move(piezas.back());
+                    piezas.pop_back();
+                }
+            }
             // Meeting the outline with nothing outside: the polyline goes
             // (its vertices on the outline would keep a stretch across the inside).
             if (std::none_of(piezas.begin(), piezas.end(), [](const Pieza& z) { return pieza_valida(z.v); }))
@@ -682,7 +683,8 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         // becomes its vertex polyline and the pick falls on the stretch of
         // it nearest to the click.
         std::vector<double> bx, by, bz;
-        Pol_Coordenadas_Vistas(B, bx, by, bz);
+        double Xo = 0, Yo = 0, Ro = 0;
+        const bool borde_curvo = vlm::Borde_de_Polilinea(B, bx, by, bz, Xo, Yo, Ro);
         const vlm::Aristas_Rejilla aristas(bx, by, bz);
         const udt_Conexion registro = en(d.Cn.Cn, P);
         const std::int32_t n0 = d.Pt.nPtos;
@@ -707,16 +709,25 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         pie_en_segmento(px(s), py(s), px(e), py(e), X, Y);
         // Crossings of P's segment u-v; the height along it.
         auto cortes = [&](double x1, double y1, double x2, double y2) { return aristas.Cortes(x1, y1, x2, y2, 0.001); };
-        auto corte_en = [&](std::int32_t u, std::int32_t v, const vlm::Cruce_Pol& c, std::int32_t pos) {
+        // A crossing found on a curved boundary's chords goes onto its curve.
+        auto corte_en = [&](std::int32_t u, std::int32_t v, vlm::Cruce_Pol c, std::int32_t pos) {
+            if (borde_curvo)
+                vlm::Cruce_en_Circulo(px(u), py(u), px(v), py(v), Xo, Yo, Ro, vlm::Flecha_de_Borde, c.X, c.Y);
             return Corte{pos, c.X, c.Y, Cota_Interpola_Segmento(px(u), py(u), pz(u), px(v), py(v), pz(v), c.X, c.Y)};
         };
-        // On the picked segment, between the pick and its end: the crossing nearest to the pick.
+        // On the picked segment, between the pick and its end: the crossing
+        // nearest to the pick. They are looked for along the whole segment,
+        // vertex to vertex: a crossing snaps to a segment's end only where
+        // that end is a vertex, never to a pick beside an outline's vertex.
+        const auto en_segmento = cortes(px(s), py(s), px(e), py(e));
         auto en_tramo = [&](std::int32_t fin, std::int32_t pos) {
             Corte mejor;
             double dmin = 0;
-            for (const auto& c : cortes(X, Y, px(fin), py(fin))) {
+            const double ux = px(fin) - X, uy = py(fin) - Y;
+            for (const auto& c : en_segmento) {
                 const double dd = std::hypot(c.X - X, c.Y - Y);
-                if (dd > 0 && (dmin == 0 || dd < dmin)) dmin = dd, mejor = corte_en(s, e, c, pos);
+                if (!(dd > 0) || (c.X - X) * ux + (c.Y - Y) * uy <= 0) continue;
+                if (dmin == 0 || dd < dmin) dmin = dd, mejor = corte_en(s, e, c, pos);
             }
             return mejor;
         };

@@ -297,6 +297,33 @@ TEST_F(Objetos3D, UnMuroSobreUnCirculoSigueSuCurva) {
         }
 }
 
+// A wall on a circle of no size (its diameter's ends one unit in the last
+// place apart, 700 km east: every point of its curve falls on one spot) has
+// no side to stand on: no wall is made, and the drawing is as it was, with
+// none of the curve's vertex points left in it.
+TEST_F(Objetos3D, UnMuroQueNoSePuedeHacerDejaElDibujoComoEstaba) {
+    auto& D = Dibujo_Actual;
+    M_Añade_planta("Muro sin lado", false);
+    const double X = 700000, Y = 4400000;
+    const std::int32_t base = polilinea({{{X, Y, 10}, {std::nextafter(X, 1e9), Y, 10}}}, false);
+    D.Cn.Cn[base].Ver[0] = 4;
+    polilinea({{{X - 50, Y - 50, 0}, {X + 50, Y + 50, 0}}}, false);  // the view's extent
+    zoom();
+    const auto pt = D.Pt;
+    const auto cn = D.Cn;
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{1, "3"}, {2, "0.5"}};
+    r.elegidos = {{3, 1}};
+    guion.propiedades.push_back(r);
+    orden("5131");
+    ASSERT_EQ(interaccion().Orden_Actual, "Crear_Muro_Solido");
+    clic(*w, X, Y);
+    EXPECT_TRUE(guion.propiedades.empty()) << "the wall's window was not shown: the circle was not picked";
+    EXPECT_TRUE(D.Pt == pt) << D.Pt.nPtos << " points, " << pt.nPtos << " before";
+    EXPECT_TRUE(D.Cn == cn) << D.Cn.NoPoli << " polylines, " << cn.NoPoli << " before";
+    Orden_Anula(0);
+}
+
 std::vector<double> cotas_de(std::int32_t pol) {
     const auto& c = Dibujo_Actual.Cn.Cn[pol];
     std::vector<double> z;

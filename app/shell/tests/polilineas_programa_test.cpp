@@ -18,6 +18,7 @@
 #include "app/render/rectangulos_previa.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/services/anula.h"
 
 namespace {
@@ -418,6 +419,63 @@ TEST_F(Polilineas_Programa, AlargarHastaUnCirculoLlegaASuCurva) {
     Orden_Anula(0);
 }
 
+// "Alargar" (3163) and "Recortar" (3164) to an arc or circle boundary, each
+// record type, R 1, 20 and 1000 m, near the origin and 700 km east: the
+// boundary picked on its curve, the line by clicks. The line y = Yo + 0.15 R
+// meets the circle at Xo - R sqrt(1 - 0.15²) (the closed form); the new end
+// is there to a micrometre, not on a chord of the drawn curve short of it.
+TEST_F(Polilineas_Programa, AlargarYRecortarHastaUnArcoOUnCirculoLleganASuCurva) {
+    auto& d = Dibujo_Actual;
+    const double pi = std::acos(-1.0);
+    for (const char* orden_ : {"3163", "3164"})
+        for (const int tipo : {2, 3, 4, 5})
+            for (const double R : {1.0, 20.0, 1000.0})
+                for (const auto& lugar : {std::pair{0.0, 0.0}, std::pair{700000.0, 4400000.0}}) {
+                    const double Xo = lugar.first, Yo = lugar.second;
+                    SCOPED_TRACE(std::string(orden_) + " type " + std::to_string(tipo) + " R " + std::to_string(R) +
+                                 " at " + std::to_string(Xo));
+                    d.Cn = {};
+                    d.Capa_Actual = 1;
+                    auto polilinea = [&](std::initializer_list<std::pair<double, double>> xy, int t) {
+                        const std::int32_t n0 = d.Pt.nPtos;
+                        for (auto [x, y] : xy) Ptos_crea_uno_NXYZC("", x, y, 0, "", 1);
+                        VArray<std::int32_t> l;
+                        l.ReDim(static_cast<std::int32_t>(xy.size()));
+                        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(xy.size()); ++k) l[k] = n0 + k;
+                        Pol_crea_Indices(static_cast<std::int32_t>(xy.size()), l);
+                        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
+                        return d.Cn.NoPoli;
+                    };
+                    auto en_circulo = [&](double grados) {
+                        return std::pair{Xo + R * std::cos(grados * pi / 180), Yo + R * std::sin(grados * pi / 180)};
+                    };
+                    int borde = 0;
+                    if (tipo == 2) borde = polilinea({{Xo, Yo}, en_circulo(30)}, 2);
+                    else if (tipo == 3) borde = polilinea({en_circulo(100), en_circulo(180), en_circulo(260)}, 3);
+                    else if (tipo == 4) borde = polilinea({en_circulo(30), en_circulo(210)}, 4);
+                    else borde = polilinea({en_circulo(30), en_circulo(150), en_circulo(270)}, 5);
+                    const double h = 0.15 * R, Xcruce = Xo - std::sqrt(R * R - h * h);
+                    const bool alarga = std::string(orden_) == "3163";
+                    const int linea = polilinea({{Xo - 2.5 * R, Yo + h}, {Xo - (alarga ? 1.5 : 0.5) * R, Yo + h}}, 0);
+                    Zoom_Ventana(Xo - 3 * R, Yo - 3 * R, Xo + 3 * R, Yo + 3 * R);
+                    pinta();
+                    const auto registro = d.Cn.Cn[static_cast<std::size_t>(borde)];
+                    orden(orden_);
+                    sin_iman();
+                    const auto [Xb, Yb] = en_circulo(215);  // on the curve, away from the line
+                    clic(Xb, Yb);
+                    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, alarga ? "Pol_alargar1" : "Pol_Recortar1");
+                    clic(Xo - (alarga ? 1.6 : 2.0) * R, Yo + h);
+                    const auto& r = d.Cn.Cn[static_cast<std::size_t>(linea)];
+                    ASSERT_EQ(r.nVer, 2);
+                    const auto q = static_cast<std::size_t>(r.Ver[alarga ? 2 : 1]);
+                    EXPECT_NEAR(d.Pt.X[q] - Xo, Xcruce - Xo, 1e-6);
+                    EXPECT_NEAR(d.Pt.Y[q] - Yo, h, 1e-6);
+                    EXPECT_TRUE(d.Cn.Cn[static_cast<std::size_t>(borde)] == registro);
+                    Orden_Anula(0);
+                }
+}
+
 // The single-segment commands picked on an arc or a circle record: it has
 // no straight segment, so each says so and changes nothing, neither the
 // curve's defining points (its centre would move or its radius become a
@@ -471,6 +529,65 @@ TEST_F(Polilineas_Programa, UnArcoOUnCirculoNoEsUnSegmentoQueAlargarOIntersecar)
             EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
             EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, c.espera);
             Orden_Anula(0);
+            EXPECT_TRUE(d.Pt == pt);
+            EXPECT_TRUE(d.Cn == cn);
+        }
+}
+
+// The other commands that pick a straight segment, picked on an arc or a
+// circle record: the intersection of two lines (either pick), the parcels
+// (both kinds), the profile points, the sections by chainage and the
+// parallel to a segment each say the curve has none and change nothing; the
+// parallel to the whole polyline takes the curve, and says nothing.
+TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
+    auto& d = Dibujo_Actual;
+    struct Caso {
+        const char* orden;
+        bool linea_antes;  // a line's segment picked first
+        bool rechaza;
+    };
+    const Caso casos[] = {
+        {"3162", false, true}, {"3162", true, true}, {"5413", false, true}, {"5414", false, true},
+        {"4209", false, true}, {"4208", false, true}, {"3181", false, true}, {"3021", false, false},
+    };
+    for (const int tipo : {2, 3})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.orden) + (c.linea_antes ? " second" : " first") + " type " + std::to_string(tipo));
+            d.Cn = {};
+            d.Capa_Actual = 1;
+            auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int t = 0) {
+                const std::int32_t n0 = d.Pt.nPtos;
+                for (auto [x, y] : px) {
+                    double X = 0, Y = 0;
+                    mundo(x, y, X, Y);
+                    Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+                }
+                VArray<std::int32_t> l;
+                l.ReDim(static_cast<std::int32_t>(px.size()));
+                for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+                Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+                d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
+                return d.Cn.NoPoli;
+            };
+            polilinea({{-60, 0}, {0, 0}});
+            if (tipo == 2) polilinea({{60, 0}, {60, -20}}, 2);
+            else polilinea({{60, -20}, {46, -14}, {40, 0}}, 3);
+            pinta();
+            const auto pt = d.Pt;
+            const auto cn = d.Cn;
+            guion.cajas.llamadas.clear();
+            orden(c.orden);
+            sin_iman();
+            double X = 0, Y = 0;
+            if (c.linea_antes) {
+                mundo(-30, 0, X, Y);
+                clic(X, Y);
+            }
+            mundo(46, -14, X, Y);  // on the curve
+            clic(X, Y);
+            EXPECT_EQ(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"), c.rechaza);
+            Orden_Anula(0);
+            if (!c.rechaza) continue;
             EXPECT_TRUE(d.Pt == pt);
             EXPECT_TRUE(d.Cn == cn);
         }

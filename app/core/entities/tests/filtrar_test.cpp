@@ -41,6 +41,49 @@ TEST_F(Filtrar, CuatroVerticesYCurvasApagadas) {
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].nVer, 3);
 }
 
+// A vertex beside a second shot at its own place: the turn at it is read
+// from the first vertex elsewhere along the line, never from the
+// zero-length segment (which gave north). Worked by hand: the corner going
+// north then east turns 100 grads and stays; the straight run north with a
+// repeated point goes (3 m of length), and the second pass judges only the
+// corner (a triple ending on the last vertex is not taken); a repeat
+// at the start leaves the turn unknown and the vertex stays.
+TEST_F(Filtrar, UnPuntoRepetidoNoDaLaDireccion) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<double, double>> xy;
+        long quitados;
+        std::vector<std::pair<double, double>> quedan;
+    };
+    const std::vector<Caso> casos = {
+        {"corner after a repeat", {{0, -5}, {0, 0}, {0, 0}, {5, 0}}, 0, {{0, -5}, {0, 0}, {0, 0}, {5, 0}}},
+        {"straight after a repeat",
+         {{0, 0}, {10, 0}, {10, 10}, {10, 12}, {10, 12}, {10, 15}, {10, 25}},
+         1,
+         {{0, 0}, {10, 0}, {10, 10}, {10, 12}, {10, 15}, {10, 25}}},
+        {"repeat at the start", {{0, 0}, {0, 0}, {0, -5}, {3, -9}}, 0, {{0, 0}, {0, 0}, {0, -5}, {3, -9}}},
+        {"straight east, repeat ahead", {{0, 0}, {5, 0}, {5, 0}, {10, 0}}, 1, {{0, 0}, {5, 0}, {10, 0}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int n = static_cast<int>(c.xy.size());
+        puntos(n, 1);
+        for (int i = 1; i <= n; ++i) punto_en(i, c.xy[i - 1].first, c.xy[i - 1].second);
+        Dibujo_Actual.Cn = {};
+        const int p = polilinea({1});
+        auto& nueva = Dibujo_Actual.Cn.Cn[p];
+        nueva.nVer = n;
+        nueva.Ver.ReDim(n);
+        for (int i = 1; i <= n; ++i) nueva.Ver[i] = i;
+        EXPECT_EQ(vlm::Filtra_Vertices(20, 15, false, 0, 0), c.quitados);
+        const auto& r = Dibujo_Actual.Cn.Cn[1];
+        std::vector<std::pair<double, double>> quedan;
+        for (int k = 1; k <= r.nVer; ++k)
+            quedan.push_back({Dibujo_Actual.Pt.X[r.Ver[k]], Dibujo_Actual.Pt.Y[r.Ver[k]]});
+        EXPECT_EQ(quedan, c.quedan);
+    }
+}
+
 TEST_F(Filtrar, ElDialogoYSuMensaje) {
     puntos(4, 1);
     for (int i = 1; i <= 4; ++i) punto_en(i, i, 0);

@@ -1,6 +1,7 @@
 // Parallel polylines, the orientation test and walls.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -316,6 +317,75 @@ TEST_F(EntidadParalelas, ComoShapelyConVerticesRepetidos) {
     const auto h = distancias_a_shapely(casos);
     ASSERT_EQ(h.size(), casos.size()) << "python3 with shapely is needed";
     for (std::size_t i = 0; i < h.size(); ++i) EXPECT_LT(h[i], 2e-6) << nombres[i];
+}
+
+// Outlines that touch themselves (two squares meeting at a corner, a
+// bow-tie, a hole touching its ring), both ways round, near the origin and
+// 700 km east, at distances either side down to 4 mm: the parallel of a
+// closed ring is the ring of its mitres, one for each vertex, worked out
+// here as where the neighbouring sides, each moved d to its right, meet; the
+// touching vertex, passed twice, gives a mitre for each pass.
+TEST_F(EntidadParalelas, ContornosQueSeTocanASiMismosPorSusIngletes) {
+    using F = std::vector<std::array<double, 2>>;
+    const std::vector<std::pair<const char*, F>> formas = {
+        {"corner", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}},
+        {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
+        {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
+    };
+    for (const auto& [nombre, f0] : formas)
+        for (const bool vuelta : {false, true})
+            for (const double lejos : {0.0, 1.0})
+                for (const double D : {2.0, -2.0, 0.5, -0.5, 0.004, -0.004}) {
+                    SCOPED_TRACE(std::string(nombre) + (vuelta ? " reversed" : "") + (lejos ? " far" : "") + " at " +
+                                 std::to_string(D));
+                    F f = f0;
+                    if (vuelta) std::reverse(f.begin(), f.end());
+                    const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                    // The ring's points, one for each place (shared where it touches itself).
+                    std::vector<std::array<double, 3>> xyz;
+                    std::vector<std::int32_t> ver;
+                    for (const auto& q : f) {
+                        std::int32_t k = 0;
+                        for (std::size_t j = 0; j < xyz.size() && k == 0; ++j)
+                            if (xyz[j][0] == X0 + q[0] && xyz[j][1] == Y0 + q[1]) k = static_cast<std::int32_t>(j) + 1;
+                        if (k == 0) xyz.push_back({X0 + q[0], Y0 + q[1], 0}), k = static_cast<std::int32_t>(xyz.size());
+                        ver.push_back(k);
+                    }
+                    polilinea_de(xyz, ver);
+                    double d = D;
+                    Paralela_a_Pol(1, d, -1, -1);
+                    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+                    const auto r = vertices(2);
+                    // The mitre at each corner i of the ring (f[0] == f[m]).
+                    const std::size_t m = f.size() - 1;
+                    F ingletes;
+                    for (std::size_t i = 0; i < m; ++i) {
+                        const auto& a = f[(i + m - 1) % m];
+                        const auto& b = f[i];
+                        const auto& c = f[(i + 1) % m];
+                        const double ux = b[0] - a[0], uy = b[1] - a[1], vx = c[0] - b[0], vy = c[1] - b[1];
+                        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+                        // Side a-b moved to (a + n D), side b-c to (b + n' D): where they meet.
+                        const double px = a[0] + uy / lu * D, py = a[1] - ux / lu * D;
+                        const double qx = b[0] + vy / lv * D, qy = b[1] - vx / lv * D;
+                        const double den = ux * vy - uy * vx;
+                        const double t = ((qx - px) * vy - (qy - py) * vx) / den;
+                        ingletes.push_back({px + t * ux, py + t * uy});
+                    }
+                    ASSERT_EQ(r.size(), m + 1);
+                    EXPECT_NEAR(r.front()[0], r.back()[0], 1e-9);
+                    EXPECT_NEAR(r.front()[1], r.back()[1], 1e-9);
+                    // The same ring whichever corner it starts at.
+                    std::size_t inicio = m;
+                    for (std::size_t k = 0; k < m && inicio == m; ++k)
+                        if (std::hypot(r[0][0] - X0 - ingletes[k][0], r[0][1] - Y0 - ingletes[k][1]) < 1e-6) inicio = k;
+                    ASSERT_LT(inicio, m) << "the parallel starts at no mitre";
+                    for (std::size_t k = 0; k < m; ++k) {
+                        const auto& e = ingletes[(inicio + k) % m];
+                        EXPECT_NEAR(r[k][0] - X0, e[0], 1e-6) << k;
+                        EXPECT_NEAR(r[k][1] - Y0, e[1], 1e-6) << k;
+                    }
+                }
 }
 
 // Arc and circle records of radius 10 about (700000, 4400000): a parallel

@@ -779,6 +779,213 @@ TEST_F(Recorte, ContornosQueSeTocanASiMismosComoShapely) {
     EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
 }
 
+// Trimming a line at an outline that touches itself (two squares meeting at
+// a corner, a bow-tie, a hole touching its ring), the pick swept along the
+// line, between each pair of crossings and at the bow-tie's middle: what is
+// left is shapely's split of the line at the outline less the piece that
+// holds the pick, by length to a micrometre. Lines across at 2 cm, 4 mm and
+// 1 mm either side of each vertex's height (a sliver between the two
+// crossings near a crossing vertex, picked; a pick within a centimetre of an
+// outline's vertex once had the crossing beside it taken for the pick
+// itself, and 10 m more went), diagonals and verticals near the touching
+// vertex, near the origin and 700 km east.
+TEST_F(Recorte, RecortarEnContornosQueSeTocanASiMismosComoShapely) {
+    using P2 = std::array<double, 2>;
+    using Linea = std::vector<P2>;
+    const std::vector<std::pair<const char*, Linea>> contornos = {
+        {"corner", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}},
+        {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
+        {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
+    };
+    std::vector<Linea> lineas;
+    for (const double y : {2.5, 7.5, 15.0}) lineas.push_back({{-5, y}, {25, y}});
+    for (const double y0 : {0.0, 5.0, 10.0, 20.0})
+        for (const double e : {0.02, -0.02, 0.004, -0.004, 0.001, -0.001}) lineas.push_back({{-5, y0 + e}, {25, y0 + e}});
+    for (const Linea& l : std::vector<Linea>{{{-5, -5.5}, {25, 24.5}}, {{0, 20.5}, {20, 0.5}}, {{10.02, -5}, {10.02, 25}},
+                                             {{4.35, -5}, {4.35, 25}}})
+        lineas.push_back(l);
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    auto py_lista = [&](const Linea& v) {
+        std::string r = "[";
+        for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
+        return r + "]";
+    };
+    std::string py =
+        "from shapely.geometry import LineString, Point\n"
+        "from shapely.ops import split\n"
+        "def caso(o, l, x, y):\n"
+        "    partes = list(split(LineString(l), LineString(o)).geoms)\n"
+        "    if len(partes) < 2: print('%.9f' % LineString(l).length); return\n"
+        "    print('%.9f' % sum(g.length for g in partes if g.distance(Point(x, y)) > 1e-9))\n";
+    std::vector<std::string> nombres;
+    std::vector<double> largos, tolerancias;
+    const double picos[] = {0.07, 0.19, 0.31, 1.0 / 3, 0.43, 0.52, 0.61, 0.73, 0.88, 0.97};
+    for (const double lejos : {0.0, 1.0})
+        for (const auto& [nombre, o] : contornos)
+            for (const Linea& l : lineas)
+                for (const double t : picos) {
+                    const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                    vlm::Estado_Reinicia();
+                    puntos(0, 1);
+                    auto& d = Dibujo_Actual;
+                    auto& c = d.Cn;
+                    c.NoPoli++;
+                    c.Cn.ReDimPreserve(c.NoPoli);
+                    const int B = c.NoPoli;
+                    auto& r = c.Cn[B];
+                    r.nVer = static_cast<int>(o.size());
+                    r.Ver.ReDim(r.nVer);
+                    for (std::size_t k = 0; k < o.size(); ++k) {
+                        int q = 0;
+                        for (std::size_t j = 0; j < k && q == 0; ++j)
+                            if (o[j] == o[k]) q = r.Ver[j + 1];
+                        r.Ver[k + 1] = q ? q : punto(X0 + o[k][0], Y0 + o[k][1]);
+                    }
+                    r.Capa = 1;
+                    const int P = linea({{X0 + l[0][0], Y0 + l[0][1]}, {X0 + l[1][0], Y0 + l[1][1]}});
+                    const double x = l[0][0] + t * (l[1][0] - l[0][0]), y = l[0][1] + t * (l[1][1] - l[0][1]);
+                    Recortar(B, P, X0 + x, Y0 + y, 1);
+                    ASSERT_TRUE(informes.empty()) << informes.front();
+                    double largo = 0;
+                    for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                        if (i == B) continue;
+                        const auto& v = d.Cn.Cn[i];
+                        for (int k = 2; k <= v.nVer; ++k)
+                            largo += std::hypot(d.Pt.X[v.Ver[k]] - d.Pt.X[v.Ver[k - 1]], d.Pt.Y[v.Ver[k]] - d.Pt.Y[v.Ver[k - 1]]);
+                    }
+                    py += "caso(" + py_lista(o) + "," + py_lista(l) + "," + num(x) + "," + num(y) + ")\n";
+                    nombres.push_back(std::string(nombre) + " line (" + num(l[0][0]) + "," + num(l[0][1]) + ")-(" +
+                                      num(l[1][0]) + "," + num(l[1][1]) + ") picked at " + num(t) + (lejos ? " far" : ""));
+                    largos.push_back(largo);
+                    // Crossings within a millimetre are one (the program's
+                    // tolerance): 1 mm from a crossing vertex its sliver goes.
+                    const bool milimetro = l[0][1] == l[1][1] && std::fabs(l[0][1] - std::round(l[0][1] / 5) * 5) < 0.0015;
+                    tolerancias.push_back(milimetro ? 0.0015 : 1e-6);
+                }
+    const std::string guion = ::testing::TempDir() + "recortar_contornos_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    e.imbue(std::locale::classic());
+    std::size_t i = 0;
+    for (double largo = 0; e >> largo; ++i) {
+        ASSERT_LT(i, nombres.size());
+        EXPECT_NEAR(largos[i], largo, tolerancias[i]) << nombres[i];
+    }
+    EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
+}
+
+// A closed line cut by a circle keeps what lies outside as shapely keeps it:
+// a circle record (types 2, 4, 5, starting at (20, 0)) or a closed square,
+// cut by a circle record about its start, across from it or beside it, near
+// the origin and 700 km east. Each piece outside is one line, however the
+// ring was started: as many pieces as shapely's difference of the ring and
+// the disc, merged at its nodes, and the length of the arc's chords within
+// what the closed form R (2 pi - 2 acos((D² + R² - r²) / 2DR)) for two
+// circles D apart allows them.
+TEST_F(Recorte, UnaLineaCerradaCortadaPorUnCirculoQuedaEnUnaPiezaPorTramo) {
+    const double pi = std::acos(-1.0);
+    struct Cortador { double x, y, r; };
+    const Cortador cortadores[] = {{-20, 0, 15}, {20, 0, 15}, {0, 20, 10}, {14, -14, 7}};
+    std::string py =
+        "import math\n"
+        "from shapely.geometry import Point, LineString\n"
+        "from shapely.ops import linemerge\n"
+        "def caso(anillo, cx, cy, r):\n"
+        "    e = LineString(anillo).difference(Point(cx, cy).buffer(r, 2048))\n"
+        "    if not e.is_empty and e.geom_type == 'MultiLineString': e = linemerge(e)\n"
+        "    print(0 if e.is_empty else len(getattr(e, 'geoms', [e])))\n";
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    std::vector<std::string> nombres;
+    std::vector<int> piezas;
+    for (const double lejos : {0.0, 1.0})
+        for (const int tipo : {0, 2, 4, 5})
+            for (const Cortador& k : cortadores) {
+                const std::string nombre = "type " + std::to_string(tipo) + " cut at (" + num(k.x) + "," + num(k.y) + ")" +
+                                           (lejos ? " far" : "");
+                SCOPED_TRACE(nombre);
+                const double X0 = 700000 * lejos, Y0 = 4400000 * lejos, R = 20;
+                vlm::Estado_Reinicia();
+                puntos(0, 1);
+                auto& d = Dibujo_Actual;
+                std::string anillo = "[";
+                int cortada = 0;
+                if (tipo == 0) {
+                    cortada = linea({{X0 + 20, Y0}, {X0 + 20, Y0 + 20}, {X0 - 20, Y0 + 20}, {X0 - 20, Y0 - 20}, {X0 + 20, Y0 - 20}});
+                    auto& r = d.Cn.Cn[cortada];
+                    r.nVer = 6;
+                    r.Ver.ReDimPreserve(6);
+                    r.Ver[6] = r.Ver[1];
+                    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{20, 0}, {20, 20}, {-20, 20}, {-20, -20}, {20, -20}, {20, 0}})
+                        anillo += "(" + num(x) + "," + num(y) + "),";
+                } else {
+                    if (tipo == 2) cortada = linea({{X0, Y0}, {X0 + R, Y0}});
+                    else if (tipo == 4) cortada = linea({{X0 + R, Y0}, {X0 - R, Y0}});
+                    else cortada = linea({{X0 + R, Y0}, {X0, Y0 + R}, {X0 - R, Y0}});
+                    d.Cn.Cn[cortada].Ver[0] = tipo;
+                    for (int j = 0; j <= 8192; ++j)  // closed on its very first point
+                        anillo += "(" + num(R * std::cos(2 * pi * (j % 8192) / 8192)) + "," +
+                                  num(R * std::sin(2 * pi * (j % 8192) / 8192)) + "),";
+                }
+                anillo += "]";
+                const int cortador = linea({{X0 + k.x, Y0 + k.y}, {X0 + k.x + k.r, Y0 + k.y}});
+                d.Cn.Cn[cortador].Ver[0] = 2;
+                std::int32_t p = cortador, recortadora = 0;
+                Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                ASSERT_TRUE(informes.empty()) << informes.front();
+                int n = 0;
+                double largo = 0;
+                for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                    const auto& v = d.Cn.Cn[i];
+                    if (i == recortadora || v.nVer < 2) continue;
+                    ++n;
+                    for (int j = 2; j <= v.nVer; ++j)
+                        largo += std::hypot(d.Pt.X[v.Ver[j]] - d.Pt.X[v.Ver[j - 1]], d.Pt.Y[v.Ver[j]] - d.Pt.Y[v.Ver[j - 1]]);
+                }
+                if (tipo != 0) {
+                    // The cut circle is the vertex polyline of its 10-grad
+                    // chords, each shorter than its arc by the factor sin x / x.
+                    const double D = std::hypot(k.x, k.y), x = pi / 40;
+                    const double arco = R * (2 * pi - 2 * std::acos((D * D + R * R - k.r * k.r) / (2 * D * R)));
+                    EXPECT_LE(largo, arco);
+                    EXPECT_GE(largo, arco * std::sin(x) / x - 0.05);
+                }
+                py += "caso(" + anillo + "," + num(k.x) + "," + num(k.y) + "," + num(k.r) + ")\n";
+                nombres.push_back(nombre);
+                piezas.push_back(n);
+            }
+    const std::string guion = ::testing::TempDir() + "cerradas_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    std::size_t i = 0;
+    for (int n = 0; e >> n; ++i) {
+        ASSERT_LT(i, nombres.size());
+        EXPECT_EQ(piezas[i], n) << nombres[i];
+    }
+    EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
+}
+
 // A line running within 5 mm along an L-shaped outline's edge, from its
 // outer corner (0, 10) to its inner one (10, 10), above it, on it or below
 // it: it is on the outline there, and what is left outside is the 5 m
