@@ -567,7 +567,9 @@ TEST_F(Construccion, LasAstillasInvertidasEnDoblesNoCambianAreasNiVolumenes) {
 // final plane over the area its outline encloses, that area times the
 // plane's height above 90 at the outline's centroid (Green's theorem on its
 // directed sides), however its slivers read in doubles; and so is the
-// measurement on a grid whose cells along the outline count for their part.
+// measurement on a grid whose cells along the outline count for their part,
+// a sliver's pieces taking back what they overlap, with or without an
+// outline around the model.
 TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstilla) {
     constexpr int L = 40;
     constexpr double x0 = 700000, y0 = 4500000;
@@ -655,11 +657,21 @@ TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstil
         ASSERT_TRUE(Cotas_Iniciales(m, cota_ini));
         Totales_Volumen r;
         ASSERT_TRUE(Prismas_Volumen(m, r));
-        // The cells along the outline still take each inverted sliver's
-        // part as well as what it overlaps: off by no more than twice their
-        // area, times the greatest height above 90 (15.85 m).
-        EXPECT_NEAR(r.sup_terraplen, contorno, 2 * astillas + 1e-4);
-        EXPECT_NEAR(r.vol_terraplen, relleno, 2 * astillas * 15.85 + 1e-3);
+        // The cells along the outline take each inverted sliver's part back
+        // from what its neighbour covers: the outline's own figures, well
+        // inside the slivers' area.
+        ASSERT_GT(astillas, 20e-4);
+        EXPECT_NEAR(r.sup_terraplen, contorno, 1e-4);
+        EXPECT_NEAR(r.vol_terraplen, relleno, 1e-3);
+        EXPECT_NEAR(r.sup_sin_terreno, 0, 1e-9);
+        // Inside an outline holding the whole model, the triangles kept keep their signs.
+        Muestras_Volumen dentro = m;
+        dentro.RX = {x0 - 10, x0 + 210, x0 + 210, x0 - 10};
+        dentro.RY = {y0 - 10, y0 - 10, y0 + 210, y0 + 210};
+        Recorta_Muestras(dentro);
+        ASSERT_TRUE(Prismas_Volumen(dentro, r));
+        EXPECT_NEAR(r.sup_terraplen, contorno, 1e-4);
+        EXPECT_NEAR(r.vol_terraplen, relleno, 1e-3);
     }
 }
 
