@@ -312,8 +312,7 @@ public:
                 out.y.insert(out.y.begin() + static_cast<std::ptrdiff_t>(ini), hy.rbegin(), hy.rend());
                 pieza_.insert(pieza_.begin(), pieza_cabeza_.rbegin(), pieza_cabeza_.rend());
             }
-            quita_astillas(out, ini);
-            out.fin.push_back(out.x.size());
+            if (quita_astillas(out, ini)) out.fin.push_back(out.x.size());
         }
     }
 
@@ -322,9 +321,15 @@ private:
     // i + 1) is an inverted sliver's where pieza_[i]: a sliver's piece at
     // either end goes, and one inside runs with its neighbours' pieces back
     // and forth over the same ground, so its two vertices go and the pieces
-    // before and after it become one.
-    void quita_astillas(Trazo& out, std::size_t ini) {
-        if (std::find(pieza_.begin(), pieza_.end(), 1) == pieza_.end()) return;
+    // before and after it become one. False, and the line gone, when every
+    // piece of it is a sliver's (its neighbours' lines hold that ground).
+    bool quita_astillas(Trazo& out, std::size_t ini) {
+        if (std::find(pieza_.begin(), pieza_.end(), 1) == pieza_.end()) return true;
+        if (std::find(pieza_.begin(), pieza_.end(), 0) == pieza_.end()) {
+            out.x.resize(ini);
+            out.y.resize(ini);
+            return false;
+        }
         std::size_t a = 0, b = pieza_.size();  // pieces kept: [a, b)
         while (b - a > 1 && pieza_[a]) ++a;
         while (b - a > 1 && pieza_[b - 1]) --b;
@@ -339,6 +344,7 @@ private:
         }
         out.x.resize(w);
         out.y.resize(w);
+        return true;
     }
 
     Vector_Obrero<Segmento> segs_;
