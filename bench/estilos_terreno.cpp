@@ -21,6 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
 
 #include <chrono>
 #include <cstdio>
@@ -44,6 +47,8 @@
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
 #include "bench/programa_lidar.h"
@@ -201,27 +206,65 @@ BENCHMARK(BM_Alambre_Primero)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->
 // process). abrir_ms is the open to its picture, primero_ms and segundo_ms
 // the two redraws; the benchmark's time is the first. Goal: primero_ms <=
 // 500 with abrir_ms <= 300 (medians). Arg 1: the same with the corners read
-// by the drawing's own numbers (no numbering made: the reference).
+// by the drawing's own numbers (no numbering made: the reference). Arg 2: as
+// the user meets it: the project saved in the rendered colour bands "Crear
+// el MDT" leaves, opened, then F2 pressed on the window, the bands switched
+// off and the triangles on by clicks on their icons of the side panel
+// ("Ver curvas de nivel", "Ver triángulos del MDT": the wireframe), each
+// click's picture finished before the next; primero_ms is the last click to
+// its picture, segundo_ms the same wireframe redrawn again.
 const char* const Opcion_Frio = "--primer_redibujo=";
 const char* const Opcion_Sin_Numeracion = "--sin_numeracion";
+const char* const Opcion_Como_Usuario = "--como_usuario";
 
-std::filesystem::path obra_fria() {
-    static const std::filesystem::path f = [] {
+std::filesystem::path obra_fria(bool bandas) {
+    const auto guarda = [](bool b) {
         auto& p = programa();
-        pon_estilo(Puntos);
+        pon_estilo(b ? Renderizado : Puntos);
         pon_vista(false);
-        const auto r = vlm::bench::Carpeta_Temporal() / "alambre_frio.vel";
+        const auto r = vlm::bench::Carpeta_Temporal() / (b ? "alambre_frio_bandas.vel" : "alambre_frio.vel");
         std::filesystem::remove(r);
         p.guion.ficheros.push_back(r.string());
         vlm::ordenes::Orden_Ejecuta("1203");  // "Guardar como"
         vlm::render::Redibujo_Aplazado_Espera();
         return r;
-    }();
-    return f;
+    };
+    static const std::filesystem::path puntos = guarda(false), con_bandas = guarda(true);
+    return bandas ? con_bandas : puntos;
+}
+
+// A key pressed and let go on the main window, as the user's keyboard sends it.
+void tecla(QWidget* w, Qt::Key k) {
+    QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier), s(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &p);
+    QApplication::sendEvent(w, &s);
+}
+
+// A left click at the centre of the side panel's icon i, brought into view
+// as the user scrolls to it and sent to what the window shows there; false
+// when the place shows something else.
+bool clic_icono(F_vlm& w, int i) {
+    auto& panel = *w.Lateral;
+    const auto it = panel.Ico2.find(i);
+    if (it == panel.Ico2.end() || !it->second->isVisible()) return false;
+    QWidget* b = it->second;
+    panel.scrEnti->ensureWidgetVisible(b, 0, 0);
+    QApplication::processEvents();
+    QWidget* ventana = b->window();
+    const QPoint en = b->mapTo(ventana, b->rect().center());
+    QWidget* debajo = ventana->childAt(en);
+    if (debajo != b && !b->isAncestorOf(debajo)) return false;
+    const QPoint l = debajo->mapFrom(ventana, en);
+    for (const auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, l, debajo->mapToGlobal(l), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(debajo, &e);
+    }
+    return true;
 }
 
 // The child's side: prints "abrir_ms primero_ms segundo_ms".
-int primer_redibujo_frio(const std::string& obra, bool numeracion) {
+int primer_redibujo_frio(const std::string& obra, bool numeracion, bool como_usuario) {
     auto* p = new vlm::bench::Programa_Lidar("estilos_terreno_frio", 0);  // kept: no widget outlives the app
     vlm::render::Teselas_Planta.Esquinas_en_Lugar = numeracion;
     const auto redibujo = [] {
@@ -238,8 +281,28 @@ int primer_redibujo_frio(const std::string& obra, bool numeracion) {
     QApplication::processEvents();
     const double abrir = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
     if (Dibujo_Actual.Tr.NoTri < 1) return 1;
-    pon_estilo(Alambre);
-    const double primero = redibujo();
+    double primero = 0;
+    if (como_usuario) {
+        const auto espera = [] {
+            vlm::render::Redibujo_Aplazado_Espera();
+            QApplication::processEvents();
+            vlm::render::Redibujo_Aplazado_Espera();
+        };
+        tecla(p->w.get(), Qt::Key_F2);
+        espera();
+        auto& T = Dibujo_Actual.Tri;
+        if (T.DibujarCurvado != 1 || !clic_icono(*p->w, 3)) return 2;  // "Ver curvas de nivel": off
+        espera();
+        const auto t1 = reloj::now();
+        if (T.DibujarCurvado != 0 || !clic_icono(*p->w, 2)) return 3;  // "Ver triángulos del MDT"
+        espera();
+        QApplication::processEvents();
+        primero = std::chrono::duration<double, std::milli>(reloj::now() - t1).count();
+        if (T.DibujarTrianulos != 1 || T.ContornoCol != 1) return 4;  // not the wireframe
+    } else {
+        pon_estilo(Alambre);
+        primero = redibujo();
+    }
     const double segundo = redibujo();
     std::printf("%.3f %.3f %.3f\n", abrir, primero, segundo);
     std::fflush(stdout);
@@ -247,12 +310,13 @@ int primer_redibujo_frio(const std::string& obra, bool numeracion) {
 }
 
 void BM_Alambre_Frio(benchmark::State& st) {
-    const auto obra = obra_fria();
+    const auto obra = obra_fria(st.range(0) == 2);
     const std::string yo = std::filesystem::read_symlink("/proc/self/exe").string();
     double abrir = 0, primero = 0, segundo = 0;
     for (auto _ : st) {
         std::vector<std::string> a{yo, Opcion_Frio + obra.string()};
         if (st.range(0) == 1) a.push_back(Opcion_Sin_Numeracion);
+        if (st.range(0) == 2) a.push_back(Opcion_Como_Usuario);
         const auto r = vlm::test::ejecuta(a, vlm::test::opciones().sin_errores());
         if (r.estado != 0 || std::sscanf(r.salida.c_str(), "%lf %lf %lf", &abrir, &primero, &segundo) != 3) {
             st.SkipWithError(("the fresh process failed: " + r.salida).c_str());
@@ -264,7 +328,7 @@ void BM_Alambre_Frio(benchmark::State& st) {
     st.counters["primero_ms"] = primero;
     st.counters["segundo_ms"] = segundo;
 }
-BENCHMARK(BM_Alambre_Frio)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_Alambre_Frio)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // "Zoom extensiones" as the user gives it (its command through the
 // dispatcher) from the 100 m window to the finished picture of the whole
@@ -381,7 +445,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with(Opcion_Frio))
             return primer_redibujo_frio(argv[i] + std::strlen(Opcion_Frio),
-                                        !(i + 1 < argc && std::string_view(argv[i + 1]) == Opcion_Sin_Numeracion));
+                                        !(i + 1 < argc && std::string_view(argv[i + 1]) == Opcion_Sin_Numeracion),
+                                        i + 1 < argc && std::string_view(argv[i + 1]) == Opcion_Como_Usuario);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

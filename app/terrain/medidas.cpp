@@ -16,6 +16,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/recorte_poligono.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Geo/malla_01mm.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi.h"
@@ -62,9 +63,7 @@ void mide(const udt_Conexion& c, const VArray<double>& X, const VArray<double>& 
 }  // namespace
 
 double Signo_en_la_Malla(double ax, double ay, double bx, double by, double cx, double cy) {
-    const int malla = orienta_01mm(ax, ay, bx, by, cx, cy);
-    if (malla == 0) return 1;
-    return vlm::geo::pred::orient2d(ax, ay, bx, by, cx, cy) == -malla ? -1 : 1;
+    return vlm::geo::Invertido_en_Dobles(ax, ay, bx, by, cx, cy) ? -1 : 1;
 }
 
 double Signo_en_la_Malla(std::int32_t a, std::int32_t b, std::int32_t c) {

@@ -586,7 +586,7 @@ struct Forzador::Zonas {
 // zones rebuild are put back in the order of the segments that made them.
 void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
                         const std::function<bool()>& sigue) {
-    if (listo_ || plan_ || segmentos.size() < 2) return;
+    if (listo_ || plan_ || segmentos.empty()) return;
     const std::int32_t n = std::max(Dibujo_Actual.Tr.NoTri + 1, 0);
     const int partes = partes_de(std::size_t(std::max(n, np_)));
     if (partes <= 1 || np_ < 3 || n < 2) return;

@@ -75,6 +75,8 @@ void celdas_de_borde(const Rejilla_Volumen& r, const std::vector<std::int32_t>& 
         const double det = cruz(A, B, C);
         if (!(std::fabs(det) > 0) || !std::isfinite(det)) return;
         const double s = det > 0 ? 1 : -1;
+        // A sliver the lattice turns the other way overlaps its neighbour there.
+        const signed char signo = Signo_en_la_Malla(t.x[0], t.y[0], t.x[1], t.y[1], t.x[2], t.y[2]) < 0 ? -1 : 1;
         const double bx0 = std::min({A.x, B.x, C.x}), bx1 = std::max({A.x, B.x, C.x});
         const double by0 = std::min({A.y, B.y, C.y}), by1 = std::max({A.y, B.y, C.y});
         if (bx1 < r.x0 || by1 < r.y0 || bx0 > r.x0 + r.nx * r.paso || by0 > r.y0 + r.ny * r.paso) return;
@@ -116,7 +118,10 @@ void celdas_de_borde(const Rejilla_Volumen& r, const std::vector<std::int32_t>& 
                 std::vector<std::int32_t> v;
                 for (const P2& q : pieza) v.push_back(muestra(q));
                 for (std::size_t k = 1; k + 1 < pieza.size(); ++k)
-                    if (cruz(pieza[0], pieza[k], pieza[k + 1]) > minimo) m.tri.push_back({v[0], v[k], v[k + 1]});
+                    if (cruz(pieza[0], pieza[k], pieza[k + 1]) > minimo) {
+                        m.tri.push_back({v[0], v[k], v[k + 1]});
+                        m.signo.push_back(signo);
+                    }
             }
     });
 }
@@ -163,6 +168,7 @@ bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muest
                 m.tri.push_back(t);
             }
         }
+    m.signo.assign(m.tri.size(), 1);
     if (borde) celdas_de_borde(r, nodo, borde, parcial, m);
     m.Zi.assign(m.X.size(), 0.0);
     m.cubierta.assign(m.X.size(), 0);
@@ -235,15 +241,18 @@ void Recorta_Muestras(Muestras_Volumen& m) {
     const Recinto r(m);
     if (!r) return;
     std::vector<std::array<std::int32_t, 3>> tri;
+    std::vector<signed char> signo;
     std::vector<std::int32_t> nuevo(m.size(), -1);
     std::int32_t n = 0;
-    for (const auto& t : m.tri) {
+    for (std::size_t k = 0; k < m.tri.size(); ++k) {
+        const auto& t = m.tri[k];
         double area = 0, h = 0;
         r.Parte(m, t[0], t[1], t[2], 0, 0, 0, area, h);
         if (!(area > 0)) continue;
         for (const std::int32_t v : t)
             if (nuevo[std::size_t(v)] < 0) nuevo[std::size_t(v)] = 0;
         tri.push_back(t);
+        signo.push_back(m.Signo(k) < 0 ? -1 : 1);
     }
     for (std::size_t i = 0; i < m.size(); ++i) {
         if (nuevo[i] < 0) continue;
@@ -256,6 +265,7 @@ void Recorta_Muestras(Muestras_Volumen& m) {
     for (auto& t : tri)
         for (auto& v : t) v = nuevo[std::size_t(v)];
     m.tri = std::move(tri);
+    m.signo = std::move(signo);
 }
 
 bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string* listado,
@@ -278,11 +288,13 @@ bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string*
         }
         if (!m.cubierta[a] || !m.cubierta[b] || !m.cubierta[e]) {
             // No initial ground under a corner: not measured, and said so.
-            t.sup_sin_terreno += A;
+            t.sup_sin_terreno += m.Signo(k) * A;
             ++t.sin_terreno;
             continue;
         }
         const double H = recinto ? integral_h / A : -(m.D(a) + m.D(b) + m.D(e)) / 3;
+        // Signed, so a sliver's piece takes back what its neighbour covers.
+        A *= m.Signo(k);
         const double V = std::fabs(H) * A;
         if (H < 0) {
             t.sup_terraplen += A;

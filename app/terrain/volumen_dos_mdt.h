@@ -39,6 +39,10 @@ struct Muestras_Volumen {
     std::vector<double> X, Y, Zf, Zi;
     std::vector<char> cubierta;
     std::vector<std::array<std::int32_t, 3>> tri;
+    // -1 for a triangle cut from a model sliver inverted in the doubles: it
+    // takes back the ground it overlaps. Beside `tri`; missing entries are +1.
+    std::vector<signed char> signo;
+    double Signo(std::size_t k) const { return k < signo.size() ? signo[k] : 1.0; }
     // The outline the volume is measured inside (corners from 0, not
     // repeated); empty: the whole grid.
     std::vector<double> RX, RY;
@@ -61,8 +65,9 @@ using Recorre_Triangulos = std::function<void(const std::function<void(const Tri
 // lowest; each cell gives two triangles over its A-C diagonal when its four
 // corners are samples (counter-clockwise). A cell with fewer counts for its
 // part on the final model's triangles `borde` (each piece a fan of samples
-// on the piece's corners, heights on its triangle's plane), so the cells
-// along the model's outline are not lost; without `borde`, a cell with three
+// on the piece's corners, heights on its triangle's plane, signed as its
+// triangle is on the 0.1 mm lattice), so the cells along the model's outline
+// are neither lost nor counted twice under a sliver; without `borde`, a cell with three
 // corners gives one triangle and one with fewer nothing. False when stopped.
 bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muestras_Volumen& m,
                       const Avance_Volumen& avance = {}, const Recorre_Triangulos& borde = {});
@@ -79,8 +84,8 @@ struct Totales_Volumen {
 void Recorta_Muestras(Muestras_Volumen& m);
 // The prism of every triangle whose three corners have initial ground: its
 // mean depth H = initial minus final (positive cut, negative fill) times its
-// plan area; with an outline, only the triangle's part inside it, the depth
-// integrated over that part. A triangle with a corner off the initial model adds its area to
+// plan area, times the triangle's sign; with an outline, only the
+// triangle's part inside it, the depth integrated over that part. A triangle with a corner off the initial model adds its area to
 // sup_sin_terreno instead of counting as no change. With `listado`, one
 // measurement line per triangle counted is appended. False when stopped.
 bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string* listado = nullptr,

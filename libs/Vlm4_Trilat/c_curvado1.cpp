@@ -18,6 +18,7 @@
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Geo/malla_01mm.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "libs/Vlm4_Trilat/m_dibuja.h"
 #include "libs/Vlm4_Trilat/m_sys.h"
@@ -176,6 +177,7 @@ public:
     // time, and room mapped and never written costs no memory.
     void reserva(std::size_t segmentos, Trazo& out) {
         segs_.reserve(segmentos);
+        invertido_.reserve(segmentos);
         usado_.reserve(segmentos);
         indice_.reserva(segmentos);
         out.x.reserve(segmentos + 64);
@@ -187,6 +189,7 @@ public:
         out.fin.clear();
         // Segments of the level, in bucket order.
         segs_.clear();
+        invertido_.clear();
         for (std::int64_t i = m.cuenta[k]; i < m.cuenta[k + 1]; ++i) {
             const std::size_t t = static_cast<std::size_t>(m.cubo[static_cast<std::size_t>(i)]);
             const std::int32_t A = m.c1[t], B = m.c2[t], C = m.c3[t];
@@ -199,6 +202,10 @@ public:
             if (corta(zc, zb, hk, wx[C], wy[C], wx[B], wy[B], px[n], py[n])) ++n;
             if (corta(za, zc, hk, wx[A], wy[A], wx[C], wy[C], px[n], py[n])) ++n;
             if (n < 2) continue;
+            // A sliver the doubles turn over lies on its neighbours' ground:
+            // its piece runs back over theirs, and is taken out of the line.
+            const char invertido = vlm::geo::Invertido_en_Dobles(wx[A], wy[A], wx[B], wy[B], wx[C], wy[C]);
+            invertido_.push_back(invertido);
             if (n == 2) {
                 segs_.push_back({px[0], py[0], px[1], py[1]});
                 continue;
@@ -223,7 +230,10 @@ public:
         if (segs_.empty()) return;
         // Lines of the level: the same joins as restarting a scan from the
         // first remaining segment after each match, found through the index:
-        // the lowest-numbered unused segment that meets either end of the line.
+        // the unused segment that meets either end of the line nearest, the
+        // lowest-numbered of those as near (a sliver's cuts lie within the
+        // tolerance of its neighbours' and of each other: the nearest is the
+        // one on the same side).
         const auto& segs = segs_;
         auto& usado = usado_;
         auto& hx = cabeza_x_;
@@ -245,26 +255,53 @@ public:
             double fx = segs[primero].x1, fy = segs[primero].y1, ux = segs[primero].x2, uy = segs[primero].y2;
             out.x.push_back(fx), out.y.push_back(fy);
             out.x.push_back(ux), out.y.push_back(uy);
+            pieza_.assign(1, invertido_[primero]);
+            pieza_cabeza_.clear();
+            // How far the line's ends are from segment g's: the four pairs,
+            // front and back, g's first end and its second; -1 beyond the tolerance.
+            const auto pares = [&](const Segmento& g, double (&d)[4]) {
+                const double ex[4] = {fx, fx, ux, ux}, ey[4] = {fy, fy, uy, uy};
+                const double gx[4] = {g.x1, g.x2, g.x1, g.x2}, gy[4] = {g.y1, g.y2, g.y1, g.y2};
+                for (int e = 0; e < 4; ++e)
+                    d[e] = mismo(ex[e], ey[e], gx[e], gy[e])
+                               ? std::max(std::fabs(ex[e] - gx[e]), std::fabs(ey[e] - gy[e]))
+                               : -1;
+            };
             while (true) {
                 std::size_t j = ns;
+                double cerca = 0;
                 auto mira = [&](std::int32_t s) {
-                    if (!usado[static_cast<std::size_t>(s)] && static_cast<std::size_t>(s) < j) {
-                        const Segmento& g = segs[static_cast<std::size_t>(s)];
-                        if (mismo(fx, fy, g.x1, g.y1) || mismo(fx, fy, g.x2, g.y2) || mismo(ux, uy, g.x1, g.y1) ||
-                            mismo(ux, uy, g.x2, g.y2))
-                            j = static_cast<std::size_t>(s);
-                    }
+                    if (usado[static_cast<std::size_t>(s)]) return;
+                    double d[4];
+                    pares(segs[static_cast<std::size_t>(s)], d);
+                    double m = -1;
+                    for (const double e : d)
+                        if (e >= 0 && (m < 0 || e < m)) m = e;
+                    if (m < 0) return;
+                    if (j == ns || m < cerca || (m == cerca && static_cast<std::size_t>(s) < j))
+                        j = static_cast<std::size_t>(s), cerca = m;
                 };
                 indice_.visita(fx, fy, mira);
                 indice_.visita(ux, uy, mira);
                 if (j == ns) break;
                 const Segmento& g = segs[j];
                 usado[j] = 1;
-                if (mismo(fx, fy, g.x1, g.y1)) {
+                // A segment shorter than the tolerance meets the line with
+                // more than one pair of ends: it goes on from the nearest
+                // pair, or the line would turn back over itself (ties as
+                // before: the front first, the segment's first end first).
+                double d[4];
+                pares(g, d);
+                int par = -1;
+                for (int e = 0; e < 4; ++e)
+                    if (d[e] >= 0 && (par < 0 || d[e] < d[par])) par = e;
+                if (par < 2) pieza_cabeza_.push_back(invertido_[j]);
+                else pieza_.push_back(invertido_[j]);
+                if (par == 0) {
                     fx = g.x2, fy = g.y2, hx.push_back(fx), hy.push_back(fy);
-                } else if (mismo(fx, fy, g.x2, g.y2)) {
+                } else if (par == 1) {
                     fx = g.x1, fy = g.y1, hx.push_back(fx), hy.push_back(fy);
-                } else if (mismo(ux, uy, g.x1, g.y1)) {
+                } else if (par == 2) {
                     ux = g.x2, uy = g.y2, out.x.push_back(ux), out.y.push_back(uy);
                 } else {
                     ux = g.x1, uy = g.y1, out.x.push_back(ux), out.y.push_back(uy);
@@ -273,13 +310,46 @@ public:
             if (!hx.empty()) {
                 out.x.insert(out.x.begin() + static_cast<std::ptrdiff_t>(ini), hx.rbegin(), hx.rend());
                 out.y.insert(out.y.begin() + static_cast<std::ptrdiff_t>(ini), hy.rbegin(), hy.rend());
+                pieza_.insert(pieza_.begin(), pieza_cabeza_.rbegin(), pieza_cabeza_.rend());
             }
-            out.fin.push_back(out.x.size());
+            if (quita_astillas(out, ini)) out.fin.push_back(out.x.size());
         }
     }
 
 private:
+    // The line from `ini` to the end of `out`, whose piece i (vertex i to
+    // i + 1) is an inverted sliver's where pieza_[i]: a sliver's piece at
+    // either end goes, and one inside runs with its neighbours' pieces back
+    // and forth over the same ground, so its two vertices go and the pieces
+    // before and after it become one. False, and the line gone, when every
+    // piece of it is a sliver's (its neighbours' lines hold that ground).
+    bool quita_astillas(Trazo& out, std::size_t ini) {
+        if (std::find(pieza_.begin(), pieza_.end(), 1) == pieza_.end()) return true;
+        if (std::find(pieza_.begin(), pieza_.end(), 0) == pieza_.end()) {
+            out.x.resize(ini);
+            out.y.resize(ini);
+            return false;
+        }
+        std::size_t a = 0, b = pieza_.size();  // pieces kept: [a, b)
+        while (b - a > 1 && pieza_[a]) ++a;
+        while (b - a > 1 && pieza_[b - 1]) --b;
+        std::size_t w = ini;
+        for (std::size_t v = a; v <= b; ++v) {
+            // Vertex v lies between pieces v - 1 and v.
+            const bool junto = (v > a && pieza_[v - 1]) || (v < b && pieza_[v]);
+            if (v != a && v != b && junto) continue;
+            out.x[w] = out.x[ini + v];
+            out.y[w] = out.y[ini + v];
+            ++w;
+        }
+        out.x.resize(w);
+        out.y.resize(w);
+        return true;
+    }
+
     Vector_Obrero<Segmento> segs_;
+    Vector_Obrero<char> invertido_;          // beside segs_: cut from an inverted sliver
+    Vector_Obrero<char> pieza_, pieza_cabeza_;  // the line's pieces the same way, forwards and backwards
     Vector_Obrero<char> usado_;
     Indice_Extremos indice_;
     Vector_Obrero<double> cabeza_x_, cabeza_y_;  // the line grown backwards, in reverse

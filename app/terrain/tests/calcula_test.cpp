@@ -23,7 +23,11 @@
 #include "common/informes_dados.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Geo/predicados.h"
+#include "libs/Vlm4_Trilat/c_curvado1.h"
+#include "libs/Vlm4_Trilat/entorno.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "platform/gdi/gdi.h"
+#include "platform/progress/progreso.h"
 #include "vlm_test/support.h"
 
 namespace vlm::terreno {
@@ -562,12 +566,125 @@ TEST_F(Construccion, LasAstillasInvertidasEnDoblesNoCambianAreasNiVolumenes) {
     }
 }
 
+// The same kind of grid, its heights on the plane z = k + x / 100 + y / 50
+// (local metres), k put so that the level 103 runs across one inverted
+// sliver at a time, part way along its longest side; no corner lies within
+// the tie-break's 0.004 m of a level. The level's contour is the straight
+// line x + 2 y = 100 (103 - k) across the 195 m square: one line, every
+// vertex on it, going one way along it (a sliver must not turn it back over
+// its neighbour's ground), its length the chord's, its ends on the outline.
+TEST_F(Construccion, LasCurvasNoVuelvenAtrasSobreUnaAstillaInvertida) {
+    constexpr int L = 40;
+    constexpr double x0 = 700000, y0 = 4500000, lado_malla = 5.0 * (L - 1);
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) pon_punto(x0 + 5 * i + mueve(g), y0 + 5 * j + mueve(g), 100);
+    Calcula_MDT(false, false);
+    auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    // A point an eighth along each inverted sliver's longest side.
+    std::vector<std::pair<double, double>> cruces;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const std::int32_t v[3] = {T.V1[t], T.V2[t], T.V3[t]};
+        if (vlm::geo::pred::orient2d(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]) !=
+            -orienta_01mm(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]))
+            continue;
+        int k = 0;
+        double mayor = -1;
+        for (int e = 0; e < 3; ++e) {
+            const double d = std::hypot(P.X[v[(e + 1) % 3]] - P.X[v[e]], P.Y[v[(e + 1) % 3]] - P.Y[v[e]]);
+            if (d > mayor) mayor = d, k = e;
+        }
+        const std::int32_t a = v[k], b = v[(k + 1) % 3];
+        // The first of a few places along it that keeps the grid's corners,
+        // 0.05 m apart in height, off the levels.
+        for (const double f : {0.13, 0.21, 0.37, 0.43}) {
+            const double u = P.X[a] - x0 + f * (P.X[b] - P.X[a]), w = P.Y[a] - y0 + f * (P.Y[b] - P.Y[a]);
+            const double resto = std::fmod(1000 - u / 100 - w / 50, 0.05);
+            if (resto > 0.006 && resto < 0.044) {
+                cruces.push_back({u, w});
+                break;
+            }
+        }
+    }
+    ASSERT_GT(cruces.size(), 0u);
+    vlm::platform::Superficie_Grabadora lienzo{800, 600};
+    vlm::platform::BarraProgresoMemoria barra;
+    for (const auto& [cu, cv] : cruces) {
+        SCOPED_TRACE(testing::Message() << "through " << cu << ", " << cv);
+        const double k = 103 - cu / 100 - cv / 50;
+        double zmin = HUGE_VAL, zmax = -HUGE_VAL;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            P.z[i] = k + (P.X[i] - x0) / 100 + (P.Y[i] - y0) / 50;
+            const double r = std::fabs(P.z[i] - std::nearbyint(P.z[i]));
+            ASSERT_GT(r, 0.005) << "a corner at a level";
+            zmin = std::min(zmin, P.z[i]), zmax = std::max(zmax, P.z[i]);
+        }
+        vlm::trilat::Reinicia_Entorno();
+        c_Curvado1 c;
+        c.Param_Dibujo(x0, y0, 0.5, 600, &lienzo, &barra);
+        c.Cota_Maxima = zmax, c.Cota_Minima = zmin, c.E_finas = 1, c.E_Maestras = 5;
+        c.Hilos = 1;
+        bool cancela = false;
+        c.Curvado_calcula1(P.nPtos, P.X, P.Y, P.z, T.NoTri, T.V1, T.V2, T.V3, cancela);
+        ASSERT_EQ(c.Resultado(), Fin_Curvado::Hecho);
+        const udt_Curvas r = c.Get_Curvas();
+        // The chord of x + 2 y = cc across the square, worked from its sides.
+        const double cc = 100 * (103 - k);
+        std::vector<std::pair<double, double>> ends;
+        for (const double x : {0.0, lado_malla}) {
+            const double y = (cc - x) / 2;
+            if (y >= 0 && y <= lado_malla) ends.push_back({x, y});
+        }
+        for (const double y : {0.0, lado_malla}) {
+            const double x = cc - 2 * y;
+            if (x > 0 && x < lado_malla) ends.push_back({x, y});
+        }
+        ASSERT_EQ(ends.size(), 2u);
+        const double cuerda = std::hypot(ends[1].first - ends[0].first, ends[1].second - ends[0].second);
+        int lineas = 0;
+        for (std::int32_t n = 1; n <= r.NoCurvas; ++n) {
+            const T_Curvado0& l = r.Cv[std::size_t(n)];
+            if (l.Ver[0].z != 103) continue;
+            ++lineas;
+            std::vector<std::pair<double, double>> q;
+            for (const auto& w : l.Ver) {
+                q.push_back({w.X - x0, w.Y - y0});
+                EXPECT_NEAR(q.back().first + 2 * q.back().second, cc, 1e-6);
+            }
+            // Along the line's direction (2, -1) / sqrt 5, from its first vertex to its last.
+            const auto a_lo_largo = [](const std::pair<double, double>& p) {
+                return (2 * p.first - p.second) / std::sqrt(5.0);
+            };
+            const double sentido = a_lo_largo(q.back()) - a_lo_largo(q.front()) < 0 ? -1 : 1;
+            double largo = 0, atras = 0;
+            for (std::size_t i = 1; i < q.size(); ++i) {
+                const double paso = sentido * (a_lo_largo(q[i]) - a_lo_largo(q[i - 1]));
+                largo += std::fabs(paso);
+                atras = std::max(atras, -paso);
+            }
+            EXPECT_EQ(atras, 0) << "a piece back along the line";
+            EXPECT_NEAR(largo, cuerda, 1e-3);
+            for (const auto& e : {q.front(), q.back()})
+                EXPECT_LT(std::min(std::hypot(e.first - ends[0].first, e.second - ends[0].second),
+                                   std::hypot(e.first - ends[1].first, e.second - ends[1].second)),
+                          1e-3);
+        }
+        EXPECT_EQ(lineas, 1);
+    }
+    vlm::trilat::Reinicia_Entorno();
+}
+
 // The same kind of grid as the final model over a horizontal initial one at
 // 90 m: the volume between the two models' triangles is the fill of the
 // final plane over the area its outline encloses, that area times the
 // plane's height above 90 at the outline's centroid (Green's theorem on its
 // directed sides), however its slivers read in doubles; and so is the
-// measurement on a grid whose cells along the outline count for their part.
+// measurement on a grid whose cells along the outline count for their part,
+// a sliver's pieces taking back what they overlap, with or without an
+// outline around the model.
 TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstilla) {
     constexpr int L = 40;
     constexpr double x0 = 700000, y0 = 4500000;
@@ -655,11 +772,21 @@ TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstil
         ASSERT_TRUE(Cotas_Iniciales(m, cota_ini));
         Totales_Volumen r;
         ASSERT_TRUE(Prismas_Volumen(m, r));
-        // The cells along the outline still take each inverted sliver's
-        // part as well as what it overlaps: off by no more than twice their
-        // area, times the greatest height above 90 (15.85 m).
-        EXPECT_NEAR(r.sup_terraplen, contorno, 2 * astillas + 1e-4);
-        EXPECT_NEAR(r.vol_terraplen, relleno, 2 * astillas * 15.85 + 1e-3);
+        // The cells along the outline take each inverted sliver's part back
+        // from what its neighbour covers: the outline's own figures, well
+        // inside the slivers' area.
+        ASSERT_GT(astillas, 20e-4);
+        EXPECT_NEAR(r.sup_terraplen, contorno, 1e-4);
+        EXPECT_NEAR(r.vol_terraplen, relleno, 1e-3);
+        EXPECT_NEAR(r.sup_sin_terreno, 0, 1e-9);
+        // Inside an outline holding the whole model, the triangles kept keep their signs.
+        Muestras_Volumen dentro = m;
+        dentro.RX = {x0 - 10, x0 + 210, x0 + 210, x0 - 10};
+        dentro.RY = {y0 - 10, y0 - 10, y0 + 210, y0 + 210};
+        Recorta_Muestras(dentro);
+        ASSERT_TRUE(Prismas_Volumen(dentro, r));
+        EXPECT_NEAR(r.sup_terraplen, contorno, 1e-4);
+        EXPECT_NEAR(r.vol_terraplen, relleno, 1e-3);
     }
 }
 

@@ -470,6 +470,50 @@ TEST_F(Roturas, TrabajoAdelantadoDejadoDaElModeloDeUnoEnUno) {
     }
 }
 
+// A single segment is forced ahead too, from the triangles about it alone
+// (no lists of the whole model): the model is slot for slot the one forcing
+// it on the whole model gives, for long segments across the cloud, one along
+// a row of collinear points through several of them, and either way round.
+TEST_F(Roturas, UnSoloTramoAdelantadoDaElModeloDeTodoElModelo) {
+    Nube c = uniforme(20000, 31, 700);
+    const std::int32_t fila = std::int32_t(c.x.size()) + 1;
+    for (int k = 0; k <= 10; ++k) c.add(500100 + 50 * k, 4500350.5, 101);
+    pon_nube(c);
+    Triangulate_1(todos_usables(), 0, 1e6, -1);
+    MDT_Compacta_Triangulos();
+    const u_Triangulos modelo = Dibujo_Actual.Tr;
+    std::mt19937 g(41);
+    Segs casos = {{fila, fila + 10}, {fila + 10, fila}};
+    while (casos.size() < 6) {
+        const std::int32_t p = std::int32_t(g() % 20000) + 1, q = std::int32_t(g() % 20000) + 1;
+        if (std::hypot(c.x[std::size_t(p - 1)] - c.x[std::size_t(q - 1)], c.y[std::size_t(p - 1)] - c.y[std::size_t(q - 1)]) > 300)
+            casos.push_back({p, q});
+    }
+    for (const auto& [a, b] : casos) {
+        SCOPED_TRACE(testing::Message() << a << " - " << b);
+        const auto fuerza = [&](int hilos, bool& adelantado) {
+            Dibujo_Actual.Tr = modelo;
+            MDT_Modificado();
+            reparto() = {hilos, 0, 0};
+            {
+                Forzador f;
+                const Segs uno = {{a, b}};
+                f.anticipa(uno);
+                adelantado = f.adelantado();
+                EXPECT_EQ(f.fuerza(a, b), Forzador::Resultado::Forzado);
+                f.escribe();
+            }
+            reparto() = {};
+            return Dibujo_Actual.Tr;
+        };
+        bool adelantado = false;
+        const u_Triangulos serie = fuerza(1, adelantado);
+        EXPECT_FALSE(adelantado);
+        EXPECT_EQ(fuerza(4, adelantado), serie);
+        EXPECT_TRUE(adelantado);
+    }
+}
+
 TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
     Nube c0 = uniforme(70000, 17, 2000), c;
     // A hole of 150 m, beyond the polylines.
