@@ -3,7 +3,8 @@
 # under Node (fuzz/semillas/laz/n*.laz), with the tests' independent writers:
 # platform/lidar/tests/data/escribe_las.py makes the LAS, the build's
 # escribe_laz compresses it. LAS 1.4 in layers: format 6 in chunks of varying
-# counts, format 8 (colour and near infrared) in chunks of 100, and format 7
+# counts, format 8 (colour and near infrared) in chunks of 100, format 8
+# with three extra bytes a record in chunks of varying counts, and format 7
 # in chunks of varying counts with an extended record after its chunk table,
 # as a COPC file has.
 #   scripts/genera_semillas_laz.sh [build folder, build/test unless given]
@@ -39,6 +40,7 @@ seed() {
 
 seed n6_variables 6 300 v60
 seed n8_100 8 250 100
+seed n8_extra 8 260 v70 3
 seed n7_registro 7 240 v50
 # The extended record: announced where the chunk table ends, one record of
 # user "copc", number 1000, a description and 64 bytes after its 60.

@@ -1,9 +1,11 @@
 #include "vlm_test/hijo.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -109,17 +111,29 @@ void avisa(int fd) {
     const char listo = 1;
     (void)!::write(fd, &listo, 1);
 }
-// The parent's side: the write end closed, the mark waited for (false when the child ended first).
-bool espera_aviso(int tubo[2], bool empezado) {
+// The parent's side: the write end closed, the mark waited for up to `limite` (false when the child ended
+// first or has not marked by then; `tarde` then tells the second).
+bool espera_aviso(int tubo[2], bool empezado, std::chrono::milliseconds limite, bool* tarde = nullptr) {
     ::close(tubo[1]);
-    char listo = 0;
-    const bool visto = empezado && ::read(tubo[0], &listo, 1) == 1;
+    const auto hasta = std::chrono::steady_clock::now() + limite;
+    bool visto = false, a_tiempo = true;
+    while (empezado) {
+        const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(hasta - std::chrono::steady_clock::now());
+        pollfd p{tubo[0], POLLIN, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, queda.count())));
+        if (r < 0 && errno == EINTR) continue;
+        if (r == 0) a_tiempo = false;
+        char listo = 0;
+        visto = r > 0 && ::read(tubo[0], &listo, 1) == 1;
+        break;
+    }
     ::close(tubo[0]);
+    if (tarde) *tarde = !a_tiempo;
     return visto;
 }
 }  // namespace
 
-Cerrojo_En_Otro_Proceso::Cerrojo_En_Otro_Proceso(const std::string& fichero)
+Cerrojo_En_Otro_Proceso::Cerrojo_En_Otro_Proceso(const std::string& fichero, std::chrono::milliseconds limite)
     : hijo_((::pipe(tubo_) == 0 ? std::function<void()>([this, fichero] {
                 ::close(tubo_[0]);
                 const int fd = ::open(fichero.c_str(), O_RDONLY | O_CREAT, 0600);
@@ -128,7 +142,13 @@ Cerrojo_En_Otro_Proceso::Cerrojo_En_Otro_Proceso(const std::string& fichero)
                 for (;;) ::pause();
             })
                                    : std::function<void()>([] { ::_exit(1); }))) {
-    if (tubo_[0] >= 0) tomado_ = espera_aviso(tubo_, hijo_.empezado());
+    bool tarde = false;
+    if (tubo_[0] >= 0) tomado_ = espera_aviso(tubo_, hijo_.empezado(), limite, &tarde);
+    // A lock held elsewhere for good would keep the child waiting for it: the test is told, not hung.
+    if (tarde) {
+        error_ = "the child did not take the lock on " + fichero + " within " + std::to_string(limite.count()) + " ms";
+        hijo_.mata();
+    }
 }
 
 Matado_A_Medias mata_con_temporal_en_disco(const std::string& carpeta, const std::function<void()>& primero,
@@ -147,7 +167,9 @@ Matado_A_Medias mata_con_temporal_en_disco(const std::string& carpeta, const std
     });
     r.empezado = hijo.empezado();
     r.error = hijo.error();
-    r.primero_hecho = espera_aviso(tubo, r.empezado);
+    bool tarde = false;
+    r.primero_hecho = espera_aviso(tubo, r.empezado, limite, &tarde);
+    if (tarde) r.error = "the child did not end its first step within " + std::to_string(limite.count()) + " ms";
     if (!r.primero_hecho) return r;
     r.pid = hijo.pid();
     r.con_temporal = espera_fichero_con(carpeta, ".tmp-" + std::to_string(r.pid) + "@", limite);

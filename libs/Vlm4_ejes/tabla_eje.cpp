@@ -328,9 +328,9 @@ f_Clo::f_Clo() : Tabla_Eje("Acuerdos con Clotoides", "Vértices Clo", 9700, 3700
     tblEje->FormatoColumnas(6, false, false, T_formato::Real__, 3, T_Alineacion::Drcha, T_Accion::Nada__, 10,
                             "Longitud ");
     termina_tabla(*tblEje, std::string(kTituloLibreria) + "Vértices Clo", "*.eje");
-    // The frame "Opciones": interval, label height and the geometry switch.
-    auto* op = new QGroupBox("Opciones", this);
-    op->setObjectName("Opciones");
+    // The interval frame is this window's frame "Opciones": interval, label
+    // height and the geometry switch, in a captioned box inside it.
+    auto* op = new QGroupBox("Opciones", Frame1);
     auto* v = new QVBoxLayout(op);
     auto* f1 = new QHBoxLayout;
     Frame1->layout()->removeWidget(Label1);
@@ -351,8 +351,7 @@ f_Clo::f_Clo() : Tabla_Eje("Acuerdos con Clotoides", "Vértices Clo", 9700, 3700
     v->addLayout(f1);
     v->addLayout(f2);
     v->addWidget(chcDatos);
-    Frame1->hide();
-    botonera_->insertWidget(1, op);
+    Frame1->layout()->addWidget(op);
     Text1->setText(QString::fromStdString(S_FM(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eje  Clotoide", "Inter", "0.20")), 2)));
     txtAltura->setText(
         QString::fromStdString(S_FM(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eje  Clotoide", "Altura", "0.50")), 2)));
@@ -475,9 +474,8 @@ f_PK::f_PK() : Tabla_Eje("Pk de las Secciones Tipo", "Vértices PK", 7700, 3700,
     cmdBorrar->setObjectName("cmdBorrar");
     cmdBorrar->setAutoDefault(false);
     botonera_->insertWidget(botonera_->indexOf(cmdAyuda), cmdBorrar);
-    // The frame "Transiciones en TE y TS" replaces the interval box.
-    auto* tr = new QGroupBox("Transiciones en TE y TS", this);
-    tr->setObjectName("Transiciones");
+    // The interval frame holds the transitions, in a box captioned "Transiciones en TE y TS".
+    auto* tr = new QGroupBox("Transiciones en TE y TS", Frame1);
     auto* h = new QHBoxLayout(tr);
     Frame1->layout()->removeWidget(Text1);
     Frame1->layout()->removeWidget(Label1);
@@ -493,8 +491,8 @@ f_PK::f_PK() : Tabla_Eje("Pk de las Secciones Tipo", "Vértices PK", 7700, 3700,
     h->addWidget(Label1);
     h->addWidget(cmdTrans);
     h->addWidget(cmdElimaTrans);
-    Frame1->hide();
-    botonera_->insertWidget(0, tr);
+    Frame1->layout()->addWidget(tr);
+    Frame1->show();
     Text1->setText(QString::fromStdString(R_Lee_un_dato_en_Win("Velmora", "Vértices PK", "Trans", "40")));
     Tabla0& t = *tblEje;
     t.Cols(5);

@@ -199,8 +199,16 @@ function copia_enteros(datos, inicio, tabla, enteros, L, salida, avance, puntos)
 // context 0) over an arithmetic coder. Null when the table cannot be read
 // so: the decoder then reads the file whole.
 function tamanos_de_bloques(datos, tabla) {
-  if (tabla.puntos_bloque === BLOQUES_VARIABLES || tabla.puntos_bloque === 0 || datos.readUInt32LE(tabla.donde) !== 0)
-    return null;
+  if (tabla.puntos_bloque === BLOQUES_VARIABLES || tabla.puntos_bloque === 0) return null;
+  const t = lee_tabla(datos, tabla);
+  return t && t.tamanos;
+}
+
+// The chunk table read whole: each chunk's bytes and, of chunks of varying
+// count, its points (null otherwise). Null when its version is not LASzip's.
+function lee_tabla(datos, tabla) {
+  if (tabla.puntos_bloque === 0 || datos.readUInt32LE(tabla.donde) !== 0) return null;
+  const variables = tabla.puntos_bloque === BLOQUES_VARIABLES;
   const n = tabla.bloques;
   let o = tabla.donde + 8;
   if (o + 4 > datos.length) return null;
@@ -290,9 +298,74 @@ function tamanos_de_bloques(datos, tabla) {
     }
     return (prediccion + c) | 0;
   };
-  const tamanos = [];
-  for (let i = 0, ultimo = 0; i < n; ++i) tamanos.push((ultimo = entero(ultimo, 1)) >>> 0);
-  return tamanos;
+  const tamanos = [], cuentas = variables ? [] : null;
+  for (let i = 0, ultimo = 0, ultima = 0; i < n; ++i) {
+    if (variables) cuentas.push((ultima = entero(ultima, 0)) >>> 0);
+    tamanos.push((ultimo = entero(ultimo, 1)) >>> 0);
+  }
+  return { tamanos, cuentas };
+}
+
+// The layers of each item of LAS 1.4's layered compression, by its type:
+// POINT14 nine (coordinates, height, class, flags, intensity, angle, user
+// data, source, time), RGB14 one, RGBNIR14 two, WAVEPACKET14 one, BYTE14
+// one an extra byte.
+function capas_del_item(item) {
+  if (item.tipo === 10) return 9;
+  if (item.tipo === 11 || item.tipo === 13) return 1;
+  if (item.tipo === 12) return 2;
+  if (item.tipo === 14) return item.bytes;
+  return 0;
+}
+
+// An arithmetic coder's first four bytes are the value it starts from,
+// which is always less than the interval it starts with (all ones): the
+// decoder takes one that is not for an index past its tables, and traps.
+const empieza_bien = (datos, p, bytes) => bytes < 4 || datos.readUInt32BE(p) !== 0xffffffff;
+const MAL_EMPIEZA = (capa) => 'tiene la capa ' + capa + ' dañada: empieza por un valor que ningún compresor escribe';
+
+// A chunk of layered compression holds its first point whole, its count of
+// points, each layer's bytes and then the layers, one after another. The
+// decoder takes each layer's bytes as they are said: a size past the chunk
+// would have it read past its memory and trap. So every chunk is checked,
+// where the table puts it and where the one before ends, before any is
+// decoded: its sizes must fit in its bytes (the table's, or those up to the
+// table where it cannot be read). Throws the reason on the first that does not.
+function comprueba_capas(datos, inicio, tabla, leer) {
+  if (!tabla || tabla.compresor !== 3) return;
+  const entero = tabla.items.reduce((a, i) => a + i.bytes, 0);
+  const capas = tabla.items.reduce((a, i) => a + capas_del_item(i), 0);
+  const cabeza = entero + 4 + 4 * capas;
+  const fin = tabla.donde;
+  // As las2txt words it.
+  const danado = (k, que) => 'el fichero LAZ está dañado: el bloque ' + (k + 1) + ' ' + que;
+  const mira = (k, o, hasta) => {
+    if (o + cabeza > hasta)
+      throw new Error(danado(k, 'no tiene sitio para los tamaños de sus ' + capas + ' capas'));
+    let suma = 0;
+    for (let c = 0; c < capas; ++c) suma += datos.readUInt32LE(o + entero + 4 + 4 * c);
+    if (suma > hasta - o - cabeza)
+      throw new Error(danado(k, 'dice que sus capas tienen ' + suma + ' bytes y tiene ' + (hasta - o - cabeza)));
+    for (let c = 0, p = o + cabeza; c < capas; p += datos.readUInt32LE(o + entero + 4 + 4 * c), ++c)
+      if (!empieza_bien(datos, p, datos.readUInt32LE(o + entero + 4 + 4 * c))) throw new Error(danado(k, MAL_EMPIEZA(c + 1)));
+    return { o: o + cabeza + suma, puntos: datos.readUInt32LE(o + entero) };
+  };
+  const leida = lee_tabla(datos, tabla);
+  if (leida) {
+    let o = inicio + 8;
+    for (let k = 0; k < leida.tamanos.length; o += leida.tamanos[k], ++k) {
+      if (o + leida.tamanos[k] > fin)
+        throw new Error('la tabla de bloques del fichero LAZ está dañada');
+      mira(k, o, o + leida.tamanos[k]);
+    }
+  }
+  // One after another, as the decoder goes, up to the points it is to read.
+  const variables = tabla.puntos_bloque === BLOQUES_VARIABLES;
+  for (let k = 0, o = inicio + 8, hechos = 0; hechos < leer && k < Math.max(tabla.bloques, 1) && o < fin; ++k) {
+    const b = mira(k, o, fin);
+    hechos += variables ? (leida ? leida.cuentas[k] : b.puntos) || 1 : tabla.puntos_bloque;
+    o = b.o;
+  }
 }
 
 // The chunks of a file of chunks of a fixed count, when decoding them apart
@@ -472,6 +545,7 @@ async function convierte(entrada, salida, carpeta, avance, puntos) {
     const n = cuenta_de_cabecera(datos, inicio);
     if (vale_apartes(n, tabla.bloques) && n <= 64 * datos.length) {
       const { leer, avisos } = a_leer(n, tabla, puntos);
+      comprueba_capas(datos, inicio, tabla, leer);
       const bloques = bloques_apartes(datos, inicio, tabla, largo, leer);
       if (bloques) {
         const cab = cabecera_las(datos, inicio);
@@ -516,6 +590,7 @@ async function convierte(entrada, salida, carpeta, avance, puntos) {
     if (n > 64 * datos.length)
       throw new Error('la cabecera del fichero LAZ anuncia ' + n + ' puntos, más de los que caben en él');
     const { leer, avisos } = a_leer(n, tabla, puntos);
+    comprueba_capas(datos, inicio, tabla, leer);
     const cab = cabecera_las(datos, inicio);
     cab[104] = z.getPointFormat() & 0x3f;
     cab.writeUInt16LE(L, 105);

@@ -357,6 +357,26 @@ std::string dañado(std::uint64_t bloque, const std::string& que) {
     return "el fichero LAZ está dañado: el bloque " + std::to_string(bloque) + " " + que;
 }
 
+// Whether a layered chunk from `desde` to `hasta` holds the sizes of its
+// `capas` layers after its first point (`punto` bytes) and its count, and
+// the layers they say: what is wrong with it, or nothing.
+std::string Capas_Del_Bloque(const unsigned char* d, std::uint64_t desde, std::uint64_t hasta, std::uint64_t punto,
+                             std::uint64_t capas) {
+    const std::uint64_t cabeza = punto + 4 + 4 * capas;
+    if (hasta < desde || hasta - desde < cabeza)
+        return "no tiene sitio para los tamaños de sus " + std::to_string(capas) + " capas";
+    std::uint64_t suma = 0;
+    for (std::uint64_t i = 0; i < capas; ++i) suma += laz::lee<u32>(d + desde + punto + 4 + 4 * i);
+    const std::uint64_t resto = hasta - desde - cabeza;
+    if (suma > resto) return "dice que sus capas tienen " + std::to_string(suma) + " bytes y tiene " + std::to_string(resto);
+    // An arithmetic coder starts from a value below its interval (all
+    // ones): a layer whose first four bytes are all ones was not written by one.
+    for (std::uint64_t i = 0, p = desde + cabeza; i < capas; p += laz::lee<u32>(d + desde + punto + 4 + 4 * i), ++i)
+        if (laz::lee<u32>(d + desde + punto + 4 + 4 * i) >= 4 && laz::lee<u32>(d + p) == 0xFFFFFFFFu)
+            return "tiene la capa " + std::to_string(i + 1) + " dañada: empieza por un valor que ningún compresor escribe";
+    return {};
+}
+
 }  // namespace
 
 // A run of whole chunks one thread decodes at once, of some ten thousand
@@ -456,12 +476,16 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
     u16 propios = 0;
     bool extra = false;
     std::array<u16, 4> versiones{2, 2, 2, 2};
+    // The layers of a chunk of layered compression: nine of POINT14, one of
+    // RGB14, two of RGBNIR14, one an extra byte of BYTE14.
+    std::uint64_t capas_items = 0;
     const auto admitida = [&](u16 su_version) { return su_version == version || (!capas && su_version == 1); };
     for (u16 i = 0; i < items; ++i) {
         const u16 tipo = laz::lee<u16>(v + 34 + 6 * i), bytes = laz::lee<u16>(v + 36 + 6 * i);
         const u16 su_version = laz::lee<u16>(v + 38 + 6 * i);
         if (tipo == 9 || tipo == 13) return "formato de punto " + std::to_string(c.formato) + " no admitido";
         bytes_items += bytes;
+        capas_items += tipo == 10 ? 9 : tipo == 11 ? 1 : tipo == 12 ? 2 : tipo == 14 ? bytes : 0;
         if (tipo == 0 && bytes == 0) continue;
         if (propios < cuantos && !extra) {
             items_propios = items_propios && tipo == kItems[c.formato][propios++] && bytes == kBytes[tipo] && admitida(su_version);
@@ -535,6 +559,16 @@ std::string Laz_Propio::Planea(const std::string& ruta, const Cabecera_Las& c, P
         // counts either.
         if (variables && !caben) return "la tabla de bloques del fichero LAZ está dañada";
     }
+
+    // A layered chunk: its first point whole, its count, each layer's bytes,
+    // then the layers. Either decoder takes each layer's bytes as said: a
+    // size past its chunk gives the layers after it of other bytes (the
+    // decoder under Node reads past its memory), so every chunk is checked
+    // before any is decoded.
+    if (compresor == 3 && caben)
+        for (u32 k = 0; k < bloques; ++k)
+            if (auto no = Capas_Del_Bloque(d, z->inicio_[k], z->inicio_[k + 1], bytes_items, capas_items); !no.empty())
+                return dañado(k + 1, no);
 
     // Each chunk's points: of chunks of varying counts, the table's; of
     // layered chunks, the count each begins with after its first point; of

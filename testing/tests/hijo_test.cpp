@@ -173,6 +173,35 @@ TEST(Hijo, ElCerrojoDeOtroProcesoSeTieneHastaSoltarlo) {
     EXPECT_TRUE(libre());
 }
 
+// A child that never makes its ready mark (the lock held here for good, what
+// it does first never ending) is given up on within the bound, with the
+// reason, and killed: the test is not hung.
+TEST(Hijo, UnHijoQueNoDaSuAvisoSeDejaAlLimiteConSuRazon) {
+    vlm::test::TempDir d;
+    const std::string f = (d.path() / "tomado.cerrojo").string();
+    const int fd = ::open(f.c_str(), O_RDONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    auto antes = std::chrono::steady_clock::now();
+    {
+        vlm::test::Cerrojo_En_Otro_Proceso otro(f, std::chrono::milliseconds(300));
+        EXPECT_FALSE(otro.tomado());
+        EXPECT_NE(otro.error().find("did not take the lock on " + f + " within 300 ms"), std::string::npos) << otro.error();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(30));
+    // Still this process's alone: the child that waited for it is gone.
+    EXPECT_EQ(::flock(fd, LOCK_UN), 0);
+    ::close(fd);
+
+    antes = std::chrono::steady_clock::now();
+    const auto m = vlm::test::mata_con_temporal_en_disco(
+        d.path().string(), [] { for (;;) ::pause(); }, [] {}, std::chrono::milliseconds(300));
+    EXPECT_TRUE(m.empezado);
+    EXPECT_FALSE(m.primero_hecho);
+    EXPECT_NE(m.error.find("did not end its first step within 300 ms"), std::string::npos) << m.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(30));
+}
+
 // The child is killed with its temporary on disk, after what it does first;
 // a child that ends before that is told, and not waited for a minute.
 TEST(Hijo, MatadoConSuTemporalEnDisco) {

@@ -2,6 +2,7 @@
 // view's own redraw with its curves, computed again only when it changes,
 // never writing into the user's points; the linear-works command on a
 // picked polyline.
+#include <QGroupBox>
 #include <QLocale>
 #include <QMouseEvent>
 
@@ -587,6 +588,17 @@ TEST_F(Eje_Programa, ElEjeDeClotoidesQuedaComoPolilinea) {
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje en PlantC");
     vlm::test::responde<vlm::ejes::f_Clo>(
         [](vlm::ejes::f_Clo& f) {
+            // The interval, the label height and the geometry switch stand in
+            // the window's frame "Opciones", where the user sees them.
+            EXPECT_TRUE(f.Frame1->isVisibleTo(&f));
+            const auto* caja = f.Frame1->findChild<QGroupBox*>();
+            ASSERT_NE(caja, nullptr);
+            EXPECT_EQ(caja->title(), "Opciones");
+            for (QWidget* c : {static_cast<QWidget*>(f.Text1), static_cast<QWidget*>(f.txtAltura),
+                               static_cast<QWidget*>(f.chcDatos)}) {
+                EXPECT_TRUE(f.Frame1->isAncestorOf(c)) << c->objectName().toStdString();
+                EXPECT_EQ(f.childAt(c->mapTo(&f, c->rect().center())), c) << c->objectName().toStdString();
+            }
             ASSERT_EQ(f.tblEje->Rows(), 5);
             EXPECT_EQ(f.tblEje->TextMatrix(2, 5), "60,000");
             EXPECT_EQ(f.tblEje->TextMatrix(2, 6), "30,000");

@@ -125,15 +125,48 @@ def frames(lines, named):
 
 
 def pictures(lines):
+    """Each icon button's pictures its section gives: in words, or in a table with a "Picture" column
+    (its rows an element `A(0)`, `A` 0, or a bare index of the range the text before it names); a
+    picture that changes with a state ("9368 (expanded) / 9352 (collapsed)") gives each. Each with
+    whether a table gave it: a table of a panel's or a frame's buttons speaks of those in it."""
     out = {}
+    array = None  # the range the text before a table of bare indices names
+    header = None
     for line in lines:
+        if not line.startswith('|'):
+            header = None
+            m = RANGE_TO.search(line)
+            if m:
+                array = m.group(1)
         base = None  # "element 0 of `A` gets ..., and element 1 type ...": the last array named
         for i, b, img in PICTURE_OF.findall(line):
             base = b or base
             if base:
-                out[f'{base}({i})'] = img
+                out[f'{base}({i})'] = ({img}, False)
         for b, i, img in PICTURE_AS.findall(line):
-            out[f'{b}({i})'] = img
+            out[f'{b}({i})'] = ({img}, False)
+        if not line.startswith('|'):
+            continue
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if header is None:
+            header = cells
+            continue
+        if set(''.join(cells)) <= set('-: '):
+            continue
+        col = next((k for k, h in enumerate(header) if h == 'Picture'), None)
+        if col is None or col >= len(cells):
+            continue
+        imgs = set(re.findall(r'\b(\d{3,})\b', cells[col]))
+        first = cells[0]
+        m = re.fullmatch(r'`(' + NAME + r')\((\d+)\)`', first) or re.fullmatch(r'`(' + NAME + r')` (\d+)', first)
+        if m:
+            c = f'{m.group(1)}({m.group(2)})'
+        elif re.fullmatch(r'\d+', first) and array:
+            c = f'{array}({first})'
+        else:
+            continue
+        if imgs:
+            out[c] = (imgs, True)
     return out
 
 
@@ -218,13 +251,18 @@ def main(argv):
                 faults.add((wname, c, 'frame', f'{xs[0]["name"]} is in {inside}, {where}'))
             # A control a section of the window puts in a frame is the one in
             # that frame: a namesake elsewhere in the window shows its own picture.
-            for c, img in sorted(pictures(lines).items()):
+            mentioned = {t for line in lines for t in TICKED.findall(line)}
+            for c, (img, of_table) in sorted(pictures(lines).items()):
                 xs = matches(c)
-                if c in held:
+                if of_table:
+                    # The buttons of the panel or frame the section is about (one it names), or the window's own.
+                    xs = [x for x in xs if not x.get('parents') or mentioned & set(x['parents'])]
+                elif c in held:
                     xs = [x for x in xs if held[c] & set(x.get('parents', []))]
                 for x in xs:
-                    if x.get('icon') and x.get('image') is not None and x['image'] != img:
-                        faults.add((wname, c, 'picture', f'{x["name"]} shows picture {x["image"]}, not {img}'))
+                    if x.get('icon') and x.get('image') is not None and x['image'] not in img:
+                        faults.add((wname, c, 'picture',
+                                    f'{x["name"]} shows picture {x["image"]}, not {" or ".join(sorted(img))}'))
     for f in sorted(faults):
         print('\t'.join(f))
     return 0

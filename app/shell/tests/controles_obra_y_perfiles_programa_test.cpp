@@ -93,7 +93,43 @@ struct Controles_Eje : Controles {
 };
 
 // The parcel, its own windows (a suite of its own: the menu's census holds `Controles`).
-struct Controles_Parcela : Controles {};
+struct Controles_Parcela : Controles {
+    // The model triangulated, then the quick profile dragged across its
+    // middle and the polyline bar shown, each dumped: the windows the main
+    // window's services name beside it.
+    void perfil_y_barra() {
+        vlm::platform::set_dialogos(cajas_);
+        vlm::set_servicio_dialogos(guionado_);
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+        {
+            // A click, then the mouse dragged across the middle of the model.
+            const auto& P = Dibujo_Actual.Pt;
+            double cx = 0, cy = 0, r = 0;
+            for (std::int32_t i = 1; i <= P.nPtos; ++i) cx += P.X[i], cy += P.Y[i];
+            cx /= P.nPtos, cy /= P.nPtos;
+            for (std::int32_t i = 1; i <= P.nPtos; ++i) r = std::max(r, std::hypot(P.X[i] - cx, P.Y[i] - cy));
+            r *= 0.3;
+            orden("4202");
+            clic(*w, cx - r, cy - r / 3);
+            for (double k : {0.33, 0.66, 1.0}) {
+                const QPoint p(vlm::Pantalla_X(cx - r + 2 * r * k), vlm::Pantalla_Y(cy - r / 3 + r / 2 * k));
+                QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(w->draw, &e);
+                pinta();
+            }
+            deja_la_orden(*w);
+            ASSERT_TRUE(w->BPf && w->BPf->isVisible()) << "the quick profile did not show";
+            guarda(*w->BPf);
+            w->BPf->close();
+        }
+        orden("2211");
+        vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
+        ASSERT_TRUE(barra && barra->isVisible()) << "the polyline bar did not show";
+        guarda(*barra);
+        deja_la_orden(*w);
+    }
+};
 
 }  // namespace
 
@@ -146,38 +182,8 @@ TEST_F(Controles_Parcela, LasVentanasDePerfilesBarrasEImportacionesTienenSusCont
     pinta();
     // The main window too: the design gives some of its controls to the bars' Parts.
     guarda(*w);
-    vlm::platform::set_dialogos(cajas_);
-    vlm::set_servicio_dialogos(guionado_);
-    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
-    {
-        // A click, then the mouse dragged across the middle of the model.
-        const auto& P = Dibujo_Actual.Pt;
-        double cx = 0, cy = 0, r = 0;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) cx += P.X[i], cy += P.Y[i];
-        cx /= P.nPtos, cy /= P.nPtos;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) r = std::max(r, std::hypot(P.X[i] - cx, P.Y[i] - cy));
-        r *= 0.3;
-        orden("4202");
-        clic(*w, cx - r, cy - r / 3);
-        for (double k : {0.33, 0.66, 1.0}) {
-            const QPoint p(vlm::Pantalla_X(cx - r + 2 * r * k), vlm::Pantalla_Y(cy - r / 3 + r / 2 * k));
-            QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w->draw, &e);
-            pinta();
-        }
-        deja_la_orden(*w);
-        ASSERT_TRUE(w->BPf && w->BPf->isVisible()) << "the quick profile did not show";
-        guarda(*w->BPf);
-        w->BPf->close();
-    }
-    {
-        orden("2211");
-        vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
-        ASSERT_TRUE(barra && barra->isVisible()) << "the polyline bar did not show";
-        guarda(*barra);
-        deja_la_orden(*w);
-    }
+    perfil_y_barra();
+    if (HasFatalFailure()) return;
     {
         orden("6028");
         pinta();
@@ -217,4 +223,29 @@ TEST_F(Controles_Parcela, LasVentanasDePerfilesBarrasEImportacionesTienenSusCont
     vlm::platform::set_dialogos(nullptr);
     vlm::set_servicio_dialogos(nullptr);
     sin_faltas(*this);
+}
+
+// The rows that excuse a control of the main window's services named beside
+// the quick profile and the polyline bar are held to their word: with the
+// main window's own taken away, each row's "which holds it (F_vlm)" is told false.
+TEST_F(Controles_Parcela, LasRazonesDeLosServiciosDeLaVentanaSeComprueban) {
+    pinta();
+    const char* quitados[] = {"txtHuso1", "Ico281", "Ico282"};
+    for (const char* n : quitados) {
+        QWidget* c = w->findChild<QWidget*>(n);
+        ASSERT_NE(c, nullptr) << n;
+        c->setObjectName(QString("quitado_") + n);
+    }
+    guarda(*w);
+    for (const char* n : quitados) w->findChild<QWidget*>(QString("quitado_") + n)->setObjectName(n);
+    perfil_y_barra();
+    vlm::platform::set_dialogos(nullptr);
+    vlm::set_servicio_dialogos(nullptr);
+    if (HasFatalFailure()) return;
+    std::string resumen;
+    const auto fallos = censo(resumen);
+    for (const char* f : {"f_Perfil: txtHuso1: its reason says F_vlm holds it, and F_vlm does not",
+                          "f_polcrea: Ico2(81): its reason says F_vlm holds it, and F_vlm does not",
+                          "f_polcrea: Ico2(82): its reason says F_vlm holds it, and F_vlm does not"})
+        EXPECT_NE(std::find(fallos.begin(), fallos.end(), f), fallos.end()) << f << lineas(fallos);
 }

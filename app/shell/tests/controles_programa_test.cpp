@@ -1,10 +1,13 @@
 // The controls every window of the program holds, against the controls the
 // windows' design names: the main window, every window the menu's commands
 // open and those that need a model or a file, through the shared census.
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <functional>
 
+#include "app/project/f_ASCII_ex.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "app/shell/tests/censo_controles.h"
 
 // The main window and each window the menu's commands open (a quarter of
@@ -81,9 +84,22 @@ TEST_F(Controles, VeComoSeMuestraCadaControl) {
             f.Aceptar();
         },
         [] { orden("2611"); });
+    // The point export's "Comas (,)" hidden inside its separator group.
+    vlm::test::responde<f_ASCII_ex>(
+        [&](f_ASCII_ex& f) {
+            vistos.push_back({"the point export as it is", "", fallos_con(f, nada, nada)});
+            vistos.push_back({"a separator hidden", "f_ASCII_ex: Option1(1) (hidden)",
+                              fallos_con(f, [&] { f.Option1[1]->hide(); }, [&] { f.Option1[1]->show(); })});
+            // A picture its section gives in a table of the buttons.
+            vistos.push_back({"Actualizar with Copiar's picture", "f_ASCII_ex: IcoN1(2) (picture)",
+                              fallos_con(f, [&] { f.IcoN1[2]->Prop(21, "1842", "Actualizar", false); },
+                                         [&] { f.IcoN1[2]->Prop(21, "2141", "Actualizar", false); })});
+            f.IcoN1[1]->click();
+        },
+        [] { orden("1414"); });
     vlm::platform::set_dialogos(nullptr);
     vlm::set_servicio_dialogos(nullptr);
-    ASSERT_EQ(vistos.size(), 4u) << "the triangulation window did not open";
+    ASSERT_EQ(vistos.size(), 7u) << "the triangulation window or the point export did not open";
     QWidget* contraer = w->FraPDF->findChild<QWidget*>("IcoN1_1");
     ASSERT_NE(contraer, nullptr);
     vistos.push_back({"the main window as it is", "", fallos_con(*w, nada, nada)});
@@ -97,12 +113,21 @@ TEST_F(Controles, VeComoSeMuestraCadaControl) {
     vistos.push_back({"Cerrar with Contraer's picture", "F_vlm: IcoN1(2) (picture)",
                       fallos_con(*w, [&] { cerrar->Prop(14, "9352", "Cerrar", true); },
                                  [&] { cerrar->Prop(14, "1031", "Cerrar", true); })});
+    // The properties panel's help button with its capture button's picture:
+    // a table's picture of a panel's buttons, not of the main window's namesakes.
+    auto* panel = w->findChild<QWidget*>("uP");
+    ASSERT_NE(panel, nullptr);
+    auto* ayuda = dynamic_cast<::IcoN*>(panel->findChild<QWidget*>("IcoN1_2"));
+    ASSERT_NE(ayuda, nullptr);
+    vistos.push_back({"the panel's Ayuda with Capturar's picture", "F_vlm: IcoN1(2) (picture)",
+                      fallos_con(*w, [&] { ayuda->Prop(14, "2216", "Ayuda"); }, [&] { ayuda->Prop(14, "8011", "Ayuda"); })});
     for (const Visto& v : vistos) {
         const auto hay = [&](const std::string& p) {
             return std::any_of(v.fallos.begin(), v.fallos.end(), [&](const std::string& f) { return f.rfind(p, 0) == 0; });
         };
         if (v.esperado.empty()) {
-            for (const char* p : {"f_Tril: IcoN1(0)", "f_Tril: txtDistMax", "F_vlm: IcoN1(1)", "F_vlm: IcoN1(2)"})
+            for (const char* p : {"f_Tril: IcoN1(0)", "f_Tril: txtDistMax", "F_vlm: IcoN1(1)", "F_vlm: IcoN1(2)",
+                                  "f_ASCII_ex: Option1(1)", "f_ASCII_ex: IcoN1(2)"})
                 EXPECT_FALSE(hay(p)) << v.caso << lineas(v.fallos);
         } else {
             EXPECT_TRUE(hay(v.esperado)) << v.caso << ": " << v.esperado << lineas(v.fallos);

@@ -1133,6 +1133,98 @@ Dicho a_texto(const std::string& in, const std::string& out, const std::string& 
     return {r.estado, r.salida};
 }
 
+// A LAZ of LAS 1.4's layered compression whose chunk says one of its layers
+// holds more bytes than the chunk has: the decoder would read past its
+// memory. The file is refused as damaged, its chunk and sizes named, both by
+// the decompressor and by las2txt (no text written), and never reaches the
+// decoder. The layers are found here as LASzip lays a chunk out: the first
+// record whole, the chunk's count, then four bytes a layer (nine of POINT14,
+// two of RGBNIR14, one an extra byte).
+TEST(Conversor_Las, UnaCapaQuePasaDeSuBloqueOQueEmpiezaComoNingunaSeRechazaDanada) {
+    if (!vlm::test::hay_programa("node")) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::string txt = (t.path() / "p.txt").string();
+    {
+        std::ofstream f(txt);
+        f.imbue(std::locale::classic());
+        for (std::size_t k = 0; k < 600; ++k)
+            f << 451000 + (k % 97) * 0.731 << ' ' << 4612000 + (k / 97) * 0.413 << ' ' << 560 + (k % 311) * 0.057
+              << " 2 " << k * 37 % 65536 << ' ' << k * 101 % 65536 << ' ' << k * 7 % 65536 << ' ' << 100 + k % 50
+              << " 1 1 0 0 0 " << k % 60 << " 0 " << 1000 + k * 0.01 << ' ' << k * 13 % 65536 << '\n';
+    }
+    struct Caso {
+        int extra;
+        const char* bloque;
+        int capa;  // of the layers' sizes in a chunk, from 0
+        std::uint32_t mas;  // added to its size; 0: its first four bytes made all ones, which no coder starts from
+    };
+    // Chunks of 7 points and no extra bytes go to the decoder's threads, a
+    // chunk each; the others are read whole.
+    const Caso casos[] = {{3, "v60", 11, 1}, {3, "v60", 13, 0x7fffffff}, {3, "100", 12, 1u << 20},
+                          {3, "100", 0, 1}, {0, "7", 3, 2}, {0, "7", 10, 1u << 24},
+                          {3, "v60", 10, 0}, {3, "100", 13, 0}, {0, "7", 0, 0}, {0, "7", 9, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.extra) + " bytes, chunks " + c.bloque + ", layer " + std::to_string(c.capa) +
+                     " + " + std::to_string(c.mas));
+        const std::string las = (t.path() / ("e" + std::to_string(c.extra) + ".las")).string();
+        auto r = vlm::test::ejecuta({"/usr/bin/python3", VLM_TEST_DATA "/escribe_las.py", las, "4", "8", "0.001,0.001,0.001",
+                                     "451000,4612000,0", "--extra", std::to_string(c.extra)},
+                                    vlm::test::opciones().entrada(txt));
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        const std::string laz = (t.path() / "d.laz").string();
+        r = vlm::test::ejecuta({VLM_ESCRIBE_LAZ, las, laz, c.bloque});
+        ASSERT_EQ(r.estado, 0) << r.salida;
+        std::string d;
+        {
+            std::ifstream f(laz, std::ios::binary);
+            d.assign(std::istreambuf_iterator<char>(f), {});
+        }
+        const auto u32 = [&](std::size_t o) {
+            std::uint32_t v = 0;
+            std::memcpy(&v, d.data() + o, 4);
+            return v;
+        };
+        const std::size_t inicio = u32(96), L = 38 + static_cast<std::size_t>(c.extra);
+        const std::size_t capas = 9 + 2 + static_cast<std::size_t>(c.extra);
+        // The second chunk: past the first's record, count, sizes and layers.
+        std::size_t o = inicio + 8, suma = 0;
+        for (std::size_t k = 0; k < capas; ++k) suma += u32(o + L + 4 + 4 * k);
+        o += L + 4 + 4 * capas + suma;
+        ASSERT_LT(o + L + 4 + 4 * capas, d.size());
+        std::size_t suma2 = 0;
+        for (std::size_t k = 0; k < capas; ++k) suma2 += u32(o + L + 4 + 4 * k);
+        const std::size_t donde = o + L + 4 + 4 * static_cast<std::size_t>(c.capa);
+        std::size_t capa_en = o + L + 4 + 4 * capas;
+        for (int k = 0; k < c.capa; ++k) capa_en += u32(o + L + 4 + 4 * static_cast<std::size_t>(k));
+        if (c.mas) {
+            const std::uint32_t v = u32(donde) + c.mas;
+            std::memcpy(d.data() + donde, &v, 4);
+        } else {
+            ASSERT_GE(u32(donde), 4u);
+            std::memset(d.data() + capa_en, 0xFF, 4);
+        }
+        std::ofstream(laz, std::ios::binary | std::ios::trunc) << d;
+
+        // What the chunk has after its sizes, worked from the sound file: the
+        // layers' sum, as they filled it.
+        const std::string dicho =
+            "el fichero LAZ está dañado: el bloque 2 " +
+            (c.mas ? "dice que sus capas tienen " + std::to_string(suma2 + c.mas) + " bytes y tiene " + std::to_string(suma2)
+                   : "tiene la capa " + std::to_string(c.capa + 1) + " dañada: empieza por un valor que ningún compresor escribe");
+        const std::string fuera = laz + ".las";
+        r = vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, fuera, VLM_LAZ_MODULOS});
+        EXPECT_EQ(r.estado, 1) << r.salida;
+        EXPECT_NE(r.salida.find("laz_a_las: " + dicho), std::string::npos)
+            << r.salida;
+        const auto texto = a_texto(laz, laz + ".txt");
+        EXPECT_EQ(texto.estado, 1) << texto.salida;
+        EXPECT_NE(texto.salida.find(dicho), std::string::npos)
+            << texto.salida;
+        EXPECT_FALSE(std::filesystem::exists(laz + ".txt"));
+        std::filesystem::remove(fuera);
+    }
+}
+
 // The LAZ at `laz` (its chunks holding 1 065 points), its header's count
 // set to each of kCuentas1065, read on the converter's own decoder: the
 // LAS twin's points up to those read, the count in the text's header, and

@@ -68,17 +68,20 @@ bool espera_fichero_con(const std::string& carpeta, const std::string& trozo, st
 
 // A file held locked (flock, exclusive) by another process, as a running instance or a save running
 // elsewhere holds it, until this is destroyed or `suelta` kills that process. The file is made when it
-// is not there. `tomado`: the lock was taken before the constructor returned.
+// is not there. `tomado`: the lock was taken before the constructor returned; a child that has not taken
+// it within `limite` (the lock held for good elsewhere) is killed, and `error` says so.
 class Cerrojo_En_Otro_Proceso {
 public:
-    explicit Cerrojo_En_Otro_Proceso(const std::string& fichero);
+    explicit Cerrojo_En_Otro_Proceso(const std::string& fichero,
+                                     std::chrono::milliseconds limite = std::chrono::seconds(60));
     bool tomado() const { return tomado_; }
-    const std::string& error() const { return hijo_.error(); }
+    const std::string& error() const { return error_.empty() ? hijo_.error() : error_; }
     void suelta() { hijo_.mata(); }
 
 private:
     int tubo_[2] = {-1, -1};
     bool tomado_ = false;
+    std::string error_;
     Hijo hijo_;
 };
 
@@ -90,7 +93,7 @@ struct Matado_A_Medias {
     bool empezado = false;       // the fork gave a child
     bool primero_hecho = false;  // `primero` ended before the kill
     bool con_temporal = false;   // killed with its temporary on disk, within `limite`
-    std::string error;
+    std::string error;           // no child, or `primero` not ended within `limite`
 };
 Matado_A_Medias mata_con_temporal_en_disco(const std::string& carpeta, const std::function<void()>& primero,
                                            const std::function<void()>& siempre,
