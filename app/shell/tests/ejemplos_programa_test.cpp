@@ -1939,11 +1939,15 @@ TEST_P(Ejemplo_Mirado, MirarCadaDibujoYGuardarDejaElTrabajoComoEra) {
     }
 }
 
-// The other examples still change on a look: a profile's, block's or
-// sheet's terrain-model settings, a section's repeated polyline vertices
-// and a typical section's end points; they join this list once they do not.
+// Every shipped example but one: a look at each of its drawings changes
+// nothing. "Urbanización" still loses its sheet's lone-vertex polyline on a
+// look; it joins the list once it does not.
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
-                         ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel",
-                                           "Carretera/Carretera 01 - Eje.vel"));
+                         ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel", "Bloques.vel",
+                                           "Zanjas_01.vel", "Zanjas_02.vel", "Zanjas_03.vel",
+                                           "Plataforma 01.vel", "Plataforma 02 - Sin compensar.vel",
+                                           "Plataforma 03 - Compensada.vel", "Carretera/Carretera 00 - Terreno.vel",
+                                           "Carretera/Carretera 01 - Eje.vel",
+                                           "Carretera/Carretera 04 - Resultados.vel"));
 
 }  // namespace
