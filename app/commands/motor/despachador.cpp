@@ -10,7 +10,6 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
-#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/model/limpieza.h"
@@ -180,7 +179,11 @@ void Vista_3D_Asegura() {
 }
 
 bool Orden_En_Curso() { return !marcos().empty() || Estado_Orden.Despachando; }
-bool Orden_Modifica_En_Curso() { return vlm::modelo::Ordenes_Modificando() > 0; }
+namespace {
+// Dispatched commands that change the drawing, running now (nested ones too).
+int g_modificando = 0;
+}  // namespace
+bool Orden_Modifica_En_Curso() { return g_modificando > 0; }
 int Profundidad_Ordenes() { return static_cast<int>(marcos().size()); }
 void Paso_Orden(const std::string& paso) {
     if (!marcos().empty()) marcos().back() = paso;
@@ -269,8 +272,8 @@ void Despacha_Orden(const std::string& codigo_dado) {
         Paso_Orden(paso = "312b M= " + codigo);
         struct Modificando {
             const bool cuenta;
-            explicit Modificando(bool c) : cuenta(c) { vlm::modelo::Ordenes_Modificando() += cuenta; }
-            ~Modificando() { vlm::modelo::Ordenes_Modificando() -= cuenta; }
+            explicit Modificando(bool c) : cuenta(c) { g_modificando += cuenta; }
+            ~Modificando() { g_modificando -= cuenta; }
         } modificando(hay && modifica);
         if (hay && haz) haz();
         if (codigo == "1201") Deshacer(0);

@@ -32,10 +32,6 @@ namespace modelo {
 // Clearing before a load that replaces every entity array anyway: the arrays
 // keep their content so that the load copies only what differs.
 void Borra_Todo_Para_Cargar();
-int& Ordenes_Modificando() {
-    static int n = 0;
-    return n;
-}
 }  // namespace modelo
 
 }  // namespace vlm
@@ -125,17 +121,6 @@ void comprueba_prestamo(const char* donde) {
 void comprueba_prestamo(const char*) {}
 #endif
 
-// The terrain-model display a load derives for the current drawing (from
-// the contour parameters, with default colours and unfolded styles) beside
-// what its record stored: a store outside a command that changes the
-// drawing, finding it untouched, gives the record back its own, so that
-// making a drawing current or looking at it never writes it.
-struct Modelo_Cargado {
-    T_Mdt guardado, derivado;
-    bool hay = false;
-};
-Modelo_Cargado modelo_cargado;
-
 // Layers (with the current layer) and display parts of the current drawing
 // into a record, which lends it its points, triangles, polylines and texts.
 void escribe_partes(u_Velmora1& r) {
@@ -147,9 +132,7 @@ void escribe_partes(u_Velmora1& r) {
     r.Pr.Zm = vlm::Zoom_de_Planta();
     r.Pr.Pun = d.Pun;
     r.Pr.Pols = d.Pols;
-    const auto& m = modelo_cargado;
-    const bool mirado = m.hay && vlm::modelo::Ordenes_Modificando() == 0;
-    if (!(mirado && d.Tri == m.derivado && r.Pr.Tri == m.guardado)) r.Pr.Tri = d.Tri;
+    r.Pr.Tri = d.Tri;
     r.Pr.Cua = d.Cua;
     r.Pr.Pref = d.Pref;
 }
@@ -457,7 +440,6 @@ bool Velmora_Lee1(bool keep) {
         d.Pun = r.Pr.Pun;
         d.Pols = r.Pr.Pols;
         d.Tri = r.Pr.Tri;
-        modelo_cargado = {r.Pr.Tri, {}, false};
         d.Cua = r.Pr.Cua;
         d.Pref = r.Pr.Pref;
         if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
@@ -498,8 +480,7 @@ bool Velmora_Lee1(bool keep) {
         d.Ventana_Sel = false;
         resultado = true;
         paso = "6";
-        // Only a damaged polyline is mended: viewing a drawing never writes it.
-        Limpia_Polis_Dañadas();
+        Limpia_Polis();
         paso = "7";
         if (vlm::servicio_vista().En3D_Saca_val) vlm::servicio_vista().En3D_Saca_val();
         paso = "8";
@@ -512,8 +493,6 @@ bool Velmora_Lee1(bool keep) {
             }
             r.Cb.Otro.clear();
         }
-        modelo_cargado.derivado = d.Tri;
-        modelo_cargado.hay = true;
         return true;
     } catch (...) {
         Banderas.Cargando = false;

@@ -83,11 +83,6 @@ u_Velmora1* Registro_Prestado();
 // what a command cancelled or stopped half way leaves. The tree is the
 // caller's to refresh.
 void Repon_Almacen(u_Velmora2 copia);
-// Dispatched commands that change the drawing, running now (nested ones
-// too): the dispatcher counts them. While none runs, storing the current
-// drawing gives its record back the terrain display it stored, when the
-// display is still the one its load derived.
-int& Ordenes_Modificando();
 }  // namespace modelo
 // The record the stores of the current drawing write: record a, or, when a
 // names no record, Dibujo_Recibido. Read it right after a store for the
