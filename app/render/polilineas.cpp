@@ -249,7 +249,9 @@ std::int32_t conversion(Pasada& s, const udt_Conexion& pol) {
     std::int32_t k = 0;
     for (std::int32_t j = 1; j <= pol.nVer; ++j) {
         const std::int32_t v = pol.Ver[static_cast<std::size_t>(j)];
-        if (v < 1 || v > nP || pol.nVer == 1) {
+        // A lone vertex has no segment to draw and is no damage to repair.
+        if (pol.nVer == 1) break;
+        if (v < 1 || v > nP) {
             vlm::Marca_Pon(vlm::Marca_Polis);
             break;
         }

@@ -63,11 +63,11 @@ void Dibuja_Taludes_Pol(vlm::platform::Superficie& caja, std::int32_t i) {
         const std::int32_t q = c.Ver[static_cast<std::size_t>(k)];
         if (q < 1 || q > d.Pt.nPtos || q > d.Pt.X.UBound()) return;
     }
-    auto& X = d.Pt.X;
-    auto& Y = d.Pt.Y;
-    const auto v1 = static_cast<std::size_t>(c.Ver[1]), v2 = static_cast<std::size_t>(c.Ver[2]),
-               vn = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(n) - 1]),
-               vu = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(n)]);
+    // The slopes are drawn from the platform edges; the section's own end
+    // points stay as built: a redraw never writes the drawing.
+    const auto& X = d.Pt.X;
+    const auto& Y = d.Pt.Y;
+    const auto v2 = static_cast<std::size_t>(c.Ver[2]), vn = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(n) - 1]);
     const P P2{X[v2], Y[v2]}, Pn{X[vn], Y[vn]};
     struct Talud {
         std::string texto, titulo;
@@ -88,15 +88,6 @@ void Dibuja_Taludes_Pol(vlm::platform::Superficie& caja, std::int32_t i) {
         Punto_en_Direccion(desde.x, desde.y, desde.x + (s.izquierda ? -1 : 1), desde.y + (s.desmonte ? k : -k),
                            kLargo, s.fin.x, s.fin.y);
     }
-    // The ends go onto the slopes: cut on the side whose end is higher. An
-    // end whose slope is not valid stays where it is.
-    const Talud &A = t[0], &B = t[1], &C = t[2], &D = t[3];
-    const bool izquierda_alta = Y[v1] > Y[vu];
-    const Talud& izq = izquierda_alta ? A : B;
-    const Talud& dch = izquierda_alta ? D : C;
-    if (izq.valido) X[v1] = izq.fin.x, Y[v1] = izq.fin.y;
-    if (dch.valido) X[vu] = dch.fin.x, Y[vu] = dch.fin.y;
-
     const auto pluma = caja.ForeColor;
     const auto ancho = caja.DrawWidth;
     const auto estilo = caja.DrawStyle;

@@ -480,7 +480,8 @@ bool Velmora_Lee1(bool keep) {
         d.Ventana_Sel = false;
         resultado = true;
         paso = "6";
-        Limpia_Polis();
+        // Only a damaged polyline is mended: viewing a drawing never writes it.
+        Limpia_Polis_Dañadas();
         paso = "7";
         if (vlm::servicio_vista().En3D_Saca_val) vlm::servicio_vista().En3D_Saca_val();
         paso = "8";

@@ -274,8 +274,25 @@ void Estilo_Curvas_Elige() {
     if (es_cierto(d.Cv.Param.Hecho) && d.Tr.NoTri > 0 && d.Cv.NoCurvas <= 0) d.Tri.EstiloCurvas = 1;
 }
 
+bool Polis_Dañadas() {
+    const auto& c = Dibujo_Actual.Cn;
+    const std::int32_t np = Dibujo_Actual.Pt.nPtos;
+    if (ub(c.Cn) < c.NoPoli) return true;
+    for (std::int32_t i = 1; i <= c.NoPoli; ++i) {
+        const udt_Conexion& p = c.Cn[i];
+        if (ub(p.Ver) < p.nVer || p.nVer < 1) return true;
+        for (std::int32_t j = 1; j <= p.nVer; ++j)
+            if (p.Ver[j] < 1 || p.Ver[j] > np) return true;
+    }
+    return false;
+}
+
+void Limpia_Polis_Dañadas() {
+    if (Polis_Dañadas()) Limpia_Polis();
+}
+
 void Limpia_Dibujo() {
-    Limpia_Polis();
+    Limpia_Polis_Dañadas();
     Limpia_MDT();
     Limpia_Puntos();
     Limpia_Capas();

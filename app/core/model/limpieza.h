@@ -22,14 +22,22 @@ void Limpia_Marcadas();
 
 void Limpia_Puntos();
 void Limpia_Polis();
+// True when a polyline names a point the drawing lacks, its Ver is shorter
+// than nVer or it has no vertex: what a reader would trip on. A repeated
+// vertex or a lone one is no damage: a section's region polyline and a
+// sheet's marks hold them, and a reader finds no segment there.
+bool Polis_Dañadas();
+// Limpia_Polis, only on a drawing with a damaged polyline: switching to a
+// sound drawing or starting a command leaves its polylines as stored.
+void Limpia_Polis_Dañadas();
 void Limpia_Textos();
 // Drops the triangles with a corner that names no point or two equal
 // corners. hilos: threads of the scan (0: every core, 1: this one alone).
 void Limpia_MDT(int hilos = 0);
 void Limpia_Sel();
 void Limpia_Capas();
-// The repairs every command starts from (polylines, terrain model, points,
-// layers): a drawing just loaded gets them too, so that the first command
+// The repairs every command starts from (damaged polylines, terrain model,
+// points, layers): a drawing just loaded gets them too, so that the first command
 // finds nothing to change and a repair never reads as the user's work.
 void Limpia_Dibujo();
 // True when a polyline of type code `tipo` with at least 2 vertices exists;

@@ -133,36 +133,43 @@ protected:
     }
 };
 
-TEST_F(Taludes_Vista, LosExtremosVanALosTaludesElegidos) {
+// The four slopes are drawn from the platform edges to their ends 6 units
+// along them, whichever end of the section is higher; the section's own
+// points stay where they were built, on this redraw and the next.
+TEST_F(Taludes_Vista, LosTaludesSeDibujanDesdeLosBordesYLaSeccionSeQuedaComoEra) {
     taludes("3/2", "3/2", "3/2", "3/2");
-    struct Caso {
-        double y1, yn;
-        bool desmonte_izquierda;
-    } casos[] = {{0, 0, false}, {1.5, 0, true}, {0, 0.5, false}};
+    const double y1s[] = {0, 1.5, 0}, yns[] = {0, 0, 0.5};
     const double u = 3 / std::sqrt(13.0), w = 2 / std::sqrt(13.0);  // the unit slope 3 across, 2 up
-    for (const auto& c : casos) {
+    // Cut and fill ends on each side, worked by hand.
+    const double fin[4][2] = {{-5 - 6 * u, 1 + 6 * w}, {-5 - 6 * u, 1 - 6 * w}, {5 + 6 * u, 1 + 6 * w}, {5 + 6 * u, 1 - 6 * w}};
+    for (std::size_t c = 0; c < 3; ++c) {
         area.Borra_Trazos();
-        rasante({{-10, c.y1}, {-5, 1}, {5, 1}, {10, c.yn}}, -500);
+        rasante({{-10, y1s[c]}, {-5, 1}, {5, 1}, {10, yns[c]}}, -500);
+        const auto antes = Dibujo_Actual.Pt;
         Dibuja_Polilinea1(area, 0, 0);
-        const auto& P = Dibujo_Actual.Pt;
-        const double s = c.desmonte_izquierda ? 1 : -1;
-        // (the directions go through grads and their rounded factor)
-        EXPECT_NEAR(P.X[1], -5 - 6 * u, 1e-8);
-        EXPECT_NEAR(P.Y[1], 1 + s * 6 * w, 1e-8);
-        EXPECT_NEAR(P.X[4], 5 + 6 * u, 1e-8);
-        EXPECT_NEAR(P.Y[4], 1 - s * 6 * w, 1e-8);
-        EXPECT_EQ(punteadas(), 4);
-        EXPECT_EQ(empiezan("Talud Desmonte 3/2"), 2);
-        EXPECT_EQ(empiezan("Talud Terraplen 3/2"), 2);
-        int tres = 0, dos = 0;
-        for (const auto& t : textos()) tres += t == "3", dos += t == "2";
-        EXPECT_EQ(tres, 4);
-        EXPECT_EQ(dos, 4);
+        Dibuja_Polilinea1(area, 0, 0);
+        EXPECT_EQ(Dibujo_Actual.Pt, antes) << "case " << c;
+        std::vector<vlm::platform::PuntoD> extremos;
+        for (const auto& t : area.trazos)
+            if (t.orden == "lineas" && t.estilo.pluma.estilo == vlm::platform::PS_DOT && t.puntos.size() == 2)
+                extremos.push_back(t.puntos[0]);
+        ASSERT_EQ(extremos.size(), 8u) << "case " << c;  // four slopes, twice
+        for (const auto& f : fin) {
+            int n = 0;
+            for (const auto& e : extremos)
+                n += std::abs(e.x - vlm::Pantalla_X(f[0])) <= 1 && std::abs(e.y - vlm::Pantalla_Y(f[1])) <= 1;
+            EXPECT_EQ(n, 2) << "case " << c << ", end " << f[0] << " " << f[1];
+        }
     }
-    // The choice stays on the next redraw.
-    const double y1 = Dibujo_Actual.Pt.Y[1];
+    area.Borra_Trazos();
     Dibuja_Polilinea1(area, 0, 0);
-    EXPECT_EQ(Dibujo_Actual.Pt.Y[1], y1);
+    EXPECT_EQ(punteadas(), 4);
+    EXPECT_EQ(empiezan("Talud Desmonte 3/2"), 2);
+    EXPECT_EQ(empiezan("Talud Terraplen 3/2"), 2);
+    int tres = 0, dos = 0;
+    for (const auto& t : textos()) tres += t == "3", dos += t == "2";
+    EXPECT_EQ(tres, 4);
+    EXPECT_EQ(dos, 4);
 }
 
 TEST_F(Taludes_Vista, UnTaludMalEscritoSeDejaSinAviso) {

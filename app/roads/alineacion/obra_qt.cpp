@@ -511,6 +511,14 @@ void f_Obra::crea_opciones(QVBoxLayout* capa) {
         gp->addWidget(Label1[i], fila[i], columna[i], 1, i == 3 ? 3 : 1);
         gp->addWidget(Text1[i], fila[i], i == 3 ? 3 : columna[i] + 1);
     }
+    // The sections turn a curve without clothoids over a fixed 30 m: the
+    // distance is shown and kept with the work, but cannot be typed as if
+    // it built something.
+    const QString fija = QString::fromUtf8(
+        "Las secciones usan una transición fija de 30 m (9 m en la recta y 21 m en la curva); "
+        "este valor se guarda con la obra pero no se aplica.");
+    Label1[3]->setToolTip(fija);
+    Text1[3]->setToolTip(fija);
     // The superelevation is shown as the number it is taken as; a text that
     // is no number stays as typed for "Aceptar" to name, never its prefix.
     connect(Text1[0], &QLineEdit::editingFinished, this, [this] {
@@ -547,13 +555,16 @@ void f_Obra::rellena_opciones() {
     ChkSobreAn->setChecked(cajeo_.Sobreancho_Dbl == 1);
 }
 
-// The superelevation's values are open exactly while it applies.
+// The superelevation's values are open exactly while it applies; the transition
+// distance never is, since the sections do not read it.
 void f_Obra::peraltes_activa() {
     const bool si = chkPerslte->isChecked();
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         Label1[i]->setEnabled(si);
         Text1[i]->setEnabled(si);
     }
+    Label1[3]->setEnabled(false);
+    Text1[3]->setEnabled(false);
     ChkSobreAn->setEnabled(si);
 }
 

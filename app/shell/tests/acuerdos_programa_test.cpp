@@ -265,13 +265,13 @@ TEST_F(Acuerdos, TaludesDeLaSeccionTipoEnElRedibujo) {
     extensiones();
     redibuja();
     const QImage img = imagen();
-    // The default slopes: fill 2/1 on the left (both ends level), cut 1/2 on
-    // the right; the four slopes drawn from the platform's edges.
+    // The default slopes (fill 2/1, cut 1/2) drawn from the platform's
+    // edges; the section's end points stay where they were built.
     const double u = 2 / std::sqrt(5.0), w = 1 / std::sqrt(5.0);
-    EXPECT_NEAR(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[1])], -5 - 6 * u, 1e-6);
-    EXPECT_NEAR(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[1])], 1 - 6 * w, 1e-6);
-    EXPECT_NEAR(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[4])], 5 + 6 * w, 1e-6);
-    EXPECT_NEAR(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[4])], 1 + 6 * u, 1e-6);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[1])], -10);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[1])], 0);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[4])], 10);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[4])], 0);
     EXPECT_TRUE(rojo_cerca(img, -5 - 3 * u, 1 - 3 * w));  // fill, left
     EXPECT_TRUE(rojo_cerca(img, -5 - 3 * w, 1 + 3 * u));  // cut, left
     EXPECT_TRUE(rojo_cerca(img, 5 + 3 * u, 1 - 3 * w));   // fill, right

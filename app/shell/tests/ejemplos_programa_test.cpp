@@ -1939,11 +1939,14 @@ TEST_P(Ejemplo_Mirado, MirarCadaDibujoYGuardarDejaElTrabajoComoEra) {
     }
 }
 
-// The other examples still change on a look: a profile's, block's or
-// sheet's terrain-model settings, a section's repeated polyline vertices
-// and a typical section's end points; they join this list once they do not.
+// A look at each drawing of these shipped examples changes nothing. The
+// others still change on a look: a profile's, block's or sheet's
+// terrain-model settings (derived from its contour parameters when it is
+// made current) and a sheet's lone-vertex polyline ("Urbanización"); they
+// join this list once they do not.
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
                          ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel",
-                                           "Carretera/Carretera 01 - Eje.vel"));
+                                           "Carretera/Carretera 01 - Eje.vel",
+                                           "Carretera/Carretera 04 - Resultados.vel"));
 
 }  // namespace

@@ -2,6 +2,7 @@
 // diagram in a new longitudinal drawing, which the view's own redraw shows;
 // the work's side panel over a typical section opens its properties and
 // previews the superelevation, leaving the section as it was.
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -962,14 +963,15 @@ TEST_F(Arcos_Programa, UnEjeCerradoConCurvaEnV1CajeaIgualSusDosExtremos) {
     }
 }
 
-// "Distancia de transición (si no hay Clotoide)" typed 50 in the linear-works
-// window is kept as typed (text 120 X3) and builds nothing: a plain curve
-// turns the platform over the fixed 30 m, 9 m before its T.E. and 21 m into
-// the arc, so after "Cubicar" (5113) the report still reads "Transición 30", lists the
-// plain curve's entry and full point at T.E. - 9 and T.E. + 21, and the law
-// the sections take has there the outer half level and the full
-// superelevation; the law, metre by metre, and the whole report are as
-// with 22.
+// "Distancia de transición (si no hay Clotoide)" builds nothing: a plain
+// curve turns the platform over the fixed 30 m, 9 m before its T.E. and 21 m
+// into the arc. The window says so: a stored 50 is shown in a greyed box
+// whose tip names the fixed 30 m, typing into it changes nothing, and after
+// "Cubicar" (5113) the 50 is still stored with the work, the report still
+// reads "Transición 30", lists the plain curve's entry and full point at
+// T.E. - 9 and T.E. + 21, and the law the sections take has there the outer
+// half level and the full superelevation; the law, metre by metre, and the
+// whole report are as with 22.
 TEST_F(Peraltes_Programa, LaDistanciaDeTransicionSeGuardaYLasSeccionesYElInformeSiguenLos30m) {
     // The law the sections take, metre by metre along the axis.
     auto leyes = [] {
@@ -991,24 +993,42 @@ TEST_F(Peraltes_Programa, LaDistanciaDeTransicionSeGuardaYLasSeccionesYElInforme
     const std::int32_t planta = Dibujos.a;
     seccion_tipo();
     elige(planta);
+    // A work that stored 50 (the project's slots, or the settings without them).
+    Busca_Datos1("");
+    if (Indice_Datos1 > 0 && Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.NoTex >= 211 &&
+        Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].X1 == -1)
+        Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].X3 = 50;
+    else
+        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Trancision", std::string_view("50"));
     bool visto = false;
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             visto = true;
             ASSERT_GE(f.Text1.size(), 4u);
-            f.Text1[3]->setFocus();
-            f.Text1[3]->selectAll();
-            QTest::keyClicks(f.Text1[3], "50");
+            QLineEdit* caja = f.Text1[3];
+            // At its place the user finds the box, greyed, with the stored value.
+            EXPECT_EQ(f.childAt(caja->mapTo(&f, caja->rect().center())), caja);
+            EXPECT_EQ(caja->text().toStdString(), "50.00");
+            EXPECT_FALSE(caja->isEnabled());
+            EXPECT_FALSE(f.Label1[3]->isEnabled());
+            for (QWidget* c : {static_cast<QWidget*>(caja), static_cast<QWidget*>(f.Label1[3])})
+                EXPECT_NE(c->toolTip().indexOf(QString::fromUtf8("transición fija de 30 m")), -1)
+                    << c->toolTip().toStdString();
+            // Neither the superelevation switch nor typing opens it.
+            f.chkPerslte->setChecked(false);
+            f.chkPerslte->setChecked(true);
+            EXPECT_FALSE(caja->isEnabled());
+            EXPECT_TRUE(f.Text1[0]->isEnabled());
+            EXPECT_TRUE(vlm::test::clic(caja));
+            QTest::keyClicks(caja, "7");
+            EXPECT_EQ(caja->text().toStdString(), "50.00");
             f.IcoN1[5]->click();
         },
         [] { orden("5113"); });
     ASSERT_TRUE(visto);
     elige(planta);
-    Busca_Datos1("");
-    ASSERT_GT(Indice_Datos1, 0);
-    const auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
-    EXPECT_EQ(t120.X1, -1);
-    EXPECT_EQ(t120.X3, 50);
+    // The work still holds its 50, where it stored it.
+    EXPECT_EQ(vlm::secciones::Parametros_Cajeo_Lee().Transicion, 50);
     EXPECT_EQ(leyes(), antes);
     const std::string despues = informe();
     EXPECT_EQ(despues, informe_antes);

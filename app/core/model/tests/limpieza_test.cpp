@@ -68,6 +68,49 @@ TEST_F(ModeloDibujo, LimpiaPolisFiltraVertices) {
     EXPECT_EQ(Marcas_Limpieza, "00000000");
 }
 
+// The repair every command and every switch of drawing starts from mends a
+// damaged polyline only: a sound drawing whose polylines repeat a vertex (a
+// section's region) or hold one vertex is left as stored; one damaged
+// polyline brings the whole repair.
+TEST_F(ModeloDibujo, LimpiaDibujoSoloReparaPolilineasDañadas) {
+    auto& d = Dibujo_Actual;
+    struct Caso {
+        const char* que;
+        std::vector<std::int32_t> ver;
+        bool dañada;
+    } casos[] = {
+        {"repeated vertices", {1, 2, 2, 3, 3, 1}, false},
+        {"closed", {1, 2, 3, 1}, false},
+        {"a vertex naming no point", {1, 2, 11}, true},
+        {"a vertex 0", {1, 0, 2}, true},
+        {"one vertex", {4}, false},
+        {"no vertex", {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pon_capas(d.Cp, 1);
+        pon_puntos(d.Pt, 10);
+        pon_polis(d.Cn, {polilinea({5, 5, 6, 7}, -61), polilinea(c.ver)});
+        const u_Conexiones antes = d.Cn;
+        Marcas_Limpieza = "00000000";
+        EXPECT_EQ(Polis_Dañadas(), c.dañada);
+        Limpia_Dibujo();
+        if (c.dañada) {
+            EXPECT_EQ(d.Cn.Cn[1].Ver, polilinea({5, 6, 7}, -61).Ver);
+        } else {
+            EXPECT_EQ(d.Cn, antes);
+        }
+    }
+    // A count beyond the array is damage too.
+    pon_polis(d.Cn, {polilinea({1, 2})});
+    d.Cn.NoPoli = 2;
+    EXPECT_TRUE(Polis_Dañadas());
+    // Ver shorter than nVer.
+    pon_polis(d.Cn, {polilinea({1, 2, 3})});
+    d.Cn.Cn[1].nVer = 4;
+    EXPECT_TRUE(Polis_Dañadas());
+}
+
 TEST_F(ModeloDibujo, LimpiaTextosQuitaLosVacios) {
     auto& d = Dibujo_Actual;
     pon_capas(d.Cp, 2);
