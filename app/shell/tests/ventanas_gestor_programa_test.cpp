@@ -86,6 +86,9 @@ xcb_atom_t atomo(const char* nombre) {
 // The window's frame on the screen as the X server has it (not as the
 // program last heard it): its area's place on the root window widened by the
 // frame extents the window manager wrote; none while it is not on the screen.
+// In the program's pixels: the server's, at a scale of 1.5, are 1.5 of them,
+// each of the place, the size and the four extents rounded as the toolkit
+// rounds them.
 QRect en_pantalla(const QWidget& w) {
     xcb_connection_t* c = conexion();
     static const xcb_atom_t extensiones = atomo("_NET_FRAME_EXTENTS");
@@ -101,8 +104,10 @@ QRect en_pantalla(const QWidget& w) {
     // give a window before it is shown.
     if (p && g && t && a && a->map_state == XCB_MAP_STATE_VIEWABLE && xcb_get_property_value_length(p) == 16) {
         const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));  // left, right, top, bottom
-        r = QRect(t->dst_x - static_cast<int>(e[0]), t->dst_y - static_cast<int>(e[2]),
-                  g->width + static_cast<int>(e[0] + e[1]), g->height + static_cast<int>(e[2] + e[3]));
+        const qreal k = w.devicePixelRatioF() > 0 ? w.devicePixelRatioF() : 1;
+        const auto l = [k](double v) { return qRound(v / k); };
+        const QRect area(l(t->dst_x), l(t->dst_y), l(g->width), l(g->height));
+        r = area.adjusted(-l(e[0]), -l(e[2]), l(e[1]), l(e[3]));
     }
     std::free(p);
     std::free(g);
@@ -586,6 +591,8 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
     Huellas huellas;
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    std::cout << "scale " << w->devicePixelRatioF() << " screen " << QGuiApplication::primaryScreen()->geometry().width()
+              << " x " << QGuiApplication::primaryScreen()->geometry().height() << std::endl;
     quieta(*w);
     // The main window where its place (nothing stored: 100 twips from the
     // screen's corner, 15 a pixel) puts its frame, whatever the manager was
@@ -644,9 +651,16 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
         vlm::test::responde<Frm_ascii>(
             [&](Frm_ascii& f) {
                 // Its picture's buttons inside the window, none under the
-                // button row or another control.
+                // button row or another control; on a screen too short for
+                // the window its contents scroll, and each is seen so once
+                // scrolled to.
+                auto* desplazable = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"));
                 for (QPushButton* b : {f.cmdVer, f.cmdJPG}) {
                     SCOPED_TRACE(b->text().toStdString());
+                    if (desplazable && desplazable->isAncestorOf(b)) {
+                        desplazable->ensureWidgetVisible(b, 0, 0);
+                        QApplication::processEvents();
+                    }
                     const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
                     EXPECT_TRUE(f.rect().contains(r)) << rect(r) << " in " << rect(f.rect());
                     for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)})
@@ -833,6 +847,30 @@ TEST(Ventanas_Con_Gestor, CabenConLasFuentesDeLaMaquinaYMasAnchas) {
     // The second run's windows were laid out with the larger font: 1.2 times the first's, to a pixel.
     ASSERT_EQ(pixeles.size(), 2u);
     EXPECT_NEAR(pixeles[1], 1.2 * pixeles[0], 1.0) << pixeles[0] << " px, then " << pixeles[1] << " px";
+}
+
+// The windows that open unframed on a high-DPI desktop's screens, the
+// toolkit scaling every window by 1.5 (a wide screen and the common
+// laptop's): whole inside the screen, unmoved once shown, and where they were
+// closed, as at a scale of 1.
+TEST(Ventanas_Con_Gestor, CabenEnPantallasEscaladasUnaVezYMedia) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    for (const QSize s : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::to_string(s.width()) + " x " + std::to_string(s.height()) + " x 1.5");
+        const auto r = bajo_gestor(s, "Pantalla_Gestor.*", true, {"VLM_PRUEBAS_ESCALA_PANTALLA=1.5"});
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);)
+            if (l.rfind("scale ", 0) == 0 || (l.size() > 5 && l[0] == '1' && l[4] == ' ')) std::cout << l << std::endl;
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+        EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
+        // The run was scaled: its screen is the server's over 1.5.
+        EXPECT_NE(r.salida.find("scale 1.5 screen " + std::to_string(qRound(s.width() / 1.5)) + " x " +
+                                std::to_string(qRound(s.height() / 1.5))),
+                  std::string::npos)
+            << r.salida;
+    }
 }
 
 // A manager that ended is not waited for.
