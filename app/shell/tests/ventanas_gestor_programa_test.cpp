@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QFontInfo>
 #include <QProcess>
@@ -52,6 +54,7 @@
 #include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
@@ -681,6 +684,45 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
             },
             [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); }, kCon_Plazo);
     }
+}
+
+// The command finder (F12) as the user opens it: keys typed at once, as it
+// appears, reach its search box through the window system, whatever the
+// window did to fit the screen as it opened; it opens whole inside the
+// screen's free area with each of its buttons, its box and its list where
+// they are seen and clicked (childAt), on any screen and scale.
+TEST_F(Pantalla_Gestor, ElBuscadorCabeConSusBotonesYTomaLoTecleadoEnSeguida) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    bool visto = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            visto = true;
+            // As the window system delivers them: to whatever holds the focus.
+            for (const char c : std::string("9892")) QTest::keyClick(f.windowHandle(), c);
+            EXPECT_EQ(f.txtBuscar->text(), "9892");
+            quieta(f);
+            const QRect g = f.frameGeometry();
+            std::cout << "F12 " << rect(g) << " on " << rect(libre) << std::endl;
+            EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+            for (QWidget* c : std::initializer_list<QWidget*>{f.cmdSalir, f.cmdEjecutar, f.txtBuscar,
+                                                              f.fgComandos->viewport()}) {
+                SCOPED_TRACE(c->objectName().toStdString());
+                ASSERT_TRUE(c->isVisibleTo(&f));
+                const QRect r(c->mapTo(&f, QPoint(0, 0)), c->size());
+                EXPECT_TRUE(f.rect().contains(r)) << rect(r) << " in " << rect(f.rect());
+                for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)}) {
+                    QWidget* a = f.childAt(p);
+                    EXPECT_TRUE(a == c || (a && c->isAncestorOf(a)))
+                        << "at " << p.x() << "," << p.y() << " stands "
+                        << (f.childAt(p) ? f.childAt(p)->metaObject()->className() : "nothing");
+                }
+            }
+            f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
+    EXPECT_TRUE(visto);
 }
 
 // On an X server with no window manager running, whose last one left on the
