@@ -10,6 +10,7 @@
 #include <clocale>
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -76,8 +77,21 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     vlm::test::init_process_environment();
     // A binary's own scale, set after the desktop's was cleared: Qt reads it
-    // once, as the application starts, and has no call to set it.
-    if (!vlm::test::escala_pantalla().empty()) setenv("QT_SCALE_FACTOR", vlm::test::escala_pantalla().c_str(), 1);
+    // once, as the application starts, and has no call to set it. A run may
+    // ask for another (VLM_PRUEBAS_ESCALA_PANTALLA=1.5, as a high-DPI desktop
+    // scales): the same tests at that scale, on whatever screen they run.
+    std::string escala = vlm::test::escala_pantalla();
+    if (const char* e = std::getenv("VLM_PRUEBAS_ESCALA_PANTALLA")) {
+        double k = 0;
+        const std::string_view t(e);
+        const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), k);
+        if (error != std::errc() || fin != t.data() + t.size() || !(k >= 1 && k <= 4)) {
+            std::fprintf(stderr, "VLM_PRUEBAS_ESCALA_PANTALLA=%s is no scale from 1 to 4\n", e);
+            return 2;
+        }
+        escala = std::string(t);
+    }
+    if (!escala.empty()) setenv("QT_SCALE_FACTOR", escala.c_str(), 1);
     // Qt's own dialogs everywhere, whatever the desktop: tests answer their
     // widgets directly.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

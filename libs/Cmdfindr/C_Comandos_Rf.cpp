@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,19 +36,16 @@ fmComandos::fmComandos(QWidget* dueño) : QDialog(dueño) {
     setStyleSheet(QStringLiteral("fmComandos { background: rgb(240, 248, 255); }"));
     auto* l1 = new QLabel(QStringLiteral("Introduzca Nº, Referencia o texto:"), this);
     l1->setObjectName("Label1");
-    l1->setGeometry(px(255), px(135), px(5085), px(420));
     QFont negrita = l1->font();
     negrita.setBold(true);
     l1->setFont(negrita);
     txtBuscar = new QLineEdit(this);
     txtBuscar->setObjectName("txtBuscar");
-    txtBuscar->setGeometry(px(5445), px(90), px(4800), px(630));
     QFont grande = negrita;
     grande.setPointSize(18);
     txtBuscar->setFont(grande);
     fgComandos = new QTableWidget(0, 3, this);
     fgComandos->setObjectName("fgComandos");
-    fgComandos->setGeometry(px(255), px(870), px(10020), px(2835));
     fgComandos->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Referencia"),
                                            QStringLiteral("Menú completo")});
     fgComandos->horizontalHeader()->setStyleSheet(
@@ -63,25 +61,45 @@ fmComandos::fmComandos(QWidget* dueño) : QDialog(dueño) {
                                              "color: black; }"));
     lblRuta = new QLabel(QStringLiteral("Comando:"), this);
     lblRuta->setObjectName("lblRuta");
-    lblRuta->setGeometry(px(255), px(3795), px(10035), px(870));
     lblRuta->setFont(negrita);
     lblRuta->setStyleSheet(QStringLiteral("color: rgb(0, 70, 130);"));
     lblRuta->setWordWrap(true);
     txtAyuda = new QPlainTextEdit(this);
     txtAyuda->setObjectName("txtAyuda");
     txtAyuda->setReadOnly(true);
-    txtAyuda->setGeometry(px(255), px(4770), px(10020), px(1575));
     txtAyuda->setStyleSheet(QStringLiteral("background: rgb(255, 255, 240); border: none;"));
     cmdSalir = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdSalir->setObjectName("cmdSalir");
-    cmdSalir->setGeometry(px(570), px(6510), px(2070), px(1485));
     cmdEjecutar = new QPushButton(QStringLiteral("Ejecutar"), this);
     cmdEjecutar->setObjectName("cmdEjecutar");
-    cmdEjecutar->setGeometry(px(3180), px(6540), px(7080), px(1515));
     cmdEjecutar->setEnabled(false);
     cmdEjecutar->setDefault(false);
     cmdEjecutar->setAutoDefault(false);
     cmdSalir->setAutoDefault(false);
+    // Laid out by its contents at the sizes of its design, so that on a
+    // screen with less room (a small one scaled by 1.5) the list and the help
+    // give way and the box and both buttons stay in sight.
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(px(255), px(90), px(195), px(120));
+    raiz->setSpacing(px(90));
+    auto* busca = new QHBoxLayout;
+    busca->addWidget(l1);
+    busca->addWidget(txtBuscar, 1);
+    txtBuscar->setMinimumWidth(px(2400));
+    raiz->addLayout(busca);
+    raiz->addWidget(fgComandos, 2835);
+    lblRuta->setMinimumHeight(px(870));
+    lblRuta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiz->addWidget(lblRuta);
+    raiz->addWidget(txtAyuda, 1575);
+    auto* botones = new QHBoxLayout;
+    botones->setContentsMargins(px(315), 0, 0, 0);
+    botones->setSpacing(px(540));
+    cmdSalir->setMinimumSize(px(2070), px(1485));
+    cmdEjecutar->setMinimumSize(px(4000), px(1515));
+    botones->addWidget(cmdSalir, 2070);
+    botones->addWidget(cmdEjecutar, 7080);
+    raiz->addLayout(botones);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdEjecutar, &QPushButton::clicked, this, [this] { Ejecuta(); });
     connect(txtBuscar, &QLineEdit::textChanged, this, [this](const QString& t) {

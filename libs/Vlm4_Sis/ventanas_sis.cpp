@@ -141,6 +141,9 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
     const bool cabe = l ? minimo.width() <= sitio.width() && minimo.height() <= sitio.height()
                         : w.width() <= sitio.width() && w.height() <= sitio.height();
     if (cabe) return false;
+    // Moved into the scrolled page a control loses the focus its window gave
+    // it as it opened: the keys typed at once would reach nothing.
+    const QPointer<QWidget> foco = w.focusWidget();
     auto* contenido = new QWidget;
     QLayoutItem* botones = nullptr;
     if (l) {
@@ -210,6 +213,7 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
         area->setMinimumHeight(std::min(pide.height(), alto) + barra);
         w.setMinimumHeight(area->minimumHeight() + bajo);
     }
+    if (foco && foco->window() == &w && !foco->hasFocus()) foco->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
+#include <QGridLayout>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -75,58 +76,87 @@ std::function<std::string()>& frmTip::fichero_ayuda() {
 frmTip::frmTip(QWidget* padre) : QDialog(padre ? padre : QApplication::activeWindow()) {
     setObjectName("frmTip");
     setWindowTitle(QStringLiteral("Sugerencia del día"));
-    fija(*this, 9435, 4290);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    const auto px = [this](int twips) { return vlm::sis::pixeles(this, twips); };
+    // Laid out by its contents: at the design's sizes with the design's font,
+    // taller where a larger font needs more lines, and held at that size.
     auto* panel = new QFrame(this);
-    panel->setGeometry(vlm::sis::pixeles(this, 120), vlm::sis::pixeles(this, 120), vlm::sis::pixeles(this, 3735),
-                       vlm::sis::pixeles(this, 3480));
     panel->setAutoFillBackground(true);
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, Qt::white);
     panel->setPalette(p);
+    panel->setFixedWidth(px(3735));
+    panel->setMinimumHeight(px(3480));
     QLabel* sabia = etiqueta(panel, 120, 60, 3500, 300, true);
     sabia->setText(QStringLiteral("Sabía que..."));
     imgIcono = etiqueta(panel, 120, 400, 600, 600);
     imgIcono->setScaledContents(true);
+    imgIcono->setFixedSize(px(600), px(600));
     lblMenu = etiqueta(panel, 840, 400, 2800, 300, true);
     lblOrden = etiqueta(panel, 840, 720, 2385, 435, true);
+    lblOrden->setMinimumHeight(px(435));
     lblTipText = etiqueta(panel, 240, 1200, 3255, 1620);
     lblTipText->setObjectName("lblTipText");
     lblAtajo = etiqueta(panel, 240, 2900, 3255, 400);
+    auto* columna = new QVBoxLayout(panel);
+    columna->setContentsMargins(px(120), px(60), px(120), px(60));
+    columna->setSpacing(px(40));
+    columna->addWidget(sabia);
+    auto* cabeza = new QHBoxLayout;
+    cabeza->setSpacing(px(120));
+    cabeza->addWidget(imgIcono, 0, Qt::AlignTop);
+    auto* rotulos = new QVBoxLayout;
+    rotulos->setSpacing(px(20));
+    rotulos->addWidget(lblMenu);
+    rotulos->addWidget(lblOrden);
+    cabeza->addLayout(rotulos, 1);
+    columna->addLayout(cabeza);
+    auto* texto = new QVBoxLayout;
+    texto->setContentsMargins(px(120), 0, 0, 0);
+    texto->setSpacing(px(40));
+    texto->addWidget(lblTipText);
+    texto->addStretch(1);
+    texto->addWidget(lblAtajo);
+    columna->addLayout(texto, 1);
     auto* ejemplo = new QGroupBox(QStringLiteral("Ejemplo:"), this);
-    ejemplo->setGeometry(vlm::sis::pixeles(this, 3960), vlm::sis::pixeles(this, 120), vlm::sis::pixeles(this, 5310),
-                         vlm::sis::pixeles(this, 3480));
+    ejemplo->setMinimumSize(px(5310), px(3480));
     // The picture fills the frame below its caption, which the style places.
     imgEjemplo = new QLabel(ejemplo);
     imgEjemplo->setScaledContents(true);
     imgEjemplo->setMinimumSize(1, 1);
     imgEjemplo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* dentro = new QVBoxLayout(ejemplo);
-    dentro->setContentsMargins(vlm::sis::pixeles(this, 100), 0, vlm::sis::pixeles(this, 100), vlm::sis::pixeles(this, 60));
+    dentro->setContentsMargins(px(100), 0, px(100), px(60));
     dentro->addWidget(imgEjemplo);
     chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("No &mostrar sugerencias al iniciar"), this);
-    chkLoadTipsAtStartup->move(vlm::sis::pixeles(this, 120), vlm::sis::pixeles(this, 3780));
-    chkLoadTipsAtStartup->adjustSize();
-    auto boton = [this](const QString& t, int x) {
+    auto boton = [this, px](const QString& t) {
         auto* b = new QPushButton(t, this);
-        b->setGeometry(vlm::sis::pixeles(this, x), vlm::sis::pixeles(this, 3720), vlm::sis::pixeles(this, 1500),
-                       vlm::sis::pixeles(this, 375));
+        b->setMinimumSize(px(1500), px(375));
         b->setAutoDefault(false);
         return b;
     };
-    cmdAyuda = boton(QStringLiteral("Ayuda"), 4200);
+    cmdAyuda = boton(QStringLiteral("Ayuda"));
     cmdAyuda->setDefault(true);
-    cmdOK = boton(QStringLiteral("Aceptar"), 5820);
-    cmdNextTip = boton(QStringLiteral("&Siguiente sugerencia"), 7440);
-    // Its designed width, widened by what its caption lacks in the style's
-    // room for it.
-    cmdNextTip->setGeometry(cmdNextTip->x(), cmdNextTip->y(), vlm::sis::pixeles(this, 1900), cmdNextTip->height());
-    {
-        QStyleOptionButton o;
-        o.initFrom(cmdNextTip);
-        const int sitio = cmdNextTip->style()->subElementRect(QStyle::SE_PushButtonContents, &o, cmdNextTip).width();
-        const int texto = cmdNextTip->fontMetrics().horizontalAdvance(QStringLiteral("Siguiente sugerencia"));
-        if (texto > sitio) cmdNextTip->resize(cmdNextTip->width() + texto - sitio, cmdNextTip->height());
-    }
+    cmdOK = boton(QStringLiteral("Aceptar"));
+    // Its designed width, or its caption's where the style needs more.
+    cmdNextTip = boton(QStringLiteral("&Siguiente sugerencia"));
+    cmdNextTip->setMinimumWidth(px(1900));
+    auto* raiz = new QGridLayout(this);
+    raiz->setContentsMargins(px(120), px(120), px(165), px(195));
+    raiz->setHorizontalSpacing(px(105));
+    raiz->setVerticalSpacing(px(120));
+    raiz->addWidget(panel, 0, 0);
+    raiz->addWidget(ejemplo, 0, 1);
+    raiz->addWidget(chkLoadTipsAtStartup, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* botones = new QHBoxLayout;
+    botones->setContentsMargins(px(240), 0, 0, 0);
+    botones->setSpacing(px(120));
+    botones->addWidget(cmdAyuda);
+    botones->addWidget(cmdOK);
+    botones->addWidget(cmdNextTip);
+    botones->addStretch(1);
+    raiz->addLayout(botones, 1, 1);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdAyuda, &QPushButton::clicked, this, [this] { ayuda(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdNextTip, &QPushButton::clicked, this, [this] { siguiente(); });
@@ -165,16 +195,18 @@ void frmTip::refresca() {
     lblMenu->setText(q(vista.menu));
     lblOrden->setText(q(vista.orden));
     lblAtajo->setText(q(vista.atajo));
-    // A command's caption longer than its two designed lines is read whole:
-    // its line grows and the tip below it starts lower, ending where it did.
-    {
-        const int alto = std::max(vlm::sis::pixeles(this, 435), lblOrden->heightForWidth(lblOrden->width()));
-        const QRect texto = lblTipText->geometry();
-        const int bajo = texto.bottom();
-        lblOrden->resize(lblOrden->width(), alto);
-        const int arriba = std::max(vlm::sis::pixeles(this, 1200), lblOrden->geometry().bottom() + 1 + vlm::sis::pixeles(this, 45));
-        lblTipText->setGeometry(texto.x(), arriba, texto.width(), std::max(1, bajo - arriba + 1));
+    // The panel follows the texts at once: a longer caption or tip makes it
+    // and the window taller.
+    // The panel's height is what its texts need at its width, never less
+    // than the design's.
+    if (QWidget* panel = lblTipText->parentWidget(); panel && panel->layout()) {
+        // Activated, every nested row forgets the height it kept for the
+        // text before.
+        panel->layout()->invalidate();
+        panel->layout()->activate();
+        panel->setMinimumHeight(std::max(vlm::sis::pixeles(this, 3480), panel->heightForWidth(panel->width())));
     }
+    if (layout()) layout()->activate();
     if (!vista.imagen.empty()) imgEjemplo->setPixmap(QPixmap(q(vista.imagen)));
     if (!vista.icono.empty()) imgIcono->setPixmap(QPixmap(q(vista.icono)));
 }

@@ -46,8 +46,11 @@ std::optional<QMargins> extensiones(xcb_connection_t* c, xcb_window_t id, xcb_at
 }
 // Asked for the frame of a window not on the screen, a manager may answer
 // as though it had framed it there (openbox sends a ConfigureNotify of a
-// frame at the screen's corner): the toolkit would take it for the window's
-// place and size. Such a report, until the window is mapped, is dropped.
+// frame at the screen's corner; on a desktop scaled by 1.5 it moves and
+// resizes the window itself there, which the server reports): the toolkit
+// would take it for the window's place and size. Any such report, sent or
+// the server's, until the window is mapped, is dropped; the toolkit puts the
+// window where the program placed it as it maps it.
 class Sin_Falsos_Marcos : public QAbstractNativeEventFilter {
 public:
     static Sin_Falsos_Marcos& uno() {
@@ -62,11 +65,10 @@ public:
     bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override {
         if (preguntadas.isEmpty() || tipo != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(mensaje);
-        const bool enviado = e->response_type & 0x80;
         switch (e->response_type & 0x7f) {
             case XCB_CONFIGURE_NOTIFY: {
                 const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
-                return enviado && preguntadas.contains(c->window);
+                return preguntadas.contains(c->window);
             }
             case XCB_MAP_NOTIFY:
                 preguntadas.remove(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window);
@@ -134,9 +136,16 @@ std::optional<QMargins> Marco_Antes_De_Mostrar(QWidget& w, int espera_ms) {
     xcb_send_event(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
+    // The manager answers in the server's pixels; the window is placed in
+    // the toolkit's, which a scaled desktop (1.5) makes larger: each side
+    // rounded as the toolkit rounds the frame it later reads.
+    const qreal k = w.devicePixelRatioF() > 0 ? w.devicePixelRatioF() : 1;
+    const auto propios = [k](const QMargins& m) {
+        return QMargins(qRound(m.left() / k), qRound(m.top() / k), qRound(m.right() / k), qRound(m.bottom() / k));
+    };
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(espera_ms);
     for (;;) {
-        if (auto e = extensiones(c, id, nombre)) return e;
+        if (auto e = extensiones(c, id, nombre)) return propios(*e);
         if (std::chrono::steady_clock::now() > fin) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

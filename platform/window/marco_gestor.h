@@ -14,6 +14,7 @@ namespace vlm::platform {
 // window without frame (Qt::FramelessWindowHint); on X11 the running
 // manager's answer to a request of frame extents for it; unknown where the
 // platform has no such request or no manager answers within `espera_ms`.
+// In the window's own pixels, whatever the desktop's scale.
 std::optional<QMargins> Marco_Antes_De_Mostrar(QWidget& w, int espera_ms = 1000);
 
 }  // namespace vlm::platform

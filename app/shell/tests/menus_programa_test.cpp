@@ -378,10 +378,11 @@ TEST_F(Menus, LaSugerenciaDelDiaMuestraCadaParteDondeSeLee) {
 namespace {
 
 // Every tip of the shipped tips file, each shown in turn in the window the
-// command opens, under the default font and under one a fifth larger (a
-// desktop's larger face): the menu line, the command's caption, the tip and
-// the shortcut line each hold their whole text, one under the other inside
-// the white panel (a caption of three lines leaves the tip below it room).
+// command opens, under the default font, one a fifth larger (a desktop's
+// larger face) and one half larger (a high-DPI desktop's): the menu line, the
+// command's caption, the tip and the shortcut line each hold their whole
+// text, one under the other inside the white panel (a caption of three lines
+// leaves the tip below it room), and every control is seen where it stands.
 TEST_F(Menus, CadaSugerenciaSeLeeEnteraConElRotuloDeSuOrden) {
     auto* guionado = vlm::set_servicio_dialogos(nullptr);
     const QFont antes = QApplication::font();
@@ -389,8 +390,8 @@ TEST_F(Menus, CadaSugerenciaSeLeeEnteraConElRotuloDeSuOrden) {
         QFont f;
         ~Repon() { QApplication::setFont(f); }
     } repon{antes};
-    for (const double k : {1.0, 1.2}) {
-        SCOPED_TRACE(k == 1.0 ? "the default font" : "a font a fifth larger");
+    for (const double k : {1.0, 1.2, 1.5}) {
+        SCOPED_TRACE("the default font times " + std::to_string(k));
         QFont f = antes;
         f.setPointSizeF(antes.pointSizeF() * k);
         QApplication::setFont(f);
@@ -413,6 +414,14 @@ TEST_F(Menus, CadaSugerenciaSeLeeEnteraConElRotuloDeSuOrden) {
                     }
                     EXPECT_LT(f.lblMenu->geometry().bottom(), f.lblOrden->geometry().top());
                     EXPECT_LT(f.lblOrden->geometry().bottom(), f.lblTipText->geometry().top());
+                    // The window holds the panel, the picture and the buttons.
+                    for (QWidget* c : std::initializer_list<QWidget*>{f.lblMenu, f.lblOrden, f.lblTipText,
+                                                                      f.imgEjemplo, f.chkLoadTipsAtStartup, f.cmdAyuda,
+                                                                      f.cmdOK, f.cmdNextTip}) {
+                        const QRect r(c->mapTo(&f, QPoint(0, 0)), c->size());
+                        EXPECT_TRUE(f.rect().contains(r)) << c->objectName().toStdString() << " outside the window";
+                        EXPECT_EQ(f.childAt(r.center()), c) << c->objectName().toStdString() << " covered";
+                    }
                     if (!f.lblAtajo->text().isEmpty()) {
                         EXPECT_LT(f.lblTipText->geometry().top() +
                                       f.lblTipText->heightForWidth(f.lblTipText->width()),

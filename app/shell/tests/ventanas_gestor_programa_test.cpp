@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QFontInfo>
 #include <QProcess>
@@ -52,6 +54,7 @@
 #include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "app/shell/tests/programa_comun.h"
@@ -86,6 +89,9 @@ xcb_atom_t atomo(const char* nombre) {
 // The window's frame on the screen as the X server has it (not as the
 // program last heard it): its area's place on the root window widened by the
 // frame extents the window manager wrote; none while it is not on the screen.
+// In the program's pixels: the server's, at a scale of 1.5, are 1.5 of them,
+// each of the place, the size and the four extents rounded as the toolkit
+// rounds them.
 QRect en_pantalla(const QWidget& w) {
     xcb_connection_t* c = conexion();
     static const xcb_atom_t extensiones = atomo("_NET_FRAME_EXTENTS");
@@ -101,8 +107,10 @@ QRect en_pantalla(const QWidget& w) {
     // give a window before it is shown.
     if (p && g && t && a && a->map_state == XCB_MAP_STATE_VIEWABLE && xcb_get_property_value_length(p) == 16) {
         const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(p));  // left, right, top, bottom
-        r = QRect(t->dst_x - static_cast<int>(e[0]), t->dst_y - static_cast<int>(e[2]),
-                  g->width + static_cast<int>(e[0] + e[1]), g->height + static_cast<int>(e[2] + e[3]));
+        const qreal k = w.devicePixelRatioF() > 0 ? w.devicePixelRatioF() : 1;
+        const auto l = [k](double v) { return qRound(v / k); };
+        const QRect area(l(t->dst_x), l(t->dst_y), l(g->width), l(g->height));
+        r = area.adjusted(-l(e[0]), -l(e[2]), l(e[1]), l(e[3]));
     }
     std::free(p);
     std::free(g);
@@ -586,6 +594,8 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
     if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
     Huellas huellas;
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    std::cout << "scale " << w->devicePixelRatioF() << " screen " << QGuiApplication::primaryScreen()->geometry().width()
+              << " x " << QGuiApplication::primaryScreen()->geometry().height() << std::endl;
     quieta(*w);
     // The main window where its place (nothing stored: 100 twips from the
     // screen's corner, 15 a pixel) puts its frame, whatever the manager was
@@ -644,9 +654,16 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
         vlm::test::responde<Frm_ascii>(
             [&](Frm_ascii& f) {
                 // Its picture's buttons inside the window, none under the
-                // button row or another control.
+                // button row or another control; on a screen too short for
+                // the window its contents scroll, and each is seen so once
+                // scrolled to.
+                auto* desplazable = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable"));
                 for (QPushButton* b : {f.cmdVer, f.cmdJPG}) {
                     SCOPED_TRACE(b->text().toStdString());
+                    if (desplazable && desplazable->isAncestorOf(b)) {
+                        desplazable->ensureWidgetVisible(b, 0, 0);
+                        QApplication::processEvents();
+                    }
                     const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
                     EXPECT_TRUE(f.rect().contains(r)) << rect(r) << " in " << rect(f.rect());
                     for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)})
@@ -667,6 +684,45 @@ TEST_F(Pantalla_Gestor, LasVentanasAbrenDentroDeLaPantalla) {
             },
             [&] { en_el_dialogo_de_ficheros(las.string(), [] { orden("1422"); }); }, kCon_Plazo);
     }
+}
+
+// The command finder (F12) as the user opens it: keys typed at once, as it
+// appears, reach its search box through the window system, whatever the
+// window did to fit the screen as it opened; it opens whole inside the
+// screen's free area with each of its buttons, its box and its list where
+// they are seen and clicked (childAt), on any screen and scale.
+TEST_F(Pantalla_Gestor, ElBuscadorCabeConSusBotonesYTomaLoTecleadoEnSeguida) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    bool visto = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            visto = true;
+            // As the window system delivers them: to whatever holds the focus.
+            for (const char c : std::string("9892")) QTest::keyClick(f.windowHandle(), c);
+            EXPECT_EQ(f.txtBuscar->text(), "9892");
+            quieta(f);
+            const QRect g = f.frameGeometry();
+            std::cout << "F12 " << rect(g) << " on " << rect(libre) << std::endl;
+            EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+            for (QWidget* c : std::initializer_list<QWidget*>{f.cmdSalir, f.cmdEjecutar, f.txtBuscar,
+                                                              f.fgComandos->viewport()}) {
+                SCOPED_TRACE(c->objectName().toStdString());
+                ASSERT_TRUE(c->isVisibleTo(&f));
+                const QRect r(c->mapTo(&f, QPoint(0, 0)), c->size());
+                EXPECT_TRUE(f.rect().contains(r)) << rect(r) << " in " << rect(f.rect());
+                for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)}) {
+                    QWidget* a = f.childAt(p);
+                    EXPECT_TRUE(a == c || (a && c->isAncestorOf(a)))
+                        << "at " << p.x() << "," << p.y() << " stands "
+                        << (f.childAt(p) ? f.childAt(p)->metaObject()->className() : "nothing");
+                }
+            }
+            f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
+    EXPECT_TRUE(visto);
 }
 
 // On an X server with no window manager running, whose last one left on the
@@ -833,6 +889,30 @@ TEST(Ventanas_Con_Gestor, CabenConLasFuentesDeLaMaquinaYMasAnchas) {
     // The second run's windows were laid out with the larger font: 1.2 times the first's, to a pixel.
     ASSERT_EQ(pixeles.size(), 2u);
     EXPECT_NEAR(pixeles[1], 1.2 * pixeles[0], 1.0) << pixeles[0] << " px, then " << pixeles[1] << " px";
+}
+
+// The windows that open unframed on a high-DPI desktop's screens, the
+// toolkit scaling every window by 1.5 (a wide screen and the common
+// laptop's): whole inside the screen, unmoved once shown, and where they were
+// closed, as at a scale of 1.
+TEST(Ventanas_Con_Gestor, CabenEnPantallasEscaladasUnaVezYMedia) {
+    if (es_hijo()) GTEST_SKIP();
+    if (!hay_gestor()) GTEST_SKIP() << "Xvfb or openbox missing: scripts/setup.sh installs them";
+    for (const QSize s : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::to_string(s.width()) + " x " + std::to_string(s.height()) + " x 1.5");
+        const auto r = bajo_gestor(s, "Pantalla_Gestor.*", true, {"VLM_PRUEBAS_ESCALA_PANTALLA=1.5"});
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);)
+            if (l.rfind("scale ", 0) == 0 || (l.size() > 5 && l[0] == '1' && l[4] == ' ')) std::cout << l << std::endl;
+        EXPECT_EQ(r.estado, 0) << r.salida;
+        EXPECT_NE(r.salida.find("[  PASSED  ]"), std::string::npos) << r.salida;
+        EXPECT_EQ(r.salida.find("[  SKIPPED ]"), std::string::npos) << r.salida;
+        // The run was scaled: its screen is the server's over 1.5.
+        EXPECT_NE(r.salida.find("scale 1.5 screen " + std::to_string(qRound(s.width() / 1.5)) + " x " +
+                                std::to_string(qRound(s.height() / 1.5))),
+                  std::string::npos)
+            << r.salida;
+    }
 }
 
 // A manager that ended is not waited for.

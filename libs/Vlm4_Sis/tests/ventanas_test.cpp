@@ -4,14 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 
+#include <string>
 #include <vector>
 
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/f_color.h"
+#include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/settings/settings.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/support.h"
@@ -148,4 +152,39 @@ TEST(FColor, RechazaNegativoYPorCapa) {
     // "-" alone read as 0 (grey) before the 3 made it negative.
     EXPECT_EQ(c.NumColorElegiVB, RGB(128, 124, 128));
     EXPECT_EQ(c.NumColorAutocad, 8);
+}
+
+// A window of placed controls too large for the room it is given: its
+// contents scroll, and the box it gave the focus as it opened keeps it, so
+// the keys typed at once, delivered by the window system to the focus, reach
+// it; with a layout too.
+TEST(Desplazable, ElControlConElFocoLoConservaAlDesplazarse) {
+    for (const bool con_layout : {false, true}) {
+        SCOPED_TRACE(con_layout ? "laid out" : "placed");
+        QWidget w;
+        w.resize(600, 500);
+        auto* caja = new QLineEdit(&w);
+        auto* boton = new QPushButton(QStringLiteral("Aceptar"), &w);
+        if (con_layout) {
+            auto* l = new QVBoxLayout(&w);
+            l->addWidget(caja);
+            auto* alto = new QLabel(QStringLiteral("alto"), &w);
+            alto->setMinimumSize(500, 460);
+            l->addWidget(alto);
+            l->addWidget(boton);
+        } else {
+            caja->setGeometry(10, 10, 200, 30);
+            boton->setGeometry(10, 440, 100, 40);
+        }
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        caja->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(caja->hasFocus());
+        ASSERT_TRUE(Desplazable_Si_No_Cabe(w, QSize(400, 300)));
+        ASSERT_NE(w.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable")), nullptr);
+        EXPECT_TRUE(caja->hasFocus());
+        for (const char c : std::string("9892")) QTest::keyClick(w.windowHandle(), c);
+        EXPECT_EQ(caja->text(), "9892");
+    }
 }
