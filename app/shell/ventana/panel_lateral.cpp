@@ -318,6 +318,13 @@ void Panel_Lateral::Separa_Arriba(int barra) {
 
 namespace vlm::ventana {
 
+long long Vertices_Curvas() {
+    const auto& c = Dibujo_Actual.Cv;
+    long long n = 0;
+    for (std::int32_t i = 1; i <= std::min(c.NoCurvas, c.Cv.UBound()); ++i) n += c.Cv[static_cast<std::size_t>(i)].nVer;
+    return n;
+}
+
 std::vector<std::int32_t> Lat_Valores_Toma() {
     const auto& d = Dibujo_Actual;
     const auto& P = d.Pun;
@@ -325,11 +332,10 @@ std::vector<std::int32_t> Lat_Valores_Toma() {
     const auto& R = vlm::render::Rotulos_Puntos;
     // The rows show the vertex totals too: removing a vertex or filtering the
     // contours changes them without changing a count.
-    long long pol_vertices = 0, curva_vertices = 0;
+    long long pol_vertices = 0;
     for (std::int32_t i = 1; i <= std::min(d.Cn.NoPoli, d.Cn.Cn.UBound()); ++i)
         pol_vertices += d.Cn.Cn[static_cast<std::size_t>(i)].nVer;
-    for (std::int32_t i = 1; i <= std::min(d.Cv.NoCurvas, d.Cv.Cv.UBound()); ++i)
-        curva_vertices += d.Cv.Cv[static_cast<std::size_t>(i)].nVer;
+    const long long curva_vertices = Vertices_Curvas();
     const auto alto = [](long long v) { return static_cast<std::int32_t>(v >> 31); };
     const auto bajo = [](long long v) { return static_cast<std::int32_t>(v & 0x7FFFFFFF); };
     return {alto(pol_vertices), bajo(pol_vertices), alto(curva_vertices), bajo(curva_vertices),
