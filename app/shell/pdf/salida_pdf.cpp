@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -189,6 +190,27 @@ private:
     t_Dibujo_Actual copia_;
     std::int32_t color_ = Blanco_Papel;
     bool ocupado_ = false, completa_ = false, hecho_ = false;
+};
+
+// While the whole drawing is fitted to a page, the drawing area stands at the
+// page's own shape and size on a 96-dpi screen: the fit, the strip kept for
+// the scale bar and every size given in the area's pixels then follow the
+// page alone, never the window's shape. The window's area comes back at the
+// end of the page's composition, before the screen is drawn again.
+class Area_De_La_Pagina {
+public:
+    Area_De_La_Pagina() : previa_(vlm::servicio_vista().Area_Dibujo_Tamaño) {
+        vlm::servicio_vista().Area_Dibujo_Tamaño = [](float& w, float& h) {
+            w = static_cast<float>(Pdf_Salida.W * 96.0 / Resolucion);
+            h = static_cast<float>(Pdf_Salida.H * 96.0 / Resolucion);
+        };
+    }
+    ~Area_De_La_Pagina() { vlm::servicio_vista().Area_Dibujo_Tamaño = std::move(previa_); }
+    Area_De_La_Pagina(const Area_De_La_Pagina&) = delete;
+    Area_De_La_Pagina& operator=(const Area_De_La_Pagina&) = delete;
+
+private:
+    std::function<void(float&, float&)> previa_;
 };
 
 struct Pagina_Contexto {
@@ -581,7 +603,11 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
         if (modo == "Pantalla" || modo == "Todo") {
             // The whole drawing, whatever part of it the screen shows; the
             // view comes back with the drawing at the end of the run.
-            if (modo == "Todo" && !Vista_3D.Activa) Zoom_dibuja(2, true);
+            std::optional<Area_De_La_Pagina> pagina;
+            if (modo == "Todo" && !Vista_3D.Activa) {
+                pagina.emplace();
+                Zoom_dibuja(2, true);
+            }
             PDF_Pantalla_Escala(0, escala, "", "P");
             c.general = modo == "Pantalla";
             compone(c, paso);
@@ -593,6 +619,7 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
             } else {
                 if (formatos >= 2) {
                     pon_hoja(hoja_del_papel());
+                    const Area_De_La_Pagina pagina;
                     Vista_Estado.Marco_Modo = "P";
                     Zoom_dibuja(2, true);
                     Zoom_dibuja(2, true);

@@ -366,3 +366,52 @@ TEST_F(Salida_Pdf_Programa, LosRotulosDeLaLeyendaDeColorSeMidenEnLaPagina) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page of the whole drawing printed from main windows of three shapes
+// and sizes (wide, the default's shape at two sizes, tall): each word of the
+// page, the title block's "Parcela" among them, of the same size and at the
+// same place on the paper within 0.5 %, whatever the window it came from.
+TEST_F(Salida_Pdf_Programa, ElDibujoEnteroOcupaLaPaginaIgualConCualquierVentana) {
+    auto pagina = [&](QSize tam) {
+        w->resize(tam);
+        pinta();
+        const std::string pdf =
+            (carpeta.path() / ("entero " + std::to_string(tam.width()) + "x" + std::to_string(tam.height()) + ".pdf"))
+                .string();
+        guion.ficheros.push_back(pdf);
+        orden("1614");
+        auto r = palabras_de(salida_de({"pdftotext", "-bbox", pdf, "-"}));
+        std::sort(r.begin(), r.end(), [](const Palabra_Pdf& a, const Palabra_Pdf& b) {
+            return std::tie(a.texto, a.x0, a.y0) < std::tie(b.texto, b.x0, b.y0);
+        });
+        return r;
+    };
+    const auto referencia = pagina({900, 600});
+    const auto titulo = std::find_if(referencia.begin(), referencia.end(),
+                                     [](const Palabra_Pdf& p) { return p.texto == "Parcela"; });
+    ASSERT_NE(titulo, referencia.end()) << "the title block's name on the page";
+    constexpr double A4_ancho = 297 * 72 / 25.4;  // points
+    for (const QSize tam : {QSize(1500, 1000), QSize(1400, 600), QSize(800, 1000)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        const auto otra = pagina(tam);
+        // The screen is drawn again in its own window's area once the page is done.
+        const QImage despues = imagen();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        EXPECT_TRUE(imagen() == despues) << "the screen was drawn for the page's area";
+        ASSERT_EQ(otra.size(), referencia.size());
+        for (std::size_t i = 0; i < otra.size(); ++i) {
+            const Palabra_Pdf &a = referencia[i], &b = otra[i];
+            SCOPED_TRACE(a.texto);
+            EXPECT_EQ(a.texto, b.texto);
+            const double alto = a.y1 - a.y0;
+            EXPECT_NEAR(b.y1 - b.y0, alto, 0.005 * alto) << "the word's size follows the window";
+            EXPECT_NEAR(b.x0, a.x0, 0.005 * A4_ancho) << "the word's place across follows the window";
+            EXPECT_NEAR(b.y0, a.y0, 0.005 * A4_ancho) << "the word's place down follows the window";
+        }
+    }
+}
+
+}  // namespace

@@ -34,6 +34,7 @@
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/model/transformadas.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/services/anula.h"
 #include "app/core/util/error_informe.h"
@@ -71,6 +72,27 @@ struct Ventana_Principal : Programa_Fixture {
     }
     static void clic(QWidget* c) {
         vlm::test::clic(c, Qt::LeftButton, {}, c->rect().center());
+        pinta();
+    }
+    // A notch of the wheel (`delta` 120 away from the user) where the user's
+    // pointer is, at `sitio` of `c`: the pointer moved there (unless `quieto`:
+    // the place came under a pointer at rest) and the event handed to the
+    // widget the window shows there and, while each ignores it, on to its
+    // parents up to the window, as Qt hands on a user's wheel (an event a test
+    // sends reaches its receiver only).
+    static void rueda(QWidget* c, QPoint sitio, int delta, bool quieto = false) {
+        std::string motivo;
+        QWidget* bajo = vlm::test::bajo_el_puntero(c, sitio, &motivo);
+        ASSERT_NE(bajo, nullptr) << motivo;
+        const QPoint g = c->mapToGlobal(sitio);
+        if (!quieto) QCursor::setPos(g);
+        pinta();
+        for (QWidget* v = bajo; v; v = v->parentWidget()) {
+            QWheelEvent e(QPointF(v->mapFromGlobal(g)), QPointF(g), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            if (QApplication::sendEvent(v, &e) && e.isAccepted()) break;
+            if (v->isWindow()) break;
+        }
         pinta();
     }
 };
@@ -917,9 +939,7 @@ TEST_F(Ventana_Principal, TrasAcercarLaVistaMaximizarDeNuevoNoLaReencuadra) {
     std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Carretera" / "Carretera 00 - Terreno.vel",
                                carretera);
     obra = carretera.string();
-    // The keypad's zoom only: a wheel sent to the window or to the drawing area
-    // zooms in the sanitizer build but not in Release, which is not explained yet.
-    for (const bool rueda : {false}) {
+    for (const bool rueda : {false, true}) {
         SCOPED_TRACE(rueda ? "wheel" : "keypad");
         w->close();
         w.reset();
@@ -933,10 +953,7 @@ TEST_F(Ventana_Principal, TrasAcercarLaVistaMaximizarDeNuevoNoLaReencuadra) {
         ASSERT_GT(ajustada, 0);
         if (rueda) {
             // The wheel over the drawing area, where the user turns it.
-            const QPoint g = w->draw->mapToGlobal(w->draw->rect().center());
-            QWheelEvent e(QPointF(w->draw->rect().center()), QPointF(g), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w->draw, &e);
+            Ventana_Principal::rueda(w->draw, w->draw->rect().center(), 120);
         } else {
             std::int16_t k = 107, sh = 0;  // keypad +
             Form_KeyDown(k, sh);
@@ -1154,3 +1171,63 @@ TEST_F(Ventana_Principal, ElInformeDeErrorLlevaLaLineaDeVersionDeLaVentana) {
     const QUrlQuery q(QUrl(QString::fromStdString(d)).query());
     EXPECT_EQ(q.queryItemValue("VERSION", QUrl::FullyDecoded).toStdString(), "Velmora 2026" + vlm::Version_Programa());
 }
+
+namespace {
+
+// The wheel turned over the drawing, off its centre, where the user's
+// pointer is: a notch away from the user zooms in (by about 1.3 from the
+// fitted view, whose scale leaves room for the scale bar), the next towards
+// the user zooms out by 1.3 exactly, and the place of the drawing under the
+// pointer stays under it (within a pixel) both ways.
+TEST_F(Ventana_Principal, LaRuedaSobreElDibujoAcercaYAlejaEnTornoAlPuntero) {
+    const auto& z = Dibujo_Actual.Zm;
+    ASSERT_GT(z.EE, 0);
+    const QRect r = w->draw->rect();
+    const QPoint sitio(r.left() + r.width() / 3, r.top() + r.height() / 3);
+    const double x = Pantalla_a_X(static_cast<float>(sitio.x())), y = Pantalla_a_Y(static_cast<float>(sitio.y()));
+    const double ajustada = z.EE;
+    rueda(w->draw, sitio, 120);
+    const double acercada = z.EE;
+    EXPECT_GT(acercada, ajustada / 1.3 * 0.9) << "a notch zooms in about 1.3";
+    EXPECT_LT(acercada, ajustada / 1.3 * 1.1) << "a notch zooms in about 1.3";
+    auto bajo_el_puntero = [&] {
+        EXPECT_NEAR(Pantalla_a_X(static_cast<float>(sitio.x())), x, z.EE) << "the place under the pointer moved";
+        EXPECT_NEAR(Pantalla_a_Y(static_cast<float>(sitio.y())), y, z.EE) << "the place under the pointer moved";
+    };
+    bajo_el_puntero();
+    rueda(w->draw, sitio, -120);
+    EXPECT_NEAR(z.EE, acercada * 1.3, 1e-9 * acercada) << "a notch back zooms out by 1.3";
+    bajo_el_puntero();
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer moved over the icon bar (where the wheel steps the groups),
+// then the drawing under the resting pointer, as when the window is
+// maximised or a panel closes: the wheel turned there zooms the view and
+// leaves the icon group as it was; over the icon bar it still steps groups.
+TEST_F(Ventana_Principal, LaRuedaSobreElDibujoAcercaAunqueElPunteroPasaraPorLaBarra) {
+    auto* barra = w->CooBarH1;
+    ASSERT_NE(barra, nullptr);
+    ASSERT_NE(w->Barras, nullptr);
+    const QPoint en_barra = barra->rect().center();
+    ASSERT_NE(vlm::test::bajo_el_puntero(barra, en_barra), nullptr);
+    QCursor::setPos(barra->mapToGlobal(en_barra));
+    pinta();
+    const auto grupo = w->Barras->Grupos.Grupo_Iconos;
+    const double EE = Dibujo_Actual.Zm.EE;
+    rueda(w->draw, w->draw->rect().center(), 120, true);
+    EXPECT_LT(Dibujo_Actual.Zm.EE, EE) << "the wheel over the drawing did not zoom";
+    EXPECT_EQ(w->Barras->Grupos.Grupo_Iconos, grupo) << "the wheel over the drawing stepped the icon groups";
+    const double acercada = Dibujo_Actual.Zm.EE;
+    // Back over the drawing, then onto the bar, where the next notch goes.
+    QCursor::setPos(w->draw->mapToGlobal(w->draw->rect().center()));
+    pinta();
+    rueda(barra, en_barra, 120);
+    EXPECT_EQ(Dibujo_Actual.Zm.EE, acercada) << "the wheel over the icon bar zoomed";
+    EXPECT_NE(w->Barras->Grupos.Grupo_Iconos, grupo) << "the wheel over the icon bar did not step the groups";
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 
 #include <QAbstractSpinBox>
 #include <algorithm>
+#include <cmath>
 #include <QApplication>
 #include <tuple>
 #include <utility>
@@ -545,6 +546,11 @@ bool F_vlm::Form_Load(const std::string& linea) {
     MWheel2->setHWndCapture1(this);
     MWheel2->EnableWheel1();
     connect(MWheel2, &MWheel0::WheelScroll1, this, [this](int shift, int delta, float x, float y) {
+        // A wheel turned over the drawing zooms, whatever bar the pointer last
+        // moved over: the drawing may have come under a resting pointer (a
+        // window maximised, a panel closed) with no move to clear the mark.
+        const QPoint g(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+        if (draw && draw->isVisible() && draw->rect().contains(draw->mapFromGlobal(g))) Rueda_En_Barras = false;
         if (Rueda_En_Barras) Rueda_Grupos(delta);
         else if (Rueda) Rueda(shift, delta, x, y);
     });

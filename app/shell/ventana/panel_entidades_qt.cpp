@@ -525,9 +525,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
         if (QLabel* l = labN[static_cast<std::size_t>(i)])
             l->setText(QString::fromStdString(vlm::Trim(Miles_con_Puntos(n))));
     };
-    long long vertices_curvas = 0;
-    for (std::int32_t i = 1; i <= std::min(d.Cv.NoCurvas, d.Cv.Cv.UBound()); ++i)
-        vertices_curvas += d.Cv.Cv[static_cast<std::size_t>(i)].nVer;
+    const long long vertices_curvas = Vertices_Curvas();
     const long long bloques = Bloques_Numero;  // counted after each redraw (Lateral_Actualiza)
     // The vertex total, which also reaches the label through its hook.
     if (LabPol) LabPol->setText(QString::fromStdString(Pol_Numero_Vertices()));

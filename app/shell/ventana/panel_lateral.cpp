@@ -318,12 +318,30 @@ void Panel_Lateral::Separa_Arriba(int barra) {
 
 namespace vlm::ventana {
 
+long long Vertices_Curvas() {
+    const auto& c = Dibujo_Actual.Cv;
+    long long n = 0;
+    for (std::int32_t i = 1; i <= std::min(c.NoCurvas, c.Cv.UBound()); ++i) n += c.Cv[static_cast<std::size_t>(i)].nVer;
+    return n;
+}
+
 std::vector<std::int32_t> Lat_Valores_Toma() {
     const auto& d = Dibujo_Actual;
     const auto& P = d.Pun;
     const auto& T = d.Tri;
     const auto& R = vlm::render::Rotulos_Puntos;
-    return {d.Pt.nPtos,       d.Cn.NoPoli,         d.Tr.NoTri,        d.Cv.NoCurvas,   d.TeX.NoTex,
+    // The rows show the vertex totals too: removing a vertex or filtering the
+    // contours changes them without changing a count.
+    long long pol_vertices = 0;
+    for (std::int32_t i = 1; i <= std::min(d.Cn.NoPoli, d.Cn.Cn.UBound()); ++i)
+        pol_vertices += d.Cn.Cn[static_cast<std::size_t>(i)].nVer;
+    const long long curva_vertices = Vertices_Curvas();
+    const auto alto = [](long long v) { return static_cast<std::int32_t>(v >> 31); };
+    const auto bajo = [](long long v) { return static_cast<std::int32_t>(v & 0x7FFFFFFF); };
+    return {alto(pol_vertices), bajo(pol_vertices), alto(curva_vertices), bajo(curva_vertices),
+            // The polylines' total is not shown in the 3D view.
+            Vista_3D.ON ? 1 : 0,
+            d.Pt.nPtos,       d.Cn.NoPoli,         d.Tr.NoTri,        d.Cv.NoCurvas,   d.TeX.NoTex,
             d.Cua.DibujarCuadricula, P.Tamaño,     P.posCta,          P.DibujaPtos,    P.EstiloColor,
             P.posCód,         P.posNom,            P.RotNum,          P.RotNom,        P.RotCta,
             P.RotCód,         P.colCód,            d.Pols.DibujaPol,  T.DibujarTrianulos, T.ContornoCol,

@@ -116,5 +116,8 @@ private:
 // display switches, in a fixed order. The panel's refresh does its costly
 // part only when this differs from the values it last showed.
 std::vector<std::int32_t> Lat_Valores_Toma();
+// The vertices of the current drawing's contour lines, as the contours' row
+// shows them.
+long long Vertices_Curvas();
 
 }  // namespace vlm::ventana

@@ -1,0 +1,106 @@
+// Figures the program shows beside the drawing, read on screen after their
+// source changed through the program (an edit, undo and redo, a new model):
+// each shows what the drawing now holds, never what it held before.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/model/estado.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+// A count as the panel writes it, worked here: thousands parted by dots.
+std::string con_puntos(long long n) {
+    std::string s = std::to_string(n), r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0 && (s.size() - i) % 3 == 0) r += '.';
+        r += s[i];
+    }
+    return r;
+}
+
+long long vertices_polilineas() {
+    const auto& c = Dibujo_Actual.Cn;
+    long long n = 0;
+    for (std::int32_t i = 1; i <= c.NoPoli; ++i) n += c.Cn[static_cast<std::size_t>(i)].nVer;
+    return n;
+}
+
+long long vertices_curvas() {
+    const auto& c = Dibujo_Actual.Cv;
+    long long n = 0;
+    for (std::int32_t i = 1; i <= c.NoCurvas; ++i) n += c.Cv[static_cast<std::size_t>(i)].nVer;
+    return n;
+}
+
+struct Cifras_En_Pantalla : Programa_Fixture {
+    std::string lee(QLabel* l) const { return l ? l->text().toStdString() : "<no label>"; }
+    // The entity panel's vertex totals as they read.
+    std::string poli_vertices() const { return lee(w->Lateral->LabPol); }
+    std::string curva_vertices() const { return lee(w->Lateral->labN[5]); }
+};
+
+// The entity panel's polyline and contour rows give the vertex totals: an
+// edit that changes vertices but no count, its undo and redo, and contours
+// made anew (smoothed: as many lines, more vertices) and undone, each read
+// on the panel against the totals counted in the drawing.
+TEST_F(Cifras_En_Pantalla, LosVerticesDelPanelDeEntidadesSiguenAlDibujo) {
+    auto& d = Dibujo_Actual;
+    // One polyline, of points 1, 2 and 3, which the click below picks.
+    d.Cn = {};
+    guion.imputs.push_back({"1 2 3", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    struct Caso {
+        const char* que;
+        std::function<void()> cambia;
+    };
+    std::int32_t curvas = 0;
+    const std::vector<Caso> casos{
+        {"a vertex taken out of its polylines (2223)",
+         [&] {
+             orden("2223");
+             vlm::ordenes::interaccion().Snap_Punto = false;
+             clic_en_vista(*w, d.Pt.X[2], d.Pt.Y[2]);
+         }},
+        {"undone (1831)", [] { orden("1831"); }},
+        {"redone (1832)", [] { orden("1832"); }},
+        {"a model and its contours made, unsmoothed (2611, 2711)",
+         [] {
+             R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 0);
+             vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+             orden("2711");
+             ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+         }},
+        {"contours made anew, smoothed (2711)",
+         [&] {
+             curvas = d.Cv.NoCurvas;
+             R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
+             R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
+             orden("2711");
+             EXPECT_EQ(d.Cv.NoCurvas, curvas) << "as many lines: only their vertices change";
+         }},
+        {"the smoothed contours undone (1831)", [] { orden("1831"); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const long long pol = vertices_polilineas(), cur = vertices_curvas();
+        c.cambia();
+        pinta();
+        EXPECT_NE(vertices_polilineas() * 1000003 + vertices_curvas(), pol * 1000003 + cur) << "nothing changed";
+        // No polyline vertex, no total.
+        EXPECT_EQ(poli_vertices(), vertices_polilineas() == 0 ? "" : con_puntos(vertices_polilineas()) + "v");
+        EXPECT_EQ(curva_vertices(), con_puntos(vertices_curvas()));
+    }
+}
+
+}  // namespace
