@@ -407,6 +407,14 @@ struct Arcos_Programa : Obra_Lineal_Fixture {
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         pinta();
     }
+    // The box-cut's superelevation (5119): 7 % over a 2 % crown, `ensanche` m
+    // of widening.
+    void peralte_al_7(const char* ensanche) {
+        vlm::Servicio_Guionado::Respuesta_Prop peralte;
+        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, ensanche}};
+        guion.propiedades.push_back(peralte);
+        orden("5119");
+    }
     // The closed axis of the `caso`-th case of a table (three to a row of the
     // view): a 250 m square on layer 1, its vertices coded `codigo`, turning
     // left or, its second and fourth vertices swapped, right; set after a new
@@ -416,10 +424,7 @@ struct Arcos_Programa : Obra_Lineal_Fixture {
         vlm::roads::Obra_Reinicia();
         vlm::roads::Ejes_Olvida();
         vlm::roads::Peraltes_Reinicia();
-        vlm::Servicio_Guionado::Respuesta_Prop peralte;
-        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "1.5"}};
-        guion.propiedades.push_back(peralte);
-        orden("5119");
+        peralte_al_7("1.5");
         const double x0 = -50 + 300 * std::fmod(caso, 3.0), y0 = -50 + 350 * std::floor(caso / 3);
         std::vector<std::pair<double, double>> v{{x0, y0}, {x0 + 250, y0}, {x0 + 250, y0 + 250}, {x0, y0 + 250}};
         if (!izquierda) std::swap(v[1], v[3]);
@@ -464,10 +469,7 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
         SCOPED_TRACE(k.nombre);
         vlm::roads::Obra_Reinicia();
         vlm::roads::Peraltes_Reinicia();
-        vlm::Servicio_Guionado::Respuesta_Prop peralte;
-        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
-        guion.propiedades.push_back(peralte);
-        orden("5119");
+        peralte_al_7("0");
         pon_eje(k);
         double hueco = 0;
         const auto a = arcos_del_eje(k, &hueco);
@@ -547,10 +549,7 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
 // full 7 % to the left, and the section at the start the same as the one at
 // the end, the same place, where the two arcs of one turn meet.
 TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
-    vlm::Servicio_Guionado::Respuesta_Prop peralte;
-    peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
-    guion.propiedades.push_back(peralte);
-    orden("5119");
+    peralte_al_7("0");
     const std::vector<std::pair<double, double>> v{{100, 100}, {300, 100}, {300, 400}, {100, 400}};
     const std::string codigos[] = {"EJE R=100", "EJE R=100", "EJE R=50", "EJE R=50"};
     auto& d = Dibujo_Actual;
