@@ -11,7 +11,8 @@ folder of app/, this finds four ways a test fakes the user's path:
      which checks with childAt that the place shows the control.
   2. an action run by trigger() or activate(QAction::Trigger) where the user
      reaches it by a menu, a toolbar or a key;
-  3. a test that asserts a widget isVisible() and reads no place of anything
+  3. a test that asserts a widget isVisible() (shown; hidden is hidden wherever it stands) and reads no
+     place of anything
      (childAt, a geometry, a rectangle, a mapping, the click helper) nor the
      pixels shown (a grab, a pixel);
   4. a test that counts a PDF's pages (pdfinfo's "Pages:") and reads no text
@@ -35,9 +36,12 @@ import tempfile
 MENU_SUSTITUIDO = re.compile(r"\b(?:Elige_Menu|Muestra_Menu)\s*=(?!=)")
 CLIC_CRUDO = re.compile(r"QTest\s*::\s*mouse(?:Click|DClick|Press|Release)\s*\(")
 ACCION = re.compile(r"(?:->|\.)\s*trigger\s*\(\s*\)|activate\s*\(\s*QAction\s*::\s*Trigger\s*\)")
-VISIBLE = re.compile(r"(?:EXPECT|ASSERT)_(?:TRUE|FALSE)\s*\([^;]*\bisVisible\s*\(\s*\)")
+# A widget asserted shown. One asserted hidden is not on the screen wherever it stands, so it is no site.
+VISIBLE = re.compile(r"(?:EXPECT|ASSERT)_TRUE\s*\([^;!]*\bisVisible\s*\(\s*\)|"
+                     r"(?:EXPECT|ASSERT)_FALSE\s*\([^;]*!(?!=)[^;]*\bisVisible\s*\(\s*\)")
 SITIO = re.compile(r"\bchildAt\b|\bgeometry\s*\(|\brect\s*\(|\bmapTo\w*\s*\(|\bmapFrom\w*\s*\(|\bpos\s*\(|"
                    r"\bbajo_el_puntero\b|vlm::test::(?:clic|doble_clic|pulsa|suelta)\b|\ben_pantalla\b|"
+                   r"\b(?:ventana_)?a_la_vista\b|\bcasilla_sobre\b|"
                    r"\bvisualItemRect\b|\bvisualRect\b|\bactionGeometry\b|\bgrab\s*\(|\bpixel(?:Color)?\s*\(|"
                    r"(?:->|\.)(?:x|y|left|top|right|bottom)\s*\(\s*\)")
 PAGINAS = re.compile(r"Pages:")
@@ -155,22 +159,7 @@ def fallos(raiz, visibles_conocidos, paginas_conocidas):
 
 
 # Kinds 3 and 4, counted the same way as ACCIONES (see the module's text).
-# Most of these assert that a window or panel opened (or closed) before the test reads its texts or
-# cells; the place of each is still to be read.
-VISIBLES = {
-    "app/shell/tests/acuerdos_programa_test.cpp": 1,
-    "app/shell/tests/alineacion_programa_test.cpp": 3,
-    "app/shell/tests/barra_polilinea_programa_test.cpp": 1,
-    "app/shell/tests/buscador_puntos_programa_test.cpp": 1,
-    "app/shell/tests/caminos_usuario_test.cpp": 1,
-    "app/shell/tests/editores_programa_test.cpp": 2,
-    "app/shell/tests/ejemplos_programa_test.cpp": 2,
-    "app/shell/tests/textos_programa_test.cpp": 1,
-    "app/shell/tests/ventana_perfil_programa_test.cpp": 4,
-    "app/shell/tests/ventana_principal_programa_test.cpp": 2,
-    "app/shell/tests/ventanas_programa_test.cpp": 6,
-    "app/shell/topografia/tests/topografia_programa_test.cpp": 1,
-}
+VISIBLES = {}
 PAGINAS_SIN_TEXTO = {
     # The sheets of one run over 2 and 12 profiles: the count is the layout's, the test is about what
     # the run leaves behind in the window.
@@ -204,6 +193,13 @@ def plantas_fallan(raiz):
             f, _ = fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)
             if not f:
                 malas.append(f"{que} planted is not found")
+        # A widget asserted hidden is no site; one asserted shown through a negation is.
+        destino.write_text(base + prueba_nueva % "EXPECT_FALSE(w->boton->isVisible());", encoding="utf-8")
+        if fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:
+            malas.append("a widget asserted hidden is taken for a site")
+        destino.write_text(base + prueba_nueva % "EXPECT_FALSE(!w->boton->isVisible());", encoding="utf-8")
+        if not fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:
+            malas.append("a widget asserted shown through a negation is not found")
         # A click in a comment is no click.
         destino.write_text(base + "\n// QTest::mouseClick(w->boton, Qt::LeftButton);\n", encoding="utf-8")
         if fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:

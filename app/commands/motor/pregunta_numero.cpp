@@ -56,6 +56,8 @@ void A_Imput_Numero_R1(vlm::ordenes::CajaOrdenes& picSts, const QWidget& coolSta
             picSts.LabSts->adjustSize();
             picSts.txtSts->move(picSts.LabSts->x() + picSts.LabSts->width() + px(50), picSts.txtSts->y());
             picSts.txtSts->setText(QString::fromStdString(vlm::ordenes::Numero_Sistema(Numero)));
+            // The relative-coordinates label goes right of the box, off the question.
+            picSts.LabelR->move(picSts.txtSts->x() + picSts.txtSts->width(), picSts.LabelR->y());
             picSts.LabSts->resize(picSts.LabSts->width(), px(300));
             vlm::ordenes::pendiente = std::move(al_responder);
         },

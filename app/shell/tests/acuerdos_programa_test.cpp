@@ -94,8 +94,8 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
             EXPECT_EQ(f.tblEje->TextMatrix(2, 2), "20,000");
             // A Kv that is no number: the message, the table stays as it was.
             f.tblEje->TextMatrix(2, 4, "4O");
-            f.cmdAceptar->click();
-            EXPECT_TRUE(f.isVisible());
+            vlm::test::clic(f.cmdAceptar);
+            EXPECT_TRUE(ventana_a_la_vista(&f, "Eje en Alzado", f.tblEje->Tablero->viewport()));
             EXPECT_EQ(f.tblEje->TextMatrix(2, 4), "4O");
             // Typed over the fitted Kv in the cell's own editor.
             teclea_celda(*f.tblEje, 2, 4, "40");

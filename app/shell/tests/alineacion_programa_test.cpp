@@ -274,8 +274,10 @@ TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
             EXPECT_EQ(f.Combo1_0->currentIndex(), 0);  // the codes hold clothoids
             f.txtGeo[0]->selectAll();
             QTest::keyClicks(f.txtGeo[0], "0");
-            f.IcoN1[9]->click();
-            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
+            vlm::test::clic(f.IcoN1[9]);
+            // An interval of 0 is refused: the window stays, the box as typed.
+            EXPECT_TRUE(ventana_a_la_vista(&f, "Crear Obra Lineal", f.txtGeo[0]));
+            EXPECT_EQ(f.txtGeo[0]->text().toStdString(), "0");
             f.txtGeo[0]->selectAll();
             QTest::keyClicks(f.txtGeo[0], "12,5");
             f.IcoN1[9]->click();
@@ -696,8 +698,9 @@ TEST_F(Eje_Programa, ElRadioTecleadoEnUnVerticeRecalculaElEjeComoSuCodigo) {
             EXPECT_EQ(f.Text4->text().toStdString(), "80.000");
             f.Text4->selectAll();
             QTest::keyClicks(f.Text4, "12O");
-            f.findChild<QPushButton*>("cmdAceptar")->click();
-            EXPECT_TRUE(f.isVisible());
+            vlm::test::clic(f.findChild<QPushButton*>("cmdAceptar"));
+            EXPECT_TRUE(ventana_a_la_vista(&f, "Editor de vértices", f.Text4));
+            EXPECT_EQ(f.Text4->text().toStdString(), "12O");
             f.findChild<QPushButton*>("cmdCancelar")->click();
         },
         clic_v3);
@@ -779,9 +782,9 @@ TEST_F(Eje_Programa, ElPanelDeLaObraDiceDondeEstaEnCadaDibujo) {
         clase = k.clase;
         c = k.tipo;
         redibuja();
-        ASSERT_TRUE(fra->isVisible());
         auto* l = fra->findChild<QLabel*>("labPDF");
         ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(a_la_vista(l));
         EXPECT_NE(l->text().toStdString().find(k.texto), std::string::npos) << l->text().toStdString();
         EXPECT_EQ(fra->palette().color(QPalette::Window), QColor(255, 0, 0));
     }

@@ -18,7 +18,8 @@ TEST_F(Barra_Polilinea_Programa, TypedOrdersMakeVerticesAndTheBoxKeepsTheHistory
     const std::int32_t puntos = d.Pt.nPtos;
     orden("2211");  // draw a polyline
     vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
-    ASSERT_TRUE(barra && barra->isVisible());
+    ASSERT_NE(barra, nullptr);
+    ASSERT_TRUE(ventana_a_la_vista(barra, "Crear Polilínea:", barra->Linea));
     EXPECT_EQ(barra->ListOr->count(), 5);
     // A relative order first: refused, the text stays.
     QTest::keyClicks(barra->Linea, "@10,10");

@@ -59,8 +59,8 @@ TEST_F(BuscadorPuntos, PuntoAPuntoConSusCambiosYSusRepetidos) {
             f.cmdAv[0]->click();
             EXPECT_EQ(f.Actual(), P.nPtos);
             // The search for repeated names.
-            f.cmdBusca->click();
-            EXPECT_TRUE(f.fraBusca->isVisible());
+            vlm::test::clic(f.cmdBusca);
+            EXPECT_TRUE(a_la_vista(f.txtBucaNom));
             teclea(f.txtBucaNom, "REP");
             EXPECT_EQ(f.labExix->text(), "Hay 3 repetidos.");
             ASSERT_EQ(f.cbxBucar->count(), 3);

@@ -364,7 +364,8 @@ TEST_F(Programa, ElIntervaloDeLaRejaSePideEnLaCajaDeOrdenes) {
     auto pide = [&] {
         orden("1865");  // the grid's interval
         ASSERT_TRUE(vlm::ordenes::Numero_Pendiente());
-        EXPECT_TRUE(caja->isVisible());
+        EXPECT_TRUE(a_la_vista(caja->txtSts));
+        EXPECT_TRUE(a_la_vista(caja->LabSts));
         EXPECT_NE(caja->LabSts->text().toStdString().find("Intervalo de la Reja"), std::string::npos);
     };
     const double antes = Intervalo_Reja;

@@ -133,7 +133,7 @@ TEST_F(Editores_Programa, LaTablaDePuntosTomaLaComaDecimalYGuardaLosDigitosSinEd
     vlm::test::responde<f_Puntos>([](f_Puntos& f) {
         f.tabla->Selecciona(1, 5);
         QTest::keyClick(f.tabla->Tablero, '6');
-        ASSERT_TRUE(f.tabla->Casilla->isVisible());
+        ASSERT_TRUE(casilla_sobre(*f.tabla, 1, 5));
         QTest::keyClicks(f.tabla->Casilla, "50,5");
         QTest::keyClick(f.tabla->Casilla, Qt::Key_Return);
         f.cmdAceptar->click();
@@ -963,7 +963,7 @@ TEST_F(Editores_Programa, ElNumeroDePuntoDeUnaFilaSeLeeEnteroOSeRechaza) {
             t.Selecciona(1, 1);
             t.Tablero->setFocus();
             QTest::keyClick(t.Tablero, Qt::Key_F2);
-            ASSERT_TRUE(t.Casilla->isVisible());
+            ASSERT_TRUE(casilla_sobre(t, 1, 1));
             t.Casilla->selectAll();
             vlm::test::teclea(t.Casilla, QString::fromUtf8(c.tecleado));
             QTest::keyClick(t.Casilla, Qt::Key_Return);

@@ -358,6 +358,29 @@ struct Carretera_Programa : Ejemplos_Programa {
         seccion_de_la_galeria("Camino rural");
         elige(planta);
     }
+    // The earthworks run by `cubica` make the plan `hecho`; run again from
+    // the plan with Esc at the first message pump of their `triangulacion`-th
+    // triangulation, answered Yes at "¿Quieres abortar?", they stop, show no
+    // volumes of their own, and the saved project is byte for byte as before.
+    void esc_en_la_triangulacion_deja_lo_que_habia(std::int32_t planta, const char* hecho, int triangulacion,
+                                                   const std::function<void()>& cubica) {
+        cubica();
+        ASSERT_GT(dibujo(hecho, "PLANTA"), 0);
+        elige(planta);
+        const std::string antes = guardado();
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
+        {
+            const Esc_En_La_Triangulacion esc(*w, triangulacion);
+            cubica();
+            ASSERT_TRUE(esc.pulsada) << esc.triangulaciones << " triangulations";
+        }
+        ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
+        for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
+        guion.cajas.respuestas.clear();
+        EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    }
     std::string guardado() {
         orden("1202");
         return lee(obra);
@@ -618,24 +641,8 @@ TEST_F(Carretera_Programa, EscDuranteElMovimientoDeTierrasDejaLoQueHabia) {
         vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.IcoN1[5]->click(); },
                                                 [] { orden("5113"); });
     };
-    cubica();
-    ASSERT_GT(dibujo("Replanteo Eje 1", "PLANTA"), 0);
-    elige(planta);
-    const std::string antes = guardado();
-    guion.cajas.llamadas.clear();
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
     // The key at the first message pump while the model is triangulated.
-    {
-        const Esc_En_La_Triangulacion esc(*w, 1);
-        cubica();
-        ASSERT_TRUE(esc.pulsada);
-    }
-    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
-    // Stopped, the run shows no volumes of its own.
-    for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
-    guion.cajas.respuestas.clear();
-    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    ASSERT_NO_FATAL_FAILURE(esc_en_la_triangulacion_deja_lo_que_habia(planta, "Replanteo Eje 1", 1, cubica));
 }
 
 // The modified terrain asked for in the earthworks' window: Esc during its
@@ -655,23 +662,8 @@ TEST_F(Carretera_Programa, EscDuranteElTerrenoModificadoDejaLoQueHabia) {
             },
             [] { orden("5113"); });
     };
-    cubica();
-    ASSERT_GT(dibujo("Terreno Modificado Eje 1", "PLANTA"), 0);
-    elige(planta);
-    const std::string antes = guardado();
-    guion.cajas.llamadas.clear();
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
     // The key at the first message pump of the run's second triangulation.
-    {
-        const Esc_En_La_Triangulacion esc(*w, 2);
-        cubica();
-        ASSERT_TRUE(esc.pulsada) << esc.triangulaciones << " triangulations";
-    }
-    ASSERT_TRUE(mensaje_visto("¿Quieres abortar?"));
-    for (const auto& l : guion.cajas.llamadas) EXPECT_NE(l.title, "Obra Lineal:") << l.prompt;
-    guion.cajas.respuestas.clear();
-    EXPECT_TRUE(guardado() == antes) << "the saved project changed";
+    ASSERT_NO_FATAL_FAILURE(esc_en_la_triangulacion_deja_lo_que_habia(planta, "Terreno Modificado Eje 1", 2, cubica));
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Carretera");
 }
 // The road chain as an engineer runs it on the road example's survey, each

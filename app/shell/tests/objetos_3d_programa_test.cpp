@@ -411,6 +411,31 @@ TEST_F(Objetos3D, FueraDePlantaNoSeConstruye) {
 
 namespace {
 
+// What the drawing area draws: its pixels other than its background (the corner's).
+int dibujados(const QImage& im) {
+    const QRgb fondo = im.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fondo;
+    return n;
+}
+
+// The view still shows what it showed: more than half the pixels `antes`
+// draws are drawn in `despues` too.
+::testing::AssertionResult sigue_mostrando(const QImage& antes, const QImage& despues) {
+    int iguales = 0, dibujo = 0;
+    const QRgb fondo = antes.pixel(0, 0);
+    for (int y = 0; y < antes.height(); ++y)
+        for (int x = 0; x < antes.width(); ++x)
+            if (antes.pixel(x, y) != fondo) {
+                ++dibujo;
+                iguales += despues.valid(x, y) && despues.pixel(x, y) != fondo;
+            }
+    if (iguales > dibujo / 2) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << iguales << " of " << dibujo
+                                         << " drawn pixels still drawn: the view moved away from what it showed";
+}
+
 // With the 3D view on, a building made from the selected polylines (5121)
 // and a solid (5107 on the selection's path) are drawn into the 3D view the
 // user was looking at: the drawing area keeps its picture of what it showed
@@ -425,14 +450,6 @@ TEST_F(Objetos3D, ConLaVista3DUnEdificioNuevoSeVeSinZoom) {
     orden("8801");
     ASSERT_TRUE(Vista_3D.Activa);
     pinta();
-    // What the area draws: pixels other than its background (the corner's).
-    auto dibujados = [](const QImage& im) {
-        const QRgb fondo = im.pixel(0, 0);
-        int n = 0;
-        for (int y = 0; y < im.height(); ++y)
-            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fondo;
-        return n;
-    };
     const QImage antes = imagen();
     const int n0 = dibujados(antes);
     ASSERT_GT(n0, 50);
@@ -451,15 +468,7 @@ TEST_F(Objetos3D, ConLaVista3DUnEdificioNuevoSeVeSinZoom) {
     const QImage despues = imagen();
     EXPECT_GE(dibujados(despues), n0) << "the drawing area went blank";
     // The outer rectangle's far corner stays where it was drawn.
-    int iguales = 0, dibujo = 0;
-    const QRgb fondo = antes.pixel(0, 0);
-    for (int y = 0; y < antes.height(); ++y)
-        for (int x = 0; x < antes.width(); ++x)
-            if (antes.pixel(x, y) != fondo) {
-                ++dibujo;
-                iguales += despues.valid(x, y) && despues.pixel(x, y) != fondo;
-            }
-    EXPECT_GT(iguales, dibujo / 2) << "the view moved away from what it showed";
+    EXPECT_TRUE(sigue_mostrando(antes, despues));
     orden("8801");
 }
 
@@ -480,13 +489,6 @@ TEST_F(Objetos3D, ConLaVista3DUnSolidoNuevoSeVeSinZoom) {
     const std::int32_t a = polilinea({{{10, 10, 100}, {20, 10, 100}, {20, 18, 100}, {10, 18, 100}}}, true);
     const std::int32_t b = polilinea({{{25, 10, 100}, {35, 10, 100}, {35, 18, 100}, {25, 18, 100}}}, true);
     zoom();
-    auto dibujados = [](const QImage& im) {
-        const QRgb fondo = im.pixel(0, 0);
-        int n = 0;
-        for (int y = 0; y < im.height(); ++y)
-            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) != fondo;
-        return n;
-    };
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.textos = {{1, "2"}};
     r.elegidos = {{2, 1}, {3, 3}};
@@ -520,15 +522,7 @@ TEST_F(Objetos3D, ConLaVista3DUnSolidoNuevoSeVeSinZoom) {
         pinta();
         const QImage despues = imagen();
         EXPECT_GE(dibujados(despues), n0) << "the drawing area went blank";
-        int iguales = 0, dibujo = 0;
-        const QRgb fondo = antes.pixel(0, 0);
-        for (int y = 0; y < antes.height(); ++y)
-            for (int x = 0; x < antes.width(); ++x)
-                if (antes.pixel(x, y) != fondo) {
-                    ++dibujo;
-                    iguales += despues.valid(x, y) && despues.pixel(x, y) != fondo;
-                }
-        EXPECT_GT(iguales, dibujo / 2) << "the view moved away from what it showed";
+        EXPECT_TRUE(sigue_mostrando(antes, despues));
     }
     Orden_Anula(0);
     orden("8801");

@@ -409,6 +409,44 @@ struct Arcos_Programa : Obra_Lineal_Fixture {
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         pinta();
     }
+    // The box-cut's superelevation (5119): 7 % over a 2 % crown, `ensanche` m
+    // of widening.
+    void peralte_al_7(const char* ensanche) {
+        vlm::Servicio_Guionado::Respuesta_Prop peralte;
+        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, ensanche}};
+        guion.propiedades.push_back(peralte);
+        orden("5119");
+    }
+    // The closed axis of the `caso`-th case of a table (three to a row of the
+    // view): a 250 m square on layer 1, its vertices coded `codigo`, turning
+    // left or, its second and fourth vertices swapped, right; set after a new
+    // start of the work, the axes and the superelevation, the box-cut's 7 %
+    // over a 2 % crown with 1.5 m of widening (5119). Its vertices.
+    std::vector<std::pair<double, double>> eje_cerrado_en_v1(double caso, bool izquierda, const char* codigo) {
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+        peralte_al_7("1.5");
+        const double x0 = -50 + 300 * std::fmod(caso, 3.0), y0 = -50 + 350 * std::floor(caso / 3);
+        std::vector<std::pair<double, double>> v{{x0, y0}, {x0 + 250, y0}, {x0 + 250, y0 + 250}, {x0, y0 + 250}};
+        if (!izquierda) std::swap(v[1], v[3]);
+        auto& d = Dibujo_Actual;
+        d.Cp.nocap = std::max(d.Cp.nocap, 1);
+        d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+        VArray<std::int32_t> l;
+        l.ReDim(5);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Punto_crea("", v[i].first, v[i].second, 0, codigo, 1);
+            l[i + 1] = d.Pt.nPtos;
+        }
+        l[5] = l[1];
+        Pol_crea_Indices(5, l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
+        d.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(-100, -100, 900, 900);
+        pinta();
+        return v;
+    }
 };
 
 }  // namespace
@@ -433,10 +471,7 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
         SCOPED_TRACE(k.nombre);
         vlm::roads::Obra_Reinicia();
         vlm::roads::Peraltes_Reinicia();
-        vlm::Servicio_Guionado::Respuesta_Prop peralte;
-        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
-        guion.propiedades.push_back(peralte);
-        orden("5119");
+        peralte_al_7("0");
         pon_eje(k);
         double hueco = 0;
         const auto a = arcos_del_eje(k, &hueco);
@@ -516,10 +551,7 @@ TEST_F(Arcos_Programa, ArcosTecleadosAlMilimetroSeTocanSinSaltoDePeralte) {
 // full 7 % to the left, and the section at the start the same as the one at
 // the end, the same place, where the two arcs of one turn meet.
 TEST_F(Arcos_Programa, UnEjeCerradoPeraltaCadaCurvaYEmpiezaDondeAcaba) {
-    vlm::Servicio_Guionado::Respuesta_Prop peralte;
-    peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "0"}};
-    guion.propiedades.push_back(peralte);
-    orden("5119");
+    peralte_al_7("0");
     const std::vector<std::pair<double, double>> v{{100, 100}, {300, 100}, {300, 400}, {100, 400}};
     const std::string codigos[] = {"EJE R=100", "EJE R=100", "EJE R=50", "EJE R=50"};
     auto& d = Dibujo_Actual;
@@ -597,32 +629,7 @@ TEST_F(Arcos_Programa, UnEjeCerradoConCurvaEnV1GiraYEnsanchaIgualEnSusDosExtremo
     constexpr double p = 7, b = 2, W = 1.5;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
-        vlm::roads::Peraltes_Reinicia();
-        vlm::Servicio_Guionado::Respuesta_Prop peralte;
-        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "1.5"}};
-        guion.propiedades.push_back(peralte);
-        orden("5119");
-        const auto c = static_cast<double>(&k - casos);
-        const double x0 = -50 + 300 * std::fmod(c, 3.0), y0 = -50 + 350 * std::floor(c / 3);
-        std::vector<std::pair<double, double>> v{{x0, y0}, {x0 + 250, y0}, {x0 + 250, y0 + 250}, {x0, y0 + 250}};
-        if (!k.izquierda) std::swap(v[1], v[3]);
-        auto& d = Dibujo_Actual;
-        d.Cp.nocap = std::max(d.Cp.nocap, 1);
-        d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
-        VArray<std::int32_t> l;
-        l.ReDim(5);
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            Punto_crea("", v[i].first, v[i].second, 0, k.codigo, 1);
-            l[i + 1] = d.Pt.nPtos;
-        }
-        l[5] = l[1];
-        Pol_crea_Indices(5, l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
-        d.Cp.Capas[1].activa = VTrue;
-        Zoom_Ventana(-100, -100, 900, 900);
-        pinta();
+        const auto v = eje_cerrado_en_v1(static_cast<double>(&k - casos), k.izquierda, k.codigo);
         crea_obra_tecleada(*w, (v[0].first + v[1].first) / 2, (v[0].second + v[1].second) / 2, "20", "8", "6");
         const auto& o = vlm::roads::Obra_Actual();
         ASSERT_TRUE(o.Obra_Calculada);
@@ -870,32 +877,7 @@ TEST_F(Arcos_Programa, UnEjeCerradoConCurvaEnV1CajeaIgualSusDosExtremos) {
                           {"dch clotoide", false, "EJE R=80 L=30"}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
-        vlm::roads::Peraltes_Reinicia();
-        vlm::Servicio_Guionado::Respuesta_Prop peralte;
-        peralte.textos = {{10, "Si"}, {11, "7"}, {12, "2"}, {13, "1.5"}};
-        guion.propiedades.push_back(peralte);
-        orden("5119");
-        const auto c = static_cast<double>(&k - casos);
-        const double x0 = -50 + 300 * std::fmod(c, 3.0), y0 = -50 + 350 * std::floor(c / 3);
-        std::vector<std::pair<double, double>> v{{x0, y0}, {x0 + 250, y0}, {x0 + 250, y0 + 250}, {x0, y0 + 250}};
-        if (!k.izquierda) std::swap(v[1], v[3]);
-        auto& d = Dibujo_Actual;
-        d.Cp.nocap = std::max(d.Cp.nocap, 1);
-        d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
-        VArray<std::int32_t> l;
-        l.ReDim(5);
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            Punto_crea("", v[i].first, v[i].second, 0, k.codigo, 1);
-            l[i + 1] = d.Pt.nPtos;
-        }
-        l[5] = l[1];
-        Pol_crea_Indices(5, l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3200;
-        d.Cp.Capas[1].activa = VTrue;
-        Zoom_Ventana(-100, -100, 900, 900);
-        pinta();
+        const auto v = eje_cerrado_en_v1(static_cast<double>(&k - casos), k.izquierda, k.codigo);
         const std::int32_t planta = Dibujos.a;
         crea_obra_tecleada(*w, (v[0].first + v[1].first) / 2, (v[0].second + v[1].second) / 2, "20", "8", "6");
         ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);

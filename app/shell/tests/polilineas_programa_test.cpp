@@ -32,6 +32,23 @@ struct Polilineas_Programa : Programa_Fixture {
         X = Pantalla_a_X(static_cast<float>(c.x() + dx));
         Y = Pantalla_a_Y(static_cast<float>(c.y() + dy));
     }
+    // A polyline of the current layer through points made at pixel offsets from the view's
+    // centre, its record's type code `tipo` (2-5 for arcs and circles): its number.
+    int polilinea(std::initializer_list<std::pair<int, int>> px, int tipo = 0) const {
+        auto& d = Dibujo_Actual;
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (auto [x, y] : px) {
+            double X = 0, Y = 0;
+            mundo(x, y, X, Y);
+            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+        }
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(px.size()));
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
+        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
+        return d.Cn.NoPoli;
+    }
     static std::vector<int> vertices(int pol) { return vertices_de(pol); }
     void sin_iman() { vlm::ordenes::interaccion().Snap_Punto = false; }
 };
@@ -232,20 +249,6 @@ TEST_F(Polilineas_Programa, RecortarJuntoALaLineaYRecortarUnCirculo) {
     auto& d = Dibujo_Actual;
     d.Cn = {};
     d.Capa_Actual = 1;
-    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
-        const std::int32_t n0 = d.Pt.nPtos;
-        for (auto [x, y] : px) {
-            double X = 0, Y = 0;
-            mundo(x, y, X, Y);
-            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(px.size()));
-        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
-        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        return d.Cn.NoPoli;
-    };
     const int linea = polilinea({{-100, 0}, {100, 0}});
     const int corte = polilinea({{-20, -60}, {20, 60}});
     pinta();
@@ -310,20 +313,6 @@ TEST_F(Polilineas_Programa, UnArcoPicadoJuntoASuCurvaSeRecortaEnLaLinea) {
     auto& d = Dibujo_Actual;
     d.Cn = {};
     d.Capa_Actual = 1;
-    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
-        const std::int32_t n0 = d.Pt.nPtos;
-        for (auto [x, y] : px) {
-            double X = 0, Y = 0;
-            mundo(x, y, X, Y);
-            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(px.size()));
-        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
-        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        return d.Cn.NoPoli;
-    };
     // The upper half of a circle of 40 pixels about the view's centre.
     const int arco = polilinea({{-40, 0}, {0, -40}, {40, 0}}, 3);
     const int corte = polilinea({{20, -60}, {20, 10}});
@@ -382,20 +371,6 @@ TEST_F(Polilineas_Programa, AlargarHastaUnCirculoLlegaASuCurva) {
     auto& d = Dibujo_Actual;
     d.Cn = {};
     d.Capa_Actual = 1;
-    auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int tipo = 0) {
-        const std::int32_t n0 = d.Pt.nPtos;
-        for (auto [x, y] : px) {
-            double X = 0, Y = 0;
-            mundo(x, y, X, Y);
-            Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(px.size()));
-        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
-        Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        return d.Cn.NoPoli;
-    };
     const int linea = polilinea({{-60, 0}, {0, 0}});
     const int circulo = polilinea({{60, 0}, {60, -20}}, 2);
     pinta();
@@ -496,20 +471,6 @@ TEST_F(Polilineas_Programa, UnArcoOUnCirculoNoEsUnSegmentoQueAlargarOIntersecar)
             SCOPED_TRACE(std::string(c.orden) + (c.linea_antes ? " second" : " first") + " type " + std::to_string(tipo));
             d.Cn = {};
             d.Capa_Actual = 1;
-            auto polilinea = [&](std::initializer_list<std::pair<int, int>> px, int t = 0) {
-                const std::int32_t n0 = d.Pt.nPtos;
-                for (auto [x, y] : px) {
-                    double X = 0, Y = 0;
-                    mundo(x, y, X, Y);
-                    Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
-                }
-                VArray<std::int32_t> l;
-                l.ReDim(static_cast<std::int32_t>(px.size()));
-                for (std::int32_t k = 1; k <= static_cast<std::int32_t>(px.size()); ++k) l[k] = n0 + k;
-                Pol_crea_Indices(static_cast<std::int32_t>(px.size()), l);
-                d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
-                return d.Cn.NoPoli;
-            };
             polilinea({{-60, 0}, {0, 0}});
             if (tipo == 2) polilinea({{60, 0}, {60, -20}}, 2);
             else polilinea({{60, -20}, {46, -14}, {40, 0}}, 3);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -95,6 +96,12 @@ struct Programa_Fixture : ::testing::Test {
     // The program closed, as the user closes it, and started again on the
     // same work as main() starts it.
     void reinicia() {
+        arranca("\"" + obra + "\"");
+        if (!HasFatalFailure()) pinta();
+    }
+    // The program closed and started again as main() starts it on the
+    // command line `linea`.
+    void arranca(const std::string& linea) {
         if (w) w->close();
         w.reset();
         instalado = {};
@@ -102,8 +109,7 @@ struct Programa_Fixture : ::testing::Test {
         vlm::Proyecto_Reinicia();
         w = std::make_unique<F_vlm>();
         instalado = vlm::Instala_Programa(*w);
-        ASSERT_TRUE(w->Form_Load("\"" + obra + "\""));
-        pinta();
+        ASSERT_TRUE(w->Form_Load(linea));
     }
     // Lets the window lay out and paint what is pending.
     static void pinta() {
@@ -276,10 +282,50 @@ inline Dibujo_LibreCad dibuja_en_librecad(const vlm::test::TempDir& carpeta, con
 
 // Typed into a grid cell as a user types: the cell picked, its editor opened
 // by the first key, the text put in place of what it held and Enter.
+// A control as the user finds it: shown where the pointer reaches it on its
+// window (not hidden, covered by another widget or past the window's edge),
+// its centre on the screen.
+inline ::testing::AssertionResult a_la_vista(QWidget* control) {
+    std::string motivo;
+    if (!vlm::test::bajo_el_puntero(control, QPoint(), &motivo))
+        return ::testing::AssertionFailure() << (control ? control->objectName().toStdString() : "(none)") << ": "
+                                             << motivo;
+    const QPoint centro = control->mapToGlobal(control->rect().center());
+    if (control->screen() && !control->screen()->geometry().contains(centro))
+        return ::testing::AssertionFailure() << control->objectName().toStdString() << " lies off the screen, at "
+                                             << centro.x() << "," << centro.y();
+    return ::testing::AssertionSuccess();
+}
+
+// A window as the user finds it open: shown under its title, with `control`
+// of it in view (a_la_vista).
+inline ::testing::AssertionResult ventana_a_la_vista(QWidget* ventana, const std::string& titulo, QWidget* control) {
+    if (!ventana || !ventana->isVisible()) return ::testing::AssertionFailure() << "the window is not shown";
+    if (ventana->windowTitle().toStdString() != titulo)
+        return ::testing::AssertionFailure() << "the window's title is \"" << ventana->windowTitle().toStdString()
+                                             << "\", not \"" << titulo << "\"";
+    if (!control || control->window() != ventana->window())
+        return ::testing::AssertionFailure() << "the control is not on the window";
+    return a_la_vista(control);
+}
+
+// The cell editor of a table open over cell (fila, col), as the user types
+// into it: shown on that cell's rectangle and not covered.
+inline ::testing::AssertionResult casilla_sobre(Tabla0& t, std::int32_t fila, std::int32_t col) {
+    const QRect celda = t.Tablero->visualRect(t.Tablero->model()->index(fila - 1, col - 1));
+    if (!t.Casilla->isVisible()) return ::testing::AssertionFailure() << "no cell editor is open";
+    if (t.Casilla->geometry() != celda)
+        return ::testing::AssertionFailure() << "the cell editor stands at " << t.Casilla->x() << "," << t.Casilla->y()
+                                             << " " << t.Casilla->width() << " x " << t.Casilla->height()
+                                             << ", cell " << fila << "," << col << " at " << celda.x() << ","
+                                             << celda.y() << " " << celda.width() << " x " << celda.height();
+    return a_la_vista(t.Casilla);
+}
+
 inline void teclea_celda(Tabla0& t, std::int32_t fila, std::int32_t col, const std::string& texto) {
     t.Selecciona(fila, col);
     QTest::keyClick(t.Tablero, texto.empty() ? ' ' : texto[0]);
-    ASSERT_TRUE(t.Casilla->isVisible());
+    ASSERT_TRUE(casilla_sobre(t, fila, col));
     t.Casilla->selectAll();
     vlm::test::teclea(t.Casilla, QString::fromStdString(texto));
     QTest::keyClick(t.Casilla, Qt::Key_Return);

@@ -1249,6 +1249,23 @@ double area_anillo(const std::vector<std::pair<double, double>>& r) {
     return std::abs(s) / 2;
 }
 
+// The topsoil area the volume listing of "Volúmenes Eje 1" gives at chainage
+// 0+200 (its row's fields: Nº, P.K., Distancia, then that area), and that row
+// with what follows it; a failure when there is no such drawing or row.
+void vegetal_a_los_200(std::string& vegetal, std::string& fila) {
+    std::int32_t v = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && v == 0; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje 1") v = i;
+    ASSERT_GT(v, 0);
+    const std::string& ot = Dibujos.D[static_cast<std::size_t>(v)].OT;
+    const auto f = ot.find("  0+200 ");
+    ASSERT_NE(f, std::string::npos);
+    std::istringstream campos(ot.substr(f, ot.find('\n', f) - f));
+    std::string pk, distancia;
+    campos >> pk >> distancia >> vegetal;
+    fila = ot.substr(f, 120);
+}
+
 }  // namespace
 
 // The tutorial's road boxed as its guide says: the linear work on the
@@ -1340,18 +1357,9 @@ TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElLi
     for (std::int32_t t = 1; t <= d.TeX.NoTex; ++t)
         vista = vista || d.TeX.TeX[static_cast<std::size_t>(t)].Text == "Sup.T.Veg.=" + caja + " m2";
     EXPECT_TRUE(vista) << "no \"Sup.T.Veg.=" << caja << " m2\" in the section's area block";
-    std::int32_t v = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N && v == 0; ++i)
-        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje 1") v = i;
-    ASSERT_GT(v, 0);
-    const std::string& ot = Dibujos.D[static_cast<std::size_t>(v)].OT;
-    const auto fila = ot.find("  0+200 ");
-    ASSERT_NE(fila, std::string::npos);
-    // Nº, P.K., Distancia, then the topsoil area.
-    std::istringstream campos(ot.substr(fila, ot.find('\n', fila) - fila));
-    std::string pk, distancia, vegetal;
-    campos >> pk >> distancia >> vegetal;
-    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
+    std::string vegetal, fila;
+    ASSERT_NO_FATAL_FAILURE(vegetal_a_los_200(vegetal, fila));
+    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << fila;
 }
 
 // The clearing depth typed into the earthwork window's "Altura Desbroce":
@@ -1455,17 +1463,9 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
     for (std::int32_t k = ultimo; k >= primero; --k) franja.push_back(punto(c1, k));
     const double esperada = area_anillo(franja);
     EXPECT_NEAR(esperada, 0.5 * 6.67, 0.1);
-    std::int32_t v = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N && v == 0; ++i)
-        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje 1") v = i;
-    ASSERT_GT(v, 0);
-    const std::string& ot = Dibujos.D[static_cast<std::size_t>(v)].OT;
-    const auto fila = ot.find("  0+200 ");
-    ASSERT_NE(fila, std::string::npos);
-    std::istringstream campos(ot.substr(fila, ot.find('\n', fila) - fila));
-    std::string pk, distancia, vegetal;
-    campos >> pk >> distancia >> vegetal;
-    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << ot.substr(fila, 120);
+    std::string vegetal, fila;
+    ASSERT_NO_FATAL_FAILURE(vegetal_a_los_200(vegetal, fila));
+    EXPECT_EQ(vegetal, S_FM0(esperada, 2)) << fila;
 }
 
 // The label height of the cross-section sheets typed into the work window's

@@ -618,6 +618,29 @@ TEST_F(Terreno, UnaRoturaQueCruzaOtraYaForzadaDiceCualRompe) {
                       ", tramo 1-2: se cruza con otra línea de rotura"));
 }
 
+// A survey given to the mm at UTM size in the current drawing, alone on
+// layer 1 with no polyline and no model: an affine image of an L x L square
+// lattice, point (i, j) numbered 1 + i L + j, on a tilted plane.
+void levantamiento_al_mm(int L) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    const int n = L * L;
+    P.nPtos = n;
+    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+    P.CapaP.ReDim(n);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) {
+            const auto k = static_cast<std::size_t>(1 + i * L + j);
+            P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
+            P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
+            P.z[k] = 100 + 0.01 * i + 0.02 * j;
+            P.CapaP[k] = 1;
+        }
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    D.Tr.NoTri = -1;
+}
+
 // A break line drawn with the command into a made model of a survey given
 // to the mm at UTM size (an affine image of a square lattice: its lines are
 // straight to the 0.1 mm the model is laid out on, seldom in doubles), along
@@ -638,22 +661,8 @@ TEST_F(Terreno, UnaRoturaPorUnaLineaDeUnLevantamientoAlMmSeFuerzaPorCadaPunto) {
     };
     for (const bool al_reves : {false, true}) {
         SCOPED_TRACE(al_reves ? "from its high end" : "from its low end");
-        auto& P = D.Pt;
-        const int n = L * L;
-        P.nPtos = n;
-        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
-        P.CapaP.ReDim(n);
-        for (int i = 0; i < L; ++i)
-            for (int j = 0; j < L; ++j) {
-                const auto k = std::size_t(id(i, j));
-                P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
-                P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
-                P.z[k] = 100 + 0.01 * i + 0.02 * j;
-                P.CapaP[k] = 1;
-            }
-        D.Cp.Capas[1].activa = VTrue;
-        D.Cn.NoPoli = 0;
-        D.Tr.NoTri = -1;
+        levantamiento_al_mm(L);
+        const auto& P = D.Pt;
         guion.cajas.respuestas.clear();
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
         ASSERT_GT(D.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
@@ -983,24 +992,9 @@ TEST_F(Terreno_Hilos, ElModeloGuardadoNoDependeDeLosHilos) {
 // a side and tells no line lost.
 TEST_F(Terreno_Hilos, UnaRoturaPorUnaFilaDeUnLevantamientoAlMmQuedaEnElModeloYNoSeDicePerdida) {
     auto& D = Dibujo_Actual;
-    auto& P = D.Pt;
     constexpr int L = 320;
-    const int n = L * L;
     const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
-    P.nPtos = n;
-    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
-    P.CapaP.ReDim(n);
-    for (int i = 0; i < L; ++i)
-        for (int j = 0; j < L; ++j) {
-            const auto k = std::size_t(id(i, j));
-            P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
-            P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
-            P.z[k] = 100 + 0.01 * i + 0.02 * j;
-            P.CapaP[k] = 1;
-        }
-    D.Cp.Capas[1].activa = VTrue;
-    D.Cn.NoPoli = 0;
-    D.Tr.NoTri = -1;
+    levantamiento_al_mm(L);
     // From (300, 40) back to (20, 40), then up to (20, 300).
     const std::vector<std::array<int, 2>> v{{300, 40}, {20, 40}, {20, 300}};
     VArray<std::int32_t> l;

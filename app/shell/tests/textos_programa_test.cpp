@@ -64,7 +64,7 @@ TEST_F(TextosPrograma, CadaVentanaSeLeeEnteraEnLasSeisLenguas) {
         EXPECT_EQ(junta(vlm::test::Textos_Cortados(*w->Menu011)), "") << "menu";
 
         perfil_rapido(*w);
-        ASSERT_TRUE(w->BPf->isVisible());
+        ASSERT_TRUE(a_la_vista(w->BPf->DPerf));
         EXPECT_EQ(junta(vlm::test::Textos_Cortados(*w->BPf)), "") << "quick profile";
 
         bool visto = false;

@@ -116,6 +116,15 @@ Respuesta parametros() {
     return r;
 }
 
+// Command `numero` run on the work's axis, picked at (20, 22), with the
+// terrains of `o` chosen and the parameters above.
+void a_dos_mdt(Programa_Fixture& f, const Obra& o, const char* numero) {
+    f.guion.propiedades.push_back(eleccion(o));
+    f.guion.propiedades.push_back(parametros());
+    Programa_Fixture::orden(numero);
+    clic(*f.w, 20, 22);
+}
+
 std::int32_t capa(const u_Velmora1& r, const std::string& nombre) {
     for (std::int32_t i = 1; i <= r.Cp.nocap; ++i)
         if (r.Cp.Capas[i].Nombre == nombre) return i;
@@ -218,10 +227,7 @@ TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
 TEST_F(Programa, SinColoresGuardadosDesmonteRojoYTerraplenAzul) {
     const Obra o = crea_obra();
     const std::int32_t n0 = Dibujos.N;
-    guion.propiedades.push_back(eleccion(o));
-    guion.propiedades.push_back(parametros());
-    orden("4206");
-    clic(*w, 20, 22);
+    a_dos_mdt(*this, o, "4206");
     ASSERT_EQ(Dibujos.N, n0 + 8);
     R_Borra_datos_en_Win("Velmora", "Transv. Terreno", "Color Terraplen", true);
     R_Borra_datos_en_Win("Velmora", "Transv. Terreno", "Color Desmonte", true);
@@ -242,10 +248,7 @@ TEST_F(Programa, LasAreasDeCadaSeccionSeRotulanBajoElla) {
     // point on a layer that is on.
     const Obra o = crea_obra();
     const std::int32_t n0 = Dibujos.N;
-    guion.propiedades.push_back(eleccion(o));
-    guion.propiedades.push_back(parametros());
-    orden("4206");
-    clic(*w, 20, 22);
+    a_dos_mdt(*this, o, "4206");
     ASSERT_EQ(Dibujos.N, n0 + 8);
     for (std::int32_t k = 0; k < 5; ++k) {
         const std::int32_t i = n0 + 2 + k;
@@ -302,10 +305,7 @@ TEST_F(Programa, LasSeccionesQueFallanSeInformanJuntasAlAcabar) {
 TEST_F(Programa, PerfilesADosMDTSinVolumenNoHacenListado) {
     const Obra o = crea_obra();
     const std::int32_t n0 = Dibujos.N;
-    guion.propiedades.push_back(eleccion(o));
-    guion.propiedades.push_back(parametros());
-    orden("4221");
-    clic(*w, 20, 22);
+    a_dos_mdt(*this, o, "4221");
     ASSERT_EQ(Dibujos.N, n0 + 7);
     for (std::int32_t i = n0 + 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].CLASE, "OTROS");
     EXPECT_EQ(Dibujos.D[Dibujos.N - 1].Nombre, "PK 0+040");
@@ -370,10 +370,7 @@ TEST_F(Programa, EscEnElLongitudinal2MDTDejaElProyectoComoEstaba) {
         vlm::ordenes::interaccion().Orden_Actual.clear();
         EXPECT_TRUE(guardado() == antes) << "the saved project changed";
     }
-    guion.propiedades.push_back(eleccion(o));
-    guion.propiedades.push_back(parametros());
-    orden("4221");
-    clic(*w, 20, 22);
+    a_dos_mdt(*this, o, "4221");
     EXPECT_EQ(Dibujos.N, n0 + 7);
 }
 
@@ -438,10 +435,7 @@ TEST_F(Programa, ElVolumenPorTransversalesCoincideConElDeLaRejilla) {
         // The sections every 10 m along the axis, in the initial terrain's plan.
         vlm::Haz_y_Lee(o.inicial);
         pinta();
-        guion.propiedades.push_back(eleccion(o));
-        guion.propiedades.push_back(parametros());
-        orden("4206");
-        clic(*w, 20, 22);
+        a_dos_mdt(*this, o, "4206");
         const u_Velmora1& doc = Dibujos.D[Dibujos.N - 1];
         ASSERT_EQ(doc.CLASE, "OTROS");
         const auto totales = doc.OT.rfind("Totales");

@@ -75,7 +75,7 @@ TEST_F(Programa, LaVentanaMuestraElPerfilYElCursorMarcaElPuntoEnPlanta) {
     EXPECT_FALSE(w->BPf->isVisible());
     const auto p = entrega();
     f_Perfil& v = *w->BPf;
-    ASSERT_TRUE(v.isVisible());
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     EXPECT_EQ(v.windowTitle(), QString::fromUtf8("Perfil  rápido:"));
     EXPECT_EQ(v.V.Ct1, 4);
     EXPECT_EQ(v.V.Puntos, 2);
@@ -169,7 +169,7 @@ TEST_F(Programa_Iconos, PlantaYLongitudinalCreanSusDibujosYLaVentanaSigue) {
     EXPECT_EQ(Dibujos.D[N + 1].Pt.nPtos, 5);  // the samples and the band
     EXPECT_EQ(Dibujos.a, a);
     EXPECT_TRUE(mensaje_visto("Se ha creado con exito el dibujo de Planta"));
-    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     // With band points the longitudinal is a new current drawing of the samples.
     v.IcoN1_Tocado(2);
     pinta();
@@ -179,7 +179,7 @@ TEST_F(Programa_Iconos, PlantaYLongitudinalCreanSusDibujosYLaVentanaSigue) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
     EXPECT_TRUE(mensaje_visto("Se ha creado con exito el dibujo de Lon"));
-    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     // Without them a cross-section is appended and the current one stays.
     vlm::perfiles::Perfil_Rapido_Estado().Ancho_Ptos = 0;
     v.IcoN1_Tocado(3);
@@ -195,7 +195,7 @@ TEST_F(Programa_Iconos, ElListadoSeMuestraYLaVentanaSeDescargaCancelandoLaOrden)
     ASSERT_FALSE(vlm::ordenes::interaccion().Orden_Actual.empty());
     entrega();
     f_Perfil& v = *w->BPf;
-    ASSERT_TRUE(v.isVisible());
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     v.IcoN1_Tocado(1);  // "Listado de coordenadas XY"
     pinta();
     ASSERT_FALSE(guion.mensajes.empty());
@@ -209,7 +209,7 @@ TEST_F(Programa_Iconos, ElListadoSeMuestraYLaVentanaSeDescargaCancelandoLaOrden)
     // The DXF icon writes the profile as one polyline, chainage along X and
     // height along Y, and unloads the window.
     entrega();
-    ASSERT_TRUE(v.isVisible());
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     const std::string ruta = (carpeta.path() / "perfil.dxf").string();
     guion.ficheros.push_back(ruta);
     v.IcoN1_Tocado(0);
@@ -240,7 +240,7 @@ TEST_F(Programa, CerrarLaVentanaCancelaLaOrdenYOcultarlaNo) {
     // The close box: the running command is cancelled.
     vlm::servicio_perfil_rapido().CargaBarra();
     pinta();
-    ASSERT_TRUE(v.isVisible());
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     v.close();
     pinta();
     EXPECT_TRUE(v.Descargada());
@@ -252,7 +252,7 @@ TEST_F(Programa, CerrarLaVentanaCancelaLaOrdenYOcultarlaNo) {
     EXPECT_EQ(v.V.Ct1, 4);
     // Starting the construction of a polyline hides it.
     pinta();
-    ASSERT_TRUE(v.isVisible());
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
     orden("2211");
     EXPECT_FALSE(v.isVisible());
     EXPECT_FALSE(v.Descargada());

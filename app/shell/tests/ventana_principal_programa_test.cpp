@@ -52,6 +52,7 @@
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "libs/Vlm4_Printer/enlaces.h"
+#include "libs/Vlm4_Printer/icon_boton.h"
 
 namespace {
 
@@ -94,6 +95,21 @@ struct Ventana_Principal : Programa_Fixture {
             if (v->isWindow()) break;
         }
         pinta();
+    }
+    // At 1280 x 800, the horizontal bar filled with the "Ver" group by its tab.
+    void con_la_barra_ver() {
+        w->resize(1280, 800);
+        pinta();
+        ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
+        w->Paneles->Menu011_Clic(2, 0);
+        w->Paneles->QuitaMenu();
+        pinta();
+    }
+    // The horizontal bar's icon of command `numero`; null when the bar has none.
+    IcoN* de_la_barra(const char* numero) const {
+        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
+            if (w->Barras->IcoH->Infomacion(k) == numero) return w->Barras->IcoH->boton(k);
+        return nullptr;
     }
 };
 
@@ -365,18 +381,9 @@ TEST_F(Ventana_Principal, VerDatosDeLaBarraDePolilineaEsElInterruptorDeLaEntrada
 // pointer show, whichever of the bar's icon, the strip's or the command
 // switched them, and at the next start, which fills the bar again.
 TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor) {
-    w->resize(1280, 800);
-    pinta();
-    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
-    w->Paneles->Menu011_Clic(2, 0);
-    w->Paneles->QuitaMenu();
-    pinta();
+    ASSERT_NO_FATAL_FAILURE(con_la_barra_ver());
     ASSERT_EQ(w->Barras->Grupos.Grupo_Iconos, 2);
-    auto barra = [this]() -> IcoN* {
-        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
-            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
-        return nullptr;
-    };
+    auto barra = [this] { return de_la_barra("1891"); };
     IcoN* b = barra();
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisibleTo(w.get()));
@@ -425,17 +432,8 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
 // switches it off: both its icons, the status strip's and the bar's, are
 // released at once, as the user sees them drawn, not at their next refresh.
 TEST_F(Ventana_Principal, UnaCotaApagaLaEntradaDinamicaYSusIconosLoMuestranEnSeguida) {
-    w->resize(1280, 800);
-    pinta();
-    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
-    w->Paneles->Menu011_Clic(2, 0);
-    w->Paneles->QuitaMenu();
-    pinta();
-    auto barra = [this]() -> IcoN* {
-        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
-            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
-        return nullptr;
-    };
+    ASSERT_NO_FATAL_FAILURE(con_la_barra_ver());
+    auto barra = [this] { return de_la_barra("1891"); };
     ASSERT_NE(barra(), nullptr);
     auto* caja = w->draw->findChild<QWidget*>(QStringLiteral("TxtDist"));
     ASSERT_NE(caja, nullptr);
@@ -475,17 +473,8 @@ TEST_F(Ventana_Principal, UnaCotaApagaLaEntradaDinamicaYSusIconosLoMuestranEnSeg
 // entry): both icons released at once; pressing 1891 again switches it on,
 // both icons pressed.
 TEST_F(Ventana_Principal, UnaCotaDelBuscadorODelMenuApagaLaEntradaDinamicaYElIconoLaEnciende) {
-    w->resize(1280, 800);
-    pinta();
-    ASSERT_TRUE(w->Paneles && w->Barras && w->Barras->IcoH);
-    w->Paneles->Menu011_Clic(2, 0);
-    w->Paneles->QuitaMenu();
-    pinta();
-    auto barra = [this]() -> IcoN* {
-        for (int k = 1; k <= w->Barras->IcoH->Ultimo(); ++k)
-            if (w->Barras->IcoH->Infomacion(k) == "1891") return w->Barras->IcoH->boton(k);
-        return nullptr;
-    };
+    ASSERT_NO_FATAL_FAILURE(con_la_barra_ver());
+    auto barra = [this] { return de_la_barra("1891"); };
     const auto& s = vlm::ordenes::interaccion();
     Rotulo.Altura = 0.5;  // a height already set: the dimension starts without its dialog
     const std::vector<std::pair<const char*, std::function<void()>>> entradas{
@@ -1104,7 +1093,7 @@ TEST_F(Ventana_Principal, UnaCarpetaDePreferenciasOcupadaPorUnFicheroSeDiceUnaVe
     int vistos = 0;
     for (const auto& l : guion.cajas.llamadas) vistos += l.prompt.find(aviso) != std::string::npos;
     EXPECT_EQ(vistos, 1);
-    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ventana_a_la_vista(w.get(), "Velmora 2026: " + obra, w->draw));
     w->close();
     w.reset();
     instalado = {};
@@ -1124,19 +1113,13 @@ TEST_F(Ventana_Principal, UnArranqueSinObraTerminaEnLaVentanaDeEnlaces) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (const char* linea : {"", "w2"}) {
         SCOPED_TRACE(std::string("command line \"") + linea + "\"");
-        w->close();
-        w.reset();
-        instalado = {};
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
-        w = std::make_unique<F_vlm>();
-        instalado = vlm::Instala_Programa(*w);
-        ASSERT_TRUE(w->Form_Load(linea));
+        ASSERT_NO_FATAL_FAILURE(arranca(linea));
         bool vista = false;
         vlm::test::responde<f_Novedades>(
             [&](f_Novedades& f) {
                 vista = true;
-                EXPECT_TRUE(w->isVisible());
+                EXPECT_TRUE(ventana_a_la_vista(w.get(), "Velmora 2026 : Dibujo_1", w->draw));
+                EXPECT_TRUE(ventana_a_la_vista(&f, "Velmora 2026 - Recursos y Tutoriales", f.IcoAceptar));
                 QTest::keyClick(&f, Qt::Key_Escape);
             },
             [] { pinta(); });

@@ -433,7 +433,7 @@ TEST_F(Ventanas_Programa, ElEditorDeTextosSeAbreConSuRejillaALaVista) {
             visto = true;
             EXPECT_GE(f.frameGeometry().width(), 580);
             EXPECT_GE(f.frameGeometry().height(), 380);
-            ASSERT_TRUE(f.tblPol->isVisible());
+            ASSERT_TRUE(ventana_a_la_vista(&f, "Editor de Textos:", f.tblPol->Tablero->viewport()));
             EXPECT_GT(f.tblPol->Tablero->viewport()->height(), 3 * f.fontMetrics().height());
             EXPECT_EQ(lista(vlm::test::Textos_Cortados(f)), "");
             f.Cancelar->click();
@@ -459,7 +459,7 @@ TEST_F(Ventanas_Programa, LasVentanasQueNecesitanModeloOFicheroSeLeenEnteras) {
     }
     {
         perfil_rapido_arrastrado();
-        ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+        ASSERT_TRUE(ventana_a_la_vista(w->BPf, "Perfil  rápido:", w->BPf->DPerf)) << "the quick profile did not show";
         Mirador m(*w, "4202", fallos);
         m.Mira(*w->BPf);
         for (int k = 0; k < 3 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
@@ -488,7 +488,7 @@ TEST_F(Ventanas_Programa, DosEscCierranElPerfilRapido) {
         QTest::keyClick(w->draw, Qt::Key_Escape);
         pinta();
     }
-    ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+    ASSERT_TRUE(ventana_a_la_vista(w->BPf, "Perfil  rápido:", w->BPf->DPerf)) << "the quick profile did not show";
     w->BPf->activateWindow();
     QTest::keyClick(w->BPf, Qt::Key_Escape);
     pinta();
@@ -558,7 +558,7 @@ TEST_F(Ventanas_Programa, LosRotulosDeCotaDelPerfilRapidoSeVenEnteros) {
     modelo();
     if (HasFatalFailure()) return;
     perfil_rapido_arrastrado();
-    ASSERT_TRUE(w->BPf->isVisible()) << "the quick profile did not show";
+    ASSERT_TRUE(ventana_a_la_vista(w->BPf, "Perfil  rápido:", w->BPf->DPerf)) << "the quick profile did not show";
     f_Perfil& f = *w->BPf;
     // The colour button: the plain redraw, labels with three decimals.
     vlm::test::clic(f.IcoN1[5], Qt::LeftButton);
@@ -626,9 +626,9 @@ TEST_F(Ventanas_Plataforma, ElPanelDeLaPlataformaSeLeeEntero) {
     orden("5411");
     clic(*w, x, y);
     pinta();
-    ASSERT_TRUE(w->FraPDF->isVisible());
     auto* titulo = w->FraPDF->findChild<QLabel*>("labTitPDF");
     ASSERT_NE(titulo, nullptr);
+    ASSERT_TRUE(a_la_vista(titulo));
     EXPECT_EQ(titulo->text().toStdString(), "Plataforma");
     EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->FraPDF)), "");
 }
@@ -641,7 +641,9 @@ TEST_F(Ventanas_Programa, ElPanelLateralSeLeeEntero) {
         SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
         w->resize(tam);
         pinta();
-        ASSERT_TRUE(w->fraLateral->isVisible());
+        // In its place on the window (at 1280 x 800 the window passes this screen's edge).
+        std::string motivo;
+        ASSERT_NE(vlm::test::bajo_el_puntero(w->FraArbol->TreeView1->viewport(), QPoint(), &motivo), nullptr) << motivo;
         EXPECT_EQ(lista(vlm::test::Textos_Cortados(*w->fraLateral)), "");
         // The rows: points, polylines, texts, triangles, contours, photo,
         // grid and blocks, an icon each, and their counts.
@@ -1089,9 +1091,10 @@ TEST_F(Paneles_Obra, ElPanelDeLaObraNoTapaLosMenusNiLaCinta) {
     QFrame* panel = w->FraPDF;
     auto* titulo = panel->findChild<QLabel*>("labTitPDF");
     auto* texto = panel->findChild<QLabel*>("labPDF");
-    ASSERT_TRUE(panel->isVisible());
     ASSERT_NE(titulo, nullptr);
     ASSERT_NE(texto, nullptr);
+    ASSERT_TRUE(a_la_vista(titulo));
+    ASSERT_TRUE(a_la_vista(texto));
     EXPECT_EQ(titulo->text().toStdString(), "LONGITUDINAL - Rasante Eje 1");
     {
         SCOPED_TRACE("longitudinal");

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 
@@ -68,6 +69,19 @@ protected:
         vlm::Servicios_Reinicia();
     }
 
+    // The model of an L x L grid of 5 m from (x0, y0) on the plane `plano`,
+    // each point moved up to 0.1 mm at random (always the same way): slivers
+    // thinner than the model's lattice, some that read inverted in doubles.
+    static void modelo_de_astillas(int L, double x0, double y0, const std::function<double(double, double)>& plano) {
+        std::mt19937 g(3);
+        std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < L; ++j) {
+                const double x = x0 + 5 * i + mueve(g), y = y0 + 5 * j + mueve(g);
+                pon_punto(x, y, plano(x, y));
+            }
+        Calcula_MDT(false, false);
+    }
     void modelo_previo() { pon_triangulos({{1, 2, 3}, {1, 3, 2}}); }
     // Two contours of that model, an index one at 5 and a fine one at 4.
     static void curvas_previas() {
@@ -496,15 +510,8 @@ TEST_F(Construccion, UnaRoturaPerdidaSeDiceEnCualquierSentido) {
 TEST_F(Construccion, LasAstillasInvertidasEnDoblesNoCambianAreasNiVolumenes) {
     constexpr int L = 40;
     constexpr double x0 = 700000, y0 = 4500000;
-    std::mt19937 g(3);
-    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
     const auto plano = [&](double x, double y) { return 100 + (x - x0) / 100 + (y - y0) / 50; };
-    for (int i = 0; i < L; ++i)
-        for (int j = 0; j < L; ++j) {
-            const double x = x0 + 5 * i + mueve(g), y = y0 + 5 * j + mueve(g);
-            pon_punto(x, y, plano(x, y));
-        }
-    Calcula_MDT(false, false);
+    modelo_de_astillas(L, x0, y0, plano);
     const auto& P = Dibujo_Actual.Pt;
     const auto& T = Dibujo_Actual.Tr;
     ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);
@@ -688,15 +695,8 @@ TEST_F(Construccion, LasCurvasNoVuelvenAtrasSobreUnaAstillaInvertida) {
 TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstilla) {
     constexpr int L = 40;
     constexpr double x0 = 700000, y0 = 4500000;
-    std::mt19937 g(3);
-    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
     const auto plano = [&](double x, double y) { return 100 + (x - x0) / 100 + (y - y0) / 50; };
-    for (int i = 0; i < L; ++i)
-        for (int j = 0; j < L; ++j) {
-            const double x = x0 + 5 * i + mueve(g), y = y0 + 5 * j + mueve(g);
-            pon_punto(x, y, plano(x, y));
-        }
-    Calcula_MDT(false, false);
+    modelo_de_astillas(L, x0, y0, plano);
     const auto& P = Dibujo_Actual.Pt;
     const auto& T = Dibujo_Actual.Tr;
     ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <functional>
 
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf.h"
@@ -26,6 +27,18 @@ using namespace vlm::dxf;
 
 const std::string kObra = std::string(VLM_DATOS_DXF) + "/obra_R2000.dxf";
 
+// The example work read, its layers window answered by `en_la_ventana`.
+struct Obra_Leida {
+    c_Dxf lector;
+    bool ejemplo = false;
+    double altura = 0;
+    // Whether the reading was stopped.
+    bool lee(std::function<void(F_Dxf&)> en_la_ventana) {
+        return vlm::test::responde<F_Dxf>(std::move(en_la_ventana),
+                                          [&] { return lector.Lee_Dxf3(kObra, {}, {}, ejemplo, altura); });
+    }
+};
+
 std::int32_t fila_de(const Tabla0& t, const std::string& capa) {
     for (std::int32_t i = 1; i < t.Rows(); ++i)
         if (t.TextMatrix(i, 1) == capa) return i;
@@ -34,10 +47,8 @@ std::int32_t fila_de(const Tabla0& t, const std::string& capa) {
 
 TEST(F_Dxf, LaCapaTecleadaANoSaleDeLosTotalesYDeLaImportacion) {
     vlm::test::FreshProfile perfil;
-    c_Dxf lector;
-    bool ejemplo = false;
-    double altura = 0;
-    const bool parado = vlm::test::responde<F_Dxf>(
+    Obra_Leida o;
+    const bool parado = o.lee(
         [](F_Dxf& w) {
             Tabla0& t = *w.TblDxf;
             const std::int32_t n = t.Rows() - 2, f = fila_de(t, "TERRENO");
@@ -59,30 +70,26 @@ TEST(F_Dxf, LaCapaTecleadaANoSaleDeLosTotalesYDeLaImportacion) {
             EXPECT_EQ(t.TextMatrix(n + 1, 7), "-");
             EXPECT_EQ(t.Color_Matrix(f, 1), vlm::tabla::Color_Plano_a_Pantalla(static_cast<std::int32_t>(Tabla0::T_colores::Amarll)));
             QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-        },
-        [&] { return lector.Lee_Dxf3(kObra, {}, {}, ejemplo, altura); });
+        });
     EXPECT_FALSE(parado);
-    EXPECT_TRUE(lector.A_pasa);
-    EXPECT_DOUBLE_EQ(altura, 0.35);
+    EXPECT_TRUE(o.lector.A_pasa);
+    EXPECT_DOUBLE_EQ(o.altura, 0.35);
     std::vector<bool> fuera;
     bool mdt = true;
-    lector.A_Capas_Activas(fuera, mdt);
+    o.lector.A_Capas_Activas(fuera, mdt);
     EXPECT_FALSE(mdt);
-    const auto& d = lector.GeT_Dib_N();
+    const auto& d = o.lector.GeT_Dib_N();
     for (std::int32_t i = 1; i <= d.N_cap(); ++i)
         EXPECT_EQ(fuera.at(static_cast<std::size_t>(i)), d.cap[static_cast<std::size_t>(i)].Nombr == "TERRENO") << i;
 }
 
 TEST(F_Dxf, CancelarParaLaImportacion) {
     vlm::test::FreshProfile perfil;
-    c_Dxf lector;
-    bool ejemplo = false;
-    double altura = 0;
-    const bool parado = vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdCancelar, Qt::LeftButton); },
-                                                   [&] { return lector.Lee_Dxf3(kObra, {}, {}, ejemplo, altura); });
+    Obra_Leida o;
+    const bool parado = o.lee([](F_Dxf& w) { QTest::mouseClick(w.cmdCancelar, Qt::LeftButton); });
     EXPECT_TRUE(parado);
-    EXPECT_TRUE(ejemplo);
-    EXPECT_FALSE(lector.A_pasa);
+    EXPECT_TRUE(o.ejemplo);
+    EXPECT_FALSE(o.lector.A_pasa);
 }
 
 TEST(F_Dxf, UnaVersionDesconocidaSeAvisaYUnNoParaLaImportacion) {
@@ -134,10 +141,8 @@ namespace {
 // under the pointer where it is drawn.
 TEST(F_Dxf, AbreConLasPrimerasColumnasALaVista) {
     vlm::test::FreshProfile perfil;
-    c_Dxf lector;
-    bool ejemplo = false;
-    double altura = 0;
-    const bool parado = vlm::test::responde<F_Dxf>(
+    Obra_Leida o;
+    const bool parado = o.lee(
         [](F_Dxf& w) {
             QTableView* v = w.TblDxf->Tablero;
             QTest::qWait(20);
@@ -153,8 +158,7 @@ TEST(F_Dxf, AbreConLasPrimerasColumnasALaVista) {
                 EXPECT_EQ(w.childAt(v->viewport()->mapTo(&w, r.center())), v->viewport()) << c;
             }
             QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
-        },
-        [&] { return lector.Lee_Dxf3(kObra, {}, {}, ejemplo, altura); });
+        });
     EXPECT_TRUE(parado);  // cancelled
 }
 

@@ -224,6 +224,22 @@ TEST_F(RoturaTest, CornersOnTheSegmentSplitIt) {
     valida(m, a0, p0);
 }
 
+// The model of an L x L grid of points numbered 1 + j L + i (its points
+// already in `m`): each cell split by its diagonal from (i + 1, j) to
+// (i, j + 1).
+void triangula_la_rejilla(Modelo& m, int L) {
+    const auto id = [L](int i, int j) { return 1 + j * L + i; };
+    std::vector<std::array<int, 3>> t;
+    for (int j = 0; j + 1 < L; ++j)
+        for (int i = 0; i + 1 < L; ++i) {
+            t.push_back({id(i, j), id(i + 1, j), id(i, j + 1)});
+            t.push_back({id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
+        }
+    m.nTri = int(t.size()) - 1;
+    m.V1.ReDim(m.nTri), m.V2.ReDim(m.nTri), m.V3.ReDim(m.nTri);
+    for (std::size_t k = 0; k < t.size(); ++k) m.V1[k] = t[k][0], m.V2[k] = t[k][1], m.V3[k] = t[k][2];
+}
+
 // A lattice given to the mm at UTM size (an affine image of a square grid,
 // so the points of a line of it are collinear to the 0.1 mm the model is
 // laid out on but seldom in doubles), its cells split by their other
@@ -245,15 +261,7 @@ TEST_F(RoturaTest, ALineOfAMillimetreLatticeAtUtmSizeSplitsAtEachOfItsPoints) {
                     m.X[id(i, j)] = double(500000123 + 123 * i + 37 * j) / 1000;
                     m.Y[id(i, j)] = double(4000000456 + 41 * i + 97 * j) / 1000;
                 }
-            std::vector<std::array<int, 3>> t;
-            for (int j = 0; j + 1 < L; ++j)
-                for (int i = 0; i + 1 < L; ++i) {
-                    t.push_back({id(i, j), id(i + 1, j), id(i, j + 1)});
-                    t.push_back({id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
-                }
-            m.nTri = int(t.size()) - 1;
-            m.V1.ReDim(m.nTri), m.V2.ReDim(m.nTri), m.V3.ReDim(m.nTri);
-            for (std::size_t k = 0; k < t.size(); ++k) m.V1[k] = t[k][0], m.V2[k] = t[k][1], m.V3[k] = t[k][2];
+            triangula_la_rejilla(m, L);
             std::set<int> p0;
             const double a0 = area_de(m, &p0);
             const int a = id(0, f), b = id(L - 1 - f, L - 1);
@@ -284,15 +292,7 @@ TEST_F(RoturaTest, ALineOnAGridFinerThanTheLatticeIsForcedOrToldNotForced) {
                 m.X.ReDim(m.nPun), m.Y.ReDim(m.nPun), m.Z.ReDim(m.nPun);
                 for (int j = 0; j < L; ++j)
                     for (int i = 0; i < L; ++i) m.X[id(i, j)] = 500000 + paso * i, m.Y[id(i, j)] = 4000000 + paso * j;
-                std::vector<std::array<int, 3>> t;
-                for (int j = 0; j + 1 < L; ++j)
-                    for (int i = 0; i + 1 < L; ++i) {
-                        t.push_back({id(i, j), id(i + 1, j), id(i, j + 1)});
-                        t.push_back({id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
-                    }
-                m.nTri = int(t.size()) - 1;
-                m.V1.ReDim(m.nTri), m.V2.ReDim(m.nTri), m.V3.ReDim(m.nTri);
-                for (std::size_t k = 0; k < t.size(); ++k) m.V1[k] = t[k][0], m.V2[k] = t[k][1], m.V3[k] = t[k][2];
+                triangula_la_rejilla(m, L);
                 std::set<int> p0;
                 const double a0 = area_de(m, &p0);
                 const int a = id(0, f), b = id(L - 1 - f, L - 1);

@@ -620,7 +620,7 @@ TEST_F(Topografia, UtmAGeograficasConMasDe32700Puntos) {
             filas = f.tblAutocro->Rows() - 1;
             f.tblAutocro->Selecciona(2, 5);
             QTest::keyClick(f.tblAutocro->Tablero, '6');
-            ASSERT_TRUE(f.tblAutocro->Casilla->isVisible());
+            ASSERT_TRUE(casilla_sobre(*f.tblAutocro, 2, 5));
             QTest::keyClicks(f.tblAutocro->Casilla, "50,5");
             QTest::keyClick(f.tblAutocro->Casilla, Qt::Key_Return);
             f.Aceptar->click();
