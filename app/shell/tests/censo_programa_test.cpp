@@ -1262,7 +1262,9 @@ const std::vector<std::string>& fuentes() {
             for (const auto& e : std::filesystem::recursive_directory_iterator(raiz / d)) {
                 const auto ext = e.path().extension();
                 if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-                if (e.path().string().find("/tests/") != std::string::npos) continue;
+                // Judged inside the tree: the clone's own folder may be called tests.
+                const std::string dentro = "/" + e.path().lexically_relative(raiz).generic_string();
+                if (dentro.find("/tests/") != std::string::npos) continue;
                 r.push_back(lee(e.path().string()));
             }
         return r;
