@@ -119,13 +119,13 @@ struct Controles_Parcela : Controles {
                 pinta();
             }
             deja_la_orden(*w);
-            ASSERT_TRUE(w->BPf && w->BPf->isVisible()) << "the quick profile did not show";
+            ASSERT_TRUE(w->BPf && a_la_vista(w->BPf)) << "the quick profile did not show";
             guarda(*w->BPf);
             w->BPf->close();
         }
         orden("2211");
         vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
-        ASSERT_TRUE(barra && barra->isVisible()) << "the polyline bar did not show";
+        ASSERT_TRUE(barra && a_la_vista(barra)) << "the polyline bar did not show";
         guarda(*barra);
         deja_la_orden(*w);
     }
@@ -188,7 +188,7 @@ TEST_F(Controles_Parcela, LasVentanasDePerfilesBarrasEImportacionesTienenSusCont
         orden("6028");
         pinta();
         auto* barra = w->findChild<f_Foto1*>();
-        ASSERT_TRUE(barra && barra->isVisible()) << "the photo bar did not show";
+        ASSERT_TRUE(barra && a_la_vista(barra)) << "the photo bar did not show";
         guarda(*barra);
         barra->close();
     }

@@ -280,8 +280,6 @@ inline Dibujo_LibreCad dibuja_en_librecad(const vlm::test::TempDir& carpeta, con
     return r;
 }
 
-// Typed into a grid cell as a user types: the cell picked, its editor opened
-// by the first key, the text put in place of what it held and Enter.
 // A control as the user finds it: shown where the pointer reaches it on its
 // window (not hidden, covered by another widget or past the window's edge),
 // its centre on the screen.
@@ -322,6 +320,8 @@ inline ::testing::AssertionResult casilla_sobre(Tabla0& t, std::int32_t fila, st
     return a_la_vista(t.Casilla);
 }
 
+// Typed into a grid cell as a user types: the cell picked, its editor opened
+// by the first key, the text put in place of what it held and Enter.
 inline void teclea_celda(Tabla0& t, std::int32_t fila, std::int32_t col, const std::string& texto) {
     t.Selecciona(fila, col);
     QTest::keyClick(t.Tablero, texto.empty() ? ' ' : texto[0]);
