@@ -1013,9 +1013,9 @@ TEST(Guardar, CadaParteDelDibujoVuelveAlAbrir) {
     EXPECT_TRUE(m.errores.empty());
 }
 
-// Open and save keep every polyline's vertices; only a vertex repeated right
-// after itself goes (the polyline repair of the load), and a second open and
-// save changes nothing more.
+// Open and save keep every polyline's vertices, a vertex repeated right after
+// itself too (two shots at one spot are the user's; the load repairs only a
+// damaged polyline), and a second open and save changes nothing more.
 TEST(Guardar, AbrirYGuardarConservaLosVertices) {
     struct Forma {
         std::int32_t tipo;
@@ -1028,9 +1028,9 @@ TEST(Guardar, AbrirYGuardarConservaLosVertices) {
         {3, {4, 5}, {4, 5}},
         {-1, {6, 5, 4, 3, 2}, {6, 5, 4, 3, 2}},
         {0, {1, 2, 1, 2}, {1, 2, 1, 2}},
-        {0, {1, 2, 2, 3}, {1, 2, 3}},  // repeated in a row
-        {0, {1, 1, 2}, {1, 2}},
-        {0, {2, 3, 3}, {2, 3}},
+        {0, {1, 2, 2, 3}, {1, 2, 2, 3}},  // repeated in a row
+        {0, {1, 1, 2}, {1, 1, 2}},
+        {0, {2, 3, 3}, {2, 3, 3}},
     };
     for (const Forma& f : formas) {
         std::string t;

@@ -496,8 +496,6 @@ const std::map<std::string, Cambio_Aceptado>& acepta_cambia() {
                   "LONGITUDINAL DEL TERRENO - EJE 1"}},
         {"5515", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
                   "PERFIL LONGITUDINAL COMPUESTO - EJE 1"}},
-        {"5516", {"aceptado, hace el listado en su dibujo de documento", 0, false, "OTROS", Documento,
-                  "SECCIONES TIPO"}},
         {"9251", {"aceptado, inserta el bloque elegido", Puntos | Textos | Documento}},
         {"9252", {"aceptado, superpone el dibujo elegido: lo nombra en el punto base del actual", Punto_Base}},
         {"5114", {"aceptada la galería, añade la sección tipo elegida como un dibujo más", 0, true}},
