@@ -257,6 +257,9 @@ TEST_F(ResolucionTriangulo, LosDecimalesCambiadosConservanLoTecleado) {
     vlm::test::responde<f_Triangulos>(
         [&](f_Triangulos& f) {
             visto = true;
+            // The focus is the active window's: under load the window may be
+            // shown a while before it is made active.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             f.Text1[0]->setFocus();
             f.Text1[0]->selectAll();
             QTest::keyClicks(f.Text1[0], "3.5");
