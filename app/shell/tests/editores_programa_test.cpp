@@ -1014,19 +1014,20 @@ TEST_F(Editores_Programa, UnNumeroRespondidoEnUnaCajaDeTextoSeLeeEnteroOSeRechaz
 namespace {
 
 // The next property list that comes up after `f` is cancelled, as a user
-// ends a command that shows its list again after each acceptance.
-void cancela_la_siguiente(QPointer<MultiDialog> f) {
-    auto* t = new QTimer;
+// ends a command that shows its list again after each acceptance; the
+// watch ends with the timer it returns.
+std::unique_ptr<QTimer> cancela_la_siguiente(QPointer<MultiDialog> f) {
+    auto t = std::make_unique<QTimer>();
     t->setInterval(50);
-    QObject::connect(t, &QTimer::timeout, t, [t, f] {
+    QObject::connect(t.get(), &QTimer::timeout, t.get(), [t = t.get(), f] {
         auto* m = qobject_cast<MultiDialog*>(QApplication::activeModalWidget());
         if (m && m != f.data() && m->isVisible()) {
-            vlm::test::clic(m->cmdCancelar);
             t->stop();
-            t->deleteLater();
+            vlm::test::clic(m->cmdCancelar);
         }
     });
     t->start();
+    return t;
 }
 
 }  // namespace
@@ -1051,6 +1052,7 @@ TEST_F(Editores_Programa, LasCoordenadasDeUnaBaseNuevaSeExigenDesdeElBuscadorDeO
         guion.cajas.llamadas.clear();
         bool abierta = false;
         std::string y_visto;
+        std::unique_ptr<QTimer> siguiente;
         auto* servicio = vlm::set_servicio_dialogos(nullptr);
         vlm::test::responde<MultiDialog>([&](MultiDialog& f) {
             QLineEdit* x = f.Text[1];
@@ -1062,7 +1064,7 @@ TEST_F(Editores_Programa, LasCoordenadasDeUnaBaseNuevaSeExigenDesdeElBuscadorDeO
             else QTest::keyClick(x, Qt::Key_Delete);
             y->setFocus();
             QTest::keyClicks(y, "4400000,25");
-            if (!c.aviso) cancela_la_siguiente(&f);
+            if (!c.aviso) siguiente = cancela_la_siguiente(&f);
             vlm::test::clic(f.cmdAceptar);
             abierta = f.isVisible();
             y_visto = y->text().toStdString();
