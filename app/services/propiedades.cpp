@@ -55,7 +55,9 @@ void redibuja() {
 void Crear_cuadricula() {
     vlm::Atrapa("Crear cuadrícula - Error nº ", [] {
         auto& c = Dibujo_Actual.Cua;
-        if (c.IntervV == 0) c.IntervV = c.IntervH;
+        // The intervals the grid would take are shown; the drawing takes
+        // them only when the list is accepted, never on its "Cancelar".
+        const double vertical = c.IntervV == 0 ? c.IntervH : c.IntervV;
         Cuadricula_Altura = S_Val(R_Lee_un_dato_en_Win("Velmora", "Cuadricula", "Altura", "2"));
         Cuadricula_Capa = R_Lee_un_dato_en_Win("Velmora", "Cuadricula", "Capa", "Cuadricula");
         c_Prop1 p;
@@ -68,10 +70,8 @@ void Crear_cuadricula() {
         p.Add(p3_ListaPs, "Estilo");
         lista(p, 5, {"1-Cruz", "2-Punto", "3-Lineas"}, c.TipoMarca);
         p.Add(p5_Encabez, "Intervalos ");
-        if (c.IntervH > 100) c.IntervH = 100;
-        if (c.IntervV > 100) c.IntervV = 100;
-        p.Add(p0_Texto__, "Horizontal", S_FM0(c.IntervH, 2));
-        p.Add(p0_Texto__, "Vertical", S_FM0(c.IntervV, 2));
+        p.Add(p0_Texto__, "Horizontal", S_FM0(std::min(c.IntervH, 100.0), 2));
+        p.Add(p0_Texto__, "Vertical", S_FM0(std::min(vertical, 100.0), 2));
         p.Numero_Necesario(7);
         p.Numero_Necesario(8);
         p.Show();
@@ -103,7 +103,7 @@ void Crear_cuadricula() {
 void Propiedades_cuadricula() {
     vlm::Atrapa("Propiedades cuadrícula - Error nº ", [] {
         auto& c = Dibujo_Actual.Cua;
-        if (c.IntervV == 0) c.IntervV = c.IntervH;
+        const double vertical = c.IntervV == 0 ? c.IntervH : c.IntervV;  // taken only when accepted
         c_Prop1 p;
         p.Caption = "Cuadrícula:";
         p.Add(p4_SiNo_10, "Dibujar", c.DibujarCuadricula);
@@ -112,7 +112,7 @@ void Propiedades_cuadricula() {
         lista(p, 3, {"1-Cruz", "2-Punto", "3-Lineas"}, c.TipoMarca);
         p.Add(p5_Encabez, "Intervalos ");
         p.Add(p0_Texto__, "Horizontal", vlm::texto_de(c.IntervH));
-        p.Add(p0_Texto__, "Vertical", vlm::texto_de(c.IntervV));
+        p.Add(p0_Texto__, "Vertical", vlm::texto_de(vertical));
         p.Add(p5_Encabez, "Texto");
         p.Add(p4_SiNo_10, "Dibujar", c.DibujarTextos);
         p.Add(p8_ListaTx, "Nº Decimales");

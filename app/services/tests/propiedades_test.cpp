@@ -50,7 +50,7 @@ TEST_F(Dialogos, CuadriculaDeVistaFilasACampos) {
     EXPECT_EQ(c.ControlAutomat, 0);
 }
 
-TEST_F(Dialogos, CuadriculaCancelarOCerrarNoCambiaMasQueLoDeApertura) {
+TEST_F(Dialogos, CuadriculaCancelarOCerrarNoCambiaSusIntervalos) {
     for (Cierre ci : {Cierre::Cancelar, Cierre::Ventana}) {
         Estado_Reinicia();
         auto& c = Dibujo_Actual.Cua;
@@ -65,15 +65,23 @@ TEST_F(Dialogos, CuadriculaCancelarOCerrarNoCambiaMasQueLoDeApertura) {
         Propiedades_cuadricula();
         EXPECT_FALSE(Propiedades_Aceptadas);
         EXPECT_EQ(c.IntervH, 250);
-        EXPECT_EQ(c.IntervV, 250) << "0 means the horizontal spacing, on opening";
+        EXPECT_EQ(c.IntervV, 0) << "0 means the horizontal spacing, shown, not written";
         EXPECT_EQ(c.ControlAutomat, 0) << "opening clears a pending add";
-        // The creation dialog caps the spacing at 100 on opening, cancelled or not.
+        // The creation dialog shows the spacing capped at 100; cancelled, the
+        // drawing keeps its own.
         dlg.propiedades.push_back(r);
         Crear_cuadricula();
-        EXPECT_EQ(c.IntervH, 100);
-        EXPECT_EQ(c.IntervV, 100);
+        EXPECT_EQ(c.IntervH, 250);
+        EXPECT_EQ(c.IntervV, 0);
         EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Cuadricula", "Capa", "?"), "?");
     }
+    // Accepted as shown, the grid takes the intervals it showed.
+    auto& c = Dibujo_Actual.Cua;
+    dlg.propiedades.push_back(R{});
+    Crear_cuadricula();
+    EXPECT_TRUE(Propiedades_Aceptadas);
+    EXPECT_EQ(c.IntervH, 100);
+    EXPECT_EQ(c.IntervV, 100);
 }
 
 TEST_F(Dialogos, IntervalosNoPositivosSeRechazanEnAmbosDialogos) {

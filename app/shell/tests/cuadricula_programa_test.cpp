@@ -2,12 +2,19 @@
 // menu adds it to the drawing as entities on its own layer, and the side
 // panel's grid switch draws it over the plan in the view's redraw.
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Sis/servicio_dialogos.h"
+#include "libs/Vlm4_prop/multidialog.h"
+#include "vlm_test/clic.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
@@ -97,6 +104,51 @@ TEST_F(Programa, LaCuadriculaDelPanelSeVeEnElRedibujo) {
     EXPECT_EQ(c.DibujarCuadricula, 1);
     EXPECT_DOUBLE_EQ(c.IntervH, 5);
     EXPECT_GT(pixeles_de(imagen(), visto), antes + 500);
+}
+
+// The grid dialogs in the program's own window, left by "Cancelar" or Esc:
+// the intervals shown are those the grid would take (a vertical one of 0
+// shows the horizontal, one above 100 shows 100), and the drawing keeps
+// the ones it had, whatever was typed.
+TEST_F(Programa, UnDialogoDeCuadriculaCanceladoDejaSusIntervalos) {
+    parcela();
+    auto& c = Dibujo_Actual.Cua;
+    const struct {
+        const char* orden;
+        std::size_t horizontal;  // row index of "Horizontal" in the window
+        double h, v;
+        const char* visto_h;
+        const char* visto_v;
+    } casos[] = {{"5311", 6, 500, 0, "100.00", "100.00"},
+                 {"5311", 6, 40, 250, "40.00", "100.00"},
+                 {"9611", 4, 25, 0, "25", "25"}};
+    for (const auto& k : casos) {
+        for (bool con_esc : {false, true}) {
+            SCOPED_TRACE(std::string(k.orden) + (con_esc ? " Esc" : " Cancelar") + " " + k.visto_h);
+            c.IntervH = k.h;
+            c.IntervV = k.v;
+            const auto antes = c;
+            std::string h, v;
+            auto* servicio = vlm::set_servicio_dialogos(nullptr);
+            vlm::test::responde<MultiDialog>([&](MultiDialog& f) {
+                h = f.Text[k.horizontal]->text().toStdString();
+                v = f.Text[k.horizontal + 1]->text().toStdString();
+                QLineEdit* e = f.Text[k.horizontal];
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, "7");
+                if (con_esc) QTest::keyClick(e, Qt::Key_Escape);
+                else vlm::test::clic(f.cmdCancelar);
+            }, [&] { orden(k.orden); });
+            vlm::set_servicio_dialogos(servicio);
+            EXPECT_EQ(h, k.visto_h);
+            EXPECT_EQ(v, k.visto_v);
+            EXPECT_EQ(c.IntervH, antes.IntervH);
+            EXPECT_EQ(c.IntervV, antes.IntervV);
+            EXPECT_EQ(c.DibujarCuadricula, antes.DibujarCuadricula);
+            EXPECT_EQ(c.TipoMarca, antes.TipoMarca);
+        }
+    }
 }
 
 namespace {

@@ -28,6 +28,8 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/model/transformadas.h"
 #include "app/shell/vista/vista_caja.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/f_Pol.h"
@@ -1007,4 +1009,147 @@ TEST_F(Editores_Programa, UnNumeroRespondidoEnUnaCajaDeTextoSeLeeEnteroOSeRechaz
         EXPECT_EQ(dicho, !c.vale && *c.respuesta) << c.respuesta;
     }
     QLocale::setDefault(previo);
+}
+
+namespace {
+
+// The next property list that comes up after `f` is cancelled, as a user
+// ends a command that shows its list again after each acceptance; the
+// watch ends with the timer it returns.
+std::unique_ptr<QTimer> cancela_la_siguiente(QPointer<MultiDialog> f) {
+    auto t = std::make_unique<QTimer>();
+    t->setInterval(50);
+    QObject::connect(t.get(), &QTimer::timeout, t.get(), [t = t.get(), f] {
+        auto* m = qobject_cast<MultiDialog*>(QApplication::activeModalWidget());
+        if (m && m != f.data() && m->isVisible()) {
+            t->stop();
+            vlm::test::clic(m->cmdCancelar);
+        }
+    });
+    t->start();
+    return t;
+}
+
+}  // namespace
+
+// "Añadir Bases" reached through F12's command finder: X emptied with Delete,
+// typed as blanks only, as a number beyond a double ("1e400") or as a lone
+// comma is named, the window stays open with what else was typed; X and Y
+// typed with a decimal comma make the base where it was typed.
+TEST_F(Editores_Programa, LasCoordenadasDeUnaBaseNuevaSeExigenDesdeElBuscadorDeOrdenes) {
+    auto& d = Dibujo_Actual;
+    const u_Puntos antes = d.Pt;
+    const struct {
+        const char* x;
+        const char* aviso;  // nullptr: accepted
+    } casos[] = {{"", "Falta el valor de < X >."},
+                 {"   ", "Falta el valor de < X >."},
+                 {"1e400", "El valor < 1e400 > de < X > no es un número."},
+                 {",", "El valor < , > de < X > no es un número."},
+                 {"700000,5", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x);
+        guion.cajas.llamadas.clear();
+        bool abierta = false;
+        std::string y_visto;
+        std::unique_ptr<QTimer> siguiente;
+        auto* servicio = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<MultiDialog>([&](MultiDialog& f) {
+            QLineEdit* x = f.Text[1];
+            QLineEdit* y = f.Text[2];
+            x->setFocus();
+            QTest::keyClicks(x, "123");
+            x->selectAll();
+            if (*c.x) QTest::keyClicks(x, c.x);
+            else QTest::keyClick(x, Qt::Key_Delete);
+            y->setFocus();
+            QTest::keyClicks(y, "4400000,25");
+            if (!c.aviso) siguiente = cancela_la_siguiente(&f);
+            vlm::test::clic(f.cmdAceptar);
+            abierta = f.isVisible();
+            y_visto = y->text().toStdString();
+            if (abierta) vlm::test::clic(f.cmdCancelar);
+        }, [&] {
+            vlm::test::responde<fmComandos>([](fmComandos& f) {
+                f.txtBuscar->clear();
+                QTest::keyClicks(f.txtBuscar, "2119");
+                QTest::keyClick(f.txtBuscar, Qt::Key_Return);
+            }, [&] { QTest::keyClick(w.get(), Qt::Key_F12); });
+        });
+        vlm::set_servicio_dialogos(servicio);
+        pinta();
+        if (c.aviso) {
+            EXPECT_TRUE(abierta);
+            EXPECT_EQ(y_visto, "4400000,25");
+            EXPECT_TRUE(mensaje_visto(c.aviso));
+            EXPECT_EQ(d.Pt, antes);
+        } else {
+            EXPECT_FALSE(abierta);
+            ASSERT_EQ(d.Pt.nPtos, antes.nPtos + 1);
+            EXPECT_DOUBLE_EQ(d.Pt.X[d.Pt.nPtos], 700000.5);
+            EXPECT_DOUBLE_EQ(d.Pt.Y[d.Pt.nPtos], 4400000.25);
+        }
+    }
+}
+
+// Property lists whose number is typed as text, each from its command: the
+// row left empty or typed as no number read whole is named and the window
+// stays open; its "Cancelar" then changes nothing. Typed with a decimal
+// comma, the number is taken whole and remembered as the number it is.
+TEST_F(Editores_Programa, UnNumeroTecleadoEnUnaListaDeTextosSeLeeEnteroDesdeSuOrden) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    orden("2711");
+    auto ajuste = [](const char* area, const char* clave) { return R_Lee_un_dato_en_Win("Velmora", area, clave, ""); };
+    const struct {
+        const char* orden;
+        int fila;
+        const char* tecleado;
+        const char* aviso;  // nullptr: accepted
+        const char* area;   // where the accepted value is remembered
+        const char* clave;
+        const char* guardado;
+    } casos[] = {
+        {"2752", 3, "1e400", "El valor < 1e400 > de < Altura > no es un número.", nullptr, nullptr, nullptr},
+        {"2752", 4, ",", "El valor < , > de < Decimales > no es un número.", nullptr, nullptr, nullptr},
+        {"2751", 3, "", "Falta el valor de < Altura >.", nullptr, nullptr, nullptr},
+        {"2385", 1, "", "Falta el valor de < Altura por defecto >.", nullptr, nullptr, nullptr},
+        {"2385", 1, "2 m", "El valor < 2 m > de < Altura por defecto > no es un número.", nullptr, nullptr, nullptr},
+        {"2385", 1, "0,5", nullptr, "Preferencias", "Altura textos D", "500"},
+        {"2122", 2, "abc", "El valor < abc > de < Precisión de busqueda > no es un número.", nullptr, nullptr, nullptr},
+        {"2122", 2, "  ", "Falta el valor de < Precisión de busqueda >.", nullptr, nullptr, nullptr},
+        {"5119", 8, "", "Falta el valor de < Altura >.", nullptr, nullptr, nullptr},
+        {"5119", 8, "0.3.1", "El valor < 0.3.1 > de < Altura > no es un número.", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.orden) + " " + c.tecleado);
+        guion.cajas.llamadas.clear();
+        const u_Puntos antes = Dibujo_Actual.Pt;
+        const auto textos = Dibujo_Actual.TeX;
+        const std::string desbroce = ajuste("Clotoide", "Desbroce");
+        bool abierta = false;
+        auto* servicio = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<MultiDialog>([&](MultiDialog& f) {
+            QLineEdit* e = f.Text[static_cast<std::size_t>(c.fila - 1)];
+            e->setFocus();
+            e->selectAll();
+            if (*c.tecleado) QTest::keyClicks(e, c.tecleado);
+            else QTest::keyClick(e, Qt::Key_Delete);
+            vlm::test::clic(f.cmdAceptar);
+            abierta = f.isVisible();
+            if (abierta) vlm::test::clic(f.cmdCancelar);
+        }, [&] { orden(c.orden); });
+        vlm::set_servicio_dialogos(servicio);
+        EXPECT_EQ(Dibujo_Actual.Pt, antes);
+        EXPECT_EQ(Dibujo_Actual.TeX, textos);
+        if (c.aviso) {
+            EXPECT_TRUE(abierta);
+            ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+            EXPECT_EQ(guion.cajas.llamadas[0].prompt, c.aviso);
+            EXPECT_EQ(ajuste("Clotoide", "Desbroce"), desbroce);
+        } else {
+            EXPECT_FALSE(abierta);
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+            EXPECT_EQ(ajuste(c.area, c.clave), c.guardado);
+        }
+    }
 }
