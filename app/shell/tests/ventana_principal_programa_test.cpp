@@ -1231,3 +1231,35 @@ TEST_F(Ventana_Principal, LaRuedaSobreElDibujoAcercaAunqueElPunteroPasaraPorLaBa
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel turned over the drawings tree or over the side panel, both ways
+// and more notches than either has to scroll: they scroll (or stay at their
+// end), and the drawing's view and the icon group stay as they were.
+TEST_F(Ventana_Principal, LaRuedaSobreElArbolOElPanelLateralNoMueveElDibujo) {
+    ASSERT_NE(w->FraArbol, nullptr);
+    ASSERT_NE(w->Barras, nullptr);
+    struct Caso {
+        const char* nombre;
+        QWidget* sitio;
+    };
+    for (const Caso c : {Caso{"the drawings tree", w->FraArbol->TreeView1}, Caso{"the side panel", w->fraLateral}}) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NE(c.sitio, nullptr);
+        ASSERT_TRUE(c.sitio->isVisible());
+        const u_Zoom1 vista = Dibujo_Actual.Zm;
+        const auto grupo = w->Barras->Grupos.Grupo_Iconos;
+        for (const int delta : {120, 120, 120, -120, -120, -120, -120}) rueda(c.sitio, c.sitio->rect().center(), delta);
+        EXPECT_EQ(Dibujo_Actual.Zm.EE, vista.EE) << "the wheel over " << c.nombre << " zoomed the drawing";
+        EXPECT_EQ(Dibujo_Actual.Zm.Ox, vista.Ox);
+        EXPECT_EQ(Dibujo_Actual.Zm.oY, vista.oY);
+        EXPECT_EQ(w->Barras->Grupos.Grupo_Iconos, grupo) << "the wheel over " << c.nombre << " stepped the groups";
+    }
+    // The drawing itself still zooms.
+    const double EE = Dibujo_Actual.Zm.EE;
+    rueda(w->draw, w->draw->rect().center(), 120);
+    EXPECT_LT(Dibujo_Actual.Zm.EE, EE);
+}
+
+}  // namespace

@@ -18,6 +18,8 @@
 #include "app/shell/vista/vista_3d_ventana.h"
 #include "app/shell/vista/vista_caja.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <algorithm>
 #include <cmath>
@@ -550,6 +552,10 @@ bool F_vlm::Form_Load(const std::string& linea) {
         // moved over: the drawing may have come under a resting pointer (a
         // window maximised, a panel closed) with no move to clear the mark.
         const QPoint g(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+        // A list or a scroll bar hands on the wheel it has nothing more to
+        // scroll with: that wheel is theirs still, never the drawing's zoom.
+        for (QWidget* v = childAt(mapFromGlobal(g)); v && v != this; v = v->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(v) || qobject_cast<QAbstractSlider*>(v)) return;
         if (draw && draw->isVisible() && draw->rect().contains(draw->mapFromGlobal(g))) Rueda_En_Barras = false;
         if (Rueda_En_Barras) Rueda_Grupos(delta);
         else if (Rueda) Rueda(shift, delta, x, y);
