@@ -1263,3 +1263,37 @@ TEST_F(Ventana_Principal, LaRuedaSobreElArbolOElPanelLateralNoMueveElDibujo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer passed over the bars and rests on the menu's drop-down where
+// it covers the drawing: the wheel steps the drop-down's group as over the
+// bars, and the drawing hidden under the drop-down keeps its view.
+TEST_F(Ventana_Principal, LaRuedaSobreElDesplegableDelMenuNoMueveElDibujoDeDebajo) {
+    auto* barra = w->CooBarH1;
+    ASSERT_NE(barra, nullptr);
+    ASSERT_NE(w->Paneles, nullptr);
+    const QPoint en_barra = barra->rect().center(), g_barra = barra->mapToGlobal(en_barra);
+    QCursor::setPos(g_barra);
+    pinta();
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(en_barra), QPointF(g_barra), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(barra, &mueve);
+    auto& p = *w->Paneles;
+    p.Menu011_MenuP(1, 500);
+    pinta();
+    ASSERT_TRUE(p.fr_menu->isVisible());
+    // Low in the drop-down, over the drawing area.
+    const QPoint sitio(p.fr_menu->rect().center().x(), p.fr_menu->rect().bottom() - 5);
+    ASSERT_TRUE(w->draw->rect().contains(w->draw->mapFromGlobal(p.fr_menu->mapToGlobal(sitio))))
+        << "the drop-down does not reach over the drawing";
+    const u_Zoom1 vista = Dibujo_Actual.Zm;
+    const std::string grupo = p.Menu_Actual;
+    rueda(p.fr_menu, sitio, 120, true);
+    EXPECT_EQ(Dibujo_Actual.Zm.EE, vista.EE) << "the drawing under the drop-down zoomed";
+    EXPECT_EQ(Dibujo_Actual.Zm.Ox, vista.Ox);
+    EXPECT_EQ(Dibujo_Actual.Zm.oY, vista.oY);
+    EXPECT_NE(p.Menu_Actual, grupo) << "the wheel did not step the groups";
+}
+
+}  // namespace
