@@ -10,6 +10,10 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/capas.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/shell/tests/dibujo_de_cad.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/registro.h"
@@ -100,6 +104,84 @@ TEST_F(Cifras_En_Pantalla, LosVerticesDelPanelDeEntidadesSiguenAlDibujo) {
         // No polyline vertex, no total.
         EXPECT_EQ(poli_vertices(), vertices_polilineas() == 0 ? "" : con_puntos(vertices_polilineas()) + "v");
         EXPECT_EQ(curva_vertices(), con_puntos(vertices_curvas()));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The entity panel's rows against the drawing after commands that bring a
+// whole other set of entities: a DXF read, a layer deleted from the layers
+// list's menu (the points the model uses stay,
+// and the layer's polyline goes), and a click in the tree on another drawing and back.
+TEST_F(Cifras_En_Pantalla, LasFilasDelPanelDeEntidadesSiguenAlDibujoQueLlega) {
+    auto& d = Dibujo_Actual;
+    auto* capas = dynamic_cast<vlm::Panel_Capas_Qt*>(w->ListView1);
+    ASSERT_NE(capas, nullptr);
+    auto filas = [&] {
+        EXPECT_EQ(lee(w->Lateral->labN[2]), con_puntos(d.Pt.nPtos)) << "points";
+        EXPECT_EQ(lee(w->Lateral->labN[3]), con_puntos(d.Cn.NoPoli)) << "polylines";
+        EXPECT_EQ(poli_vertices(), vertices_polilineas() == 0 ? "" : con_puntos(vertices_polilineas()) + "v");
+        EXPECT_EQ(curva_vertices(), con_puntos(vertices_curvas())) << "contour vertices";
+        EXPECT_EQ(lee(w->Lateral->labN[6]), con_puntos(d.TeX.NoTex)) << "texts";
+    };
+    // Two layers; the polyline of points 1, 2, 3, 4 on the second, with
+    // points 2 and 4.
+    d.Cn = {};
+    guion.imputs.push_back({"1 2 3 4", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    d.Cp.nocap = 2;
+    d.Cp.Capas.ReDimPreserve(2);
+    d.Cp.Capas[1].Nombre = "Lindes";
+    d.Cp.Capas[2].Nombre = "Quitar";
+    for (int i = 1; i <= 2; ++i) d.Cp.Capas[static_cast<std::size_t>(i)].activa = VTrue;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.CapaP[static_cast<std::size_t>(i)] = (i == 2 || i == 4) ? 2 : 1;
+    d.Cn.Cn[1].Capa = 2;
+    d.Capa_Actual = 1;
+    bool b = false;
+    CAPAS_ACTUALIZA(b);
+    orden("1814");
+    pinta();
+    filas();
+    const std::int32_t primero = Dibujos.a;
+    struct Caso {
+        const char* que;
+        std::function<void()> cambia;
+    };
+    const std::vector<Caso> casos{
+        {"a layer deleted from the layers list's menu",
+         [&] {
+             auto* l = capas->viewport();
+             capas->scrollToItem(capas->topLevelItem(1));
+             pinta();
+             vlm::test::clic(l, Qt::RightButton, {}, capas->visualItemRect(capas->topLevelItem(1)).center());
+             pinta();
+             ASSERT_TRUE(capas->Mn_Capas->isVisible());
+             vlm::test::elige_entrada(capas->Mn_Capas, capas->mnEliminar);
+             pinta();
+             ASSERT_EQ(d.Cp.nocap, 1);
+             ASSERT_EQ(d.Cn.NoPoli, 0) << "the layer's polyline stays";
+         }},
+        {"a DXF read (1311)",
+         [&] {
+             guion.cajas.respuestas.assign({vlm::platform::resp::No});
+             importa_dxf(obra_dxf());
+             ASSERT_NE(Dibujos.a, primero);
+         }},
+        {"the first drawing clicked in the tree", [&] { elige(primero); }},
+        {"the DXF's drawing clicked in the tree", [&] { elige(Dibujos.N); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const long long pol = vertices_polilineas();
+        const std::int32_t puntos = d.Pt.nPtos;
+        c.cambia();
+        if (HasFatalFailure()) return;
+        pinta();
+        EXPECT_TRUE(vertices_polilineas() != pol || d.Pt.nPtos != puntos) << "nothing changed";
+        filas();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/transformadas.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/obra_comun.h"
@@ -411,6 +412,42 @@ TEST_F(Salida_Pdf_Programa, ElDibujoEnteroOcupaLaPaginaIgualConCualquierVentana)
             EXPECT_NEAR(b.x0, a.x0, 0.005 * A4_ancho) << "the word's place across follows the window";
             EXPECT_NEAR(b.y0, a.y0, 0.005 * A4_ancho) << "the word's place down follows the window";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// After the page of the whole drawing, in a window far from the page's
+// shape, the screen is the window's again: its picture, its view, and the
+// fit of the whole drawing (1814) the same as before the page was printed,
+// and the point under a place of the area the same.
+TEST_F(Salida_Pdf_Programa, TrasElDibujoEnteroLaPantallaSigueSiendoLaDeSuVentana) {
+    for (const QSize tam : {QSize(1400, 600), QSize(700, 1000)}) {
+        SCOPED_TRACE(std::to_string(tam.width()) + " x " + std::to_string(tam.height()));
+        w->resize(tam);
+        pinta();
+        orden("1814");
+        const u_Zoom1 ajustada = Dibujo_Actual.Zm;
+        ASSERT_GT(ajustada.EE, 0);
+        for (int i = 0; i < 2; ++i) Zoom_dibuja(1, false);
+        pinta();
+        const u_Zoom1 vista = Dibujo_Actual.Zm;
+        const QImage antes = imagen();
+        ASSERT_FALSE(antes.isNull());
+        const double x = Pantalla_a_X(10.0F), y = Pantalla_a_Y(10.0F);
+        dibujo_entero("entero " + std::to_string(tam.width()) + ".pdf");
+        EXPECT_EQ(Dibujo_Actual.Zm.EE, vista.EE);
+        EXPECT_EQ(Dibujo_Actual.Zm.Ox, vista.Ox);
+        EXPECT_EQ(Dibujo_Actual.Zm.oY, vista.oY);
+        EXPECT_TRUE(imagen() == antes) << "the screen changed with the page";
+        EXPECT_EQ(Pantalla_a_X(10.0F), x) << "a place of the area stands for another point";
+        EXPECT_EQ(Pantalla_a_Y(10.0F), y) << "a place of the area stands for another point";
+        orden("1814");
+        EXPECT_EQ(Dibujo_Actual.Zm.EE, ajustada.EE) << "the fit after the page follows the page's shape";
+        EXPECT_EQ(Dibujo_Actual.Zm.Ox, ajustada.Ox);
+        EXPECT_EQ(Dibujo_Actual.Zm.oY, ajustada.oY);
     }
 }
 

@@ -1214,3 +1214,69 @@ TEST_F(Ventana_Principal, LaRuedaSobreElDibujoAcercaAunqueElPunteroPasaraPorLaBa
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel turned over the drawings tree or over the side panel, both ways
+// and more notches than either has to scroll: they scroll (or stay at their
+// end), and the drawing's view and the icon group stay as they were.
+TEST_F(Ventana_Principal, LaRuedaSobreElArbolOElPanelLateralNoMueveElDibujo) {
+    ASSERT_NE(w->FraArbol, nullptr);
+    ASSERT_NE(w->Barras, nullptr);
+    struct Caso {
+        const char* nombre;
+        QWidget* sitio;
+    };
+    for (const Caso c : {Caso{"the drawings tree", w->FraArbol->TreeView1}, Caso{"the side panel", w->fraLateral}}) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NE(c.sitio, nullptr);
+        ASSERT_TRUE(c.sitio->isVisible());
+        const u_Zoom1 vista = Dibujo_Actual.Zm;
+        const auto grupo = w->Barras->Grupos.Grupo_Iconos;
+        for (const int delta : {120, 120, 120, -120, -120, -120, -120}) rueda(c.sitio, c.sitio->rect().center(), delta);
+        EXPECT_EQ(Dibujo_Actual.Zm.EE, vista.EE) << "the wheel over " << c.nombre << " zoomed the drawing";
+        EXPECT_EQ(Dibujo_Actual.Zm.Ox, vista.Ox);
+        EXPECT_EQ(Dibujo_Actual.Zm.oY, vista.oY);
+        EXPECT_EQ(w->Barras->Grupos.Grupo_Iconos, grupo) << "the wheel over " << c.nombre << " stepped the groups";
+    }
+    // The drawing itself still zooms.
+    const double EE = Dibujo_Actual.Zm.EE;
+    rueda(w->draw, w->draw->rect().center(), 120);
+    EXPECT_LT(Dibujo_Actual.Zm.EE, EE);
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer passed over the bars and rests on the menu's drop-down where
+// it covers the drawing: the wheel steps the drop-down's group as over the
+// bars, and the drawing hidden under the drop-down keeps its view.
+TEST_F(Ventana_Principal, LaRuedaSobreElDesplegableDelMenuNoMueveElDibujoDeDebajo) {
+    auto* barra = w->CooBarH1;
+    ASSERT_NE(barra, nullptr);
+    ASSERT_NE(w->Paneles, nullptr);
+    const QPoint en_barra = barra->rect().center(), g_barra = barra->mapToGlobal(en_barra);
+    QCursor::setPos(g_barra);
+    pinta();
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(en_barra), QPointF(g_barra), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(barra, &mueve);
+    auto& p = *w->Paneles;
+    p.Menu011_MenuP(1, 500);
+    pinta();
+    ASSERT_TRUE(p.fr_menu->isVisible());
+    // Low in the drop-down, over the drawing area.
+    const QPoint sitio(p.fr_menu->rect().center().x(), p.fr_menu->rect().bottom() - 5);
+    ASSERT_TRUE(w->draw->rect().contains(w->draw->mapFromGlobal(p.fr_menu->mapToGlobal(sitio))))
+        << "the drop-down does not reach over the drawing";
+    const u_Zoom1 vista = Dibujo_Actual.Zm;
+    const std::string grupo = p.Menu_Actual;
+    rueda(p.fr_menu, sitio, 120, true);
+    EXPECT_EQ(Dibujo_Actual.Zm.EE, vista.EE) << "the drawing under the drop-down zoomed";
+    EXPECT_EQ(Dibujo_Actual.Zm.Ox, vista.Ox);
+    EXPECT_EQ(Dibujo_Actual.Zm.oY, vista.oY);
+    EXPECT_NE(p.Menu_Actual, grupo) << "the wheel did not step the groups";
+}
+
+}  // namespace

@@ -18,6 +18,8 @@
 #include "app/shell/vista/vista_3d_ventana.h"
 #include "app/shell/vista/vista_caja.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <algorithm>
 #include <cmath>
@@ -549,8 +551,14 @@ bool F_vlm::Form_Load(const std::string& linea) {
         // A wheel turned over the drawing zooms, whatever bar the pointer last
         // moved over: the drawing may have come under a resting pointer (a
         // window maximised, a panel closed) with no move to clear the mark.
+        // Over what covers the drawing (the menu's drop-down) it does not.
         const QPoint g(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
-        if (draw && draw->isVisible() && draw->rect().contains(draw->mapFromGlobal(g))) Rueda_En_Barras = false;
+        QWidget* bajo = childAt(mapFromGlobal(g));
+        // A list or a scroll bar hands on the wheel it has nothing more to
+        // scroll with: that wheel is theirs still, never the drawing's zoom.
+        for (QWidget* v = bajo; v && v != this; v = v->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(v) || qobject_cast<QAbstractSlider*>(v)) return;
+        if (draw && bajo && (bajo == draw || draw->isAncestorOf(bajo))) Rueda_En_Barras = false;
         if (Rueda_En_Barras) Rueda_Grupos(delta);
         else if (Rueda) Rueda(shift, delta, x, y);
     });
