@@ -22,7 +22,12 @@ Vigilante::Vigilante(const char* quien, int segundos)
     : hilo_([this, quien, segundos] {
           std::unique_lock l(m_);
           if (!cv_.wait_for(l, std::chrono::seconds(segundos), [this] { return fin_; })) {
-              std::fprintf(stderr, "%s: a window waited more than %d s for an answer\n", quien, segundos);
+              // The bound is on the whole test: a slow machine reaches it too,
+              // so the message says what was measured.
+              std::fprintf(stderr,
+                           "%s: the test ran more than %d s and is taken as hung (a window waiting for an answer, "
+                           "or a machine too loaded to finish it)\n",
+                           quien, segundos);
               std::abort();
           }
       }) {}
