@@ -329,8 +329,8 @@ const MAL_EMPIEZA = (capa) => 'tiene la capa ' + capa + ' dañada: empieza por u
 // decoder takes each layer's bytes as they are said: a size past the chunk
 // would have it read past its memory and trap. So every chunk is checked,
 // where the table puts it and where the one before ends, before any is
-// decoded: its sizes must fit in its bytes (the table's, or those up to the
-// table where it cannot be read). Throws the reason on the first that does not.
+// decoded: its sizes must fill its bytes (the table's), or fit in those up
+// to the table where it cannot be read. Throws the reason on the first that does not.
 function comprueba_capas(datos, inicio, tabla, leer) {
   if (!tabla || tabla.compresor !== 3) return;
   const entero = tabla.items.reduce((a, i) => a + i.bytes, 0);
@@ -339,12 +339,15 @@ function comprueba_capas(datos, inicio, tabla, leer) {
   const fin = tabla.donde;
   // As las2txt words it.
   const danado = (k, que) => 'el fichero LAZ está dañado: el bloque ' + (k + 1) + ' ' + que;
-  const mira = (k, o, hasta) => {
+  // Where the table bounds a chunk its layers fill it exactly, as every
+  // writer lays them: a layer said shorter would have those after it decoded
+  // from other bytes, points silently wrong. Up to the table only a bound.
+  const mira = (k, o, hasta, exacto) => {
     if (o + cabeza > hasta)
       throw new Error(danado(k, 'no tiene sitio para los tamaños de sus ' + capas + ' capas'));
     let suma = 0;
     for (let c = 0; c < capas; ++c) suma += datos.readUInt32LE(o + entero + 4 + 4 * c);
-    if (suma > hasta - o - cabeza)
+    if (suma > hasta - o - cabeza || (exacto && suma !== hasta - o - cabeza))
       throw new Error(danado(k, 'dice que sus capas tienen ' + suma + ' bytes y tiene ' + (hasta - o - cabeza)));
     for (let c = 0, p = o + cabeza; c < capas; p += datos.readUInt32LE(o + entero + 4 + 4 * c), ++c)
       if (!empieza_bien(datos, p, datos.readUInt32LE(o + entero + 4 + 4 * c))) throw new Error(danado(k, MAL_EMPIEZA(c + 1)));
@@ -356,7 +359,7 @@ function comprueba_capas(datos, inicio, tabla, leer) {
     for (let k = 0; k < leida.tamanos.length; o += leida.tamanos[k], ++k) {
       if (o + leida.tamanos[k] > fin)
         throw new Error('la tabla de bloques del fichero LAZ está dañada');
-      mira(k, o, o + leida.tamanos[k]);
+      mira(k, o, o + leida.tamanos[k], true);
     }
   }
   // One after another, as the decoder goes, up to the points it is to read.

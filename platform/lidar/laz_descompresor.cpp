@@ -359,7 +359,9 @@ std::string dañado(std::uint64_t bloque, const std::string& que) {
 
 // Whether a layered chunk from `desde` to `hasta` holds the sizes of its
 // `capas` layers after its first point (`punto` bytes) and its count, and
-// the layers they say: what is wrong with it, or nothing.
+// the layers they say, which fill it as every writer lays them (a layer said
+// shorter would have those after it decoded from other bytes): what is
+// wrong with it, or nothing.
 std::string Capas_Del_Bloque(const unsigned char* d, std::uint64_t desde, std::uint64_t hasta, std::uint64_t punto,
                              std::uint64_t capas) {
     const std::uint64_t cabeza = punto + 4 + 4 * capas;
@@ -368,7 +370,7 @@ std::string Capas_Del_Bloque(const unsigned char* d, std::uint64_t desde, std::u
     std::uint64_t suma = 0;
     for (std::uint64_t i = 0; i < capas; ++i) suma += laz::lee<u32>(d + desde + punto + 4 + 4 * i);
     const std::uint64_t resto = hasta - desde - cabeza;
-    if (suma > resto) return "dice que sus capas tienen " + std::to_string(suma) + " bytes y tiene " + std::to_string(resto);
+    if (suma != resto) return "dice que sus capas tienen " + std::to_string(suma) + " bytes y tiene " + std::to_string(resto);
     // An arithmetic coder starts from a value below its interval (all
     // ones): a layer whose first four bytes are all ones was not written by one.
     for (std::uint64_t i = 0, p = desde + cabeza; i < capas; p += laz::lee<u32>(d + desde + punto + 4 + 4 * i), ++i)

@@ -1586,6 +1586,19 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
             ASSERT_NE(f.IcoN1[8], nullptr);
             vlm::test::responde<vlm::ejes::f_PK>(
                 [&](vlm::ejes::f_PK& e) {
+                    // The transitions stand in the interval frame, shown, where
+                    // the user sees them beside the table, which nothing covers.
+                    EXPECT_TRUE(e.Frame1->isVisibleTo(&e));
+                    const auto* caja = e.Frame1->findChild<QGroupBox*>();
+                    ASSERT_NE(caja, nullptr);
+                    EXPECT_EQ(caja->title(), "Transiciones en TE y TS");
+                    for (QWidget* c : {static_cast<QWidget*>(e.Text1), static_cast<QWidget*>(e.cmdTrans),
+                                       static_cast<QWidget*>(e.cmdElimaTrans)}) {
+                        EXPECT_TRUE(caja->isAncestorOf(c)) << c->objectName().toStdString();
+                        EXPECT_EQ(e.childAt(c->mapTo(&e, c->rect().center())), c) << c->objectName().toStdString();
+                    }
+                    const QWidget* sobre = e.childAt(e.tblEje->mapTo(&e, e.tblEje->rect().center()));
+                    EXPECT_TRUE(sobre == e.tblEje || e.tblEje->isAncestorOf(sobre));
                     ASSERT_EQ(e.tblEje->Rows(), 3);
                     EXPECT_EQ(e.tblEje->TextMatrix(1, 3), "INICIO");
                     EXPECT_EQ(e.tblEje->TextMatrix(2, 3), "FINAL");

@@ -1134,8 +1134,9 @@ Dicho a_texto(const std::string& in, const std::string& out, const std::string& 
 }
 
 // A LAZ of LAS 1.4's layered compression whose chunk says one of its layers
-// holds more bytes than the chunk has: the decoder would read past its
-// memory. The file is refused as damaged, its chunk and sizes named, both by
+// holds more bytes than the chunk has (the decoder would read past its
+// memory) or fewer than it has (the layers after it would be decoded from
+// other bytes, the points silently wrong). The file is refused as damaged, its chunk and sizes named, both by
 // the decompressor and by las2txt (no text written), and never reaches the
 // decoder. The layers are found here as LASzip lays a chunk out: the first
 // record whole, the chunk's count, then four bytes a layer (nine of POINT14,
@@ -1156,13 +1157,18 @@ TEST(Conversor_Las, UnaCapaQuePasaDeSuBloqueOQueEmpiezaComoNingunaSeRechazaDanad
         int extra;
         const char* bloque;
         int capa;  // of the layers' sizes in a chunk, from 0
-        std::uint32_t mas;  // added to its size; 0: its first four bytes made all ones, which no coder starts from
+        std::uint32_t mas;  // added to its size (modulo 2^32); 0: its first four bytes made all ones, which no coder starts from
     };
     // Chunks of 7 points and no extra bytes go to the decoder's threads, a
     // chunk each; the others are read whole.
     const Caso casos[] = {{3, "v60", 11, 1}, {3, "v60", 13, 0x7fffffff}, {3, "100", 12, 1u << 20},
                           {3, "100", 0, 1}, {0, "7", 3, 2}, {0, "7", 10, 1u << 24},
-                          {3, "v60", 10, 0}, {3, "100", 13, 0}, {0, "7", 0, 0}, {0, "7", 9, 0}};
+                          {3, "v60", 10, 0}, {3, "100", 13, 0}, {0, "7", 0, 0}, {0, "7", 9, 0},
+                          // A layer a byte shorter than it is: the layers after it would be read from
+                          // the wrong bytes. Of chunks of 300 the second is the last, which nothing
+                          // after it gives away.
+                          {3, "300", 4, 0xFFFFFFFFu}, {3, "300", 13, 0xFFFFFFFFu}, {0, "7", 4, 0xFFFFFFFFu},
+                          {3, "v60", 12, 0xFFFFFFFEu}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.extra) + " bytes, chunks " + c.bloque + ", layer " + std::to_string(c.capa) +
                      " + " + std::to_string(c.mas));
@@ -1209,7 +1215,7 @@ TEST(Conversor_Las, UnaCapaQuePasaDeSuBloqueOQueEmpiezaComoNingunaSeRechazaDanad
         // layers' sum, as they filled it.
         const std::string dicho =
             "el fichero LAZ está dañado: el bloque 2 " +
-            (c.mas ? "dice que sus capas tienen " + std::to_string(suma2 + c.mas) + " bytes y tiene " + std::to_string(suma2)
+            (c.mas ? "dice que sus capas tienen " + std::to_string(static_cast<std::uint32_t>(suma2 + c.mas)) + " bytes y tiene " + std::to_string(suma2)
                    : "tiene la capa " + std::to_string(c.capa + 1) + " dañada: empieza por un valor que ningún compresor escribe");
         const std::string fuera = laz + ".las";
         r = vlm::test::ejecuta({"node", VLM_LAZ_GUION, laz, fuera, VLM_LAZ_MODULOS});
