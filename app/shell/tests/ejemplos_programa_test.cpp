@@ -1507,6 +1507,39 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     }
 }
 
+// The earthworks' sections do not hang on whether the typical section was
+// looked at first: a run, then "Carretera convencional" chosen in the tree and
+// redrawn, then the same run again give the same sections, point for point,
+// and the typical section saved as it was before the look.
+TEST_F(Carretera_Enviada_Obra, LasSeccionesDeLaCubicaNoDependenDeHaberMiradoLaSeccionTipo) {
+    const std::int32_t tipo = dibujo("Carretera convencional", "SECCION");
+    ASSERT_GT(tipo, 0);
+    ASSERT_NO_FATAL_FAILURE(cubica(false));
+    const auto antes = vlm::Decodifica_Fichero_Vel(guardado()).almacen;
+    elige(tipo);
+    for (int vez = 0; vez < 2; ++vez) {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    elige(planta);
+    ASSERT_NO_FATAL_FAILURE(cubica(false));
+    const auto despues = vlm::Decodifica_Fichero_Vel(guardado()).almacen;
+    ASSERT_EQ(despues.N, antes.N);
+    int secciones = 0;
+    for (std::int32_t i = 1; i <= despues.N; ++i) {
+        const u_Velmora1& y = despues.D[static_cast<std::size_t>(i)];
+        const u_Velmora1* x = del_mismo_nombre(antes, y);
+        ASSERT_NE(x, nullptr) << y.CLASE << " " << y.Nombre;
+        if (y.CLASE != "PERFIL" && y.CLASE != "SECCION") continue;
+        SCOPED_TRACE(y.CLASE + " " + vlm::Trim(y.Nombre));
+        secciones += y.CLASE == "PERFIL";
+        EXPECT_TRUE(x->Pt == y.Pt) << "points";
+        EXPECT_TRUE(x->Cn == y.Cn) << "polylines";
+        EXPECT_TRUE(x->TeX == y.TeX) << "texts";
+    }
+    EXPECT_EQ(secciones, 33);
+}
+
 TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimientoDeTierras) {
     cubica_del_dialogo_cambia_solo_lo_suyo(false);
 }
