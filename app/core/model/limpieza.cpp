@@ -54,7 +54,7 @@ bool Marca_Puesta(int pos) {
 void Limpia_Marcadas() {
     marcas_sanas();
     const std::pair<int, void (*)()> orden[] = {{Marca_Capas, Limpia_Capas}, {Marca_Puntos, Limpia_Puntos},
-                                                 {Marca_Polis, Limpia_Polis}, {Marca_Textos, Limpia_Textos},
+                                                 {Marca_Polis, Limpia_Polis_Dañadas}, {Marca_Textos, Limpia_Textos},
                                                  {Marca_MDT, [] { Limpia_MDT(); }}, {Marca_Sel, Limpia_Sel}};
     for (const auto& [pos, f] : orden) {
         if (!Marca_Puesta(pos)) continue;
@@ -288,7 +288,10 @@ bool Polis_Dañadas() {
 }
 
 void Limpia_Polis_Dañadas() {
+    // A search may flag what is no damage (a lone vertex): the flag goes
+    // with nothing mended.
     if (Polis_Dañadas()) Limpia_Polis();
+    else marca(vlm::Marca_Polis, '0');
 }
 
 void Limpia_Dibujo() {

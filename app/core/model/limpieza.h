@@ -28,7 +28,8 @@ void Limpia_Polis();
 // sheet's marks hold them, and a reader finds no segment there.
 bool Polis_Dañadas();
 // Limpia_Polis, only on a drawing with a damaged polyline: switching to a
-// sound drawing or starting a command leaves its polylines as stored.
+// sound drawing, starting a command or the repairs a redraw flagged leave its
+// polylines as stored (and the polylines' flag cleared).
 void Limpia_Polis_Dañadas();
 void Limpia_Textos();
 // Drops the triangles with a corner that names no point or two equal

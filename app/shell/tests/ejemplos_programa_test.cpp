@@ -1499,6 +1499,39 @@ void Carretera_Enviada_Obra::cubica_del_dialogo_cambia_solo_lo_suyo(bool suaviza
     }
 }
 
+// The earthworks' sections do not hang on whether the typical section was
+// looked at first: a run, then "Carretera convencional" chosen in the tree and
+// redrawn, then the same run again give the same sections, point for point,
+// and the typical section saved as it was before the look.
+TEST_F(Carretera_Enviada_Obra, LasSeccionesDeLaCubicaNoDependenDeHaberMiradoLaSeccionTipo) {
+    const std::int32_t tipo = dibujo("Carretera convencional", "SECCION");
+    ASSERT_GT(tipo, 0);
+    ASSERT_NO_FATAL_FAILURE(cubica(false));
+    const auto antes = vlm::Decodifica_Fichero_Vel(guardado()).almacen;
+    elige(tipo);
+    for (int vez = 0; vez < 2; ++vez) {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    elige(planta);
+    ASSERT_NO_FATAL_FAILURE(cubica(false));
+    const auto despues = vlm::Decodifica_Fichero_Vel(guardado()).almacen;
+    ASSERT_EQ(despues.N, antes.N);
+    int secciones = 0;
+    for (std::int32_t i = 1; i <= despues.N; ++i) {
+        const u_Velmora1& y = despues.D[static_cast<std::size_t>(i)];
+        const u_Velmora1* x = del_mismo_nombre(antes, y);
+        ASSERT_NE(x, nullptr) << y.CLASE << " " << y.Nombre;
+        if (y.CLASE != "PERFIL" && y.CLASE != "SECCION") continue;
+        SCOPED_TRACE(y.CLASE + " " + vlm::Trim(y.Nombre));
+        secciones += y.CLASE == "PERFIL";
+        EXPECT_TRUE(x->Pt == y.Pt) << "points";
+        EXPECT_TRUE(x->Cn == y.Cn) << "polylines";
+        EXPECT_TRUE(x->TeX == y.TeX) << "texts";
+    }
+    EXPECT_EQ(secciones, 33);
+}
+
 TEST_F(Carretera_Enviada_Obra, LaCubicaDesdeElDialogoSoloCambiaLoQueHaceElMovimientoDeTierras) {
     cubica_del_dialogo_cambia_solo_lo_suyo(false);
 }
@@ -1934,11 +1967,112 @@ TEST_P(Ejemplo_Mirado, MirarCadaDibujoYGuardarDejaElTrabajoComoEra) {
 // A look at each drawing of these shipped examples changes nothing. The
 // others still change on a look: a profile's, block's or sheet's
 // terrain-model settings (derived from its contour parameters when it is
-// made current) and a sheet's lone-vertex polyline ("Urbanización"); they
-// join this list once they do not.
+// made current); they join this list once they do not.
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
                          ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel",
                                            "Carretera/Carretera 01 - Eje.vel",
                                            "Carretera/Carretera 04 - Resultados.vel"));
+
+// "Urbanización" saved as it opens, then viewed drawing by drawing (a click
+// in the drawings tree, the full redraw twice: the second runs what the first
+// flagged) and saved again: every drawing keeps the entities the first save
+// holds, its sheet's lone-vertex polyline included. A polyline of one vertex draws nothing and names no
+// missing point, so no look mends it away.
+struct Urbanizacion_Mirada : Programa_Fixture {
+    Urbanizacion_Mirada() : Programa_Fixture("Urbanización.vel", 600) {}
+};
+
+TEST_F(Urbanizacion_Mirada, MirarCadaDibujoYGuardarDejaSusEntidadesComoEstaban) {
+    orden("1202");
+    const auto enviado = vlm::Decodifica_Fichero_Vel(lee(obra)).almacen;
+    ASSERT_EQ(enviado.N, Dibujos.N);
+    bool hay_uno_solo = false;
+    for (std::int32_t i = 1; i <= enviado.N; ++i) {
+        const auto& cn = enviado.D[static_cast<std::size_t>(i)].Cn;
+        for (std::int32_t j = 1; j <= cn.NoPoli; ++j) hay_uno_solo |= cn.Cn[static_cast<std::size_t>(j)].nVer == 1;
+    }
+    ASSERT_TRUE(hay_uno_solo) << "the example holds a lone-vertex polyline";
+    const std::int32_t primero = Dibujos.a;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        if (!w->FraArbol->TreeView1->Nodo("X" + std::to_string(i))) continue;
+        elige(i);
+        for (int vez = 0; vez < 2; ++vez) {
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+            pinta();
+        }
+    }
+    elige(primero);
+    orden("1202");
+    const auto ahora = vlm::Decodifica_Fichero_Vel(lee(obra)).almacen;
+    ASSERT_EQ(ahora.N, enviado.N);
+    for (std::int32_t i = 1; i <= enviado.N; ++i) {
+        const auto &x = enviado.D[static_cast<std::size_t>(i)], &y = ahora.D[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(x.CLASE + " " + vlm::Trim(x.Nombre));
+        EXPECT_EQ(y.Cn.NoPoli, x.Cn.NoPoli);
+        EXPECT_TRUE(y.Cn == x.Cn) << "polylines";
+        EXPECT_TRUE(y.Pt == x.Pt) << "points";
+        EXPECT_TRUE(y.TeX == x.TeX) << "texts";
+        EXPECT_TRUE(y.Tr == x.Tr) << "triangles";
+    }
+}
+
+// A polyline that names a point the drawing lacks is still mended: in the
+// drawing a click in the tree makes current, and in a saved file as it opens.
+// The commands that follow find every vertex a point of the drawing.
+TEST_F(Urbanizacion_Mirada, UnaPolilineaQueNombraUnPuntoQueFaltaSeReparaAlElegirYAlAbrir) {
+    const std::int32_t primero = Dibujos.a;
+    std::int32_t otro = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && !otro; ++i)
+        if (i != primero && w->FraArbol->TreeView1->Nodo("X" + std::to_string(i))) otro = i;
+    ASSERT_GT(otro, 0);
+    auto sanas = [] {
+        const auto& d = Dibujo_Actual;
+        for (std::int32_t j = 1; j <= d.Cn.NoPoli; ++j) {
+            const auto& p = d.Cn.Cn[static_cast<std::size_t>(j)];
+            if (p.nVer < 1 || p.Ver.UBound() < p.nVer) return false;
+            for (std::int32_t k = 1; k <= p.nVer; ++k)
+                if (p.Ver[static_cast<std::size_t>(k)] < 1 || p.Ver[static_cast<std::size_t>(k)] > d.Pt.nPtos) return false;
+        }
+        return true;
+    };
+    // The first polyline of three vertices or more gets one naming no point.
+    auto daña = [](u_Conexiones& cn, std::int32_t puntos) {
+        for (std::int32_t j = 1; j <= cn.NoPoli; ++j) {
+            auto& p = cn.Cn[static_cast<std::size_t>(j)];
+            if (p.nVer < 3) continue;
+            p.Ver[2] = puntos + 7;
+            return p.nVer;
+        }
+        return 0;
+    };
+    elige(otro);
+    auto& guardado = Dibujos.D[static_cast<std::size_t>(primero)];
+    const std::int32_t n = daña(guardado.Cn, guardado.Pt.nPtos);
+    ASSERT_GT(n, 0);
+    const std::int32_t polis = guardado.Cn.NoPoli;
+    elige(primero);
+    EXPECT_TRUE(sanas());
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, polis);
+    orden("1814");
+    EXPECT_TRUE(sanas());
+
+    // The file saved, its current drawing damaged as a crash or another
+    // writer could leave it, and opened again.
+    orden("1202");
+    auto fichero = vlm::Decodifica_Fichero_Vel(lee(obra)).almacen;
+    ASSERT_EQ(fichero.a, primero);
+    auto& actual = fichero.D[static_cast<std::size_t>(primero)];
+    ASSERT_GT(daña(actual.Cn, actual.Pt.nPtos), 0);
+    {
+        const std::string bytes = vlm::Bytes_Fichero_Vel(fichero);
+        std::ofstream(obra, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    reinicia();
+    ASSERT_EQ(Dibujos.a, primero);
+    EXPECT_TRUE(sanas());
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, polis);
+    orden("1814");
+    EXPECT_TRUE(sanas());
+}
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/paralelas.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/rotular.h"
@@ -471,6 +472,64 @@ TEST_F(Ordenes, LasParalelasSeDibujanAlSegundoClic) {
     ASSERT_EQ(D.Cn.NoPoli, polis + 3);
     EXPECT_EQ(D.Cn.Cn[std::size_t(D.Cn.NoPoli)].nVer, 3);
     EXPECT_EQ(interaccion().Orden_Actual, "");
+}
+
+// A closed square whose vertex list repeats two corners (as a section or an
+// imported line leaves it, no command's start collapsing them now): the
+// parallel to the whole polyline at 1 outside is the square 12 x 12 around
+// it, each vertex on that square's outline, none inside it; and the command
+// leaves the square's own list as it was.
+TEST_F(Ordenes, LaParalelaAUnaPolilineaDeVerticesRepetidosEsElCuadradoDeFuera) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    D.Cn = {};
+    guion.imputs.push_back({"1 2 3 4 1", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(D.Cn.NoPoli, 1);
+    {
+        // The typed list collapses repeats; a section or a read file keeps them.
+        auto& c = D.Cn.Cn[1];
+        const std::int32_t lista[] = {1, 2, 2, 3, 4, 4, 1};
+        c.nVer = 7;
+        c.Ver.ReDimPreserve(7);
+        for (std::size_t k = 0; k < 7; ++k) c.Ver[k + 1] = lista[k];
+    }
+    orden("1814");  // a command's start leaves them
+    const auto base = D.Cn.Cn[1];
+    ASSERT_EQ(base.nVer, 7);
+    auto& st = interaccion();
+    st.Orden_Actual = "Paralela_Poli";
+    auto& e = vlm::ordenes::extremos();
+    e.Seg_Pto1 = e.Seg_Pto1_Fijo = 1;
+    e.Seg_Pto2 = e.Seg_Pto2_Fijo = 2;
+    Estado_Orden.Dos_Puntos_En_Curso = true;
+    st.Dos_Puntos.ON = VTrue;
+    st.Dos_Puntos.X1 = st.Dos_Puntos.aX = 5;
+    st.Dos_Puntos.Y1 = st.Dos_Puntos.aY = 0;
+    guion.imputs.push_back({"1", vlm::Cierre::Aceptar});
+    clic(*w, 5, -1);
+    ASSERT_EQ(D.Cn.NoPoli, 2);
+    EXPECT_TRUE(D.Cn.Cn[1] == base);
+    const auto& par = D.Cn.Cn[2];
+    ASSERT_GE(par.nVer, 5);
+    double minx = 1e9, maxx = -1e9, miny = 1e9, maxy = -1e9;
+    for (std::int32_t k = 1; k <= par.nVer; ++k) {
+        const auto q = std::size_t(par.Ver[std::size_t(k)]);
+        const double x = D.Pt.X[q], y = D.Pt.Y[q];
+        SCOPED_TRACE(k);
+        const double fuera = std::min({std::fabs(x + 1), std::fabs(x - 11), std::fabs(y + 1), std::fabs(y - 11)});
+        EXPECT_NEAR(fuera, 0, 1e-9) << x << " " << y;
+        EXPECT_TRUE(x >= -1 - 1e-9 && x <= 11 + 1e-9 && y >= -1 - 1e-9 && y <= 11 + 1e-9) << x << " " << y;
+        minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
+    }
+    EXPECT_NEAR(minx, -1, 1e-9);
+    EXPECT_NEAR(maxx, 11, 1e-9);
+    EXPECT_NEAR(miny, -1, 1e-9);
+    EXPECT_NEAR(maxy, 11, 1e-9);
+    double area = 0, perimetro = 0, l3 = 0;
+    vlm::Pol_Superficie_Perimetro(1, area, perimetro, l3);
+    EXPECT_NEAR(area, 100, 1e-9);
+    EXPECT_NEAR(perimetro, 40, 1e-9);
 }
 
 // The selection moved by two points typed in the command box: the selected

@@ -357,9 +357,8 @@ TEST_F(Ayudas_Prueba, CapturePicksAndClosingAPolyline) {
 // command holds entity numbers.
 TEST_F(Ayudas_Prueba, TheRedrawRepairsFlaggedDamageOnlyWithoutACommand) {
     pon_puntos(Dibujo_Actual.Pt, 3);
-    auto corta = polilinea({1, 2});
-    corta.nVer = 1;
-    pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2}), corta, polilinea({2, 3})});
+    // A vertex naming a point the drawing lacks: damage.
+    pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2}), polilinea({1, 9}), polilinea({2, 3})});
     Marcas_Limpieza = "01000000";
     interaccion().Orden_Actual = "Perfi_Poli";
     vlm::servicio_vista().Dibuja_Entidades();
@@ -370,6 +369,15 @@ TEST_F(Ayudas_Prueba, TheRedrawRepairsFlaggedDamageOnlyWithoutACommand) {
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
     EXPECT_EQ(Marcas_Limpieza[1], '0');
     EXPECT_EQ(interaccion().Pol_Resaltada, 0);
+
+    // A lone vertex is flagged by the searches but is no damage: the flag
+    // goes and the polylines stay as they are.
+    pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2}), polilinea({3}), polilinea({2, 2, 3})});
+    const u_Conexiones antes = Dibujo_Actual.Cn;
+    Marcas_Limpieza = "01000000";
+    vlm::servicio_vista().Dibuja_Entidades();
+    EXPECT_EQ(Dibujo_Actual.Cn, antes);
+    EXPECT_EQ(Marcas_Limpieza[1], '0');
 }
 
 }  // namespace
