@@ -7,8 +7,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "app/core/entities/puntos.h"
 #include "app/core/util/topografia.h"
+#include "app/services/anula.h"
 #include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/edicion/division_segmento.h"
 #include "common/fichero_atomico.h"
@@ -113,6 +118,51 @@ TEST_F(Division_Programa, NoSpacingOrAHugeCountChangesNothing) {
     Dibujo_Actual.Pt.Y[B] = d.Pt.Y[A];
     EXPECT_EQ(vlm::edicion::Divide_segmento_de_Poli(pol, 1, 0, 0, 0), 0);
     EXPECT_EQ(d.Pt.nPtos, puntos);
+}
+
+// An arc or circle record has no straight segment to divide: each command of
+// the menu, picked on the drawn curve of a circle (centre and rim, two rim
+// points, three rim points) or a three-point arc, says so and leaves the
+// drawing as it was; inserted points would make the record another curve
+// (a centre-and-rim circle with a third point is no circle the drawing reads).
+TEST_F(Division_Programa, UnArcoOUnCirculoNoTieneSegmentoQueDividir) {
+    auto& d = Dibujo_Actual;
+    const double pi = std::acos(-1.0);
+    const double Xo = d.Pt.X[A], Yo = d.Pt.Y[A], R = 10;
+    auto en_circulo = [&](double grados) {
+        return std::pair{Xo + R * std::cos(grados * pi / 180), Yo + R * std::sin(grados * pi / 180)};
+    };
+    for (const int tipo : {2, 3, 4, 5})
+        for (const char* n : {"2261", "2262", "2263", "2264", "2265", "2266"}) {
+            SCOPED_TRACE(std::string(n) + " type " + std::to_string(tipo));
+            std::vector<std::pair<double, double>> xy;
+            if (tipo == 2) xy = {{Xo, Yo}, en_circulo(0)};
+            else if (tipo == 3) xy = {en_circulo(10), en_circulo(90), en_circulo(170)};
+            else if (tipo == 4) xy = {en_circulo(0), en_circulo(180)};
+            else xy = {en_circulo(0), en_circulo(120), en_circulo(240)};
+            auto& c = d.Cn.Cn[pol];
+            c.nVer = static_cast<std::int32_t>(xy.size());
+            c.Ver.ReDim(c.nVer);
+            for (std::int32_t k = 1; k <= c.nVer; ++k) {
+                Punto_crea("", xy[k - 1].first, xy[k - 1].second, 100, "", 1);
+                c.Ver[k] = d.Pt.nPtos;
+            }
+            c.Ver[0] = tipo;
+            vlm::servicio_vista().Dibuja_Entidades();
+            pinta();
+            const auto pt = d.Pt;
+            const auto cn = d.Cn;
+            guion.cajas.llamadas.clear();
+            guion.imputs.clear();
+            for (int i = 0; i < 3; ++i) guion.imputs.push_back({"3"});
+            orden(n);
+            const auto [Xc, Yc] = en_circulo(60);  // on the drawn curve, away from any defining point
+            clic_en(Xc, Yc);
+            EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+            EXPECT_TRUE(d.Pt == pt);
+            EXPECT_TRUE(d.Cn == cn);
+            Orden_Anula(0);
+        }
 }
 
 TEST_F(Division_Programa, APickBeyondBGoesOnTheProlongationWithTheSameHeightStep) {
