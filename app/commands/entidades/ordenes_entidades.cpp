@@ -44,6 +44,9 @@ bool polilinea_en(const Clic& c, std::int32_t& pol, std::int32_t& k) {
     pol = k = 0;
     if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, pol, k);
     if (pol < 1 || pol > Dibujo_Actual.Cn.NoPoli) return false;
+    // An arc or circle record has no segment or end to take a point or a
+    // join: its defining points, a centre among them, are no line.
+    if (Curva_Sin_Segmentos(pol)) return false;
     const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
     return k >= 1 && k < r.nVer;
 }
