@@ -598,6 +598,41 @@ TEST_F(Rotulos_Programa, SuperficieYPerimetroDeUnCirculo) {
     }
 }
 
+// The sides of an arc or a circle record labelled (2586): it has none, its
+// defining points (a centre among them) are no side to measure; it is said
+// before the label's window, and nothing is written.
+TEST_F(Rotulos_Programa, UnArcoOUnCirculoNoTieneLadosQueAcotar) {
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    const auto pon = [&](int i, double X, double Y) {
+        p.X[static_cast<std::size_t>(i)] = X;
+        p.Y[static_cast<std::size_t>(i)] = Y;
+    };
+    for (const int tipo : {2, 3, 4, 5}) {
+        SCOPED_TRACE("type " + std::to_string(tipo));
+        pon(1, 1030, 2010);
+        pon(2, 1020, 2020);
+        pon(3, 1010, 2010);
+        if (tipo == 2) pon(1, 1020, 2010), pon(2, 1030, 2010);
+        if (tipo == 4) pon(2, 1010, 2010);
+        polilineas({tipo == 3 || tipo == 5 ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}});
+        d.Cn.Cn[1].Ver[0] = tipo;
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+        d.TeX.NoTex = 0;
+        d.TeX.TeX.ReDim(0);
+        const auto capas = d.Cp.nocap;
+        guion.cajas.llamadas.clear();
+        guion.prop_pedidas.clear();
+        orden("2586");
+        clic(1020 + 10 * std::cos(1.0), 2010 + 10 * std::sin(1.0));  // on the curve
+        EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+        EXPECT_TRUE(guion.prop_pedidas.empty());
+        EXPECT_EQ(d.TeX.NoTex, 0);
+        EXPECT_EQ(d.Cp.nocap, capas);
+    }
+}
+
 TEST_F(Rotulos_Programa, LaCotaDeLadosSeConmutaYSeGuarda) {
     orden("1867");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Status", "Acotar Lado", ""), "False");
