@@ -597,10 +597,10 @@ TEST_F(Polilineas_Programa, UnArcoOUnCirculoNoEsUnSegmentoQueAlargarOIntersecar)
 // The other commands that pick a straight segment, picked on an arc or a
 // circle record: the intersection of two lines (either pick), the parcels
 // (both kinds), the profile points, the sections by chainage and the
-// parallel to a segment, the deletion of a segment, the point put into a
-// segment or at an end and the join (either pick) each say the curve has
-// none and change nothing; the
-// parallel to the whole polyline takes the curve, and says nothing.
+// parallel to a segment, the deletion of a segment and the point put into a
+// segment or at an end each say the curve has none and change nothing; the
+// parallel to the whole polyline and the join (either pick) take the curve,
+// and say nothing.
 TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
     auto& d = Dibujo_Actual;
     struct Caso {
@@ -611,8 +611,8 @@ TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
     const Caso casos[] = {
         {"3162", false, true}, {"3162", true, true}, {"5413", false, true}, {"5414", false, true},
         {"4209", false, true}, {"4208", false, true}, {"3181", false, true}, {"3021", false, false},
-        {"2222", false, true}, {"2235", false, true}, {"2236", false, true}, {"2237", false, true},
-        {"2237", true, true},
+        {"2222", false, true}, {"2235", false, true}, {"2236", false, true}, {"2237", false, false},
+        {"2237", true, false},
     };
     for (const int tipo : {2, 3})
         for (const auto& c : casos) {
