@@ -38,12 +38,17 @@ void inicia_punto(const char* nombre, std::int16_t usa_seleccion) {
     Iniciar("PUN", nombre, "PUN", cancelado, usa_seleccion, "1C", "");
 }
 
-// The polyline and segment under a click: false when none.
-bool polilinea_en(const Clic& c, std::int32_t& pol, std::int32_t& k) {
+// The polyline and segment under a click: false when none. An arc or
+// circle record is refused unless the command takes it whole (`curva_vale`,
+// the join, which follows its curve).
+bool polilinea_en(const Clic& c, std::int32_t& pol, std::int32_t& k, bool curva_vale = false) {
     double X = c.X0, Y = c.Y0;
     pol = k = 0;
     if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, pol, k);
     if (pol < 1 || pol > Dibujo_Actual.Cn.NoPoli) return false;
+    // An arc or circle record has no segment to delete or end or segment
+    // to take a point: its defining points, a centre among them, are no line.
+    if (!curva_vale && Curva_Sin_Segmentos(pol)) return false;
     const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
     return k >= 1 && k < r.nVer;
 }
@@ -63,9 +68,9 @@ bool cerca_del_inicio(std::int32_t pol, std::int32_t k, double X, double Y) {
 }
 
 // The first pick of a join or an end insertion: the polyline and its end.
-bool primera_polilinea(const Clic& c) {
+bool primera_polilinea(const Clic& c, bool curva_vale = false) {
     std::int32_t pol = 0, k = 0;
-    if (!polilinea_en(c, pol, k)) return false;
+    if (!polilinea_en(c, pol, k, curva_vale)) return false;
     auto& e = extremos();
     e.Pol_Activa = pol;
     e.Pol_Extremo[0] = cerca_del_inicio(pol, k, c.X0, c.Y0) ? -1 : 0;
@@ -403,11 +408,11 @@ void Instala_Ordenes_Entidades() {
     Registra_Paso(Ruta::Un_Clic, "Pol_añade_pol", [](Clic& c) {
         auto& e = extremos();
         if (e.Pol_Activa == 0) {
-            primera_polilinea(c);
+            primera_polilinea(c, true);
             return;
         }
         std::int32_t q = 0, k = 0;
-        if (!polilinea_en(c, q, k)) return;
+        if (!polilinea_en(c, q, k, true)) return;
         if (q == e.Pol_Activa) Polilínea_Abrir_Cerrar(q, -1);
         else Añade_Pol_a_Pol(e.Pol_Activa, e.Pol_Extremo[0] == -1, q, cerca_del_inicio(q, k, c.X0, c.Y0));
         termina();

@@ -7,6 +7,7 @@
 #include "app/core/entities/acotar.h"
 #include "app/core/entities/acotar_lados.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
@@ -58,6 +59,8 @@ void Acotar_Poli_Una(std::int32_t p, const std::string& tipo) {
                                vlm::ordenes::interaccion().Usa_Seleccion;
         if (seleccion) p = s.L[1];
         if (!es_polilinea(p) || Dibujo_Actual.Cn.Cn[ix(p)].nVer < 2) return;
+        // Its sides: an arc or circle record has none, said before the window.
+        if (tipo.empty() && !seleccion && Curva_Sin_Segmentos(p)) return;
         double alto = vlm::Altura_Propuesta_Rotulo(p);
         Acota_pol(alto, tipo);
         if (!(alto > 0)) return;

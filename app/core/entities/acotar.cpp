@@ -5,6 +5,7 @@
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
 #include "common/registro.h"
@@ -90,6 +91,14 @@ double Superf_Perimetro_Pol(std::int32_t pol, double& perimetro) {
     const auto& p = entidades::en(d.Cn.Cn, pol);
     double s = 0;
     perimetro = 0;
+    // A circle record measures along its curve: its defining points, a
+    // centre among them, enclose nothing.
+    double Xc = 0, Yc = 0, R = 0;
+    if (Circulo_de_Registro(pol, Xc, Yc, R)) {
+        const double pi = std::acos(-1.0);
+        perimetro = 2 * pi * R;
+        return pi * R * R;
+    }
     for (std::int32_t k = 2; k <= p.nVer; ++k) {
         // A failing step is skipped and the sums go on.
         try {
@@ -124,13 +133,17 @@ void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode,
         }
         const auto& p = en(d.Cn.Cn, polyline);
         const std::int32_t n = p.nVer;
-        if (n < 3) {
+        // A circle record is closed along its curve, labelled at its centre.
+        double Xc = 0, Yc = 0, Rc = 0;
+        const bool circulo = vlm::Circulo_de_Registro(polyline, Xc, Yc, Rc);
+        if (n < 3 && !circulo) {
             ErrBox("Solo hay dos vertices", std::string(), "Acotar Polilínea", 0);
             return;
         }
         if (p.Ver.UBound() < n) vlm::entidades::fuera_de_rango();
         auto X = [&](std::int32_t k) { return en(d.Pt.X, p.Ver[static_cast<std::size_t>(k)]); };
         auto Y = [&](std::int32_t k) { return en(d.Pt.Y, p.Ver[static_cast<std::size_t>(k)]); };
+        if (height == 0 && circulo) height = Rc / 15;
         if (height == 0) {
             // Sides of zero length (repeated vertices) would give height 0.
             double menor = std::numeric_limits<double>::infinity();
@@ -149,8 +162,8 @@ void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode,
             if (y < ymin) ymin = y;
             if (y > ymax) ymax = y;
         }
-        if (p.Ver[1] != p.Ver[static_cast<std::size_t>(n)]) return;
-        const double cx = (xmax + xmin) / 2, cy = (ymax + ymin) / 2;
+        if (!circulo && p.Ver[1] != p.Ver[static_cast<std::size_t>(n)]) return;
+        const double cx = circulo ? Xc : (xmax + xmin) / 2, cy = circulo ? Yc : (ymax + ymin) / 2;
         double L = 0;
         const double propia = vlm::Superf_Perimetro_Pol(polyline, L);
         const double A = area >= 0 ? area : propia;

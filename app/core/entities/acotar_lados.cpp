@@ -110,6 +110,10 @@ void Acotar_Pol(std::int32_t pol, double& alto, bool todas, const std::string& n
         }
         auto& d = Dibujo_Actual;
         if (pol < 1 || pol > d.Cn.NoPoli || pol > d.Cn.Cn.UBound()) return;
+        // An arc or circle record has no sides: its defining points, a
+        // centre among them, are no outline to measure.
+        const std::int32_t t = d.Cn.Cn[ix(pol)].Ver.UBound() >= 0 ? d.Cn.Cn[ix(pol)].Ver[0] : 0;
+        if (t >= 2 && t <= 5) return;
         Capas_crea("Polig_lados", true, 65535, 0, true, 0, false, false);
         Capas_crea("Polig_Angulos", true, 255, 0, true, 0, false, false);
         a.capa_lados = vlm::entidades::a_16(d.Cp.nocap - 1);

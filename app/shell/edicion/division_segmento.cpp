@@ -10,6 +10,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
@@ -56,6 +57,9 @@ std::int32_t Divide_segmento_de_Poli(std::int32_t n, std::int32_t k, std::int16_
     try {
         auto& d = Dibujo_Actual;
         if (n < 1 || n > d.Cn.NoPoli || n > d.Cn.Cn.UBound() || modo < 0 || modo > 5) return 0;
+        // An arc or circle record's defining points are no segment: points
+        // put between them would make it another curve.
+        if (Curva_Sin_Segmentos(n)) return 0;
         udt_Conexion& pol = d.Cn.Cn[z(n)];
         if (k < 1 || k + 1 > pol.nVer || k + 1 > pol.Ver.UBound()) return 0;
         const std::int32_t pa = pol.Ver[z(k)], pb = pol.Ver[z(k + 1)];

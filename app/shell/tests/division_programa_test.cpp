@@ -5,13 +5,23 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/util/topografia.h"
+#include "app/services/anula.h"
 #include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/edicion/division_segmento.h"
 #include "common/fichero_atomico.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
@@ -113,6 +123,123 @@ TEST_F(Division_Programa, NoSpacingOrAHugeCountChangesNothing) {
     Dibujo_Actual.Pt.Y[B] = d.Pt.Y[A];
     EXPECT_EQ(vlm::edicion::Divide_segmento_de_Poli(pol, 1, 0, 0, 0), 0);
     EXPECT_EQ(d.Pt.nPtos, puntos);
+}
+
+// An arc or circle record has no straight segment to divide: each command of
+// the menu, picked on the drawn curve of a circle (centre and rim, two rim
+// points, three rim points) or a three-point arc, says so and leaves the
+// drawing as it was; inserted points would make the record another curve
+// (a centre-and-rim circle with a third point is no circle the drawing reads).
+TEST_F(Division_Programa, UnArcoOUnCirculoNoTieneSegmentoQueDividir) {
+    auto& d = Dibujo_Actual;
+    const double pi = std::acos(-1.0);
+    const double Xo = d.Pt.X[A], Yo = d.Pt.Y[A], R = 10;
+    auto en_circulo = [&](double grados) {
+        return std::pair{Xo + R * std::cos(grados * pi / 180), Yo + R * std::sin(grados * pi / 180)};
+    };
+    for (const int tipo : {2, 3, 4, 5})
+        for (const char* n : {"2261", "2262", "2263", "2264", "2265", "2266"}) {
+            SCOPED_TRACE(std::string(n) + " type " + std::to_string(tipo));
+            std::vector<std::pair<double, double>> xy;
+            if (tipo == 2) xy = {{Xo, Yo}, en_circulo(0)};
+            else if (tipo == 3) xy = {en_circulo(10), en_circulo(90), en_circulo(170)};
+            else if (tipo == 4) xy = {en_circulo(0), en_circulo(180)};
+            else xy = {en_circulo(0), en_circulo(120), en_circulo(240)};
+            auto& c = d.Cn.Cn[pol];
+            c.nVer = static_cast<std::int32_t>(xy.size());
+            c.Ver.ReDim(c.nVer);
+            for (std::int32_t k = 1; k <= c.nVer; ++k) {
+                Punto_crea("", xy[k - 1].first, xy[k - 1].second, 100, "", 1);
+                c.Ver[k] = d.Pt.nPtos;
+            }
+            c.Ver[0] = tipo;
+            vlm::servicio_vista().Dibuja_Entidades();
+            pinta();
+            const auto pt = d.Pt;
+            const auto cn = d.Cn;
+            guion.cajas.llamadas.clear();
+            guion.imputs.clear();
+            for (int i = 0; i < 3; ++i) guion.imputs.push_back({"3"});
+            orden(n);
+            const auto [Xc, Yc] = en_circulo(60);  // on the drawn curve, away from any defining point
+            clic_en(Xc, Yc);
+            EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+            EXPECT_TRUE(d.Pt == pt);
+            EXPECT_TRUE(d.Cn == cn);
+            Orden_Anula(0);
+        }
+}
+
+// The refusal reached as a user reaches the command besides its menu: by
+// F12's finder (its number typed, Enter), then again by the drawing area's
+// context menu ("Repetir: ..." picked where the menu shows it). Each pick on
+// the circle says it has no segment and leaves the drawing as it was; the
+// segment beside it is then divided as before.
+TEST_F(Division_Programa, ElBuscadorYElMenuDelAreaTambienRehusanUnCirculo) {
+    auto& d = Dibujo_Actual;
+    const double Xo = d.Pt.X[A], Yo = d.Pt.Y[A];
+    Punto_crea("", Xo + 20, Yo, 100, "", 1);
+    const std::int32_t centro = d.Pt.nPtos;
+    Punto_crea("", Xo + 24, Yo, 100, "", 1);
+    d.Cn.NoPoli += 1;
+    d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+    auto& c = d.Cn.Cn[d.Cn.NoPoli];
+    c.nVer = 2;
+    c.Ver.ReDim(2);
+    c.Ver[0] = 2, c.Ver[1] = centro, c.Ver[2] = d.Pt.nPtos;
+    c.Capa = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    const auto pt = d.Pt;
+    const auto cn = d.Cn;
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            f.txtBuscar->clear();
+            QTest::keyClicks(f.txtBuscar, "2261");
+            QTest::keyClick(f.txtBuscar, Qt::Key_Return);
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); });
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "DivideSegmento0");
+    clic_en(Xo + 20, Yo + 4);  // on the circle, straight above its centre
+    EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+    EXPECT_TRUE(d.Pt == pt);
+    EXPECT_TRUE(d.Cn == cn);
+    Orden_Anula(0);
+
+    guion.cajas.llamadas.clear();
+    QWidget* area = w->draw;
+    const QPoint sitio(vlm::Pantalla_X(Xo + 20), vlm::Pantalla_Y(Yo + 4));
+    QString elegida;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return;
+        for (auto* a : m->actions())
+            if (a->isVisible() && a->text().startsWith("Repetir")) {
+                elegida = a->text();
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                return;
+            }
+        m->close();
+    });
+    t.start();
+    vlm::test::pulsa(area, Qt::RightButton, {}, sitio);
+    vlm::test::suelta(area, Qt::RightButton, {}, sitio);
+    t.stop();
+    pinta();
+    ASSERT_FALSE(elegida.isEmpty()) << "no Repetir entry in the drawing's menu";
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "DivideSegmento0");
+    clic_en(Xo + 20, Yo + 4);
+    EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+    EXPECT_TRUE(d.Pt == pt);
+    EXPECT_TRUE(d.Cn == cn);
+
+    guion.imputs.push_back({"2"});
+    clic_en(Xo + 3, Yo);  // the segment: halved
+    EXPECT_EQ(d.Cn.Cn[pol].nVer, 3);
+    Orden_Anula(0);
 }
 
 TEST_F(Division_Programa, APickBeyondBGoesOnTheProlongationWithTheSameHeightStep) {

@@ -559,6 +559,80 @@ TEST_F(Rotulos_Programa, SuperficieDeUnaPolilineaYDeTodasLasCerradas) {
     EXPECT_EQ(d.TeX.NoTex, t1);
 }
 
+// A circle record's surface and perimeter labelled, each record type (centre
+// and rim, two rim points across, three rim points) of radius 10: pi R² and
+// 2 pi R (314.16 m2, 62.832 m), at its centre; its two defining points are
+// no "two vertices" to refuse.
+TEST_F(Rotulos_Programa, SuperficieYPerimetroDeUnCirculo) {
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    const auto pon = [&](int i, double X, double Y) {
+        p.X[static_cast<std::size_t>(i)] = X;
+        p.Y[static_cast<std::size_t>(i)] = Y;
+    };
+    const std::string area = "314.16 m2", perimetro = "62.832 m";  // 100 pi, 20 pi
+    for (const int tipo : {2, 4, 5}) {
+        SCOPED_TRACE("type " + std::to_string(tipo));
+        pon(1, tipo == 2 ? 1020 : 1030, 2010);
+        pon(2, tipo == 2 ? 1030 : tipo == 4 ? 1010 : 1020, tipo == 5 ? 2020 : 2010);
+        pon(3, 1010, 2010);
+        polilineas({tipo == 5 ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}});
+        d.Cn.Cn[1].Ver[0] = tipo;
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+        d.TeX.NoTex = 0;
+        d.TeX.TeX.ReDim(0);
+        guion.cajas.llamadas.clear();
+        orden("2527");
+        clic(1020 + 10 * std::cos(1.0), 2010 + 10 * std::sin(1.0));  // on the curve
+        std::vector<std::string> textos;
+        for (int i = 1; i <= d.TeX.NoTex; ++i) textos.push_back(d.TeX.TeX[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(textos, (std::vector<std::string>{area, perimetro}));
+        EXPECT_FALSE(mensaje_visto("Solo hay dos vertices"));
+        ASSERT_GE(d.TeX.NoTex, 1);
+        const auto& t = d.TeX.TeX[1];
+        // Its first line starts left of the centre, inside the circle, at the centre's height.
+        EXPECT_GT(t.X1, 1010);
+        EXPECT_LT(t.X1, 1020);
+        EXPECT_NEAR(t.Y1, 2010, 1e-9);
+    }
+}
+
+// The sides of an arc or a circle record labelled (2586): it has none, its
+// defining points (a centre among them) are no side to measure; it is said
+// before the label's window, and nothing is written.
+TEST_F(Rotulos_Programa, UnArcoOUnCirculoNoTieneLadosQueAcotar) {
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    const auto pon = [&](int i, double X, double Y) {
+        p.X[static_cast<std::size_t>(i)] = X;
+        p.Y[static_cast<std::size_t>(i)] = Y;
+    };
+    for (const int tipo : {2, 3, 4, 5}) {
+        SCOPED_TRACE("type " + std::to_string(tipo));
+        pon(1, 1030, 2010);
+        pon(2, 1020, 2020);
+        pon(3, 1010, 2010);
+        if (tipo == 2) pon(1, 1020, 2010), pon(2, 1030, 2010);
+        if (tipo == 4) pon(2, 1010, 2010);
+        polilineas({tipo == 3 || tipo == 5 ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}});
+        d.Cn.Cn[1].Ver[0] = tipo;
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+        d.TeX.NoTex = 0;
+        d.TeX.TeX.ReDim(0);
+        const auto capas = d.Cp.nocap;
+        guion.cajas.llamadas.clear();
+        guion.prop_pedidas.clear();
+        orden("2586");
+        clic(1020 + 10 * std::cos(1.0), 2010 + 10 * std::sin(1.0));  // on the curve
+        EXPECT_TRUE(mensaje_visto("Un arco o un círculo no tiene segmentos rectos"));
+        EXPECT_TRUE(guion.prop_pedidas.empty());
+        EXPECT_EQ(d.TeX.NoTex, 0);
+        EXPECT_EQ(d.Cp.nocap, capas);
+    }
+}
+
 TEST_F(Rotulos_Programa, LaCotaDeLadosSeConmutaYSeGuarda) {
     orden("1867");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Status", "Acotar Lado", ""), "False");

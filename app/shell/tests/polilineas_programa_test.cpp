@@ -451,6 +451,66 @@ TEST_F(Polilineas_Programa, AlargarYRecortarHastaUnArcoOUnCirculoLleganASuCurva)
                 }
 }
 
+// Extending and trimming to a three-point arc meet the arc as it is drawn,
+// not the rest of its circle: the arc of the left half (100 to 260 degrees),
+// the line y = Yo + 0.15 R coming from the right, passes the undrawn right
+// half first and ends on the drawn arc at Xo - R sqrt(1 - 0.15²); a line
+// x = Xo + 0.5 R meets only the undrawn half and is left as it was.
+TEST_F(Polilineas_Programa, AlargarYRecortarHastaUnArcoSoloSobreElArcoDibujado) {
+    auto& d = Dibujo_Actual;
+    const double pi = std::acos(-1.0);
+    for (const char* orden_ : {"3163", "3164"})
+        for (const double R : {1.0, 1000.0})
+            for (const bool alcanza : {true, false}) {
+                const double Xo = 700000, Yo = 4400000;
+                SCOPED_TRACE(std::string(orden_) + " R " + std::to_string(R) + (alcanza ? " across" : " beside"));
+                d.Cn = {};
+                d.Capa_Actual = 1;
+                auto polilinea = [&](std::initializer_list<std::pair<double, double>> xy, int t) {
+                    const std::int32_t n0 = d.Pt.nPtos;
+                    for (auto [x, y] : xy) Ptos_crea_uno_NXYZC("", x, y, 0, "", 1);
+                    VArray<std::int32_t> l;
+                    l.ReDim(static_cast<std::int32_t>(xy.size()));
+                    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(xy.size()); ++k) l[k] = n0 + k;
+                    Pol_crea_Indices(static_cast<std::int32_t>(xy.size()), l);
+                    d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = t;
+                    return d.Cn.NoPoli;
+                };
+                auto en_circulo = [&](double grados) {
+                    return std::pair{Xo + R * std::cos(grados * pi / 180), Yo + R * std::sin(grados * pi / 180)};
+                };
+                polilinea({en_circulo(100), en_circulo(180), en_circulo(260)}, 3);
+                const bool alarga = std::string(orden_) == "3163";
+                const double h = 0.15 * R;
+                // Extended: its end short of the circle; trimmed: running on
+                // past it, picked beyond the crossing.
+                const int linea = alcanza ? polilinea({{Xo + 2.5 * R, Yo + h}, {Xo + (alarga ? 1.5 : -2.0) * R, Yo + h}}, 0)
+                                          : polilinea({{Xo + 0.5 * R, Yo - 2.5 * R}, {Xo + 0.5 * R, Yo + (alarga ? -1.5 : 2.0) * R}}, 0);
+                Zoom_Ventana(Xo - 3 * R, Yo - 3 * R, Xo + 3 * R, Yo + 3 * R);
+                pinta();
+                const auto pt = d.Pt;
+                const auto cn = d.Cn;
+                orden(orden_);
+                sin_iman();
+                const auto [Xb, Yb] = en_circulo(215);
+                clic(Xb, Yb);
+                ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, alarga ? "Pol_alargar1" : "Pol_Recortar1");
+                if (alcanza) clic(Xo + (alarga ? 1.6 : -1.8) * R, Yo + h);
+                else clic(Xo + 0.5 * R, Yo + (alarga ? -1.6 : 1.8) * R);
+                const auto& r = d.Cn.Cn[static_cast<std::size_t>(linea)];
+                if (alcanza) {
+                    ASSERT_EQ(r.nVer, 2);
+                    const auto q = static_cast<std::size_t>(r.Ver[2]);
+                    EXPECT_NEAR(d.Pt.X[q] - Xo, -std::sqrt(R * R - h * h), 1e-6);
+                    EXPECT_NEAR(d.Pt.Y[q] - Yo, h, 1e-6);
+                } else {
+                    EXPECT_TRUE(d.Cn.Cn[static_cast<std::size_t>(linea)] == cn.Cn[static_cast<std::size_t>(linea)]);
+                    EXPECT_TRUE(d.Pt.X == pt.X && d.Pt.Y == pt.Y);
+                }
+                Orden_Anula(0);
+            }
+}
+
 // The single-segment commands picked on an arc or a circle record: it has
 // no straight segment, so each says so and changes nothing, neither the
 // curve's defining points (its centre would move or its radius become a
@@ -498,8 +558,10 @@ TEST_F(Polilineas_Programa, UnArcoOUnCirculoNoEsUnSegmentoQueAlargarOIntersecar)
 // The other commands that pick a straight segment, picked on an arc or a
 // circle record: the intersection of two lines (either pick), the parcels
 // (both kinds), the profile points, the sections by chainage and the
-// parallel to a segment each say the curve has none and change nothing; the
-// parallel to the whole polyline takes the curve, and says nothing.
+// parallel to a segment, the deletion of a segment and the point put into a
+// segment or at an end each say the curve has none and change nothing; the
+// parallel to the whole polyline and the join (either pick) take the curve,
+// and say nothing.
 TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
     auto& d = Dibujo_Actual;
     struct Caso {
@@ -510,6 +572,8 @@ TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
     const Caso casos[] = {
         {"3162", false, true}, {"3162", true, true}, {"5413", false, true}, {"5414", false, true},
         {"4209", false, true}, {"4208", false, true}, {"3181", false, true}, {"3021", false, false},
+        {"2222", false, true}, {"2235", false, true}, {"2236", false, true}, {"2237", false, false},
+        {"2237", true, false},
     };
     for (const int tipo : {2, 3})
         for (const auto& c : casos) {
