@@ -37,8 +37,10 @@ MENU_SUSTITUIDO = re.compile(r"\b(?:Elige_Menu|Muestra_Menu)\s*=(?!=)")
 CLIC_CRUDO = re.compile(r"QTest\s*::\s*mouse(?:Click|DClick|Press|Release)\s*\(")
 ACCION = re.compile(r"(?:->|\.)\s*trigger\s*\(\s*\)|activate\s*\(\s*QAction\s*::\s*Trigger\s*\)")
 # A widget asserted shown. One asserted hidden is not on the screen wherever it stands, so it is no site.
-VISIBLE = re.compile(r"(?:EXPECT|ASSERT)_TRUE\s*\([^;!]*\bisVisible\s*\(\s*\)|"
-                     r"(?:EXPECT|ASSERT)_FALSE\s*\([^;]*!(?!=)[^;]*\bisVisible\s*\(\s*\)")
+# isVisibleTo(ancestor) is the same claim, only relative to that ancestor.
+_SE_VE = r"\bisVisible(?:To\s*\([^;)]*\)|\s*\(\s*\))"
+VISIBLE = re.compile(r"(?:EXPECT|ASSERT)_TRUE\s*\([^;!]*" + _SE_VE + "|"
+                     r"(?:EXPECT|ASSERT)_FALSE\s*\([^;]*!(?!=)[^;]*" + _SE_VE)
 SITIO = re.compile(r"\bchildAt\b|\bgeometry\s*\(|\brect\s*\(|\bmapTo\w*\s*\(|\bmapFrom\w*\s*\(|\bpos\s*\(|"
                    r"\bbajo_el_puntero\b|vlm::test::(?:clic|doble_clic|pulsa|suelta)\b|\ben_pantalla\b|"
                    r"\b(?:ventana_)?a_la_vista\b|\bcasilla_sobre\b|"
@@ -159,7 +161,15 @@ def fallos(raiz, visibles_conocidos, paginas_conocidas):
 
 
 # Kinds 3 and 4, counted the same way as ACCIONES (see the module's text).
-VISIBLES = {}
+VISIBLES = {
+    # Tests that assert a frame or box shown to its window (isVisibleTo) and read no place of it yet.
+    "app/shell/tests/alineacion_programa_test.cpp": 1,
+    "app/shell/tests/ejemplos_programa_test.cpp": 1,
+    "app/shell/tests/entradas_programa_test.cpp": 1,
+    "app/shell/tests/secciones_obra_programa_test.cpp": 3,
+    # The dynamic input's boxes among them: shown, but where they stand against the pointer is unread.
+    "app/shell/tests/ventana_principal_programa_test.cpp": 2,
+}
 PAGINAS_SIN_TEXTO = {
     # The sheets of one run over 2 and 12 profiles: the count is the layout's, the test is about what
     # the run leaves behind in the window.
@@ -200,6 +210,9 @@ def plantas_fallan(raiz):
         destino.write_text(base + prueba_nueva % "EXPECT_FALSE(!w->boton->isVisible());", encoding="utf-8")
         if not fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:
             malas.append("a widget asserted shown through a negation is not found")
+        destino.write_text(base + prueba_nueva % "EXPECT_TRUE(w->boton->isVisibleTo(w.get()));", encoding="utf-8")
+        if not fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:
+            malas.append("a widget asserted shown to its window is not found")
         # A click in a comment is no click.
         destino.write_text(base + "\n// QTest::mouseClick(w->boton, Qt::LeftButton);\n", encoding="utf-8")
         if fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -376,10 +379,36 @@ TEST_F(Programa, ElIntervaloDeLaRejaSePideEnLaCajaDeOrdenes) {
     EXPECT_EQ(Intervalo_Reja, antes);
     // A number typed and Enter: the grid takes it.
     pide();
-    caja->txtSts->setText("2.5");
+    caja->txtSts->selectAll();
+    QTest::keyClicks(caja->txtSts, "2.5");
     QTest::keyClick(caja->txtSts, Qt::Key_Return);
     EXPECT_FALSE(vlm::ordenes::Numero_Pendiente());
     EXPECT_DOUBLE_EQ(Intervalo_Reja, 2.5);
+}
+
+// After the grid's number question, a command that asks for a point puts the
+// read-out of the typed point right after the box again, in view.
+TEST_F(Programa, LaLecturaDelPuntoTecleadoSigueTrasLaCajaTrasPedirUnNumero) {
+    auto* caja = w->picSts;
+    orden("1865");  // the grid's interval
+    ASSERT_TRUE(vlm::ordenes::Numero_Pendiente());
+    QTest::keyClick(caja->txtSts, Qt::Key_Escape);
+    for (const char* o : {"2396", "2211"}) {  // a continuous dimension, a polyline: both ask for a point
+        SCOPED_TRACE(o);
+        orden(o);
+        pinta();
+        ASSERT_TRUE(caja->isVisible());
+        caja->txtSts->clear();
+        QTest::keyClicks(caja->txtSts, "@10,10");
+        pinta();
+        EXPECT_NE(caja->LabelR->text().toStdString().find("10.000"), std::string::npos);
+        EXPECT_EQ(caja->LabelR->x(), caja->txtSts->x() + caja->txtSts->width());
+        EXPECT_TRUE(a_la_vista(caja->LabSts));
+        EXPECT_TRUE(a_la_vista(caja->txtSts));
+        EXPECT_TRUE(a_la_vista(caja->LabelR));
+        QTest::keyClick(caja->txtSts, Qt::Key_Escape);
+        pinta();
+    }
 }
 
 TEST_F(Programa, ArrastrarConElBotonCentralDesplazaLaVista) {
@@ -447,4 +476,57 @@ TEST_F(Programa, UnProyectoNuevoSinTocarSeCambiaPorUnFicheroSinPreguntar) {
     EXPECT_FALSE(mensaje_visto("¿Quieres guardar los cambios?"));
     EXPECT_TRUE(guion.ficheros.empty());
     EXPECT_GT(Dibujo_Actual.Pt.nPtos, 0);
+}
+
+// The check of a control in view fails where the user cannot see or reach
+// it: under a sibling, on a window moved off the screen, past the screen's
+// edge on a window larger than it, scrolled out of its scroll area.
+TEST(A_La_Vista, FallaDondeElUsuarioNoAlcanzaElControl) {
+    QWidget ventana;
+    ventana.resize(300, 200);
+    auto* boton = new QPushButton("Aceptar", &ventana);
+    boton->setGeometry(10, 10, 80, 24);
+    ventana.move(0, 0);
+    ventana.show();
+    Programa_Fixture::pinta();
+    ASSERT_TRUE(a_la_vista(boton));
+    // Covered by a frame drawn over it.
+    auto* marco = new QFrame(&ventana);
+    marco->setGeometry(0, 0, 120, 60);
+    marco->show();
+    marco->raise();
+    Programa_Fixture::pinta();
+    EXPECT_FALSE(a_la_vista(boton));
+    marco->lower();
+    Programa_Fixture::pinta();
+    EXPECT_TRUE(a_la_vista(boton));
+    // The window moved off the screen.
+    const QRect pantalla = ventana.screen()->geometry();
+    ventana.move(pantalla.right() + 50, pantalla.bottom() + 50);
+    Programa_Fixture::pinta();
+    EXPECT_FALSE(a_la_vista(boton));
+    // A window taller than the screen: the button at its foot lies past the screen's edge.
+    ventana.move(pantalla.topLeft());
+    ventana.resize(300, pantalla.height() + 200);
+    boton->move(10, pantalla.height() + 100);
+    Programa_Fixture::pinta();
+    EXPECT_FALSE(a_la_vista(boton));
+    boton->move(10, 10);
+    Programa_Fixture::pinta();
+    EXPECT_TRUE(a_la_vista(boton));
+    // A scroll area's child scrolled out of view; in view again once scrolled to.
+    ventana.resize(300, 200);
+    auto* area = new QScrollArea(&ventana);
+    area->setGeometry(100, 10, 180, 100);
+    auto* hoja = new QWidget;
+    hoja->resize(160, 1000);
+    auto* abajo = new QPushButton("Cerrar", hoja);
+    abajo->setGeometry(10, 900, 80, 24);
+    area->setWidget(hoja);
+    area->show();
+    Programa_Fixture::pinta();
+    EXPECT_FALSE(a_la_vista(abajo));
+    area->ensureWidgetVisible(abajo);
+    Programa_Fixture::pinta();
+    EXPECT_TRUE(a_la_vista(abajo));
 }
