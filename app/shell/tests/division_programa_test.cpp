@@ -219,7 +219,7 @@ TEST_F(Division_Programa, ElBuscadorYElMenuDelAreaTambienRehusanUnCirculo) {
         for (auto* a : m->actions())
             if (a->isVisible() && a->text().startsWith("Repetir")) {
                 elegida = a->text();
-                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                vlm::test::elige_entrada(m, a);
                 return;
             }
         m->close();
