@@ -725,6 +725,52 @@ TEST_F(Pantalla_Gestor, ElBuscadorCabeConSusBotonesYTomaLoTecleadoEnSeguida) {
     EXPECT_TRUE(visto);
 }
 
+// Places stored where a window was closed on a desktop unscaled (or scaled
+// less), near the far corner of a screen as many pixels wide and tall as
+// this server: on a desktop scaled more that corner lies past the screen's
+// edge, and each window opens whole inside the screen's free area all the
+// same, the stored place never moving it off the screen.
+TEST_F(Pantalla_Gestor, UnLugarGuardadoConOtraEscalaQuedaEnLaPantalla) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    // The server's own pixels, 15 twips a pixel at a scale of 1.
+    const QSize servidor = QGuiApplication::primaryScreen()->geometry().size() * w->devicePixelRatioF();
+    const std::string izquierda = std::to_string(15 * (servidor.width() - 200)),
+                      arriba = std::to_string(15 * (servidor.height() - 150));
+    auto mira = [&](const char* nombre, QWidget& f) {
+        SCOPED_TRACE(nombre);
+        asentada(f, nombre);
+        const QRect g = f.frameGeometry();
+        std::cout << "stored " << izquierda << "," << arriba << ": " << nombre << " " << rect(g) << " on "
+                  << rect(libre) << std::endl;
+        EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    auto* guion_ = vlm::set_servicio_dialogos(nullptr);
+    vlm::platform::settings_save("Velmora", "ColorPosicion", "Left", izquierda);
+    vlm::platform::settings_save("Velmora", "ColorPosicion", "Rur", arriba);
+    vlm::test::responde<F_color>([&](F_color& f) { mira("color", f); }, [] { c_Colores().A_Color_Show(3); },
+                                 kCon_Plazo);
+    R_Grabar_un_dato_en_Win("Velmora", "Visor Vel", "Left", izquierda);
+    R_Grabar_un_dato_en_Win("Velmora", "Visor Vel", "Rur", arriba);
+    vlm::test::responde<f_Visor1>([&](f_Visor1& f) { mira("f_Visor1", f); },
+                                  [] {
+                                      std::int32_t n = -1;
+                                      std::string a;
+                                      bool visor = true;
+                                      c_Visor1().Visor1(".", n, "Abrir", "Archivos", a, visor);
+                                  },
+                                  kCon_Plazo);
+    vlm::set_servicio_dialogos(guion_);
+    R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Left", izquierda);
+    R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Rur", arriba);
+    guion.ficheros.push_back((carpeta.path() / "dibujo.dxf").string());
+    vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); }, kCon_Plazo);
+}
+
 // On an X server with no window manager running, whose last one left on the
 // root window what it offered (as one that ended without tidying up does):
 // no window waits for an answer from it.
