@@ -57,7 +57,10 @@
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "app/core/entities/rotular.h"
+#include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
+#include "vlm_test/clic.h"
 #include "platform/settings/settings.h"
 #include "platform/window/marco_gestor.h"
 #include "vlm_test/modal.h"
@@ -723,6 +726,66 @@ TEST_F(Pantalla_Gestor, ElBuscadorCabeConSusBotonesYTomaLoTecleadoEnSeguida) {
         },
         [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
     EXPECT_TRUE(visto);
+}
+
+// The command finder (F12) worked by the keyboard alone, every key as the
+// window system delivers it, on any screen and scale: a number typed and
+// Enter run its command (a dimension: its two points asked); in the list,
+// clicked where it is seen, the arrows move the chosen row one at a time;
+// Esc closes it choosing nothing.
+TEST_F(Pantalla_Gestor, ElBuscadorSeManejaConElTeclado) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    quieta(*w);
+    Rotulo.Altura = 0.5;  // a height already set: the dimension starts without its dialog
+    ASSERT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
+    bool visto = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            visto = true;
+            for (const char c : std::string("2391")) QTest::keyClick(f.windowHandle(), c);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
+    ASSERT_TRUE(visto);
+    pinta();
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "Enter ran no command";
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    pinta();
+    visto = false;
+    bool abierta = true;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            visto = true;
+            quieta(f);
+            QTableWidget* t = f.fgComandos;
+            ASSERT_GT(t->rowCount(), 3);
+            // The second row seen, clicked at its place in the window.
+            int fila = -1;
+            for (int i = 0; i < t->rowCount() && fila < 0; ++i)
+                if (const QRect r = t->visualItemRect(t->item(i, 0)); t->viewport()->rect().contains(r.center()))
+                    fila = i + 1;
+            ASSERT_GE(fila, 1);
+            ASSERT_LT(fila + 1, t->rowCount());
+            const QPoint en = t->viewport()->mapTo(&f, t->visualItemRect(t->item(fila, 1)).center());
+            QWidget* bajo = f.childAt(en);
+            ASSERT_TRUE(bajo == t->viewport() || (bajo && t->viewport()->isAncestorOf(bajo)));
+            vlm::test::clic(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila, 1)).center());
+            ASSERT_EQ(t->currentRow(), fila);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+            EXPECT_EQ(t->currentRow(), fila + 1);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+            EXPECT_EQ(t->currentRow(), fila - 1);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+            for (int i = 0; i < 100 && f.isVisible(); ++i) QTest::qWait(10);
+            abierta = f.isVisible();
+            EXPECT_EQ(f.Comando, 0);
+            if (abierta) f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(abierta) << "Esc left the finder open";
+    EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
 }
 
 // Places stored where a window was closed on a desktop unscaled (or scaled
