@@ -788,6 +788,29 @@ TEST_F(Pantalla_Gestor, ElBuscadorSeManejaConElTeclado) {
     EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
 }
 
+// A window whose contents scroll on a short screen (the point export at
+// 1366 x 768 scaled by 1.5) gives the focus as it opens to the first
+// control it gives it unscrolled, on any screen and scale: not to the
+// scrolled area.
+TEST_F(Pantalla_Gestor, LasVentanasDesplazadasDanElFocoASuPrimerControl) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    quieta(*w);
+    auto mira = [&](const char* orden_, QWidget& f, const char* primero) {
+        SCOPED_TRACE(orden_);
+        quieta(f);
+        const QWidget* foco = QApplication::focusWidget();
+        const bool desplazada = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable")) != nullptr;
+        std::cout << orden_ << (desplazada ? " scrolled" : " whole") << ", focus on "
+                  << (foco ? foco->objectName().toStdString() : "nothing") << std::endl;
+        EXPECT_TRUE(foco && foco->window() == &f && foco->objectName() == primero)
+            << (foco ? foco->metaObject()->className() + (" " + foco->objectName().toStdString()) : "nothing");
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    vlm::test::responde<f_ASCII_ex>([&](f_ASCII_ex& f) { mira("1414", f, "Option2_0"); }, [] { orden("1414"); },
+                                    kCon_Plazo);
+}
+
 // Places stored where a window was closed on a desktop unscaled (or scaled
 // less), near the far corner of a screen as many pixels wide and tall as
 // this server: on a desktop scaled more that corner lies past the screen's
