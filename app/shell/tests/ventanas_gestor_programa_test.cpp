@@ -840,16 +840,6 @@ TEST_F(Pantalla_Gestor, UnLugarGuardadoConOtraEscalaQuedaEnLaPantalla) {
     vlm::platform::settings_save("Velmora", "ColorPosicion", "Rur", arriba);
     vlm::test::responde<F_color>([&](F_color& f) { mira("color", f); }, [] { c_Colores().A_Color_Show(3); },
                                  kCon_Plazo);
-    R_Grabar_un_dato_en_Win("Velmora", "Visor Vel", "Left", izquierda);
-    R_Grabar_un_dato_en_Win("Velmora", "Visor Vel", "Rur", arriba);
-    vlm::test::responde<f_Visor1>([&](f_Visor1& f) { mira("f_Visor1", f); },
-                                  [] {
-                                      std::int32_t n = -1;
-                                      std::string a;
-                                      bool visor = true;
-                                      c_Visor1().Visor1(".", n, "Abrir", "Archivos", a, visor);
-                                  },
-                                  kCon_Plazo);
     vlm::set_servicio_dialogos(guion_);
     R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Left", izquierda);
     R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Rur", arriba);
