@@ -144,6 +144,13 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
     // Moved into the scrolled page a control loses the focus its window gave
     // it as it opened: the keys typed at once would reach nothing.
     const QPointer<QWidget> foco = w.focusWidget();
+    // Moved, the controls would also take a new order for Tab: the window's
+    // own order is put back where the toolkit allows it.
+    std::vector<QPointer<QWidget>> orden;
+    for (QWidget* c = w.nextInFocusChain(); c && c != &w; c = c->nextInFocusChain())
+        if (c->window() == &w && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() &&
+            !(c->parentWidget() && c->parentWidget()->focusProxy() == c))
+            orden.emplace_back(c);
     auto* contenido = new QWidget;
     QLayoutItem* botones = nullptr;
     if (l) {
@@ -176,6 +183,8 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
     }
     auto* area = new QScrollArea(&w);
     area->setObjectName(QStringLiteral("Contenido_Desplazable"));
+    // The area holds controls: it takes no focus of its own.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(l != nullptr);
     area->setWidget(contenido);
@@ -213,7 +222,20 @@ bool Desplazable_Si_No_Cabe(QWidget& w, QSize sitio) {
         area->setMinimumHeight(std::min(pide.height(), alto) + barra);
         w.setMinimumHeight(area->minimumHeight() + bajo);
     }
-    if (foco && foco->window() == &w && !foco->hasFocus()) foco->setFocus(Qt::OtherFocusReason);
+    for (std::size_t i = 1; i < orden.size(); ++i)
+        if (orden[i - 1] && orden[i]) QWidget::setTabOrder(orden[i - 1], orden[i]);
+    if (foco && foco->window() == &w && !foco->hasFocus()) {
+        foco->setFocus(Qt::OtherFocusReason);
+    } else if (!foco) {
+        // None given yet: its first control takes it as the window opens, as
+        // unscrolled, not the row of buttons kept below (now the first of
+        // the toolkit's chain, which its order for Tab does not move).
+        for (const QPointer<QWidget>& c : orden)
+            if (c && c->isEnabled() && c->isVisibleTo(&w)) {
+                c->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
     return true;
 }
 

@@ -57,7 +57,10 @@
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "app/core/entities/rotular.h"
+#include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
+#include "vlm_test/clic.h"
 #include "platform/settings/settings.h"
 #include "platform/window/marco_gestor.h"
 #include "vlm_test/modal.h"
@@ -723,6 +726,125 @@ TEST_F(Pantalla_Gestor, ElBuscadorCabeConSusBotonesYTomaLoTecleadoEnSeguida) {
         },
         [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
     EXPECT_TRUE(visto);
+}
+
+// The command finder (F12) worked by the keyboard alone, every key as the
+// window system delivers it, on any screen and scale: a number typed and
+// Enter run its command (a dimension: its two points asked); in the list,
+// clicked where it is seen, the arrows move the chosen row one at a time;
+// Esc closes it choosing nothing.
+TEST_F(Pantalla_Gestor, ElBuscadorSeManejaConElTeclado) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    quieta(*w);
+    Rotulo.Altura = 0.5;  // a height already set: the dimension starts without its dialog
+    ASSERT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
+    bool visto = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            visto = true;
+            for (const char c : std::string("2391")) QTest::keyClick(f.windowHandle(), c);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
+    ASSERT_TRUE(visto);
+    pinta();
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso) << "Enter ran no command";
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    pinta();
+    visto = false;
+    bool abierta = true;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            visto = true;
+            quieta(f);
+            QTableWidget* t = f.fgComandos;
+            ASSERT_GT(t->rowCount(), 3);
+            // The second row seen, clicked at its place in the window.
+            int fila = -1;
+            for (int i = 0; i < t->rowCount() && fila < 0; ++i)
+                if (const QRect r = t->visualItemRect(t->item(i, 0)); t->viewport()->rect().contains(r.center()))
+                    fila = i + 1;
+            ASSERT_GE(fila, 1);
+            ASSERT_LT(fila + 1, t->rowCount());
+            const QPoint en = t->viewport()->mapTo(&f, t->visualItemRect(t->item(fila, 1)).center());
+            QWidget* bajo = f.childAt(en);
+            ASSERT_TRUE(bajo == t->viewport() || (bajo && t->viewport()->isAncestorOf(bajo)));
+            vlm::test::clic(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila, 1)).center());
+            ASSERT_EQ(t->currentRow(), fila);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+            EXPECT_EQ(t->currentRow(), fila + 1);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+            EXPECT_EQ(t->currentRow(), fila - 1);
+            QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+            for (int i = 0; i < 100 && f.isVisible(); ++i) QTest::qWait(10);
+            abierta = f.isVisible();
+            EXPECT_EQ(f.Comando, 0);
+            if (abierta) f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); }, kCon_Plazo);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(abierta) << "Esc left the finder open";
+    EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
+}
+
+// A window whose contents scroll on a short screen (the point export at
+// 1366 x 768 scaled by 1.5) gives the focus as it opens to the first
+// control it gives it unscrolled, on any screen and scale: not to the
+// scrolled area.
+TEST_F(Pantalla_Gestor, LasVentanasDesplazadasDanElFocoASuPrimerControl) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    quieta(*w);
+    auto mira = [&](const char* orden_, QWidget& f, const char* primero) {
+        SCOPED_TRACE(orden_);
+        quieta(f);
+        const QWidget* foco = QApplication::focusWidget();
+        const bool desplazada = f.findChild<QScrollArea*>(QStringLiteral("Contenido_Desplazable")) != nullptr;
+        std::cout << orden_ << (desplazada ? " scrolled" : " whole") << ", focus on "
+                  << (foco ? foco->objectName().toStdString() : "nothing") << std::endl;
+        EXPECT_TRUE(foco && foco->window() == &f && foco->objectName() == primero)
+            << (foco ? foco->metaObject()->className() + (" " + foco->objectName().toStdString()) : "nothing");
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    vlm::test::responde<f_ASCII_ex>([&](f_ASCII_ex& f) { mira("1414", f, "Option2_0"); }, [] { orden("1414"); },
+                                    kCon_Plazo);
+}
+
+// Places stored where a window was closed on a desktop unscaled (or scaled
+// less), near the far corner of a screen as many pixels wide and tall as
+// this server: on a desktop scaled more that corner lies past the screen's
+// edge, and each window opens whole inside the screen's free area all the
+// same, the stored place never moving it off the screen.
+TEST_F(Pantalla_Gestor, UnLugarGuardadoConOtraEscalaQuedaEnLaPantalla) {
+    if (!es_hijo()) GTEST_SKIP() << "run under the window manager by Ventanas_Con_Gestor";
+    Huellas huellas;
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    quieta(*w);
+    // The server's own pixels, 15 twips a pixel at a scale of 1.
+    const QSize servidor = QGuiApplication::primaryScreen()->geometry().size() * w->devicePixelRatioF();
+    const std::string izquierda = std::to_string(15 * (servidor.width() - 200)),
+                      arriba = std::to_string(15 * (servidor.height() - 150));
+    auto mira = [&](const char* nombre, QWidget& f) {
+        SCOPED_TRACE(nombre);
+        asentada(f, nombre);
+        const QRect g = f.frameGeometry();
+        std::cout << "stored " << izquierda << "," << arriba << ": " << nombre << " " << rect(g) << " on "
+                  << rect(libre) << std::endl;
+        EXPECT_TRUE(libre.contains(g)) << rect(g) << " in " << rect(libre);
+        f.setFocus();
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    auto* guion_ = vlm::set_servicio_dialogos(nullptr);
+    vlm::platform::settings_save("Velmora", "ColorPosicion", "Left", izquierda);
+    vlm::platform::settings_save("Velmora", "ColorPosicion", "Rur", arriba);
+    vlm::test::responde<F_color>([&](F_color& f) { mira("color", f); }, [] { c_Colores().A_Color_Show(3); },
+                                 kCon_Plazo);
+    vlm::set_servicio_dialogos(guion_);
+    R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Left", izquierda);
+    R_Grabar_un_dato_en_Win("Vlm4_Dxf_e", "Posicion DXF Exp", "Rur", arriba);
+    guion.ficheros.push_back((carpeta.path() / "dibujo.dxf").string());
+    vlm::test::responde<f_Dxf_e>([&](f_Dxf_e& f) { mira("1411", f); }, [] { orden("1411"); }, kCon_Plazo);
 }
 
 // On an X server with no window manager running, whose last one left on the

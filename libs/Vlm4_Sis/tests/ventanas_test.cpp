@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,5 +187,47 @@ TEST(Desplazable, ElControlConElFocoLoConservaAlDesplazarse) {
         EXPECT_TRUE(caja->hasFocus());
         for (const char c : std::string("9892")) QTest::keyClick(w.windowHandle(), c);
         EXPECT_EQ(caja->text(), "9892");
+    }
+}
+
+// A window made to scroll before it is shown, no control given the focus
+// yet: as it opens its first control takes the focus, as unscrolled, not the
+// scrolled area nor the button row kept below it, and Tab goes on in the
+// window's own order; placed controls or laid out.
+TEST(Desplazable, AlAbrirseElFocoYElTabuladorSiguenElOrdenDeLaVentana) {
+    for (const bool con_layout : {false, true}) {
+        SCOPED_TRACE(con_layout ? "laid out" : "placed");
+        QWidget w;
+        w.resize(600, 500);
+        auto* primera = new QLineEdit(&w);
+        auto* segunda = new QLineEdit(&w);
+        auto* boton = new QPushButton(QStringLiteral("Aceptar"), &w);
+        if (con_layout) {
+            auto* l = new QVBoxLayout(&w);
+            l->addWidget(primera);
+            l->addWidget(segunda);
+            auto* alto = new QLabel(QStringLiteral("alto"), &w);
+            alto->setMinimumSize(500, 460);
+            l->addWidget(alto);
+            auto* fila = new QHBoxLayout;
+            fila->addWidget(boton);
+            l->addLayout(fila);
+        } else {
+            primera->setGeometry(10, 10, 200, 30);
+            segunda->setGeometry(10, 50, 200, 30);
+            boton->setGeometry(10, 440, 100, 40);
+        }
+        ASSERT_TRUE(Desplazable_Si_No_Cabe(w, QSize(400, 300)));
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QWidget* foco = QApplication::focusWidget();
+        EXPECT_EQ(foco, primera) << (foco ? foco->metaObject()->className() : "nothing");
+        std::vector<QWidget*> vistos;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+            vistos.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(vistos, (std::vector<QWidget*>{segunda, boton, primera}));
     }
 }
