@@ -30,7 +30,6 @@ namespace {
 
 constexpr double kTol = 0.001;        // coincidence of two points, per axis (strict)
 constexpr double kDzMin = 0.0002;     // an edge flatter than this is never cut
-constexpr double kRedondeo = 1e-7;    // two ends nearer than this are equally near
 constexpr std::size_t kAdelanto = 16;  // triangles read ahead of the one in hand
 constexpr const char* kTitulo = "No se puede hacer el Curvado:";
 
@@ -263,12 +262,9 @@ public:
             const auto pares = [&](const Segmento& g, double (&d)[4]) {
                 const double ex[4] = {fx, fx, ux, ux}, ey[4] = {fy, fy, uy, uy};
                 const double gx[4] = {g.x1, g.x2, g.x1, g.x2}, gy[4] = {g.y1, g.y2, g.y1, g.y2};
-                // In steps of kRedondeo: one cut worked from either side of
-                // its edge differs by rounding alone, and those joins stay
-                // the lowest-numbered segment's, the front's first.
                 for (int e = 0; e < 4; ++e)
                     d[e] = mismo(ex[e], ey[e], gx[e], gy[e])
-                               ? std::floor(std::max(std::fabs(ex[e] - gx[e]), std::fabs(ey[e] - gy[e])) / kRedondeo)
+                               ? std::max(std::fabs(ex[e] - gx[e]), std::fabs(ey[e] - gy[e]))
                                : -1;
             };
             while (true) {
