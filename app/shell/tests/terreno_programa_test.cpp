@@ -1112,4 +1112,62 @@ TEST_F(Terreno_Hilos, UnaRoturaPorUnaFilaDeUnLevantamientoAlMmQuedaEnElModeloYNo
     EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
 }
 
+// The same survey with a break line of one segment, which the fast build
+// forces from the triangles about it: along the hull's first row, along a
+// row drawn from its high-numbered end, and across the lattice's diagonal,
+// each through the points on it and ending on points of the survey. Every
+// step of it is a side, and no line is told lost.
+TEST_F(Terreno_Hilos, UnaRoturaDeUnSoloTramoQuedaEnElModeloPorCadaPunto) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    constexpr int L = 320;
+    const int n = L * L;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+    struct Caso {
+        const char* nombre;
+        std::array<int, 2> a, b;
+    };
+    for (const Caso& c : {Caso{"along the hull", {0, 0}, {0, L - 1}}, Caso{"a row backwards", {300, 40}, {20, 40}},
+                          Caso{"the diagonal", {3, 3}, {300, 300}}}) {
+        SCOPED_TRACE(c.nombre);
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+        P.CapaP.ReDim(n);
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < L; ++j) {
+                const auto k = std::size_t(id(i, j));
+                P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
+                P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
+                P.z[k] = 100 + 0.01 * i + 0.02 * j;
+                P.CapaP[k] = 1;
+            }
+        D.Cp.Capas[1].activa = VTrue;
+        D.Cn.NoPoli = 0;
+        D.Tr.NoTri = -1;
+        VArray<std::int32_t> l;
+        l.ReDim(2);
+        l[1] = id(c.a[0], c.a[1]), l[2] = id(c.b[0], c.b[1]);
+        Pol_crea_Indices(2, l);
+        guion.cajas.respuestas.clear();
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        ASSERT_GT(D.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+        EXPECT_FALSE(mensaje_visto("Líneas de rotura"));
+        std::set<std::pair<std::int32_t, std::int32_t>> lados;
+        const auto& T = D.Tr;
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+            for (int k = 0; k < 3; ++k) lados.insert({std::min(t[k], t[(k + 1) % 3]), std::max(t[k], t[(k + 1) % 3])});
+        }
+        const int di = (c.b[0] > c.a[0]) - (c.b[0] < c.a[0]), dj = (c.b[1] > c.a[1]) - (c.b[1] < c.a[1]);
+        int faltan = 0, pasos = 0;
+        for (int i = c.a[0], j = c.a[1]; i != c.b[0] || j != c.b[1]; i += di, j += dj, ++pasos) {
+            const std::int32_t a = id(i, j), b = id(i + di, j + dj);
+            faltan += !lados.count({std::min(a, b), std::max(a, b)});
+        }
+        EXPECT_GT(pasos, 200);
+        EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
+    }
+}
+
 }  // namespace
