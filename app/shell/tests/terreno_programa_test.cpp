@@ -34,6 +34,7 @@
 #include "app/terrain/clasico.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/medidas.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
@@ -689,6 +690,88 @@ TEST_F(Terreno, UnaRoturaPorUnaLineaDeUnLevantamientoAlMmSeFuerzaPorCadaPunto) {
     }
 }
 
+// A survey of a 5 m grid at X 700 000 jittered by 0.1 mm, its heights on the
+// plane z = k + x / 100 + y / 50 (local metres), enough points for "Crear el
+// MDT" to take its fast method: the model has slivers on its hull that the
+// doubles turn over. With k put so
+// the level 103 crosses one, "Curvado" gives every level as one straight
+// line x + 2 y = const going one way from outline to outline: none turns
+// back over a sliver's neighbour, however the program smooths and joins.
+TEST_F(Terreno, LasCurvasDelProgramaNoVuelvenAtrasSobreUnaAstillaDelBorde) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    constexpr int L = 320;
+    constexpr double x0 = 700000, y0 = 4500000;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> mueve(-1e-4, 1e-4);
+    const int n = L * L;
+    ASSERT_GT(n, 100000);
+    P.nPtos = n;
+    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+    P.CapaP.ReDim(n);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < L; ++j) {
+            const auto k = std::size_t(1 + i * L + j);
+            P.X[k] = x0 + 5 * i + mueve(g), P.Y[k] = y0 + 5 * j + mueve(g), P.z[k] = 100, P.CapaP[k] = 1;
+        }
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    D.Tr.NoTri = -1;
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    const auto& T = D.Tr;
+    ASSERT_GT(T.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    // A point part way along an inverted sliver's longest side, no grid
+    // corner (0.05 m apart in height) within the tie-break's reach of a level.
+    double cu = NAN, cv = NAN;
+    for (std::int32_t t = 0; t <= T.NoTri && std::isnan(cu); ++t) {
+        const std::int32_t v[3] = {T.V1[t], T.V2[t], T.V3[t]};
+        if (vlm::geo::pred::orient2d(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]) !=
+            -vlm::terreno::orienta_01mm(P.X[v[0]], P.Y[v[0]], P.X[v[1]], P.Y[v[1]], P.X[v[2]], P.Y[v[2]]))
+            continue;
+        int e = 0;
+        double mayor = -1;
+        for (int k = 0; k < 3; ++k) {
+            const double d = std::hypot(P.X[v[(k + 1) % 3]] - P.X[v[k]], P.Y[v[(k + 1) % 3]] - P.Y[v[k]]);
+            if (d > mayor) mayor = d, e = k;
+        }
+        const std::int32_t a = v[e], b = v[(e + 1) % 3];
+        for (const double f : {0.13, 0.21, 0.37, 0.43}) {
+            const double u = P.X[a] - x0 + f * (P.X[b] - P.X[a]), w = P.Y[a] - y0 + f * (P.Y[b] - P.Y[a]);
+            const double resto = std::fmod(1000 - u / 100 - w / 50, 0.05);
+            if (resto > 0.006 && resto < 0.044) {
+                cu = u, cv = w;
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(std::isnan(cu)) << "no inverted sliver on the hull";
+    const double k = 103 - cu / 100 - cv / 50;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) P.z[i] = k + (P.X[i] - x0) / 100 + (P.Y[i] - y0) / 50;
+    vlm::terreno::MDT_Modificado();
+    orden("2711");
+    const udt_Curvas& curvas = D.Cv;
+    ASSERT_GT(curvas.NoCurvas, 0);
+    std::set<double> niveles;
+    for (std::int32_t c = 1; c <= curvas.NoCurvas; ++c) {
+        const Vertices_Curva& ver = curvas.Cv[static_cast<std::size_t>(c)].Ver;
+        const double h = ver.altura();
+        SCOPED_TRACE(testing::Message() << "level " << h);
+        EXPECT_TRUE(niveles.insert(h).second) << "a level in more than one line";
+        ASSERT_GT(ver.size(), 1u);
+        const double cc = 100 * (h - k);
+        const auto a_lo_largo = [&](std::size_t i) { return (2 * (ver[i].X - x0) - (ver[i].Y - y0)) / std::sqrt(5.0); };
+        const double sentido = a_lo_largo(ver.size() - 1) < a_lo_largo(0) ? -1 : 1;
+        double atras = 0;
+        for (std::size_t i = 0; i < ver.size(); ++i) {
+            EXPECT_NEAR(ver[i].X - x0 + 2 * (ver[i].Y - y0), cc, 1e-6) << i;
+            if (i) atras = std::max(atras, -sentido * (a_lo_largo(i) - a_lo_largo(i - 1)));
+        }
+        EXPECT_LT(atras, 1e-8) << "a piece back along the line";
+    }
+    EXPECT_TRUE(niveles.count(103));
+}
+
 // A break line drawn with the command across two lines forced before names
 // both, each by its polyline and stretch.
 TEST_F(Terreno, UnaRoturaQueCruzaDosYaForzadasLasNombraALasDos) {
@@ -1021,6 +1104,64 @@ TEST_F(Terreno_Hilos, UnaRoturaPorUnaFilaDeUnLevantamientoAlMmQuedaEnElModeloYNo
         }
     }
     EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
+}
+
+// The same survey with a break line of one segment, which the fast build
+// forces from the triangles about it: along the hull's first row, along a
+// row drawn from its high-numbered end, and across the lattice's diagonal,
+// each through the points on it and ending on points of the survey. Every
+// step of it is a side, and no line is told lost.
+TEST_F(Terreno_Hilos, UnaRoturaDeUnSoloTramoQuedaEnElModeloPorCadaPunto) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    constexpr int L = 320;
+    const int n = L * L;
+    const auto id = [](int i, int j) { return std::int32_t(1 + i * L + j); };
+    struct Caso {
+        const char* nombre;
+        std::array<int, 2> a, b;
+    };
+    for (const Caso& c : {Caso{"along the hull", {0, 0}, {0, L - 1}}, Caso{"a row backwards", {300, 40}, {20, 40}},
+                          Caso{"the diagonal", {3, 3}, {300, 300}}}) {
+        SCOPED_TRACE(c.nombre);
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+        P.CapaP.ReDim(n);
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < L; ++j) {
+                const auto k = std::size_t(id(i, j));
+                P.X[k] = double(500000123 + 123 * i + 37 * j) / 1000;
+                P.Y[k] = double(4000000456 + 41 * i + 97 * j) / 1000;
+                P.z[k] = 100 + 0.01 * i + 0.02 * j;
+                P.CapaP[k] = 1;
+            }
+        D.Cp.Capas[1].activa = VTrue;
+        D.Cn.NoPoli = 0;
+        D.Tr.NoTri = -1;
+        VArray<std::int32_t> l;
+        l.ReDim(2);
+        l[1] = id(c.a[0], c.a[1]), l[2] = id(c.b[0], c.b[1]);
+        Pol_crea_Indices(2, l);
+        guion.cajas.respuestas.clear();
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        ASSERT_GT(D.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+        EXPECT_FALSE(mensaje_visto("Líneas de rotura"));
+        std::set<std::pair<std::int32_t, std::int32_t>> lados;
+        const auto& T = D.Tr;
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+            for (int k = 0; k < 3; ++k) lados.insert({std::min(t[k], t[(k + 1) % 3]), std::max(t[k], t[(k + 1) % 3])});
+        }
+        const int di = (c.b[0] > c.a[0]) - (c.b[0] < c.a[0]), dj = (c.b[1] > c.a[1]) - (c.b[1] < c.a[1]);
+        int faltan = 0, pasos = 0;
+        for (int i = c.a[0], j = c.a[1]; i != c.b[0] || j != c.b[1]; i += di, j += dj, ++pasos) {
+            const std::int32_t a = id(i, j), b = id(i + di, j + dj);
+            faltan += !lados.count({std::min(a, b), std::max(a, b)});
+        }
+        EXPECT_GT(pasos, 200);
+        EXPECT_EQ(faltan, 0) << "lattice steps of the line that are no side";
+    }
 }
 
 }  // namespace

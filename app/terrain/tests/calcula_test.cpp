@@ -732,6 +732,27 @@ TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstil
     const double contorno = double(std::fabs(doble) / 2);
     const double cx = x0 + double(mx / (3 * doble)), cy = y0 + double(my / (3 * doble));
     const double relleno = contorno * (plano(cx, cy) - 90);
+    // The same region left of x = corte (local): Green's theorem on its
+    // directed sides cut there, the cut's own side along x = corte worked
+    // from the others' (the region's boundary closes): area = closed
+    // integral of x dy, the integrals of x and y over it those of x^2 / 2 dy
+    // and x y dy, each exact on a straight side.
+    constexpr double corte = 100.3;
+    long double a_c = 0, sx_c = 0, sy_c = 0;
+    for (const auto& [l, n] : lados) {
+        if (lados.count({l.second, l.first})) continue;
+        long double xa = P.X[l.first] - x0, ya = P.Y[l.first] - y0, xb = P.X[l.second] - x0, yb = P.Y[l.second] - y0;
+        if (xa > corte && xb > corte) continue;
+        if (xa > corte) ya += (yb - ya) * (corte - xa) / (xb - xa), xa = corte;
+        if (xb > corte) yb += (ya - yb) * (corte - xb) / (xa - xb), xb = corte;
+        const long double dx = xb - xa, dy = yb - ya;
+        a_c += n * ((xa + xb) / 2 - corte) * dy;
+        sx_c += n * (dy / 2 * (xa * xa + xa * dx + dx * dx / 3) - corte * corte / 2 * dy);
+        sy_c += n * (dy * (xa * ya + (xa * dy + ya * dx) / 2 + dx * dy / 3) - corte / 2 * (yb * yb - ya * ya));
+    }
+    const long double sentido = doble > 0 ? 1 : -1;
+    const double area_corte = double(sentido * a_c);
+    const double relleno_corte = double(sentido * (a_c * 10 + sx_c / 100 + sy_c / 50));
     const double a[3] = {x0 - 10, y0 - 10, 90}, b[3] = {x0 + 210, y0 - 10, 90}, c[3] = {x0 + 210, y0 + 210, 90},
                  d[3] = {x0 - 10, y0 + 210, 90};
     const auto tri = [](const double* p, const double* q, const double* r) {
@@ -787,6 +808,18 @@ TEST_F(Construccion, ElVolumenEntreDosModelosNoCuentaDosVecesLoQueSolapaUnaAstil
         ASSERT_TRUE(Prismas_Volumen(dentro, r));
         EXPECT_NEAR(r.sup_terraplen, contorno, 1e-4);
         EXPECT_NEAR(r.vol_terraplen, relleno, 1e-3);
+        // Inside an outline cutting the model at x = 100.3 (local), the
+        // triangles beyond it dropped and the slivers of the other three
+        // sides kept with their signs: the area and the fill of the part of
+        // the outline's region left of the cut.
+        Muestras_Volumen mitad = m;
+        mitad.RX = {x0 - 10, x0 + corte, x0 + corte, x0 - 10};
+        mitad.RY = {y0 - 10, y0 - 10, y0 + 210, y0 + 210};
+        Recorta_Muestras(mitad);
+        ASSERT_LT(mitad.tri.size(), m.tri.size());
+        ASSERT_TRUE(Prismas_Volumen(mitad, r));
+        EXPECT_NEAR(r.sup_terraplen, area_corte, 1e-4);
+        EXPECT_NEAR(r.vol_terraplen, relleno_corte, 1e-3);
     }
 }
 

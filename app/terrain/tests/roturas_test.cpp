@@ -473,18 +473,27 @@ TEST_F(Roturas, TrabajoAdelantadoDejadoDaElModeloDeUnoEnUno) {
 // A single segment is forced ahead too, from the triangles about it alone
 // (no lists of the whole model): the model is slot for slot the one forcing
 // it on the whole model gives, for long segments across the cloud, one along
-// a row of collinear points through several of them, and either way round.
+// a row of collinear points through several of them, and either way round,
+// along the hull through points on it, between vertices inside a row, from
+// a row's vertex to a corner, and corner to corner across the whole model.
 TEST_F(Roturas, UnSoloTramoAdelantadoDaElModeloDeTodoElModelo) {
     Nube c = uniforme(20000, 31, 700);
     const std::int32_t fila = std::int32_t(c.x.size()) + 1;
     for (int k = 0; k <= 10; ++k) c.add(500100 + 50 * k, 4500350.5, 101);
+    // The hull: a square's corners beyond the cloud, and two points on its
+    // lower side, so a segment along the hull runs through them.
+    const std::int32_t esquina = std::int32_t(c.x.size()) + 1;
+    c.add(499999, 4499999, 100), c.add(500701, 4499999, 100), c.add(500701, 4500701, 100), c.add(499999, 4500701, 100);
+    c.add(500200, 4499999, 100), c.add(500450, 4499999, 100);
     pon_nube(c);
     Triangulate_1(todos_usables(), 0, 1e6, -1);
     MDT_Compacta_Triangulos();
     const u_Triangulos modelo = Dibujo_Actual.Tr;
     std::mt19937 g(41);
-    Segs casos = {{fila, fila + 10}, {fila + 10, fila}};
-    while (casos.size() < 6) {
+    Segs casos = {{fila, fila + 10},       {fila + 10, fila},         {esquina, esquina + 1},
+                  {esquina + 2, esquina + 1}, {fila + 3, fila + 7},     {fila + 5, esquina + 3},
+                  {esquina, esquina + 2}};
+    while (casos.size() < 11) {
         const std::int32_t p = std::int32_t(g() % 20000) + 1, q = std::int32_t(g() % 20000) + 1;
         if (std::hypot(c.x[std::size_t(p - 1)] - c.x[std::size_t(q - 1)], c.y[std::size_t(p - 1)] - c.y[std::size_t(q - 1)]) > 300)
             casos.push_back({p, q});
