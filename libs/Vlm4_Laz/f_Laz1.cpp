@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
+#include "common/numero_escrito.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Printer/icon_boton.h"
@@ -159,18 +161,23 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     cmbFil = new QComboBox(filtrado);
     cmbFil->setEditable(true);
     cmbFil->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    txtEqui = new QLineEdit(QStringLiteral("1.00"), filtrado);
+    txtEqui = new QLineEdit(QStringLiteral("0"), filtrado);  // no filtering until the pass offers a spacing
     txtEqui->setEnabled(false);
     lf->addWidget(cmbFil, 0, 0, 1, 2);
     lf->addWidget(new QLabel(QStringLiteral("Distancia entre puntos "), filtrado), 1, 0);
     lf->addWidget(txtEqui, 1, 1);
     lf->setColumnStretch(0, 1);
     // The spacing chosen goes to the box, and from there to the filter.
-    connect(cmbFil, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (!t.isEmpty()) txtEqui->setText(t.left(5).trimmed());
-    });
-    connect(txtEqui, &QLineEdit::textChanged, this, [this](const QString& t) { Equi = S_Val(t.toStdString()); });
     cmbFil->setEditText(QStringLiteral("Selecciona puntos"));
+    // One of the window's own entries gives its spacing, the figure before
+    // "m -> "; anything typed goes to the box whole, to be read or refused
+    // at the import.
+    connect(cmbFil, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) return;
+        txtEqui->setText(cmbFil->findText(t) >= 0 ? t.left(5).trimmed() : t.trimmed());
+    });
+    connect(txtEqui, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Equi = vlm::Numero_Escrito(t.toStdString()).value_or(0); });
     der->addWidget(filtrado);
     labPun = new QLabel(QStringLiteral("Elegidos ="), this);
     // Its row is kept while hidden: shown at each pass, it would otherwise
@@ -614,6 +621,14 @@ void f_Laz1::bt_importa_Click() {
                                          "Lidar por Polígono:");
         return;
     }
+    const std::string equi = txtEqui->text().toStdString();
+    const std::optional<double> espaciado = vlm::Numero_Escrito(equi);
+    if (!espaciado) {
+        vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(equi, "Distancia entre puntos"), msg::Exclamation,
+                                         "Importar Puntos Laz:");
+        return;
+    }
+    Equi = *espaciado;
     lbPuntos->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool error = false;
@@ -622,7 +637,7 @@ void f_Laz1::bt_importa_Click() {
     if (error) return;
     nube_.Vacia();
     // The spacing box is never enabled for typing: the caller gets 0.
-    buffer_laz().Laz_Filtro = txtEqui->isEnabled() ? S_Val(txtEqui->text().toStdString()) : 0;
+    buffer_laz().Laz_Filtro = txtEqui->isEnabled() ? *espaciado : 0;
     saliendo_ = true;
     accept();
 }

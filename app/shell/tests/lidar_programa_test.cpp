@@ -752,6 +752,69 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
     EXPECT_EQ(v3.cortadas, std::vector<std::string>{});
 }
 
+// The spacing typed into the preview's list is read whole: "3" and "2,5"
+// filter at 3 m and 2.5 m, one of the window's own entries at the figure it
+// shows, and "3abc", "abc" or "3 4" are refused naming the box, with nothing
+// imported (not 3 m, nor 0 that keeps every point). A 20 x 20 grid 1 m
+// apart keeps the cells of the spacing counted apart.
+TEST_F(Programa, LaDistanciaEntrePuntosEscritaSeLeeEnteraORechaza) {
+    std::vector<P> rejilla;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) rejilla.push_back({451000.0 + i, 4612000.0 + j, 600 + 0.01 * i, 2, 0, 0, 0});
+    const std::string las = escribe_las(carpeta.path() / "metro.las", rejilla);
+    struct Caso {
+        const char* escrito;  // nullptr: the list's second entry chosen
+        double espaciado;     // < 0: refused
+    };
+    for (const Caso c : {Caso{"3", 3}, Caso{"2,5", 2.5}, Caso{nullptr, 0}, Caso{"3abc", -1}, Caso{"abc", -1},
+                         Caso{"3 4", -1}}) {
+        SCOPED_TRACE(c.escrito ? c.escrito : "entrada");
+        const std::int32_t N0 = Dibujos.N, n0 = Dibujo_Actual.Pt.nPtos;
+        guion.ficheros.push_back(las);
+        guion.cajas.llamadas.clear();
+        double esperado = c.espaciado;
+        bool visto = false;
+        vlm::test::responde<f_Laz1>(
+            [&](f_Laz1& w) {
+                espera_vista(w);
+                visto = true;
+                if (c.escrito) {
+                    w.cmbFil->lineEdit()->selectAll();
+                    QTest::keyClicks(w.cmbFil->lineEdit(), c.escrito);
+                } else {
+                    ASSERT_GE(w.cmbFil->count(), 2);
+                    w.cmbFil->setCurrentIndex(1);
+                    // The figure before "m -> ", as the entry reads.
+                    const std::string e = w.cmbFil->itemText(1).toStdString();
+                    std::istringstream l(e.substr(0, e.find("m -> ")));
+                    l.imbue(std::locale::classic());
+                    l >> esperado;
+                    EXPECT_GT(esperado, 0) << e;
+                }
+                QTest::mouseClick(w.IcoN1[1], Qt::LeftButton);  // "Importar Todo"
+                if (c.espaciado < 0) {
+                    // Refused: the window stays, left with "Cancelar" and "Sí".
+                    EXPECT_TRUE(w.isVisible());
+                    guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);
+                    QTest::mouseClick(w.IcoN1[0], Qt::LeftButton);  // "Cancelar"
+                }
+            },
+            [] { orden("1422"); });
+        ASSERT_TRUE(visto);
+        if (c.espaciado < 0) {
+            EXPECT_TRUE(mensaje_visto("Distancia entre puntos"));
+            EXPECT_TRUE(mensaje_visto(c.escrito));
+            EXPECT_EQ(Dibujos.N, N0);
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+        } else {
+            EXPECT_FALSE(mensaje_visto("Distancia entre puntos"));
+            ASSERT_EQ(Dibujos.N, N0 + 1);
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos,
+                      static_cast<std::int32_t>(guardados_por_celdas(rejilla, 2, esperado, 451000, 4612000)));
+        }
+    }
+}
+
 // Esc while the points are being imported asks; No goes on and imports,
 // Yes stops and the project stays as it was. Esc while the imported cloud
 // is sorted by height, answered Yes: nothing comes in either.

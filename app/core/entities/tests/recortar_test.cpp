@@ -1173,6 +1173,103 @@ TEST_F(Recorte, RegionLimitadaPorUnCirculo) {
         }
 }
 
+// A region clicked inside an outline that touches itself (two squares
+// meeting at a corner, a bow-tie, a hole touching its ring), drawn either
+// way round, with a vertex given twice, near the origin and far from it:
+// the area is that within the outer ring of shapely's polygonize face
+// holding the click (none for a click outside), the region a closed ring.
+// A hole touching the ring at one point is no part of the region's one
+// ring, as a figure touching an outline at a point is not: the face's area
+// less the hole's is not what the region's outline encloses.
+TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
+    using P2 = std::array<double, 2>;
+    using Linea = std::vector<P2>;
+    const std::vector<std::pair<const char*, Linea>> contornos = {
+        {"corner", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}},
+        {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
+        {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
+    };
+    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}};
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    auto py_lista = [&](const Linea& v) {
+        std::string r = "[";
+        for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
+        return r + "]";
+    };
+    std::string py =
+        "from shapely.geometry import LineString, Point, Polygon\n"
+        "from shapely.ops import polygonize, unary_union\n"
+        "def caso(o, x, y):\n"
+        "    caras = [f for f in polygonize(unary_union(LineString(o))) if f.contains(Point(x, y))]\n"
+        "    print('%.9f' % (Polygon(caras[0].exterior).area if caras else 0))\n";
+    std::vector<std::string> nombres;
+    std::vector<double> areas;
+    for (const double lejos : {0.0, 1.0})
+        for (const auto& [nombre, forma] : contornos)
+            for (const bool al_reves : {false, true})
+                for (const int repetido : {0, 1, 2})  // a vertex given twice: its own point, or another at its place
+                    for (const P2& k : clics) {
+                        Linea o = forma;
+                        if (al_reves) std::reverse(o.begin(), o.end());
+                        if (repetido) o.insert(o.begin() + 2, o[2]);
+                        const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                        vlm::Estado_Reinicia();
+                        puntos(0, 1);
+                        auto& d = Dibujo_Actual;
+                        // The outline's own points, shared where it touches itself.
+                        auto& c = d.Cn;
+                        c.NoPoli++;
+                        c.Cn.ReDimPreserve(c.NoPoli);
+                        auto& r = c.Cn[c.NoPoli];
+                        r.nVer = static_cast<int>(o.size());
+                        r.Ver.ReDim(r.nVer);
+                        for (std::size_t q = 0; q < o.size(); ++q) {
+                            int v = 0;
+                            for (std::size_t j = 0; j < q && v == 0; ++j)
+                                if (o[j] == o[q] && !(repetido == 2 && j + 1 == q)) v = r.Ver[j + 1];
+                            r.Ver[q + 1] = v ? v : punto(X0 + o[q][0], Y0 + o[q][1]);
+                        }
+                        r.Capa = 1;
+                        const int g = Contorno(X0 + k[0], Y0 + k[1]);
+                        double a = 0;
+                        if (g > 0) {
+                            const auto& v = d.Cn.Cn[g];
+                            EXPECT_EQ(v.Ver[1], v.Ver[v.nVer]);
+                            for (int i = 1; i < v.nVer; ++i) {
+                                const double ax = d.Pt.X[v.Ver[i]] - X0, ay = d.Pt.Y[v.Ver[i]] - Y0;
+                                const double bx = d.Pt.X[v.Ver[i + 1]] - X0, by = d.Pt.Y[v.Ver[i + 1]] - Y0;
+                                a += ax * by - bx * ay;
+                            }
+                            a = std::fabs(a) / 2;
+                        }
+                        py += "caso(" + py_lista(o) + "," + num(k[0]) + "," + num(k[1]) + ")\n";
+                        nombres.push_back(std::string(nombre) + (al_reves ? " reversed" : "") + (repetido ? repetido == 1 ? " repeated" : " twin point" : "") +
+                                          " click (" + num(k[0]) + "," + num(k[1]) + ")" + (lejos ? " far" : ""));
+                        areas.push_back(a);
+                    }
+    const std::string guion = ::testing::TempDir() + "regiones_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), f.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    e.imbue(std::locale::classic());
+    std::size_t i = 0;
+    for (double area = 0; e >> area; ++i) {
+        ASSERT_LT(i, nombres.size());
+        EXPECT_NEAR(areas[i], area, 1e-6) << nombres[i];
+    }
+    EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
+}
+
 TEST_F(Recorte, RegionDeUnaFiguraCerradaUsaSusPuntos) {
     puntos(0, 1);
     const int clip = cuadrado();
