@@ -59,7 +59,7 @@ CLICS_AL_OBJETO = {
     # The program tests' screen is Qt's offscreen default, 800 x 600, narrower than the smallest the
     # program supports: the LiDAR window is cut to it and its "IcoN1" buttons lie past its side (from
     # x = 807).
-    "app/shell/tests/lidar_programa_test.cpp": 2,
+    "app/shell/tests/lidar_programa_test.cpp": 4,
 }
 
 # The sites of kinds 2-4 that stand, per file (paths from the top folder), with what they are.

@@ -793,8 +793,10 @@ TEST_F(Programa, LaDistanciaEntrePuntosEscritaSeLeeEnteraORechaza) {
                 }
                 QTest::mouseClick(w.IcoN1[1], Qt::LeftButton);  // "Importar Todo"
                 if (c.espaciado < 0) {
-                    // Refused: the window stays, left with "Cancelar" and "Sí".
-                    EXPECT_TRUE(w.isVisible());
+                    // Refused: the window stays in front with what was typed, left
+                    // with "Cancelar" and "Sí".
+                    EXPECT_EQ(QApplication::activeModalWidget(), &w);
+                    EXPECT_EQ(w.cmbFil->currentText().toStdString(), c.escrito);
                     guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);
                     QTest::mouseClick(w.IcoN1[0], Qt::LeftButton);  // "Cancelar"
                 }
