@@ -207,7 +207,8 @@ void mueve_a(F_vlm& w, double x, double y) {
 
 // The live quick profile between the same two ends, drawn again after the
 // model under them changed (every height raised 10 m and the model made
-// anew): its heights are the new model's, 10 m above the first ones.
+// anew): its heights are the new model's, 10 m above the first ones. The
+// pointer goes by a point between, as a hand moves it.
 TEST_F(Cifras_En_Pantalla, ElPerfilVivoSigueAlModeloQueCambiaBajoLosMismosExtremos) {
     auto& d = Dibujo_Actual;
     const auto modelo = [] {
