@@ -32,8 +32,9 @@ namespace vlm::perfiles {
 
 namespace {
 
-// The pair the live profile drew last: a move that changes neither point
-// redoes nothing, a new pair always profiles.
+// The pair the live profile drew last, on the model handed over when the
+// command started: a move that changes neither point redoes nothing, a new
+// pair always profiles.
 struct Ultimo_Vivo {
     bool hay = false;
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -317,6 +318,9 @@ void Instala_Ordenes_Perfiles_Rapidos() {
     Registra_Rama("4202", dos_puntos("BIM", "Perfil_rapido", [] {
         VBool sin_mdt = VFalse;
         ::Perfil_mete_MDT(sin_mdt);
+        // The model handed over may differ from the one the last pair was
+        // profiled on: the same ends profile again.
+        g_vivo = {};
     }), Modifica::No);
     // The approximate profile from the polylines, and the solids alone; the whole drawing goes first.
     auto aproximado = [](bool solo) {

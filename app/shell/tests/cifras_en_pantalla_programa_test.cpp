@@ -3,12 +3,19 @@
 // each shows what the drawing now holds, never what it held before.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/dibujos.h"
@@ -183,6 +190,70 @@ TEST_F(Cifras_En_Pantalla, LasFilasDelPanelDeEntidadesSiguenAlDibujoQueLlega) {
         EXPECT_TRUE(vertices_polilineas() != pol || d.Pt.nPtos != puntos) << "nothing changed";
         filas();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer moved over the view to a world position, no button held.
+void mueve_a(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+    Programa_Fixture::pinta();
+}
+
+// The live quick profile between the same two ends, drawn again after the
+// model under them changed (every height raised 10 m and the model made
+// anew): its heights are the new model's, 10 m above the first ones. The
+// pointer goes by a point between, as a hand moves it.
+TEST_F(Cifras_En_Pantalla, ElPerfilVivoSigueAlModeloQueCambiaBajoLosMismosExtremos) {
+    auto& d = Dibujo_Actual;
+    const auto modelo = [] {
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    };
+    modelo();
+    if (HasFatalFailure()) return;
+    double cx = 0, cy = 0;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) cx += d.Pt.X[static_cast<std::size_t>(i)], cy += d.Pt.Y[static_cast<std::size_t>(i)];
+    cx /= d.Pt.nPtos, cy /= d.Pt.nPtos;
+    double r = 0;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+        r = std::max(r, std::hypot(d.Pt.X[static_cast<std::size_t>(i)] - cx, d.Pt.Y[static_cast<std::size_t>(i)] - cy));
+    r *= 0.3;
+    struct Visto {
+        double X1, Y1, X2, Y2;
+        std::vector<double> cotas;
+    };
+    // The pair clicked and moved to, as the live profile took it.
+    const auto perfil = [&] {
+        vlm::ordenes::interaccion().Snap_Punto = false;
+        orden("4202");
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Perfil_rapido");
+        clic(*w, cx - r, cy - 0.41 * r);
+        mueve_a(*w, cx, cy);
+        mueve_a(*w, cx + r, cy + 0.33 * r);
+        const auto& p = vlm::ordenes::interaccion().Dos_Puntos;
+        const auto& P = vlm::perfiles::Perfil_Rapido_Datos();
+        Visto v{p.X1, p.Y1, p.X2, p.Y2, {}};
+        for (std::int32_t i = 1; i <= P.Ptos; ++i) v.cotas.push_back(P.Ct[static_cast<std::size_t>(i)]);
+        QTest::keyClick(w->draw, Qt::Key_Escape);
+        pinta();
+        return v;
+    };
+    const Visto antes = perfil();
+    ASSERT_GE(antes.cotas.size(), 3u);
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.z[static_cast<std::size_t>(i)] += 10;
+    modelo();
+    if (HasFatalFailure()) return;
+    const Visto despues = perfil();
+    // The same ends: only the model changed.
+    ASSERT_EQ(std::tie(despues.X1, despues.Y1, despues.X2, despues.Y2), std::tie(antes.X1, antes.Y1, antes.X2, antes.Y2));
+    ASSERT_EQ(despues.cotas.size(), antes.cotas.size());
+    for (std::size_t i = 0; i < antes.cotas.size(); ++i) EXPECT_NEAR(despues.cotas[i], antes.cotas[i] + 10, 1e-3) << i;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,35 @@ TEST_F(Programa, LaVentanaMuestraElPerfilYElCursorMarcaElPuntoEnPlanta) {
     w->ImgPerf->hide();
     raton(v.DPerf, QPoint(0, 5));
     EXPECT_NEAR(w->ImgPerf->x() + w->ImgPerf->width() / 2.0, vlm::Pantalla_X(p.X1), 1.5);
+}
+
+// The plan marker of the profile's cursor after the view is zoomed by the
+// wheel, in and out: it stands at its point's new pixel, not where the point was.
+TEST_F(Programa, LaMarcaDelPerfilSigueASuPuntoTrasUnZoom) {
+    const auto p = entrega();
+    f_Perfil& v = *w->BPf;
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
+    raton(v.DPerf, QPoint(pixel_de(v, 10), v.DPerf->height() / 2));
+    const auto l = vlm::perfiles::Lee_Cursor(v.V, vlm::perfiles::Pixel_a_Marco_X(v.V.Marco, v.DPerf->width(),
+                                                                                  pixel_de(v, 10)));
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(w->ImgPerf->isVisible());
+    const double x = p.X1 + l->x * 0.6, y = p.Y1 + l->x * 0.8;
+    for (int paso : {120, -120, -120}) {
+        SCOPED_TRACE(paso);
+        const int antes = vlm::Pantalla_X(x);
+        // The wheel over the view, away from the point.
+        const QPoint g = w->draw->mapToGlobal(QPoint(w->draw->width() / 4, w->draw->height() / 4));
+        QWheelEvent rueda(QPointF(w->mapFromGlobal(g)), QPointF(g), QPoint(), QPoint(0, paso), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.get(), &rueda);
+        pinta();
+        ASSERT_NE(vlm::Pantalla_X(x), antes) << "the wheel did not zoom";
+        ASSERT_TRUE(w->ImgPerf->isVisible());
+        EXPECT_NEAR(w->ImgPerf->x() + w->ImgPerf->width() / 2.0, vlm::Pantalla_X(x), 1.5);
+        EXPECT_NEAR(w->ImgPerf->y() + w->ImgPerf->height(), vlm::Pantalla_Y(y), 1.5);
+        EXPECT_NEAR(w->labPerf->x() + w->labPerf->width() / 2.0, vlm::Pantalla_X(x), 1.5);
+    }
 }
 
 TEST_F(Programa, UnPerfilPorPolilineaSeMarcaSobreElla) {

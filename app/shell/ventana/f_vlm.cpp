@@ -1256,6 +1256,7 @@ bool F_vlm::eventFilter(QObject* o, QEvent* e) {
     if (o == draw && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel))
         Encuadre_Al_Abrir.pendiente = false;  // the user works on the view as it stands
     if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
+    if (o == draw && e->type() == QEvent::Paint && ImgPerf->isVisible()) Coloca_Marca_Perfil();
     if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
         // Elsewhere in the window: whatever the menu bar left open closes.
         if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
@@ -1362,14 +1363,24 @@ void F_vlm::Zoom_Extensiones_Form() {
 // ---- Profile marker, photo tool, linear-work panel ------------------------
 
 void F_vlm::Marca_Perfil(double x, double y, const std::string& texto) {
-    const int sx = vlm::Pantalla_X(x), sy = vlm::Pantalla_Y(y);
-    ImgPerf->move(sx - ImgPerf->width() / 2, sy - ImgPerf->height());
+    marca_perfil_.x = x, marca_perfil_.y = y;
     labPerf->setText(QString::fromStdString(texto));
     labPerf->adjustSize();
-    labPerf->move(sx - labPerf->width() / 2, sy - labPerf->height() - ImgPerf->height());
+    Coloca_Marca_Perfil();
     ImgPerf->show();
     labPerf->show();
     FraInf->hide();
+}
+
+// The marker at its plan point's pixel in the view as it now stands: a zoom
+// or a pan moves the point, and the marker with it.
+void F_vlm::Coloca_Marca_Perfil() {
+    const int sx = vlm::Pantalla_X(marca_perfil_.x), sy = vlm::Pantalla_Y(marca_perfil_.y);
+    const QPoint m(sx - ImgPerf->width() / 2, sy - ImgPerf->height());
+    const QPoint l(sx - labPerf->width() / 2, sy - labPerf->height() - ImgPerf->height());
+    // Only when it moved: a move repaints the view, which comes back here.
+    if (ImgPerf->pos() != m) ImgPerf->move(m);
+    if (labPerf->pos() != l) labPerf->move(l);
 }
 
 void F_vlm::BPf_PintaLong(double distancia, double, const std::string& texto, std::int32_t pol) {

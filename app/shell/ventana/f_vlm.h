@@ -283,6 +283,8 @@ private:
     void Lateral_Crea();     // f_vlm_lateral.cpp
     void Lateral_Instala();
     void Marca_Perfil(double x, double y, const std::string& texto);
+    void Coloca_Marca_Perfil();
+    struct { double x = 0, y = 0; } marca_perfil_;  // the plan point the profile marker shows
     vlm::ventana::Medidas medidas() const;
     double tpp() const;  // twips per pixel
     int px(double twips) const;
