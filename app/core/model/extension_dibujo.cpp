@@ -26,7 +26,9 @@ bool vacio(const std::string& t) {
 }  // namespace
 
 std::array<std::pair<double, double>, 3> Esquinas_Texto(const T_Texto& t) {
-    constexpr double grado = 3.14159265358979323846 / 200;  // angles are in grads
+    // Angles are in grads, turned as the polar routine turns them (its rounded
+    // factor), so the box is the one the view has always fitted.
+    constexpr double grado = 0.01570796327;
     const double arriba = t.Angl * grado, lado = (t.Angl + 100) * grado;
     const double largo = t.Alto * 0.7 * static_cast<double>(t.Text.size());
     return {{{t.X1, t.Y1},
