@@ -12,6 +12,7 @@
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/extension_dibujo.h"
 #include "app/core/model/foto_geometria.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
@@ -490,12 +491,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         for (std::int32_t i = 1; i <= nT; ++i) {
             const auto& t = T.TeX[static_cast<std::size_t>(i)];
             if (t.Text.empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;
-            double x1, y1, x2, y2;
-            Polar_a_XY(t.X1, t.Y1, t.Angl, t.Alto, x1, y1);
-            Polar_a_XY(t.X1, t.Y1, t.Angl + 100, t.Alto * 0.7 * static_cast<double>(t.Text.size()), x2, y2);
-            e.ensancha(t.X1, t.Y1);
-            e.ensancha(x1, y1);
-            e.ensancha(x2, y2);
+            for (const auto& [x, y] : Esquinas_Texto(t)) e.ensancha(x, y);
         }
     }
     if (Sin_Ventana) return;

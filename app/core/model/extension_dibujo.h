@@ -12,8 +12,16 @@ struct Caja_Dibujo {
     double alto() const { return MaxY - MinY; }
 };
 
+#include <array>
+#include <utility>
+
+// The corners a text covers: its insertion point, its top (its height along
+// its angle) and its end (0.7 of its height per character, square to it).
+// The zoom to extents and the drawing's extent take texts by this one box.
+std::array<std::pair<double, double>, 3> Esquinas_Texto(const T_Texto& t);
+
 // The box of the record's points (which hold every polyline vertex) and of
-// the insertion points of its texts that hold something; read through the
+// the texts that hold something, each by its corners; read through the
 // record's entities, so a lent record gives the current drawing's. Numbers
 // that are not finite take no part. Nothing: hay false.
 Caja_Dibujo Extension_Dibujo(const u_Velmora1& r);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/core/model/extension_dibujo.h"
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/limpieza.h"
 #include "app/render/teselas_planta.h"
@@ -87,6 +88,59 @@ TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndALayer) {
         EXPECT_TRUE(es_cierto(z.PasaMaxMin));
         ASSERT_GE(Dibujo_Actual.Cp.nocap, 1);
         EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+    }
+}
+
+// The zoom to extents and the stored drawing's extent (the PDF series' page
+// scale) take one box: points, and each text by its insertion point, its
+// top and its end. Boxes worked by hand (0.7 of the height per character).
+TEST_F(Vista, LaExtensionDelZoomYLaDelDibujoSonLaMisma) {
+    struct Texto_Caso {
+        const char* texto;
+        double X, Y, alto, angulo;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<std::array<double, 2>> puntos;
+        std::vector<Texto_Caso> textos;
+        double MinX, MaxX, MinY, MaxY;
+    } casos[] = {
+        {"puntos", {{10, 20}, {-4, 7}, {3, 50}}, {}, -4, 10, 7, 50},
+        {"un texto", {}, {{"ABCD", 1000, 2000, 2, 0}}, 1000, 1005.6, 2000, 2002},
+        {"texto girado", {}, {{"ABCD", 1000, 2000, 2, 300}}, 998, 1000, 2000, 2005.6},
+        {"puntos y texto", {{0, 0}, {1, 1}}, {{"AB", 10, 10, 1, 0}}, 0, 11.4, 0, 11},
+        {"lejos del origen", {{500000, 4500000}, {500100, 4500050}}, {{"Cota 812", 500100, 4500050, 3, 0}},
+         500000, 500116.8, 4500000, 4500053},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vlm::Estado_Reinicia();
+        capas(1);
+        auto& D = Dibujo_Actual;
+        pon_puntos(D.Pt, static_cast<int>(c.puntos.size()));
+        for (std::size_t i = 0; i < c.puntos.size(); ++i) D.Pt.X[i + 1] = c.puntos[i][0], D.Pt.Y[i + 1] = c.puntos[i][1];
+        std::vector<std::string> xs;
+        for (const auto& t : c.textos) xs.push_back(t.texto);
+        pon_textos(D.TeX, xs);
+        for (std::size_t i = 0; i < c.textos.size(); ++i) {
+            auto& t = D.TeX.TeX[i + 1];
+            t.X1 = c.textos[i].X, t.Y1 = c.textos[i].Y, t.Alto = c.textos[i].alto, t.Angl = c.textos[i].angulo;
+        }
+        u_Velmora1 r;
+        r.Pt = D.Pt, r.TeX = D.TeX, r.Cp = D.Cp;
+        const Caja_Dibujo d = Extension_Dibujo(r);
+        ASSERT_TRUE(d.hay);
+        MaximosyMinimos(false, false, true);
+        const auto& z = D.Zm;
+        const double tol = 1e-6;
+        EXPECT_NEAR(d.MinX, c.MinX, tol);
+        EXPECT_NEAR(d.MaxX, c.MaxX, tol);
+        EXPECT_NEAR(d.MinY, c.MinY, tol);
+        EXPECT_NEAR(d.MaxY, c.MaxY, tol);
+        EXPECT_NEAR(z.MinX, c.MinX, tol);
+        EXPECT_NEAR(z.MaxX, c.MaxX, tol);
+        EXPECT_NEAR(z.MinY, c.MinY, tol);
+        EXPECT_NEAR(z.MaxY, c.MaxY, tol);
     }
 }
 

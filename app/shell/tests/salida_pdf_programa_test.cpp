@@ -183,7 +183,7 @@ namespace {
 // read with pdftotext.
 struct Hojas_Escala_Programa : Programa_Fixture {
     Hojas_Escala_Programa() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
-    void hojas(bool abre_una, double desplaza = 0, bool rehace = false) {
+    void hojas(bool abre_una, double desplaza = 0, bool rehace = false, bool rotulo_largo = false) {
         if (rehace) {
             for (std::int32_t i = 1; i <= Dibujos.N; ++i)
                 if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
@@ -200,6 +200,18 @@ struct Hojas_Escala_Programa : Programa_Fixture {
             for (std::int32_t p = 1; p <= r.Pt.nPtos; ++p) r.Pt.X[static_cast<std::size_t>(p)] += desplaza;
             for (std::int32_t t = 1; t <= r.TeX.NoTex; ++t) r.TeX.TeX[static_cast<std::size_t>(t)].X1 += desplaza;
         }
+        // A long label past a section's end widens its drawing by its length.
+        for (std::int32_t i = 1; rotulo_largo && i <= Dibujos.N; ++i) {
+            auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+            if (r.CLASE != "PERFIL" || r.Pt.nPtos < 1) continue;
+            auto& T = r.TeX;
+            T.TeX.ReDimPreserve(++T.NoTex);
+            auto& t = T.TeX[static_cast<std::size_t>(T.NoTex)];
+            t = T.TeX[1];
+            t.Text = std::string(59, 'M') + " ";  // a blank: not one of the labels looked for
+            t.Alto = 4, t.Angl = 0;
+            break;
+        }
         double W = 0, H = 0;
         int perfiles = 0, abierta = 0;
         std::vector<std::vector<std::string>> rotulos;  // each section's words, a page each
@@ -215,9 +227,16 @@ struct Hojas_Escala_Programa : Programa_Fixture {
             };
             for (std::int32_t p = 1; p <= e.Pt.nPtos; ++p)
                 cuenta(e.Pt.X[static_cast<std::size_t>(p)], e.Pt.Y[static_cast<std::size_t>(p)]);
-            for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t)
-                if (!e.TeX.TeX[static_cast<std::size_t>(t)].Text.empty())
-                    cuenta(e.TeX.TeX[static_cast<std::size_t>(t)].X1, e.TeX.TeX[static_cast<std::size_t>(t)].Y1);
+            // A text spans its height up and 0.7 of it per character along
+            // (angles in grads).
+            for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t) {
+                const auto& x = e.TeX.TeX[static_cast<std::size_t>(t)];
+                if (x.Text.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+                const double a = x.Angl * M_PI / 200, l = x.Alto * 0.7 * static_cast<double>(x.Text.size());
+                cuenta(x.X1, x.Y1);
+                cuenta(x.X1 + std::sin(a) * x.Alto, x.Y1 + std::cos(a) * x.Alto);
+                cuenta(x.X1 + std::cos(a) * l, x.Y1 - std::sin(a) * l);
+            }
             if (x1 >= x0) W = std::max(W, x1 - x0), H = std::max(H, y1 - y0);
             rotulos.emplace_back();
             for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t) {
@@ -262,6 +281,7 @@ TEST_F(Hojas_Escala_Programa, LosPerfilesDeUnaObraSalenALaEscalaDeLoQueLlevan) {
 TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hojas(true); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesAUnLadoDelEjeSalenALaMismaEscala) { hojas(false, 1000); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesRecienHechosSalenALaEscalaDeLoQueLlevan) { hojas(false, 0, true); }
+TEST_F(Hojas_Escala_Programa, UnRotuloLargoEnsanchaLaEscalaDeLaSerie) { hojas(false, 0, false, true); }
 
 }  // namespace
 
