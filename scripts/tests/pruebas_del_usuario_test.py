@@ -161,15 +161,7 @@ def fallos(raiz, visibles_conocidos, paginas_conocidas):
 
 
 # Kinds 3 and 4, counted the same way as ACCIONES (see the module's text).
-VISIBLES = {
-    # Tests that assert a frame or box shown to its window (isVisibleTo) and read no place of it yet.
-    "app/shell/tests/alineacion_programa_test.cpp": 1,
-    "app/shell/tests/ejemplos_programa_test.cpp": 1,
-    "app/shell/tests/entradas_programa_test.cpp": 1,
-    "app/shell/tests/secciones_obra_programa_test.cpp": 3,
-    # The dynamic input's boxes among them: shown, but where they stand against the pointer is unread.
-    "app/shell/tests/ventana_principal_programa_test.cpp": 2,
-}
+VISIBLES = {}
 PAGINAS_SIN_TEXTO = {
     # The sheets of one run over 2 and 12 profiles: the count is the layout's, the test is about what
     # the run leaves behind in the window.

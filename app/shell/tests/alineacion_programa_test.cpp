@@ -1135,16 +1135,16 @@ TEST_F(Cubica_Programa, LaSeccionTipoEscritaComoDiceLaGuiaSeBuscaEnLaCarpetaDelP
     bool abierta = false;
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            ASSERT_TRUE(a_la_vista(f.FraSeccTipo));
             f.Combo1_1->lineEdit()->selectAll();
             QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino sin nombre.vel");
-            f.IcoN1[5]->click();
+            vlm::test::clic(f.IcoN1[5]);
             abierta = f.isVisible();
             EXPECT_TRUE(mensaje_visto("No encuentro la Sección Tipo \"Secciones Tipo/Camino sin nombre.vel\""));
             EXPECT_TRUE(mensaje_visto("Añadir Sección"));
             f.Combo1_1->lineEdit()->selectAll();
             QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
-            f.IcoN1[5]->click();
+            vlm::test::clic(f.IcoN1[5]);
         },
         [] { orden("5113"); });
     EXPECT_TRUE(abierta) << "a missing typical section leaves the window open";

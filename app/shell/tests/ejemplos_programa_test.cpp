@@ -1730,8 +1730,8 @@ TEST_F(Compensacion_Carretera, CadaPasadaEnElMarcoHastaCompensarConElEsponjamien
         bool ventana_vista = false;
         compensa("12", "20", caso.tecleado, [&](vlm::roads::f_Obra& f) {
             ventana_vista = true;
-            EXPECT_TRUE(f.FraSeccTipo->isVisibleTo(&f)) << "the earthwork mode";
-            f.IcoN1[5]->click();
+            EXPECT_TRUE(a_la_vista(f.FraSeccTipo)) << "the earthwork mode";
+            vlm::test::clic(f.IcoN1[5]);
         });
         EXPECT_TRUE(ventana_vista);
         EXPECT_EQ(Dibujos.a, planta) << "the plan is current again";

@@ -368,7 +368,7 @@ TEST_F(Entradas, LaListaDeTeclasYElEditorDeBarrasTienenCadaOrden) {
 
     orden("1872");
     QTreeWidget* arbol = w->Barras->TreeView2;
-    ASSERT_TRUE(arbol && arbol->isVisibleTo(w.get()));
+    ASSERT_TRUE(a_la_vista(arbol));
     std::set<std::string> en_el_arbol;
     for (QTreeWidgetItemIterator i(arbol); *i; ++i)
         en_el_arbol.insert((*i)->data(0, Qt::UserRole + 1).toString().toStdString());  // the number the bar takes

@@ -1282,10 +1282,10 @@ TEST_F(Carretera_del_Tutorial, ElDesbroceDeUnaSeccionEsElMismoEnSuCajetinYEnElLi
     const double b = vlm::secciones::Desbroce_Profundidad();
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
-            ASSERT_TRUE(f.FraSeccTipo->isVisibleTo(&f));
+            ASSERT_TRUE(a_la_vista(f.FraSeccTipo));
             f.Combo1_1->lineEdit()->selectAll();
             QTest::keyClicks(f.Combo1_1->lineEdit(), "Secciones Tipo/Camino rural.vel");
-            f.IcoN1[5]->click();
+            vlm::test::clic(f.IcoN1[5]);
         },
         [] { orden("5113"); });
     elige(seccion_en(200));
@@ -1381,7 +1381,7 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeDesbroceTecleadaEnLaObraEsLaQueCubica) 
             // window's boxes see: the window the user types into is the active one.
             f.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-            EXPECT_TRUE(f.txtDesbroc->isVisibleTo(&f));
+            EXPECT_TRUE(a_la_vista(f.txtDesbroc));
             EXPECT_EQ(f.txtDesbroc->text().toStdString(), "0.30");
             // With its options group the window still fits the program's default screen.
             EXPECT_LE(f.sizeHint().height(), 700);
@@ -1484,7 +1484,7 @@ TEST_F(Carretera_del_Tutorial, LaAlturaDeRotulacionDeLosPerfilesTecleadaEsLaDeSu
         vlm::test::responde<vlm::roads::f_Obra>(
             [&](vlm::roads::f_Obra& f) {
                 ASSERT_NE(f.txtHtra, nullptr);
-                EXPECT_TRUE(f.txtHtra->isVisibleTo(&f));
+                EXPECT_TRUE(a_la_vista(f.txtHtra));
                 for (auto [k, t] : {std::pair{0, "20"}, std::pair{2, "30"}, std::pair{3, "30"}}) {
                     f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
                     QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);

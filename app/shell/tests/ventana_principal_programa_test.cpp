@@ -386,7 +386,7 @@ TEST_F(Ventana_Principal, ElIconoDeLaEntradaDinamicaEnLaBarraSigueASuInterruptor
     auto barra = [this] { return de_la_barra("1891"); };
     IcoN* b = barra();
     ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isVisibleTo(w.get()));
+    ASSERT_TRUE(a_la_vista(b));
     const auto& s = vlm::ordenes::interaccion();
     // Without the setting the input starts off: both icons released.
     ASSERT_EQ(s.Ver_Datos_Pol, 1);
@@ -819,14 +819,21 @@ TEST_F(Ventana_Principal, LaTiraDeLaDerechaTieneSusIconosDentroDeLaVentana) {
 // unlocked, back.
 TEST_F(Ventana_Principal, MientrasUnProcesoBloqueaLaVentanaSusTirasNoSeVen) {
     pinta();
-    ASSERT_TRUE(w->Frame21->isVisibleTo(w.get()));
-    ASSERT_TRUE(w->FraBot->isVisibleTo(w.get()));
+    // Where the pointer finds each strip on the window, not covered: the tests' screen (800 x 600) is
+    // narrower than the window, so the strips at its right edge are judged on the window, not the screen.
+    auto en_su_sitio = [](QWidget* tira) -> ::testing::AssertionResult {
+        std::string motivo;
+        if (vlm::test::bajo_el_puntero(tira, QPoint(), &motivo)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << tira->objectName().toStdString() << ": " << motivo;
+    };
+    ASSERT_TRUE(en_su_sitio(w->Frame21));
+    ASSERT_TRUE(en_su_sitio(w->FraBot));
     ::Menu_Desactiva(false);
     EXPECT_FALSE(w->Frame21->isVisibleTo(w.get()));
     EXPECT_FALSE(w->FraBot->isVisibleTo(w.get()));
     ::Menu_Desactiva(true);
-    EXPECT_TRUE(w->Frame21->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->FraBot->isVisibleTo(w.get()));
+    EXPECT_TRUE(en_su_sitio(w->Frame21));
+    EXPECT_TRUE(en_su_sitio(w->FraBot));
 }
 
 // The help check box: a click stores its value at once, the next start
