@@ -821,10 +821,17 @@ TEST_F(Ventana_Principal, MientrasUnProcesoBloqueaLaVentanaSusTirasNoSeVen) {
     pinta();
     // Where the pointer finds each strip on the window, not covered: the tests' screen (800 x 600) is
     // narrower than the window, so the strips at its right edge are judged on the window, not the screen.
+    // Its centre and its four corners: a strip half under the menu bar or cut by the window's edge still
+    // shows its centre.
     auto en_su_sitio = [](QWidget* tira) -> ::testing::AssertionResult {
-        std::string motivo;
-        if (vlm::test::bajo_el_puntero(tira, QPoint(), &motivo)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << tira->objectName().toStdString() << ": " << motivo;
+        const QRect r = tira->rect().adjusted(1, 1, -1, -1);
+        for (const QPoint sitio : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            std::string motivo;
+            if (!vlm::test::bajo_el_puntero(tira, sitio, &motivo))
+                return ::testing::AssertionFailure() << tira->objectName().toStdString() << " at " << sitio.x()
+                                                     << "," << sitio.y() << ": " << motivo;
+        }
+        return ::testing::AssertionSuccess();
     };
     ASSERT_TRUE(en_su_sitio(w->Frame21));
     ASSERT_TRUE(en_su_sitio(w->FraBot));
