@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/servicios/perfil_rapido.h"
+#include "app/core/servicios/vista.h"
 #include "app/profiles/perfil_rapido_ventana.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/shell/tests/programa_comun.h"
@@ -122,6 +124,50 @@ TEST_F(Programa, LaVentanaMuestraElPerfilYElCursorMarcaElPuntoEnPlanta) {
     w->ImgPerf->hide();
     raton(v.DPerf, QPoint(0, 5));
     EXPECT_NEAR(w->ImgPerf->x() + w->ImgPerf->width() / 2.0, vlm::Pantalla_X(p.X1), 1.5);
+}
+
+// The marker shown and the pointer still: the view is not painted again and
+// again (placing the marker from a paint must not ask for another).
+TEST_F(Programa, LaMarcaDelPerfilQuietaNoRepintaLaVista) {
+    entrega();
+    f_Perfil& v = *w->BPf;
+    ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
+    raton(v.DPerf, QPoint(pixel_de(v, 10), v.DPerf->height() / 2));
+    ASSERT_TRUE(w->ImgPerf->isVisible());
+    struct Cuenta : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } cuenta;
+    w->draw->installEventFilter(&cuenta);
+    w->draw->update();
+    QTest::qWait(1000);
+    w->draw->removeEventFilter(&cuenta);
+    EXPECT_LE(cuenta.n, 3);
+}
+
+// The plan marker of the profile's cursor goes with the window: closed by
+// the user, or hidden as opening a work file or an interactive command hides
+// it, no marker is left over the view at a point nothing measures any more.
+TEST_F(Programa, LaMarcaDelPerfilSeVaConSuVentana) {
+    for (bool cerrada : {true, false}) {
+        SCOPED_TRACE(cerrada ? "closed" : "hidden");
+        entrega();
+        f_Perfil& v = *w->BPf;
+        ASSERT_TRUE(ventana_a_la_vista(&v, "Perfil  rápido:", v.DPerf));
+        raton(v.DPerf, QPoint(pixel_de(v, 10), v.DPerf->height() / 2));
+        ASSERT_TRUE(w->ImgPerf->isVisible());
+        if (cerrada)
+            v.close();
+        else
+            vlm::servicio_vista().Oculta_Perfil();
+        pinta();
+        ASSERT_FALSE(v.isVisible());
+        EXPECT_FALSE(w->ImgPerf->isVisible());
+        EXPECT_FALSE(w->labPerf->isVisible());
+    }
 }
 
 // The plan marker of the profile's cursor after the view is zoomed by the

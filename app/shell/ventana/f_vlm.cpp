@@ -10,6 +10,7 @@
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/ventana/estado_iconos.h"
+#include "app/shell/ventana/f_perfil.h"
 #include "app/shell/ventana/iconos_ventana.h"
 #include "app/shell/ventana/lateral_ordenes.h"
 #include "app/shell/vista/reja.h"
@@ -1257,6 +1258,12 @@ bool F_vlm::eventFilter(QObject* o, QEvent* e) {
         Encuadre_Al_Abrir.pendiente = false;  // the user works on the view as it stands
     if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
     if (o == draw && e->type() == QEvent::Paint && ImgPerf->isVisible()) Coloca_Marca_Perfil();
+    // The marker shows the profile window's cursor: with the window gone it
+    // points at nothing.
+    if (BPf && o == BPf.data() && e->type() == QEvent::Hide) {
+        ImgPerf->hide();
+        labPerf->hide();
+    }
     if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
         // Elsewhere in the window: whatever the menu bar left open closes.
         if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();

@@ -29,6 +29,7 @@ vlm::Muestras_Perfil muestras() {
 f_Perfil* F_vlm::BPf_Carga() {
     if (BPf) return BPf;
     BPf = new f_Perfil(this);
+    BPf->installEventFilter(this);  // its marker in plan goes when it does
     connect(BPf, &f_Perfil::Tool, this, [this](const QString& t) { BPf_Tool(t.toStdString()); });
     connect(BPf, &f_Perfil::cierra, this, [this] { BPf_Cierra(); });
     connect(BPf, &f_Perfil::PintaPerf, this,
