@@ -454,7 +454,6 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
                 const bool primero = !e.hay;
                 e.cuenta(t.X1, t.Y1, 0, false);
                 if (primero) z.MaxZ = z.MinZ = 0;
-                e.ensancha(t.X1, t.Y1 + t.Alto);
             }
         }
         // Only indices of real points count: point 0 is no point and would
@@ -490,7 +489,8 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     if (!solo_puntos_polis && ver_textos && e.hay) {
         for (std::int32_t i = 1; i <= nT; ++i) {
             const auto& t = T.TeX[static_cast<std::size_t>(i)];
-            if (t.Text.empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;
+            // A text of blanks shows nothing, so the first pass left it out.
+            if (recorta(t.Text).empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;
             for (const auto& [x, y] : Esquinas_Texto(t)) e.ensancha(x, y);
         }
     }

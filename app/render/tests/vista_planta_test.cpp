@@ -111,6 +111,10 @@ TEST_F(Vista, LaExtensionDelZoomYLaDelDibujoSonLaMisma) {
         {"puntos y texto", {{0, 0}, {1, 1}}, {{"AB", 10, 10, 1, 0}}, 0, 11.4, 0, 11},
         {"lejos del origen", {{500000, 4500000}, {500100, 4500050}}, {{"Cota 812", 500100, 4500050, 3, 0}},
          500000, 500116.8, 4500000, 4500053},
+        {"a un cuarto de vuelta", {}, {{"AB", 0, 0, 1, 100}}, 0, 1, -1.4, 0},
+        {"a media vuelta", {}, {{"AB", 0, 0, 1, 200}}, -1.4, 0, -1, 0},
+        {"una letra en UTM", {}, {{"A", 500000, 4500000, 2, 0}}, 500000, 500001.4, 4500000, 4500002},
+        {"un texto en blanco no cuenta", {{0, 0}, {1, 1}}, {{"   ", 50, 50, 1, 0}}, 0, 1, 0, 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
