@@ -42,6 +42,19 @@ constexpr int kAncho = 600;
 constexpr double kEspaciados[] = {0.01, 0.015, 0.02, 0.025, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1, 0.15,
                                   0.2,  0.25,  0.3,  0.4,   0.5,  0.6,  0.7,  0.8,  0.9,  1,    1.25, 1.5,  1.75,
                                   2,    2.25,  2.5,  2.75,  3,    4,    5,    10,   15,   20,   25};
+// The spacing an entry of the window's own list gives: the figure before
+// "m -> ", whatever its length ("175499.30m -> hasta ...").
+QString espaciado_de_la_entrada(const QString& entrada) {
+    const qsizetype fin = entrada.indexOf(QStringLiteral("m -> "));
+    return (fin < 0 ? entrada : entrada.left(fin)).trimmed();
+}
+// The spacing box read whole: a number, or a number and "m" as the
+// window's own entries write it ("2m"); anything else is no spacing.
+std::optional<double> espaciado_escrito(const QString& texto) {
+    QString t = texto.trimmed();
+    if (t.endsWith(QLatin1Char('m'))) t.chop(1);
+    return vlm::Numero_Escrito(t.toStdString());
+}
 bool existe(const std::string& r) {
     std::error_code ec;
     return !r.empty() && std::filesystem::is_regular_file(r, ec);
@@ -174,10 +187,10 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     // at the import.
     connect(cmbFil, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (t.isEmpty()) return;
-        txtEqui->setText(cmbFil->findText(t) >= 0 ? t.left(5).trimmed() : t.trimmed());
+        txtEqui->setText(cmbFil->findText(t) >= 0 ? espaciado_de_la_entrada(t) : t.trimmed());
     });
     connect(txtEqui, &QLineEdit::textChanged, this,
-            [this](const QString& t) { Equi = vlm::Numero_Escrito(t.toStdString()).value_or(0); });
+            [this](const QString& t) { Equi = espaciado_escrito(t).value_or(0); });
     der->addWidget(filtrado);
     labPun = new QLabel(QStringLiteral("Elegidos ="), this);
     // Its row is kept while hidden: shown at each pass, it would otherwise
@@ -432,7 +445,7 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
         // The mean spacing chosen: into the box, and from there to the filter.
         if (cmbFil->count() > 0) {
             cmbFil->setCurrentIndex(0);
-            txtEqui->setText(cmbFil->itemText(0).left(5).trimmed());
+            txtEqui->setText(espaciado_de_la_entrada(cmbFil->itemText(0)));
         }
         // An import asked for during the pass runs now, on the whole pass's
         // counts and at the spacing the window offers first, as Enter at the
@@ -622,10 +635,17 @@ void f_Laz1::bt_importa_Click() {
         return;
     }
     const std::string equi = txtEqui->text().toStdString();
-    const std::optional<double> espaciado = vlm::Numero_Escrito(equi);
+    const std::optional<double> espaciado = espaciado_escrito(txtEqui->text());
     if (!espaciado) {
         vlm::platform::dialogos().MsgBox(vlm::Aviso_No_Numero(equi, "Distancia entre puntos"), msg::Exclamation,
                                          "Importar Puntos Laz:");
+        return;
+    }
+    // A negative spacing is no spacing: taken as "no filtering" it would
+    // import every point without a word.
+    if (*espaciado < 0) {
+        vlm::platform::dialogos().MsgBox("El valor < " + equi + " > de < Distancia entre puntos > no puede ser negativo.",
+                                         msg::Exclamation, "Importar Puntos Laz:");
         return;
     }
     Equi = *espaciado;

@@ -46,6 +46,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/tests/textos_legibles.h"
 #include "common/carpetas.h"
+#include "common/texto.h"
 #include "common/registro.h"
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
@@ -752,25 +753,66 @@ TEST_F(Programa, LidarDiceCuantosPuntosEntraronDeCuantosMarcadosYConQueEspaciado
     EXPECT_EQ(v3.cortadas, std::vector<std::string>{});
 }
 
+namespace {
+
+// An entry of the spacing list chosen as the user chooses it: the list
+// opened from the keyboard (Alt+Down; the window is wider than the 800-px
+// test screen, which hides the list's arrow), then a click on the entry
+// where the open list shows it.
+void elige_espaciado(f_Laz1& w, int i) {
+    QComboBox* caja = w.cmbFil;
+    ASSERT_LT(i, caja->count());
+    QTest::keyClick(caja->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    QAbstractItemView* lista = caja->view();
+    ASSERT_TRUE(lista->isVisible());
+    const QModelIndex m = lista->model()->index(i, caja->modelColumn());
+    lista->scrollTo(m);
+    QApplication::processEvents();
+    ASSERT_TRUE(vlm::test::clic(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(m).center()));
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(caja->currentText(), caja->itemText(i));
+}
+
+}  // namespace
+
 // The spacing typed into the preview's list is read whole: "3" and "2,5"
-// filter at 3 m and 2.5 m, one of the window's own entries at the figure it
-// shows, and "3abc", "abc" or "3 4" are refused naming the box, with nothing
-// imported (not 3 m, nor 0 that keeps every point). A 20 x 20 grid 1 m
-// apart keeps the cells of the spacing counted apart.
+// filter at 3 m and 2.5 m, "2m" (a number and "m", as the list writes it)
+// at 2 m, one of the window's own entries at the figure it shows, whatever
+// its length; "3abc", "abc", "3 4", "-2" or "-2m" are refused naming the
+// box, with nothing imported (not 3 m, nor 0 that keeps every point). A
+// 20 x 20 grid 1 m apart keeps the cells of the spacing counted apart. A
+// cloud of 600 km x 600 km with 16 points offers a mean spacing of
+// sqrt(600 000² / 16) = 150 000 m, "150000.00m -> hasta ...": offered
+// first, or chosen in the list after typing, it filters at 150 000 m, which
+// keeps the 4 corners and 3 of the 12 points of a row 30 km apart (x / 150
+// 000 rounds to 0, 1 or 2), not the 16 that its first five figures (15 000
+// m) would keep.
 TEST_F(Programa, LaDistanciaEntrePuntosEscritaSeLeeEnteraORechaza) {
     std::vector<P> rejilla;
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 20; ++j) rejilla.push_back({451000.0 + i, 4612000.0 + j, 600 + 0.01 * i, 2, 0, 0, 0});
+    std::vector<P> lejos;
+    for (const double x : {0.0, 600000.0})
+        for (const double y : {0.0, 600000.0}) lejos.push_back({451000 + x, 4612000 + y, 600, 2, 0, 0, 0});
+    for (int k = 0; k < 12; ++k) lejos.push_back({451000 + 30000.0 * k, 4612000 + 300000.0, 610, 2, 0, 0, 0});
     const std::string las = escribe_las(carpeta.path() / "metro.las", rejilla);
+    const std::string las_lejos = escribe_las(carpeta.path() / "lejos.las", lejos);
     struct Caso {
-        const char* escrito;  // nullptr: the list's second entry chosen
+        const char* escrito;  // typed into the list's box (nullptr: nothing)
         double espaciado;     // < 0: refused
+        int entrada = -1;     // the list's entry then chosen in it
+        bool en_lejos = false;
+        std::int32_t puntos = -1;  // the count worked by hand, where given
     };
-    for (const Caso c : {Caso{"3", 3}, Caso{"2,5", 2.5}, Caso{nullptr, 0}, Caso{"3abc", -1}, Caso{"abc", -1},
-                         Caso{"3 4", -1}}) {
-        SCOPED_TRACE(c.escrito ? c.escrito : "entrada");
+    for (const Caso c : {Caso{"3", 3}, Caso{"2,5", 2.5}, Caso{nullptr, 0, 1}, Caso{"3abc", -1}, Caso{"abc", -1},
+                         Caso{"3 4", -1}, Caso{"2m", 2}, Caso{" 2.5m ", 2.5}, Caso{"-2", -1}, Caso{"-2m", -1},
+                         Caso{nullptr, 150000, -1, true, 7}, Caso{"3", 150000, 0, true, 7}}) {
+        SCOPED_TRACE(std::string(c.escrito ? c.escrito : "") + " entry " + std::to_string(c.entrada) +
+                     (c.en_lejos ? " far" : ""));
         const std::int32_t N0 = Dibujos.N, n0 = Dibujo_Actual.Pt.nPtos;
-        guion.ficheros.push_back(las);
+        guion.ficheros.push_back(c.en_lejos ? las_lejos : las);
         guion.cajas.llamadas.clear();
         double esperado = c.espaciado;
         bool visto = false;
@@ -781,15 +823,23 @@ TEST_F(Programa, LaDistanciaEntrePuntosEscritaSeLeeEnteraORechaza) {
                 if (c.escrito) {
                     w.cmbFil->lineEdit()->selectAll();
                     QTest::keyClicks(w.cmbFil->lineEdit(), c.escrito);
-                } else {
-                    ASSERT_GE(w.cmbFil->count(), 2);
-                    w.cmbFil->setCurrentIndex(1);
-                    // The figure before "m -> ", as the entry reads.
-                    const std::string e = w.cmbFil->itemText(1).toStdString();
-                    std::istringstream l(e.substr(0, e.find("m -> ")));
+                }
+                if (c.entrada >= 0) {
+                    elige_espaciado(w, c.entrada);
+                    // The figure before "m -> ", as the entry reads, goes whole to the box.
+                    const std::string e = w.cmbFil->itemText(c.entrada).toStdString();
+                    const std::string cifra = vlm::Trim(e.substr(0, e.find("m -> ")));
+                    EXPECT_EQ(w.txtEqui->text().toStdString(), cifra);
+                    std::istringstream l(cifra);
                     l.imbue(std::locale::classic());
                     l >> esperado;
                     EXPECT_GT(esperado, 0) << e;
+                }
+                if (c.en_lejos) {
+                    // The mean spacing, offered first.
+                    EXPECT_EQ(w.cmbFil->itemText(0).toStdString().rfind("150000.00m -> hasta ", 0), 0u)
+                        << w.cmbFil->itemText(0).toStdString();
+                    EXPECT_EQ(w.txtEqui->text().toStdString(), "150000.00");
                 }
                 QTest::mouseClick(w.IcoN1[1], Qt::LeftButton);  // "Importar Todo"
                 if (c.espaciado < 0) {
@@ -810,9 +860,14 @@ TEST_F(Programa, LaDistanciaEntrePuntosEscritaSeLeeEnteraORechaza) {
             EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
         } else {
             EXPECT_FALSE(mensaje_visto("Distancia entre puntos"));
-            ASSERT_EQ(Dibujos.N, N0 + 1);
-            EXPECT_EQ(Dibujo_Actual.Pt.nPtos,
-                      static_cast<std::int32_t>(guardados_por_celdas(rejilla, 2, esperado, 451000, 4612000)));
+            EXPECT_EQ(Dibujos.N, N0 + 1);
+            if (Dibujos.N != N0 + 1) continue;
+            const auto& nube = c.en_lejos ? lejos : rejilla;
+            const auto guardados = static_cast<std::int32_t>(guardados_por_celdas(nube, 2, esperado, 451000, 4612000));
+            if (c.puntos >= 0) {
+                EXPECT_EQ(guardados, c.puntos);
+            }
+            EXPECT_EQ(Dibujo_Actual.Pt.nPtos, guardados);
         }
     }
 }
