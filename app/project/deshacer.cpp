@@ -84,6 +84,9 @@ void restaura(std::int32_t n) {
         if (Velmora_Haz_rapido()) nivel(n) = vlm::Registro_Guardado();
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }
+    // The tip under a resting pointer told what the drawing held before:
+    // it goes, and the pointer's next move tells what is there now.
+    if (auto& oculta = vlm::servicio_ventana().Informacion_Oculta) oculta();
     // A level of before a rename gives the drawing its old name back: the
     // levels stay its own.
     anota_dueño();

@@ -14,7 +14,9 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/transformadas.h"
 #include "app/shell/cercania/informacion.h"
 #include "app/shell/cercania/indices_reposo_qt.h"
 #include "app/shell/cercania/informacion_qt.h"
@@ -138,6 +140,74 @@ TEST_F(Informacion_Programa, F5ThenF7HandTheTipsPolylineToTheWaitingCommandAtThe
     pinta();
     // The command took a polyline at the pointer, not at the view's corner.
     EXPECT_LT(d.Cn.NoPoli, nueva);
+}
+
+// The tip of a point shown under a resting pointer goes when undo or redo
+// (Ctrl+Z, Ctrl+Y, the keys the menu gives them) takes the point away under
+// it: it never goes on telling a point the drawing no longer holds. A point
+// added by the point command at an empty spot, undone; then deleted by
+// "eliminar puntos", undone, and that deletion redone.
+TEST_F(Informacion_Programa, ElTipDeUnPuntoSeVaCuandoDeshacerORehacerLoQuitan) {
+    auto& d = Dibujo_Actual;
+    auto& st = vlm::ordenes::interaccion();
+    QFrame* fra = vlm::informacion::Marco_Informacion();
+    ASSERT_NE(fra, nullptr);
+    const auto& t = vlm::informacion::tip();
+    // An empty spot of the view: the resting pointer shows no tip there.
+    st.Snap_Punto = true;
+    QPoint sitio;
+    const QRect r = w->draw->rect().adjusted(60, 60, -300, -160);
+    for (int y = r.top(); y < r.bottom() && sitio.isNull(); y += 23)
+        for (int x = r.left(); x < r.right() && sitio.isNull(); x += 29) {
+            mueve(QPoint(x, y));
+            mueve(QPoint(x + 1, y));
+            if (!t.Prop_Encontrada) sitio = QPoint(x, y);
+        }
+    ASSERT_FALSE(sitio.isNull());
+    const double X = Pantalla_a_X(static_cast<float>(sitio.x())), Y = Pantalla_a_Y(static_cast<float>(sitio.y()));
+    const std::int32_t n = d.Pt.nPtos;
+    // The tip read as it shows, after the pointer rested on the spot.
+    const auto tip_del_punto = [&](std::int32_t p) {
+        mueve(sitio + QPoint(1, 0));
+        QTest::qWait(500);
+        ASSERT_TRUE(fra->isVisible());
+        EXPECT_EQ(fra->findChild<QLabel*>("LabI1")->text().toStdString().rfind("Nº " + std::to_string(p), 0), 0u)
+            << fra->findChild<QLabel*>("LabI1")->text().toStdString();
+    };
+    // The key pressed with the pointer resting: the drawing changes, the tip
+    // is gone and stays gone while the pointer does not move.
+    const auto tecla = [&](int k, std::int32_t puntos) {
+        QTest::keyClick(w.get(), static_cast<Qt::Key>(k), Qt::ControlModifier);
+        pinta();
+        ASSERT_EQ(d.Pt.nPtos, puntos);
+        EXPECT_FALSE(fra->isVisible()) << fra->findChild<QLabel*>("LabI1")->text().toStdString();
+        QTest::qWait(500);
+        EXPECT_FALSE(fra->isVisible()) << fra->findChild<QLabel*>("LabI1")->text().toStdString();
+    };
+    orden("2111");
+    st.Snap_Punto = false;
+    clic(*w, X, Y);
+    vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
+    pinta();
+    ASSERT_EQ(d.Pt.nPtos, n + 1);
+    st.Snap_Punto = true;
+    tip_del_punto(n + 1);
+    if (HasFatalFailure()) return;
+    tecla(Qt::Key_Z, n);
+    if (HasFatalFailure()) return;
+    // Back with redo, then deleted by the command and brought back by undo.
+    tecla(Qt::Key_Y, n + 1);
+    if (HasFatalFailure()) return;
+    orden("2121");
+    clic(*w, X, Y);
+    vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
+    pinta();
+    ASSERT_EQ(d.Pt.nPtos, n);
+    tecla(Qt::Key_Z, n + 1);
+    if (HasFatalFailure()) return;
+    tip_del_punto(n + 1);
+    if (HasFatalFailure()) return;
+    tecla(Qt::Key_Y, n);
 }
 
 // The entity panel's point switch through the dispatcher, as its icon and
