@@ -84,6 +84,10 @@ int Dos_puntos_inicia(double X, double Y) {
             d.Rd = VTrue;
             d.ON = VTrue;
             d.Nv = 1;
+            // A new pair: its first move previews even at the pixel where the
+            // last pair's preview ended, whose figure may be of another drawing
+            // or model.
+            st.Previa_Ultimo_X = st.Previa_Ultimo_Y = std::nan("");
             return 0;
         }
         paso = 9;

@@ -208,15 +208,16 @@ void mueve_a(F_vlm& w, double x, double y) {
 // The live quick profile between the same two ends, drawn again after the
 // model under them changed (every height raised 10 m and the model made
 // anew): its heights are the new model's, 10 m above the first ones. The
-// pointer goes by a point between, as a hand moves it.
+// pointer goes by a point between, as a hand moves it, or straight from the
+// first end to the second, at the very pixels of the last run's end (the
+// pair the profile drew last): then what it shows as the pointer arrives,
+// and once the second end is clicked, is the new model's too.
 TEST_F(Cifras_En_Pantalla, ElPerfilVivoSigueAlModeloQueCambiaBajoLosMismosExtremos) {
     auto& d = Dibujo_Actual;
     const auto modelo = [] {
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
         ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
     };
-    modelo();
-    if (HasFatalFailure()) return;
     double cx = 0, cy = 0;
     for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) cx += d.Pt.X[static_cast<std::size_t>(i)], cy += d.Pt.Y[static_cast<std::size_t>(i)];
     cx /= d.Pt.nPtos, cy /= d.Pt.nPtos;
@@ -226,34 +227,52 @@ TEST_F(Cifras_En_Pantalla, ElPerfilVivoSigueAlModeloQueCambiaBajoLosMismosExtrem
     r *= 0.3;
     struct Visto {
         double X1, Y1, X2, Y2;
-        std::vector<double> cotas;
+        std::vector<double> cotas;          // as the pointer reached the second end
+        std::vector<double> cotas_clicadas;  // once it was clicked there
     };
-    // The pair clicked and moved to, as the live profile took it.
-    const auto perfil = [&] {
-        vlm::ordenes::interaccion().Snap_Punto = false;
-        orden("4202");
-        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Perfil_rapido");
-        clic(*w, cx - r, cy - 0.41 * r);
-        mueve_a(*w, cx, cy);
-        mueve_a(*w, cx + r, cy + 0.33 * r);
-        const auto& p = vlm::ordenes::interaccion().Dos_Puntos;
+    const auto cotas = [] {
         const auto& P = vlm::perfiles::Perfil_Rapido_Datos();
-        Visto v{p.X1, p.Y1, p.X2, p.Y2, {}};
-        for (std::int32_t i = 1; i <= P.Ptos; ++i) v.cotas.push_back(P.Ct[static_cast<std::size_t>(i)]);
-        QTest::keyClick(w->draw, Qt::Key_Escape);
-        pinta();
+        std::vector<double> v;
+        for (std::int32_t i = 1; i <= P.Ptos; ++i) v.push_back(P.Ct[static_cast<std::size_t>(i)]);
         return v;
     };
-    const Visto antes = perfil();
-    ASSERT_GE(antes.cotas.size(), 3u);
-    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.z[static_cast<std::size_t>(i)] += 10;
-    modelo();
-    if (HasFatalFailure()) return;
-    const Visto despues = perfil();
-    // The same ends: only the model changed.
-    ASSERT_EQ(std::tie(despues.X1, despues.Y1, despues.X2, despues.Y2), std::tie(antes.X1, antes.Y1, antes.X2, antes.Y2));
-    ASSERT_EQ(despues.cotas.size(), antes.cotas.size());
-    for (std::size_t i = 0; i < antes.cotas.size(); ++i) EXPECT_NEAR(despues.cotas[i], antes.cotas[i] + 10, 1e-3) << i;
+    for (const bool directo : {false, true}) {
+        SCOPED_TRACE(directo ? "straight to the end" : "by a point between");
+        modelo();
+        if (HasFatalFailure()) return;
+        // The pair clicked and moved to, as the live profile took it.
+        const auto perfil = [&] {
+            vlm::ordenes::interaccion().Snap_Punto = false;
+            orden("4202");
+            EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Perfil_rapido");
+            clic(*w, cx - r, cy - 0.41 * r);
+            if (!directo) mueve_a(*w, cx, cy);
+            mueve_a(*w, cx + r, cy + 0.33 * r);
+            const auto& p = vlm::ordenes::interaccion().Dos_Puntos;
+            Visto v{p.X1, p.Y1, p.X2, p.Y2, cotas(), {}};
+            if (directo) {
+                clic(*w, cx + r, cy + 0.33 * r);
+                v.cotas_clicadas = cotas();
+            }
+            QTest::keyClick(w->draw, Qt::Key_Escape);
+            pinta();
+            return v;
+        };
+        const Visto antes = perfil();
+        ASSERT_GE(antes.cotas.size(), 3u);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.z[static_cast<std::size_t>(i)] += 10;
+        modelo();
+        if (HasFatalFailure()) return;
+        const Visto despues = perfil();
+        // The same ends: only the model changed.
+        ASSERT_EQ(std::tie(despues.X1, despues.Y1, despues.X2, despues.Y2), std::tie(antes.X1, antes.Y1, antes.X2, antes.Y2));
+        ASSERT_EQ(despues.cotas.size(), antes.cotas.size());
+        for (std::size_t i = 0; i < antes.cotas.size(); ++i) EXPECT_NEAR(despues.cotas[i], antes.cotas[i] + 10, 1e-3) << i;
+        ASSERT_EQ(despues.cotas_clicadas.size(), antes.cotas_clicadas.size());
+        ASSERT_EQ(antes.cotas_clicadas.size(), directo ? antes.cotas.size() : 0u);
+        for (std::size_t i = 0; i < antes.cotas_clicadas.size(); ++i)
+            EXPECT_NEAR(despues.cotas_clicadas[i], antes.cotas[i] + 10, 1e-3) << i;
+    }
 }
 
 }  // namespace
