@@ -70,7 +70,7 @@ struct Estado_Interaccion {
     double Tiempo_Dibujo = 0;
     std::int32_t Contador_Dibujos = 10;
     float Raton_Ultimo_X = -1000.07f, Raton_Ultimo_Y = -1000.07f;
-    double Previa_Ultimo_X = 0, Previa_Ultimo_Y = 0;  // the pixel of the last preview (NaN: none for this pair)
+    double Previa_Ultimo_X = 0, Previa_Ultimo_Y = 0;
     double Ultimo_Mundo_X = 0, Ultimo_Mundo_Y = 0;
     bool Raton_En_Menu = false;
     bool Previa_Ocupada = false;
