@@ -336,6 +336,9 @@ void Sel_elimina(std::int32_t& Puntos, std::int32_t& Polilineas, std::int32_t& T
         if (Triangulos == 1 && d.Sel_Tri.n > 0) borra_triangulos(paso);
         paso = "8";
         Sel_Anula();
+        // A tip under a resting pointer (Supr pressed over a selected point)
+        // told of what is gone now.
+        if (auto& f = vlm::servicio_ventana().Informacion_Oculta) f();
         paso = "9";
         if (Redibuja) {
             if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();

@@ -143,10 +143,11 @@ TEST_F(Informacion_Programa, F5ThenF7HandTheTipsPolylineToTheWaitingCommandAtThe
 }
 
 // The tip of a point shown under a resting pointer goes when undo or redo
-// (Ctrl+Z, Ctrl+Y, the keys the menu gives them) takes the point away under
-// it: it never goes on telling a point the drawing no longer holds. A point
-// added by the point command at an empty spot, undone; then deleted by
-// "eliminar puntos", undone, and that deletion redone.
+// (Ctrl+Z, Ctrl+Y, the keys the menu gives them) or Supr on the selection
+// takes the point away under it: it never goes on telling a point the
+// drawing no longer holds. A point added by the point command at an empty
+// spot, undone; then deleted by "eliminar puntos", undone, and that deletion
+// redone; brought back and deleted with the whole drawing selected.
 TEST_F(Informacion_Programa, ElTipDeUnPuntoSeVaCuandoDeshacerORehacerLoQuitan) {
     auto& d = Dibujo_Actual;
     auto& st = vlm::ordenes::interaccion();
@@ -208,6 +209,21 @@ TEST_F(Informacion_Programa, ElTipDeUnPuntoSeVaCuandoDeshacerORehacerLoQuitan) {
     tip_del_punto(n + 1);
     if (HasFatalFailure()) return;
     tecla(Qt::Key_Y, n);
+    if (HasFatalFailure()) return;
+    // Back once more, the whole drawing selected and Supr pressed with the
+    // pointer resting on the point: every point goes, and its tip with it.
+    tecla(Qt::Key_Z, n + 1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3"));
+    pinta();
+    tip_del_punto(n + 1);
+    if (HasFatalFailure()) return;
+    QTest::keyClick(w.get(), Qt::Key_Delete);
+    pinta();
+    ASSERT_EQ(d.Pt.nPtos, 0);
+    EXPECT_FALSE(fra->isVisible()) << fra->findChild<QLabel*>("LabI1")->text().toStdString();
+    QTest::qWait(500);
+    EXPECT_FALSE(fra->isVisible()) << fra->findChild<QLabel*>("LabI1")->text().toStdString();
 }
 
 // The entity panel's point switch through the dispatcher, as its icon and
