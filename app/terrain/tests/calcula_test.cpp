@@ -766,29 +766,29 @@ TEST_F(Construccion, UnAnilloQueEmpiezaEnUnaAstillaInvertidaSigueCerrado) {
     std::sort(astilla.begin(), astilla.end());
     std::vector<std::array<std::int32_t, 3>> vecinos(m.triangulos.begin() + 1, m.triangulos.begin() + 3);
     for (int orden = 0; orden < 6 * 4; ++orden) {
-      if (orden > 0) {
-        if (orden % 4 == 0) std::next_permutation(astilla.begin(), astilla.end());
-        m.triangulos[0] = astilla;
-        for (int k = 0; k < 2; ++k) {
-            m.triangulos[std::size_t(1 + k)] = vecinos[std::size_t(k)];
-            if (orden >> k & 1) std::swap(m.triangulos[std::size_t(1 + k)][1], m.triangulos[std::size_t(1 + k)][2]);
+        if (orden > 0) {
+            if (orden % 4 == 0) std::next_permutation(astilla.begin(), astilla.end());
+            m.triangulos[0] = astilla;
+            for (int k = 0; k < 2; ++k) {
+                m.triangulos[std::size_t(1 + k)] = vecinos[std::size_t(k)];
+                if (orden >> k & 1) std::swap(m.triangulos[std::size_t(1 + k)][1], m.triangulos[std::size_t(1 + k)][2]);
+            }
         }
-      }
-    for (int h = 101; h <= 110; ++h) {
-        SCOPED_TRACE(testing::Message() << "order " << orden << ", level " << h);
-        const auto r = curvas_de(m, 100.6, 110.4, h);
-        EXPECT_EQ(r.size(), 1u);
-        if (r.size() != 1u) continue;
-        const auto& q = r[0];
-        EXPECT_GE(q.size(), 5u);
-        EXPECT_EQ(q.front(), q.back()) << q.front().first - q.back().first << ", "
-                                       << q.front().second - q.back().second;
-        const double s = 110.5 - h;
-        EXPECT_NEAR(largo_de(q), 8 * s, 1e-6);
-        for (const auto& [x, y] : q)
-            EXPECT_NEAR(std::max(std::fabs(x - x0), std::fabs(y - y0)), s, 1e-6) << x - x0 << ", " << y - y0;
+        for (int h = 101; h <= 110; ++h) {
+            SCOPED_TRACE(testing::Message() << "order " << orden << ", level " << h);
+            const auto r = curvas_de(m, 100.6, 110.4, h);
+            EXPECT_EQ(r.size(), 1u);
+            if (r.size() != 1u) continue;
+            const auto& q = r[0];
+            EXPECT_GE(q.size(), 5u);
+            EXPECT_EQ(q.front(), q.back()) << q.front().first - q.back().first << ", "
+                                           << q.front().second - q.back().second;
+            const double s = 110.5 - h;
+            EXPECT_NEAR(largo_de(q), 8 * s, 1e-6);
+            for (const auto& [x, y] : q)
+                EXPECT_NEAR(std::max(std::fabs(x - x0), std::fabs(y - y0)), s, 1e-6) << x - x0 << ", " << y - y0;
+        }
     }
-}
 }
 
 // A sliver on the outline, A-B its long side inside, its third corner M
