@@ -798,10 +798,15 @@ TEST_F(Construccion, UnAnilloQueEmpiezaEnUnaAstillaInvertidaSigueCerrado) {
 // seen from above) and no other line draws it: it is kept, whole. With a
 // triangle A, R, M beyond A-M the line comes from the middle of R-M and
 // the sliver's piece is its end: kept too, half R-A and half A-B long. The
-// same sliver with M at the height its long side has there is met by no level.
+// same sliver with M at the height its long side has there is met by no
+// level. A sliver under a millimetre long (A-B 0.8 mm) with the same wall
+// gives a line of 0.4 mm made only of its piece: a turn within the
+// tolerance, nothing the user could see, and it goes.
 TEST_F(Construccion, UnaCurvaSobreUnaAstillaQueSeVeEnElModeloSeDibujaEntera) {
-    const std::array<double, 2> A{699999.99997, 4500000.00002}, B{700010.00004, 4500000.00071},
-        M{700005.0, 4500000.00036}, R{699995.0, 4500005.0};
+    const std::array<double, 2> A0{699999.99997, 4500000.00002}, B0{700010.00004, 4500000.00071},
+        M0{700005.0, 4500000.00036}, R{699995.0, 4500005.0};
+    const std::array<double, 2> A1{700000.00003, 4500000.00002}, B1{700000.00084, 4500000.00011},
+        M1{700000.0004299999, 4500000.000052};
     const auto medio = [](const std::array<double, 2>& p, const std::array<double, 2>& q) {
         return std::pair{(p[0] + q[0]) / 2, (p[1] + q[1]) / 2};
     };
@@ -810,10 +815,15 @@ TEST_F(Construccion, UnaCurvaSobreUnaAstillaQueSeVeEnElModeloSeDibujaEntera) {
     };
     struct Caso {
         double zm;
-        bool con_r;
+        bool con_r, corta;
     };
-    for (const Caso c : {Caso{101.5, false}, Caso{101.5, true}, Caso{100.5, false}}) {
-        SCOPED_TRACE(testing::Message() << "M at " << c.zm << (c.con_r ? ", R beyond A-M" : ""));
+    for (const Caso c : {Caso{101.5, false, false}, Caso{101.5, true, false}, Caso{100.5, false, false},
+                         Caso{101.5, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "M at " << c.zm << (c.con_r ? ", R beyond A-M" : "")
+                                        << (c.corta ? ", A-B 0.8 mm" : ""));
+        const auto& A = c.corta ? A1 : A0;
+        const auto& B = c.corta ? B1 : B0;
+        const auto& M = c.corta ? M1 : M0;
         Modelo_Astilla m;
         m.puntos = {{A[0], A[1], 100.5}, {B[0], B[1], 100.5}, {M[0], M[1], c.zm}, {700005.0, 4499995.0, 100.5}};
         m.triangulos = {{1, 2, 3}, {1, 4, 2}};
@@ -823,8 +833,8 @@ TEST_F(Construccion, UnaCurvaSobreUnaAstillaQueSeVeEnElModeloSeDibujaEntera) {
         }
         ASSERT_TRUE(invertida(m, 0));
         const auto r = curvas_de(m, 100.6, 101.4, 101);
-        if (c.zm == 100.5) {
-            EXPECT_TRUE(r.empty());
+        if (c.zm == 100.5 || c.corta) {
+            EXPECT_TRUE(r.empty()) << r.size() << " lines, " << (r.empty() ? 0 : largo_de(r[0])) << " m";
             continue;
         }
         EXPECT_EQ(r.size(), 1u);
