@@ -102,9 +102,10 @@ bool Acopio_selecciona_Tri(std::int32_t pol) {
         inicia("Seleccionando Triángulos... ");
         en_proceso = true;
         const std::int32_t s = progreso(D.Tr.NoTri, 100);
+        Pasos_Espaciados pasos;
         const auto& T = D.Tr;
         for (std::int32_t t = 0; t <= T.NoTri; ++t) {
-            if (avanza(t, s)) atiende_mensajes();
+            if (pasos.avanza(t, s, D.Tr.NoTri)) atiende_mensajes();
             const auto a = std::size_t(T.V1[std::size_t(t)]), b = std::size_t(T.V2[std::size_t(t)]),
                        cc = std::size_t(T.V3[std::size_t(t)]);
             // Halfway between the first corner and the middle of the opposite side.
@@ -169,10 +170,11 @@ void Acopio_Terrenos(t_Acopio& a) {
         a.Zb.ReDim(a.n);
         etiqueta(0, "Calculando " + std::to_string(a.n) + " puntos...2");
         const std::int32_t s = progreso(a.n, 100);
+        Pasos_Espaciados pasos;
         const auto& P = Dibujo_Actual.Pt;
         const auto& T = Dibujo_Actual.Tr;
         for (std::int32_t i = 1; i <= a.n; ++i) {
-            if (avanza(i, s)) {
+            if (pasos.avanza(i, s, a.n)) {
                 etiqueta(0, "");
                 atiende_mensajes();
             }

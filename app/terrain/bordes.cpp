@@ -163,9 +163,10 @@ void MDT_Rectas_Optimizadas(std::int32_t& Count, VArray<std::int32_t>& R1, VArra
         if (MDT_Existe()) {
             inicia("Calculando rectas optimizadas del MDT");
             const std::int32_t s = progreso(T.NoTri, 100);
+            Pasos_Espaciados pasos;
             k.reserve(std::size_t(T.NoTri + 1) * 3);
             for (std::int32_t i = 0; i <= T.NoTri; ++i) {
-                if (avanza(i, s)) {
+                if (pasos.avanza(i, s, T.NoTri)) {
                     etiqueta(1, std::to_string(i) + " de" + std::to_string(T.NoTri) + "    (" +
                                     std::to_string(i / s) + "/100)");
                     atiende_mensajes();
@@ -228,10 +229,11 @@ void Perimetro_MDT(bool Silencioso) {
         const std::int32_t n = D.Tr.NoTri;
         // The scan's abort question comes at each hundredth of the model.
         const std::int32_t s = progreso(n + 1, 100);
+        Pasos_Espaciados pasos;
         std::vector<std::int32_t> tris;
         tris.reserve(std::size_t(n) + 1);
         for (std::int32_t t = 0; t <= n; ++t) {
-            if (avanza(t, s)) {
+            if (pasos.avanza(t, s, n)) {
                 atiende_mensajes();
                 if (auto& f = vlm::servicio_proceso().Pregunta_Abortar; f && f(titulo, t, n)) {
                     finaliza();

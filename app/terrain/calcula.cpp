@@ -292,8 +292,9 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
         });
         if (abortado) return aborta();
     }
+    Pasos_Espaciados pasos;
     for (std::int32_t i = 1; i <= nseg; ++i) {
-        if (avanza(i, N)) {
+        if (pasos.avanza(i, N, nseg)) {
             etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(nseg));
             atiende_mensajes();
             if (abortar_pedido()) return aborta();

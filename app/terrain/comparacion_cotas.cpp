@@ -88,11 +88,12 @@ void Ptos_compara_Z_2MDT_por_capa() {
         inicia(titulo);
         en_proceso = true;
         const std::int32_t k = progreso(n, 100);
+        Pasos_Espaciados pasos;
         std::vector<Cota_Comparada> dentro;
         const auto& P = Dibujo_Actual.Pt;
         const auto& T = Dibujo_Actual.Tr;
         for (std::int32_t i = 1; i <= n; ++i) {
-            if (avanza(i, k)) {
+            if (pasos.avanza(i, k, n)) {
                 atiende_mensajes();
                 if (auto& f = vlm::servicio_proceso().Pregunta_Abortar; f && f(titulo, i, n)) {
                     finaliza();

@@ -293,6 +293,7 @@ std::int32_t Cotas_de_Textos(double dx, double dy, double tol) {
     const std::int32_t L = Capa_Indice("Textos_a_Cotas");
     inicia("Calculando Cotas de Textos");
     const std::int32_t s = progreso(D.Pt.nPtos, 10);
+    Pasos_Espaciados pasos;
     const auto texto_on = [&](std::int32_t t) {
         const std::int32_t c = D.TeX.TeX[t].CAP;
         return c >= 0 && c <= D.Cp.nocap && D.Cp.Capas[c].activa != VFalse;
@@ -322,7 +323,7 @@ std::int32_t Cotas_de_Textos(double dx, double dy, double tol) {
     std::int32_t cuenta = 0;
     for (std::int32_t b = 1; b <= D.Pt.nPtos; ++b) {
         if (!capa_de_punto_on(b)) continue;
-        if (avanza(b, s)) atiende_mensajes();
+        if (pasos.avanza(b, s, D.Pt.nPtos)) atiende_mensajes();
         const double x = D.Pt.X[b], y = D.Pt.Y[b];
         const auto [cx, cy] = celda(x, y);
         // The first text in text order within the tolerance box and not yet used.

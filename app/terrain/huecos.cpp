@@ -64,8 +64,9 @@ bool algun_triangulo_dentro(const std::vector<double>& xs, const std::vector<dou
     const auto [x0, x1] = std::minmax_element(xs.begin(), xs.end());
     const auto [y0, y1] = std::minmax_element(ys.begin(), ys.end());
     const std::int32_t paso = progreso(D.Tr.NoTri, 100);
+    Pasos_Espaciados pasos;
     for (std::int32_t s = 0; s <= D.Tr.NoTri; ++s) {
-        if (avanza(s, paso)) atiende_mensajes();
+        if (pasos.avanza(s, paso, D.Tr.NoTri)) atiende_mensajes();
         if (!triangulo_valido(D.Tr.V1[s], D.Tr.V2[s], D.Tr.V3[s], D.Pt.nPtos)) continue;
         double x, y;
         punto_prueba(s, x, y);

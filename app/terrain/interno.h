@@ -39,6 +39,13 @@ public:
         mostrado_ = ahora;
         return true;
     }
+    // avanza() for item i of n, at a step that is shown: a loop whose items
+    // take microseconds each (a few hundred break segments) reports every
+    // 15 ms, not at each of its hundred steps.
+    bool avanza(std::int32_t i, std::int32_t paso, std::int32_t n) {
+        if (paso <= 0 || i % paso != 0 || !muestra(i + paso > n)) return false;
+        return vlm::terreno::avanza(i, paso);
+    }
 
 private:
     std::chrono::steady_clock::time_point mostrado_{};

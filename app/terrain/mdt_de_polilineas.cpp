@@ -141,10 +141,11 @@ void MDT_saca_de_Pol() {
         inicia(calculo + std::to_string(u) + "...");
         etiqueta(0, calculo + std::to_string(u) + "...");
         const std::int32_t paso = progreso(u, 100);
+        Pasos_Espaciados pasos;
         std::vector<std::int32_t> usos(std::size_t(u), 0);
         bool abortado = false;
         for (std::int32_t i = 0; i < u && !abortado; ++i) {
-            if (avanza(i + 1, paso)) {
+            if (pasos.avanza(i + 1, paso, u)) {
                 etiqueta(2, "");
                 etiqueta(1, std::to_string(i + 1) + " / " + std::to_string(u));
                 atiende_mensajes();

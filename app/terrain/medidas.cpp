@@ -99,8 +99,9 @@ Volumen_Poligono Volumen_en_Poligono(const double* xs, const double* ys, std::si
     const double signo = giro < 0 ? -1 : 1;
     const Rejilla_Lados rejilla(pol);
     const std::int32_t paso = progreso(T.NoTri, 100);
+    Pasos_Espaciados pasos;
     for (std::int32_t t = 0; t <= T.NoTri; ++t) {
-        if (avanza(t, paso)) atiende_mensajes();
+        if (pasos.avanza(t, paso, T.NoTri)) atiende_mensajes();
         const std::int32_t a = T.V1[t], b = T.V2[t], c = T.V3[t];
         if (!triangulo_valido(a, b, c, P.nPtos)) continue;
         std::vector<P2> tri = {{P.X[a] - ox, P.Y[a] - oy}, {P.X[b] - ox, P.Y[b] - oy}, {P.X[c] - ox, P.Y[c] - oy}};

@@ -54,11 +54,12 @@ void Puntos_sin_Repetir_3(double precision, bool en3D, std::int32_t& cuenta) {
         const double p = precision == 0 ? 0.001 : precision;
         inicia("");
         const std::int32_t paso = progreso(n, 100);
+        Pasos_Espaciados pasos;
         etiqueta(0, "Analizando puntos repetidos en 2D");
         etiqueta(1, "");
         for (std::int32_t i = 1; i <= n; ++i) {
             const std::int32_t a = orden[i];
-            if (avanza(i, paso)) {
+            if (pasos.avanza(i, paso, n)) {
                 etiqueta(1, num(i) + " de" + num(n));
                 atiende_mensajes();
             }

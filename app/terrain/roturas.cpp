@@ -1287,8 +1287,9 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
             }
         };
         const std::int32_t N = progreso(n, 100);
+        Pasos_Espaciados pasos;
         const auto informa_hasta = [&](std::int32_t s) {
-            if (avanza(s, N)) {
+            if (pasos.avanza(s, N, n)) {
                 etiqueta(1, "Analizando rectas " + Miles_con_Puntos(s) + " de" + Miles_con_Puntos(n));
                 atiende_mensajes();
             }
@@ -1367,6 +1368,7 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
         etiqueta(0, "Analizando Polilíneas que se crucen");
         const std::int32_t npol = D.Cn.NoPoli;
         const std::int32_t Nq = progreso(npol, 0);
+        Pasos_Espaciados pasos;
         for (std::int32_t i = 1; i <= npol; ++i) {
             if (Estado_Triangulacion == 3) {
                 Estado_Triangulacion = 2;
@@ -1375,7 +1377,7 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
             const auto& c = D.Cn.Cn[i];
             if (!capa_encendida(c.Capa)) continue;
             if (c.Ver[0] == -71) continue;  // never a break line
-            if (avanza(i, Nq)) {
+            if (pasos.avanza(i, Nq, npol)) {
                 etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(npol));
                 atiende_mensajes();
             }
@@ -1416,7 +1418,7 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
             std::vector<std::int32_t> a{0}, b{0};
             std::int32_t quitadas = 0, cortas_aqui = 0;
             for (std::int32_t i = 1; i <= n; ++i) {
-                if (avanza(i, N)) {
+                if (pasos.avanza(i, N, n)) {
                     etiqueta(1, " " + std::to_string(i) + " de " + std::to_string(n));
                     atiende_mensajes();
                 }
@@ -1469,7 +1471,7 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
             std::vector<char> marca(static_cast<std::size_t>(n) + 1);
             std::int32_t encontrados = 0;
             for (std::int32_t i = 1; i <= n; ++i) {
-                if (avanza(i, N)) {
+                if (pasos.avanza(i, N, n)) {
                     etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(n));
                     atiende_mensajes();
                 }

@@ -321,9 +321,17 @@ private:
     // i + 1) is an inverted sliver's where pieza_[i]: a sliver's piece at
     // either end goes, and one inside runs with its neighbours' pieces back
     // and forth over the same ground, so its two vertices go and the pieces
-    // before and after it become one. False, and the line gone, when every
-    // piece of it is a sliver's (its neighbours' lines hold that ground).
+    // before and after it become one. Only a piece shorter than the
+    // tolerance is such a turn: a longer one (a sliver whose third corner
+    // stands well off its long side's heights, a wall seen from above) is
+    // the level on the model's own triangles, and stays. A closed ring
+    // loses at most such a turn at its ends, and closes again where its
+    // lines are formed (ends within the tolerance). False, and the line
+    // gone, when every piece of it is such a turn.
     bool quita_astillas(Trazo& out, std::size_t ini) {
+        for (std::size_t i = 0; i < pieza_.size(); ++i)
+            if (pieza_[i] && !mismo(out.x[ini + i], out.y[ini + i], out.x[ini + i + 1], out.y[ini + i + 1]))
+                pieza_[i] = 0;
         if (std::find(pieza_.begin(), pieza_.end(), 1) == pieza_.end()) return true;
         if (std::find(pieza_.begin(), pieza_.end(), 0) == pieza_.end()) {
             out.x.resize(ini);

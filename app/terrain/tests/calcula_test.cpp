@@ -684,6 +684,171 @@ TEST_F(Construccion, LasCurvasNoVuelvenAtrasSobreUnaAstillaInvertida) {
     vlm::trilat::Reinicia_Entorno();
 }
 
+// Small models made by hand, each with a sliver the doubles turn the other
+// way from the 0.1 mm lattice, its heights chosen so the levels meet it.
+struct Modelo_Astilla {
+    std::vector<std::array<double, 3>> puntos;  // X, Y, Z (points 1, 2, ...)
+    std::vector<std::array<std::int32_t, 3>> triangulos;
+};
+
+// The lines traced at level h, each its vertices.
+std::vector<std::vector<std::pair<double, double>>> curvas_de(const Modelo_Astilla& m, double zmin, double zmax,
+                                                              double h) {
+    dibujo_vacio();
+    for (const auto& [x, y, z] : m.puntos) pon_punto(x, y, z);
+    pon_triangulos(m.triangulos);
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    vlm::platform::Superficie_Grabadora lienzo{800, 600};
+    vlm::platform::BarraProgresoMemoria barra;
+    vlm::trilat::Reinicia_Entorno();
+    c_Curvado1 c;
+    c.Param_Dibujo(m.puntos[0][0], m.puntos[0][1], 0.05, 600, &lienzo, &barra);
+    c.Cota_Maxima = zmax, c.Cota_Minima = zmin, c.E_finas = 1, c.E_Maestras = 5;
+    c.Hilos = 1;
+    bool cancela = false;
+    c.Curvado_calcula1(P.nPtos, P.X, P.Y, P.z, T.NoTri, T.V1, T.V2, T.V3, cancela);
+    std::vector<std::vector<std::pair<double, double>>> r;
+    if (c.Resultado() != Fin_Curvado::Hecho) return r;
+    const udt_Curvas cv = c.Get_Curvas();
+    for (std::int32_t n = 1; n <= cv.NoCurvas; ++n) {
+        const T_Curvado0& l = cv.Cv[std::size_t(n)];
+        if (l.Ver[0].z != h) continue;
+        auto& q = r.emplace_back();
+        for (const auto& w : l.Ver) q.push_back({w.X, w.Y});
+    }
+    vlm::trilat::Reinicia_Entorno();
+    return r;
+}
+
+double largo_de(const std::vector<std::pair<double, double>>& q) {
+    double s = 0;
+    for (std::size_t i = 1; i < q.size(); ++i) s += std::hypot(q[i].first - q[i - 1].first, q[i].second - q[i - 1].second);
+    return s;
+}
+
+bool invertida(const Modelo_Astilla& m, std::size_t t) {
+    const auto& a = m.puntos[std::size_t(m.triangulos[t][0] - 1)];
+    const auto& b = m.puntos[std::size_t(m.triangulos[t][1] - 1)];
+    const auto& c = m.puntos[std::size_t(m.triangulos[t][2] - 1)];
+    return vlm::geo::pred::orient2d(a[0], a[1], b[0], b[1], c[0], c[1]) ==
+           -orienta_01mm(a[0], a[1], b[0], b[1], c[0], c[1]);
+}
+
+// A square pyramid at X 700 000, its apex P at 110.5 over the centre and
+// its base corners at 100.5 twenty metres apart, each face a plane: the
+// level h runs round it as the square of half side 110.5 - h, a closed ring
+// 8 (110.5 - h) long. Its southern face (z = 110.5 + y, local metres) is cut
+// into triangles around a sliver A, M, B thinner than the lattice, listed
+// first, so the rings of the levels 102 to 107, which cross it, are traced
+// from the sliver's piece (and some, as their corners are listed, end on
+// it, whose turn is dropped there). Each ring stays closed (its last vertex its
+// first), goes once round the square and no more.
+TEST_F(Construccion, UnAnilloQueEmpiezaEnUnaAstillaInvertidaSigueCerrado) {
+    constexpr double x0 = 700000, y0 = 4500000;
+    const auto cara_sur = [&](double y) { return 110.5 + (y - y0); };
+    Modelo_Astilla m;
+    m.puntos = {{x0, y0, 110.5},           {x0 - 10, y0 - 10, 100.5}, {x0 + 10, y0 - 10, 100.5},
+                {x0 + 10, y0 + 10, 100.5}, {x0 - 10, y0 + 10, 100.5}};
+    for (const auto& [x, y] : {std::pair{699997.99997, 4499990.69993}, std::pair{699998.30004, 4499997.40002},
+                               std::pair{699998.1791152973, 4499994.69996}})
+        m.puntos.push_back({x, y, cara_sur(y)});
+    // P 1, Q1..Q4 2..5 (SW, SE, NE, NW), A 6, B 7, M 8 (on the lattice M lies
+    // west of A-B, in the doubles east of it).
+    m.triangulos = {{6, 8, 7}, {2, 6, 8}, {2, 8, 7}, {2, 7, 1}, {5, 2, 1},
+                    {4, 5, 1}, {3, 4, 1}, {7, 3, 1}, {6, 3, 7}, {2, 3, 6}};
+    ASSERT_TRUE(invertida(m, 0));
+    // However the sliver and the triangles beside it list their corners:
+    // where a cut on a shared side is the same to the last bit the line
+    // grows that way first, and some orders grow it from the sliver's piece
+    // round to it.
+    std::array<std::int32_t, 3> astilla = m.triangulos[0];
+    std::sort(astilla.begin(), astilla.end());
+    std::vector<std::array<std::int32_t, 3>> vecinos(m.triangulos.begin() + 1, m.triangulos.begin() + 3);
+    for (int orden = 0; orden < 6 * 4; ++orden) {
+        if (orden > 0) {
+            if (orden % 4 == 0) std::next_permutation(astilla.begin(), astilla.end());
+            m.triangulos[0] = astilla;
+            for (int k = 0; k < 2; ++k) {
+                m.triangulos[std::size_t(1 + k)] = vecinos[std::size_t(k)];
+                if (orden >> k & 1) std::swap(m.triangulos[std::size_t(1 + k)][1], m.triangulos[std::size_t(1 + k)][2]);
+            }
+        }
+        for (int h = 101; h <= 110; ++h) {
+            SCOPED_TRACE(testing::Message() << "order " << orden << ", level " << h);
+            const auto r = curvas_de(m, 100.6, 110.4, h);
+            EXPECT_EQ(r.size(), 1u);
+            if (r.size() != 1u) continue;
+            const auto& q = r[0];
+            EXPECT_GE(q.size(), 5u);
+            EXPECT_EQ(q.front(), q.back()) << q.front().first - q.back().first << ", "
+                                           << q.front().second - q.back().second;
+            const double s = 110.5 - h;
+            EXPECT_NEAR(largo_de(q), 8 * s, 1e-6);
+            for (const auto& [x, y] : q)
+                EXPECT_NEAR(std::max(std::fabs(x - x0), std::fabs(y - y0)), s, 1e-6) << x - x0 << ", " << y - y0;
+        }
+    }
+}
+
+// A sliver on the outline, A-B its long side inside, its third corner M
+// raised a metre above A and B, which stand with the rest at 100.5: the
+// level 101 meets only the sliver, from the middle of A-M to the middle of
+// M-B, half A-B long. It is the level on the model's own triangles (a wall
+// seen from above) and no other line draws it: it is kept, whole. With a
+// triangle A, R, M beyond A-M the line comes from the middle of R-M and
+// the sliver's piece is its end: kept too, half R-A and half A-B long. The
+// same sliver with M at the height its long side has there is met by no
+// level. A sliver under a millimetre long (A-B 0.8 mm) with the same wall
+// gives a line of 0.4 mm made only of its piece: a turn within the
+// tolerance, nothing the user could see, and it goes.
+TEST_F(Construccion, UnaCurvaSobreUnaAstillaQueSeVeEnElModeloSeDibujaEntera) {
+    const std::array<double, 2> A0{699999.99997, 4500000.00002}, B0{700010.00004, 4500000.00071},
+        M0{700005.0, 4500000.00036}, R{699995.0, 4500005.0};
+    const std::array<double, 2> A1{700000.00003, 4500000.00002}, B1{700000.00084, 4500000.00011},
+        M1{700000.0004299999, 4500000.000052};
+    const auto medio = [](const std::array<double, 2>& p, const std::array<double, 2>& q) {
+        return std::pair{(p[0] + q[0]) / 2, (p[1] + q[1]) / 2};
+    };
+    const auto lejos = [](const std::array<double, 2>& p, const std::array<double, 2>& q) {
+        return std::hypot(q[0] - p[0], q[1] - p[1]);
+    };
+    struct Caso {
+        double zm;
+        bool con_r, corta;
+    };
+    for (const Caso c : {Caso{101.5, false, false}, Caso{101.5, true, false}, Caso{100.5, false, false},
+                         Caso{101.5, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "M at " << c.zm << (c.con_r ? ", R beyond A-M" : "")
+                                        << (c.corta ? ", A-B 0.8 mm" : ""));
+        const auto& A = c.corta ? A1 : A0;
+        const auto& B = c.corta ? B1 : B0;
+        const auto& M = c.corta ? M1 : M0;
+        Modelo_Astilla m;
+        m.puntos = {{A[0], A[1], 100.5}, {B[0], B[1], 100.5}, {M[0], M[1], c.zm}, {700005.0, 4499995.0, 100.5}};
+        m.triangulos = {{1, 2, 3}, {1, 4, 2}};
+        if (c.con_r) {
+            m.puntos.push_back({R[0], R[1], 100.5});
+            m.triangulos.push_back({1, 5, 3});
+        }
+        ASSERT_TRUE(invertida(m, 0));
+        const auto r = curvas_de(m, 100.6, 101.4, 101);
+        if (c.zm == 100.5 || c.corta) {
+            EXPECT_TRUE(r.empty()) << r.size() << " lines, " << (r.empty() ? 0 : largo_de(r[0])) << " m";
+            continue;
+        }
+        EXPECT_EQ(r.size(), 1u);
+        if (r.size() != 1u || r[0].size() < 2) continue;
+        const auto& q = r[0];
+        const auto ini = c.con_r ? medio(R, M) : medio(A, M), fin = medio(M, B);
+        EXPECT_NEAR(largo_de(q), lejos(A, B) / 2 + (c.con_r ? lejos(R, A) / 2 : 0), 1e-6);
+        for (const auto& e : {q.front(), q.back()})
+            EXPECT_LT(std::min(std::hypot(e.first - ini.first, e.second - ini.second),
+                               std::hypot(e.first - fin.first, e.second - fin.second)),
+                      1e-6);
+    }
+}
+
 // The same kind of grid as the final model over a horizontal initial one at
 // 90 m: the volume between the two models' triangles is the fill of the
 // final plane over the area its outline encloses, that area times the
