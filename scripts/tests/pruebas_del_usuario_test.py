@@ -52,15 +52,7 @@ PRUEBA = re.compile(r"^(?:TEST|TEST_F|TEST_P)\s*\(", re.M)
 
 # Clicks still sent to the object, per file: where the helper finds the user cannot click the control
 # (a fault of the window, kept visible here until it is mended), and the binaries not yet moved to it.
-CLICS_AL_OBJETO = {
-    # The blocks mark "Ico274" stands at 980,654 of the 1024 x 700 window, past the bottom of the side
-    # panel (which ends at y = 646), under the status strip's "cmbCAD" box (755,645, 269 x 25).
-    "app/shell/tests/caminos_usuario_test.cpp": 2,
-    # The program tests' screen is Qt's offscreen default, 800 x 600, narrower than the smallest the
-    # program supports: the LiDAR window is cut to it and its "IcoN1" buttons lie past its side (from
-    # x = 807).
-    "app/shell/tests/lidar_programa_test.cpp": 4,
-}
+CLICS_AL_OBJETO = {}
 
 # The sites of kinds 2-4 that stand, per file (paths from the top folder), with what they are.
 ACCIONES = {}
