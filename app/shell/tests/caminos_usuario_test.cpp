@@ -198,15 +198,26 @@ TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
     EXPECT_FALSE(mensaje_visto("no existe"));
 }
 
+// Where the user reaches `c`: its centre, or with `entero` every corner too
+// (a control half under a neighbour is not whole in view).
+bool alcanzable(QWidget* c, bool entero) {
+    if (!vlm::test::bajo_el_puntero(c, QPoint())) return false;
+    if (!entero) return true;
+    const QRect r = c->rect().adjusted(1, 1, -1, -1);
+    for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!vlm::test::bajo_el_puntero(c, p)) return false;
+    return true;
+}
+
 // A control of a scrolled part brought into view as the user brings it:
 // the part's scroll bar clicked on its arrows (where the window shows them)
-// until the control is where the user clicks it.
-void desplaza_hasta(QWidget* c) {
+// until the control is where the user clicks it (whole, with `entero`).
+void desplaza_hasta(QWidget* c, bool entero = false) {
     QScrollArea* area = nullptr;
     for (QWidget* p = c->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QScrollArea*>(p);
     if (!area) return;
     QScrollBar* barra = area->verticalScrollBar();
-    for (int i = 0; i < 100 && !vlm::test::bajo_el_puntero(c, QPoint()); ++i) {
+    for (int i = 0; i < 100 && !alcanzable(c, entero); ++i) {
         if (!barra->isVisible()) return;
         const int arriba = c->mapTo(area->viewport(), QPoint(0, 0)).y();
         const bool baja = arriba > 0;
@@ -264,11 +275,12 @@ TEST_F(Programa, CadaControlDelPanelDeEntidadesSeAlcanzaACadaAltura) {
         for (QWidget* c : parte->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w.get())) continue;
             if (!qobject_cast<IcoN*>(c) && !qobject_cast<QSlider*>(c) && !qobject_cast<QComboBox*>(c)) continue;
-            desplaza_hasta(c);
+            desplaza_hasta(c, true);
             ++vistos;
             std::string motivo;
             EXPECT_NE(vlm::test::bajo_el_puntero(c, QPoint(), &motivo), nullptr)
                 << c->objectName().toStdString() << " \"" << c->toolTip().toStdString() << "\": " << motivo;
+            EXPECT_TRUE(alcanzable(c, true)) << c->objectName().toStdString() << " is cut by what stands beside it";
             // On a screen that holds the window, in view on it too.
             if (alto <= pantalla.height()) {
                 EXPECT_TRUE(a_la_vista(c));
