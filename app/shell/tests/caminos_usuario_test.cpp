@@ -198,6 +198,8 @@ TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
     EXPECT_FALSE(mensaje_visto("no existe"));
 }
 
+namespace {
+
 // Where the user reaches `c`: its centre, or with `entero` every corner too
 // (a control half under a neighbour is not whole in view).
 bool alcanzable(QWidget* c, bool entero) {
@@ -229,6 +231,8 @@ void desplaza_hasta(QWidget* c, bool entero = false) {
         Programa::pinta();
     }
 }
+
+}  // namespace
 
 // The side panel's blocks row counts the drawing's block insertions and
 // offers the mark of their points only while there are some.
