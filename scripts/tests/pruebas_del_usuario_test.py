@@ -25,6 +25,11 @@ what it holds; a file with more sites than its count fails (a new test that
 fakes the user's path), and one with fewer asks for its count to come down, so
 the counts only fall.
 
+The libraries' and platform's own tests (under a tests/ folder of libs/ or
+platform/) drive a window of their own, not the program's: there kinds 1 and 5
+are looked for (a click sent to an object, a menu's choice replaced), counted
+per file the same way (CLICS_EN_BIBLIOTECAS, MENUS_EN_BIBLIOTECAS).
+
 Run: python3 scripts/tests/pruebas_del_usuario_test.py [top folder]   (exit 1 on a fault)
 """
 import pathlib
@@ -52,14 +57,19 @@ PRUEBA = re.compile(r"^(?:TEST|TEST_F|TEST_P)\s*\(", re.M)
 
 # Clicks still sent to the object, per file: where the helper finds the user cannot click the control
 # (a fault of the window, kept visible here until it is mended), and the binaries not yet moved to it.
-CLICS_AL_OBJETO = {
-    # The blocks mark "Ico274" stands at 980,654 of the 1024 x 700 window, past the bottom of the side
-    # panel (which ends at y = 646), under the status strip's "cmbCAD" box (755,645, 269 x 25).
-    "app/shell/tests/caminos_usuario_test.cpp": 2,
-    # The program tests' screen is Qt's offscreen default, 800 x 600, narrower than the smallest the
-    # program supports: the LiDAR window is cut to it and its "IcoN1" buttons lie past its side (from
-    # x = 807).
-    "app/shell/tests/lidar_programa_test.cpp": 4,
+CLICS_AL_OBJETO = {}
+
+# The libraries' tests, per file: clicks sent to the object and menus' choices replaced that stand, with
+# why.
+CLICS_EN_BIBLIOTECAS = {
+    # A bare button under the program's own QApplication: the binary has its own main, without the Qt
+    # test helpers (vlm_testing_qt) that hold vlm::test::clic.
+    "platform/window/tests/aplicacion_qt_test.cpp": 2,
+}
+MENUS_EN_BIBLIOTECAS = {
+    # The table's context menu answered through its own hook: these read the entries' states and that a
+    # chosen entry runs once, not yet through the real menu clicked where it opens.
+    "libs/Vlm4_Tabla/tests/tabla0_test.cpp": 4,
 }
 
 # The sites of kinds 2-4 that stand, per file (paths from the top folder), with what they are.
@@ -125,6 +135,37 @@ def revisados(raiz):
         for f in sorted((raiz / d).rglob("*")):
             if f.suffix in (".cpp", ".h") and "tests" in f.relative_to(raiz).parts:
                 yield f
+
+
+def de_bibliotecas(raiz):
+    """The library and platform test sources: under a tests/ folder of libs/ or platform/."""
+    for d in ("libs", "platform"):
+        if not (raiz / d).is_dir():
+            continue
+        for f in sorted((raiz / d).rglob("*")):
+            if f.suffix in (".cpp", ".h") and "tests" in f.relative_to(raiz).parts:
+                yield f
+
+
+def fallos_bibliotecas(raiz, clics_conocidos, menus_conocidos):
+    """A click sent to an object and a menu's choice replaced, in the libraries' tests, against their counts."""
+    out = []
+    for f in de_bibliotecas(raiz):
+        nombre = f.relative_to(raiz).as_posix()
+        t = sin_comentarios(f.read_text(encoding="utf-8", errors="replace"))
+        clics = [(linea(t, m.start()), t[m.start():t.find("\n", m.start())].strip()) for m in CLIC_CRUDO.finditer(t)]
+        menus = [linea(t, m.start()) for m in MENU_SUSTITUIDO.finditer(t)]
+        for sitios_, conocidos, que, arreglo in (
+                ([f"{n}: ({l})" for n, l in clics], clics_conocidos, "a click sent to the object, not to its place",
+                 "use vlm::test::clic"),
+                ([f"{n}:" for n in menus], menus_conocidos, "a menu's choice replaced",
+                 "show the real menu and click its entry")):
+            antes = conocidos.get(nombre, 0)
+            if len(sitios_) > antes:
+                out += [f"{nombre}:{x} {que}: {arreglo}" for x in sitios_]
+            elif len(sitios_) < antes:
+                out.append(f"{nombre}: {len(sitios_)} of {que}, {antes} listed: bring the count down")
+    return out
 
 
 def fallos(raiz, visibles_conocidos, paginas_conocidas):
@@ -209,6 +250,23 @@ def plantas_fallan(raiz):
         destino.write_text(base + "\n// QTest::mouseClick(w->boton, Qt::LeftButton);\n", encoding="utf-8")
         if fallos(copia, VISIBLES, PAGINAS_SIN_TEXTO)[0]:
             malas.append("a click in a comment is taken for one")
+    # A library's test, which uses no program fixture: a click on the object and a menu's choice replaced
+    # are found there too, in a folder nested below the library's own (libs/X/ui/tests).
+    for nombre in ("libs/Vlm4_Ico1/tests/Ico1_test.cpp", "libs/Vlm4_Geo/ui/tests/ventanas_test.cpp",
+                   "platform/window/tests/aplicacion_qt_test.cpp"):
+        base = (raiz / nombre).read_text(encoding="utf-8")
+        with tempfile.TemporaryDirectory() as d:
+            copia = pathlib.Path(d)
+            destino = copia / nombre
+            destino.parent.mkdir(parents=True)
+            destino.write_text(base, encoding="utf-8")
+            if fallos_bibliotecas(copia, CLICS_EN_BIBLIOTECAS, MENUS_EN_BIBLIOTECAS):
+                malas.append(f"the unplanted copy of {nombre} fails")
+            for que, planta in (("a click on the object", "QTest::mouseClick(w->boton, Qt::LeftButton);"),
+                                ("a menu's choice replaced", "t->Elige_Menu = [](QMenu* m) { return m->actions()[0]; };")):
+                destino.write_text(base + "\nTEST(Planta, X) {\n    %s\n}\n" % planta, encoding="utf-8")
+                if not fallos_bibliotecas(copia, CLICS_EN_BIBLIOTECAS, MENUS_EN_BIBLIOTECAS):
+                    malas.append(f"{que} planted in {nombre} is not found")
     return malas
 
 
@@ -226,6 +284,7 @@ def main():
         return 0
     malas = plantas_fallan(raiz)
     f, _ = fallos(raiz, VISIBLES, PAGINAS_SIN_TEXTO)
+    f += fallos_bibliotecas(raiz, CLICS_EN_BIBLIOTECAS, MENUS_EN_BIBLIOTECAS)
     for m in malas + f:
         print(m)
     return 1 if malas or f else 0

@@ -1,12 +1,15 @@
 // The paths a user takes through the installed program, each from its
 // command number through the dispatcher to the drawing or the file.
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +34,7 @@
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/reja.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -194,6 +198,42 @@ TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
     EXPECT_FALSE(mensaje_visto("no existe"));
 }
 
+namespace {
+
+// Where the user reaches `c`: its centre, or with `entero` every corner too
+// (a control half under a neighbour is not whole in view).
+bool alcanzable(QWidget* c, bool entero) {
+    if (!vlm::test::bajo_el_puntero(c, QPoint())) return false;
+    if (!entero) return true;
+    const QRect r = c->rect().adjusted(1, 1, -1, -1);
+    for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!vlm::test::bajo_el_puntero(c, p)) return false;
+    return true;
+}
+
+// A control of a scrolled part brought into view as the user brings it:
+// the part's scroll bar clicked on its arrows (where the window shows them)
+// until the control is where the user clicks it (whole, with `entero`).
+void desplaza_hasta(QWidget* c, bool entero = false) {
+    QScrollArea* area = nullptr;
+    for (QWidget* p = c->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QScrollArea*>(p);
+    if (!area) return;
+    QScrollBar* barra = area->verticalScrollBar();
+    for (int i = 0; i < 100 && !alcanzable(c, entero); ++i) {
+        if (!barra->isVisible()) return;
+        const int arriba = c->mapTo(area->viewport(), QPoint(0, 0)).y();
+        const bool baja = arriba > 0;
+        if (baja ? barra->value() == barra->maximum() : barra->value() == barra->minimum()) return;
+        // The arrows, a square as wide as the bar at each end.
+        const int lado = barra->width();
+        if (!vlm::test::clic(barra, Qt::LeftButton, {}, QPoint(lado / 2, baja ? barra->height() - lado / 2 : lado / 2)))
+            return;
+        Programa::pinta();
+    }
+}
+
+}  // namespace
+
 // The side panel's blocks row counts the drawing's block insertions and
 // offers the mark of their points only while there are some.
 TEST_F(Programa, LaMarcaDeLosBloquesDelPanelSoloEstaConBloques) {
@@ -211,12 +251,50 @@ TEST_F(Programa, LaMarcaDeLosBloquesDelPanelSoloEstaConBloques) {
     auto* cuenta = w->findChild<QLabel*>("labN7");
     ASSERT_NE(cuenta, nullptr);
     EXPECT_EQ(cuenta->text().trimmed().toStdString(), "3");
-    const QPoint c = t->rect().center();
-    QTest::mousePress(t, Qt::LeftButton, {}, c);
-    QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+    // Below the fold of the entity part at the window's default size: the
+    // part scrolled to it.
+    desplaza_hasta(t);
+    ASSERT_TRUE(vlm::test::clic(t, Qt::LeftButton));
     pinta();
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Ultima, "9258");
     EXPECT_FALSE(mensaje_visto("Error"));
+}
+
+// The side panel's entity part at every height the window takes, from the
+// smallest screen up: each control it shows is where the user clicks it,
+// once its part is scrolled to it as the user scrolls it; none stands past
+// the panel's bottom under the status strip.
+TEST_F(Programa, CadaControlDelPanelDeEntidadesSeAlcanzaACadaAltura) {
+    orden("8116");
+    pinta();
+    ASSERT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
+    const QRect pantalla = w->screen()->geometry();
+    for (const int alto : {600, 700, 768, 900, 1080}) {
+        SCOPED_TRACE("window height " + std::to_string(alto));
+        w->resize(1024, alto);
+        pinta();
+        ASSERT_EQ(w->height(), alto);
+        QWidget* parte = w->Lateral->FraEnti;
+        int vistos = 0;
+        for (QWidget* c : parte->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w.get())) continue;
+            if (!qobject_cast<IcoN*>(c) && !qobject_cast<QSlider*>(c) && !qobject_cast<QComboBox*>(c)) continue;
+            desplaza_hasta(c, true);
+            ++vistos;
+            std::string motivo;
+            EXPECT_NE(vlm::test::bajo_el_puntero(c, QPoint(), &motivo), nullptr)
+                << c->objectName().toStdString() << " \"" << c->toolTip().toStdString() << "\": " << motivo;
+            EXPECT_TRUE(alcanzable(c, true)) << c->objectName().toStdString() << " is cut by what stands beside it";
+            // On a screen that holds the window, in view on it too.
+            if (alto <= pantalla.height()) {
+                EXPECT_TRUE(a_la_vista(c));
+            }
+        }
+        // The points, polylines, texts, triangles, contours, photo, grid and
+        // blocks rows at least, with the blocks mark.
+        EXPECT_GE(vistos, 9);
+        EXPECT_TRUE(w->findChild<IcoN*>("Ico274")->isVisibleTo(w.get()));
+    }
 }
 
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {

@@ -355,7 +355,7 @@ TEST_F(Programa, LosIconosDeLaVistaLidarCancelanEImportan) {
             EXPECT_EQ(w.IcoN1[0]->text().toStdString(), "Cancelar");
             guion.cajas.respuestas.clear();
             guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres salir? "
-            QTest::mouseClick(w.IcoN1[0], Qt::LeftButton);
+            vlm::test::clic(w.IcoN1[0], Qt::LeftButton);
         },
         [] { orden("1422"); });
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes) << "Cancelar brought points";
@@ -371,7 +371,7 @@ TEST_F(Programa, LosIconosDeLaVistaLidarCancelanEImportan) {
             EXPECT_FALSE(w.IcoN1[4]->isVisibleTo(&w));
             EXPECT_EQ(w.IcoN1[1]->text().toStdString(), "Importar Todo");
             ASSERT_TRUE(w.IcoN1[1]->isEnabled());
-            QTest::mouseClick(w.IcoN1[1], Qt::LeftButton);
+            vlm::test::clic(w.IcoN1[1], Qt::LeftButton);
         },
         [] { orden("1422"); });
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
@@ -841,14 +841,14 @@ TEST_F(Programa, LaDistanciaEntrePuntosEscritaSeLeeEnteraORechaza) {
                         << w.cmbFil->itemText(0).toStdString();
                     EXPECT_EQ(w.txtEqui->text().toStdString(), "150000.00");
                 }
-                QTest::mouseClick(w.IcoN1[1], Qt::LeftButton);  // "Importar Todo"
+                vlm::test::clic(w.IcoN1[1], Qt::LeftButton);  // "Importar Todo"
                 if (c.espaciado < 0) {
                     // Refused: the window stays in front with what was typed, left
                     // with "Cancelar" and "Sí".
                     EXPECT_EQ(QApplication::activeModalWidget(), &w);
                     EXPECT_EQ(w.cmbFil->currentText().toStdString(), c.escrito);
                     guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);
-                    QTest::mouseClick(w.IcoN1[0], Qt::LeftButton);  // "Cancelar"
+                    vlm::test::clic(w.IcoN1[0], Qt::LeftButton);  // "Cancelar"
                 }
             },
             [] { orden("1422"); });

@@ -4,6 +4,7 @@
 // drawings and the listing, its close cancelling the running command and
 // Esc asking the profile library to stop.
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "app/profiles/servicio_perfil.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/f_perfil.h"
+#include "libs/Vlm4_Ico1/IcoN.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Perf/entorno.h"
@@ -348,9 +350,20 @@ TEST_F(Programa, ElBotonDeColorCambiaElModoYRedibuja) {
     f_Perfil& v = *w->BPf;
     ASSERT_EQ(v.V.Modo_Color, 3);
     v.Label2->setText("x");
-    v.IcoN1_Tocado(5);
+    // The button clicked where the window shows it; what changes is the
+    // picture the user reads.
+    const QImage por_codigo = v.DPerf->grab().toImage();
+    ASSERT_TRUE(vlm::test::clic(v.IcoN1[5], Qt::LeftButton));
+    pinta();
     EXPECT_EQ(v.V.Modo_Color, 4);
     EXPECT_TRUE(v.Label2->text().contains("Vertices =4"));
+    EXPECT_NE(v.DPerf->grab().toImage(), por_codigo) << "the picture was not redrawn in the new colours";
+    // Round the modes (none, layer, height by steps) back to the code's: the
+    // first picture again.
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(vlm::test::clic(v.IcoN1[5], Qt::LeftButton));
+    pinta();
+    EXPECT_EQ(v.V.Modo_Color, 3);
+    EXPECT_EQ(v.DPerf->grab().toImage(), por_codigo);
     // The canvas lent to the library: the cursor reads nothing until the next hand-over.
     ASSERT_NE(vlm::servicio_perfil_rapido().Panel(), nullptr);
     w->ImgPerf->hide();

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "libs/Vlm4_Captura/f_captura.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
@@ -92,13 +93,13 @@ TEST(CCaptura1, VentanaAceptarRaiseTerminaYA) {
     EXPECT_EQ(w->Text[1]->width(), 139 - 43);
     std::int16_t pedido = -9;
     c.PtoCaptura1 = [&](std::int16_t i, std::int32_t) { pedido = i; };
-    QTest::mouseClick(w->cmdPto[2], Qt::LeftButton);
+    vlm::test::clic(w->cmdPto[2], Qt::LeftButton);
     EXPECT_EQ(pedido, 2);
     EXPECT_EQ(c.Fila, 2);
     EXPECT_TRUE(w->isVisible());  // not hidden while the pick is made
     c.PuntoCercano(15, 3);
     EXPECT_EQ(w->Text[2]->text(), "15      D3");
-    QTest::mouseClick(w->cmdAceptar, Qt::LeftButton);
+    vlm::test::clic(w->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(dat, 4);
     ASSERT_EQ(res.UBound(), 4);
     EXPECT_EQ(res[0], "Rotation-Translation:");
@@ -127,7 +128,7 @@ TEST(CCaptura1, FalloDelDueñoAlPedirCaptura) {
     ASSERT_NE(w, nullptr);
     vlm::Servicio_Guionado g;  // answers the message box only
     vlm::platform::set_dialogos(&g);
-    QTest::mouseClick(w->cmdPto[1], Qt::LeftButton);
+    vlm::test::clic(w->cmdPto[1], Qt::LeftButton);
     c.Pulsa_Captura(3);
     vlm::platform::set_dialogos(nullptr);
     EXPECT_EQ(pedidas, 2);
@@ -160,7 +161,7 @@ TEST(CCaptura1, EscapeCancelarYCierreAvisanAlDueño) {
     EXPECT_FALSE(c.Abierta());
     lista_rototraslacion(c);
     c.Muestra(nullptr);
-    QTest::mouseClick(c.Ventana()->cmdCancelar, Qt::LeftButton);
+    vlm::test::clic(c.Ventana()->cmdCancelar, Qt::LeftButton);
     lista_rototraslacion(c);
     c.Muestra(nullptr);
     c.Ventana()->close();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf.h"
 #include "libs/Vlm4_Dxf_I/capas_dxf.h"
@@ -69,7 +70,7 @@ TEST(F_Dxf, LaCapaTecleadaANoSaleDeLosTotalesYDeLaImportacion) {
             EXPECT_EQ(t.TextMatrix(f, 2), "No");
             EXPECT_EQ(t.TextMatrix(n + 1, 7), "-");
             EXPECT_EQ(t.Color_Matrix(f, 1), vlm::tabla::Color_Plano_a_Pantalla(static_cast<std::int32_t>(Tabla0::T_colores::Amarll)));
-            QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+            vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
         });
     EXPECT_FALSE(parado);
     EXPECT_TRUE(o.lector.A_pasa);
@@ -86,7 +87,7 @@ TEST(F_Dxf, LaCapaTecleadaANoSaleDeLosTotalesYDeLaImportacion) {
 TEST(F_Dxf, CancelarParaLaImportacion) {
     vlm::test::FreshProfile perfil;
     Obra_Leida o;
-    const bool parado = o.lee([](F_Dxf& w) { QTest::mouseClick(w.cmdCancelar, Qt::LeftButton); });
+    const bool parado = o.lee([](F_Dxf& w) { vlm::test::clic(w.cmdCancelar, Qt::LeftButton); });
     EXPECT_TRUE(parado);
     EXPECT_TRUE(o.ejemplo);
     EXPECT_FALSE(o.lector.A_pasa);
@@ -157,7 +158,7 @@ TEST(F_Dxf, AbreConLasPrimerasColumnasALaVista) {
                 EXPECT_EQ(v->indexAt(r.center()), i);
                 EXPECT_EQ(w.childAt(v->viewport()->mapTo(&w, r.center())), v->viewport()) << c;
             }
-            QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+            vlm::test::clic(w.cmdCancelar, Qt::LeftButton);
         });
     EXPECT_TRUE(parado);  // cancelled
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
 
@@ -77,7 +78,7 @@ TEST(Ico1, ResaltadoYTocado) {
     b.UserControl_MouseOut(0, 0, -10, -10);
     EXPECT_EQ(fuera.count(), 1);
     EXPECT_NE(b.superficie, 16776960);
-    QTest::mouseClick(&b, Qt::RightButton, {}, QPoint(5, 5));
+    vlm::test::clic(&b, Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_EQ(tocado.count(), 1);  // a right release too
     EXPECT_EQ(tocado[0][0].toString(), "1201");
 
@@ -85,6 +86,6 @@ TEST(Ico1, ResaltadoYTocado) {
     sep.Prop(5, "0", "", false, QPixmap(), "");
     sep.show();
     QSignalSpy t2(&sep, &Ico1::Tocado);
-    QTest::mouseClick(&sep, Qt::LeftButton, {}, QPoint(2, 2));
+    vlm::test::clic(&sep, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(t2.count(), 0);  // separators ignore the mouse
 }

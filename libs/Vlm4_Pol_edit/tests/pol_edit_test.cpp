@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
@@ -400,7 +401,7 @@ TEST(PoliEdit, LasSeisTeclasDeLaBarraYLaCabeceraVertice) {
             if (std::string(clave).rfind("z_", 0) == 0) continue;
             EXPECT_EQ(b->text().toStdString(), clave);
             const int vistos = eventos;
-            QTest::mouseClick(f.childAt(centro), Qt::LeftButton, {}, b->rect().center());
+            vlm::test::clic(b, Qt::LeftButton);
             EXPECT_EQ(eventos, vistos);
             EXPECT_TRUE(f.isVisible());
         }

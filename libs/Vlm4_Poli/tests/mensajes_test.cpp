@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "vlm_test/clic.h"
 #include "common/carpetas.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Poli/c_poli1.h"
@@ -85,7 +86,7 @@ TEST(Mensajes, CopiaElTextoEditadoYLugarPorTitulo) {
         EXPECT_NEAR(w.frameGeometry().width() * 15, 6000, 15);
         w.show();
         w.TxtMensaje->setPlainText("editado");
-        QTest::mouseClick(w.cmdcopy, Qt::LeftButton);
+        vlm::test::clic(w.cmdcopy, Qt::LeftButton);
         EXPECT_EQ(QApplication::clipboard()->text(), "editado");
         w.move(30, 40);
         w.resize(500, 300);
@@ -112,7 +113,7 @@ TEST(Mensajes, ExcelEscribeLaHojaYAvisaSiNoSeAbre) {
     F_mensajes w(true);
     w.prepara("1.5\nFig. 2", "Hoja");
     w.show();
-    QTest::mouseClick(w.buton1, Qt::LeftButton);
+    vlm::test::clic(w.buton1, Qt::LeftButton);
     ASSERT_FALSE(abierta.empty());
     EXPECT_EQ(abierta, w.ultima_hoja());
     // A workbook in the per-user folder.
@@ -122,7 +123,7 @@ TEST(Mensajes, ExcelEscribeLaHojaYAvisaSiNoSeAbre) {
     {
         vlm::Servicio_Guionado::Instala inst(g);
         F_mensajes::abridor() = [](const std::string&) { return false; };
-        QTest::mouseClick(w.buton1, Qt::LeftButton);
+        vlm::test::clic(w.buton1, Qt::LeftButton);
     }
     ASSERT_EQ(g.cajas.llamadas.size(), 1u);
     EXPECT_EQ(g.cajas.llamadas[0].prompt.rfind("Excel no se puede abrir - Error nº 429: ", 0), 0u);

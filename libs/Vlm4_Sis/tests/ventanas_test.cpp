@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/f_color.h"
@@ -40,7 +41,7 @@ TEST(FColor, TecleaYAcepta) {
         EXPECT_TRUE(w.Frame4->isVisible());
         w.TX_color->selectAll();
         QTest::keyClicks(w.TX_color, "12");
-        QTest::mouseClick(w.BT_aceptar, Qt::LeftButton);
+        vlm::test::clic(w.BT_aceptar, Qt::LeftButton);
     }, [&] { c.ColorShow(); });
     EXPECT_EQ(c.NumColorElegiVB, RGB(208, 0, 0));
     EXPECT_EQ(c.NumColorAutocad, 12);
@@ -54,10 +55,10 @@ TEST(FColor, PaletaGrisesEscapeYCierre) {
     c.NumColorPreSeleccVb = "255";
     con_selector([](F_color& w) {
         auto* p = w.Pc_color_especial;
-        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(int(p->width() / 24.0 * 2.5), 2));
+        vlm::test::clic(p, Qt::LeftButton, {}, QPoint(int(p->width() / 24.0 * 2.5), 2));
         EXPECT_EQ(w.TX_color->text(), "38");
         auto* g = w.Pc_color_grises;
-        QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(int(g->width() / 6.0 * 3.5), 2));
+        vlm::test::clic(g, Qt::LeftButton, {}, QPoint(int(g->width() / 6.0 * 3.5), 2));
         EXPECT_EQ(w.TX_color->text(), "253");
         QTest::keyClick(&w, Qt::Key_Escape);
     }, [&] { c.ColorShow(); });
@@ -65,7 +66,7 @@ TEST(FColor, PaletaGrisesEscapeYCierre) {
     EXPECT_EQ(c.NomColorAutocad, "rojo");
 
     con_selector([](F_color& w) {
-        QTest::mouseClick(w.Pc_color_normal, Qt::LeftButton, {}, QPoint(2, 2));
+        vlm::test::clic(w.Pc_color_normal, Qt::LeftButton, {}, QPoint(2, 2));
         w.close();  // close box: hidden without accepting
     }, [] {
         c_Colores col;
@@ -100,7 +101,7 @@ TEST(FColor, EtiquetasEnteras) {
             }
         EXPECT_LE(w.BT_aceptar->parentWidget()->geometry().right(), w.width());
         EXPECT_LE(w.LB_error->geometry().right(), w.LB_error->parentWidget()->width());
-        QTest::mouseClick(w.BT_cancelar, Qt::LeftButton);
+        vlm::test::clic(w.BT_cancelar, Qt::LeftButton);
     }, [&] { c.ColorShow(); });
 }
 
@@ -127,7 +128,7 @@ TEST(FColor, ElAvisoDeColorNoValidoSeLeeEntero) {
         for (QWidget* o : {static_cast<QWidget*>(w.TX_color), static_cast<QWidget*>(w.SH_color)})
             EXPECT_FALSE(l->geometry().intersects(o->geometry()));
         EXPECT_FALSE(marco->geometry().intersects(w.BT_aceptar->parentWidget()->geometry()));
-        QTest::mouseClick(w.BT_cancelar, Qt::LeftButton);
+        vlm::test::clic(w.BT_cancelar, Qt::LeftButton);
     }, [&] { c.ColorShow(); });
 }
 
@@ -139,16 +140,16 @@ TEST(FColor, RechazaNegativoYPorCapa) {
     c.NumColorPorCapaPreSeleccVb = 65280;
     con_selector([](F_color& w) {
         EXPECT_TRUE(w.LB_por_capa->isVisible());
-        QTest::mouseClick(w.BT_por_capa, Qt::LeftButton);
+        vlm::test::clic(w.BT_por_capa, Qt::LeftButton);
         EXPECT_EQ(w.TX_color->text(), "verde");
         EXPECT_TRUE(w.LB_por_capa->isVisible());
         w.TX_color->selectAll();
         QTest::keyClicks(w.TX_color, "-3");
         EXPECT_TRUE(w.LB_error->isVisible());
         EXPECT_FALSE(w.LB_por_capa->isVisible());
-        QTest::mouseClick(w.BT_otros, Qt::LeftButton);
+        vlm::test::clic(w.BT_otros, Qt::LeftButton);
         EXPECT_FALSE(w.Frame4->isVisible());
-        QTest::mouseClick(w.BT_aceptar, Qt::LeftButton);
+        vlm::test::clic(w.BT_aceptar, Qt::LeftButton);
     }, [&] { c.ColorShow(); });
     // "-" alone read as 0 (grey) before the 3 made it negative.
     EXPECT_EQ(c.NumColorElegiVB, RGB(128, 124, 128));

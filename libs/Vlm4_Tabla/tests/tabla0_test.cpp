@@ -17,6 +17,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "vlm_test/clic.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_MWheel1/MWheel0.h"
@@ -678,18 +679,18 @@ TEST_F(Tabla0Test, RatonMenuYRechazos) {
         return static_cast<QAction*>(nullptr);
     };
     const QRect celda = t->Tablero->visualRect(t->Tablero->model()->index(1, 1));
-    QTest::mouseClick(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
+    vlm::test::clic(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
     EXPECT_EQ(abierto, t->mn_raton);
     EXPECT_EQ(vistos, (std::vector<std::string>{"mn_Pegar-", "mn_pegar_cXp-", "mn_pegar_al_final-"}));
     EXPECT_EQ(t->Entrada("Mnu_Tabla_Leer")->text().toStdString(), "Abrir Tabla de Puntos L...");
     pp.t = "x";
     vistos.clear();
-    QTest::mouseClick(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
+    vlm::test::clic(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
     EXPECT_EQ(vistos, (std::vector<std::string>{"mn_Pegar+", "mn_pegar_cXp+", "mn_pegar_al_final+"}));
     // With the mouse menu off a right click opens nothing; "Opciones" still does.
     t->A_Edicion_mn_Ratón_Off();
     abierto = nullptr;
-    QTest::mouseClick(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
+    vlm::test::clic(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
     EXPECT_EQ(abierto, nullptr);
     t->Boton("Propiedades")->trigger();
     EXPECT_EQ(abierto, t->mn_raton);
@@ -697,13 +698,13 @@ TEST_F(Tabla0Test, RatonMenuYRechazos) {
     // A double click on a locked column says why and opens nothing.
     const QRect fija = t->Tablero->visualRect(t->Tablero->model()->index(0, 5));
     // The click through the view, the double click as the view reports it.
-    QTest::mouseClick(t->Tablero->viewport(), Qt::LeftButton, {}, fija.center());
+    vlm::test::clic(t->Tablero->viewport(), Qt::LeftButton, {}, fija.center());
     emit t->Tablero->doubleClicked(t->Tablero->indexAt(fija.center()));
     EXPECT_FALSE(t->Casilla->isVisible());
     EXPECT_TRUE(t->labMensaje->isVisible());
     EXPECT_EQ(t->labMensaje->text().toStdString(), "La columna < Fijo > no se puede editar");
     const QRect x = t->Tablero->visualRect(t->Tablero->model()->index(0, 1));
-    QTest::mouseClick(t->Tablero->viewport(), Qt::LeftButton, {}, x.center());
+    vlm::test::clic(t->Tablero->viewport(), Qt::LeftButton, {}, x.center());
     emit t->Tablero->doubleClicked(t->Tablero->indexAt(x.center()));
     EXPECT_TRUE(t->Casilla->isVisible());
     EXPECT_FALSE(t->labMensaje->isVisible());

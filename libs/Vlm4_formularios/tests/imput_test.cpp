@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "vlm_test/modal.h"
 #include "libs/Vlm4_formularios/c_imput1.h"
@@ -144,9 +145,9 @@ TEST(Imput, Ayuda) {
     vlm::test::responde<f_Imput>([&](f_Imput& w) {
         EXPECT_TRUE(w.cmdAyuda->isVisible());
         vlm::platform::set_dialogos(&g);
-        QTest::mouseClick(w.cmdAyuda, Qt::LeftButton);
+        vlm::test::clic(w.cmdAyuda, Qt::LeftButton);
         vlm::platform::set_dialogos(nullptr);
-        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+        vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
     }, [&] { EXPECT_EQ(c.A_Imput_Inf1("t", "Con ayuda", "Escriba el nombre"), "t"); });
     ASSERT_EQ(g.cajas.llamadas.size(), 1u);
     EXPECT_EQ(g.cajas.llamadas[0].prompt, "Escriba el nombre");

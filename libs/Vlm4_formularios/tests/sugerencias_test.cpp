@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "vlm_test/modal.h"
@@ -122,8 +123,8 @@ TEST(Sugerencias, VentanasConElProgramaDeRecursos) {
     {
         vlm::test::responde<frmTip>([](frmTip& w) {
             EXPECT_FALSE(w.lblTipText->text().isEmpty());
-            QTest::mouseClick(w.chkLoadTipsAtStartup, Qt::LeftButton);
-            QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+            vlm::test::clic(w.chkLoadTipsAtStartup, Qt::LeftButton);
+            vlm::test::clic(w.cmdOK, Qt::LeftButton);
         }, [&] { c_pon1().Sugerencia(0, {}, {}, {}, {}, {}, ""); });
         EXPECT_EQ(*vlm::platform::settings_get("Velmora", "Velmora Opciones", "Mostrar sugerencias al iniciar"), "1");
         EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Velmora Sugerencias", "Left").has_value());
@@ -137,7 +138,7 @@ TEST(Sugerencias, VentanasConElProgramaDeRecursos) {
         EXPECT_FALSE(vlm::platform::settings_get("Velmora", "Velmora Compatibilidad", "Ver").has_value());
         vlm::test::responde<f_compativ>([](f_compativ& w) {
             w.chkNoVer->setChecked(true);
-            QTest::mouseClick(w.cmdEntendido, Qt::LeftButton);
+            vlm::test::clic(w.cmdEntendido, Qt::LeftButton);
         }, [&] { c_pon1().Compativilidad(); });
         EXPECT_EQ(*vlm::platform::settings_get("Velmora", "Velmora Compatibilidad", "Ver"), "No");
     }
@@ -145,7 +146,7 @@ TEST(Sugerencias, VentanasConElProgramaDeRecursos) {
         vlm::test::responde<f_novedades1>([](f_novedades1& w) {
             EXPECT_EQ(w.novedad.n, 1);
             EXPECT_FALSE(w.imgNovedad->pixmap().isNull());
-            for (int i = 0; i < 11; ++i) QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
+            for (int i = 0; i < 11; ++i) vlm::test::clic(w.cmdSiguiente, Qt::LeftButton);
             EXPECT_EQ(w.novedad.n, 1);
             QTest::keyClick(&w, Qt::Key_Escape);
         }, [&] { c_pon1().Novedades(); });
@@ -164,7 +165,7 @@ TEST(Sugerencias, SinFicheroDeSugerencias) {
         visto = w.lblTipText->text().toStdString();
         vlm::platform::set_dialogos(&g);
         // "Ayuda" with no help file here says so.
-        QTest::mouseClick(w.cmdAyuda, Qt::LeftButton);
+        vlm::test::clic(w.cmdAyuda, Qt::LeftButton);
         // Esc only leaves: no help is looked for, no message.
         QTest::keyClick(&w, Qt::Key_Escape);
         abierta = w.isVisible();

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "vlm_test/clic.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -89,11 +90,11 @@ TEST(Menu01, PunteroClicYModoPulsado) {
     EXPECT_EQ(menup[0][0].toInt(), 5);
     EXPECT_EQ(menup[0][1].toInt(), std::lround(m.pestaña(5).left));
 
-    QTest::mouseClick(m.etiqueta(4), Qt::LeftButton);
+    vlm::test::clic(m.etiqueta(4), Qt::LeftButton);
     ASSERT_EQ(clic.count(), 1);
     EXPECT_EQ(clic[0][0].toInt(), 4);
     EXPECT_EQ(m.pestaña(4).fondo, 12566463);
-    QTest::mouseDClick(m.etiqueta(4), Qt::LeftButton);
+    vlm::test::doble_clic(m.etiqueta(4), Qt::LeftButton);
     EXPECT_EQ(dbl.count(), 1);
 
     m.aMarcaIconos1(6);
@@ -104,10 +105,10 @@ TEST(Menu01, PunteroClicYModoPulsado) {
 
     m.Bloquear1(false);
     EXPECT_EQ(m.Seleccion1(), 0);
-    QTest::mouseClick(m.etiqueta(4), Qt::LeftButton);
+    vlm::test::clic(m.etiqueta(4), Qt::LeftButton);
     EXPECT_EQ(clic.count(), 1);
     m.Bloquear1(true);
-    QTest::mouseClick(m.etiqueta(4), Qt::LeftButton);
+    vlm::test::clic(m.etiqueta(4), Qt::LeftButton);
     EXPECT_EQ(clic.count(), 2);
 }
 

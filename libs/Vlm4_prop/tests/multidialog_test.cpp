@@ -44,7 +44,7 @@ TEST(MultiDialogVentana, DisposicionSangriaYAceptar) {
         w.Text[2]->setFocus();
         w.Text[2]->selectAll();
         QTest::keyClicks(w.Text[2], "xyz");
-        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+        vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
     }, [&] { p.Show(); });
     EXPECT_TRUE(p.Cambios);
     EXPECT_FALSE(p.A_Anular);
@@ -66,7 +66,7 @@ TEST(MultiDialogVentana, SiNoEscapeYCierre) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         QLineEdit* t = w.Text[0];
         EXPECT_EQ(t->text(), "No");
-        QTest::mouseClick(t, Qt::LeftButton);
+        vlm::test::clic(t, Qt::LeftButton);
         EXPECT_EQ(t->text(), "Si");
         QTest::keyClick(t, Qt::Key_Space);
         EXPECT_EQ(t->text(), "No");
@@ -75,10 +75,10 @@ TEST(MultiDialogVentana, SiNoEscapeYCierre) {
         EXPECT_EQ(t->text(), "No");
         // The label of a decimal row highlights without moving the focus;
         // that of a list row moves it to the list.
-        QTest::mouseClick(w.Label[1], Qt::LeftButton);
+        vlm::test::clic(w.Label[1], Qt::LeftButton);
         EXPECT_EQ(w.FilaActual(), 1);
         EXPECT_TRUE(t->hasFocus());
-        QTest::mouseClick(w.Label[2], Qt::LeftButton);
+        vlm::test::clic(w.Label[2], Qt::LeftButton);
         EXPECT_TRUE(w.CB[2]->hasFocus());
         w.Text[1]->setFocus();
         w.Text[1]->selectAll();
@@ -109,7 +109,7 @@ TEST(MultiDialogVentana, LugarPorTituloYCentrado) {
             EXPECT_NEAR(w.frameGeometry().y(), a.y() + (a.height() - (1 + 1) * 21 - 7) / 2, 2);
             w.move(40, 60);
             primera = w.pos();
-            QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+            vlm::test::clic(w.cmdCancelar, Qt::LeftButton);
         }, [&] { p.Show(); });
         vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
             EXPECT_NEAR(w.x(), 40, 1);
@@ -154,16 +154,16 @@ TEST(MultiDialogVentana, ColorYCapturaModal) {
             // Only the picker goes through the scripted service here.
             vlm::set_servicio_dialogos(&g);
             g.colores.push_back({true, false, std::string("5")});
-            QTest::mouseClick(w.ColBut[0], Qt::LeftButton);
+            vlm::test::clic(w.ColBut[0], Qt::LeftButton);
             g.colores.push_back({false, false, std::string("3")});
-            QTest::mouseDClick(w.PicColor[0], Qt::LeftButton);  // cancelled: unchanged
+            vlm::test::doble_clic(w.PicColor[0], Qt::LeftButton);  // cancelled: unchanged
             vlm::set_servicio_dialogos(nullptr);
         }
         EXPECT_EQ(g.colores_pedidos.at(0).titulo, "Elegir un color");
         EXPECT_EQ(g.colores_pedidos.at(0).preseleccion, 255);
-        QTest::mouseClick(w.cmdPto[1], Qt::LeftButton);
+        vlm::test::clic(w.cmdPto[1], Qt::LeftButton);
         EXPECT_EQ(w.Text[1]->text(), "77");
-        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+        vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
     }, [&] { p.Show(); });
     EXPECT_EQ(std::get<std::int32_t>(p.PropertyGet(1)), 16711680);
     EXPECT_EQ(txt(p.PropertyGet(2)), "77");
@@ -201,9 +201,9 @@ TEST(MultiDialogVentana, UnNumeroTecleadoSeLeeEnteroOSeNombraLaFila) {
                 if (*t) QTest::keyClicks(w.Text[i], t);
                 else QTest::keyClick(w.Text[i], Qt::Key_Delete);
             }
-            QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+            vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
             abierta_tras_aceptar = w.isVisible();
-            if (abierta_tras_aceptar) QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+            if (abierta_tras_aceptar) vlm::test::clic(w.cmdCancelar, Qt::LeftButton);
         }, [&] { p.Show(); });
         if (c.fila) {
             EXPECT_TRUE(abierta_tras_aceptar);
@@ -253,7 +253,7 @@ TEST(MultiDialogVentana, UnNumeroConSeparadoresDeMilesSeEntregaEntero) {
                 w.Text[i]->selectAll();
                 QTest::keyClicks(w.Text[i], t);
             }
-            QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+            vlm::test::clic(w.cmdAceptar, Qt::LeftButton);
         }, [&] { p.Show(); });
         EXPECT_TRUE(cajas.llamadas.empty());
         EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(altura)), c.altura);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "vlm_test/clic.h"
 #include "libs/Vlm4_Geo/cgeo_Matrices1.h"
 #include "libs/Vlm4_Geo/entorno.h"
 #include "libs/Vlm4_Geo/ui/f_MaxiMin.h"
@@ -71,7 +72,7 @@ TEST(f_MaxiMin, TablaSinPosicionesYBotones) {
         EXPECT_EQ(f.TextMatrix(1, 3), "9.500");
         EXPECT_EQ(f.TextMatrix(2, 0), "    Y");
         f.show();
-        QTest::mouseClick(boton ? f.cmdDatosaceptar : f.bt_salir, Qt::LeftButton);
+        vlm::test::clic(boton ? f.cmdDatosaceptar : f.bt_salir, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
     }
 }
@@ -94,10 +95,10 @@ TEST(f_Pts_Repet, UnaPrecisionQueNoEsNumeroSeDiceYNoBusca) {
             f.TxtPresc->setFocus();
             f.TxtPresc->selectAll();
             QTest::keyClicks(f.TxtPresc, tecleado);
-            QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
+            vlm::test::clic(f.cmdCalcular, Qt::LeftButton);
             buscado = f.lblEstudio->isVisible() || !f.cmdCalcular->isEnabled();
             EXPECT_EQ(f.TxtPresc->text().toStdString(), tecleado);
-            QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
+            vlm::test::clic(f.cmdCancelar, Qt::LeftButton);
         }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
         EXPECT_FALSE(buscado);
         ASSERT_EQ(cajas.llamadas.size(), 1u);
@@ -116,11 +117,11 @@ TEST(f_Pts_Repet, BuscaYEliminaEn2D) {
         EXPECT_EQ(f.labPuntos->text(), "100");
         EXPECT_TRUE(f.Opt3D[0]->isChecked());
         f.TxtPresc->setText("0,001");  // a decimal comma reads as 0.001, not 0
-        QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
+        vlm::test::clic(f.cmdCalcular, Qt::LeftButton);
         EXPECT_EQ(f.lblEstudio->text().toStdString(), "Hay 3 puntos repetidos");
         EXPECT_FALSE(f.cmdCalcular->isVisible());
         EXPECT_TRUE(f.cmdEliminar->isVisible());
-        QTest::mouseClick(f.cmdEliminar, Qt::LeftButton);
+        vlm::test::clic(f.cmdEliminar, Qt::LeftButton);
     }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_FALSE(f.A_Salir);
     ASSERT_EQ(d.n, 97);
@@ -149,8 +150,8 @@ TEST(f_Pts_Repet, CancelarNoCambiaNada) {
     double p = 0.001;
     f_Pts_Repet f;
     Cuando_Abra([&](QWidget*) {
-        QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
-        QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
+        vlm::test::clic(f.cmdCalcular, Qt::LeftButton);
+        vlm::test::clic(f.cmdCancelar, Qt::LeftButton);
     }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_TRUE(f.A_Salir);
     EXPECT_EQ(d.n, 100);
@@ -166,9 +167,9 @@ TEST(f_Pts_Repet, TresDNoJuntaAlturasDistintas) {
     f_Pts_Repet f;
     Cuando_Abra([&](QWidget*) {
         f.Opt3D[1]->setChecked(true);
-        QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
+        vlm::test::clic(f.cmdCalcular, Qt::LeftButton);
         EXPECT_EQ(f.lblEstudio->text().toStdString(), "Hay 0 puntos repetidos");
-        QTest::mouseClick(f.cmdEliminar, Qt::LeftButton);
+        vlm::test::clic(f.cmdEliminar, Qt::LeftButton);
     }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_EQ(d.n, 100);
 }
@@ -185,8 +186,8 @@ TEST(VentanasQt, DesdeLaClaseDeMatrices) {
         auto* f = qobject_cast<f_Pts_Repet*>(w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->TxtPresc->text(), "0.001");
-        QTest::mouseClick(f->cmdCalcular, Qt::LeftButton);
-        QTest::mouseClick(f->cmdEliminar, Qt::LeftButton);
+        vlm::test::clic(f->cmdCalcular, Qt::LeftButton);
+        vlm::test::clic(f->cmdEliminar, Qt::LeftButton);
     }, [&] { EXPECT_EQ(m.Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice,
                                     false, p),
               0); });
@@ -201,7 +202,7 @@ TEST(VentanasQt, DesdeLaClaseDeMatrices) {
         auto* f = qobject_cast<f_MaxiMin*>(w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->TextMatrix(1, 5), "2.000");
-        QTest::mouseClick(f->cmdDatosaceptar, Qt::LeftButton);
+        vlm::test::clic(f->cmdDatosaceptar, Qt::LeftButton);
     }, [&] { m.MaxMin_3Matriz(x, y, z, e[0], e[1], e[2], e[3], e[4], e[5], true); });
 
     // The library's message boxes go to the platform's dialog service.
@@ -220,7 +221,7 @@ TEST(f_Pts_Repet, CerrarLaVentanaTrasBuscarNoCambiaNada) {
     double p = 0.001;
     f_Pts_Repet f;
     Cuando_Abra([&](QWidget*) {
-        QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
+        vlm::test::clic(f.cmdCalcular, Qt::LeftButton);
         f.reject();  // the close box
     }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_EQ(d.n, 100);
