@@ -66,7 +66,8 @@ struct Caso_Extension {
     double MinX, MaxX, MinY, MaxY, LonX, LonY, Ox, oY;
 };
 
-TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndALayer) {
+// A look at the extents writes nothing: a drawing without layers keeps none.
+TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndNoLayer) {
     const Caso_Extension casos[] = {
         {"PLANTA", -5, 60, -5, 30, 71.5, 38.5, -8.25, -6.75},
         {"SECCION", -10, 10, -2, 6, 22, 8.8, -11, -2.4},
@@ -86,8 +87,7 @@ TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndALayer) {
         EXPECT_NEAR(z.Ox, c.Ox, 1e-9);
         EXPECT_NEAR(z.oY, c.oY, 1e-9);
         EXPECT_TRUE(es_cierto(z.PasaMaxMin));
-        ASSERT_GE(Dibujo_Actual.Cp.nocap, 1);
-        EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+        EXPECT_EQ(Dibujo_Actual.Cp.nocap, 0);
     }
 }
 
@@ -131,8 +131,10 @@ TEST_F(Vista, LaExtensionDelZoomYLaDelDibujoSonLaMisma) {
             t.X1 = c.textos[i].X, t.Y1 = c.textos[i].Y, t.Alto = c.textos[i].alto, t.Angl = c.textos[i].angulo;
         }
         u_Velmora1 r;
+        // A stored drawing, not the current one: its own layers and switches.
         r.Pt = D.Pt, r.TeX = D.TeX, r.Cp = D.Cp;
-        const Caja_Dibujo d = Extension_Dibujo(r);
+        r.Pr.Pun = D.Pun, r.Pr.Pols = D.Pols, r.Pr.Tri = D.Tri;
+        const Caja_Dibujo d = vlm::render::Extension_Dibujo(r);
         ASSERT_TRUE(d.hay);
         MaximosyMinimos(false, false, true);
         const auto& z = D.Zm;
