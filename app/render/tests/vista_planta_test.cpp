@@ -150,6 +150,56 @@ TEST_F(Vista, LaExtensionDelZoomYLaDelDibujoSonLaMisma) {
     }
 }
 
+// Each kind of curve record spans its curve, the same for the zoom and for a
+// stored drawing: a circle by a diameter's ends (type 4), through three
+// points (type 5), an arc counter-clockwise and the same arc given the
+// other way round (type 3). Radius 10 about (100, 200); boxes by hand.
+TEST_F(Vista, UnArcoOUnCirculoCuentaPorSuCurva) {
+    const double r = 10, c = 100, d = 200, h = r * std::sqrt(0.5);
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::vector<std::array<double, 2>> puntos;
+        double MinX, MaxX, MinY, MaxY;
+    } casos[] = {
+        {"diametro", 4, {{c - h, d - h}, {c + h, d + h}}, c - r, c + r, d - r, d + r},
+        {"tres puntos", 5, {{c + r, d}, {c, d + r}, {c - h, d - h}}, c - r, c + r, d - r, d + r},
+        // From 45 degrees through 180 to 315: past 90, 180 and 270, not 0.
+        {"arco", 3, {{c + h, d + h}, {c - r, d}, {c + h, d - h}}, c - r, c + h, d - r, d + r},
+        {"arco al reves", 3, {{c + h, d - h}, {c - r, d}, {c + h, d + h}}, c - r, c + h, d - r, d + r},
+        // From 45 through 20 to -45: only 0 is passed.
+        {"arco corto", 3, {{c + h, d + h}, {c + r * std::cos(M_PI / 9), d + r * std::sin(M_PI / 9)}, {c + h, d - h}},
+         c + h, c + r, d - h, d + h},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        vlm::Estado_Reinicia();
+        capas(1);
+        auto& D = Dibujo_Actual;
+        const int n = static_cast<int>(k.puntos.size());
+        pon_puntos(D.Pt, n);
+        std::vector<std::int32_t> ver;
+        for (int i = 1; i <= n; ++i) {
+            D.Pt.X[i] = k.puntos[static_cast<std::size_t>(i - 1)][0], D.Pt.Y[i] = k.puntos[static_cast<std::size_t>(i - 1)][1];
+            ver.push_back(i);
+        }
+        vlm::test_modelo::pon_polis(D.Cn, {vlm::test_modelo::polilinea(ver, k.tipo)});
+        u_Velmora1 s;
+        s.Pt = D.Pt, s.Cn = D.Cn, s.Cp = D.Cp;
+        s.Pr.Pun = D.Pun, s.Pr.Pols = D.Pols, s.Pr.Tri = D.Tri;
+        const Caja_Dibujo e = vlm::render::Extension_Dibujo(s);
+        MaximosyMinimos(false, false, true);
+        const auto& z = D.Zm;
+        for (const auto& [MinX, MaxX, MinY, MaxY] :
+             {std::array<double, 4>{e.MinX, e.MaxX, e.MinY, e.MaxY}, std::array<double, 4>{z.MinX, z.MaxX, z.MinY, z.MaxY}}) {
+            EXPECT_NEAR(MinX, k.MinX, 1e-9);
+            EXPECT_NEAR(MaxX, k.MaxX, 1e-9);
+            EXPECT_NEAR(MinY, k.MinY, 1e-9);
+            EXPECT_NEAR(MaxY, k.MaxY, 1e-9);
+        }
+    }
+}
+
 TEST_F(Vista, OnePointTextsAndTriangles) {
     capas(1);
     pon_puntos(Dibujo_Actual.Pt, 1);
