@@ -600,11 +600,17 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     z.oY = z.MinY - (z.MaxY - z.MinY) * 0.1 / 2;
 }
 
-Caja_Dibujo Extension_Dibujo(const u_Velmora1& r) {
+Caja_Dibujo Extension_Dibujo(const u_Velmora1& r, Dibujo_Como como) {
     const Entidades_Ref e = r.Entidades();
+    const auto& D = Dibujo_Actual;
     // The current drawing's layers and switches are its own, not the store's.
-    if (&e.Pt == &Dibujo_Actual.Pt) return extension_de(fuente_actual(), false);
-    return extension_de({e.Pt, e.Tr, e.Cn, e.TeX, r.Cp, r.Pr.Pun, r.Pr.Pols, r.Pr.Tri, false}, false);
+    const bool actual = &e.Pt == &D.Pt;
+    if (actual && como == Dibujo_Como::Abierto) return extension_de(fuente_actual(), false);
+    T_Puntos pun = actual ? D.Pun : r.Pr.Pun;
+    T_Polilineas pols = actual ? D.Pols : r.Pr.Pols;
+    T_Mdt tri = actual ? D.Tri : r.Pr.Tri;
+    if (como == Dibujo_Como::Bloque) pun.DibujaPtos = pun.posNum = pols.DibujaPol = tri.DibujarTrianulos = 1;
+    return extension_de({e.Pt, e.Tr, e.Cn, e.TeX, actual ? D.Cp : r.Cp, pun, pols, tri, false}, false);
 }
 
 namespace {

@@ -24,7 +24,11 @@ void MaximosyMinimos(bool = false, bool solo_puntos_polis = false, bool Sin_Vent
 // its shown blocks and photo. What is on a hidden layer is neither drawn nor
 // printed, so it takes no part. Nothing: hay false. A lent record gives the
 // current drawing's, with its current layers. Changes nothing.
-Caja_Dibujo Extension_Dibujo(const u_Velmora1& r);
+// A drawing printed as itself shows what its switches show; one inserted as
+// a block (a format's sheet) draws everything on its layers that are on,
+// whatever its switches, and takes no blocks or photo of the current one.
+enum class Dibujo_Como { Abierto, Bloque };
+Caja_Dibujo Extension_Dibujo(const u_Velmora1& r, Dibujo_Como como = Dibujo_Como::Abierto);
 
 // How many times the plan's extents were counted over the drawing (each a
 // pass over its points, and maybe its model): what a fit costs.

@@ -200,6 +200,29 @@ TEST_F(Vista, UnArcoOUnCirculoCuentaPorSuCurva) {
     }
 }
 
+// A stored drawing whose switches show nothing (a template never opened)
+// shows nothing opened; inserted as a block (a format's sheet) it draws
+// its lines and texts on layers that are on, and spans them.
+TEST_F(Vista, UnDibujoInsertadoComoBloqueNoMiraSusInterruptores) {
+    capas(2);
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+    u_Velmora1 s;
+    s.Cp = Dibujo_Actual.Cp;
+    pon_puntos(s.Pt, 3);  // X 1..3, Y 10..30
+    vlm::test_modelo::pon_polis(s.Cn, {vlm::test_modelo::polilinea({1, 2})});
+    pon_textos(s.TeX, {"AB", "OCULTO EN SU CAPA"});
+    s.TeX.TeX[1].X1 = 50, s.TeX.TeX[1].Y1 = 60, s.TeX.TeX[1].Alto = 1, s.TeX.TeX[1].CAP = 1;
+    s.TeX.TeX[2].X1 = -500, s.TeX.TeX[2].Y1 = 60, s.TeX.TeX[2].Alto = 1, s.TeX.TeX[2].CAP = 2;
+    s.Pr = u_Parametros{};
+    EXPECT_FALSE(vlm::render::Extension_Dibujo(s).hay);
+    const Caja_Dibujo b = vlm::render::Extension_Dibujo(s, vlm::render::Dibujo_Como::Bloque);
+    ASSERT_TRUE(b.hay);
+    EXPECT_DOUBLE_EQ(b.MinX, 1);
+    EXPECT_DOUBLE_EQ(b.MaxX, 51.4);
+    EXPECT_DOUBLE_EQ(b.MinY, 10);
+    EXPECT_DOUBLE_EQ(b.MaxY, 61);
+}
+
 TEST_F(Vista, OnePointTextsAndTriangles) {
     capas(1);
     pon_puntos(Dibujo_Actual.Pt, 1);
