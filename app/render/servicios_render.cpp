@@ -36,7 +36,8 @@ namespace {
 
 Servicios_Render por_defecto() {
     Servicios_Render s;
-    s.MaximosyMinimos = MaximosyMinimos_Puntos;
+    // Its callers mean where the drawing is: the zoom's one count.
+    s.MaximosyMinimos = [] { MaximosyMinimos(); };
     s.Dibuja_Textos = ::Dibuja_Textos;
     s.Dibuja_Tril_Todos = Tril_Bloque_Basico;
     s.Dibuja_Polilinea_Bloque = Polilinea_Bloque_Basica;
@@ -98,26 +99,6 @@ void Servicios_Render_Reinicia() { servicios_render() = por_defecto(); }
 namespace {
 const bool reinicio_registrado = vlm::Reinicio_Registra(&Servicios_Render_Reinicia);
 }  // namespace
-
-void MaximosyMinimos_Puntos() {
-    const auto& P = Dibujo_Actual.Pt;
-    auto& Zm = Dibujo_Actual.Zm;
-    const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
-    bool primero = true;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const double x = P.X[static_cast<std::size_t>(i)], y = P.Y[static_cast<std::size_t>(i)];
-        if (primero) {
-            Zm.MaxX = Zm.MinX = x;
-            Zm.MaxY = Zm.MinY = y;
-            primero = false;
-            continue;
-        }
-        Zm.MaxX = std::max(Zm.MaxX, x);
-        Zm.MinX = std::min(Zm.MinX, x);
-        Zm.MaxY = std::max(Zm.MaxY, y);
-        Zm.MinY = std::min(Zm.MinY, y);
-    }
-}
 
 void Tril_Bloque_Basico(gdi::Superficie& caja) {
     const auto& T = Dibujo_Bloque.Tr;

@@ -21,7 +21,6 @@ Servicios_Render& servicios_render();
 void Servicios_Render_Reinicia();
 
 // The defaults, usable by hooks that extend them.
-void MaximosyMinimos_Puntos();
 void Tril_Bloque_Basico(platform::Superficie& caja);
 void Polilinea_Bloque_Basica(platform::Superficie& caja, std::int32_t color, std::int16_t modo, bool hoja);
 void Texto_Bloque_Basico(platform::Superficie& caja, const T_Texto& t);

@@ -7,7 +7,7 @@
 #include "app/core/entities/comun.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
-#include "app/core/model/extension_dibujo.h"
+#include "app/render/vista_planta.h"
 #include "app/core/util/topografia.h"
 #include "app/render/servicios_render.h"
 #include "app/core/model/ranura_cero.h"
@@ -138,7 +138,7 @@ void Dibujos_Extension(std::int32_t pagina, double& escala, const std::string& c
                 const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
                 if (r.CLASE != clase) continue;
                 // Where its entities are, whether or not it was ever opened.
-                const Caja_Dibujo z = Extension_Dibujo(r);
+                const Caja_Dibujo z = vlm::render::Extension_Dibujo(r);
                 if (!z.hay) continue;
                 if (primero || z.MinX < Ext_MinX) Ext_MinX = z.MinX;
                 if (primero || z.MaxX > Ext_MaxX) Ext_MaxX = z.MaxX;

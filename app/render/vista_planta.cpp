@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/entities/formas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/capas.h"
@@ -66,8 +67,9 @@ std::string recorta(const std::string& s) {
 
 // One running count of the extents: the first entity sets, the others widen.
 struct Extension {
-    u_Zoom1& z;
-    bool hay = false;
+    Caja_Dibujo& z;
+    bool& hay;
+    explicit Extension(Caja_Dibujo& c) : z(c), hay(c.hay) {}
     void cuenta(double x, double y, double zz, bool con_z) {
         if (!hay) {
             z.MaxX = z.MinX = x;
@@ -90,6 +92,39 @@ struct Extension {
         z.MinX = std::min(z.MinX, x);
         z.MaxY = std::max(z.MaxY, y);
         z.MinY = std::min(z.MinY, y);
+    }
+};
+
+// The parts of the drawing whose extent is counted, and what it shows.
+struct Fuente {
+    const u_Puntos& P;
+    const u_Triangulos& R;
+    const u_Conexiones& Cn;
+    const u_Texto& T;
+    const u_Capas& Cp;
+    const T_Puntos& Pun;
+    const T_Polilineas& Pols;
+    const T_Mdt& Tri;
+    bool actual;  // the current drawing: its damage is marked for the repair
+    void marca(std::int32_t m) const {
+        if (actual && m != 0) Marca_Pon(m);
+    }
+    // A drawing without layers has none switched off: all it holds shows.
+    bool sin_capas() const { return Cp.nocap <= 0; }
+    bool visible(std::int32_t capa) const {
+        if (sin_capas()) return true;
+        if (capa < 0 || capa > Cp.nocap || capa > Cp.Capas.UBound()) return false;
+        return es_cierto(Cp.Capas[static_cast<std::size_t>(capa)].activa);
+    }
+    // Whether what lies on `capa` counts; one on no layer of the drawing is
+    // marked `m` for the repair and left out.
+    bool cuenta_en(std::int32_t capa, std::int32_t m) const {
+        if (sin_capas()) return true;
+        if (capa < 1 || capa > Cp.nocap) {
+            marca(m);
+            return false;
+        }
+        return visible(capa);
     }
 };
 
@@ -143,20 +178,15 @@ std::vector<Caja_Tramo> por_tramos(std::size_t desde, std::size_t hasta, F f) {
 }
 
 // Points 1..nc on layers that are on, into the count; how many were counted.
-std::int64_t cuenta_puntos(Extension& e, std::int32_t nc) {
-    const auto& P = Dibujo_Actual.Pt;
-    const std::int32_t nocap = Dibujo_Actual.Cp.nocap;
+std::int64_t cuenta_puntos(Extension& e, const Fuente& F, std::int32_t nc) {
+    const auto& P = F.P;
+    const std::int32_t nocap = F.Cp.nocap;
     std::int64_t contados = 0;
     const auto secuencial = [&] {
         contados = 0;
         for (std::int32_t i = 1; i <= nc; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            const std::int32_t c = P.CapaP[k];
-            if (c < 1 || c > nocap) {
-                Marca_Pon(Marca_Puntos);  // the repair gives it a layer
-                continue;
-            }
-            if (capa_visible(c)) e.cuenta(P.X[k], P.Y[k], P.z[k], true), ++contados;
+            if (F.cuenta_en(P.CapaP[k], Marca_Puntos)) e.cuenta(P.X[k], P.Y[k], P.z[k], true), ++contados;
         }
     };
     if (nc < 1 || !en_hilos(nc) || e.hay) {
@@ -164,11 +194,13 @@ std::int64_t cuenta_puntos(Extension& e, std::int32_t nc) {
         return contados;
     }
     std::vector<char> visible(static_cast<std::size_t>(std::max(nocap, 0)) + 1, 0);
-    for (std::int32_t c = 1; c <= nocap; ++c) visible[static_cast<std::size_t>(c)] = capa_visible(c) ? 1 : 0;
+    for (std::int32_t c = 1; c <= nocap; ++c) visible[static_cast<std::size_t>(c)] = F.visible(c) ? 1 : 0;
     std::atomic<bool> sin_capa{false};
     const auto* capa = P.CapaP.data();
     const double *X = P.X.data(), *Y = P.Y.data(), *Z = P.z.data();
+    const bool todas = F.sin_capas();
     const auto tramos = por_tramos(1, static_cast<std::size_t>(nc) + 1, [&](Caja_Tramo& t, std::size_t k) {
+        if (todas) return t.pon(X[k], Y[k], Z[k]);
         const std::int32_t c = capa[k];
         if (c < 1 || c > nocap) {
             sin_capa.store(true, std::memory_order_relaxed);
@@ -176,7 +208,7 @@ std::int64_t cuenta_puntos(Extension& e, std::int32_t nc) {
         }
         if (visible[static_cast<std::size_t>(c)]) t.pon(X[k], Y[k], Z[k]);
     });
-    if (sin_capa.load()) Marca_Pon(Marca_Puntos);
+    if (sin_capa.load()) F.marca(Marca_Puntos);
     for (const auto& t : tramos)
         if (t.raro) {
             secuencial();
@@ -240,9 +272,9 @@ struct Extremos_Puntos {
 // in memory order: when each extreme of all the points is a corner of a
 // triangle of real points, the corners reach exactly as far. False when
 // that cannot tell; then the walk over every corner does.
-bool extension_por_los_puntos(Extension& e, std::int32_t t, std::int32_t nt, std::int32_t nP) {
-    const auto& R = Dibujo_Actual.Tr;
-    const auto& P = Dibujo_Actual.Pt;
+bool extension_por_los_puntos(Extension& e, const Fuente& F, std::int32_t t, std::int32_t nt, std::int32_t nP) {
+    const auto& R = F.R;
+    const auto& P = F.P;
     if (nP < 1 || t > nt) return false;
     const auto m = static_cast<std::size_t>(nP);
     const double *X = P.X.data(), *Y = P.Y.data();
@@ -292,9 +324,9 @@ bool extension_por_los_puntos(Extension& e, std::int32_t t, std::int32_t nt, std
 
 // The corners of triangles 0..nt that are all real points (1..nP) into the
 // count; the heights only from the first corner when nothing was counted.
-void cuenta_triangulos(Extension& e, std::int32_t nt, std::int32_t nP) {
-    const auto& R = Dibujo_Actual.Tr;
-    const auto& P = Dibujo_Actual.Pt;
+void cuenta_triangulos(Extension& e, const Fuente& F, std::int32_t nt, std::int32_t nP) {
+    const auto& R = F.R;
+    const auto& P = F.P;
     const std::int32_t *v1 = R.V1.data(), *v2 = R.V2.data(), *v3 = R.V3.data();
     const auto real = [nP](std::int32_t p) { return p >= 1 && p <= nP; };
     const auto bueno = [&](std::size_t k) { return real(v1[k]) && real(v2[k]) && real(v3[k]); };
@@ -321,7 +353,7 @@ void cuenta_triangulos(Extension& e, std::int32_t nt, std::int32_t nP) {
         }
         ++t;
     }
-    if (extension_por_los_puntos(e, t, nt, nP)) return;
+    if (extension_por_los_puntos(e, F, t, nt, nP)) return;
     const double *X = P.X.data(), *Y = P.Y.data();
     const auto tramos = por_tramos(static_cast<std::size_t>(t), static_cast<std::size_t>(nt) + 1,
                                    [&](Caja_Tramo& c, std::size_t k) {
@@ -340,6 +372,128 @@ void cuenta_triangulos(Extension& e, std::int32_t nt, std::int32_t nP) {
     }
 }
 
+
+// The box an arc or circle record draws: a circle's whole, an arc's ends
+// and the quadrant points its sweep passes. False for any other polyline.
+bool caja_de_curva(const u_Puntos& P, const udt_Conexion& pol, Extension& e) {
+    const std::int32_t tipo = pol.Ver.UBound() >= 0 ? pol.Ver[0] : 0;
+    if (tipo < 2 || tipo > 5) return false;
+    double Xc = 0, Yc = 0, R = 0;
+    if (vlm::Circulo_de_Registro(P, pol, Xc, Yc, R)) {
+        e.ensancha(Xc - R, Yc - R);
+        e.ensancha(Xc + R, Yc + R);
+        return true;
+    }
+    if (!vlm::Circulo_de_Curva(P, pol, Xc, Yc, R)) return false;
+    // Circulo_de_Curva has checked the arc's three points.
+    double a[3];
+    for (std::size_t k = 1; k <= 3; ++k) {
+        const auto q = static_cast<std::size_t>(pol.Ver[k]);
+        a[k - 1] = std::atan2(P.Y[q] - Yc, P.X[q] - Xc);
+    }
+    constexpr double vuelta = 2 * 3.14159265358979323846;
+    const auto giro = [&](double desde, double hasta) { return std::fmod(hasta - desde + 2 * vuelta, vuelta); };
+    // Counter-clockwise when the middle point lies on the way from the first
+    // to the last that way round.
+    const bool antihorario = giro(a[0], a[1]) < giro(a[0], a[2]);
+    const double ini = antihorario ? a[0] : a[2], barrido = antihorario ? giro(a[0], a[2]) : giro(a[2], a[0]);
+    for (int c = 0; c < 4; ++c) {
+        const double ang = c * vuelta / 4;
+        if (giro(ini, ang) <= barrido) e.ensancha(Xc + R * std::cos(ang), Yc + R * std::sin(ang));
+    }
+    return true;
+}
+
+// Where what the drawing shows lies: points on layers that are on (all of
+// them when they are shown or nothing else is), polylines on layers that are
+// on by their vertices and an arc or circle record by its curve, texts that
+// hold something by Esquinas_Texto, the model's triangles of real points,
+// and for the current drawing its shown blocks and photo. The zoom to
+// extents and the printed sheets take this one count. `solo_puntos_polis`
+// leaves texts, the model and the photo out.
+Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
+    Caja_Dibujo caja;
+    Extension e{caja};
+    const auto& P = F.P;
+    // Only what the arrays really hold is read.
+    const std::int32_t nP = std::clamp(std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()}), 0, P.nPtos);
+    const bool hay_otros = F.Cn.NoPoli > 0 || F.T.NoTex > 0;
+    const bool ver_textos = F.Pun.posNum == 1;
+    // Every point 1..nP counted: no triangle corner can widen the extents.
+    bool todos_los_puntos = false;
+    if (F.Pun.DibujaPtos == 1 || !hay_otros) {
+        const std::int32_t nc = std::min(nP, P.CapaP.UBound());
+        if (nc < nP) F.marca(Marca_Puntos);
+        todos_los_puntos = cuenta_puntos(e, F, nc) == nP && nP > 0;
+    }
+    const auto& C = F.Cn;
+    if (F.Pols.DibujaPol == 1 && C.NoPoli > 0) {
+        const std::int32_t np = std::min(C.NoPoli, C.Cn.UBound());
+        for (std::int32_t i = 1; i <= np; ++i) {
+            const auto& pol = C.Cn[static_cast<std::size_t>(i)];
+            if (!F.cuenta_en(pol.Capa, 0)) continue;
+            const std::int32_t nv = std::min(pol.nVer, pol.Ver.UBound());
+            bool alguno = false;
+            for (std::int32_t v = 1; v <= nv; ++v) {
+                const std::int32_t p = pol.Ver[static_cast<std::size_t>(v)];
+                if (p < 1 || p > nP) continue;
+                const auto k = static_cast<std::size_t>(p);
+                e.cuenta(P.X[k], P.Y[k], P.z[k], true);
+                alguno = true;
+            }
+            if (alguno) caja_de_curva(P, pol, e);
+        }
+    }
+    const auto& T = F.T;
+    // A count beyond the array is read as the array (the repair sets it).
+    const std::int32_t nT = std::min(T.NoTex, T.TeX.UBound());
+    if (nT != T.NoTex) F.marca(Marca_Textos);
+    if (!solo_puntos_polis) {
+        if (ver_textos) {
+            for (std::int32_t i = 1; i <= nT; ++i) {
+                const auto& t = T.TeX[static_cast<std::size_t>(i)];
+                // A text of blanks shows nothing.
+                if (!F.cuenta_en(t.CAP, Marca_Textos) || recorta(t.Text).empty()) continue;
+                for (const auto& [x, y] : Esquinas_Texto(t)) e.cuenta(x, y, 0, false);
+            }
+        }
+        // Only indices of real points count: point 0 is no point and would
+        // pull the extents to (0, 0).
+        const auto& R = F.R;
+        const bool modelo_visible = F.Tri.DibujarTrianulos == 1 || F.Tri.DibujarCurvado == 1;
+        const std::int32_t nt =
+            R.NoTri > 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
+        if (!todos_los_puntos || !Teselas_Planta.Extension_en_Trozos) cuenta_triangulos(e, F, nt, nP);
+    }
+    if (!F.actual) return caja;
+    // The blocks the last redraw drew (a side of 0 is none).
+    if (Dibujo_Actual.Mostrar_Bloques == 1) {
+        const double* b = Transitorio.Extension_Bloques;
+        if (!e.hay && (b[0] != 0 || b[1] != 0 || b[2] != 0 || b[3] != 0)) {
+            e.cuenta(b[1], b[3], 0, false);
+            e.ensancha(b[0], b[2]);
+        } else if (e.hay) {
+            if (b[0] != 0) caja.MaxX = std::max(caja.MaxX, b[0]);
+            if (b[1] != 0) caja.MinX = std::min(caja.MinX, b[1]);
+            if (b[2] != 0) caja.MaxY = std::max(caja.MaxY, b[2]);
+            if (b[3] != 0) caja.MinY = std::min(caja.MinY, b[3]);
+        }
+    }
+    // A shown photo takes its (turned) edges.
+    double fx0, fx1, fy0, fy1;
+    if (!solo_puntos_polis && T_Foto.Visible && !(T_Foto.X1 == 0 && T_Foto.Y1 == 0 && T_Foto.X2 == 0 && T_Foto.Y2 == 0) &&
+        vlm::foto::Extension(T_Foto, fx0, fx1, fy0, fy1)) {
+        if (!e.hay) e.cuenta(fx0, fy0, 0, false);
+        e.ensancha(fx0, fy0);
+        e.ensancha(fx1, fy1);
+    }
+    return caja;
+}
+
+Fuente fuente_actual() {
+    const auto& D = Dibujo_Actual;
+    return {D.Pt, D.Tr, D.Cn, D.TeX, D.Cp, D.Pun, D.Pols, D.Tri, true};
+}
 
 // Colour of an elevation from the palette renderer; the class of the
 // drawing's height range while none is installed.
@@ -395,10 +549,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     }
     ++Extensiones_Contadas;
     const auto& P = D.Pt;
-    const std::string clase = clase_actual();
-    const bool seccion = clase == "SECCION";
-    // Only what the arrays really hold is read.
-    const std::int32_t nP = std::clamp(std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()}), 0, P.nPtos);
+    const bool seccion = clase_actual() == "SECCION";
     if (P.nPtos == 0) {
         if (seccion) {
             z.MinX = -10, z.MaxX = 10, z.MinY = -1, z.MaxY = 4;
@@ -407,91 +558,22 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         }
     }
     z.PasaMaxMin = VTrue;
-    if (Dibujo_Pide_Capa()) {
-        if (auto& f = servicio_entidades().Capas_crea) f("Puntos", true, 0x00FFFF, 0);
-        else Capa_Añade_Basica("Puntos", true, 0x00FFFF, 0);
+    // A drawing without layers is left without them: the repair, not a
+    // look at its extents, decides what it gets.
+    const Caja_Dibujo c = extension_de(fuente_actual(), solo_puntos_polis);
+    if (c.hay) {
+        z.MinX = c.MinX, z.MaxX = c.MaxX, z.MinY = c.MinY, z.MaxY = c.MaxY;
+        z.MinZ = c.MinZ, z.MaxZ = c.MaxZ;
     }
-    Extension e{z};
-    const std::int32_t nocap = D.Cp.nocap;
-    const bool hay_otros = D.Cn.NoPoli > 0 || D.TeX.NoTex > 0;
-    // The drawing's own display switches: what the redraw shows is what counts.
-    const bool ver_textos = D.Pun.posNum == 1;
-    // Every point 1..nP counted: no triangle corner can widen the extents.
-    bool todos_los_puntos = false;
-    if (D.Pun.DibujaPtos == 1 || !hay_otros) {
-        const std::int32_t nc = std::min(nP, P.CapaP.UBound());
-        if (nc < nP) Marca_Pon(Marca_Puntos);
-        todos_los_puntos = cuenta_puntos(e, nc) == nP && nP > 0;
-    }
-    const auto& C = D.Cn;
-    if (D.Pols.DibujaPol == 1 && C.NoPoli > 0) {
-        const std::int32_t np = std::min(C.NoPoli, C.Cn.UBound());
-        for (std::int32_t i = 1; i <= np; ++i) {
-            const auto& pol = C.Cn[static_cast<std::size_t>(i)];
-            if (pol.Capa < 1 || pol.Capa > nocap || !capa_visible(pol.Capa)) continue;
-            const std::int32_t nv = std::min(pol.nVer, pol.Ver.UBound());
-            for (std::int32_t v = 1; v <= nv; ++v) {
-                const std::int32_t p = pol.Ver[static_cast<std::size_t>(v)];
-                if (p < 1 || p > nP) continue;
-                const auto k = static_cast<std::size_t>(p);
-                e.cuenta(P.X[k], P.Y[k], P.z[k], true);
-            }
-        }
-    }
-    const auto& T = D.TeX;
-    // A count beyond the array is read as the array (the repair sets it).
-    const std::int32_t nT = std::min(T.NoTex, T.TeX.UBound());
-    if (nT != T.NoTex) Marca_Pon(Marca_Textos);
-    if (!solo_puntos_polis) {
-        if (ver_textos) {
-            for (std::int32_t i = 1; i <= nT; ++i) {
-                const auto& t = T.TeX[static_cast<std::size_t>(i)];
-                if (t.CAP < 1 || t.CAP > nocap) {
-                    Marca_Pon(Marca_Textos);
-                    continue;
-                }
-                if (!capa_visible(t.CAP) || recorta(t.Text).empty()) continue;
-                const bool primero = !e.hay;
-                e.cuenta(t.X1, t.Y1, 0, false);
-                if (primero) z.MaxZ = z.MinZ = 0;
-            }
-        }
-        // Only indices of real points count: point 0 is no point and would
-        // pull the extents to (0, 0).
-        const auto& R = D.Tr;
-        const bool modelo_visible = D.Tri.DibujarTrianulos == 1 || D.Tri.DibujarCurvado == 1;
-        const std::int32_t nt =
-            R.NoTri > 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
-        if (!todos_los_puntos || !Teselas_Planta.Extension_en_Trozos) cuenta_triangulos(e, nt, nP);
-    }
+    // A single point has no extent: a window of 100 by 60 about it, as wide
+    // as what else shows.
+    const std::int32_t nP = std::clamp(std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()}), 0, P.nPtos);
     if (P.nPtos == 1 && nP == 1) {
         z.MinX = P.X[1] - 50, z.MaxX = P.X[1] + 50;
         z.MinY = P.Y[1] - 30, z.MaxY = P.Y[1] + 30;
-    }
-    if (D.Mostrar_Bloques == 1) {
-        const double* b = Transitorio.Extension_Bloques;
-        if (b[0] != 0) z.MaxX = std::max(z.MaxX, b[0]);
-        if (b[1] != 0) z.MinX = std::min(z.MinX, b[1]);
-        if (b[2] != 0) z.MaxY = std::max(z.MaxY, b[2]);
-        if (b[3] != 0) z.MinY = std::min(z.MinY, b[3]);
-    }
-    // A shown photo takes its (turned) edges; alone, it is the extents.
-    double fx0, fx1, fy0, fy1;
-    if (!solo_puntos_polis && T_Foto.Visible && !(T_Foto.X1 == 0 && T_Foto.Y1 == 0 && T_Foto.X2 == 0 && T_Foto.Y2 == 0) &&
-        vlm::foto::Extension(T_Foto, fx0, fx1, fy0, fy1)) {
-        if (!e.hay) {
-            z.MinX = fx0, z.MaxX = fx1, z.MinY = fy0, z.MaxY = fy1;
-        } else {
-            e.ensancha(fx0, fy0);
-            e.ensancha(fx1, fy1);
-        }
-    }
-    if (!solo_puntos_polis && ver_textos && e.hay) {
-        for (std::int32_t i = 1; i <= nT; ++i) {
-            const auto& t = T.TeX[static_cast<std::size_t>(i)];
-            // A text of blanks shows nothing, so the first pass left it out.
-            if (recorta(t.Text).empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;
-            for (const auto& [x, y] : Esquinas_Texto(t)) e.ensancha(x, y);
+        if (c.hay) {
+            z.MinX = std::min(z.MinX, c.MinX), z.MaxX = std::max(z.MaxX, c.MaxX);
+            z.MinY = std::min(z.MinY, c.MinY), z.MaxY = std::max(z.MaxY, c.MaxY);
         }
     }
     if (Sin_Ventana) return;
@@ -516,6 +598,19 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     z.LonZ = z.MaxZ - z.MinZ;
     z.Ox = z.MinX - (z.MaxX - z.MinX) * 0.1 / 2;
     z.oY = z.MinY - (z.MaxY - z.MinY) * 0.1 / 2;
+}
+
+Caja_Dibujo Extension_Dibujo(const u_Velmora1& r, Dibujo_Como como) {
+    const Entidades_Ref e = r.Entidades();
+    const auto& D = Dibujo_Actual;
+    // The current drawing's layers and switches are its own, not the store's.
+    const bool actual = &e.Pt == &D.Pt;
+    if (actual && como == Dibujo_Como::Abierto) return extension_de(fuente_actual(), false);
+    T_Puntos pun = actual ? D.Pun : r.Pr.Pun;
+    T_Polilineas pols = actual ? D.Pols : r.Pr.Pols;
+    T_Mdt tri = actual ? D.Tri : r.Pr.Tri;
+    if (como == Dibujo_Como::Bloque) pun.DibujaPtos = pun.posNum = pols.DibujaPol = tri.DibujarTrianulos = 1;
+    return extension_de({e.Pt, e.Tr, e.Cn, e.TeX, actual ? D.Cp : r.Cp, pun, pols, tri, false}, false);
 }
 
 namespace {

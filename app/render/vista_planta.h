@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/model/extension_dibujo.h"
 #include "platform/gdi/gdi.h"
 
 namespace vlm::render {
@@ -15,6 +16,19 @@ namespace vlm::render {
 // drawing gets a default window (X -5..60, Y -5..30; "SECCION" -10..10,
 // -1..4). The first two arguments are kept for callers and not read.
 void MaximosyMinimos(bool = false, bool solo_puntos_polis = false, bool Sin_Ventana = false);
+
+// Where what a stored drawing shows lies, counted as the zoom to extents
+// counts it: points, polylines (an arc or circle record by its curve) and
+// texts (by Esquinas_Texto) on layers that are on, the model's triangles,
+// each as the drawing's own switches show them, and for the current drawing
+// its shown blocks and photo. What is on a hidden layer is neither drawn nor
+// printed, so it takes no part. Nothing: hay false. A lent record gives the
+// current drawing's, with its current layers. Changes nothing.
+// A drawing printed as itself shows what its switches show; one inserted as
+// a block (a format's sheet) draws everything on its layers that are on,
+// whatever its switches, and takes no blocks or photo of the current one.
+enum class Dibujo_Como { Abierto, Bloque };
+Caja_Dibujo Extension_Dibujo(const u_Velmora1& r, Dibujo_Como como = Dibujo_Como::Abierto);
 
 // How many times the plan's extents were counted over the drawing (each a
 // pass over its points, and maybe its model): what a fit costs.

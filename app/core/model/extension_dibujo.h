@@ -7,6 +7,7 @@
 
 struct Caja_Dibujo {
     double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    double MinZ = 0, MaxZ = 0;  // of what counted with a height
     bool hay = false;  // the drawing holds something to place
     double ancho() const { return MaxX - MinX; }
     double alto() const { return MaxY - MinY; }
@@ -20,8 +21,7 @@ struct Caja_Dibujo {
 // The zoom to extents and the drawing's extent take texts by this one box.
 std::array<std::pair<double, double>, 3> Esquinas_Texto(const T_Texto& t);
 
-// The box of the record's points (which hold every polyline vertex) and of
-// the texts that hold something, each by its corners; read through the
-// record's entities, so a lent record gives the current drawing's. Numbers
-// that are not finite take no part. Nothing: hay false.
-Caja_Dibujo Extension_Dibujo(const u_Velmora1& r);
+// The extent itself, what the drawing shows counted once for the zoom and
+// the printed sheets alike, is vlm::render::Extension_Dibujo
+// (app/render/vista_planta.h): it needs the curves of the arc and circle
+// records, the blocks and the photo, which this layer does not hold.

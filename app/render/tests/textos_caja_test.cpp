@@ -91,6 +91,8 @@ TEST_F(Textos, OneScaleForTheWholePrintRun) {
         P.nPtos = 2;
         P.X.ReDim(2);
         P.Y.ReDim(2);
+        P.z.ReDim(2);  // every point has its height and layer, as stored
+        P.CapaP.ReDim(2);
         P.X[1] = x0;
         P.X[2] = x1;
     };

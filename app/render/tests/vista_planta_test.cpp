@@ -66,7 +66,8 @@ struct Caso_Extension {
     double MinX, MaxX, MinY, MaxY, LonX, LonY, Ox, oY;
 };
 
-TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndALayer) {
+// A look at the extents writes nothing: a drawing without layers keeps none.
+TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndNoLayer) {
     const Caso_Extension casos[] = {
         {"PLANTA", -5, 60, -5, 30, 71.5, 38.5, -8.25, -6.75},
         {"SECCION", -10, 10, -2, 6, 22, 8.8, -11, -2.4},
@@ -86,8 +87,7 @@ TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndALayer) {
         EXPECT_NEAR(z.Ox, c.Ox, 1e-9);
         EXPECT_NEAR(z.oY, c.oY, 1e-9);
         EXPECT_TRUE(es_cierto(z.PasaMaxMin));
-        ASSERT_GE(Dibujo_Actual.Cp.nocap, 1);
-        EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+        EXPECT_EQ(Dibujo_Actual.Cp.nocap, 0);
     }
 }
 
@@ -131,8 +131,10 @@ TEST_F(Vista, LaExtensionDelZoomYLaDelDibujoSonLaMisma) {
             t.X1 = c.textos[i].X, t.Y1 = c.textos[i].Y, t.Alto = c.textos[i].alto, t.Angl = c.textos[i].angulo;
         }
         u_Velmora1 r;
+        // A stored drawing, not the current one: its own layers and switches.
         r.Pt = D.Pt, r.TeX = D.TeX, r.Cp = D.Cp;
-        const Caja_Dibujo d = Extension_Dibujo(r);
+        r.Pr.Pun = D.Pun, r.Pr.Pols = D.Pols, r.Pr.Tri = D.Tri;
+        const Caja_Dibujo d = vlm::render::Extension_Dibujo(r);
         ASSERT_TRUE(d.hay);
         MaximosyMinimos(false, false, true);
         const auto& z = D.Zm;
@@ -146,6 +148,79 @@ TEST_F(Vista, LaExtensionDelZoomYLaDelDibujoSonLaMisma) {
         EXPECT_NEAR(z.MinY, c.MinY, tol);
         EXPECT_NEAR(z.MaxY, c.MaxY, tol);
     }
+}
+
+// Each kind of curve record spans its curve, the same for the zoom and for a
+// stored drawing: a circle by a diameter's ends (type 4), through three
+// points (type 5), an arc counter-clockwise and the same arc given the
+// other way round (type 3). Radius 10 about (100, 200); boxes by hand.
+TEST_F(Vista, UnArcoOUnCirculoCuentaPorSuCurva) {
+    const double r = 10, c = 100, d = 200, h = r * std::sqrt(0.5);
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::vector<std::array<double, 2>> puntos;
+        double MinX, MaxX, MinY, MaxY;
+    } casos[] = {
+        {"diametro", 4, {{c - h, d - h}, {c + h, d + h}}, c - r, c + r, d - r, d + r},
+        {"tres puntos", 5, {{c + r, d}, {c, d + r}, {c - h, d - h}}, c - r, c + r, d - r, d + r},
+        // From 45 degrees through 180 to 315: past 90, 180 and 270, not 0.
+        {"arco", 3, {{c + h, d + h}, {c - r, d}, {c + h, d - h}}, c - r, c + h, d - r, d + r},
+        {"arco al reves", 3, {{c + h, d - h}, {c - r, d}, {c + h, d + h}}, c - r, c + h, d - r, d + r},
+        // From 45 through 20 to -45: only 0 is passed.
+        {"arco corto", 3, {{c + h, d + h}, {c + r * std::cos(M_PI / 9), d + r * std::sin(M_PI / 9)}, {c + h, d - h}},
+         c + h, c + r, d - h, d + h},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        vlm::Estado_Reinicia();
+        capas(1);
+        auto& D = Dibujo_Actual;
+        const int n = static_cast<int>(k.puntos.size());
+        pon_puntos(D.Pt, n);
+        std::vector<std::int32_t> ver;
+        for (int i = 1; i <= n; ++i) {
+            D.Pt.X[i] = k.puntos[static_cast<std::size_t>(i - 1)][0], D.Pt.Y[i] = k.puntos[static_cast<std::size_t>(i - 1)][1];
+            ver.push_back(i);
+        }
+        vlm::test_modelo::pon_polis(D.Cn, {vlm::test_modelo::polilinea(ver, k.tipo)});
+        u_Velmora1 s;
+        s.Pt = D.Pt, s.Cn = D.Cn, s.Cp = D.Cp;
+        s.Pr.Pun = D.Pun, s.Pr.Pols = D.Pols, s.Pr.Tri = D.Tri;
+        const Caja_Dibujo e = vlm::render::Extension_Dibujo(s);
+        MaximosyMinimos(false, false, true);
+        const auto& z = D.Zm;
+        for (const auto& [MinX, MaxX, MinY, MaxY] :
+             {std::array<double, 4>{e.MinX, e.MaxX, e.MinY, e.MaxY}, std::array<double, 4>{z.MinX, z.MaxX, z.MinY, z.MaxY}}) {
+            EXPECT_NEAR(MinX, k.MinX, 1e-9);
+            EXPECT_NEAR(MaxX, k.MaxX, 1e-9);
+            EXPECT_NEAR(MinY, k.MinY, 1e-9);
+            EXPECT_NEAR(MaxY, k.MaxY, 1e-9);
+        }
+    }
+}
+
+// A stored drawing whose switches show nothing (a template never opened)
+// shows nothing opened; inserted as a block (a format's sheet) it draws
+// its lines and texts on layers that are on, and spans them.
+TEST_F(Vista, UnDibujoInsertadoComoBloqueNoMiraSusInterruptores) {
+    capas(2);
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+    u_Velmora1 s;
+    s.Cp = Dibujo_Actual.Cp;
+    pon_puntos(s.Pt, 3);  // X 1..3, Y 10..30
+    vlm::test_modelo::pon_polis(s.Cn, {vlm::test_modelo::polilinea({1, 2})});
+    pon_textos(s.TeX, {"AB", "OCULTO EN SU CAPA"});
+    s.TeX.TeX[1].X1 = 50, s.TeX.TeX[1].Y1 = 60, s.TeX.TeX[1].Alto = 1, s.TeX.TeX[1].CAP = 1;
+    s.TeX.TeX[2].X1 = -500, s.TeX.TeX[2].Y1 = 60, s.TeX.TeX[2].Alto = 1, s.TeX.TeX[2].CAP = 2;
+    s.Pr = u_Parametros{};
+    EXPECT_FALSE(vlm::render::Extension_Dibujo(s).hay);
+    const Caja_Dibujo b = vlm::render::Extension_Dibujo(s, vlm::render::Dibujo_Como::Bloque);
+    ASSERT_TRUE(b.hay);
+    EXPECT_DOUBLE_EQ(b.MinX, 1);
+    EXPECT_DOUBLE_EQ(b.MaxX, 51.4);
+    EXPECT_DOUBLE_EQ(b.MinY, 10);
+    EXPECT_DOUBLE_EQ(b.MaxY, 61);
 }
 
 TEST_F(Vista, OnePointTextsAndTriangles) {

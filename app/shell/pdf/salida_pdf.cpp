@@ -12,7 +12,6 @@
 
 #include "app/core/model/bloques.h"
 #include "app/core/model/estado.h"
-#include "app/core/model/extension_dibujo.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/servicios.h"
 #include "app/render/bloques.h"
@@ -292,7 +291,7 @@ Hoja hoja_del_formato(const std::string& formato) {
     for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(j)];
         if (r.Nombre != formato) continue;
-        const Caja_Dibujo c = Extension_Dibujo(r);
+        const Caja_Dibujo c = vlm::render::Extension_Dibujo(r, vlm::render::Dibujo_Como::Bloque);
         const double w = std::fabs(c.ancho()), h = std::fabs(c.alto());
         // A PDF page spans at most 200 inches.
         if (std::isfinite(w) && std::isfinite(h) && w >= 10 && h >= 10 && w <= 5080 && h <= 5080) return {w, h};
@@ -501,7 +500,7 @@ void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::st
                 const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
                 if (r.CLASE != clase) continue;
                 // Where its entities are, whether or not it was ever opened.
-                const Caja_Dibujo v = Extension_Dibujo(r);
+                const Caja_Dibujo v = vlm::render::Extension_Dibujo(r);
                 if (!v.hay) continue;
                 if (primero) {
                     g_serie_max = v.MaxX;
@@ -649,7 +648,7 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
                         // entities are (a template stores none).
                         const auto& r = Dibujos.D[static_cast<std::size_t>(j)];
                         Dibujo_Actual.Zm = r.Pr.Zm;
-                        if (const Caja_Dibujo c = Extension_Dibujo(r); c.hay) {
+                        if (const Caja_Dibujo c = vlm::render::Extension_Dibujo(r, vlm::render::Dibujo_Como::Bloque); c.hay) {
                             Dibujo_Actual.Zm.MinX = c.MinX;
                             Dibujo_Actual.Zm.MaxX = c.MaxX;
                             Dibujo_Actual.Zm.MinY = c.MinY;

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -15,6 +17,8 @@
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
+#include "app/core/model/foto_mundo.h"
+#include "app/core/model/estado.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/transformadas.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -282,6 +286,175 @@ TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hoj
 TEST_F(Hojas_Escala_Programa, LosPerfilesAUnLadoDelEjeSalenALaMismaEscala) { hojas(false, 1000); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesRecienHechosSalenALaEscalaDeLoQueLlevan) { hojas(false, 0, true); }
 TEST_F(Hojas_Escala_Programa, UnRotuloLargoEnsanchaLaEscalaDeLaSerie) { hojas(false, 0, false, true); }
+
+// One table of drawings whose extents are worked by hand, read through the
+// zoom to extents (1814, the view's extents after it) and through the scale
+// of a series of sheets (1612, every section of the series holding the
+// drawing: the scale its pages print). Layer 1 is on, layer 2 off; what lies
+// on a hidden layer is neither drawn nor printed, so it does not count. An
+// arc or circle record spans its curve, not its defining points.
+struct Dibujo_Caso {
+    struct Texto {
+        const char* texto;
+        double X, Y, alto, angulo;
+        std::int16_t capa;
+    };
+    struct Poli {
+        std::int32_t tipo;
+        std::vector<std::int32_t> vertices;
+        std::int16_t capa;
+    };
+    const char* nombre;
+    std::vector<std::tuple<double, double, std::int16_t>> puntos;  // X, Y, layer
+    std::vector<Poli> polis;
+    std::vector<Texto> textos;
+    std::vector<std::array<std::int32_t, 3>> triangulos;
+    double MinX, MaxX, MinY, MaxY;
+    bool en_serie;  // a section's own entities: blocks and the photo are the open drawing's
+    bool foto = false, bloque = false;
+};
+
+std::vector<Dibujo_Caso> dibujos_de_extension() {
+    const double c30 = 100 * std::cos(M_PI / 6), s20 = 100 * std::sin(M_PI / 9), c20 = 100 * std::cos(M_PI / 9);
+    return {
+        {"solo puntos", {{0, 0, 1}, {100, 50, 1}}, {}, {}, {}, 0, 100, 0, 50, true},
+        {"solo textos", {}, {}, {{"ABCD", 1000, 2000, 2, 0, 1}}, {}, 1000, 1005.6, 2000, 2002, true},
+        // Centre and a point on the rim, radius 50.
+        {"un circulo", {{0, 0, 1}, {50, 0, 1}}, {{2, {1, 2}, 1}}, {}, {}, -50, 50, -50, 50, true},
+        // From -30 degrees through 20 to 30 on a circle of 100 about the
+        // origin: its rightmost point is at 0 degrees, no defining point.
+        {"un arco", {{c30, -50, 1}, {c20, s20, 1}, {c30, 50, 1}, {-68, 0, 1}}, {{3, {1, 2, 3}, 1}}, {}, {},
+         -68, 100, -50, 50, true},
+        {"un rotulo largo en una capa oculta", {{0, 0, 1}, {100, 50, 1}}, {},
+         {{"UN ROTULO LARGO QUE NO SE VE NI SE IMPRIME", 0, 0, 4, 0, 2}}, {}, 0, 100, 0, 50, true},
+        // The model's points on a hidden layer: the triangles show, the
+        // point outside them does not.
+        {"triangulos", {{0, 0, 2}, {100, 0, 2}, {0, 50, 2}, {200, 0, 2}}, {}, {}, {{1, 2, 3}}, 0, 100, 0, 50, true},
+        // (A drawing without layers is given one by the repair before any
+        // command, so through the program an empty one keeps its layers.)
+        {"vacio", {}, {}, {}, {}, -5, 60, -5, 30, false},
+        // The photo 200 x 100 m from (1000, 2100) down and right.
+        {"la foto", {{1050, 2050, 1}, {1060, 2060, 1}}, {}, {}, {}, 1000, 1200, 2000, 2100, false, true},
+        {"un bloque", {{1050, 2050, 1}, {1060, 2060, 1}}, {}, {}, {}, 1040, 1090, 2045, 2080, false, false, true},
+    };
+}
+
+// The case's entities into a drawing's parts; layer 0 (the drawing's
+// properties) kept.
+void pon_caso(const Dibujo_Caso& c, u_Puntos& P, u_Conexiones& C, u_Texto& T, u_Triangulos& R, u_Capas& K) {
+    const std::int32_t n = static_cast<std::int32_t>(c.puntos.size());
+    P = u_Puntos{};
+    P.nPtos = n;
+    for (auto* a : {&P.Nmb, &P.Codigo, &P.Inform}) a->ReDim(n);
+    for (auto* a : {&P.X, &P.Y, &P.z}) a->ReDim(n);
+    P.CapaP.ReDim(n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        P.Nmb[k] = std::to_string(i);
+        std::tie(P.X[k], P.Y[k], P.CapaP[k]) = c.puntos[k - 1];
+        P.z[k] = 100;
+    }
+    C = u_Conexiones{};
+    C.NoPoli = static_cast<std::int32_t>(c.polis.size());
+    C.Cn.ReDim(C.NoPoli);
+    for (std::size_t i = 0; i < c.polis.size(); ++i) {
+        auto& q = C.Cn[i + 1];
+        q.nVer = static_cast<std::int32_t>(c.polis[i].vertices.size());
+        q.Ver.ReDim(q.nVer);
+        q.Ver[0] = c.polis[i].tipo;
+        for (std::size_t v = 0; v < c.polis[i].vertices.size(); ++v) q.Ver[v + 1] = c.polis[i].vertices[v];
+        q.Capa = c.polis[i].capa;
+    }
+    T = u_Texto{};
+    T.NoTex = static_cast<std::int32_t>(c.textos.size());
+    T.TeX.ReDim(T.NoTex);
+    for (std::size_t i = 0; i < c.textos.size(); ++i) {
+        auto& t = T.TeX[i + 1];
+        const auto& d = c.textos[i];
+        t.Text = d.texto, t.X1 = d.X, t.Y1 = d.Y, t.Alto = d.alto, t.Angl = d.angulo, t.CAP = d.capa;
+    }
+    R = u_Triangulos{};
+    R.NoTri = static_cast<std::int32_t>(c.triangulos.size());
+    for (auto* a : {&R.V1, &R.V2, &R.V3}) a->ReDim(R.NoTri);
+    for (std::size_t i = 0; i < c.triangulos.size(); ++i)
+        R.V1[i + 1] = c.triangulos[i][0], R.V2[i + 1] = c.triangulos[i][1], R.V3[i + 1] = c.triangulos[i][2];
+    const udt_capa cero = K.Capas.UBound() >= 0 ? K.Capas[0] : udt_capa{};
+    K = u_Capas{};
+    K.nocap = 2;
+    K.Capas.ReDim(K.nocap);
+    K.Capas[0] = cero;
+    K.Capas[1] = udt_capa{"Uno", VTrue, 0xFFFFFF, 0, 0};
+    K.Capas[2] = udt_capa{"Oculta", VFalse, 0xFFFFFF, 0, 0};
+    K.Caprincipal = 1;
+}
+
+// Everything a drawing holds shown, as the user left the switches.
+template <class D>
+void todo_a_la_vista(D& d) {
+    d.Pun.DibujaPtos = 1, d.Pun.posNum = 1, d.Pols.DibujaPol = 1, d.Tri.DibujarTrianulos = 1;
+}
+
+TEST_F(Hojas_Escala_Programa, ElZoomAExtensionesLlegaADondeEstaLoQueSeVe) {
+    for (const auto& c : dibujos_de_extension()) {
+        SCOPED_TRACE(c.nombre);
+        auto& D = Dibujo_Actual;
+        D.Sel_Pol = {}, D.Sel_Pun = {}, D.Sel_Tex = {}, D.Sel_Tri = {};
+        D.Capa_Tri = {};
+        pon_caso(c, D.Pt, D.Cn, D.TeX, D.Tr, D.Cp);
+        D.Capa_Actual = 1;
+        todo_a_la_vista(D);
+        T_Foto = t_Foto{};
+        if (c.foto) {
+            T_Foto.Visible = true;
+            T_Foto.Ancho = 200, T_Foto.Alto = 100, T_Foto.EscalaX = T_Foto.EscalaY = 1;
+            T_Foto.X1 = 1000, T_Foto.Y1 = 2100, T_Foto.X2 = 1200, T_Foto.Y2 = 2000;
+        }
+        // The blocks the last redraw drew: max X, min X, max Y, min Y.
+        D.Mostrar_Bloques = c.bloque ? 1 : 0;
+        const double bloques[4] = {1090, 1040, 2080, 2045};
+        for (int i = 0; i < 4; ++i) Transitorio.Extension_Bloques[i] = c.bloque ? bloques[i] : 0;
+        orden("1814");
+        const auto& z = D.Zm;
+        const double tol = 1e-6;
+        EXPECT_NEAR(z.MinX, c.MinX, tol);
+        EXPECT_NEAR(z.MaxX, c.MaxX, tol);
+        EXPECT_NEAR(z.MinY, c.MinY, tol);
+        EXPECT_NEAR(z.MaxY, c.MaxY, tol);
+        // A look at the extents writes nothing into the drawing.
+        EXPECT_EQ(D.Cp.nocap, 2);
+        T_Foto = t_Foto{};
+    }
+}
+
+TEST_F(Hojas_Escala_Programa, LaEscalaDeUnaSerieCuentaLoQueSeImprime) {
+    int caso = 0;
+    for (const auto& c : dibujos_de_extension()) {
+        if (!c.en_serie) continue;
+        SCOPED_TRACE(c.nombre);
+        int perfiles = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+            if (r.CLASE != "PERFIL") continue;
+            ++perfiles;
+            pon_caso(c, r.Pt, r.Cn, r.TeX, r.Tr, r.Cp);
+            todo_a_la_vista(r.Pr);
+        }
+        ASSERT_GT(perfiles, 1);
+        // The first sheet scale whose A3 page (297 x 210 mm times 410 / 297
+        // of paper) holds the drawing.
+        const double f = 410.0 / 297, W = c.MaxX - c.MinX, H = c.MaxY - c.MinY;
+        double S = 0;
+        for (double s : {20, 25, 30, 40, 50, 75, 100, 150, 200, 250, 300, 400, 500, 1000})
+            if (S == 0 && W / f <= 0.297 * s + 1e-9 && H / f <= 0.210 * s + 1e-9) S = s;
+        ASSERT_GT(S, 10);
+        const std::string pdf = (carpeta.path() / ("serie " + std::to_string(++caso) + ".pdf")).string();
+        guion.ficheros.push_back(pdf);
+        orden("1612");
+        const std::string texto = salida_de({"pdftotext", "-f", "1", "-l", "1", "-layout", pdf, "-"});
+        EXPECT_NE(texto.find("PERFILES TRANSVERSALES"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("1/" + S_FM0(S, 0) + " "), std::string::npos) << S << "\n" << texto;
+    }
+}
 
 }  // namespace
 
