@@ -1094,43 +1094,19 @@ std::int32_t Contorno(double X, double Y) {
                 }
             }
             if (!cerrada) continue;
-            // A walk through a vertex twice holds loops pinched there (figures
-            // inside touching the outline at one point): each is a ring of its
-            // own, and the face's outline is the one around the click.
-            std::vector<std::vector<std::int32_t>> anillos;
-            {
-                std::vector<std::int32_t> pila;
-                std::unordered_map<std::int32_t, std::size_t> en_pila;
-                for (std::size_t i = 0; i + 1 < cara.size(); ++i) {
-                    const std::int32_t q = cara[i];
-                    const auto it = en_pila.find(q);
-                    if (it == en_pila.end()) {
-                        en_pila.emplace(q, pila.size());
-                        pila.push_back(q);
-                        continue;
-                    }
-                    std::vector<std::int32_t> lazo(pila.begin() + static_cast<std::ptrdiff_t>(it->second), pila.end());
-                    lazo.push_back(q);
-                    for (std::size_t k = it->second + 1; k < pila.size(); ++k) en_pila.erase(pila[k]);
-                    pila.resize(it->second + 1);
-                    anillos.push_back(std::move(lazo));
-                }
-                pila.push_back(pila.front());
-                anillos.push_back(std::move(pila));
-            }
-            for (auto& a : anillos) {
-                if (a.size() < 4) continue;
-                double area = 0;
-                for (std::size_t i = 0; i + 1 < a.size(); ++i)
-                    area += (PX(a[i]) - X) * (PY(a[i + 1]) - Y) - (PX(a[i + 1]) - X) * (PY(a[i]) - Y);
-                if (area <= 0) continue;  // a hole, or the outside of a figure the click is not in
-                std::vector<double> fx, fy;
-                for (std::size_t i = 0; i + 1 < a.size(); ++i) fx.push_back(PX(a[i])), fy.push_back(PY(a[i]));
-                if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
-                anillo = std::move(a);
-                break;
-            }
-            if (!anillo.empty()) break;
+            // The face's whole walk is its outline: a figure inside that
+            // touches it at one point is walked into and out of at that
+            // point, one ring that leaves the figure out of the region.
+            // A walk around a figure from outside turns the other way.
+            double area = 0;
+            for (std::size_t i = 0; i + 1 < cara.size(); ++i)
+                area += (PX(cara[i]) - X) * (PY(cara[i + 1]) - Y) - (PX(cara[i + 1]) - X) * (PY(cara[i]) - Y);
+            if (area <= 0) continue;
+            std::vector<double> fx, fy;
+            for (std::size_t i = 0; i + 1 < cara.size(); ++i) fx.push_back(PX(cara[i])), fy.push_back(PY(cara[i]));
+            if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
+            anillo = std::move(cara);
+            break;
         }
         if (anillo.size() < 4) {  // closed: at least a triangle and its first point again
             // The search's points go again.

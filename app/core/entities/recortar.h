@@ -85,7 +85,9 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
 // are one node, the lines are split where they cross, touch or overlap (a
 // stretch drawn twice is one edge), dangling ends and bridges are left out, and the face
 // is walked edge by edge (the bounded face of the arrangement, as a
-// polygonizer gives it; its holes are not part of the outline). Crossing points made for the
+// polygonizer gives it). A figure inside touching the outline at one point
+// is walked into and out of there, so the region's one ring leaves it out;
+// a figure inside apart from the outline is no part of it. Crossing points made for the
 // search stay only when the region uses them (they get the code "X");
 // existing points keep their codes. Returns the new polyline, 0 when no
 // closed region holds the point ("No encuentro una región cerrada desde el

@@ -1176,11 +1176,12 @@ TEST_F(Recorte, RegionLimitadaPorUnCirculo) {
 // A region clicked inside an outline that touches itself (two squares
 // meeting at a corner, a bow-tie, a hole touching its ring), drawn either
 // way round, with a vertex given twice, near the origin and far from it:
-// the area is that within the outer ring of shapely's polygonize face
-// holding the click (none for a click outside), the region a closed ring.
-// A hole touching the ring at one point is no part of the region's one
-// ring, as a figure touching an outline at a point is not: the face's area
-// less the hole's is not what the region's outline encloses.
+// the region is shapely's polygonize face holding the click (none for a
+// click outside or on a line): its area, the click covered by the region's
+// ring, nothing of either outside the other, and the ring closed. Beside a
+// hole pinched to the ring at one point the face is the ring less the hole
+// (375 m2, not the outer ring's 400); the corner outline's two faces are
+// both 100 m2, so only the click tells them apart.
 TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
     using P2 = std::array<double, 2>;
     using Linea = std::vector<P2>;
@@ -1189,7 +1190,7 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
         {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
         {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
     };
-    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}};
+    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}, {10, 1}, {18, 2}};
     auto num = [](double v) {
         std::ostringstream o;
         o.imbue(std::locale::classic());
@@ -1202,14 +1203,22 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
         for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
         return r + "]";
     };
+    // Per case: the face's area, whether our ring covers the click, the area
+    // of the symmetric difference of our region and the face.
     std::string py =
         "from shapely.geometry import LineString, Point, Polygon\n"
         "from shapely.ops import polygonize, unary_union\n"
-        "def caso(o, x, y):\n"
+        "from shapely.validation import make_valid\n"
+        "def caso(o, x, y, nuestra):\n"
         "    caras = [f for f in polygonize(unary_union(LineString(o))) if f.contains(Point(x, y))]\n"
-        "    print('%.9f' % (Polygon(caras[0].exterior).area if caras else 0))\n";
+        "    r = make_valid(Polygon(nuestra)) if nuestra else None\n"
+        "    cubre = 1 if r is not None and r.covers(Point(x, y)) else 0\n"
+        "    if caras and r is not None: dif = caras[0].symmetric_difference(r).area\n"
+        "    else: dif = 0 if not caras and r is None else 1e9\n"
+        "    print('%.9f %d %.9f' % (caras[0].area if caras else 0, cubre, dif))\n";
     std::vector<std::string> nombres;
     std::vector<double> areas;
+    std::vector<char> hay;
     for (const double lejos : {0.0, 1.0})
         for (const auto& [nombre, forma] : contornos)
             for (const bool al_reves : {false, true})
@@ -1237,21 +1246,23 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
                         }
                         r.Capa = 1;
                         const int g = Contorno(X0 + k[0], Y0 + k[1]);
+                        const std::string quien = std::string(nombre) + (al_reves ? " reversed" : "") +
+                                                  (repetido ? repetido == 1 ? " repeated" : " twin point" : "") + " click (" +
+                                                  num(k[0]) + "," + num(k[1]) + ")" + (lejos ? " far" : "");
                         double a = 0;
+                        Linea nuestra;
                         if (g > 0) {
                             const auto& v = d.Cn.Cn[g];
-                            EXPECT_EQ(v.Ver[1], v.Ver[v.nVer]);
-                            for (int i = 1; i < v.nVer; ++i) {
-                                const double ax = d.Pt.X[v.Ver[i]] - X0, ay = d.Pt.Y[v.Ver[i]] - Y0;
-                                const double bx = d.Pt.X[v.Ver[i + 1]] - X0, by = d.Pt.Y[v.Ver[i + 1]] - Y0;
-                                a += ax * by - bx * ay;
-                            }
+                            EXPECT_EQ(v.Ver[1], v.Ver[v.nVer]) << quien;
+                            for (int i = 1; i <= v.nVer; ++i) nuestra.push_back({d.Pt.X[v.Ver[i]] - X0, d.Pt.Y[v.Ver[i]] - Y0});
+                            for (std::size_t i = 0; i + 1 < nuestra.size(); ++i)
+                                a += nuestra[i][0] * nuestra[i + 1][1] - nuestra[i + 1][0] * nuestra[i][1];
                             a = std::fabs(a) / 2;
                         }
-                        py += "caso(" + py_lista(o) + "," + num(k[0]) + "," + num(k[1]) + ")\n";
-                        nombres.push_back(std::string(nombre) + (al_reves ? " reversed" : "") + (repetido ? repetido == 1 ? " repeated" : " twin point" : "") +
-                                          " click (" + num(k[0]) + "," + num(k[1]) + ")" + (lejos ? " far" : ""));
+                        py += "caso(" + py_lista(o) + "," + num(k[0]) + "," + num(k[1]) + "," + py_lista(nuestra) + ")\n";
+                        nombres.push_back(quien);
                         areas.push_back(a);
+                        hay.push_back(g > 0);
                     }
     const std::string guion = ::testing::TempDir() + "regiones_" + std::to_string(::getpid()) + ".py";
     {
@@ -1263,9 +1274,15 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
     std::istringstream e(salida);
     e.imbue(std::locale::classic());
     std::size_t i = 0;
-    for (double area = 0; e >> area; ++i) {
+    int cubre = 0;
+    for (double area = 0, dif = 0; e >> area >> cubre >> dif; ++i) {
         ASSERT_LT(i, nombres.size());
         EXPECT_NEAR(areas[i], area, 1e-6) << nombres[i];
+        EXPECT_EQ(hay[i], area > 0) << nombres[i];
+        if (hay[i]) {
+            EXPECT_EQ(cubre, 1) << nombres[i] << ": the region does not hold the click";
+        }
+        EXPECT_LT(dif, 1e-6) << nombres[i];
     }
     EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
 }
@@ -1306,18 +1323,37 @@ TEST_F(Recorte, RegionSinElPuenteAUnaFiguraInterior) {
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[dentro].nVer, 6);  // the inner square, split where the bridge meets it
 }
 
-TEST_F(Recorte, RegionSinUnaFiguraQueTocaElContornoEnUnPunto) {
+// A triangle drawn apart, pinched to the square's left side at (0, 5): the
+// region clicked beside it is the square less the triangle (100 - 3 m2), one
+// ring that runs into (0, 5), round the triangle and out again; the region
+// clicked inside it is the triangle. The lines seen, not the polylines that
+// draw them, make the face.
+TEST_F(Recorte, RegionJuntoAUnaFiguraQueTocaElContornoEnUnPuntoLaDejaFuera) {
     puntos(0, 1);
     cuadrado();
-    const int t = linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});  // a triangle pinched to the left side at (0, 5)
+    const int t = linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});
     auto& tr = Dibujo_Actual.Cn.Cn[t];
     tr.Ver[4] = tr.Ver[1];
+    const int pellizco = tr.Ver[1];
+    const auto& d = Dibujo_Actual;
+    auto area = [&](int r) {
+        const auto& c = d.Cn.Cn[r];
+        double a = 0;
+        for (int k = 1; k < c.nVer; ++k)
+            a += d.Pt.X[c.Ver[k]] * d.Pt.Y[c.Ver[k + 1]] - d.Pt.X[c.Ver[k + 1]] * d.Pt.Y[c.Ver[k]];
+        return std::fabs(a) / 2;
+    };
     const int r = Contorno(6, 5);
     ASSERT_GT(r, 0);
-    const auto& d = Dibujo_Actual;
     const auto& c = d.Cn.Cn[r];
-    EXPECT_EQ(c.nVer, 6);  // the square's corners and (0, 5), not the triangle
-    for (int k = 1; k <= c.nVer; ++k) EXPECT_NE(d.Pt.X[c.Ver[k]], 3);
+    EXPECT_EQ(c.nVer, 9);  // four corners, (0, 5) in and out, the triangle's two others, closed
+    EXPECT_EQ(c.Ver[1], c.Ver[c.nVer]);
+    EXPECT_EQ(std::count(c.Ver.begin() + 1, c.Ver.begin() + c.nVer, pellizco), 2);
+    EXPECT_NEAR(area(r), 97, 1e-9);
+    const int dentro = Contorno(2, 5);
+    ASSERT_GT(dentro, 0);
+    EXPECT_EQ(d.Cn.Cn[dentro].nVer, 4);
+    EXPECT_NEAR(area(dentro), 3, 1e-9);
 }
 
 }  // namespace
