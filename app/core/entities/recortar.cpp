@@ -88,6 +88,67 @@ bool vlm::Aristas_Rejilla::Cerca(double X, double Y, double tol) const {
     return false;
 }
 
+bool vlm::Aristas_Rejilla::A_lo_Largo(double X1, double Y1, double X2, double Y2, double tol) const {
+    if (Lados() == 0) return false;
+    const auto cx = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - x0_) / celda_)), 0, nx_ - 1);
+    };
+    const auto cy = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - y0_) / celda_)), 0, ny_ - 1);
+    };
+    const double t2 = tol * tol, XM = (X1 + X2) / 2, YM = (Y1 + Y2) / 2;
+    auto cerca = [&](std::uint32_t i, double X, double Y) {
+        const double ax = x_[i], ay = y_[i], fx = x_[i + 1] - ax, fy = y_[i + 1] - ay;
+        const double l2 = fx * fx + fy * fy;
+        const double t = l2 > 0 ? std::clamp(((X - ax) * fx + (Y - ay) * fy) / l2, 0.0, 1.0) : 0.0;
+        const double ex = ax + t * fx - X, ey = ay + t * fy - Y;
+        return ex * ex + ey * ey <= t2;
+    };
+    // An edge near A is filed in a cell within tol of A.
+    for (std::int32_t j = cy(Y1 - tol); j <= cy(Y1 + tol); ++j)
+        for (std::int32_t k = cx(X1 - tol); k <= cx(X1 + tol); ++k) {
+            const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
+            for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) {
+                const std::uint32_t i = lados_[q];
+                if (cerca(i, X1, Y1) && cerca(i, XM, YM) && cerca(i, X2, Y2)) return true;
+            }
+        }
+    return false;
+}
+
+int vlm::Aristas_Rejilla::Dentro(double X, double Y) const {
+    if (Lados() == 0) return 0;
+    if (++sello_ == 0) {
+        std::fill(marca_.begin(), marca_.end(), 0);
+        sello_ = 1;
+    }
+    long long w = 0;
+    bool borde = false;
+    auto lado = [&](double x0, double y0, double x1, double y1) {
+        if (pred::en_segmento(x0, y0, x1, y1, X, Y)) borde = true;
+        if (y0 <= Y) {
+            if (y1 > Y && pred::orient2d(x0, y0, x1, y1, X, Y) > 0) ++w;
+        } else if (y1 <= Y && pred::orient2d(x0, y0, x1, y1, X, Y) < 0) {
+            --w;
+        }
+    };
+    // Only sides crossing the row eastward of the point count, and they are
+    // filed in the cells of that row from the point's on.
+    const std::int32_t j = std::clamp(static_cast<std::int32_t>(std::floor((Y - y0_) / celda_)), 0, ny_ - 1);
+    const std::int32_t k0 = std::clamp(static_cast<std::int32_t>(std::floor((X - x0_) / celda_)), 0, nx_ - 1);
+    for (std::int32_t k = k0; k < nx_; ++k) {
+        const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
+        for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) {
+            const std::uint32_t i = lados_[q];
+            if (marca_[i] == sello_) continue;
+            marca_[i] = sello_;
+            lado(x_[i], y_[i], x_[i + 1], y_[i + 1]);
+        }
+    }
+    if (x_.back() != x_.front() || y_.back() != y_.front()) lado(x_.back(), y_.back(), x_.front(), y_.front());
+    return borde ? 2 : w != 0 ? 1 : 0;
+}
+
 std::vector<vlm::Cruce_Pol> vlm::Aristas_Rejilla::Cortes(double X1, double Y1, double X2, double Y2,
                                                        double fusion) const {
     std::vector<Cruce_Pol> r;
@@ -452,11 +513,20 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             // list is decided by its own midpoint: flipping at every crossing
             // goes wrong where the polyline touches the outline, passes
             // through its corners or runs along it. A stretch along the
-            // outline goes with the inside (the clipping polyline draws it).
+            // outline (its ends and midpoint near one edge) goes with the
+            // inside (the clipping polyline draws it); one whose midpoint
+            // only is near, a sliver across a crossing vertex, is decided
+            // by where it lies. Between two crossings, whose points stay
+            // whatever is kept, that is decided exactly (the centimetre grid
+            // cannot tell a sliver beside a vertex); a stretch ending at one
+            // of the polyline's own vertices goes by the grid its point goes by.
             auto fuera = [&](std::int32_t a, std::int32_t b) {
                 if (!region.valido()) return true;
-                const double x = (en(d.Pt.X, a) + en(d.Pt.X, b)) / 2, y = (en(d.Pt.Y, a) + en(d.Pt.Y, b)) / 2;
-                return !aristas.Cerca(x, y, 0.005) && !region.Contiene(x, y);
+                const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
+                if (aristas.A_lo_Largo(xa, ya, xb, yb, 0.005)) return false;
+                const double xm = (xa + xb) / 2, ym = (ya + yb) / 2;
+                if (es_cruce(a) && es_cruce(b)) return aristas.Dentro(xm, ym) == 0;
+                return !region.Contiene(xm, ym);
             };
             // Without a crossing it is wholly outside or wholly inside: it
             // stays as it is (its points inside go with the marked ones).
@@ -471,7 +541,9 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                     const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
                     auto junto = [&](double t) { return aristas.Cerca(xa + t * (xb - xa), ya + t * (yb - ya), 0.005); };
                     constexpr int kMuestras = 16;
-                    if (region.valido() && a != b && std::hypot(xb - xa, yb - ya) > 0.02 && junto(0.5)) {
+                    // Between two crossings it lies wholly on one side: nothing to split.
+                    if (region.valido() && a != b && !(es_cruce(a) && es_cruce(b)) && std::hypot(xb - xa, yb - ya) > 0.02 &&
+                        junto(0.5)) {
                         bool antes = junto(0);
                         for (int k = 1; k <= kMuestras; ++k) {
                             const double t1 = static_cast<double>(k) / kMuestras;

@@ -1026,6 +1026,131 @@ TEST_F(Recorte, UnaLineaQueDejaElContornoEnUnaEsquina) {
         }
 }
 
+// A line passing a crossing vertex of the outline (the bow-tie's middle, the
+// point where a hole touches its ring) at 20 mm down to 1 mm, either side,
+// across and at 30 and 90 degrees, near the origin and 700 km east: the
+// length kept outside follows shapely's difference of the line and the
+// outline's area. The sliver between the two crossings beside the vertex is
+// a stretch outside; from 7 mm on it is kept whole. Nearer, it may go with
+// the outline only once both its ends and its middle lie within the 5 mm of
+// one edge, or its crossings within the 5 mm of one point (they are one
+// point then): no more than the span between the crossings changes, and from
+// one distance to the next the kept length moves as shapely's does, within
+// those spans.
+TEST_F(Recorte, UnaAstillaJuntoAUnVerticeDeCruceQuedaFuera) {
+    using P2 = std::array<double, 2>;
+    using Linea = std::vector<P2>;
+    struct Vertice {
+        const char* nombre;
+        Linea o;
+        P2 v;
+    };
+    const std::vector<Vertice> vertices = {
+        {"bow-tie middle", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}, {5, 5}},
+        {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, {10, 0}},
+    };
+    const std::vector<double> distancias = {0.020, 0.010, 0.007, 0.005, 0.004, 0.003, 0.002, 0.001};
+    const double pi = std::acos(-1.0);
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    auto py_lista = [&](const Linea& v) {
+        std::string r = "[";
+        for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
+        return r + "]";
+    };
+    std::string py =
+        "from shapely.geometry import Polygon, LineString\n"
+        "from shapely.validation import make_valid\n"
+        "from shapely.ops import unary_union\n"
+        "def area(o):\n"
+        "    v = make_valid(Polygon(o))\n"
+        "    partes = getattr(v, 'geoms', [v])\n"
+        "    return unary_union([g for g in partes if g.geom_type in ('Polygon', 'MultiPolygon')])\n"
+        "def caso(o, l):\n"
+        "    print('%.9f' % LineString(l).difference(area(o)).length)\n";
+    struct Caso {
+        std::string nombre;
+        double distancia, largo;
+        bool primero;  // the first of a sweep over the distance
+        bool oblicua;  // the 30-degree line
+    };
+    std::vector<Caso> casos;
+    for (const double lejos : {0.0, 1.0})
+        for (const Vertice& w : vertices)
+            for (const double grados : {0.0, 30.0, 90.0})
+                for (const double lado : {1.0, -1.0})
+                    for (const double e : distancias) {
+                        const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                        const double ux = std::cos(grados * pi / 180), uy = std::sin(grados * pi / 180);
+                        const double cx = w.v[0] - uy * lado * e, cy = w.v[1] + ux * lado * e;
+                        const Linea l = {{cx - 15 * ux, cy - 15 * uy}, {cx + 15 * ux, cy + 15 * uy}};
+                        vlm::Estado_Reinicia();
+                        puntos(0, 1);
+                        auto& d = Dibujo_Actual;
+                        auto& c = d.Cn;
+                        c.NoPoli++;
+                        c.Cn.ReDimPreserve(c.NoPoli);
+                        const int contorno = c.NoPoli;
+                        auto& r = c.Cn[contorno];
+                        r.nVer = static_cast<int>(w.o.size());
+                        r.Ver.ReDim(r.nVer);
+                        for (std::size_t k = 0; k < w.o.size(); ++k) {
+                            int q = 0;
+                            for (std::size_t j = 0; j < k && q == 0; ++j)
+                                if (w.o[j] == w.o[k]) q = r.Ver[j + 1];
+                            r.Ver[k + 1] = q ? q : punto(X0 + w.o[k][0], Y0 + w.o[k][1]);
+                        }
+                        r.Capa = 1;
+                        linea({{X0 + l[0][0], Y0 + l[0][1]}, {X0 + l[1][0], Y0 + l[1][1]}});
+                        std::int32_t p = contorno, recortadora = 0;
+                        Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                        ASSERT_TRUE(informes.empty()) << informes.front();
+                        double largo = 0;
+                        for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                            const auto& v = d.Cn.Cn[i];
+                            if (i == recortadora) continue;
+                            for (int k = 2; k <= v.nVer; ++k)
+                                largo += std::hypot(d.Pt.X[v.Ver[k]] - d.Pt.X[v.Ver[k - 1]], d.Pt.Y[v.Ver[k]] - d.Pt.Y[v.Ver[k - 1]]);
+                        }
+                        py += "caso(" + py_lista(w.o) + "," + py_lista(l) + ")\n";
+                        casos.push_back({std::string(w.nombre) + " at " + num(grados) + " deg, " + num(lado * e * 1000) + " mm" +
+                                             (lejos ? " far" : ""),
+                                         e, largo, e == distancias.front(), grados == 30});
+                    }
+    const std::string guion = ::testing::TempDir() + "astillas_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    e.imbue(std::locale::classic());
+    // The span between the sliver's two crossings, the most that may change:
+    // e / sin 15 + e / sin 75 for the 30-degree line, 2 e across.
+    auto tramo = [&](const Caso& k) {
+        if (k.distancia >= 0.007) return 1e-6;
+        return (k.oblicua ? 1 / std::sin(15 * pi / 180) + 1 / std::sin(75 * pi / 180) : 2.0) * k.distancia + 1e-6;
+    };
+    std::size_t i = 0;
+    double anterior = 0, anterior_shapely = 0, tramo_anterior = 0;
+    for (double largo = 0; e >> largo; ++i) {
+        ASSERT_LT(i, casos.size());
+        const Caso& k = casos[i];
+        EXPECT_LT(std::fabs(largo - k.largo), tramo(k)) << k.nombre;
+        if (!k.primero) {
+            EXPECT_LT(std::fabs((k.largo - anterior) - (largo - anterior_shapely)), tramo(k) + tramo_anterior) << k.nombre << ": a jump";
+        }
+        anterior = k.largo, anterior_shapely = largo, tramo_anterior = tramo(k);
+    }
+    EXPECT_EQ(i, casos.size()) << "python3 with shapely is needed\n" << salida;
+}
+
 // ---- Regions ----------------------------------------------------------------------
 
 // The random lines of data/region_shapely.py; the areas are those of the
