@@ -640,6 +640,51 @@ TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
 }
 
+// A square whose outline runs into its bottom midpoint, round a triangle
+// inside and out again (a hole pinched to the ring at one point): the
+// region clicked beside the triangle is the square less the triangle, by
+// the command and a click on the view, and the redraw fills the square but
+// not the triangle.
+TEST_F(Polilineas_Programa, LaRegionJuntoAUnHuecoQueTocaElContornoLoDejaFuera) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    const std::initializer_list<std::pair<int, int>> anillo = {{-80, 80}, {0, 80}, {-40, 40}, {40, 40}, {0, 80},
+                                                               {80, 80}, {80, -80}, {-80, -80}, {-80, 80}};
+    polilinea(anillo);
+    // The face by hand: the square less the triangle, in world units.
+    double ax = 0, ay = 0, bx = 0, by = 0, tx = 0, ty = 0, ux = 0, uy = 0, vx = 0, vy = 0;
+    mundo(-80, 80, ax, ay);
+    mundo(80, -80, bx, by);
+    mundo(0, 80, tx, ty);
+    mundo(-40, 40, ux, uy);
+    mundo(40, 40, vx, vy);
+    const double cara = std::fabs((bx - ax) * (by - ay)) - std::fabs((vx - ux) * (ty - uy)) / 2;
+    orden("3441");
+    sin_iman();
+    double X = 0, Y = 0;
+    mundo(-60, 60, X, Y);
+    clic(X, Y);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    const auto& r = d.Cn.Cn[2];
+    EXPECT_EQ(r.Ver[0], -54);
+    EXPECT_EQ(r.Ver[1], r.Ver[r.nVer]);
+    double a = 0;
+    for (int k = 1; k < r.nVer; ++k) {
+        const auto p = static_cast<std::size_t>(r.Ver[k]), q = static_cast<std::size_t>(r.Ver[k + 1]);
+        a += (d.Pt.X[p] - X) * (d.Pt.Y[q] - Y) - (d.Pt.X[q] - X) * (d.Pt.Y[p] - Y);
+    }
+    EXPECT_NEAR(std::fabs(a) / 2, cara, 1e-6 * cara);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    pinta();
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    const QPoint c = w->draw->rect().center();
+    const QColor fondo = img.pixelColor(c + QPoint(140, 0));
+    EXPECT_NE(img.pixelColor(c + QPoint(-40, -20)), fondo);  // inside the region: filled
+    EXPECT_EQ(img.pixelColor(c + QPoint(0, 60)), fondo);     // inside the triangle: not
+}
+
 TEST_F(Polilineas_Programa, AlargarHastaUnBordeEIntersecarSegmentos) {
     auto& d = Dibujo_Actual;
     double Xa = 0, Ya = 0, Xb = 0, Yb = 0, Xc = 0, Yc = 0, Xd = 0, Yd = 0;
