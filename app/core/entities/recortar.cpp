@@ -122,21 +122,23 @@ int vlm::Aristas_Rejilla::Dentro(double X, double Y) const {
         std::fill(marca_.begin(), marca_.end(), 0);
         sello_ = 1;
     }
+    const std::int32_t j = std::clamp(static_cast<std::int32_t>(std::floor((Y - y0_) / celda_)), 0, ny_ - 1);
+    const std::int32_t k0 = std::clamp(static_cast<std::int32_t>(std::floor((X - x0_) / celda_)), 0, nx_ - 1);
+    // A ray along the row to the nearer side of the grid: only the sides it
+    // crosses count, filed in that row's cells from the point's on.
+    const bool este = k0 >= nx_ / 2;
     long long w = 0;
     bool borde = false;
     auto lado = [&](double x0, double y0, double x1, double y1) {
         if (pred::en_segmento(x0, y0, x1, y1, X, Y)) borde = true;
+        const double o = este ? pred::orient2d(x0, y0, x1, y1, X, Y) : -pred::orient2d(x0, y0, x1, y1, X, Y);
         if (y0 <= Y) {
-            if (y1 > Y && pred::orient2d(x0, y0, x1, y1, X, Y) > 0) ++w;
-        } else if (y1 <= Y && pred::orient2d(x0, y0, x1, y1, X, Y) < 0) {
+            if (y1 > Y && o > 0) ++w;
+        } else if (y1 <= Y && o < 0) {
             --w;
         }
     };
-    // Only sides crossing the row eastward of the point count, and they are
-    // filed in the cells of that row from the point's on.
-    const std::int32_t j = std::clamp(static_cast<std::int32_t>(std::floor((Y - y0_) / celda_)), 0, ny_ - 1);
-    const std::int32_t k0 = std::clamp(static_cast<std::int32_t>(std::floor((X - x0_) / celda_)), 0, nx_ - 1);
-    for (std::int32_t k = k0; k < nx_; ++k) {
+    for (std::int32_t k = k0; este ? k < nx_ : k >= 0; este ? ++k : --k) {
         const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
         for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) {
             const std::uint32_t i = lados_[q];

@@ -15,6 +15,7 @@
 
 #include "app/core/entities/tests/fixture_dibujo.h"
 #include "app/core/servicios/proceso.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "vlm_test/programa.h"
 
 using vlm::test_dibujo::Dibujo;
@@ -1024,6 +1025,39 @@ TEST_F(Recorte, UnaLineaQueDejaElContornoEnUnaEsquina) {
             EXPECT_NEAR(tramos[1].first, 20, 0.005);
             EXPECT_NEAR(tramos[1].second, 25, 1e-9);
         }
+}
+
+// The exact inside test of the filed edges against the library's plain
+// non-zero winding test: a star of 400 edges that winds twice round its
+// middle, points at random and on its vertices, near and far.
+TEST(AristasRejilla, DentroComoElDevanadoDelPoligono) {
+    namespace pred = vlm::geo::pred;
+    std::uint64_t estado = 99;
+    auto azar = [&] {
+        estado = (estado * 1103515245 + 12345) % 2147483648ull;
+        return static_cast<double>(estado) / 2147483648.0;
+    };
+    for (const double lejos : {0.0, 1.0}) {
+        const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+        std::vector<double> x, y, z;
+        for (int k = 0; k <= 400; ++k) {
+            const double a = 2 * 2 * std::acos(-1.0) * (k % 400) / 400, r = 50 + 30 * std::sin(7 * a) * (k % 2 ? 1 : 0.5) + (k % 400 >= 200 ? 8 : 0);
+            x.push_back(X0 + r * std::cos(a)), y.push_back(Y0 + r * std::sin(a)), z.push_back(0);
+        }
+        const vlm::Aristas_Rejilla aristas(x, y, z);
+        int dentro = 0, fuera = 0, borde = 0;
+        for (int i = 0; i < 4000; ++i) {
+            double px = X0 + azar() * 200 - 100, py = Y0 + azar() * 200 - 100;
+            if (i % 10 == 0) px = x[static_cast<std::size_t>(i / 10) % 400], py = y[static_cast<std::size_t>(i / 10) % 400];
+            const auto e = pred::punto_en_poligono(x.data(), y.data(), x.size() - 1, px, py);
+            const int esperado = e == pred::Posicion::Borde ? 2 : e == pred::Posicion::Dentro ? 1 : 0;
+            ASSERT_EQ(aristas.Dentro(px, py), esperado) << px - X0 << " " << py - Y0;
+            (esperado == 2 ? borde : esperado == 1 ? dentro : fuera)++;
+        }
+        EXPECT_GT(dentro, 100);
+        EXPECT_GT(fuera, 100);
+        EXPECT_GE(borde, 400);
+    }
 }
 
 // A line passing a crossing vertex of the outline (the bow-tie's middle, the
