@@ -88,6 +88,69 @@ bool vlm::Aristas_Rejilla::Cerca(double X, double Y, double tol) const {
     return false;
 }
 
+bool vlm::Aristas_Rejilla::A_lo_Largo(double X1, double Y1, double X2, double Y2, double tol) const {
+    if (Lados() == 0) return false;
+    const auto cx = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - x0_) / celda_)), 0, nx_ - 1);
+    };
+    const auto cy = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - y0_) / celda_)), 0, ny_ - 1);
+    };
+    const double t2 = tol * tol, XM = (X1 + X2) / 2, YM = (Y1 + Y2) / 2;
+    auto cerca = [&](std::uint32_t i, double X, double Y) {
+        const double ax = x_[i], ay = y_[i], fx = x_[i + 1] - ax, fy = y_[i + 1] - ay;
+        const double l2 = fx * fx + fy * fy;
+        const double t = l2 > 0 ? std::clamp(((X - ax) * fx + (Y - ay) * fy) / l2, 0.0, 1.0) : 0.0;
+        const double ex = ax + t * fx - X, ey = ay + t * fy - Y;
+        return ex * ex + ey * ey <= t2;
+    };
+    // An edge near A is filed in a cell within tol of A.
+    for (std::int32_t j = cy(Y1 - tol); j <= cy(Y1 + tol); ++j)
+        for (std::int32_t k = cx(X1 - tol); k <= cx(X1 + tol); ++k) {
+            const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
+            for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) {
+                const std::uint32_t i = lados_[q];
+                if (cerca(i, X1, Y1) && cerca(i, XM, YM) && cerca(i, X2, Y2)) return true;
+            }
+        }
+    return false;
+}
+
+int vlm::Aristas_Rejilla::Dentro(double X, double Y) const {
+    if (Lados() == 0) return 0;
+    if (++sello_ == 0) {
+        std::fill(marca_.begin(), marca_.end(), 0);
+        sello_ = 1;
+    }
+    const std::int32_t j = std::clamp(static_cast<std::int32_t>(std::floor((Y - y0_) / celda_)), 0, ny_ - 1);
+    const std::int32_t k0 = std::clamp(static_cast<std::int32_t>(std::floor((X - x0_) / celda_)), 0, nx_ - 1);
+    // A ray along the row to the nearer side of the grid: only the sides it
+    // crosses count, filed in that row's cells from the point's on.
+    const bool este = k0 >= nx_ / 2;
+    long long w = 0;
+    bool borde = false;
+    auto lado = [&](double x0, double y0, double x1, double y1) {
+        if (pred::en_segmento(x0, y0, x1, y1, X, Y)) borde = true;
+        const double o = este ? pred::orient2d(x0, y0, x1, y1, X, Y) : -pred::orient2d(x0, y0, x1, y1, X, Y);
+        if (y0 <= Y) {
+            if (y1 > Y && o > 0) ++w;
+        } else if (y1 <= Y && o < 0) {
+            --w;
+        }
+    };
+    for (std::int32_t k = k0; este ? k < nx_ : k >= 0; este ? ++k : --k) {
+        const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
+        for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) {
+            const std::uint32_t i = lados_[q];
+            if (marca_[i] == sello_) continue;
+            marca_[i] = sello_;
+            lado(x_[i], y_[i], x_[i + 1], y_[i + 1]);
+        }
+    }
+    if (x_.back() != x_.front() || y_.back() != y_.front()) lado(x_.back(), y_.back(), x_.front(), y_.front());
+    return borde ? 2 : w != 0 ? 1 : 0;
+}
+
 std::vector<vlm::Cruce_Pol> vlm::Aristas_Rejilla::Cortes(double X1, double Y1, double X2, double Y2,
                                                        double fusion) const {
     std::vector<Cruce_Pol> r;
@@ -452,11 +515,20 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             // list is decided by its own midpoint: flipping at every crossing
             // goes wrong where the polyline touches the outline, passes
             // through its corners or runs along it. A stretch along the
-            // outline goes with the inside (the clipping polyline draws it).
+            // outline (its ends and midpoint near one edge) goes with the
+            // inside (the clipping polyline draws it); one whose midpoint
+            // only is near, a sliver across a crossing vertex, is decided
+            // by where it lies. Between two crossings, whose points stay
+            // whatever is kept, that is decided exactly (the centimetre grid
+            // cannot tell a sliver beside a vertex); a stretch ending at one
+            // of the polyline's own vertices goes by the grid its point goes by.
             auto fuera = [&](std::int32_t a, std::int32_t b) {
                 if (!region.valido()) return true;
-                const double x = (en(d.Pt.X, a) + en(d.Pt.X, b)) / 2, y = (en(d.Pt.Y, a) + en(d.Pt.Y, b)) / 2;
-                return !aristas.Cerca(x, y, 0.005) && !region.Contiene(x, y);
+                const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
+                if (aristas.A_lo_Largo(xa, ya, xb, yb, 0.005)) return false;
+                const double xm = (xa + xb) / 2, ym = (ya + yb) / 2;
+                if (es_cruce(a) && es_cruce(b)) return aristas.Dentro(xm, ym) == 0;
+                return !region.Contiene(xm, ym);
             };
             // Without a crossing it is wholly outside or wholly inside: it
             // stays as it is (its points inside go with the marked ones).
@@ -471,7 +543,9 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                     const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
                     auto junto = [&](double t) { return aristas.Cerca(xa + t * (xb - xa), ya + t * (yb - ya), 0.005); };
                     constexpr int kMuestras = 16;
-                    if (region.valido() && a != b && std::hypot(xb - xa, yb - ya) > 0.02 && junto(0.5)) {
+                    // Between two crossings it lies wholly on one side: nothing to split.
+                    if (region.valido() && a != b && !(es_cruce(a) && es_cruce(b)) && std::hypot(xb - xa, yb - ya) > 0.02 &&
+                        junto(0.5)) {
                         bool antes = junto(0);
                         for (int k = 1; k <= kMuestras; ++k) {
                             const double t1 = static_cast<double>(k) / kMuestras;
@@ -1094,43 +1168,19 @@ std::int32_t Contorno(double X, double Y) {
                 }
             }
             if (!cerrada) continue;
-            // A walk through a vertex twice holds loops pinched there (figures
-            // inside touching the outline at one point): each is a ring of its
-            // own, and the face's outline is the one around the click.
-            std::vector<std::vector<std::int32_t>> anillos;
-            {
-                std::vector<std::int32_t> pila;
-                std::unordered_map<std::int32_t, std::size_t> en_pila;
-                for (std::size_t i = 0; i + 1 < cara.size(); ++i) {
-                    const std::int32_t q = cara[i];
-                    const auto it = en_pila.find(q);
-                    if (it == en_pila.end()) {
-                        en_pila.emplace(q, pila.size());
-                        pila.push_back(q);
-                        continue;
-                    }
-                    std::vector<std::int32_t> lazo(pila.begin() + static_cast<std::ptrdiff_t>(it->second), pila.end());
-                    lazo.push_back(q);
-                    for (std::size_t k = it->second + 1; k < pila.size(); ++k) en_pila.erase(pila[k]);
-                    pila.resize(it->second + 1);
-                    anillos.push_back(std::move(lazo));
-                }
-                pila.push_back(pila.front());
-                anillos.push_back(std::move(pila));
-            }
-            for (auto& a : anillos) {
-                if (a.size() < 4) continue;
-                double area = 0;
-                for (std::size_t i = 0; i + 1 < a.size(); ++i)
-                    area += (PX(a[i]) - X) * (PY(a[i + 1]) - Y) - (PX(a[i + 1]) - X) * (PY(a[i]) - Y);
-                if (area <= 0) continue;  // a hole, or the outside of a figure the click is not in
-                std::vector<double> fx, fy;
-                for (std::size_t i = 0; i + 1 < a.size(); ++i) fx.push_back(PX(a[i])), fy.push_back(PY(a[i]));
-                if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
-                anillo = std::move(a);
-                break;
-            }
-            if (!anillo.empty()) break;
+            // The face's whole walk is its outline: a figure inside that
+            // touches it at one point is walked into and out of at that
+            // point, one ring that leaves the figure out of the region.
+            // A walk around a figure from outside turns the other way.
+            double area = 0;
+            for (std::size_t i = 0; i + 1 < cara.size(); ++i)
+                area += (PX(cara[i]) - X) * (PY(cara[i + 1]) - Y) - (PX(cara[i + 1]) - X) * (PY(cara[i]) - Y);
+            if (area <= 0) continue;
+            std::vector<double> fx, fy;
+            for (std::size_t i = 0; i + 1 < cara.size(); ++i) fx.push_back(PX(cara[i])), fy.push_back(PY(cara[i]));
+            if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
+            anillo = std::move(cara);
+            break;
         }
         if (anillo.size() < 4) {  // closed: at least a triangle and its first point again
             // The search's points go again.

@@ -7,14 +7,16 @@
 // passes through.
 //
 // Each stretch between crossings is kept or dropped by its own midpoint; a
-// stretch along the outline goes with the inside, and a polyline that meets
-// the outline with nothing outside goes whole.
+// stretch along the outline (its ends and midpoint within 5 mm of one edge)
+// goes with the inside, and a polyline that meets the outline with nothing
+// outside goes whole.
 //
 // One run keeps its own sets of crossing points and of points to delete: no
 // existing point's code or description changes. Crossings are decided by the
 // geometry library's exact predicates; inside tests use one centimetre grid
 // with its origin at the clipping polyline's first vertex, in 64 bits, for
-// the points and for the pieces alike. The clipping polyline's edges and the
+// the points and for the stretches that end at a polyline's own vertex; a
+// stretch between two crossings is decided exactly (non-zero winding). The clipping polyline's edges and the
 // drawing's points are filed in grids once per run, so each segment and each
 // crossing looks only at what lies near it. An abort puts the drawing back
 // as it was before the run.
@@ -43,6 +45,14 @@ public:
     std::size_t Lados() const { return x_.empty() ? 0 : x_.size() - 1; }
     // True when (X, Y) lies within `tol` of some edge.
     bool Cerca(double X, double Y, double tol) const;
+    // True when one edge lies within `tol` of A, of B and of their midpoint:
+    // the stretch A-B runs along that edge. Two edges meeting at a vertex
+    // are not one: a short stretch across the vertex is no stretch along.
+    bool A_lo_Largo(double X1, double Y1, double X2, double Y2, double tol) const;
+    // Where (X, Y) lies in the ring of the edges (closed back to the first
+    // vertex) by the non-zero winding rule, decided exactly: 0 outside,
+    // 1 inside, 2 on an edge.
+    int Dentro(double X, double Y) const;
 
 private:
     std::vector<double> x_, y_, z_;
@@ -85,7 +95,9 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
 // are one node, the lines are split where they cross, touch or overlap (a
 // stretch drawn twice is one edge), dangling ends and bridges are left out, and the face
 // is walked edge by edge (the bounded face of the arrangement, as a
-// polygonizer gives it; its holes are not part of the outline). Crossing points made for the
+// polygonizer gives it). A figure inside touching the outline at one point
+// is walked into and out of there, so the region's one ring leaves it out;
+// a figure inside apart from the outline is no part of it. Crossing points made for the
 // search stay only when the region uses them (they get the code "X");
 // existing points keep their codes. Returns the new polyline, 0 when no
 // closed region holds the point ("No encuentro una región cerrada desde el

@@ -162,6 +162,54 @@ TEST_F(Polilineas_Programa, VaciarElInteriorDeUnaPolilineaCerrada) {
     EXPECT_EQ(d.Cn.Cn[1].nVer, 7);  // the rectangle passes through both crossings
 }
 
+// A bow-tie picked by "Eliminar interior" with a line 5 mm above its
+// middle: the line keeps what lies outside, its two ends beyond the bow-tie
+// and the 1 cm sliver between the two crossings beside the middle (2 h + 2 e
+// by hand), near the origin of the view and 700 km east.
+TEST_F(Polilineas_Programa, RecortarDejaLaAstillaJuntoAlCruceDeUnLazo) {
+    auto& d = Dibujo_Actual;
+    for (const double lejos : {0.0, 1.0}) {
+        SCOPED_TRACE(lejos ? "far" : "near");
+        d.Cn = {};
+        d.Capa_Actual = 1;
+        double Xc = 0, Yc = 0, Xh = 0, Yh = 0;
+        mundo(0, 0, Xc, Yc);
+        mundo(40, 0, Xh, Yh);
+        const double h = Xh - Xc, e = 0.005;
+        const double X0 = Xc + 700000 * lejos, Y0 = Yc + 4400000 * lejos;
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (const auto& [x, y] : std::vector<std::pair<double, double>>{{-h, -h}, {h, h}, {h, -h}, {-h, h}, {-2 * h, e}, {2 * h, e}})
+            Ptos_crea_uno_NXYZC("", X0 + x, Y0 + y, 0, "", 1);
+        auto pol = [&](std::initializer_list<int> v) {
+            VArray<std::int32_t> l;
+            l.ReDim(static_cast<std::int32_t>(v.size()));
+            int k = 0;
+            for (int i : v) l[++k] = n0 + i;
+            Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        };
+        pol({1, 2, 3, 4, 1});
+        pol({5, 6});
+        if (lejos) {  // the view goes there
+            Zoom_Ventana(X0 - 3 * h, Y0 - 3 * h, X0 + 3 * h, Y0 + 3 * h);
+            pinta();
+        }
+        orden("5401");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+        clic(X0 + h, Y0 - h / 2);  // the bow-tie's east side, away from the line
+        double kept = 0;
+        for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+            const auto& r = d.Cn.Cn[static_cast<std::size_t>(i)];
+            if (i == 1) continue;  // the bow-tie
+            for (int k = 2; k <= r.nVer; ++k) {
+                const auto a = static_cast<std::size_t>(r.Ver[k - 1]), b = static_cast<std::size_t>(r.Ver[k]);
+                kept += std::hypot(d.Pt.X[b] - d.Pt.X[a], d.Pt.Y[b] - d.Pt.Y[a]);
+            }
+        }
+        EXPECT_EQ(d.Cn.NoPoli, 4);  // three stretches outside
+        EXPECT_NEAR(kept, 2 * h + 2 * e, 1e-6);
+    }
+}
+
 TEST_F(Polilineas_Programa, VaciarUnaParcelaConservaLoQueDeSuVecinaQuedaFuera) {
     // Parcel A and its neighbour B to the east, half as wide, sharing A's
     // east side and its two corners (the same points).
@@ -638,6 +686,51 @@ TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     EXPECT_EQ(d.Cn.Cn[2].Ver[0], -54);
     EXPECT_EQ(d.Cn.Cn[2].nVer, 5);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
+}
+
+// A square whose outline runs into its bottom midpoint, round a triangle
+// inside and out again (a hole pinched to the ring at one point): the
+// region clicked beside the triangle is the square less the triangle, by
+// the command and a click on the view, and the redraw fills the square but
+// not the triangle.
+TEST_F(Polilineas_Programa, LaRegionJuntoAUnHuecoQueTocaElContornoLoDejaFuera) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    const std::initializer_list<std::pair<int, int>> anillo = {{-80, 80}, {0, 80}, {-40, 40}, {40, 40}, {0, 80},
+                                                               {80, 80}, {80, -80}, {-80, -80}, {-80, 80}};
+    polilinea(anillo);
+    // The face by hand: the square less the triangle, in world units.
+    double ax = 0, ay = 0, bx = 0, by = 0, tx = 0, ty = 0, ux = 0, uy = 0, vx = 0, vy = 0;
+    mundo(-80, 80, ax, ay);
+    mundo(80, -80, bx, by);
+    mundo(0, 80, tx, ty);
+    mundo(-40, 40, ux, uy);
+    mundo(40, 40, vx, vy);
+    const double cara = std::fabs((bx - ax) * (by - ay)) - std::fabs((vx - ux) * (ty - uy)) / 2;
+    orden("3441");
+    sin_iman();
+    double X = 0, Y = 0;
+    mundo(-60, 60, X, Y);
+    clic(X, Y);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    const auto& r = d.Cn.Cn[2];
+    EXPECT_EQ(r.Ver[0], -54);
+    EXPECT_EQ(r.Ver[1], r.Ver[r.nVer]);
+    double a = 0;
+    for (int k = 1; k < r.nVer; ++k) {
+        const auto p = static_cast<std::size_t>(r.Ver[k]), q = static_cast<std::size_t>(r.Ver[k + 1]);
+        a += (d.Pt.X[p] - X) * (d.Pt.Y[q] - Y) - (d.Pt.X[q] - X) * (d.Pt.Y[p] - Y);
+    }
+    EXPECT_NEAR(std::fabs(a) / 2, cara, 1e-6 * cara);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    pinta();
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    const QPoint c = w->draw->rect().center();
+    const QColor fondo = img.pixelColor(c + QPoint(140, 0));
+    EXPECT_NE(img.pixelColor(c + QPoint(-40, -20)), fondo);  // inside the region: filled
+    EXPECT_EQ(img.pixelColor(c + QPoint(0, 60)), fondo);     // inside the triangle: not
 }
 
 TEST_F(Polilineas_Programa, AlargarHastaUnBordeEIntersecarSegmentos) {

@@ -15,6 +15,7 @@
 
 #include "app/core/entities/tests/fixture_dibujo.h"
 #include "app/core/servicios/proceso.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "vlm_test/programa.h"
 
 using vlm::test_dibujo::Dibujo;
@@ -1026,6 +1027,164 @@ TEST_F(Recorte, UnaLineaQueDejaElContornoEnUnaEsquina) {
         }
 }
 
+// The exact inside test of the filed edges against the library's plain
+// non-zero winding test: a star of 400 edges that winds twice round its
+// middle, points at random and on its vertices, near and far.
+TEST(AristasRejilla, DentroComoElDevanadoDelPoligono) {
+    namespace pred = vlm::geo::pred;
+    std::uint64_t estado = 99;
+    auto azar = [&] {
+        estado = (estado * 1103515245 + 12345) % 2147483648ull;
+        return static_cast<double>(estado) / 2147483648.0;
+    };
+    for (const double lejos : {0.0, 1.0}) {
+        const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+        std::vector<double> x, y, z;
+        for (int k = 0; k <= 400; ++k) {
+            const double a = 2 * 2 * std::acos(-1.0) * (k % 400) / 400, r = 50 + 30 * std::sin(7 * a) * (k % 2 ? 1 : 0.5) + (k % 400 >= 200 ? 8 : 0);
+            x.push_back(X0 + r * std::cos(a)), y.push_back(Y0 + r * std::sin(a)), z.push_back(0);
+        }
+        const vlm::Aristas_Rejilla aristas(x, y, z);
+        int dentro = 0, fuera = 0, borde = 0;
+        for (int i = 0; i < 4000; ++i) {
+            double px = X0 + azar() * 200 - 100, py = Y0 + azar() * 200 - 100;
+            if (i % 10 == 0) px = x[static_cast<std::size_t>(i / 10) % 400], py = y[static_cast<std::size_t>(i / 10) % 400];
+            const auto e = pred::punto_en_poligono(x.data(), y.data(), x.size() - 1, px, py);
+            const int esperado = e == pred::Posicion::Borde ? 2 : e == pred::Posicion::Dentro ? 1 : 0;
+            ASSERT_EQ(aristas.Dentro(px, py), esperado) << px - X0 << " " << py - Y0;
+            (esperado == 2 ? borde : esperado == 1 ? dentro : fuera)++;
+        }
+        EXPECT_GT(dentro, 100);
+        EXPECT_GT(fuera, 100);
+        EXPECT_GE(borde, 400);
+    }
+}
+
+// A line passing a crossing vertex of the outline (the bow-tie's middle, the
+// point where a hole touches its ring) at 20 mm down to 1 mm, either side,
+// across and at 30 and 90 degrees, near the origin and 700 km east: the
+// length kept outside follows shapely's difference of the line and the
+// outline's area. The sliver between the two crossings beside the vertex is
+// a stretch outside; from 7 mm on it is kept whole. Nearer, it may go with
+// the outline only once both its ends and its middle lie within the 5 mm of
+// one edge, or its crossings within the 5 mm of one point (they are one
+// point then): no more than the span between the crossings changes, and from
+// one distance to the next the kept length moves as shapely's does, within
+// those spans.
+TEST_F(Recorte, UnaAstillaJuntoAUnVerticeDeCruceQuedaFuera) {
+    using P2 = std::array<double, 2>;
+    using Linea = std::vector<P2>;
+    struct Vertice {
+        const char* nombre;
+        Linea o;
+        P2 v;
+    };
+    const std::vector<Vertice> vertices = {
+        {"bow-tie middle", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}, {5, 5}},
+        {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, {10, 0}},
+    };
+    const std::vector<double> distancias = {0.020, 0.010, 0.007, 0.005, 0.004, 0.003, 0.002, 0.001};
+    const double pi = std::acos(-1.0);
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    auto py_lista = [&](const Linea& v) {
+        std::string r = "[";
+        for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
+        return r + "]";
+    };
+    std::string py =
+        "from shapely.geometry import Polygon, LineString\n"
+        "from shapely.validation import make_valid\n"
+        "from shapely.ops import unary_union\n"
+        "def area(o):\n"
+        "    v = make_valid(Polygon(o))\n"
+        "    partes = getattr(v, 'geoms', [v])\n"
+        "    return unary_union([g for g in partes if g.geom_type in ('Polygon', 'MultiPolygon')])\n"
+        "def caso(o, l):\n"
+        "    print('%.9f' % LineString(l).difference(area(o)).length)\n";
+    struct Caso {
+        std::string nombre;
+        double distancia, largo;
+        bool primero;  // the first of a sweep over the distance
+        bool oblicua;  // the 30-degree line
+    };
+    std::vector<Caso> casos;
+    for (const double lejos : {0.0, 1.0})
+        for (const Vertice& w : vertices)
+            for (const double grados : {0.0, 30.0, 90.0})
+                for (const double lado : {1.0, -1.0})
+                    for (const double e : distancias) {
+                        const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                        const double ux = std::cos(grados * pi / 180), uy = std::sin(grados * pi / 180);
+                        const double cx = w.v[0] - uy * lado * e, cy = w.v[1] + ux * lado * e;
+                        const Linea l = {{cx - 15 * ux, cy - 15 * uy}, {cx + 15 * ux, cy + 15 * uy}};
+                        vlm::Estado_Reinicia();
+                        puntos(0, 1);
+                        auto& d = Dibujo_Actual;
+                        auto& c = d.Cn;
+                        c.NoPoli++;
+                        c.Cn.ReDimPreserve(c.NoPoli);
+                        const int contorno = c.NoPoli;
+                        auto& r = c.Cn[contorno];
+                        r.nVer = static_cast<int>(w.o.size());
+                        r.Ver.ReDim(r.nVer);
+                        for (std::size_t k = 0; k < w.o.size(); ++k) {
+                            int q = 0;
+                            for (std::size_t j = 0; j < k && q == 0; ++j)
+                                if (w.o[j] == w.o[k]) q = r.Ver[j + 1];
+                            r.Ver[k + 1] = q ? q : punto(X0 + w.o[k][0], Y0 + w.o[k][1]);
+                        }
+                        r.Capa = 1;
+                        linea({{X0 + l[0][0], Y0 + l[0][1]}, {X0 + l[1][0], Y0 + l[1][1]}});
+                        std::int32_t p = contorno, recortadora = 0;
+                        Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                        ASSERT_TRUE(informes.empty()) << informes.front();
+                        double largo = 0;
+                        for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                            const auto& v = d.Cn.Cn[i];
+                            if (i == recortadora) continue;
+                            for (int k = 2; k <= v.nVer; ++k)
+                                largo += std::hypot(d.Pt.X[v.Ver[k]] - d.Pt.X[v.Ver[k - 1]], d.Pt.Y[v.Ver[k]] - d.Pt.Y[v.Ver[k - 1]]);
+                        }
+                        py += "caso(" + py_lista(w.o) + "," + py_lista(l) + ")\n";
+                        casos.push_back({std::string(w.nombre) + " at " + num(grados) + " deg, " + num(lado * e * 1000) + " mm" +
+                                             (lejos ? " far" : ""),
+                                         e, largo, e == distancias.front(), grados == 30});
+                    }
+    const std::string guion = ::testing::TempDir() + "astillas_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    e.imbue(std::locale::classic());
+    // The span between the sliver's two crossings, the most that may change:
+    // e / sin 15 + e / sin 75 for the 30-degree line, 2 e across.
+    auto tramo = [&](const Caso& k) {
+        if (k.distancia >= 0.007) return 1e-6;
+        return (k.oblicua ? 1 / std::sin(15 * pi / 180) + 1 / std::sin(75 * pi / 180) : 2.0) * k.distancia + 1e-6;
+    };
+    std::size_t i = 0;
+    double anterior = 0, anterior_shapely = 0, tramo_anterior = 0;
+    for (double largo = 0; e >> largo; ++i) {
+        ASSERT_LT(i, casos.size());
+        const Caso& k = casos[i];
+        EXPECT_LT(std::fabs(largo - k.largo), tramo(k)) << k.nombre;
+        if (!k.primero) {
+            EXPECT_LT(std::fabs((k.largo - anterior) - (largo - anterior_shapely)), tramo(k) + tramo_anterior) << k.nombre << ": a jump";
+        }
+        anterior = k.largo, anterior_shapely = largo, tramo_anterior = tramo(k);
+    }
+    EXPECT_EQ(i, casos.size()) << "python3 with shapely is needed\n" << salida;
+}
+
 // ---- Regions ----------------------------------------------------------------------
 
 // The random lines of data/region_shapely.py; the areas are those of the
@@ -1176,11 +1335,12 @@ TEST_F(Recorte, RegionLimitadaPorUnCirculo) {
 // A region clicked inside an outline that touches itself (two squares
 // meeting at a corner, a bow-tie, a hole touching its ring), drawn either
 // way round, with a vertex given twice, near the origin and far from it:
-// the area is that within the outer ring of shapely's polygonize face
-// holding the click (none for a click outside), the region a closed ring.
-// A hole touching the ring at one point is no part of the region's one
-// ring, as a figure touching an outline at a point is not: the face's area
-// less the hole's is not what the region's outline encloses.
+// the region is shapely's polygonize face holding the click (none for a
+// click outside or on a line): its area, the click covered by the region's
+// ring, nothing of either outside the other, and the ring closed. Beside a
+// hole pinched to the ring at one point the face is the ring less the hole
+// (375 m2, not the outer ring's 400); the corner outline's two faces are
+// both 100 m2, so only the click tells them apart.
 TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
     using P2 = std::array<double, 2>;
     using Linea = std::vector<P2>;
@@ -1189,7 +1349,7 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
         {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
         {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
     };
-    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}};
+    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}, {10, 1}, {18, 2}};
     auto num = [](double v) {
         std::ostringstream o;
         o.imbue(std::locale::classic());
@@ -1202,14 +1362,22 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
         for (const auto& p : v) r += "(" + num(p[0]) + "," + num(p[1]) + "),";
         return r + "]";
     };
+    // Per case: the face's area, whether our ring covers the click, the area
+    // of the symmetric difference of our region and the face.
     std::string py =
         "from shapely.geometry import LineString, Point, Polygon\n"
         "from shapely.ops import polygonize, unary_union\n"
-        "def caso(o, x, y):\n"
+        "from shapely.validation import make_valid\n"
+        "def caso(o, x, y, nuestra):\n"
         "    caras = [f for f in polygonize(unary_union(LineString(o))) if f.contains(Point(x, y))]\n"
-        "    print('%.9f' % (Polygon(caras[0].exterior).area if caras else 0))\n";
+        "    r = make_valid(Polygon(nuestra)) if nuestra else None\n"
+        "    cubre = 1 if r is not None and r.covers(Point(x, y)) else 0\n"
+        "    if caras and r is not None: dif = caras[0].symmetric_difference(r).area\n"
+        "    else: dif = 0 if not caras and r is None else 1e9\n"
+        "    print('%.9f %d %.9f' % (caras[0].area if caras else 0, cubre, dif))\n";
     std::vector<std::string> nombres;
     std::vector<double> areas;
+    std::vector<char> hay;
     for (const double lejos : {0.0, 1.0})
         for (const auto& [nombre, forma] : contornos)
             for (const bool al_reves : {false, true})
@@ -1237,21 +1405,23 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
                         }
                         r.Capa = 1;
                         const int g = Contorno(X0 + k[0], Y0 + k[1]);
+                        const std::string quien = std::string(nombre) + (al_reves ? " reversed" : "") +
+                                                  (repetido ? repetido == 1 ? " repeated" : " twin point" : "") + " click (" +
+                                                  num(k[0]) + "," + num(k[1]) + ")" + (lejos ? " far" : "");
                         double a = 0;
+                        Linea nuestra;
                         if (g > 0) {
                             const auto& v = d.Cn.Cn[g];
-                            EXPECT_EQ(v.Ver[1], v.Ver[v.nVer]);
-                            for (int i = 1; i < v.nVer; ++i) {
-                                const double ax = d.Pt.X[v.Ver[i]] - X0, ay = d.Pt.Y[v.Ver[i]] - Y0;
-                                const double bx = d.Pt.X[v.Ver[i + 1]] - X0, by = d.Pt.Y[v.Ver[i + 1]] - Y0;
-                                a += ax * by - bx * ay;
-                            }
+                            EXPECT_EQ(v.Ver[1], v.Ver[v.nVer]) << quien;
+                            for (int i = 1; i <= v.nVer; ++i) nuestra.push_back({d.Pt.X[v.Ver[i]] - X0, d.Pt.Y[v.Ver[i]] - Y0});
+                            for (std::size_t i = 0; i + 1 < nuestra.size(); ++i)
+                                a += nuestra[i][0] * nuestra[i + 1][1] - nuestra[i + 1][0] * nuestra[i][1];
                             a = std::fabs(a) / 2;
                         }
-                        py += "caso(" + py_lista(o) + "," + num(k[0]) + "," + num(k[1]) + ")\n";
-                        nombres.push_back(std::string(nombre) + (al_reves ? " reversed" : "") + (repetido ? repetido == 1 ? " repeated" : " twin point" : "") +
-                                          " click (" + num(k[0]) + "," + num(k[1]) + ")" + (lejos ? " far" : ""));
+                        py += "caso(" + py_lista(o) + "," + num(k[0]) + "," + num(k[1]) + "," + py_lista(nuestra) + ")\n";
+                        nombres.push_back(quien);
                         areas.push_back(a);
+                        hay.push_back(g > 0);
                     }
     const std::string guion = ::testing::TempDir() + "regiones_" + std::to_string(::getpid()) + ".py";
     {
@@ -1263,9 +1433,15 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
     std::istringstream e(salida);
     e.imbue(std::locale::classic());
     std::size_t i = 0;
-    for (double area = 0; e >> area; ++i) {
+    int cubre = 0;
+    for (double area = 0, dif = 0; e >> area >> cubre >> dif; ++i) {
         ASSERT_LT(i, nombres.size());
         EXPECT_NEAR(areas[i], area, 1e-6) << nombres[i];
+        EXPECT_EQ(hay[i], area > 0) << nombres[i];
+        if (hay[i]) {
+            EXPECT_EQ(cubre, 1) << nombres[i] << ": the region does not hold the click";
+        }
+        EXPECT_LT(dif, 1e-6) << nombres[i];
     }
     EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
 }
@@ -1306,18 +1482,37 @@ TEST_F(Recorte, RegionSinElPuenteAUnaFiguraInterior) {
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[dentro].nVer, 6);  // the inner square, split where the bridge meets it
 }
 
-TEST_F(Recorte, RegionSinUnaFiguraQueTocaElContornoEnUnPunto) {
+// A triangle drawn apart, pinched to the square's left side at (0, 5): the
+// region clicked beside it is the square less the triangle (100 - 3 m2), one
+// ring that runs into (0, 5), round the triangle and out again; the region
+// clicked inside it is the triangle. The lines seen, not the polylines that
+// draw them, make the face.
+TEST_F(Recorte, RegionJuntoAUnaFiguraQueTocaElContornoEnUnPuntoLaDejaFuera) {
     puntos(0, 1);
     cuadrado();
-    const int t = linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});  // a triangle pinched to the left side at (0, 5)
+    const int t = linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});
     auto& tr = Dibujo_Actual.Cn.Cn[t];
     tr.Ver[4] = tr.Ver[1];
+    const int pellizco = tr.Ver[1];
+    const auto& d = Dibujo_Actual;
+    auto area = [&](int r) {
+        const auto& c = d.Cn.Cn[r];
+        double a = 0;
+        for (int k = 1; k < c.nVer; ++k)
+            a += d.Pt.X[c.Ver[k]] * d.Pt.Y[c.Ver[k + 1]] - d.Pt.X[c.Ver[k + 1]] * d.Pt.Y[c.Ver[k]];
+        return std::fabs(a) / 2;
+    };
     const int r = Contorno(6, 5);
     ASSERT_GT(r, 0);
-    const auto& d = Dibujo_Actual;
     const auto& c = d.Cn.Cn[r];
-    EXPECT_EQ(c.nVer, 6);  // the square's corners and (0, 5), not the triangle
-    for (int k = 1; k <= c.nVer; ++k) EXPECT_NE(d.Pt.X[c.Ver[k]], 3);
+    EXPECT_EQ(c.nVer, 9);  // four corners, (0, 5) in and out, the triangle's two others, closed
+    EXPECT_EQ(c.Ver[1], c.Ver[c.nVer]);
+    EXPECT_EQ(std::count(c.Ver.begin() + 1, c.Ver.begin() + c.nVer, pellizco), 2);
+    EXPECT_NEAR(area(r), 97, 1e-9);
+    const int dentro = Contorno(2, 5);
+    ASSERT_GT(dentro, 0);
+    EXPECT_EQ(d.Cn.Cn[dentro].nVer, 4);
+    EXPECT_NEAR(area(dentro), 3, 1e-9);
 }
 
 }  // namespace
