@@ -456,6 +456,8 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
             Velmora_Lee();
             inicia_proyecto_nuevo();
             Velmora_Haz();
+            // An old file becomes a new project, with its data record.
+            Busca_Datos1("");
             break;
         case vlm::Version_Vel::V600: {
             retira_proyecto(liberacion);
@@ -487,7 +489,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         e.Obra_Lineal_Visible = true;
         e.Obra_Actual = 1;
         Eje_Actual = 0;  // no axis chosen yet in the opened work: axis 1, as above
-        Busca_Datos1("");
+        Halla_Datos1();
         Dibujos.D[0] = u_Velmora1{};
         e.Carpeta_Trabajo = carpeta_de(ruta);
         // The store now stands as it is saved: its fingerprint (the saved

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/render/colores_cota.h"
@@ -169,10 +170,8 @@ void Dibuja_Curvado_Rapido(gdi::Superficie& caja, std::int32_t modo) {
     c.Ymax = N(caja.ScaleHeight() + 50);
     c.e = T.EquidFinas == 0 ? 1.0 : T.EquidFinas;
     c.M = T.EquidMaestras == 0 ? 5.0 : T.EquidMaestras;
-    if (T.ColorFinas == 0) T.ColorFinas = 48383;
-    if (T.ColorMaestras == 0) T.ColorMaestras = 12631232;
-    c.color_fina = T.ColorFinas;
-    c.color_maestra = T.ColorMaestras;
+    c.color_fina = vlm::Color_Finas_Mostrado(T);
+    c.color_maestra = vlm::Color_Maestras_Mostrado(T);
     if (T.Contorno == 0 && Paleta_Actual.N == 0) Paleta_Construye(true);
     c.tres_d_fondo = Vista_3D.ON && T.Contorno == 0;
     c.prepara_plumas();

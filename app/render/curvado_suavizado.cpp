@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
-#include "common/errores.h"
 #include "app/render/colores_cota.h"
 #include "app/render/curvado_color.h"
-#include "app/render/paleta.h"
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
+#include "app/render/paleta.h"
 #include "app/render/salida.h"
 #include "app/render/teselas_planta.h"
+#include "common/errores.h"
 
 namespace gdi = vlm::platform;
 
@@ -25,7 +26,7 @@ namespace {
 
 void dibuja(gdi::Superficie& caja, std::string& paso) {
     auto& D = Dibujo_Actual;
-    auto& T = D.Tri;
+    const auto& T = D.Tri;
     const auto& C = D.Cv;
     paso = "1";
     if (C.NoCurvas == 0 || D.Tr.NoTri < 0) return;
@@ -38,8 +39,7 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
     paso = "5";
     if (T.Contorno == 0 && Paleta_Actual.N == 0) Paleta_Construye(true);
     paso = "8";
-    if (T.ColorMaestras == 0) T.ColorMaestras = 0xC0BCC0;
-    if (T.ColorFinas == 0) T.ColorFinas = 0xBCFF;
+    const std::int32_t color_maestras = vlm::Color_Maestras_Mostrado(T), color_finas = vlm::Color_Finas_Mostrado(T);
     Lote_Superficie lote(caja);
     Ritmo_Dibujo ritmo(caja, "", 0, 1);
     std::int64_t vertices = 0;
@@ -96,7 +96,7 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
             const std::int32_t nv = std::min(L.nVer, L.Ver.UBound());
             if (T.Contorno > 0) caja.ForeColor = 0xFFFFFF;
             else if (T.Contorno == 0) caja.ForeColor = L.Ver.UBound() >= 0 ? Color_por_Cota_Rango(L.Ver[0].z, zmax, zmin) : 0xFFFFFF;
-            else caja.ForeColor = maestra ? T.ColorMaestras : T.ColorFinas;
+            else caja.ForeColor = maestra ? color_maestras : color_finas;
             if (nv > 1) {
                 paso = "14a";
                 vertices += L.nVer;

@@ -13,10 +13,12 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/entidades.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/capas_triangulos.h"
@@ -30,7 +32,6 @@
 #include "common/errores.h"
 #include "common/memoria_grande.h"
 #include "platform/gdi/gdi_qt.h"
-#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 
@@ -79,8 +80,6 @@ const bool reinicio_registrado = vlm::Reinicio_Registra(&Triangulos_Vista_Reinic
 }  // namespace
 
 namespace {
-
-constexpr std::int32_t Verde_Claro = 65280;  // QBColor(10)
 
 // What one call reads once at entry.
 struct Marco {
@@ -432,8 +431,9 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
             else if (estilo == 4) Paleta_Colores_Crea();
         }
         caja.DrawWidth = 1;
-        if (Mdt.ColorTriangulos == 0 && !S.MDT_Color_Pol) Mdt.ColorTriangulos = Verde_Claro;
-        caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
+        // An unset colour is drawn green and stays unset in the drawing.
+        const std::int32_t color = S.MDT_Color_Pol ? Mdt.ColorTriangulos : vlm::Color_Triangulos_Mostrado(Mdt);
+        caja.ForeColor = Modo == 2 ? caja.BackColor : color;
         caja.DrawStyle = gdi::PS_SOLID;
         caja.DrawMode = (estilo > 1 || S.MDT_Color_Pol) ? gdi::vbCopyPen : 14;  // 14: merge pen not
         if (estilo > 1) {
@@ -1543,8 +1543,8 @@ void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     Marco m(caja);
     gdi::Lote_Superficie lote(caja);
     caja.DrawWidth = 1;
-    if (Mdt.ColorTriangulos == 0) Mdt.ColorTriangulos = Verde_Claro;
-    caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
+    const std::int32_t color = vlm::Color_Triangulos_Mostrado(Mdt);
+    caja.ForeColor = Modo == 2 ? caja.BackColor : color;
     caja.DrawStyle = gdi::PS_SOLID;
     caja.DrawMode = gdi::vbCopyPen;
 

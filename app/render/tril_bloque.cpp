@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/util/error_informe.h"
@@ -90,8 +91,8 @@ void Dibuja_1_Tril(gdi::Superficie& caja, double X1, double Y1, double Z1, doubl
         if (Mdt.DibujarCurvado == 0 || Mdt.EstiloCurvas == 0) return;
         const double f = Mdt.EquidFinas == 0 ? 1 : Mdt.EquidFinas;
         const double m = Mdt.EquidMaestras == 0 ? 5 : Mdt.EquidMaestras;
-        if (Mdt.ColorMaestras == 0) Mdt.ColorMaestras = 0xC0BCC0;
-        if (Mdt.ColorFinas == 0) Mdt.ColorFinas = 0xBCFF;
+        const std::int32_t color_maestras = vlm::Color_Maestras_Mostrado(Mdt),
+                           color_finas = vlm::Color_Finas_Mostrado(Mdt);
         if (Mdt.Contorno == 0 && Paleta_Actual.N == 0) Paleta_Tierras();
         caja.DrawWidth = 1;
         // 6. No vertex on a contour level.
@@ -120,7 +121,7 @@ void Dibuja_1_Tril(gdi::Superficie& caja, double X1, double Y1, double Z1, doubl
             const double k = std::floor((z + 0.001) / m);
             const bool maestra = z - 0.001 < k * m && k * m < z + 0.001;
             caja.DrawWidth = maestra ? 2 : 1;
-            caja.ForeColor = Mdt.Contorno >= 1 ? 0xFFFFFF : (maestra ? Mdt.ColorMaestras : Mdt.ColorFinas);
+            caja.ForeColor = Mdt.Contorno >= 1 ? 0xFFFFFF : (maestra ? color_maestras : color_finas);
             const gdi::POINTAPI s[2] = {{vlm::Pantalla_X(xa), vlm::Pantalla_Y(ya)},
                                         {vlm::Pantalla_X(xb), vlm::Pantalla_Y(yb)}};
             caja.Polyline(s, 2);

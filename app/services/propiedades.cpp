@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/entities/cuadricula.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
@@ -187,13 +188,16 @@ void Propiedades_Curvado() {
         auto& t = Dibujo_Actual.Tri;
         c_Prop1 p;
         p.Caption = "Propiedades Curvado:";
-        if (t.EquidFinas == 0) t.EquidFinas = 1;
-        if (t.EquidMaestras == 0) t.EquidMaestras = 5;
+        // Unset values are offered as they are drawn; the drawing takes them
+        // only on an accepted change.
+        const double finas = t.EquidFinas == 0 ? 1 : t.EquidFinas;
+        const double maestras = t.EquidMaestras == 0 ? 5 : t.EquidMaestras;
+        const std::int32_t color_finas = vlm::Color_Finas_Mostrado(t), color_maestras = vlm::Color_Maestras_Mostrado(t);
         p.Add(p4_SiNo_10, "Dibujar", t.DibujarCurvado);
-        p.Add(p7_ValorDc, "Equidistancia Finas", t.EquidFinas);
-        p.Add(p7_ValorDc, "Equidistancia Maestras", t.EquidMaestras);
-        p.Add(p1_Colores, "Color Finas", std::string(), 0, t.ColorFinas);
-        p.Add(p1_Colores, "Color Maestras", std::string(), 0, t.ColorMaestras);
+        p.Add(p7_ValorDc, "Equidistancia Finas", finas);
+        p.Add(p7_ValorDc, "Equidistancia Maestras", maestras);
+        p.Add(p1_Colores, "Color Finas", std::string(), 0, color_finas);
+        p.Add(p1_Colores, "Color Maestras", std::string(), 0, color_maestras);
         p.Add(p3_ListaPs, "Método de dibujo");
         lista(p, 6, {"1 - Rápido", "2 - Suavizado"}, t.EstiloCurvas);
         p.Show();
@@ -203,8 +207,13 @@ void Propiedades_Curvado() {
         t.DibujarCurvado = entero(p.PropertyGet(1));
         t.EquidFinas = numero(p.PropertyGet(2));
         t.EquidMaestras = numero(p.PropertyGet(3));
-        t.ColorFinas = vlm::prop::Color_Sin_Tocar(p, 4, t.ColorFinas);
-        t.ColorMaestras = vlm::prop::Color_Sin_Tocar(p, 5, t.ColorMaestras);
+        // A colour left at the default it was offered as stays unset.
+        const auto color = [&](std::int32_t fila, std::int32_t guardado, std::int32_t ofrecido) {
+            const std::int32_t c = vlm::prop::Color_Sin_Tocar(p, fila, ofrecido);
+            return guardado == 0 && c == ofrecido ? 0 : c;
+        };
+        t.ColorFinas = color(4, t.ColorFinas, color_finas);
+        t.ColorMaestras = color(5, t.ColorMaestras, color_maestras);
         t.EstiloCurvas = vlm::prop::Eleccion_Sin_Tocar(p, 6, t.EstiloCurvas);
         auto& q = Dibujo_Actual.Cv.Param;
         q.Maestras = t.EquidMaestras;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/core/entities/precondiciones.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
@@ -49,6 +50,9 @@ void Calcula_curvado(bool Show, bool Como_estaba) {
             c.Let_Curvas(registro);
         } else {
             bool mostrar = Show;
+            // The window offers the colours the contours are drawn in.
+            T.ColorFinas = vlm::Color_Finas_Mostrado(T);
+            T.ColorMaestras = vlm::Color_Maestras_Mostrado(T);
             c.Parametros_Curvado1(D.Zm.MaxZ, D.Zm.MinZ, mostrar, T.EquidFinas, T.EquidMaestras, T.ColorFinas,
                                   T.ColorMaestras);
         }

@@ -37,7 +37,7 @@ void bases_de_la_planta_principal() {
     auto& D = Dibujo_Actual;
     for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i)
         if (es_base(D.Pt.Nmb[std::size_t(i)])) return;
-    Busca_Datos1("");
+    Halla_Datos1();
     if (Indice_Datos1 < 1 || Indice_Datos1 > Dibujos.N) return;
     const auto& datos = Dibujos.D[std::size_t(Indice_Datos1)];
     if (datos.TeX.TeX.UBound() < 121) return;

@@ -34,6 +34,12 @@ namespace {
 
 constexpr std::int32_t kAmarillo = 65535;
 
+// A layer's width as it is drawn and offered: an unset 0 is 1.
+std::int32_t grosor_mostrado(const udt_capa& l) {
+    const auto g = static_cast<std::int32_t>(std::nearbyint(l.grosor));
+    return g == 0 ? 1 : g;
+}
+
 void redibuja() {
     if (auto& f = servicio_vista().Dibuja_Entidades) f();
 }
@@ -283,7 +289,7 @@ void Editor_de_capas() {
             nom[i] = l.Nombre;
             est[i] = l.activa ? "Si" : "No";
             col[i] = l.Color;
-            gro[i] = static_cast<std::int32_t>(std::nearbyint(l.grosor));
+            gro[i] = grosor_mostrado(l);
             tip[i] = l.tiplin;
         }
         auto cuenta = [&](VArray<std::int32_t>& a, std::int32_t capa, std::int32_t v) {
@@ -309,7 +315,7 @@ void Editor_de_capas() {
                 l.activa = est[si] == "Si" ? VTrue : VFalse;
                 l.Color = col[si];
                 // A weight the table left alone keeps its fraction.
-                if (i > antes || gro[si] != static_cast<std::int32_t>(std::nearbyint(l.grosor)))
+                if (i > antes || gro[si] != grosor_mostrado(l))
                     l.grosor = static_cast<float>(gro[si]);
                 l.tiplin = static_cast<std::int16_t>(tip[si]);
             }

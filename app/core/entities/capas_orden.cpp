@@ -149,12 +149,16 @@ void GrosorLinea() {
     if (c < 1 || c > d.Cp.nocap) return;
     auto& capa = d.Cp.Capas[static_cast<std::size_t>(c)];
     const std::int32_t a = entero_par(capa.grosor);
-    std::string texto = std::to_string(a <= 0 ? 1 : a);
+    // An unset width is offered as the 1 it is drawn with; accepted as
+    // offered, the layer stays as it was.
+    const std::int32_t ofrecido = a <= 0 ? 1 : a;
+    std::string texto = std::to_string(ofrecido);
     std::string titulo = "Grosor de linea para la capa actual (de 1 a 20)";
     const std::string r = Pide_Texto(texto, titulo);
     const auto leido = Numero_Respondido(r, titulo);
     if (!leido) return;
     const std::int32_t b = std::clamp(entero_par(*leido), 0, 20);
+    if (b == ofrecido) return;
     capa.grosor = static_cast<float>(b);
     lista_capas();
     if (b == a || d.Pols.DibujaPol != 1) return;

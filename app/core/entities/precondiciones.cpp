@@ -56,7 +56,7 @@ std::int16_t Hay_Entidades(const std::string& t) {
 }
 
 std::int16_t Hay_Planta_con_MDT(const std::string& t) {
-    Busca_Datos1("");
+    Halla_Datos1();
     std::int32_t P = 0;
     if (Indice_Datos1 >= 1 && Indice_Datos1 <= Dibujos.D.UBound()) {
         const auto& tx = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;

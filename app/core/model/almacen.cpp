@@ -16,6 +16,12 @@
 
 namespace vlm {
 
+std::int32_t Color_Finas_Mostrado(const T_Mdt& t) { return t.ColorFinas == 0 ? 48383 : t.ColorFinas; }
+
+std::int32_t Color_Maestras_Mostrado(const T_Mdt& t) { return t.ColorMaestras == 0 ? 12631232 : t.ColorMaestras; }
+
+std::int32_t Color_Triangulos_Mostrado(const T_Mdt& t) { return t.ColorTriangulos == 0 ? 65280 : t.ColorTriangulos; }
+
 std::int16_t Estilo_Triangulos_Pliega(std::int16_t estilo, bool color) {
     // A value already folded gives its style and turns the flag on.
     if (estilo >= 5 && estilo <= 45 && estilo % 10 == 5) {
@@ -444,13 +450,10 @@ bool Velmora_Lee1(bool keep) {
         d.Pref = r.Pr.Pref;
         if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
         paso = "3";
+        // The terrain-model settings stay as stored: only contours made take
+        // theirs from the contour parameters (below), and an unset colour is
+        // given its default where it is drawn, never here.
         const u_Param pa = d.Cv.Param;
-        d.Tri.EquidFinas = pa.finas;
-        d.Tri.EquidMaestras = pa.Maestras;
-        d.Tri.ColorFinas = pa.color_F;
-        d.Tri.ColorMaestras = pa.color_m;
-        if (d.Tri.ColorMaestras == 0) d.Tri.ColorMaestras = 12631232;
-        if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
         paso = "4";
         if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
         // Lines the drawing still held are computed again, silently, with

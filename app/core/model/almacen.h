@@ -97,4 +97,12 @@ bool Haz_y_Lee(std::int32_t n);
 bool Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b);
 // EstiloTriangulos as stored: style*10+5 with coloured triangles.
 std::int16_t Estilo_Triangulos_Pliega(std::int16_t estilo, bool color);
+// The contour colours a drawing is drawn and offered with. A stored 0 (a
+// drawing that never chose its own: a profile, a block, a sheet) is drawn in
+// the default colours and stays 0 in the drawing, so looking at it changes
+// nothing a save writes.
+std::int32_t Color_Finas_Mostrado(const T_Mdt& t);
+std::int32_t Color_Maestras_Mostrado(const T_Mdt& t);
+// The same for the triangles' sides: an unset 0 is drawn light green.
+std::int32_t Color_Triangulos_Mostrado(const T_Mdt& t);
 }  // namespace vlm

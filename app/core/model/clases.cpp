@@ -63,12 +63,21 @@ void m_Numeros_de_Dibujos() {
     }, informa);
 }
 
+namespace {
+std::int32_t datos1_existente() {
+    const auto& S = Dibujos;
+    const std::int32_t n = ultimo();
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (S.D[static_cast<std::size_t>(j)].CLASE == vlm::Clase_Datos1) return j;
+    return 0;
+}
+}  // namespace
+
+void Halla_Datos1() { Indice_Datos1 = datos1_existente(); }
+
 void Busca_Datos1(const std::string& nombre) {
     auto& S = Dibujos;
-    std::int32_t k = 0;
-    const std::int32_t n = ultimo();
-    for (std::int32_t j = 1; j <= n && k == 0; ++j)
-        if (S.D[static_cast<std::size_t>(j)].CLASE == vlm::Clase_Datos1) k = j;
+    std::int32_t k = datos1_existente();
     if (k == 0) {
         // Appended at N + 1, a fresh record: spare records beyond N are no
         // drawings and lend it nothing.

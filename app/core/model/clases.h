@@ -24,8 +24,13 @@ int Indice_Clase(std::string_view clase);
 // records named "OTRO..." become "OTROS".
 void m_Numeros_de_Dibujos();
 // Finds or appends the project data record ("DATOS1") and sets Indice_Datos1;
-// it always ends with 1000 point and 1000 text slots.
+// it always ends with 1000 point and 1000 text slots. For a writer: a reader
+// takes Halla_Datos1.
 void Busca_Datos1(const std::string& nombre);
+// Sets Indice_Datos1 to the project data record as it stands (0 when there is
+// none) and writes nothing: opening a file or reading its data never grows or
+// adds the record a save would write. A reader checks the slot it reads.
+void Halla_Datos1();
 // Drops surplus "DATOS1" records and empty unclassed ones; a follows its
 // drawing (or goes to the last regular drawing, which is loaded).
 void Limpia_Dibujos();

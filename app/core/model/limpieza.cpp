@@ -263,8 +263,7 @@ void Limpia_Capas() {
         auto& d = Dibujo_Actual;
         if (d.Cp.nocap < 1 && vlm::servicio_ventana().Capa_Nueva_Propiedades) vlm::servicio_ventana().Capa_Nueva_Propiedades();
         if (ub(d.Cp.Capas) < d.Cp.nocap) d.Cp.nocap = ub(d.Cp.Capas);
-        for (std::int32_t i = 1; i <= d.Cp.nocap; ++i)
-            if (d.Cp.Capas[i].grosor == 0) d.Cp.Capas[i].grosor = 1;
+        // A width of 0 is no damage: every reader draws and offers it as 1.
         marca(vlm::Marca_Capas, '0');
     });
 }

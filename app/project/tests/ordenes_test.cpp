@@ -156,7 +156,9 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
     EXPECT_EQ(Dibujo_Actual.Pt.X[1], 2);
     EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + m.ruta("obra.vel"));
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].CLASE, "DATOS1");
+    // Opening adds no project data record: the commands that write it make it.
+    EXPECT_EQ(Dibujos.N, 2);
+    EXPECT_EQ(Indice_Datos1, 0);
     EXPECT_TRUE(Dibujos.D[0] == u_Velmora1{});
     // Cleared, and one level of the opened drawing (the second record finds
     // the same drawing and adds none).
@@ -1008,7 +1010,7 @@ TEST(Guardar, CadaParteDelDibujoVuelveAlAbrir) {
     const std::string tercero = Lee_Fichero_Entero(m.ruta("todo.vel"));
     EXPECT_EQ(tercero, segundo);
     const u_Velmora2 otra_vez = Decodifica_Fichero_Vel(tercero).almacen;
-    ASSERT_EQ(otra_vez.N, guardado.N + (guardado.D[guardado.N].CLASE == "DATOS1" ? 0 : 1));
+    ASSERT_EQ(otra_vez.N, guardado.N);
     compara_partes(otra_vez.D[1], guardado.D[1], "saved again");
     EXPECT_TRUE(m.errores.empty());
 }

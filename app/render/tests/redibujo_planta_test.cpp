@@ -198,8 +198,9 @@ TEST_F(Redibujo, StoredContoursDrawWholeLines) {
     EXPECT_EQ(l[1]->estilo.pluma.ancho, 1);
     EXPECT_EQ(Estado_Planta.Curvado_N_Vertices, 6);
     EXPECT_EQ(Estado_Planta.Curvado_N_Lineas, 3);
-    EXPECT_EQ(T.ColorFinas, 0xBCFF);
-    EXPECT_EQ(T.ColorMaestras, 0xC0BCC0);
+    // Unset colours are drawn in their defaults and stay unset.
+    EXPECT_EQ(T.ColorFinas, 0);
+    EXPECT_EQ(T.ColorMaestras, 0);
     // Lines in their own colours when Contorno is below 0.
     T.Contorno = -1;
     area.Borra_Trazos();

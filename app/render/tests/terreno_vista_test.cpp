@@ -305,11 +305,12 @@ TEST_F(Terreno, FastContourCases) {
         Dibuja_Curvado_Rapido(area, 0);
         return de("lineas");
     };
-    // Defaults: e = 1 and M = 5 used, the fields left at 0; colours stored.
+    // Defaults: e = 1 and M = 5 used, the fields left at 0; the colours too:
+    // a redraw writes nothing into the drawing.
     EXPECT_EQ(segmentos({{0, 0, 10}, {100, 0, 10}, {0, 100, 10}}).size(), 0u);  // flat
     EXPECT_EQ(T.EquidFinas, 0);
-    EXPECT_EQ(T.ColorFinas, 48383);
-    EXPECT_EQ(T.ColorMaestras, 12631232);
+    EXPECT_EQ(T.ColorFinas, 0);
+    EXPECT_EQ(T.ColorMaestras, 0);
     // 10 and 11 are lifted: only level 11, near the highest vertex.
     auto s = segmentos({{0, 0, 10}, {100, 0, 10.5}, {0, 100, 11}});
     ASSERT_EQ(s.size(), 1u);

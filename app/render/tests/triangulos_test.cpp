@@ -103,7 +103,7 @@ TEST_F(Triangulos, NothingIsTouchedWhenHiddenAndNoFillBelowStyleTwo) {
     vlm::render::Dibuja_Triangulos(area, n, 0);
     EXPECT_TRUE(area.trazos.empty());
     EXPECT_EQ(area.DrawMode, gdi::vbCopyPen);
-    EXPECT_EQ(Dibujo_Actual.Tri.ColorTriangulos, 65280);  // the default line colour is written back
+    EXPECT_EQ(Dibujo_Actual.Tri.ColorTriangulos, 0);  // the default line colour is drawn, never written back
 }
 
 TEST_F(Triangulos, CulledBeyondFiftyPixelsButAllGoToThePdf) {

@@ -54,15 +54,15 @@ TEST_F(TrilBloque, ContourLevelsOfOneTriangle) {
     EXPECT_TRUE(anchos().empty());
 }
 
-TEST_F(TrilBloque, UnsetSettingsTakeTheirDefaultsAndKeepThem) {
+TEST_F(TrilBloque, UnsetSettingsAreDrawnInTheirDefaultsAndStayUnset) {
     auto& M = Dibujo_Actual.Tri;
     M.EquidFinas = 0;
     M.EquidMaestras = 0;
     uno(0.5, 3.5, 6.5);
     // Interval 1, index interval 5: levels 1 .. 6, 5 an index contour.
     EXPECT_EQ(anchos(), (std::vector<std::int32_t>{1, 1, 1, 1, 2, 1}));
-    EXPECT_EQ(M.ColorFinas, 0xBCFF);
-    EXPECT_EQ(M.ColorMaestras, 0xC0BCC0);
+    EXPECT_EQ(M.ColorFinas, 0);
+    EXPECT_EQ(M.ColorMaestras, 0);
     EXPECT_EQ(area.trazos.back().estilo.pluma.color, 0xBCFF);
     // With Contorno the contours are white.
     M.Contorno = 1;

@@ -154,13 +154,20 @@ TEST_F(Dialogos, MDTYCurvado) {
     EXPECT_EQ(t.TipoLineasTri, 5);
     EXPECT_EQ(t.DibujaCentroT, 1);
 
-    // Contours: zero intervals open as 1 and 5, kept after a cancel.
+    // Contours: unset intervals and colours open as they are drawn (1 and 5,
+    // the default colours); a cancel leaves them unset.
     t.EquidFinas = 0;
     t.EquidMaestras = 0;
+    t.ColorFinas = 0;
+    t.ColorMaestras = 0;
+    const auto antes = t;
     dlg.propiedades.push_back(R{Cierre::Cancelar, {}, {}, {}});
     Propiedades_Curvado();
-    EXPECT_EQ(t.EquidFinas, 1);
-    EXPECT_EQ(t.EquidMaestras, 5);
+    EXPECT_EQ(S_Val(fila(2).Text), 1);
+    EXPECT_EQ(S_Val(fila(3).Text), 5);
+    EXPECT_EQ(fila(4).Color, 48383);
+    EXPECT_EQ(fila(5).Color, 12631232);
+    EXPECT_TRUE(t == antes);
     EXPECT_EQ(Dibujo_Actual.Cv.Param.finas, 0);
     int redibujos = 0;
     servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };

@@ -99,7 +99,9 @@ struct Almacen_Programa : Programa_Fixture {
         ASSERT_FALSE(vlm::Proyecto_Con_Cambios());
     }
     // The saved file's SHA-256, taken from the file the program wrote for
-    // the same steps when every store also filled the exchange record.
+    // the same steps when every store also filled the exchange record (taken
+    // again once a look stopped rewriting the drawings' terrain-model
+    // settings, the layers' unset widths and the project's data record).
     void como_antes(const char* sha256) {
         const std::string escrito = lee(obra);
         ASSERT_FALSE(escrito.empty());
@@ -196,12 +198,12 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     }
     guarda();
     sin_tercera_copia();
-    como_antes("3fadaa5f7bc43c846ee552cf372638fe872b7d1f1e0d4759d279e746e5d75dba");
+    como_antes("000a65e9ac8a187be418d12c20dd11428012fac0c288534736a46d312e6f2125");
     const u_Velmora2 guardado = Dibujos;
     EXPECT_EQ(guardado.D[static_cast<std::size_t>(plano)].Pt, editado);
     // Saved again with nothing changed: the same bytes.
     guarda();
-    como_antes("3fadaa5f7bc43c846ee552cf372638fe872b7d1f1e0d4759d279e746e5d75dba");
+    como_antes("000a65e9ac8a187be418d12c20dd11428012fac0c288534736a46d312e6f2125");
     Carga_Velmora(obra, false);
     pinta();
     EXPECT_EQ(Dibujos, guardado);
@@ -354,7 +356,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
     elige(plano);
     guarda();
-    como_antes("83861d51f86b87fd476a670747e7980be0744f183d6ca4f995f40788b30c0925");
+    como_antes("fdf0af6fee42cfdc088a91444cfc7a6f384b66a68ebf8c87f73719bb1a3460e2");
     Carga_Velmora(obra, false);
     pinta();
     elige(actual);
@@ -392,7 +394,7 @@ TEST_F(Almacen_Programa, ElAutoguardadoDuranteUnaEdicionGuardaLoQueSeVe) {
     sin_ruta.D[1].OT = al_autoguardar.D[1].OT;
     EXPECT_TRUE(sin_ruta == al_autoguardar);
     guarda();
-    como_antes("96648c8ae51f9d94d3b1acf567f03a22601343f847b5c56079c6385d95260c8a");
+    como_antes("97aafba033ba999902074663fa32b045a3c015dd2b09cd51d4d113572cae35e2");
 }
 
 TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
@@ -425,7 +427,7 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_EQ(Dibujo_Actual.Tr, modelo);
     EXPECT_EQ(Dibujo_Actual.Cv, rehechas);
     guarda();
-    como_antes("99bcff290f953b4534a24e44de1b8ba0b890a0cfff5aea381126377dc3c532be");
+    como_antes("018e9d2c8db24947d5121c24d8bc239bf69bb2c0d25d3ed904e109aee058d2a2");
 }
 
 namespace {

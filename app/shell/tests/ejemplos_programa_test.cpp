@@ -1925,6 +1925,23 @@ struct Ejemplo_Mirado : Programa_Fixture, ::testing::WithParamInterface<const ch
     }
 };
 
+// Opened and saved at once ("Guardar", 1202), the example holds the work it
+// was shipped with, drawing by drawing.
+TEST_P(Ejemplo_Mirado, AbrirYGuardarDejaElTrabajoComoSeEnvio) {
+    const auto enviado = sin_vistas(lee(obra));
+    orden("1202");
+    const auto guardado = sin_vistas(lee(obra));
+    ASSERT_EQ(guardado.N, enviado.N);
+    for (std::int32_t j = 1; j <= enviado.N; ++j) {
+        const auto &x = enviado.D[static_cast<std::size_t>(j)], &y = guardado.D[static_cast<std::size_t>(j)];
+        EXPECT_TRUE(x == y) << x.CLASE << " " << vlm::Trim(x.Nombre) << " (" << (x.Cb == y.Cb ? "" : " header")
+                            << (x.Pt == y.Pt ? "" : " points") << (x.Tr == y.Tr ? "" : " triangles")
+                            << (x.Cn == y.Cn ? "" : " polylines") << (x.TeX == y.TeX ? "" : " texts")
+                            << (x.Cp == y.Cp ? "" : " layers") << (x.Cv == y.Cv ? "" : " contours")
+                            << (x.Pr == y.Pr ? "" : " settings") << (x.OT == y.OT ? "" : " document") << " )";
+    }
+}
+
 TEST_P(Ejemplo_Mirado, MirarCadaDibujoYGuardarDejaElTrabajoComoEra) {
     const std::int32_t primero = Dibujos.a;
     ASSERT_GE(primero, 1);
@@ -1964,12 +1981,12 @@ TEST_P(Ejemplo_Mirado, MirarCadaDibujoYGuardarDejaElTrabajoComoEra) {
     }
 }
 
-// A look at each drawing of these shipped examples changes nothing. The
-// others still change on a look: a profile's, block's or sheet's
-// terrain-model settings (derived from its contour parameters when it is
-// made current); they join this list once they do not.
+// A look at each drawing of every shipped example changes nothing.
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
-                         ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel",
+                         ::testing::Values("Parcela.vel", "Acotaciones.vel", "LIDAR_37000.vel", "Bloques.vel",
+                                           "Zanjas_01.vel", "Zanjas_02.vel", "Zanjas_03.vel", "Plataforma 01.vel",
+                                           "Plataforma 02 - Sin compensar.vel", "Plataforma 03 - Compensada.vel",
+                                           "Urbanización.vel", "Carretera/Carretera 00 - Terreno.vel",
                                            "Carretera/Carretera 01 - Eje.vel",
                                            "Carretera/Carretera 04 - Resultados.vel"));
 

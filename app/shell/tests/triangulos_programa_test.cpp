@@ -19,6 +19,7 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/limpieza.h"
@@ -740,7 +741,7 @@ TEST_F(Programa, LaMallaDeAlambreEnTeselasComoElLazo) {
     ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
     if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
     const auto r = lazo_y_teselas();
-    const QRgb fondo = r[0].pixel(0, 0), verde = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+    const QRgb fondo = r[0].pixel(0, 0), verde = vlm::platform::Color_Qt(vlm::Color_Triangulos_Mostrado(Dibujo_Actual.Tri)).rgb();
     int lineas = 0;
     for (int y = 0; y < r[0].height(); ++y)
         for (int x = 0; x < r[0].width(); ++x) lineas += r[0].pixel(x, y) != fondo && r[0].pixel(x, y) == verde;
@@ -776,7 +777,7 @@ TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
         {"cortada por el borde", 2.0 * lado, 0.5, false}, {"de cerca", 12.0 * lado, 0, false},
         {"con un triangulo grande", 2.0 * lado, 0, true},
     };
-    const auto& verde = Dibujo_Actual.Tri.ColorTriangulos;
+    const auto verde = vlm::Color_Triangulos_Mostrado(Dibujo_Actual.Tri);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         if (c.grande) {
@@ -870,7 +871,7 @@ TEST_F(Programa, LaMallaDeAlambreConTriangulosGrandesEnSuBordeComoElLazo) {
         const auto r = lazo_y_teselas();
         const QImage general = teselas_sin_pixeles();
         const QRgb fondo = r[0].pixel(0, 0),
-                   linea = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+                   linea = vlm::platform::Color_Qt(vlm::Color_Triangulos_Mostrado(Dibujo_Actual.Tri)).rgb();
         int lineas = 0;
         for (int j = 0; j < r[0].height(); ++j)
             for (int i = 0; i < r[0].width(); ++i) lineas += r[0].pixel(i, j) != fondo && r[0].pixel(i, j) == linea;
@@ -926,7 +927,7 @@ TEST_F(Programa, LaMallaDeAlambreDePuntosEnUnMismoPixelComoElLazo) {
             ASSERT_EQ(vlm::Pantalla_Y(P.Y[k + 1]), casos[c].pixeles[k][1]);
         }
         const auto r = lazo_y_teselas();
-        const QRgb linea = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+        const QRgb linea = vlm::platform::Color_Qt(vlm::Color_Triangulos_Mostrado(Dibujo_Actual.Tri)).rgb();
         int lineas = 0;
         for (int j = 148; j < 157; ++j)
             for (int i = 198; i < 207; ++i) lineas += r[0].pixel(i, j) == linea;
@@ -1089,7 +1090,7 @@ TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
     ASSERT_EQ(triangulo(0), v);
     const QImage img = imagen();
     ASSERT_FALSE(img.isNull());
-    const QRgb verde = vlm::platform::Color_Qt(d.Tri.ColorTriangulos).rgb();
+    const QRgb verde = vlm::platform::Color_Qt(vlm::Color_Triangulos_Mostrado(d.Tri)).rgb();
     // Near the middle of each side, a pixel of the edge.
     for (auto [a, b] : {std::pair{v[0], v[1]}, std::pair{v[1], v[2]}, std::pair{v[2], v[0]}}) {
         SCOPED_TRACE(testing::Message() << a << "-" << b);

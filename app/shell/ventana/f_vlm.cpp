@@ -596,9 +596,10 @@ bool F_vlm::Form_Load(const std::string& linea) {
     vlm::render::Escalas_Carga();
     bool sin_cambios = false;
     paso("Iniciando Velmora en 1", [&] {
-        // The project's data record is no change of the user's either.
+        // The project's data record is found, never grown or added: the
+        // commands that write it make it.
         sin_cambios = !vlm::Proyecto_Con_Cambios();
-        Busca_Datos1("");
+        Halla_Datos1();
         // The height colours have their classes from the start.
         vlm::render::Paleta_Colores_Crea();
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/model/borra.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/registros.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/util/enlace.h"
@@ -289,11 +290,15 @@ TEST_F(EntidadPrecondiciones, PlantaConMDT) {
     Dibujos.D[1].CLASE = "PERFIL";
     EXPECT_EQ(Hay_Planta_con_MDT("T"), VFalse);
     EXPECT_EQ(mensajes().back(), "Debes estar en un dibujo de Planta");
-    // A plan drawing without terrain model.
+    // A plan drawing without terrain model. The check reads the project's
+    // data record and adds none.
     Dibujos.D[1].CLASE = "PLANTA";
+    const std::int32_t registros = Dibujos.N;
     EXPECT_EQ(Hay_Planta_con_MDT("T"), VFalse);
     EXPECT_EQ(mensajes().back(), "No hay MDT creado");
+    EXPECT_EQ(Dibujos.N, registros);
     // A designated number beyond the store counts as none.
+    Busca_Datos1("");
     Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[121].CAP = 40;
     Dibujo_Actual.Tr.NoTri = 3;
     EXPECT_EQ(Hay_Planta_con_MDT("T"), VTrue);

@@ -277,7 +277,10 @@ TEST_F(ModeloDibujo, SinCapasSePideUnaNueva) {
     EXPECT_EQ(dialogos, 2);
 }
 
-TEST_F(ModeloDibujo, LimpiaCapasDaGrosorAlosDeCero) {
+// A count past the layers is damage; a width of 0 is not (it is drawn as
+// 1): the clean-up every command runs leaves it, so a save after a look
+// writes the layers as they were.
+TEST_F(ModeloDibujo, LimpiaCapasAjustaLaCuentaYDejaLosGrosores) {
     auto& d = Dibujo_Actual;
     pon_capas(d.Cp, 3);
     d.Cp.Capas[1].grosor = 0;
@@ -285,7 +288,7 @@ TEST_F(ModeloDibujo, LimpiaCapasDaGrosorAlosDeCero) {
     d.Cp.nocap = 5;
     Limpia_Capas();
     EXPECT_EQ(d.Cp.nocap, 3);
-    EXPECT_EQ(d.Cp.Capas[1].grosor, 1);
+    EXPECT_EQ(d.Cp.Capas[1].grosor, 0);
     EXPECT_EQ(d.Cp.Capas[2].grosor, 0.5f);
 }
 

@@ -275,18 +275,24 @@ TEST_F(ModeloDibujo, EstiloDeTriangulosPlegadoAlGuardar) {
     EXPECT_TRUE(Dibujo_Actual.Triangulos_Color);
 }
 
-TEST_F(ModeloDibujo, CargaReparaDefVertYColoresDeCurvas) {
+// Unset contour colours are drawn in the defaults and stay unset: the
+// load writes nothing a save would store.
+TEST_F(ModeloDibujo, CargaReparaDefVertYDejaSinTocarLosColoresDeCurvas) {
     Dibujos.D[1].Pr.Zm.Def_Vert = 0;
     Dibujos.D[1].Cv.Param.color_F = 0;
     Dibujos.D[1].Cv.Param.color_m = 0;
+    Dibujos.D[1].Pr.Tri.ColorFinas = 0;
+    Dibujos.D[1].Pr.Tri.ColorMaestras = 0;
     double slider = 0;
     std::string ev;
     vlm::servicio_vista().EV_Slider = [&](double v) { slider = v; };
     vlm::servicio_vista().EV_Texto = [&](const std::string& t) { ev = t; };
     ASSERT_TRUE(Velmora_Lee1(false));
     EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 1.0);
-    EXPECT_EQ(Dibujo_Actual.Tri.ColorMaestras, 12631232);
-    EXPECT_EQ(Dibujo_Actual.Tri.ColorFinas, 48383);
+    EXPECT_EQ(Dibujo_Actual.Tri.ColorMaestras, 0);
+    EXPECT_EQ(Dibujo_Actual.Tri.ColorFinas, 0);
+    EXPECT_EQ(vlm::Color_Maestras_Mostrado(Dibujo_Actual.Tri), 12631232);
+    EXPECT_EQ(vlm::Color_Finas_Mostrado(Dibujo_Actual.Tri), 48383);
     EXPECT_EQ(slider, 1.0);
     EXPECT_EQ(ev, "EV: x1");
 }
