@@ -101,7 +101,9 @@ void Acotar_Poli_Todas(std::int32_t inicio, double direccion, double alto) {
             for (std::int32_t k = inicio + 1; k <= d.Cn.NoPoli && k <= d.Cn.Cn.UBound(); ++k) {
                 const std::int32_t c = d.Cn.Cn[ix(k)].Capa;
                 if (c < 0 || c > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(c)].activa)) continue;
-                if (Poli_Cerrada(k, false) > 0) lista.push_back(k);
+                // A circle record is closed by its curve, though its defining points are not.
+                double Xc = 0, Yc = 0, R = 0;
+                if (Poli_Cerrada(k, false) > 0 || vlm::Circulo_de_Registro(k, Xc, Yc, R)) lista.push_back(k);
             }
         }
         if (!dado && lista.empty()) {

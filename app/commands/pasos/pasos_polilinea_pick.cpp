@@ -11,6 +11,7 @@
 #include "app/core/entities/acotar.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/encofrado.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/pared.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
@@ -110,6 +111,8 @@ void Encofrado(std::int32_t pol) {
     vlm::Atrapa("Encofrado - Error nº ", [&] {
         auto& d = Dibujo_Actual;
         if (pol < 1 || pol > d.Cn.NoPoli) return;
+        // The boards run along straight sides: a curve record's defining points are none.
+        if (Curva_Sin_Segmentos(pol)) return;
         std::vector<double> X, Y;
         for (std::int32_t v = 1; v <= pasos::Vertices(pol); ++v) {
             const std::int32_t i = pasos::Vertice(pol, v);

@@ -595,6 +595,14 @@ TEST_F(Rotulos_Programa, SuperficieYPerimetroDeUnCirculo) {
         EXPECT_GT(t.X1, 1010);
         EXPECT_LT(t.X1, 1020);
         EXPECT_NEAR(t.Y1, 2010, 1e-9);
+
+        // Every closed polyline labelled at once counts the circle too, by its area.
+        d.TeX.NoTex = 0;
+        d.TeX.TeX.ReDim(0);
+        orden("2538");
+        EXPECT_FALSE(mensaje_visto("No hay polilíneas cerradas en las capas activas"));
+        ASSERT_EQ(d.TeX.NoTex, 1);
+        EXPECT_NE(d.TeX.TeX[1].Text.find("314.16"), std::string::npos) << d.TeX.TeX[1].Text;
     }
 }
 

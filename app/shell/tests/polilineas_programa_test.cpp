@@ -621,7 +621,7 @@ TEST_F(Polilineas_Programa, LasOrdenesDeUnSegmentoNoTomanUnArcoOUnCirculo) {
         {"3162", false, true}, {"3162", true, true}, {"5413", false, true}, {"5414", false, true},
         {"4209", false, true}, {"4208", false, true}, {"3181", false, true}, {"3021", false, false},
         {"2222", false, true}, {"2235", false, true}, {"2236", false, true}, {"2237", false, false},
-        {"2237", true, false},
+        {"2237", true, false}, {"5412", false, true},
     };
     for (const int tipo : {2, 3})
         for (const auto& c : casos) {
