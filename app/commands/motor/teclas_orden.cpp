@@ -100,6 +100,11 @@ void elige_pol() {
     auto& st = interaccion();
     if (st.Pol_Permuta <= 0) return;
     st.Pol_Elegida = st.Pol_Pulsada = st.Pol_Permuta;
+    // The choice is handed once: the command it goes to may delete or
+    // renumber polylines, and the list of those under the pointer is of
+    // before. The next hover finds them anew.
+    st.Pol_Permuta = 0;
+    st.Pols_Cerca_N = st.Pols_Cerca_i = 0;
     if (fachada().Sel_Pol_Añade) fachada().Sel_Pol_Añade(st.Pol_Elegida);
     st.Pol_Señalada = st.Pol_Elegida;
     // The click is the pointer's: a step that finds its segment by the click

@@ -140,6 +140,18 @@ TEST_F(Informacion_Programa, F5ThenF7HandTheTipsPolylineToTheWaitingCommandAtThe
     pinta();
     // The command took a polyline at the pointer, not at the view's corner.
     EXPECT_LT(d.Cn.NoPoli, nueva);
+    // F7 hands the choice once: the polyline it named is gone and the other
+    // is numbered anew. With the pointer still resting, the command run
+    // again and F7 pressed with no F5 since take no polyline.
+    const std::int32_t quedan = d.Cn.NoPoli;
+    ASSERT_GT(quedan, 0);
+    orden("2226");
+    ASSERT_EQ(st.Orden_Actual, "BorraPolilinea_Y_puntos");
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    pinta();
+    EXPECT_EQ(d.Cn.NoPoli, quedan);
+    vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
+    pinta();
 }
 
 // The tip of a point shown under a resting pointer goes when undo or redo
