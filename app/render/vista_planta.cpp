@@ -462,7 +462,7 @@ Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
         const auto& R = F.R;
         const bool modelo_visible = F.Tri.DibujarTrianulos == 1 || F.Tri.DibujarCurvado == 1;
         const std::int32_t nt =
-            R.NoTri > 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
+            R.NoTri >= 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
         if (!todos_los_puntos || !Teselas_Planta.Extension_en_Trozos) cuenta_triangulos(e, F, nt, nP);
     }
     if (!F.actual) return caja;

@@ -14,7 +14,9 @@ namespace vlm::render {
 // Extents of what the drawing shows into its view record (MaxX..MinZ) and,
 // unless Sin_Ventana, the view lengths (10 % margin) and origin. An empty
 // drawing gets a default window (X -5..60, Y -5..30; "SECCION" -10..10,
-// -1..4). The first two arguments are kept for callers and not read.
+// -1..4). The first argument is kept for callers and not read;
+// `solo_puntos_polis` counts only the points and polylines (no texts, model
+// or photo) and takes no part in the one count a zoom to extents shares.
 void MaximosyMinimos(bool = false, bool solo_puntos_polis = false, bool Sin_Ventana = false);
 
 // Where what a stored drawing shows lies, counted as the zoom to extents
