@@ -525,20 +525,17 @@ Extension_Una_Vez* extension_una_vez = nullptr;  // while a zoom to extents fits
 
 }  // namespace
 
-void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
+namespace {
+
+// The plan's extents and window into the view record, whatever view shows.
+void maximos_planta(bool solo_puntos_polis, bool Sin_Ventana) {
     auto& D = Dibujo_Actual;
     auto& z = D.Zm;
-    // The 3D view shows the projected box of what it draws: texts, the
-    // photo and the plan coordinates have no place in it.
-    if (Vista_3D.Activa) {
-        En3D_Caja_Extensiones();
-        return;
-    }
     if (auto* u = extension_una_vez; u && !solo_puntos_polis && !Sin_Ventana) {
         if (u->hay) return u->pon(z);
         extension_una_vez = nullptr;  // this count is the one the others take
         try {
-            MaximosyMinimos(false, false, false);
+            maximos_planta(false, false);
         } catch (...) {
             extension_una_vez = u;
             throw;
@@ -599,6 +596,20 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     z.Ox = z.MinX - (z.MaxX - z.MinX) * 0.1 / 2;
     z.oY = z.MinY - (z.MaxY - z.MinY) * 0.1 / 2;
 }
+
+}  // namespace
+
+void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
+    // The 3D view shows the projected box of what it draws: texts, the
+    // photo and the plan coordinates have no place in it.
+    if (Vista_3D.Activa) {
+        En3D_Caja_Extensiones();
+        return;
+    }
+    maximos_planta(solo_puntos_polis, Sin_Ventana);
+}
+
+void MaximosyMinimos_Planta() { maximos_planta(false, false); }
 
 Caja_Dibujo Extension_Dibujo(const u_Velmora1& r, Dibujo_Como como) {
     const Entidades_Ref e = r.Entidades();
@@ -1283,7 +1294,7 @@ void Instala_Vista_Planta() {
     sv.Zoom_Extensiones = [] { Zoom_Extensiones(); };
     sv.Olvida_Modelo = [] { Olvida_Modelo(); };
     sv.Marca_Punto = [](double x, double y, std::int32_t color, std::int32_t ancho) { Marca_Punto(x, y, color, ancho); };
-    servicios_render().MaximosyMinimos = [] { MaximosyMinimos(); };
+    servicios_render().MaximosyMinimos = MaximosyMinimos_Planta;
     Instala_Redibujo_Planta();  // full redraw, colour bands, fast contours
 }
 

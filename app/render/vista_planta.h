@@ -18,6 +18,9 @@ namespace vlm::render {
 // `solo_puntos_polis` counts only the points and polylines (no texts, model
 // or photo) and takes no part in the one count a zoom to extents shares.
 void MaximosyMinimos(bool = false, bool solo_puntos_polis = false, bool Sin_Ventana = false);
+// The same for the plan while the 3D view is shown too: what a sheet's scale
+// or a photo's fit measures.
+void MaximosyMinimos_Planta();
 
 // Where what a stored drawing shows lies, counted as the zoom to extents
 // counts it: points, polylines (an arc or circle record by its curve) and
