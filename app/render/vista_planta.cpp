@@ -410,8 +410,9 @@ bool caja_de_curva(const u_Puntos& P, const udt_Conexion& pol, Extension& e) {
 // hold something by Esquinas_Texto, the model's triangles of real points,
 // and for the current drawing its shown blocks and photo. The zoom to
 // extents and the printed sheets take this one count. `solo_puntos_polis`
-// leaves texts, the model and the photo out.
-Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
+// leaves texts, the model and the photo out; `puntos`, when given, gets how
+// many points were counted.
+Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis, std::int64_t* puntos = nullptr) {
     Caja_Dibujo caja;
     Extension e{caja};
     const auto& P = F.P;
@@ -424,7 +425,11 @@ Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
     if (F.Pun.DibujaPtos == 1 || !hay_otros) {
         const std::int32_t nc = std::min(nP, P.CapaP.UBound());
         if (nc < nP) F.marca(Marca_Puntos);
-        todos_los_puntos = cuenta_puntos(e, F, nc) == nP && nP > 0;
+        const std::int64_t contados = cuenta_puntos(e, F, nc);
+        todos_los_puntos = contados == nP && nP > 0;
+        if (puntos) *puntos = contados;
+    } else if (puntos) {
+        *puntos = 0;
     }
     const auto& C = F.Cn;
     if (F.Pols.DibujaPol == 1 && C.NoPoli > 0) {
@@ -557,15 +562,17 @@ void maximos_planta(bool solo_puntos_polis, bool Sin_Ventana) {
     z.PasaMaxMin = VTrue;
     // A drawing without layers is left without them: the repair, not a
     // look at its extents, decides what it gets.
-    const Caja_Dibujo c = extension_de(fuente_actual(), solo_puntos_polis);
+    std::int64_t puntos = 0;
+    const Caja_Dibujo c = extension_de(fuente_actual(), solo_puntos_polis, &puntos);
     if (c.hay) {
         z.MinX = c.MinX, z.MaxX = c.MaxX, z.MinY = c.MinY, z.MaxY = c.MaxY;
         z.MinZ = c.MinZ, z.MaxZ = c.MaxZ;
     }
     // A single point has no extent: a window of 100 by 60 about it, as wide
-    // as what else shows.
+    // as what else shows. One that does not show (its layer off, points not
+    // drawn) takes no window.
     const std::int32_t nP = std::clamp(std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()}), 0, P.nPtos);
-    if (P.nPtos == 1 && nP == 1) {
+    if (P.nPtos == 1 && nP == 1 && puntos == 1) {
         z.MinX = P.X[1] - 50, z.MaxX = P.X[1] + 50;
         z.MinY = P.Y[1] - 30, z.MaxY = P.Y[1] + 30;
         if (c.hay) {

@@ -353,6 +353,10 @@ std::vector<Dibujo_Caso> dibujos_de_extension() {
          {{1, {3, 4}, 2}}, {}, {}, 0, 100, 0, 50, true},
         {"un circulo en una capa oculta", {{0, 0, 1}, {50, 0, 1}, {0, 50, 1}}, {{2, {1, 2}, 2}}, {}, {},
          0, 50, 0, 50, true},
+        // A drawing's only point, far away on the hidden layer: no window
+        // about it, only the text that shows.
+        {"un punto solo en una capa oculta", {{10000, 10000, 2}}, {}, {{"ABCD", 1000, 2000, 2, 0, 1}}, {},
+         1000, 1005.6, 2000, 2002, true},
         // The model's points on a hidden layer: the triangles show, the
         // point outside them does not.
         {"triangulos", {{0, 0, 2}, {100, 0, 2}, {0, 50, 2}, {200, 0, 2}}, {}, {}, {{1, 2, 3}}, 0, 100, 0, 50, true},
