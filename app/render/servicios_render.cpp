@@ -36,8 +36,9 @@ namespace {
 
 Servicios_Render por_defecto() {
     Servicios_Render s;
-    // Its callers mean where the drawing is: the zoom's one count.
-    s.MaximosyMinimos = [] { MaximosyMinimos(); };
+    // Its callers mean where the drawing is on the plan (a sheet's scale,
+    // a photo's fit), the 3D view shown or not: the zoom's one count.
+    s.MaximosyMinimos = MaximosyMinimos_Planta;
     s.Dibuja_Textos = ::Dibuja_Textos;
     s.Dibuja_Tril_Todos = Tril_Bloque_Basico;
     s.Dibuja_Polilinea_Bloque = Polilinea_Bloque_Basica;

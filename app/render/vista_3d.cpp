@@ -67,9 +67,11 @@ double numero(const std::string& s) { return vlm::CDbl(s); }
 
 }  // namespace
 
-void En3D_Extension_MDT() {
+bool En3D_Extension_MDT() {
     const auto& T = Dibujo_Actual.Tr;
-    if (T.NoTri <= 0) return;
+    // Triangles run 0..NoTri: 0 is a model of one, or none while the
+    // corner arrays are empty.
+    if (T.NoTri < 0) return false;
     auto& Zm = Dibujo_Actual.Zm;
     const std::int32_t n = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
     bool primero = true;
@@ -90,13 +92,16 @@ void En3D_Extension_MDT() {
             Zm.MaxZ = std::max(Zm.MaxZ, z), Zm.MinZ = std::min(Zm.MinZ, z);
         }
     }
+    if (primero) return false;  // no triangle of real points
     if (Dibujo_Actual.Pun.DibujaPtos == 0)
         En3D.Caja = {Zm.MaxX, Zm.MaxY, Zm.MaxZ, Zm.MinX, Zm.MinY, Zm.MinZ};
+    return true;
 }
 
 void En3D_Centro_Calcula() {
+    bool modelo = false;
     try {
-        En3D_Extension_MDT();
+        modelo = En3D_Extension_MDT();
     } catch (...) {
     }
     auto& C = En3D.Caja;
@@ -109,10 +114,10 @@ void En3D_Centro_Calcula() {
         Vista_3D.Zc = (C.MaxZ + C.MinZ) / 2;
     };
     if (!puntos && !polis) {
-        if (D.Tr.NoTri > 0) centro();
+        if (modelo) centro();
         return;
     }
-    const bool sin_modelo = D.Tr.NoTri < 1 || (D.Tri.DibujarTrianulos == 0 && D.Tri.DibujarCurvado == 0);
+    const bool sin_modelo = !modelo || (D.Tri.DibujarTrianulos == 0 && D.Tri.DibujarCurvado == 0);
     const bool sin_cero = En3D.Cotas_Cero_2D == -1;
     bool empezada = false;
     auto toma = [&](std::int32_t i) {

@@ -36,8 +36,9 @@ struct t_En3D {
 extern t_En3D En3D;
 
 // The view record's extents and, when points are not drawn, the box from the
-// vertices of the terrain model (nothing when NoTri is 0 or less).
-void En3D_Extension_MDT();
+// vertices of the terrain model; false, and nothing written, when it holds
+// no triangle of real points (a model of one has NoTri 0).
+bool En3D_Extension_MDT();
 // Box and centre from what is shown.
 void En3D_Centro_Calcula();
 // The view record's extents, lengths and origin from the eight corners of

@@ -410,8 +410,9 @@ bool caja_de_curva(const u_Puntos& P, const udt_Conexion& pol, Extension& e) {
 // hold something by Esquinas_Texto, the model's triangles of real points,
 // and for the current drawing its shown blocks and photo. The zoom to
 // extents and the printed sheets take this one count. `solo_puntos_polis`
-// leaves texts, the model and the photo out.
-Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
+// leaves texts, the model and the photo out; `puntos`, when given, gets how
+// many points were counted.
+Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis, std::int64_t* puntos = nullptr) {
     Caja_Dibujo caja;
     Extension e{caja};
     const auto& P = F.P;
@@ -424,7 +425,11 @@ Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
     if (F.Pun.DibujaPtos == 1 || !hay_otros) {
         const std::int32_t nc = std::min(nP, P.CapaP.UBound());
         if (nc < nP) F.marca(Marca_Puntos);
-        todos_los_puntos = cuenta_puntos(e, F, nc) == nP && nP > 0;
+        const std::int64_t contados = cuenta_puntos(e, F, nc);
+        todos_los_puntos = contados == nP && nP > 0;
+        if (puntos) *puntos = contados;
+    } else if (puntos) {
+        *puntos = 0;
     }
     const auto& C = F.Cn;
     if (F.Pols.DibujaPol == 1 && C.NoPoli > 0) {
@@ -462,7 +467,7 @@ Caja_Dibujo extension_de(const Fuente& F, bool solo_puntos_polis) {
         const auto& R = F.R;
         const bool modelo_visible = F.Tri.DibujarTrianulos == 1 || F.Tri.DibujarCurvado == 1;
         const std::int32_t nt =
-            R.NoTri > 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
+            R.NoTri >= 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
         if (!todos_los_puntos || !Teselas_Planta.Extension_en_Trozos) cuenta_triangulos(e, F, nt, nP);
     }
     if (!F.actual) return caja;
@@ -525,20 +530,17 @@ Extension_Una_Vez* extension_una_vez = nullptr;  // while a zoom to extents fits
 
 }  // namespace
 
-void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
+namespace {
+
+// The plan's extents and window into the view record, whatever view shows.
+void maximos_planta(bool solo_puntos_polis, bool Sin_Ventana) {
     auto& D = Dibujo_Actual;
     auto& z = D.Zm;
-    // The 3D view shows the projected box of what it draws: texts, the
-    // photo and the plan coordinates have no place in it.
-    if (Vista_3D.Activa) {
-        En3D_Caja_Extensiones();
-        return;
-    }
     if (auto* u = extension_una_vez; u && !solo_puntos_polis && !Sin_Ventana) {
         if (u->hay) return u->pon(z);
         extension_una_vez = nullptr;  // this count is the one the others take
         try {
-            MaximosyMinimos(false, false, false);
+            maximos_planta(false, false);
         } catch (...) {
             extension_una_vez = u;
             throw;
@@ -560,15 +562,17 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     z.PasaMaxMin = VTrue;
     // A drawing without layers is left without them: the repair, not a
     // look at its extents, decides what it gets.
-    const Caja_Dibujo c = extension_de(fuente_actual(), solo_puntos_polis);
+    std::int64_t puntos = 0;
+    const Caja_Dibujo c = extension_de(fuente_actual(), solo_puntos_polis, &puntos);
     if (c.hay) {
         z.MinX = c.MinX, z.MaxX = c.MaxX, z.MinY = c.MinY, z.MaxY = c.MaxY;
         z.MinZ = c.MinZ, z.MaxZ = c.MaxZ;
     }
     // A single point has no extent: a window of 100 by 60 about it, as wide
-    // as what else shows.
+    // as what else shows. One that does not show (its layer off, points not
+    // drawn) takes no window.
     const std::int32_t nP = std::clamp(std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()}), 0, P.nPtos);
-    if (P.nPtos == 1 && nP == 1) {
+    if (P.nPtos == 1 && nP == 1 && puntos == 1) {
         z.MinX = P.X[1] - 50, z.MaxX = P.X[1] + 50;
         z.MinY = P.Y[1] - 30, z.MaxY = P.Y[1] + 30;
         if (c.hay) {
@@ -599,6 +603,20 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     z.Ox = z.MinX - (z.MaxX - z.MinX) * 0.1 / 2;
     z.oY = z.MinY - (z.MaxY - z.MinY) * 0.1 / 2;
 }
+
+}  // namespace
+
+void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
+    // The 3D view shows the projected box of what it draws: texts, the
+    // photo and the plan coordinates have no place in it.
+    if (Vista_3D.Activa) {
+        En3D_Caja_Extensiones();
+        return;
+    }
+    maximos_planta(solo_puntos_polis, Sin_Ventana);
+}
+
+void MaximosyMinimos_Planta() { maximos_planta(false, false); }
 
 Caja_Dibujo Extension_Dibujo(const u_Velmora1& r, Dibujo_Como como) {
     const Entidades_Ref e = r.Entidades();
@@ -1283,7 +1301,7 @@ void Instala_Vista_Planta() {
     sv.Zoom_Extensiones = [] { Zoom_Extensiones(); };
     sv.Olvida_Modelo = [] { Olvida_Modelo(); };
     sv.Marca_Punto = [](double x, double y, std::int32_t color, std::int32_t ancho) { Marca_Punto(x, y, color, ancho); };
-    servicios_render().MaximosyMinimos = [] { MaximosyMinimos(); };
+    servicios_render().MaximosyMinimos = MaximosyMinimos_Planta;
     Instala_Redibujo_Planta();  // full redraw, colour bands, fast contours
 }
 

@@ -14,8 +14,13 @@ namespace vlm::render {
 // Extents of what the drawing shows into its view record (MaxX..MinZ) and,
 // unless Sin_Ventana, the view lengths (10 % margin) and origin. An empty
 // drawing gets a default window (X -5..60, Y -5..30; "SECCION" -10..10,
-// -1..4). The first two arguments are kept for callers and not read.
+// -1..4). The first argument is kept for callers and not read;
+// `solo_puntos_polis` counts only the points and polylines (no texts, model
+// or photo) and takes no part in the one count a zoom to extents shares.
 void MaximosyMinimos(bool = false, bool solo_puntos_polis = false, bool Sin_Ventana = false);
+// The same for the plan while the 3D view is shown too: what a sheet's scale
+// or a photo's fit measures.
+void MaximosyMinimos_Planta();
 
 // Where what a stored drawing shows lies, counted as the zoom to extents
 // counts it: points, polylines (an arc or circle record by its curve) and

@@ -109,6 +109,26 @@ TEST_F(Formatos, RecommendedScaleFromTheDrawingsExtent) {
     EXPECT_EQ(e, "sin");
 }
 
+// The recommendation is the plan's, the 3D view shown or not: its turned
+// box is no size on paper.
+TEST_F(Formatos, RecommendedScaleInThe3DViewIsThePlans) {
+    vlm::test_modelo::pon_puntos(Dibujo_Actual.Pt, 2);
+    Dibujo_Actual.Pt.X[2] = 250;  // 249 m wide
+    const t_Vista_3D antes = Vista_3D;
+    Vista_3D.Activa = true;
+    Vista_3D.Exagera = 1;
+    for (const double giro : {-1.2, 0.0, 0.7}) {
+        SCOPED_TRACE(giro);
+        Vista_3D.Ra = giro;
+        std::string e = "sin";
+        Dim_Escala("A4 Plano", e);
+        EXPECT_EQ(e, "1000");  // 249 / 0.267 = 933
+        Dim_Escala("A0 Plano", e);
+        EXPECT_EQ(e, "250");   // 249 / 1.159 = 215
+    }
+    Vista_3D = antes;
+}
+
 TEST_F(Formatos, EntityStatistics) {
     vlm::test_modelo::pon_puntos(Dibujo_Actual.Pt, 4);
     vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({1, 2, 3}),

@@ -85,6 +85,23 @@ TEST_F(Vista3D, ModelExtentsWhenPointsAreNotDrawn) {
     EXPECT_EQ(Vista_3D.Xc, 77);
 }
 
+// Triangles run 0..NoTri: a model of one (NoTri 0) has a box and a centre
+// as a model of two does.
+TEST_F(Vista3D, AModelOfOneTriangleHasItsBox) {
+    vlm::test_modelo::pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 4}});
+    Vista_3D.Xc = 77;
+    vlm::render::En3D_Centro_Calcula();
+    caja(4, 40, 104, 1, 10, 101);
+    EXPECT_EQ(Vista_3D.Xc, 2.5);
+    EXPECT_EQ(Vista_3D.Yc, 25);
+    // NoTri 0 with empty corner arrays is a drawing's empty model: no box.
+    Dibujo_Actual.Tr = u_Triangulos{};
+    Dibujo_Actual.Zm.MaxX = 999;
+    Vista_3D.Xc = 77;
+    vlm::render::En3D_Centro_Calcula();
+    EXPECT_EQ(Vista_3D.Xc, 77);
+}
+
 TEST_F(Vista3D, BoxEdgesAndFaces) {
     En3D.Caja = {10, 10, 10, 0, 0, 0};
     vlm::render::En3D_Caja_Aristas(0);

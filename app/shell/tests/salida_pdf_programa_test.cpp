@@ -187,7 +187,10 @@ namespace {
 // read with pdftotext.
 struct Hojas_Escala_Programa : Programa_Fixture {
     Hojas_Escala_Programa() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
-    void hojas(bool abre_una, double desplaza = 0, bool rehace = false, bool rotulo_largo = false) {
+    // `rotulo_oculto`: the long label on a layer of its own, switched off in
+    // that section: neither printed nor counted.
+    void hojas(bool abre_una, double desplaza = 0, bool rehace = false, bool rotulo_largo = false,
+               bool rotulo_oculto = false) {
         if (rehace) {
             for (std::int32_t i = 1; i <= Dibujos.N; ++i)
                 if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
@@ -214,6 +217,12 @@ struct Hojas_Escala_Programa : Programa_Fixture {
             t = T.TeX[1];
             t.Text = std::string(59, 'M') + " ";  // a blank: not one of the labels looked for
             t.Alto = 4, t.Angl = 0;
+            if (rotulo_oculto) {
+                auto& K = r.Cp;
+                K.Capas.ReDimPreserve(++K.nocap);
+                K.Capas[static_cast<std::size_t>(K.nocap)] = udt_capa{"Rotulo oculto", VFalse, 0xFFFFFF, 0, 0};
+                t.CAP = static_cast<std::int16_t>(K.nocap);
+            }
             break;
         }
         double W = 0, H = 0;
@@ -236,6 +245,8 @@ struct Hojas_Escala_Programa : Programa_Fixture {
             for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t) {
                 const auto& x = e.TeX.TeX[static_cast<std::size_t>(t)];
                 if (x.Text.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+                if (x.CAP >= 1 && x.CAP <= r.Cp.nocap && r.Cp.Capas[static_cast<std::size_t>(x.CAP)].activa != VTrue)
+                    continue;
                 const double a = x.Angl * M_PI / 200, l = x.Alto * 0.7 * static_cast<double>(x.Text.size());
                 cuenta(x.X1, x.Y1);
                 cuenta(x.X1 + std::sin(a) * x.Alto, x.Y1 + std::cos(a) * x.Alto);
@@ -286,6 +297,12 @@ TEST_F(Hojas_Escala_Programa, LosPerfilesSalenALaMismaEscalaConUnoAbierto) { hoj
 TEST_F(Hojas_Escala_Programa, LosPerfilesAUnLadoDelEjeSalenALaMismaEscala) { hojas(false, 1000); }
 TEST_F(Hojas_Escala_Programa, LosPerfilesRecienHechosSalenALaEscalaDeLoQueLlevan) { hojas(false, 0, true); }
 TEST_F(Hojas_Escala_Programa, UnRotuloLargoEnsanchaLaEscalaDeLaSerie) { hojas(false, 0, false, true); }
+// On the sections the linear work has just made, the long label on a layer
+// switched off in its section is not printed, so the series keeps the scale
+// of what it prints.
+TEST_F(Hojas_Escala_Programa, UnRotuloEnUnaCapaApagadaNoCambiaLaEscalaDeLaSerie) {
+    hojas(false, 0, true, true, true);
+}
 
 // One table of drawings whose extents are worked by hand, read through the
 // zoom to extents (1814, the view's extents after it) and through the scale
@@ -327,9 +344,25 @@ std::vector<Dibujo_Caso> dibujos_de_extension() {
          -68, 100, -50, 50, true},
         {"un rotulo largo en una capa oculta", {{0, 0, 1}, {100, 50, 1}}, {},
          {{"UN ROTULO LARGO QUE NO SE VE NI SE IMPRIME", 0, 0, 4, 0, 2}}, {}, 0, 100, 0, 50, true},
+        // The same arc given the other way round, from 30 degrees to -30.
+        {"un arco al reves", {{c30, 50, 1}, {c20, s20, 1}, {c30, -50, 1}, {-68, 0, 1}}, {{3, {1, 2, 3}, 1}}, {}, {},
+         -68, 100, -50, 50, true},
+        // The only far things on the hidden layer: a polyline through its
+        // own points, and a circle about a shown point.
+        {"una polilinea lejana en una capa oculta", {{0, 0, 1}, {100, 50, 1}, {5000, 5000, 2}, {6000, 5000, 2}},
+         {{1, {3, 4}, 2}}, {}, {}, 0, 100, 0, 50, true},
+        {"un circulo en una capa oculta", {{0, 0, 1}, {50, 0, 1}, {0, 50, 1}}, {{2, {1, 2}, 2}}, {}, {},
+         0, 50, 0, 50, true},
+        // A drawing's only point, far away on the hidden layer: no window
+        // about it, only the text that shows.
+        {"un punto solo en una capa oculta", {{10000, 10000, 2}}, {}, {{"ABCD", 1000, 2000, 2, 0, 1}}, {},
+         1000, 1005.6, 2000, 2002, true},
         // The model's points on a hidden layer: the triangles show, the
         // point outside them does not.
         {"triangulos", {{0, 0, 2}, {100, 0, 2}, {0, 50, 2}, {200, 0, 2}}, {}, {}, {{1, 2, 3}}, 0, 100, 0, 50, true},
+        // Two triangles, the far corner on the second.
+        {"dos triangulos", {{0, 0, 2}, {100, 0, 2}, {0, 50, 2}, {100, 80, 2}, {300, 0, 2}}, {}, {},
+         {{1, 2, 3}, {2, 4, 3}}, 0, 100, 0, 80, true},
         // (A drawing without layers is given one by the repair before any
         // command, so through the program an empty one keeps its layers.)
         {"vacio", {}, {}, {}, {}, -5, 60, -5, 30, false},
@@ -373,11 +406,12 @@ void pon_caso(const Dibujo_Caso& c, u_Puntos& P, u_Conexiones& C, u_Texto& T, u_
         const auto& d = c.textos[i];
         t.Text = d.texto, t.X1 = d.X, t.Y1 = d.Y, t.Alto = d.alto, t.Angl = d.angulo, t.CAP = d.capa;
     }
+    // Triangles run 0..NoTri: -1 is none, 0 a model of one.
     R = u_Triangulos{};
-    R.NoTri = static_cast<std::int32_t>(c.triangulos.size());
-    for (auto* a : {&R.V1, &R.V2, &R.V3}) a->ReDim(R.NoTri);
+    R.NoTri = static_cast<std::int32_t>(c.triangulos.size()) - 1;
+    for (auto* a : {&R.V1, &R.V2, &R.V3}) a->ReDim(std::max(R.NoTri, 0));
     for (std::size_t i = 0; i < c.triangulos.size(); ++i)
-        R.V1[i + 1] = c.triangulos[i][0], R.V2[i + 1] = c.triangulos[i][1], R.V3[i + 1] = c.triangulos[i][2];
+        R.V1[i] = c.triangulos[i][0], R.V2[i] = c.triangulos[i][1], R.V3[i] = c.triangulos[i][2];
     const udt_capa cero = K.Capas.UBound() >= 0 ? K.Capas[0] : udt_capa{};
     K = u_Capas{};
     K.nocap = 2;
@@ -413,9 +447,13 @@ TEST_F(Hojas_Escala_Programa, ElZoomAExtensionesLlegaADondeEstaLoQueSeVe) {
         D.Mostrar_Bloques = c.bloque ? 1 : 0;
         const double bloques[4] = {1090, 1040, 2080, 2045};
         for (int i = 0; i < 4; ++i) Transitorio.Extension_Bloques[i] = c.bloque ? bloques[i] : 0;
+        // What the case before left in the view is no answer.
+        D.Zm.MinX = D.Zm.MaxX = D.Zm.MinY = D.Zm.MaxY = 123456;
         orden("1814");
         const auto& z = D.Zm;
         const double tol = 1e-6;
+        // The repair keeps the case's model as it was made.
+        EXPECT_EQ(D.Tr.NoTri, static_cast<std::int32_t>(c.triangulos.size()) - 1);
         EXPECT_NEAR(z.MinX, c.MinX, tol);
         EXPECT_NEAR(z.MaxX, c.MaxX, tol);
         EXPECT_NEAR(z.MinY, c.MinY, tol);
@@ -423,6 +461,49 @@ TEST_F(Hojas_Escala_Programa, ElZoomAExtensionesLlegaADondeEstaLoQueSeVe) {
         // A look at the extents writes nothing into the drawing.
         EXPECT_EQ(D.Cp.nocap, 2);
         T_Foto = t_Foto{};
+    }
+}
+
+// A layer switched off and on again by the layers' own command (2462 turns
+// each layer the other way): the zoom to extents follows what shows, the
+// far polyline on the second layer and then the near points on the first.
+TEST_F(Hojas_Escala_Programa, ElZoomSigueALaCapaQueSeApagaYSeEnciende) {
+    auto& D = Dibujo_Actual;
+    D.Sel_Pol = {}, D.Sel_Pun = {}, D.Sel_Tex = {}, D.Sel_Tri = {};
+    D.Capa_Tri = {};
+    Dibujo_Caso c{"dos capas", {{0, 0, 1}, {100, 50, 1}, {5000, 5000, 2}, {6000, 5020, 2}}, {{1, {3, 4}, 2}},
+                  {}, {}, 0, 0, 0, 0, true};
+    pon_caso(c, D.Pt, D.Cn, D.TeX, D.Tr, D.Cp);
+    D.Capa_Actual = 1;
+    todo_a_la_vista(D);
+    T_Foto = t_Foto{};
+    D.Mostrar_Bloques = 0;
+    for (int i = 0; i < 4; ++i) Transitorio.Extension_Bloques[i] = 0;
+    const auto ve = [&](double x0, double x1, double y0, double y1) {
+        orden("1814");
+        const auto& z = D.Zm;
+        EXPECT_NEAR(z.MinX, x0, 1e-6);
+        EXPECT_NEAR(z.MaxX, x1, 1e-6);
+        EXPECT_NEAR(z.MinY, y0, 1e-6);
+        EXPECT_NEAR(z.MaxY, y1, 1e-6);
+    };
+    {
+        SCOPED_TRACE("la segunda apagada");
+        ve(0, 100, 0, 50);
+    }
+    orden("2462");
+    ASSERT_EQ(D.Cp.Capas[1].activa, VFalse);
+    ASSERT_EQ(D.Cp.Capas[2].activa, VTrue);
+    {
+        SCOPED_TRACE("solo la segunda encendida");
+        ve(5000, 6000, 5000, 5020);
+    }
+    orden("2462");
+    ASSERT_EQ(D.Cp.Capas[1].activa, VTrue);
+    ASSERT_EQ(D.Cp.Capas[2].activa, VFalse);
+    {
+        SCOPED_TRACE("la primera encendida otra vez");
+        ve(0, 100, 0, 50);
     }
 }
 
