@@ -211,6 +211,53 @@ TEST_F(Polilineas_Programa, RecortarDejaLaAstillaJuntoAlCruceDeUnLazo) {
     }
 }
 
+// The same bow-tie cut by a line 12 mm below its middle that has a vertex of
+// its own there, in the sliver between the two crossings: the sliver stays
+// (2 h + 2 e by hand), near the origin of the view and 700 km east.
+TEST_F(Polilineas_Programa, RecortarDejaLaAstillaDeUnaLineaConUnVerticeJuntoAlCruce) {
+    auto& d = Dibujo_Actual;
+    for (const double lejos : {0.0, 1.0}) {
+        SCOPED_TRACE(lejos ? "far" : "near");
+        d.Cn = {};
+        d.Capa_Actual = 1;
+        double Xc = 0, Yc = 0, Xh = 0, Yh = 0;
+        mundo(0, 0, Xc, Yc);
+        mundo(40, 0, Xh, Yh);
+        const double h = Xh - Xc, e = 0.012;
+        const double X0 = Xc + 700000 * lejos, Y0 = Yc + 4400000 * lejos;
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (const auto& [x, y] :
+             std::vector<std::pair<double, double>>{{-h, -h}, {h, h}, {h, -h}, {-h, h}, {-2 * h, -e}, {0, -e}, {2 * h, -e}})
+            Ptos_crea_uno_NXYZC("", X0 + x, Y0 + y, 0, "", 1);
+        auto pol = [&](std::initializer_list<int> v) {
+            VArray<std::int32_t> l;
+            l.ReDim(static_cast<std::int32_t>(v.size()));
+            int k = 0;
+            for (int i : v) l[++k] = n0 + i;
+            Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        };
+        pol({1, 2, 3, 4, 1});
+        pol({5, 6, 7});
+        if (lejos) {
+            Zoom_Ventana(X0 - 3 * h, Y0 - 3 * h, X0 + 3 * h, Y0 + 3 * h);
+            pinta();
+        }
+        orden("5401");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+        clic(X0 + h, Y0 + h / 2);  // the bow-tie's east side, away from the line
+        double kept = 0;
+        for (int i = 2; i <= d.Cn.NoPoli; ++i) {
+            const auto& r = d.Cn.Cn[static_cast<std::size_t>(i)];
+            for (int k = 2; k <= r.nVer; ++k) {
+                const auto a = static_cast<std::size_t>(r.Ver[k - 1]), b = static_cast<std::size_t>(r.Ver[k]);
+                kept += std::hypot(d.Pt.X[b] - d.Pt.X[a], d.Pt.Y[b] - d.Pt.Y[a]);
+            }
+        }
+        EXPECT_EQ(d.Cn.NoPoli, 4);  // three stretches outside
+        EXPECT_NEAR(kept, 2 * h + 2 * e, 1e-6);
+    }
+}
+
 TEST_F(Polilineas_Programa, VaciarUnaParcelaConservaLoQueDeSuVecinaQuedaFuera) {
     // Parcel A and its neighbour B to the east, half as wide, sharing A's
     // east side and its two corners (the same points).
