@@ -1,6 +1,8 @@
 // Clipping: 10 000 random-walk polylines of 100 vertices (10^6 points) in a
-// 10 km square, cut by a closed 64-gon in the middle; every run starts from
-// the same drawing. Region: 100 000 random segments of up to 150 m in the
+// 10 km square, cut by a closed 64-gon in the middle, and by one of 8192
+// zigzag sides (no reference: the exact inside test of each stretch between
+// two crossings walks a row of the outline's edge grid); every run starts
+// from the same drawing. Region: 100 000 random segments of up to 150 m in the
 // same square, the face around the centre. The data are those of
 // recortes_shapely.py (same generator), which times shapely on them.
 #include <benchmark/benchmark.h>
@@ -52,39 +54,39 @@ void añade(std::initializer_list<std::int32_t> v) {
     r.Capa = 1;
 }
 
-const t_Dibujo_Actual& dibujo_recorte() {
-    static const t_Dibujo_Actual d = [] {
-        base(1000064, 10001);
-        auto& c = Dibujo_Actual.Cn;
-        auto& r = c.Cn[1];
-        c.NoPoli = 1;
-        r.nVer = 65;
-        r.Ver.ReDim(65);
-        for (int k = 0; k < 64; ++k) {
-            const double a = k * 6.283185307179586 / 64, R = 2500 + 300 * std::sin(5 * a);
-            r.Ver[static_cast<std::size_t>(k + 1)] = punto(5000 + R * std::cos(a), 5000 + R * std::sin(a));
+// The clipping polyline: a closed n-gon about the middle, its radius
+// waving 300 m five times round and, for many sides, 20 m from one vertex
+// to the next, so that the lines cross thousands of its edges.
+t_Dibujo_Actual dibujo_recorte(int lados) {
+    base(1000000 + lados, 10001);
+    auto& c = Dibujo_Actual.Cn;
+    auto& r = c.Cn[1];
+    c.NoPoli = 1;
+    r.nVer = lados + 1;
+    r.Ver.ReDim(lados + 1);
+    for (int k = 0; k < lados; ++k) {
+        const double a = k * 6.283185307179586 / lados,
+                     R = 2500 + 300 * std::sin(5 * a) + (lados > 64 ? 20 * std::sin(k * 2.399963) : 0);
+        r.Ver[static_cast<std::size_t>(k + 1)] = punto(5000 + R * std::cos(a), 5000 + R * std::sin(a));
+    }
+    r.Ver[static_cast<std::size_t>(lados + 1)] = r.Ver[1];
+    r.Capa = 1;
+    Azar az{4242};
+    for (int i = 0; i < 10000; ++i) {
+        auto& q = c.Cn[static_cast<std::size_t>(++c.NoPoli)];
+        q.nVer = 100;
+        q.Ver.ReDim(100);
+        q.Capa = 1;
+        double x = az() * 10000, y = az() * 10000;
+        for (int k = 1; k <= 100; ++k) {
+            x += az() * 20 - 10, y += az() * 20 - 10;
+            q.Ver[static_cast<std::size_t>(k)] = punto(x, y);
         }
-        r.Ver[65] = r.Ver[1];
-        r.Capa = 1;
-        Azar az{4242};
-        for (int i = 0; i < 10000; ++i) {
-            auto& q = c.Cn[static_cast<std::size_t>(++c.NoPoli)];
-            q.nVer = 100;
-            q.Ver.ReDim(100);
-            q.Capa = 1;
-            double x = az() * 10000, y = az() * 10000;
-            for (int k = 1; k <= 100; ++k) {
-                x += az() * 20 - 10, y += az() * 20 - 10;
-                q.Ver[static_cast<std::size_t>(k)] = punto(x, y);
-            }
-        }
-        return Dibujo_Actual;
-    }();
-    return d;
+    }
+    return Dibujo_Actual;
 }
 
-void Recorte_1M_Puntos(benchmark::State& st) {
-    const auto& d = dibujo_recorte();
+void Recorte(benchmark::State& st, const t_Dibujo_Actual& d) {
     for (auto _ : st) {
         st.PauseTiming();
         Dibujo_Actual = d;
@@ -96,7 +98,19 @@ void Recorte_1M_Puntos(benchmark::State& st) {
     st.counters["polilineas"] = static_cast<double>(Dibujo_Actual.Cn.NoPoli);
     st.counters["puntos"] = static_cast<double>(Dibujo_Actual.Pt.nPtos);
 }
+
+void Recorte_1M_Puntos(benchmark::State& st) {
+    static const t_Dibujo_Actual d = dibujo_recorte(64);
+    Recorte(st, d);
+}
 BENCHMARK(Recorte_1M_Puntos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same lines by an outline of 8192 sides, each a few metres long.
+void Recorte_1M_Puntos_8192_Lados(benchmark::State& st) {
+    static const t_Dibujo_Actual d = dibujo_recorte(8192);
+    Recorte(st, d);
+}
+BENCHMARK(Recorte_1M_Puntos_8192_Lados)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const t_Dibujo_Actual& dibujo_region() {
     static const t_Dibujo_Actual d = [] {

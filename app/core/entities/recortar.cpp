@@ -518,16 +518,19 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             // outline (its ends and midpoint near one edge) goes with the
             // inside (the clipping polyline draws it); one whose midpoint
             // only is near, a sliver across a crossing vertex, is decided
-            // by where it lies. Between two crossings, whose points stay
-            // whatever is kept, that is decided exactly (the centimetre grid
-            // cannot tell a sliver beside a vertex); a stretch ending at one
-            // of the polyline's own vertices goes by the grid its point goes by.
+            // by where it lies. Where both its ends stay (crossings, and
+            // points the centimetre grid keeps), that is decided exactly:
+            // the grid cannot tell a sliver beside a vertex. A stretch
+            // ending at a point the grid deletes goes with that point.
+            auto queda = [&](std::int32_t q) {
+                return es_cruce(q) || q < 1 || q > N0 || !borrar[static_cast<std::size_t>(q)];
+            };
             auto fuera = [&](std::int32_t a, std::int32_t b) {
                 if (!region.valido()) return true;
                 const double xa = en(d.Pt.X, a), ya = en(d.Pt.Y, a), xb = en(d.Pt.X, b), yb = en(d.Pt.Y, b);
                 if (aristas.A_lo_Largo(xa, ya, xb, yb, 0.005)) return false;
                 const double xm = (xa + xb) / 2, ym = (ya + yb) / 2;
-                if (es_cruce(a) && es_cruce(b)) return aristas.Dentro(xm, ym) == 0;
+                if (queda(a) && queda(b)) return aristas.Dentro(xm, ym) == 0;
                 return !region.Contiene(xm, ym);
             };
             // Without a crossing it is wholly outside or wholly inside: it

@@ -15,8 +15,8 @@
 // existing point's code or description changes. Crossings are decided by the
 // geometry library's exact predicates; inside tests use one centimetre grid
 // with its origin at the clipping polyline's first vertex, in 64 bits, for
-// the points and for the stretches that end at a polyline's own vertex; a
-// stretch between two crossings is decided exactly (non-zero winding). The clipping polyline's edges and the
+// the points and for the stretches that end at a point it deletes; a
+// stretch whose ends both stay is decided exactly (non-zero winding). The clipping polyline's edges and the
 // drawing's points are filed in grids once per run, so each segment and each
 // crossing looks only at what lies near it. An abort puts the drawing back
 // as it was before the run.

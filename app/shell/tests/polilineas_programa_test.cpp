@@ -13,6 +13,7 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/commands/polilineas/ordenes_polilineas.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "app/core/model/transformadas.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/render/rectangulos_previa.h"
@@ -200,6 +201,53 @@ TEST_F(Polilineas_Programa, RecortarDejaLaAstillaJuntoAlCruceDeUnLazo) {
         for (int i = 1; i <= d.Cn.NoPoli; ++i) {
             const auto& r = d.Cn.Cn[static_cast<std::size_t>(i)];
             if (i == 1) continue;  // the bow-tie
+            for (int k = 2; k <= r.nVer; ++k) {
+                const auto a = static_cast<std::size_t>(r.Ver[k - 1]), b = static_cast<std::size_t>(r.Ver[k]);
+                kept += std::hypot(d.Pt.X[b] - d.Pt.X[a], d.Pt.Y[b] - d.Pt.Y[a]);
+            }
+        }
+        EXPECT_EQ(d.Cn.NoPoli, 4);  // three stretches outside
+        EXPECT_NEAR(kept, 2 * h + 2 * e, 1e-6);
+    }
+}
+
+// The same bow-tie cut by a line 12 mm below its middle that has a vertex of
+// its own there, in the sliver between the two crossings: the sliver stays
+// (2 h + 2 e by hand), near the origin of the view and 700 km east.
+TEST_F(Polilineas_Programa, RecortarDejaLaAstillaDeUnaLineaConUnVerticeJuntoAlCruce) {
+    auto& d = Dibujo_Actual;
+    for (const double lejos : {0.0, 1.0}) {
+        SCOPED_TRACE(lejos ? "far" : "near");
+        d.Cn = {};
+        d.Capa_Actual = 1;
+        double Xc = 0, Yc = 0, Xh = 0, Yh = 0;
+        mundo(0, 0, Xc, Yc);
+        mundo(40, 0, Xh, Yh);
+        const double h = Xh - Xc, e = 0.012;
+        const double X0 = Xc + 700000 * lejos, Y0 = Yc + 4400000 * lejos;
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (const auto& [x, y] :
+             std::vector<std::pair<double, double>>{{-h, -h}, {h, h}, {h, -h}, {-h, h}, {-2 * h, -e}, {0, -e}, {2 * h, -e}})
+            Ptos_crea_uno_NXYZC("", X0 + x, Y0 + y, 0, "", 1);
+        auto pol = [&](std::initializer_list<int> v) {
+            VArray<std::int32_t> l;
+            l.ReDim(static_cast<std::int32_t>(v.size()));
+            int k = 0;
+            for (int i : v) l[++k] = n0 + i;
+            Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        };
+        pol({1, 2, 3, 4, 1});
+        pol({5, 6, 7});
+        if (lejos) {
+            Zoom_Ventana(X0 - 3 * h, Y0 - 3 * h, X0 + 3 * h, Y0 + 3 * h);
+            pinta();
+        }
+        orden("5401");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+        clic(X0 + h, Y0 + h / 2);  // the bow-tie's east side, away from the line
+        double kept = 0;
+        for (int i = 2; i <= d.Cn.NoPoli; ++i) {
+            const auto& r = d.Cn.Cn[static_cast<std::size_t>(i)];
             for (int k = 2; k <= r.nVer; ++k) {
                 const auto a = static_cast<std::size_t>(r.Ver[k - 1]), b = static_cast<std::size_t>(r.Ver[k]);
                 kept += std::hypot(d.Pt.X[b] - d.Pt.X[a], d.Pt.Y[b] - d.Pt.Y[a]);
@@ -731,6 +779,84 @@ TEST_F(Polilineas_Programa, LaRegionJuntoAUnHuecoQueTocaElContornoLoDejaFuera) {
     const QColor fondo = img.pixelColor(c + QPoint(140, 0));
     EXPECT_NE(img.pixelColor(c + QPoint(-40, -20)), fondo);  // inside the region: filled
     EXPECT_EQ(img.pixelColor(c + QPoint(0, 60)), fondo);     // inside the triangle: not
+}
+
+// Regions clicked on outlines pinched to themselves, by the command and a
+// click on the view: one ring round a square and into its bottom midpoint,
+// round one triangle or two and out again, drawn either way round, or the
+// square and the triangle as two polylines; clicked beside the triangles or
+// inside one. The area is the square less the triangles beside them, the
+// triangle inside one (pixel areas by hand), and the region holds the click.
+TEST_F(Polilineas_Programa, RegionesEnContornosPellizcadosSegunElClic) {
+    auto& d = Dibujo_Actual;
+    using Px = std::vector<std::pair<int, int>>;
+    const Px uno = {{-80, 80}, {0, 80}, {-40, 40}, {40, 40}, {0, 80}, {80, 80}, {80, -80}, {-80, -80}, {-80, 80}};
+    const Px dos = {{-80, 80}, {0, 80},    {-60, 20},   {-10, 20},  {0, 80},   {10, 20},
+                    {60, 20},  {0, 80},    {80, 80},    {80, -80},  {-80, -80}, {-80, 80}};
+    const Px cuadrado = {{-80, 80}, {80, 80}, {80, -80}, {-80, -80}, {-80, 80}};
+    const Px triangulo = {{0, 80}, {-40, 40}, {40, 40}, {0, 80}};
+    struct Caso {
+        const char* nombre;
+        std::vector<Px> lineas;
+        std::pair<int, int> clic;
+        double area;  // in square pixels
+    };
+    std::vector<Caso> casos;
+    for (const bool al_reves : {false, true}) {
+        auto giro = [&](Px v) {
+            if (al_reves) std::reverse(v.begin(), v.end());
+            return v;
+        };
+        casos.push_back({"one triangle, beside", {giro(uno)}, {-60, 60}, 160.0 * 160 - 80 * 40 / 2});
+        casos.push_back({"one triangle, inside", {giro(uno)}, {0, 60}, 80 * 40 / 2});
+        casos.push_back({"two polylines, beside", {giro(cuadrado), giro(triangulo)}, {-60, 60}, 160.0 * 160 - 80 * 40 / 2});
+        casos.push_back({"two polylines, inside", {giro(cuadrado), giro(triangulo)}, {0, 60}, 80 * 40 / 2});
+        casos.push_back({"two triangles, beside", {giro(dos)}, {-60, 60}, 160.0 * 160 - 2 * (50 * 60 / 2)});
+        casos.push_back({"two triangles, between", {giro(dos)}, {0, 40}, 160.0 * 160 - 2 * (50 * 60 / 2)});
+        casos.push_back({"two triangles, inside the first", {giro(dos)}, {-15, 40}, 50 * 60 / 2});
+        casos.push_back({"two triangles, inside the second", {giro(dos)}, {15, 40}, 50 * 60 / 2});
+    }
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    mundo(0, 0, X0, Y0);
+    mundo(100, 100, X1, Y1);
+    const double px2 = std::fabs((X1 - X0) / 100 * (Y1 - Y0) / 100);
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const Caso& k = casos[i];
+        SCOPED_TRACE(std::string(k.nombre) + (i >= casos.size() / 2 ? ", drawn the other way" : ""));
+        d.Cn = {};
+        for (const Px& l : k.lineas) {
+            const std::int32_t n0 = d.Pt.nPtos;
+            for (auto [x, y] : l) {
+                double X = 0, Y = 0;
+                mundo(x, y, X, Y);
+                Ptos_crea_uno_NXYZC("", X, Y, 0, "", 1);
+            }
+            VArray<std::int32_t> v;
+            v.ReDim(static_cast<std::int32_t>(l.size()));
+            for (std::int32_t q = 1; q <= static_cast<std::int32_t>(l.size()); ++q) v[q] = n0 + q;
+            Pol_crea_Indices(static_cast<std::int32_t>(l.size()), v);
+        }
+        const int antes = d.Cn.NoPoli;
+        orden("3441");
+        sin_iman();
+        double X = 0, Y = 0;
+        mundo(k.clic.first, k.clic.second, X, Y);
+        clic(X, Y);
+        ASSERT_EQ(d.Cn.NoPoli, antes + 1);
+        const auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+        EXPECT_EQ(r.Ver[1], r.Ver[r.nVer]);
+        double a = 0;
+        std::vector<double> fx, fy;
+        for (int q = 1; q < r.nVer; ++q) {
+            const auto p = static_cast<std::size_t>(r.Ver[q]), s = static_cast<std::size_t>(r.Ver[q + 1]);
+            a += (d.Pt.X[p] - X) * (d.Pt.Y[s] - Y) - (d.Pt.X[s] - X) * (d.Pt.Y[p] - Y);
+            fx.push_back(d.Pt.X[p]), fy.push_back(d.Pt.Y[p]);
+        }
+        EXPECT_NEAR(std::fabs(a) / 2, k.area * px2, 1e-6 * k.area * px2);
+        EXPECT_EQ(vlm::geo::pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y), vlm::geo::pred::Posicion::Dentro);
+        std::int16_t esc = 27, sh = 0;
+        Form_KeyDown(esc, sh);
+    }
 }
 
 TEST_F(Polilineas_Programa, AlargarHastaUnBordeEIntersecarSegmentos) {

@@ -1185,6 +1185,56 @@ TEST_F(Recorte, UnaAstillaJuntoAUnVerticeDeCruceQuedaFuera) {
     EXPECT_EQ(i, casos.size()) << "python3 with shapely is needed\n" << salida;
 }
 
+// The same sliver beside the bow-tie's middle, 50 mm down to 3 mm above or
+// below it, on a line with a vertex of its own in the sliver (at its middle
+// or off it): outside lie the line's two ends and the sliver, 20 m + 2 e by
+// hand. Where the line's vertex lies more than the 5 mm of the outline's
+// edges, nothing of the sliver may go; nearer, the stretch from that vertex
+// may go with the outline, no more than the sliver.
+TEST_F(Recorte, UnaAstillaConUnVerticeDeLaLineaQuedaFuera) {
+    for (const double lejos : {0.0, 1.0})
+        for (const double lado : {1.0, -1.0})
+            for (const double desvio : {0.0, 0.3, -0.3, 0.77})
+                for (const double e : {0.05, 0.03, 0.02, 0.015, 0.012, 0.01, 0.008, 0.007, 0.006, 0.005, 0.004, 0.003}) {
+                    const double X0 = 700000 * lejos, Y0 = 4400000 * lejos, y = 5 + lado * e;
+                    vlm::Estado_Reinicia();
+                    puntos(0, 1);
+                    auto& d = Dibujo_Actual;
+                    auto& c = d.Cn;
+                    c.NoPoli++;
+                    c.Cn.ReDimPreserve(c.NoPoli);
+                    const int contorno = c.NoPoli;
+                    auto& r = c.Cn[contorno];
+                    r.nVer = 5;
+                    r.Ver.ReDim(5);
+                    r.Ver[1] = punto(X0, Y0), r.Ver[2] = punto(X0 + 10, Y0 + 10), r.Ver[3] = punto(X0 + 10, Y0);
+                    r.Ver[4] = punto(X0, Y0 + 10), r.Ver[5] = r.Ver[1];
+                    r.Capa = 1;
+                    const double xv = 5 + desvio * e;
+                    linea({{X0 - 10, Y0 + y}, {X0 + xv, Y0 + y}, {X0 + 20, Y0 + y}});
+                    std::int32_t p = contorno, recortadora = 0;
+                    Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                    ASSERT_TRUE(informes.empty()) << informes.front();
+                    double largo = 0;
+                    for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                        if (i == recortadora) continue;
+                        const auto& v = d.Cn.Cn[i];
+                        for (int k = 2; k <= v.nVer; ++k)
+                            largo += std::hypot(d.Pt.X[v.Ver[k]] - d.Pt.X[v.Ver[k - 1]], d.Pt.Y[v.Ver[k]] - d.Pt.Y[v.Ver[k - 1]]);
+                    }
+                    // The vertex's distance from the nearer of the two diagonals.
+                    const double al_borde = std::min(std::fabs(xv - y), std::fabs(xv + y - 10)) / std::sqrt(2.0);
+                    const std::string quien = std::to_string(lado * e * 1000) + " mm, vertex " + std::to_string(desvio) +
+                                              " e from the middle" + (lejos ? ", far" : "");
+                    if (al_borde > 0.005) {
+                        EXPECT_NEAR(largo, 20 + 2 * e, 1e-6) << quien;
+                    } else {
+                        EXPECT_GE(largo, 20 - 1e-6) << quien;
+                        EXPECT_LE(largo, 20 + 2 * e + 1e-6) << quien;
+                    }
+                }
+}
+
 // ---- Regions ----------------------------------------------------------------------
 
 // The random lines of data/region_shapely.py; the areas are those of the
@@ -1348,8 +1398,13 @@ TEST_F(Recorte, RegionesEnContornosQueSeTocanASiMismosComoShapely) {
         {"corner", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}}},
         {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}},
         {"touching hole", {{0, 0}, {10, 0}, {5, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
+        {"two holes at one point", {{0, 0}, {10, 0}, {5, 5}, {8, 5}, {10, 0}, {12, 5}, {15, 5}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
+        {"hole touching at two points", {{0, 0}, {10, 0}, {14, 6}, {20, 10}, {20, 0}, {10, 0}, {12, 10}, {20, 10}, {20, 20}, {0, 20}, {0, 0}}},
+        {"figure touching from outside", {{0, 0}, {20, 0}, {20, 20}, {10, 20}, {5, 25}, {15, 25}, {10, 20}, {0, 20}, {0, 0}}},
+        {"hole touching a hole touching the ring",
+         {{0, 0}, {10, 0}, {4, 8}, {10, 8}, {8, 12}, {12, 12}, {10, 8}, {16, 8}, {10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}},
     };
-    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}, {10, 1}, {18, 2}};
+    const std::vector<P2> clics = {{3, 5}, {15, 15}, {8, 3}, {2, 5}, {10, 2}, {11, 15}, {3, 1}, {-3, 4}, {10, 1}, {18, 2}, {14, 7}, {10, 23}, {10, 11}};
     auto num = [](double v) {
         std::ostringstream o;
         o.imbue(std::locale::classic());
