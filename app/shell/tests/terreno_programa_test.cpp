@@ -1165,3 +1165,46 @@ TEST_F(Terreno_Hilos, UnaRoturaDeUnSoloTramoQuedaEnElModeloPorCadaPunto) {
 }
 
 }  // namespace
+
+// "Crear el MDT" with a break line of 100 short segments along a row of a
+// survey: each step of the build that goes over the line's segments shows
+// its progress on the status line's bar, whose last value shown is the
+// bar's end, however fast the step ran.
+TEST_F(Progreso_Programa, LosPasosDeUnaLineaDeRoturaLleganAlFinalDeLaBarra) {
+    auto* barra = w->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(barra, nullptr);
+    constexpr int L = 320;
+    levantamiento_al_mm(L);
+    VArray<std::int32_t> l;
+    l.ReDim(101);
+    for (int k = 0; k <= 100; ++k) l[k + 1] = std::int32_t(1 + (10 + k) * L + 20);
+    Pol_crea_Indices(101, l);
+    struct Paso {
+        std::string titulo;
+        int maximo = 0, ultimo = -1, vistos = 0;
+    };
+    std::vector<Paso> pasos;
+    const auto c = QObject::connect(barra, &QProgressBar::valueChanged, barra, [&](int v) {
+        const std::string& t = vlm::terreno::Etiqueta_Actual(0);
+        if (pasos.empty() || pasos.back().titulo != t || pasos.back().maximo != barra->maximum())
+            pasos.push_back({t, barra->maximum()});
+        pasos.back().ultimo = v;
+        ++pasos.back().vistos;
+    });
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    QObject::disconnect(c);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    // The line's 100 segments, one step of the bar each: the check of the
+    // polylines and the split of the segments at the points on them, then
+    // the forcing, each ends at step 100 (its range holds one step more).
+    std::string visto;
+    for (const auto& p : pasos) visto += "\n" + p.titulo + ": " + std::to_string(p.ultimo) + " of " + std::to_string(p.maximo);
+    for (const char* titulo : {"Analizando Polilíneas que se crucen", "Insertando lineas de rotura..."}) {
+        const auto p = std::find_if(pasos.rbegin(), pasos.rend(), [&](const Paso& p) { return p.titulo == titulo; });
+        ASSERT_NE(p, pasos.rend()) << titulo << visto;
+        EXPECT_EQ(p->maximo, 101) << titulo << visto;
+        EXPECT_EQ(p->ultimo, 100) << titulo << visto;
+    }
+    guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
+}
