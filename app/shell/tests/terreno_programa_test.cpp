@@ -1208,3 +1208,45 @@ TEST_F(Progreso_Programa, LosPasosDeUnaLineaDeRoturaLleganAlFinalDeLaBarra) {
     }
     guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
 }
+
+namespace {
+
+// A model at X 700 000 of two triangles: a sliver A, B, M thinner than the
+// 0.1 mm lattice, turned the other way there than in the doubles, its long
+// side A-B 10 m, A and B at 100.5 and M a metre higher (a wall seen from
+// above), and beside A-B a triangle down to a point S at 100.5. "Curvado"
+// through the program draws the level 101 across the wall, from the middle
+// of A-M to the middle of M-B: one line, half A-B long.
+TEST_F(Terreno, LaCurvaDeUnMuroEnUnaAstillaSeDibujaEntera) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    const double X[4] = {699999.99997, 700010.00004, 700005.0, 700005.0},
+                 Y[4] = {4500000.00002, 4500000.00071, 4500000.00036, 4499995.0}, Z[4] = {100.5, 100.5, 101.5, 100.5};
+    P.nPtos = 4;
+    P.Nmb.ReDim(4), P.X.ReDim(4), P.Y.ReDim(4), P.z.ReDim(4), P.Codigo.ReDim(4), P.Inform.ReDim(4);
+    P.CapaP.ReDim(4);
+    for (int k = 1; k <= 4; ++k) P.X[k] = X[k - 1], P.Y[k] = Y[k - 1], P.z[k] = Z[k - 1], P.CapaP[k] = 1;
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    auto& T = D.Tr;
+    T.NoTri = 1;
+    T.V1.ReDim(1), T.V2.ReDim(1), T.V3.ReDim(1);
+    T.V1[0] = 1, T.V2[0] = 2, T.V3[0] = 3;
+    T.V1[1] = 1, T.V2[1] = 4, T.V3[1] = 2;
+    guion.cajas.respuestas.clear();
+    orden("2711");
+    std::vector<double> largos;
+    for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) {
+        const auto& c = D.Cv.Cv[std::size_t(i)];
+        if (c.Ver[0].z != 101) continue;
+        double s = 0;
+        for (std::int32_t k = 1; k <= std::min(c.nVer, c.Ver.UBound()); ++k)
+            s += std::hypot(c.Ver[std::size_t(k)].X - c.Ver[std::size_t(k - 1)].X,
+                            c.Ver[std::size_t(k)].Y - c.Ver[std::size_t(k - 1)].Y);
+        largos.push_back(s);
+    }
+    ASSERT_EQ(largos.size(), 1u);
+    EXPECT_NEAR(largos[0], std::hypot(X[1] - X[0], Y[1] - Y[0]) / 2, 1e-3);
+}
+
+}  // namespace
