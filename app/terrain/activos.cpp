@@ -578,8 +578,9 @@ void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fon
             claves = claves_hilos.get();
             if (!fondo) atiende_mensajes();
         } else {
+            Pasos_Espaciados pasos;
             for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-                if (!fondo && avanza(i, N)) {
+                if (!fondo && pasos.avanza(i, N, P.nPtos)) {
                     etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(P.nPtos));
                     atiende_mensajes();
                 }

@@ -484,8 +484,9 @@ void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool 
         }
         auto m = t::marcas_de_sel();
         const std::int32_t s = t::progreso(D.Pt.nPtos, 100);
+        t::Pasos_Espaciados pasos;
         for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
-            if (t::avanza(i, s)) t::atiende_mensajes();
+            if (pasos.avanza(i, s, D.Pt.nPtos)) t::atiende_mensajes();
             const std::int32_t cp = D.Pt.CapaP[i];
             if (cp < 1 || cp > D.Cp.nocap) {
                 vlm::Marca_Pon(vlm::Marca_Puntos);
@@ -522,8 +523,9 @@ void Selecciona_Puntos_VentanaG(const double (&Xv)[4], const double (&Yv)[4], bo
         const vlm::Poligono_Rejilla pol(Xv, Yv, 4);
         paso = 3;
         const std::int32_t s = t::progreso(D.Pt.nPtos, 100);
+        t::Pasos_Espaciados pasos;
         for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
-            if (t::avanza(i, s)) t::atiende_mensajes();
+            if (pasos.avanza(i, s, D.Pt.nPtos)) t::atiende_mensajes();
             auto& cp = D.Pt.CapaP[i];
             if (cp < 1 || cp > D.Cp.nocap) cp = static_cast<std::int16_t>(D.Cp.nocap);
             if (!perfil && D.Cp.Capas[cp].activa == VFalse) continue;

@@ -439,9 +439,10 @@ void MDT_busca_tri_vacio(std::int16_t mensajes) {
         std::vector<std::int32_t> N1, N2, N3;
         t::etiqueta(1, "Calculando perimetros de triángulos vacios");
         const std::int32_t paso = t::progreso(std::int32_t(k), 100);
+        t::Pasos_Espaciados pasos;
         t::pluma(5);
         for (std::size_t i = 0; i < k; ++i) {
-            if (t::avanza(std::int32_t(i + 1), paso)) t::atiende_mensajes();
+            if (pasos.avanza(std::int32_t(i + 1), paso, std::int32_t(k))) t::atiende_mensajes();
             if (usada[i]) continue;
             const auto it = en.find(B[i]);
             if (it == en.end()) continue;

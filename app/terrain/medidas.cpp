@@ -333,9 +333,10 @@ void Superficie_3D_del_MDT(const Pinta_Triangulo& pinta) {
     try {
         t::inicia("Superficie 3D del MDT");
         const std::int32_t paso = t::progreso(D.Tr.NoTri, 100);
+        t::Pasos_Espaciados pasos;
         double a2 = 0, a3 = 0;
         for (std::int32_t i = 0; i <= D.Tr.NoTri; ++i) {
-            if (t::avanza(i, paso)) t::atiende_mensajes();
+            if (pasos.avanza(i, paso, D.Tr.NoTri)) t::atiende_mensajes();
             if (!t::triangulo_valido(D.Tr.V1[i], D.Tr.V2[i], D.Tr.V3[i], D.Pt.nPtos)) continue;
             double x, y;
             t::Areas_Triangulo(i, x, y);

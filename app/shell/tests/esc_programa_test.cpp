@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -538,6 +539,78 @@ TEST_F(Esc_Programa, OrdenarPuntosAtiendeEventosYEscLosDejaComoEstaban) {
     EXPECT_EQ(D.Cn, lineas);
     EXPECT_EQ(triangulos(), triangulos_antes);
     EXPECT_TRUE(Estado_Proceso.empty()) << "the busy state is left on";
+}
+
+// Esc while "Crear el MDT" forces a break line of 100 short segments along a
+// diagonal of the survey's lattice (which its cells' sides seldom follow), at a step of the forcing the bar shows, answered Yes:
+// the build stops there and the drawing keeps the model it had, its line
+// and the saved project's bytes. Answered No, the build goes on to the
+// model with the line, as without the key.
+TEST_F(Esc_Programa, EscAlForzarUnaLineaDeRoturaLoDetieneSano) {
+    auto& D = Dibujo_Actual;
+    constexpr int lado = 330;
+    pon_reticula(lado);
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    const auto modelo = D.Tr;
+    ASSERT_GT(modelo.NoTri, 2 * (lado - 1) * (lado - 1) - 10);
+    VArray<std::int32_t> l;
+    l.ReDim(101);
+    for (int k = 0; k <= 100; ++k) l[k + 1] = std::int32_t(1 + (100 + k) * lado + 10 + k);
+    Pol_crea_Indices(101, l);
+    const auto polilineas = D.Pols;
+    orden("1202");
+    const std::string antes = vlm::Lee_Fichero_Entero(obra);
+    // At the second step of the forcing the pump sees: its count shown
+    // anew, past the planning of the work ahead.
+    std::string cuenta;
+    int pasos = 0;
+    const auto forzando = [&] {
+        if (vlm::terreno::Etiqueta_Actual(0) != "Insertando lineas de rotura...") return false;
+        if (vlm::terreno::Etiqueta_Actual(1) == cuenta) return false;
+        cuenta = vlm::terreno::Etiqueta_Actual(1);
+        return ++pasos == 2;
+    };
+    for (const int respuesta : {vlm::platform::resp::Yes, vlm::platform::resp::No}) {
+        SCOPED_TRACE(respuesta == vlm::platform::resp::Yes ? "Yes" : "No");
+        cuenta.clear();
+        pasos = 0;
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas = {respuesta};
+        {
+            Esc_En esc(*w, forzando);
+            vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+            EXPECT_TRUE(esc.pulsada) << "no step of the forcing shown";
+        }
+        EXPECT_TRUE(mensaje_visto("Proceso de triángulación en curso"));
+        EXPECT_EQ(Estado_Triangulacion, 0);
+        EXPECT_TRUE(D.Pols == polilineas);
+        if (respuesta == vlm::platform::resp::Yes) {
+            EXPECT_FALSE(mensaje_visto("Tiempo = ")) << "a finished build was reported";
+            EXPECT_TRUE(D.Tr == modelo) << D.Tr.NoTri << " triangles, " << modelo.NoTri << " before";
+            guion.cajas.respuestas.clear();
+            orden("1202");
+            EXPECT_TRUE(vlm::Lee_Fichero_Entero(obra) == antes) << "the saved project changed";
+        } else {
+            EXPECT_TRUE(mensaje_visto("Tiempo = "));
+            std::set<std::pair<std::int32_t, std::int32_t>> lados;
+            const auto& T = D.Tr;
+            for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+                const std::int32_t t[3] = {T.V1[i], T.V2[i], T.V3[i]};
+                for (int k = 0; k < 3; ++k) lados.insert(std::minmax(t[k], t[(k + 1) % 3]));
+            }
+            int faltan = 0, antes_faltaban = 0;
+            for (int k = 1; k <= 100; ++k) faltan += !lados.count(std::minmax(l[k], l[k + 1]));
+            lados.clear();
+            for (std::int32_t i = 0; i <= modelo.NoTri; ++i) {
+                const std::int32_t t[3] = {modelo.V1[i], modelo.V2[i], modelo.V3[i]};
+                for (int k = 0; k < 3; ++k) lados.insert(std::minmax(t[k], t[(k + 1) % 3]));
+            }
+            for (int k = 1; k <= 100; ++k) antes_faltaban += !lados.count(std::minmax(l[k], l[k + 1]));
+            EXPECT_EQ(faltan, 0) << "steps of the line that are no side";
+            EXPECT_GT(antes_faltaban, 10) << "the line was in the model already";
+        }
+    }
 }
 
 }  // namespace

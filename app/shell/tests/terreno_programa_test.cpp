@@ -1165,3 +1165,88 @@ TEST_F(Terreno_Hilos, UnaRoturaDeUnSoloTramoQuedaEnElModeloPorCadaPunto) {
 }
 
 }  // namespace
+
+// "Crear el MDT" with a break line of 100 short segments along a row of a
+// survey: each step of the build that goes over the line's segments shows
+// its progress on the status line's bar, whose last value shown is the
+// bar's end, however fast the step ran.
+TEST_F(Progreso_Programa, LosPasosDeUnaLineaDeRoturaLleganAlFinalDeLaBarra) {
+    auto* barra = w->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(barra, nullptr);
+    constexpr int L = 320;
+    levantamiento_al_mm(L);
+    VArray<std::int32_t> l;
+    l.ReDim(101);
+    for (int k = 0; k <= 100; ++k) l[k + 1] = std::int32_t(1 + (10 + k) * L + 20);
+    Pol_crea_Indices(101, l);
+    struct Paso {
+        std::string titulo;
+        int maximo = 0, ultimo = -1, vistos = 0;
+    };
+    std::vector<Paso> pasos;
+    const auto c = QObject::connect(barra, &QProgressBar::valueChanged, barra, [&](int v) {
+        const std::string& t = vlm::terreno::Etiqueta_Actual(0);
+        if (pasos.empty() || pasos.back().titulo != t || pasos.back().maximo != barra->maximum())
+            pasos.push_back({t, barra->maximum()});
+        pasos.back().ultimo = v;
+        ++pasos.back().vistos;
+    });
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    QObject::disconnect(c);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 2 * (L - 1) * (L - 1) - 10);
+    // The line's 100 segments, one step of the bar each: the check of the
+    // polylines and the split of the segments at the points on them, then
+    // the forcing, each ends at step 100 (its range holds one step more).
+    std::string visto;
+    for (const auto& p : pasos) visto += "\n" + p.titulo + ": " + std::to_string(p.ultimo) + " of " + std::to_string(p.maximo);
+    for (const char* titulo : {"Analizando Polilíneas que se crucen", "Insertando lineas de rotura..."}) {
+        const auto p = std::find_if(pasos.rbegin(), pasos.rend(), [&](const Paso& p) { return p.titulo == titulo; });
+        ASSERT_NE(p, pasos.rend()) << titulo << visto;
+        EXPECT_EQ(p->maximo, 101) << titulo << visto;
+        EXPECT_EQ(p->ultimo, 100) << titulo << visto;
+    }
+    guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
+}
+
+namespace {
+
+// A model at X 700 000 of two triangles: a sliver A, B, M thinner than the
+// 0.1 mm lattice, turned the other way there than in the doubles, its long
+// side A-B 10 m, A and B at 100.5 and M a metre higher (a wall seen from
+// above), and beside A-B a triangle down to a point S at 100.5. "Curvado"
+// through the program draws the level 101 across the wall, from the middle
+// of A-M to the middle of M-B: one line, half A-B long.
+TEST_F(Terreno, LaCurvaDeUnMuroEnUnaAstillaSeDibujaEntera) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    const double X[4] = {699999.99997, 700010.00004, 700005.0, 700005.0},
+                 Y[4] = {4500000.00002, 4500000.00071, 4500000.00036, 4499995.0}, Z[4] = {100.5, 100.5, 101.5, 100.5};
+    P.nPtos = 4;
+    P.Nmb.ReDim(4), P.X.ReDim(4), P.Y.ReDim(4), P.z.ReDim(4), P.Codigo.ReDim(4), P.Inform.ReDim(4);
+    P.CapaP.ReDim(4);
+    for (int k = 1; k <= 4; ++k) P.X[k] = X[k - 1], P.Y[k] = Y[k - 1], P.z[k] = Z[k - 1], P.CapaP[k] = 1;
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    auto& T = D.Tr;
+    T.NoTri = 1;
+    T.V1.ReDim(1), T.V2.ReDim(1), T.V3.ReDim(1);
+    T.V1[0] = 1, T.V2[0] = 2, T.V3[0] = 3;
+    T.V1[1] = 1, T.V2[1] = 4, T.V3[1] = 2;
+    guion.cajas.respuestas.clear();
+    orden("2711");
+    std::vector<double> largos;
+    for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) {
+        const auto& c = D.Cv.Cv[std::size_t(i)];
+        if (c.Ver[0].z != 101) continue;
+        double s = 0;
+        for (std::int32_t k = 1; k <= std::min(c.nVer, c.Ver.UBound()); ++k)
+            s += std::hypot(c.Ver[std::size_t(k)].X - c.Ver[std::size_t(k - 1)].X,
+                            c.Ver[std::size_t(k)].Y - c.Ver[std::size_t(k - 1)].Y);
+        largos.push_back(s);
+    }
+    ASSERT_EQ(largos.size(), 1u);
+    EXPECT_NEAR(largos[0], std::hypot(X[1] - X[0], Y[1] - Y[0]) / 2, 1e-3);
+}
+
+}  // namespace

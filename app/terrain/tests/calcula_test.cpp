@@ -801,12 +801,15 @@ TEST_F(Construccion, UnAnilloQueEmpiezaEnUnaAstillaInvertidaSigueCerrado) {
 // same sliver with M at the height its long side has there is met by no
 // level. A sliver under a millimetre long (A-B 0.8 mm) with the same wall
 // gives a line of 0.4 mm made only of its piece: a turn within the
-// tolerance, nothing the user could see, and it goes.
+// tolerance, nothing the user could see, and it goes; one of a centimetre
+// (a line of 5 mm) is past the tolerance and stays, whole.
 TEST_F(Construccion, UnaCurvaSobreUnaAstillaQueSeVeEnElModeloSeDibujaEntera) {
     const std::array<double, 2> A0{699999.99997, 4500000.00002}, B0{700010.00004, 4500000.00071},
         M0{700005.0, 4500000.00036}, R{699995.0, 4500005.0};
     const std::array<double, 2> A1{700000.00003, 4500000.00002}, B1{700000.00084, 4500000.00011},
         M1{700000.0004299999, 4500000.000052};
+    const std::array<double, 2> A2{699999.99997, 4500000.00002}, B2{700000.01004, 4500000.00071},
+        M2{700000.005, 4500000.00036};
     const auto medio = [](const std::array<double, 2>& p, const std::array<double, 2>& q) {
         return std::pair{(p[0] + q[0]) / 2, (p[1] + q[1]) / 2};
     };
@@ -815,15 +818,15 @@ TEST_F(Construccion, UnaCurvaSobreUnaAstillaQueSeVeEnElModeloSeDibujaEntera) {
     };
     struct Caso {
         double zm;
-        bool con_r, corta;
+        bool con_r, corta, centimetro = false;
     };
     for (const Caso c : {Caso{101.5, false, false}, Caso{101.5, true, false}, Caso{100.5, false, false},
-                         Caso{101.5, false, true}}) {
+                         Caso{101.5, false, true}, Caso{101.5, false, false, true}}) {
         SCOPED_TRACE(testing::Message() << "M at " << c.zm << (c.con_r ? ", R beyond A-M" : "")
-                                        << (c.corta ? ", A-B 0.8 mm" : ""));
-        const auto& A = c.corta ? A1 : A0;
-        const auto& B = c.corta ? B1 : B0;
-        const auto& M = c.corta ? M1 : M0;
+                                        << (c.corta ? ", A-B 0.8 mm" : "") << (c.centimetro ? ", A-B 1 cm" : ""));
+        const auto& A = c.corta ? A1 : c.centimetro ? A2 : A0;
+        const auto& B = c.corta ? B1 : c.centimetro ? B2 : B0;
+        const auto& M = c.corta ? M1 : c.centimetro ? M2 : M0;
         Modelo_Astilla m;
         m.puntos = {{A[0], A[1], 100.5}, {B[0], B[1], 100.5}, {M[0], M[1], c.zm}, {700005.0, 4499995.0, 100.5}};
         m.triangulos = {{1, 2, 3}, {1, 4, 2}};
