@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,40 @@ TEST_F(Programa, LaRuedaSobreElPanelDeEntidadesNoCambiaSusValores) {
     }
     // The points' size at each height of both.
     EXPECT_GE(probados, 4);
+}
+
+// The points' slider as the user moves it without dragging its handle: a
+// click on its track, then the keys once it has the focus. Each step sizes
+// the points to what the slider shows, and the drawing is drawn anew.
+TEST_F(Programa, ElDeslizadorDelPanelAplicaElTamanoQueMuestra) {
+    QSlider* s = w->Lateral->Slider1;
+    ASSERT_TRUE(a_la_vista(s));
+    const auto& P = Dibujo_Actual.Pun;
+    ASSERT_EQ(s->value(), P.Tamaño);
+    const QImage antes = imagen();
+    struct Paso {
+        const char* que;
+        std::function<void()> haz;
+    };
+    const std::vector<Paso> pasos{
+        {"a click on the track right of the handle",
+         [&] { ASSERT_TRUE(vlm::test::clic(s, Qt::LeftButton, {}, QPoint(s->width() - 3, s->height() / 2))); }},
+        {"the key Right", [&] { QTest::keyClick(s, Qt::Key_Right); }},
+        {"the key Left", [&] { QTest::keyClick(s, Qt::Key_Left); }},
+        {"the key End", [&] { QTest::keyClick(s, Qt::Key_End); }},
+        {"the key Home", [&] { QTest::keyClick(s, Qt::Key_Home); }},
+    };
+    int previo = s->value();
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.haz();
+        pinta();
+        EXPECT_NE(s->value(), previo) << "the slider did not move";
+        EXPECT_EQ(P.Tamaño, s->value()) << "the panel shows a size the points do not have";
+        previo = s->value();
+    }
+    EXPECT_EQ(s->value(), s->minimum());
+    EXPECT_NE(imagen(), antes) << "the points were not drawn at their new size";
 }
 
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {

@@ -216,6 +216,12 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     Slider1->setRange(1, 100);
     Slider1->setGeometry(px(780), px(30), px(1800), px(300));
     connect(Slider1, &QSlider::sliderReleased, this, [this] { Slider1_MouseUp(Slider1->value()); });
+    // A drag is applied on release; a step taken otherwise (a click on the
+    // track, a key, the wheel once focused) at once, or the slider would show
+    // a size the points do not have. The program's own setValue is no step.
+    connect(Slider1, &QAbstractSlider::actionTriggered, this, [this](int) {
+        if (!Slider1->isSliderDown()) Slider1_MouseUp(Slider1->sliderPosition());
+    });
     // The label height in metres shares the slider's place; one of the two
     // shows, as the points are sized (Filas_Actualiza). Its list is filled
     // when the window loads. Typed text stays as typed: no completion and
