@@ -66,11 +66,7 @@ CLICS_EN_BIBLIOTECAS = {
     # test helpers (vlm_testing_qt) that hold vlm::test::clic.
     "platform/window/tests/aplicacion_qt_test.cpp": 2,
 }
-MENUS_EN_BIBLIOTECAS = {
-    # The table's context menu answered through its own hook: these read the entries' states and that a
-    # chosen entry runs once, not yet through the real menu clicked where it opens.
-    "libs/Vlm4_Tabla/tests/tabla0_test.cpp": 4,
-}
+MENUS_EN_BIBLIOTECAS = {}
 
 # The sites of kinds 2-4 that stand, per file (paths from the top folder), with what they are.
 ACCIONES = {}

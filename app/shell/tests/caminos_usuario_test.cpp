@@ -1,5 +1,6 @@
 // The paths a user takes through the installed program, each from its
 // command number through the dispatcher to the drawing or the file.
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -8,14 +9,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QSpontaneKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -295,6 +299,92 @@ TEST_F(Programa, CadaControlDelPanelDeEntidadesSeAlcanzaACadaAltura) {
         EXPECT_GE(vistos, 9);
         EXPECT_TRUE(w->findChild<IcoN*>("Ico274")->isVisibleTo(w.get()));
     }
+}
+
+// The wheel over the entity part scrolls it: a slider or list of the part
+// the pointer happens to rest on, not chosen by a click, leaves the notch to
+// the part and keeps its value (the points' size, the photo's widening, the
+// label height, the colour map), whichever the window's height.
+TEST_F(Programa, LaRuedaSobreElPanelDeEntidadesNoCambiaSusValores) {
+    QWidget* parte = w->Lateral->FraEnti;
+    auto valores = [&] {
+        std::vector<std::string> v;
+        for (QSlider* s : parte->findChildren<QSlider*>())
+            v.push_back(s->objectName().toStdString() + "=" + std::to_string(s->value()));
+        for (QComboBox* c : parte->findChildren<QComboBox*>())
+            v.push_back(c->objectName().toStdString() + "=" + c->currentText().toStdString());
+        v.push_back("Tamaño=" + std::to_string(Dibujo_Actual.Pun.Tamaño));
+        return v;
+    };
+    int probados = 0;
+    // The example open (points shown, their options too), then one with blocks.
+    for (const char* abre : {"", "8116"})
+    for (const int alto : {600, 768}) {
+        if (*abre && alto == 600) orden(abre);
+        SCOPED_TRACE(w->windowTitle().toStdString() + ", window height " + std::to_string(alto));
+        w->resize(1024, alto);
+        pinta();
+        const auto antes = valores();
+        std::vector<QWidget*> controles;
+        for (QSlider* s : parte->findChildren<QSlider*>()) controles.push_back(s);
+        for (QComboBox* c : parte->findChildren<QComboBox*>()) controles.push_back(c);
+        for (QWidget* c : controles) {
+            if (!c->isVisibleTo(w.get())) continue;
+            desplaza_hasta(c, true);
+            ASSERT_TRUE(a_la_vista(c));
+            // Both ways, as the window system hands a notch: to the widget
+            // under the pointer, climbing from there.
+            for (const int giro : {-120, 120}) {
+                const QPoint sitio = c->rect().center();
+                QWidget* debajo = vlm::test::bajo_el_puntero(c, sitio);
+                ASSERT_NE(debajo, nullptr);
+                const QPoint global = c->mapToGlobal(sitio);
+                QWheelEvent rueda(QPointF(debajo->mapFromGlobal(global)), QPointF(global), QPoint(), QPoint(0, giro),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QSpontaneKeyEvent::setSpontaneous(&rueda);
+                QApplication::sendEvent(debajo, &rueda);
+                pinta();
+                EXPECT_EQ(valores(), antes) << c->objectName().toStdString() << " took the wheel";
+            }
+            ++probados;
+        }
+    }
+    // The points' size at each height of both.
+    EXPECT_GE(probados, 4);
+}
+
+// The points' slider as the user moves it without dragging its handle: a
+// click on its track, then the keys once it has the focus. Each step sizes
+// the points to what the slider shows, and the drawing is drawn anew.
+TEST_F(Programa, ElDeslizadorDelPanelAplicaElTamanoQueMuestra) {
+    QSlider* s = w->Lateral->Slider1;
+    ASSERT_TRUE(a_la_vista(s));
+    const auto& P = Dibujo_Actual.Pun;
+    ASSERT_EQ(s->value(), P.Tamaño);
+    const QImage antes = imagen();
+    struct Paso {
+        const char* que;
+        std::function<void()> haz;
+    };
+    const std::vector<Paso> pasos{
+        {"a click on the track right of the handle",
+         [&] { ASSERT_TRUE(vlm::test::clic(s, Qt::LeftButton, {}, QPoint(s->width() - 3, s->height() / 2))); }},
+        {"the key Right", [&] { QTest::keyClick(s, Qt::Key_Right); }},
+        {"the key Left", [&] { QTest::keyClick(s, Qt::Key_Left); }},
+        {"the key End", [&] { QTest::keyClick(s, Qt::Key_End); }},
+        {"the key Home", [&] { QTest::keyClick(s, Qt::Key_Home); }},
+    };
+    int previo = s->value();
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.haz();
+        pinta();
+        EXPECT_NE(s->value(), previo) << "the slider did not move";
+        EXPECT_EQ(P.Tamaño, s->value()) << "the panel shows a size the points do not have";
+        previo = s->value();
+    }
+    EXPECT_EQ(s->value(), s->minimum());
+    EXPECT_NE(imagen(), antes) << "the points were not drawn at their new size";
 }
 
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {

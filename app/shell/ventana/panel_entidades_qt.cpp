@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QAbstractSlider>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTreeWidget>
@@ -215,6 +216,12 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     Slider1->setRange(1, 100);
     Slider1->setGeometry(px(780), px(30), px(1800), px(300));
     connect(Slider1, &QSlider::sliderReleased, this, [this] { Slider1_MouseUp(Slider1->value()); });
+    // A drag is applied on release; a step taken otherwise (a click on the
+    // track, a key, the wheel once focused) at once, or the slider would show
+    // a size the points do not have. The program's own setValue is no step.
+    connect(Slider1, &QAbstractSlider::actionTriggered, this, [this](int) {
+        if (!Slider1->isSliderDown()) Slider1_MouseUp(Slider1->sliderPosition());
+    });
     // The label height in metres shares the slider's place; one of the two
     // shows, as the points are sized (Filas_Actualiza). Its list is filled
     // when the window loads. Typed text stays as typed: no completion and
@@ -314,6 +321,15 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
     cmbColor->setGeometry(labColores->geometry().right() + 1 + px(60), px(15), px(1200), px(360));
     fraColor->resize(cmbColor->geometry().right() + 1, fraColor->height());
     fraColor->hide();
+    // The part scrolls under the wheel: a slider or list in it takes the
+    // wheel only once a click has put the focus on it, or the pointer resting
+    // on one as the part scrolls would change its value unasked (the points'
+    // slider would even show a size the drawing does not have, as it is
+    // applied on release).
+    for (QWidget* c : std::initializer_list<QWidget*>{Slider1, SliderFoto, cmbEscala, cmbColor}) {
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->installEventFilter(this);
+    }
 
     for (int i = 0; i < 8; ++i) {
         QWidget* padre = i == 5 ? static_cast<QWidget*>(FraCapas) : i == 6 ? static_cast<QWidget*>(FraEnti) : &fraLateral;
@@ -487,6 +503,14 @@ void Panel_Entidades_Qt::Opciones_Coloca() {
 }
 
 bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Wheel && o != FraEnti) {
+        auto* c = qobject_cast<QWidget*>(o);
+        // Left to the part: ignored, the wheel climbs to its scroll area.
+        if (c && (qobject_cast<QAbstractSlider*>(c) || qobject_cast<QComboBox*>(c)) && !c->hasFocus()) {
+            e->ignore();
+            return true;
+        }
+    }
     if (o == FraEnti) {
         if (e->type() == QEvent::Resize) Opciones_Coloca();
         return QObject::eventFilter(o, e);

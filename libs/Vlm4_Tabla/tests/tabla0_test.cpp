@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <functional>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +101,34 @@ protected:
     vlm::platform::ShellGrabador shell;
     std::unique_ptr<Tabla0> t;
 };
+
+}  // namespace
+
+namespace {
+
+// `llamada` run with the table's own menu (its QMenu::exec, as the user
+// meets it); `paso` acts on that menu once it is up, from a timer inside its loop.
+// A menu still up afterwards is closed and fails the test.
+void en_el_menu(const std::function<void(QMenu&)>& paso, const std::function<void()>& llamada) {
+    bool dado = false;
+    QTimer reloj;
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return;
+        if (dado) {
+            ADD_FAILURE() << "the menu stayed up";
+            m->close();
+            return;
+        }
+        dado = true;
+        paso(*m);
+    });
+    reloj.start();
+    llamada();
+    reloj.stop();
+    EXPECT_TRUE(dado) << "no menu came up";
+}
 
 }  // namespace
 
@@ -341,12 +372,9 @@ TEST_F(Tabla0Test, ListasAlternanYAvisan) {
     t->TextMatrix(2, 4, "BORDE");
     avisos.clear();
     t->Selecciona(1, 4, 3, 4);
-    t->Elige_Menu = [](QMenu* m) {
-        for (QAction* a : m->actions())
-            if (a->data().toInt() == 3) return a;
-        return static_cast<QAction*>(nullptr);
-    };
-    t->Tabla_Menú_Lista();
+    // The real menu, "BORDE" (after "Cancelar" and the separator) clicked
+    // where it shows.
+    en_el_menu([](QMenu& m) { vlm::test::elige_entrada(&m, m.actions().at(3)); }, [&] { t->Tabla_Menú_Lista(); });
     EXPECT_EQ(columna(4)[0], "BORDE");
     EXPECT_EQ(avisos.size(), 2u);
     EXPECT_EQ(t->Row(), 3);
@@ -356,23 +384,30 @@ TEST_F(Tabla0Test, MenuAlfanumericoIncrementa) {
     puntos(6);
     t->TextMatrix(2, 1, "P7");
     t->Selecciona(2, 1, 5, 1);
-    t->Elige_Menu = [](QMenu* m) {
-        for (QAction* a : m->actions())
-            if (a->data().toInt() == 3) {
-                EXPECT_EQ(a->text().toStdString(), "Incrementar en 1  <P7>");
-                return a;
-            }
-        return static_cast<QAction*>(nullptr);
-    };
-    t->Tabla_Menú_Alfanumérico();
+    // The real menu, read as it shows and its entry clicked where it is.
+    std::vector<std::string> entradas;
+    en_el_menu(
+        [&](QMenu& m) {
+            for (QAction* a : m.actions())
+                if (a->isVisible() && !a->isSeparator()) entradas.push_back(a->text().toStdString());
+            vlm::test::elige_entrada(&m, m.actions().at(3));
+        },
+        [&] { t->Tabla_Menú_Alfanumérico(); });
+    EXPECT_EQ(entradas, (std::vector<std::string>{"Cancelar", "P7", "Incrementar en 1  <P7>"}));
     EXPECT_EQ(columna(1), (std::vector<std::string>{"", "P7", "P8", "P9", "P10"}));
     EXPECT_EQ(t->Row(), 5);
-    // Cancel changes nothing.
-    t->Elige_Menu = [](QMenu*) { return static_cast<QAction*>(nullptr); };
-    t->Selecciona(1, 1, 3, 1);
-    t->Tabla_Menú_Alfanumérico();
-    EXPECT_EQ(columna(1)[1], "P7");
-    EXPECT_EQ(t->Row(), 1);
+    // Cancel changes nothing: Esc on the menu, and its "Cancelar".
+    for (const bool esc : {true, false}) {
+        t->Selecciona(1, 1, 3, 1);
+        en_el_menu(
+            [&](QMenu& m) {
+                if (esc) QTest::keyClick(&m, Qt::Key_Escape);
+                else vlm::test::elige_entrada(&m, m.actions().at(0));
+            },
+            [&] { t->Tabla_Menú_Alfanumérico(); });
+        EXPECT_EQ(columna(1), (std::vector<std::string>{"", "P7", "P8", "P9", "P10"})) << esc;
+        EXPECT_EQ(t->Row(), 1);
+    }
 }
 
 TEST_F(Tabla0Test, Colores) {
@@ -672,12 +707,19 @@ TEST_F(Tabla0Test, RatonMenuYRechazos) {
     t->show();
     std::vector<std::string> vistos;
     QMenu* abierto = nullptr;
-    t->Elige_Menu = [&](QMenu* m) {
+    // The table's own menu as it comes up: its paste entries read, left
+    // with Esc.
+    QTimer reloj;
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return;
         abierto = m;
         for (const char* n : {"mn_Pegar", "mn_pegar_cXp", "mn_pegar_al_final"})
             vistos.push_back(std::string(n) + (t->Entrada(n)->isEnabled() ? "+" : "-"));
-        return static_cast<QAction*>(nullptr);
-    };
+        QTest::keyClick(m, Qt::Key_Escape);
+    });
+    reloj.start();
     const QRect celda = t->Tablero->visualRect(t->Tablero->model()->index(1, 1));
     vlm::test::clic(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
     EXPECT_EQ(abierto, t->mn_raton);
