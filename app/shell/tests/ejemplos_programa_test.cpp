@@ -1990,6 +1990,40 @@ INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
                                            "Carretera/Carretera 01 - Eje.vel",
                                            "Carretera/Carretera 04 - Resultados.vel"));
 
+// The contour and terrain-model properties (2743, 2641) of a drawing whose
+// settings were never chosen (stored 0: drawn and offered in their defaults),
+// cancelled or accepted untouched: the work saved after them is the one
+// saved before, byte for byte.
+struct Ejemplo_Propiedades : Programa_Fixture, ::testing::WithParamInterface<const char*> {
+    Ejemplo_Propiedades() : Programa_Fixture(GetParam(), 600) {}
+};
+
+TEST_P(Ejemplo_Propiedades, LasPropiedadesDelCurvadoSinTocarDejanElTrabajoComoEra) {
+    std::int32_t sin_fijar = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && sin_fijar == 0; ++i) {
+        const auto& t = Dibujos.D[static_cast<std::size_t>(i)].Pr.Tri;
+        if (w->FraArbol->TreeView1->Nodo("X" + std::to_string(i)) && t.ColorFinas == 0 && t.ColorMaestras == 0 &&
+            t.EquidFinas == 0 && t.EquidMaestras == 0)
+            sin_fijar = i;
+    }
+    ASSERT_GE(sin_fijar, 1) << "no drawing with unset contour settings";
+    elige(sin_fijar);
+    pinta();
+    orden("1202");
+    const std::string antes = lee(obra);
+    for (const char* codigo : {"2743", "2641"})
+        for (const auto cierre : {vlm::Cierre::Cancelar, vlm::Cierre::Aceptar}) {
+            guion.propiedades.push_back({cierre, {}, {}, {}});
+            orden(codigo);
+            pinta();
+            orden("1202");
+            EXPECT_TRUE(lee(obra) == antes) << codigo << (cierre == vlm::Cierre::Aceptar ? " accepted" : " cancelled");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Propiedades,
+                         ::testing::Values("Bloques.vel", "Zanjas_01.vel", "Carretera/Carretera 00 - Terreno.vel"));
+
 // "Urbanización" saved as it opens, then viewed drawing by drawing (a click
 // in the drawings tree, the full redraw twice: the second runs what the first
 // flagged) and saved again: every drawing keeps the entities the first save
