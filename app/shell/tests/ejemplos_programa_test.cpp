@@ -2022,7 +2022,22 @@ TEST_P(Ejemplo_Propiedades, LasPropiedadesDelCurvadoSinTocarDejanElTrabajoComoEr
 }
 
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Propiedades,
-                         ::testing::Values("Bloques.vel", "Zanjas_01.vel", "Carretera/Carretera 00 - Terreno.vel"));
+                         ::testing::Values("Bloques.vel", "Zanjas_01.vel", "Carretera/Carretera 00 - Terreno.vel",
+                                           "Plataforma 03 - Compensada.vel"));
+
+// The title-block values (9259) shown and cancelled, or accepted as shown,
+// on a project whose data record is short or absent: the work saved after
+// them is the one saved before, byte for byte.
+TEST_P(Ejemplo_Propiedades, ElCajetinMostradoSinTocarDejaElTrabajoComoEra) {
+    orden("1202");
+    const std::string antes = lee(obra);
+    for (const auto cierre : {vlm::Cierre::Cancelar, vlm::Cierre::Aceptar}) {
+        guion.propiedades.push_back({cierre, {}, {}, {}});
+        orden("9259");
+        orden("1202");
+        EXPECT_TRUE(lee(obra) == antes) << (cierre == vlm::Cierre::Aceptar ? "accepted" : "cancelled");
+    }
+}
 
 // "Urbanización" saved as it opens, then viewed drawing by drawing (a click
 // in the drawings tree, the full redraw twice: the second runs what the first
