@@ -1215,6 +1215,36 @@ TEST_F(Carretera_Enviada, AbreConSusResultados) {
 // documents of the same names: each shows its own text at once, in the
 // document view, as a table (no wrapped rows, characters of one width, both
 // scroll bars); its record holds that text and nothing else.
+// The volume listing only reads the project's data record: one shorter than
+// the 1000 slots the record's writers give it (as a file may hold it) keeps
+// its size and its points.
+TEST_F(Carretera_Enviada, ElListadoDeVolumenesDejaElRegistroDeDatosComoEstaba) {
+    std::int32_t planta = 0, datos = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (!planta && d.CLASE == "PLANTA" && d.Nombre == "Carretera") planta = i;
+        if (!datos && d.CLASE == "DATOS1") datos = i;
+    }
+    ASSERT_GT(planta, 0);
+    ASSERT_GT(datos, 0);
+    auto& r = Dibujos.D[static_cast<std::size_t>(datos)];
+    r.TeX.TeX.ReDimPreserve(300);
+    r.TeX.NoTex = 300;
+    r.Pt = u_Puntos{};
+    elige(planta);
+    vlm::Servicio_Guionado::Respuesta_Prop respuesta;
+    respuesta.textos[3] = "No";
+    respuesta.textos[4] = "Si";
+    guion.propiedades.push_back(respuesta);
+    desde_los_listados(*w, "5517");
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Volúmenes de Tierra - Eje 1");
+    const auto& despues = Dibujos.D[static_cast<std::size_t>(datos)];
+    EXPECT_EQ(despues.CLASE, "DATOS1");
+    EXPECT_EQ(despues.TeX.TeX.UBound(), 300);
+    EXPECT_EQ(despues.TeX.NoTex, 300);
+    EXPECT_EQ(despues.Pt.nPtos, 0);
+}
+
 TEST_F(Carretera_Enviada, CadaListadoMuestraSuTextoEnSeguida) {
     std::int32_t planta = 0;
     for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i)
