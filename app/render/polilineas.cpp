@@ -438,7 +438,8 @@ void dibuja_una(Pasada& s, std::int32_t i, const udt_capa& capa) {
     std::int16_t t = codigo >= -32768 && codigo <= 32767 ? static_cast<std::int16_t>(codigo) : 0;
     if (Sin_Rellenos && std::abs(t) >= 50 && std::abs(t) <= 69) t = 0;
     s.etapa = "4";
-    std::int32_t w = entero(s.extra + capa.grosor);
+    // An unset width (0) is drawn 1 wide, the preview's extra on top of it.
+    std::int32_t w = entero(s.extra + (capa.grosor == 0 ? 1 : capa.grosor));
     if (w < 1) w = 1;
     c.DrawWidth = w;
     s.etapa = "6-Tipo " + std::to_string(t);

@@ -36,7 +36,13 @@ constexpr int kMarca = 17;
 
 u_Velmora1& datos1() { return en(Dibujos.D, Indice_Datos1); }
 T_Texto& texto_datos(int n) { return en(datos1().TeX.TeX, 50 + n); }
-bool con_marca() { return texto_datos(0).CAP == kMarca; }
+// Whether the project's data record holds the title-block values: a record
+// short of their slots (or none) holds none of them.
+bool con_marca() {
+    if (Indice_Datos1 < 1 || Indice_Datos1 > Dibujos.N || Indice_Datos1 > Dibujos.D.UBound()) return false;
+    const auto& T = datos1().TeX.TeX;
+    return T.UBound() >= 50 + 17 && texto_datos(0).CAP == kMarca;
+}
 
 std::string lee(int n, const std::string& defecto) {
     if (con_marca()) return texto_datos(n).Text;
@@ -59,7 +65,8 @@ Valores_Cajetin Cajetin_Carga(std::initializer_list<int> cuales) {
     Valores_Cajetin v;
     for (int n = 1; n <= 17; ++n) v[n] = kDefectos[n];
     v[10] = Fecha_Cajetin();
-    Busca_Datos1("");
+    // Only read: the record is made when values are stored.
+    Halla_Datos1();
     for (int n : cuales) {
         v[n] = lee(n, v[n]);
         if (v[n] == "-") v[n].clear();

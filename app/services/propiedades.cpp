@@ -204,10 +204,15 @@ void Propiedades_Curvado() {
         Propiedades_Aceptadas = false;
         if (!p.Cambios) return;
         Propiedades_Aceptadas = true;
+        const auto antes = t;
         t.DibujarCurvado = entero(p.PropertyGet(1));
-        t.EquidFinas = numero(p.PropertyGet(2));
-        t.EquidMaestras = numero(p.PropertyGet(3));
-        // A colour left at the default it was offered as stays unset.
+        // A value left at the default it was offered as stays unset.
+        const auto intervalo = [&](std::int32_t fila, double guardado, double ofrecido) {
+            const double v = numero(p.PropertyGet(fila));
+            return guardado == 0 && v == ofrecido ? 0.0 : v;
+        };
+        t.EquidFinas = intervalo(2, t.EquidFinas, finas);
+        t.EquidMaestras = intervalo(3, t.EquidMaestras, maestras);
         const auto color = [&](std::int32_t fila, std::int32_t guardado, std::int32_t ofrecido) {
             const std::int32_t c = vlm::prop::Color_Sin_Tocar(p, fila, ofrecido);
             return guardado == 0 && c == ofrecido ? 0 : c;
@@ -215,6 +220,8 @@ void Propiedades_Curvado() {
         t.ColorFinas = color(4, t.ColorFinas, color_finas);
         t.ColorMaestras = color(5, t.ColorMaestras, color_maestras);
         t.EstiloCurvas = vlm::prop::Eleccion_Sin_Tocar(p, 6, t.EstiloCurvas);
+        // Nothing edited: the contour parameters keep what they hold.
+        if (t == antes) return;
         auto& q = Dibujo_Actual.Cv.Param;
         q.Maestras = t.EquidMaestras;
         q.finas = t.EquidFinas;

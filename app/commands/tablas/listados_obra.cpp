@@ -558,7 +558,8 @@ void Listado_Secciones_Tipo(std::int16_t todos) {
 
 void Listado_volumenes(std::int16_t todos) {
     vlm::Atrapa("Listado_volumenes - Error nº ", [&] {
-        Busca_Datos1("");
+        // Only read: a listing never sizes the record.
+        Halla_Datos1();
         // The slopes the sections were boxed with.
         const auto taludes = vlm::roads::Taludes_De_Las_Secciones();
         const std::string& terraplen = taludes.terraplen;

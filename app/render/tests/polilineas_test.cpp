@@ -277,6 +277,14 @@ TEST_F(Polilineas, MovingPreviewAndItsErasingPass) {
     EXPECT_EQ(area.trazos[0].estilo.pluma.ancho, 3);  // 2 wider than its layer
     EXPECT_EQ(area.trazos[0].estilo.pluma.color, kRojo);
     EXPECT_EQ(area.Cuenta("poligono"), 1);            // the base-point marker erased
+    // An unset width is drawn 1 wide: its preview is as wide as a layer of 1.
+    Dibujo_Actual.Cp.Capas[1].grosor = 0;
+    area.Borra_Trazos();
+    Dibuja_Polilinea1(area, -3, 0);
+    ASSERT_GE(area.Cuenta("lineas"), 1);
+    EXPECT_EQ(area.trazos[0].estilo.pluma.ancho, 3);
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].grosor, 0);
+    Dibujo_Actual.Cp.Capas[1].grosor = 1;
     area.Borra_Trazos();
     Dibuja_Polilinea1(area, 2, 0);
     for (const auto& t : area.trazos)

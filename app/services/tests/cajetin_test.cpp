@@ -138,6 +138,7 @@ TEST_F(Cajetin, PlanoAceptadoComoSeMuestraNoGuardaNada) {
 }
 
 TEST_F(Cajetin, CancelarOCerrarDevuelveVacioYNoGuarda) {
+    const std::int32_t registros = Dibujos.N;
     for (Cierre ci : {Cierre::Cancelar, Cierre::Ventana}) {
         R r;
         r.cierre = ci;
@@ -150,7 +151,12 @@ TEST_F(Cajetin, CancelarOCerrarDevuelveVacioYNoGuarda) {
         std::string resp = "Escala";
         Propiedades_Cajetin(resp);
         EXPECT_EQ(resp, "");
-        EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].Entidades().TeX.TeX[50].CAP, 17);
+        // Nothing stored: no data record is made or grown, none is marked.
+        EXPECT_EQ(Dibujos.N, registros);
+        const bool marcado = Indice_Datos1 >= 1 && Indice_Datos1 <= Dibujos.N &&
+                             Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].Entidades().TeX.TeX.UBound() >= 50 &&
+                             Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].Entidades().TeX.TeX[50].CAP == 17;
+        EXPECT_FALSE(marcado);
         EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Cajetin", "Texto1", "?"), "?");
     }
     EXPECT_EQ(dlg.prop_pedidas[0].nfilas, 13) << "Sin_Hojas leaves rows 14 to 17 out";

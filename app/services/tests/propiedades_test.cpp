@@ -169,6 +169,21 @@ TEST_F(Dialogos, MDTYCurvado) {
     EXPECT_EQ(fila(5).Color, 12631232);
     EXPECT_TRUE(t == antes);
     EXPECT_EQ(Dibujo_Actual.Cv.Param.finas, 0);
+    // Accepted untouched, the unset values stay unset and the contour
+    // parameters keep what they held.
+    auto& param = Dibujo_Actual.Cv.Param;
+    param.finas = 2;
+    param.Maestras = 10;
+    param.color_F = 255;
+    param.color_m = 65280;
+    const auto param_antes = param;
+    dlg.propiedades.push_back(R{Cierre::Aceptar, {}, {}, {}});
+    Propiedades_Curvado();
+    EXPECT_TRUE(t == antes) << t.EquidFinas << " " << t.EquidMaestras << " " << t.ColorFinas << " " << t.ColorMaestras;
+    EXPECT_EQ(param.finas, param_antes.finas);
+    EXPECT_EQ(param.Maestras, param_antes.Maestras);
+    EXPECT_EQ(param.color_F, param_antes.color_F);
+    EXPECT_EQ(param.color_m, param_antes.color_m);
     int redibujos = 0;
     servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
     R c;

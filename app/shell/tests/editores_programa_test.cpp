@@ -1011,6 +1011,40 @@ TEST_F(Editores_Programa, UnNumeroRespondidoEnUnaCajaDeTextoSeLeeEnteroOSeRechaz
     QLocale::setDefault(previo);
 }
 
+// A layer of unset width (0) is drawn 1 wide and offered as 1, in the layer
+// table and in the width question; accepted as offered it stays unset, and a
+// width typed over it is taken.
+TEST_F(Editores_Programa, UnaCapaDeGrosorSinFijarSeOfreceComoUnoYAceptadaAsiSigueSinFijar) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Capa_Actual, 1);
+    auto& capa = d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)];
+    const auto fila = static_cast<std::int32_t>(d.Capa_Actual);
+    capa.grosor = 0;
+    std::string mostrado;
+    vlm::test::responde<F_Capas>([&](F_Capas& f) {
+        mostrado = f.tabla->TextMatrix(fila, 4);
+        f.cmdAceptar->click();
+    }, [] { orden("2441"); });
+    EXPECT_EQ(mostrado, "1");
+    EXPECT_EQ(capa.grosor, 0.0f);
+    vlm::test::responde<F_Capas>([&](F_Capas& f) {
+        f.tabla->TextMatrix(fila, 4, "3");
+        f.cmdAceptar->click();
+    }, [] { orden("2441"); });
+    EXPECT_EQ(capa.grosor, 3.0f);
+
+    const struct {
+        const char* respuesta;
+        float grosor;
+    } casos[] = {{"1", 0}, {"4", 4}, {"0", 0}};
+    for (const auto& c : casos) {
+        capa.grosor = 0;
+        guion.imputs.push_back({c.respuesta, vlm::Cierre::Aceptar});
+        orden("1822");
+        EXPECT_EQ(capa.grosor, c.grosor) << c.respuesta;
+    }
+}
+
 namespace {
 
 // The next property list that comes up after `f` is cancelled, as a user

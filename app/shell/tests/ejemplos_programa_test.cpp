@@ -1215,6 +1215,36 @@ TEST_F(Carretera_Enviada, AbreConSusResultados) {
 // documents of the same names: each shows its own text at once, in the
 // document view, as a table (no wrapped rows, characters of one width, both
 // scroll bars); its record holds that text and nothing else.
+// The volume listing only reads the project's data record: one shorter than
+// the 1000 slots the record's writers give it (as a file may hold it) keeps
+// its size and its points.
+TEST_F(Carretera_Enviada, ElListadoDeVolumenesDejaElRegistroDeDatosComoEstaba) {
+    std::int32_t planta = 0, datos = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (!planta && d.CLASE == "PLANTA" && d.Nombre == "Carretera") planta = i;
+        if (!datos && d.CLASE == "DATOS1") datos = i;
+    }
+    ASSERT_GT(planta, 0);
+    ASSERT_GT(datos, 0);
+    auto& r = Dibujos.D[static_cast<std::size_t>(datos)];
+    r.TeX.TeX.ReDimPreserve(300);
+    r.TeX.NoTex = 300;
+    r.Pt = u_Puntos{};
+    elige(planta);
+    vlm::Servicio_Guionado::Respuesta_Prop respuesta;
+    respuesta.textos[3] = "No";
+    respuesta.textos[4] = "Si";
+    guion.propiedades.push_back(respuesta);
+    desde_los_listados(*w, "5517");
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Volúmenes de Tierra - Eje 1");
+    const auto& despues = Dibujos.D[static_cast<std::size_t>(datos)];
+    EXPECT_EQ(despues.CLASE, "DATOS1");
+    EXPECT_EQ(despues.TeX.TeX.UBound(), 300);
+    EXPECT_EQ(despues.TeX.NoTex, 300);
+    EXPECT_EQ(despues.Pt.nPtos, 0);
+}
+
 TEST_F(Carretera_Enviada, CadaListadoMuestraSuTextoEnSeguida) {
     std::int32_t planta = 0;
     for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i)
@@ -1989,6 +2019,55 @@ INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Mirado,
                                            "Urbanización.vel", "Carretera/Carretera 00 - Terreno.vel",
                                            "Carretera/Carretera 01 - Eje.vel",
                                            "Carretera/Carretera 04 - Resultados.vel"));
+
+// The contour and terrain-model properties (2743, 2641) of a drawing whose
+// settings were never chosen (stored 0: drawn and offered in their defaults),
+// cancelled or accepted untouched: the work saved after them is the one
+// saved before, byte for byte.
+struct Ejemplo_Propiedades : Programa_Fixture, ::testing::WithParamInterface<const char*> {
+    Ejemplo_Propiedades() : Programa_Fixture(GetParam(), 600) {}
+};
+
+TEST_P(Ejemplo_Propiedades, LasPropiedadesDelCurvadoSinTocarDejanElTrabajoComoEra) {
+    std::int32_t sin_fijar = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && sin_fijar == 0; ++i) {
+        const auto& t = Dibujos.D[static_cast<std::size_t>(i)].Pr.Tri;
+        if (w->FraArbol->TreeView1->Nodo("X" + std::to_string(i)) && t.ColorFinas == 0 && t.ColorMaestras == 0 &&
+            t.EquidFinas == 0 && t.EquidMaestras == 0)
+            sin_fijar = i;
+    }
+    ASSERT_GE(sin_fijar, 1) << "no drawing with unset contour settings";
+    elige(sin_fijar);
+    pinta();
+    orden("1202");
+    const std::string antes = lee(obra);
+    for (const char* codigo : {"2743", "2641"})
+        for (const auto cierre : {vlm::Cierre::Cancelar, vlm::Cierre::Aceptar}) {
+            guion.propiedades.push_back({cierre, {}, {}, {}});
+            orden(codigo);
+            pinta();
+            orden("1202");
+            EXPECT_TRUE(lee(obra) == antes) << codigo << (cierre == vlm::Cierre::Aceptar ? " accepted" : " cancelled");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Ejemplo_Propiedades,
+                         ::testing::Values("Bloques.vel", "Zanjas_01.vel", "Carretera/Carretera 00 - Terreno.vel",
+                                           "Plataforma 03 - Compensada.vel"));
+
+// The title-block values (9259) shown and cancelled, or accepted as shown,
+// on a project whose data record is short or absent: the work saved after
+// them is the one saved before, byte for byte.
+TEST_P(Ejemplo_Propiedades, ElCajetinMostradoSinTocarDejaElTrabajoComoEra) {
+    orden("1202");
+    const std::string antes = lee(obra);
+    for (const auto cierre : {vlm::Cierre::Cancelar, vlm::Cierre::Aceptar}) {
+        guion.propiedades.push_back({cierre, {}, {}, {}});
+        orden("9259");
+        orden("1202");
+        EXPECT_TRUE(lee(obra) == antes) << (cierre == vlm::Cierre::Aceptar ? "accepted" : "cancelled");
+    }
+}
 
 // "Urbanización" saved as it opens, then viewed drawing by drawing (a click
 // in the drawings tree, the full redraw twice: the second runs what the first
