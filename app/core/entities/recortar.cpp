@@ -609,6 +609,11 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             bool primera = true;
             for (auto& pz : piezas) {
                 if (!pieza_valida(pz.v)) continue;
+                // A vertex the centimetre grid takes as on the outline may end
+                // a stretch kept outside: it stays, or its deletion would take
+                // the whole stretch beyond it with it.
+                for (const std::int32_t q : pz.v)
+                    if (q >= 1 && q <= N0) borrar[static_cast<std::size_t>(q)] = 0;
                 if (primera) {
                     r.nVer = static_cast<std::int32_t>(pz.v.size());
                     const std::int32_t t = en(r.Ver, 0);
