@@ -535,7 +535,18 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             };
             // Without a crossing it is wholly outside or wholly inside: it
             // stays as it is (its points inside go with the marked ones).
-            if (std::none_of(lista.begin(), lista.end(), es_cruce)) continue;
+            // Outside, a vertex the centimetre grid puts on the outline is
+            // no point inside: it stays, or a chord would replace the two
+            // stretches through it.
+            if (std::none_of(lista.begin(), lista.end(), es_cruce)) {
+                const bool sale = region.valido() && std::any_of(lista.begin(), lista.end(), [&](std::int32_t q) {
+                    return !region.Contiene(en(d.Pt.X, q), en(d.Pt.Y, q));
+                });
+                for (const std::int32_t q : lista)
+                    if (sale && q >= 1 && q <= N0 && aristas.Dentro(en(d.Pt.X, q), en(d.Pt.Y, q)) != 1)
+                        borrar[static_cast<std::size_t>(q)] = 0;
+                continue;
+            }
             // A stretch that runs along the outline and leaves it past a
             // corner, where no crossing is, is split where it leaves: else
             // its midpoint near the outline takes the whole of it inside.
@@ -609,6 +620,11 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             bool primera = true;
             for (auto& pz : piezas) {
                 if (!pieza_valida(pz.v)) continue;
+                // A vertex the centimetre grid takes as on the outline may end
+                // a stretch kept outside: it stays, or its deletion would take
+                // the whole stretch beyond it with it.
+                for (const std::int32_t q : pz.v)
+                    if (q >= 1 && q <= N0) borrar[static_cast<std::size_t>(q)] = 0;
                 if (primera) {
                     r.nVer = static_cast<std::int32_t>(pz.v.size());
                     const std::int32_t t = en(r.Ver, 0);

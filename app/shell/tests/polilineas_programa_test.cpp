@@ -258,6 +258,57 @@ TEST_F(Polilineas_Programa, RecortarDejaLaAstillaDeUnaLineaConUnVerticeJuntoAlCr
     }
 }
 
+// A circle record (centre and a rim point, radius 20) picked by "Eliminar
+// interior" with a straight line that crosses it and has a vertex 2.2 mm
+// outside the rim just past the second crossing: the line keeps all it has
+// outside, its length less the chord between the two crossings (worked by
+// hand from the line's distance to the centre), near the origin of the view
+// and 700 km east. The vertex went as on the rim and the 23.75 m beyond it with it.
+TEST_F(Polilineas_Programa, RecortarConUnCirculoDejaLoQueSigueAUnVerticeJuntoAlBorde) {
+    auto& d = Dibujo_Actual;
+    for (const double lejos : {0.0, 1.0}) {
+        SCOPED_TRACE(lejos ? "far" : "near");
+        d.Cn = {};
+        d.Capa_Actual = 1;
+        double Xc = 0, Yc = 0;
+        mundo(0, 0, Xc, Yc);
+        const double X0 = Xc + 700000 * lejos, Y0 = Yc + 4400000 * lejos, R = 20;
+        const double ax = -32.1045, ay = 15.1758, bx = 3.8737, by = 19.6235, cx = 27.4422, cy = 22.5372;
+        const std::int32_t n0 = d.Pt.nPtos;
+        for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {R, 0}, {ax, ay}, {bx, by}, {cx, cy}})
+            Ptos_crea_uno_NXYZC("", X0 + x, Y0 + y, 0, "", 1);
+        auto pol = [&](std::initializer_list<int> v) {
+            VArray<std::int32_t> l;
+            l.ReDim(static_cast<std::int32_t>(v.size()));
+            int k = 0;
+            for (int i : v) l[++k] = n0 + i;
+            Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        };
+        pol({1, 2});
+        d.Cn.Cn[1].Ver[0] = 2;  // the circle about point 1 through point 2
+        pol({3, 4, 5});
+        Zoom_Ventana(X0 - 40, Y0 - 40, X0 + 40, Y0 + 40);
+        pinta();
+        orden("5401");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+        clic(X0 - R, Y0);  // the rim's west side, away from the line
+        double kept = 0;
+        for (int i = 2; i <= d.Cn.NoPoli; ++i) {
+            const auto& r = d.Cn.Cn[static_cast<std::size_t>(i)];
+            for (int k = 2; k <= r.nVer; ++k) {
+                const auto a = static_cast<std::size_t>(r.Ver[k - 1]), b = static_cast<std::size_t>(r.Ver[k]);
+                kept += std::hypot(d.Pt.X[b] - d.Pt.X[a], d.Pt.Y[b] - d.Pt.Y[a]);
+            }
+        }
+        // Both crossings lie on the first segment, the vertex past them outside.
+        const double dist = std::fabs(ax * by - ay * bx) / std::hypot(bx - ax, by - ay);
+        const double largo = std::hypot(bx - ax, by - ay) + std::hypot(cx - bx, cy - by);
+        EXPECT_EQ(d.Cn.Cn[1].Ver[0], 2);  // the circle stays the record it is
+        EXPECT_EQ(d.Cn.NoPoli, 3);  // the two stretches outside
+        EXPECT_NEAR(kept, largo - 2 * std::sqrt(R * R - dist * dist), 0.01);  // 47.51 m
+    }
+}
+
 TEST_F(Polilineas_Programa, VaciarUnaParcelaConservaLoQueDeSuVecinaQuedaFuera) {
     // Parcel A and its neighbour B to the east, half as wide, sharing A's
     // east side and its two corners (the same points).

@@ -1235,6 +1235,115 @@ TEST_F(Recorte, UnaAstillaConUnVerticeDeLaLineaQuedaFuera) {
                 }
 }
 
+// A straight line 19 m from a circle's centre (radius 20), with a vertex of
+// its own 1-50 mm outside or inside the rim near where it crosses it, along
+// several angles, for each kind of circle record, near the origin and far
+// from it, and for the circle drawn as a polyline: what is kept is the
+// line's length outside the circle, from shapely. A vertex within the
+// tolerance of the rim took the whole stretch beyond it, clearly outside,
+// away with it; the tip of a V touching the rim from outside went, and a
+// chord replaced its arms.
+TEST_F(Recorte, UnVerticeJuntoAlBordeDelCirculoNoSeLlevaElTramoDeFuera) {
+    const double pi = std::acos(-1.0), R = 20;
+    auto num = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o.precision(17);
+        o << v;
+        return o.str();
+    };
+    std::string py =
+        "from shapely.geometry import Point, LineString\n"
+        "c = Point(0, 0).buffer(20, 4096)\n"
+        "t = Point(0, 0).buffer(20.005, 4096)\n"
+        "s = Point(0, 0).buffer(19.99, 4096)\n"
+        "u = Point(0, 0).buffer(19.995, 4096)\n"
+        "def caso(*v):\n"
+        "    l = LineString(list(zip(v[::2], v[1::2])))\n"
+        "    print(repr(l.difference(c).length), repr(l.difference(t).length), repr(l.difference(s).length), repr(l.difference(u).length))\n";
+    std::vector<std::string> nombres;
+    std::vector<double> largos;
+    std::vector<int> tipos;
+    for (const double lejos : {0.0, 1.0})
+        for (const int tipo : {0, 2, 4, 5})
+            for (const double angulo : {0.0, 37.0, 101.0, 200.0, 263.0, 331.0})
+                for (const double mm : {-50.0, -20.0, -10.0, -5.0, -2.2, -1.0, 1.0, 2.2, 3.0, 5.0, 10.0, 20.0, 50.0})
+                    for (const bool pico : {false, true}) {
+                    const double X0 = 700000 * lejos, Y0 = 4400000 * lejos;
+                    // The vertex V at R + mm along the angle (in grads), the
+                    // line through it 19 m from the centre; or V the tip of a
+                    // V whose arms run away from the circle (touching it from
+                    // outside, or crossing the rim twice from a tip inside).
+                    const double a = angulo * pi / 200, rho = R + mm / 1000, phi = std::asin(19 / rho);
+                    const double vx = rho * std::cos(a), vy = rho * std::sin(a);
+                    const double ux = std::cos(a + phi), uy = std::sin(a + phi);
+                    const double rx = std::cos(a), ry = std::sin(a), tx = -ry, ty = rx;
+                    const double ax = pico ? vx + 5 * rx - 10 * tx : vx - 36 * ux, ay = pico ? vy + 5 * ry - 10 * ty : vy - 36 * uy;
+                    const double bx = pico ? vx + 5 * rx + 10 * tx : vx + 24 * ux, by = pico ? vy + 5 * ry + 10 * ty : vy + 24 * uy;
+                    const std::string nombre = "type " + std::to_string(tipo) + ", " + num(mm) + " mm at " + num(angulo) +
+                                               " g" + (pico ? ", tip" : "") + (lejos ? ", far" : "");
+                    SCOPED_TRACE(nombre);
+                    vlm::Estado_Reinicia();
+                    puntos(0, 1);
+                    auto& d = Dibujo_Actual;
+                    int circulo = 0;
+                    if (tipo == 0) {
+                        // The circle as a closed polyline of 4096 sides (within 6 um of it).
+                        circulo = linea({{X0 + R, Y0}, {X0 + R, Y0}});
+                        auto& r = d.Cn.Cn[circulo];
+                        r.nVer = 4097;
+                        r.Ver.ReDimPreserve(4097);
+                        for (int j = 1; j < 4096; ++j)
+                            r.Ver[j + 1] = punto(X0 + R * std::cos(2 * pi * j / 4096), Y0 + R * std::sin(2 * pi * j / 4096));
+                        r.Ver[4097] = r.Ver[1];
+                    } else if (tipo == 2) {
+                        circulo = linea({{X0, Y0}, {X0 + R, Y0}});
+                    } else if (tipo == 4) {
+                        circulo = linea({{X0 + R, Y0}, {X0 - R, Y0}});
+                    } else {
+                        circulo = linea({{X0 + R, Y0}, {X0, Y0 + R}, {X0 - R, Y0}});
+                    }
+                    d.Cn.Cn[circulo].Ver[0] = tipo;
+                    linea({{X0 + ax, Y0 + ay}, {X0 + vx, Y0 + vy}, {X0 + bx, Y0 + by}});
+                    std::int32_t p = circulo, recortadora = 0;
+                    Recorta_Elimina_Interior_Pol(p, false, &recortadora);
+                    ASSERT_TRUE(informes.empty()) << informes.front();
+                    double largo = 0;
+                    for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+                        if (i == recortadora) continue;
+                        const auto& v = d.Cn.Cn[i];
+                        for (int k = 2; k <= v.nVer; ++k)
+                            largo += std::hypot(d.Pt.X[v.Ver[k]] - d.Pt.X[v.Ver[k - 1]], d.Pt.Y[v.Ver[k]] - d.Pt.Y[v.Ver[k - 1]]);
+                    }
+                    py += "caso(" + num(ax) + "," + num(ay) + "," + num(vx) + "," + num(vy) + "," + num(bx) + "," + num(by) + ")\n";
+                    nombres.push_back(nombre);
+                    largos.push_back(largo);
+                    tipos.push_back(tipo);
+                    }
+    const std::string guion = ::testing::TempDir() + "vertice_junto_al_circulo_" + std::to_string(::getpid()) + ".py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> a(std::fopen(guion.c_str(), "w"), std::fclose);
+        std::fputs(py.c_str(), a.get());
+    }
+    const std::string salida = vlm::test::ejecuta({"/usr/bin/python3", guion}, vlm::test::opciones().sin_errores()).salida;
+    std::remove(guion.c_str());
+    std::istringstream e(salida);
+    e.imbue(std::locale::classic());
+    std::size_t i = 0;
+    for (double esperado = 0, fuera_de_la_tolerancia = 0, fuera_del_centimetro = 0, dentro_de_la_tolerancia = 0;
+         e >> esperado >> fuera_de_la_tolerancia >> fuera_del_centimetro >> dentro_de_la_tolerancia; ++i) {
+        ASSERT_LT(i, nombres.size());
+        // Lost at most a centimetre, or what lies within the 5 mm tolerance
+        // of the rim (a stretch along it goes with the circle); gained at
+        // most what lies within the tolerance inside it, where a vertex just
+        // inside counts as on the rim, or by a polyline outline what lies
+        // within the centimetre a line vertex snaps to its corners across.
+        EXPECT_GE(largos[i], std::min(esperado - 0.01, fuera_de_la_tolerancia - 1e-6)) << nombres[i];
+        EXPECT_LE(largos[i], (tipos[i] == 0 ? fuera_del_centimetro : dentro_de_la_tolerancia) + 1e-6) << nombres[i];
+    }
+    EXPECT_EQ(i, nombres.size()) << "python3 with shapely is needed\n" << salida;
+}
+
 // ---- Regions ----------------------------------------------------------------------
 
 // The random lines of data/region_shapely.py; the areas are those of the
